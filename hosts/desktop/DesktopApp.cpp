@@ -104,11 +104,13 @@ IWindow* findWayOn(const Driver& driver) {
     return nullptr;
 }
 
-/// A place that keeps the back key: it is left by its own Return, and then by Yes to its question.
+/// A place that keeps the back key: it is left as a player leaves it, by its own button, and then by Yes to its
+/// question where it asks one.
 struct KeptPlace {
     /// The screen, shown with no box over it, or else the box, top-most.
     ScreenId screen = ScreenId::None;
     std::string_view box;
+    /// Where the place is a panel of the screen, it counts only while that button shows.
     std::string_view returnButton;
     std::string_view question;
 };
@@ -126,6 +128,8 @@ constexpr std::array kKeptPlaces{
     KeptPlace{.box = "MsgBoxMonoPolyBlockShop",
               .returnButton = "MsgBoxMonoPolyBlockShop/m_BtnClose",
               .question = "MSGBOX_MONOPOLY_BLOCK_SHOP_C_CLOSE_CONFIRM"},
+    // The maze's chest, reached: opened as it is, which costs nothing, where raising it would.
+    KeptPlace{.screen = ScreenId::Maze, .returnButton = "PanelMazeSelectBox/m_BtnCurr"},
 };
 
 IWindow* findWayHome(const Driver& driver) {
@@ -136,12 +140,12 @@ IWindow* findWayHome(const Driver& driver) {
         ui.isModalWindowShowing() && ui.getModalScreen() ? ui.getModalScreen()->getTopModalWindow() : nullptr;
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
     for (const KeptPlace& place : kKeptPlaces) {
-        if (message && isQuestion(message->getShownText(), place.question))
+        if (message && !place.question.empty() && isQuestion(message->getShownText(), place.question))
             return ifReached(driver.find("MsgBoxCommon/m_BtnYes"));
         const bool isThere = place.box.empty() ? !top && ScreenMgr::getInstance()->getCurScreenId() == place.screen
                                                : top && top->isVisible() && top->getRtti()->getClsName() == place.box;
-        if (isThere)
-            return driver.find(place.returnButton);
+        if (IWindow* way = isThere ? driver.find(place.returnButton) : nullptr)
+            return way;
     }
     return nullptr;
 }

@@ -24,6 +24,22 @@ void pushProperty(Session& session, PlayerProperty property, int64_t value) {
 
 } // namespace
 
+int32_t SandboxPlayer::portrait() const {
+    if (profile.faceId > 0)
+        return profile.faceId;
+    // As the lobby's head: a player of no gender yet has the boy.
+    return static_cast<GENDER>(profile.gender) == GENDER::Female ? kGuideGirl : kGuideBoy;
+}
+
+LineUp SandboxPlayer::lineUp(const Hero* leader) const {
+    LineUp side{.name = profile.name, .level = heroLevel(), .playerId = profile.playerId};
+    if (leader) {
+        side.heroDefId = leader->record.heroDefId;
+        side.heroAwakening = leader->awakenLevel;
+    }
+    return side;
+}
+
 void SandboxPlayer::setLevel(int32_t level) {
     profile.level = level;
     profile.deckCardSlots = std::min<int32_t>(3 + level / 3, CARDGROUP_INFO::kMaxCards);

@@ -4,6 +4,7 @@
 #include "protocol/records/Collection.h"
 #include "protocol/records/PlayerProperty.h"
 #include "sandbox/server/ModuleStates.h"
+#include "sandbox/server/combat/LineUp.h"
 
 #include <map>
 #include <set>
@@ -16,7 +17,7 @@ class Session;
 struct SandboxPlayer {
     enum class Kind {
         Veteran,  ///< Level 30, with something of everything.
-        Regular,  ///< Level 12, with little.
+        Regular,  ///< Level 15, with little and no guild.
         Newcomer, ///< Level 1: no gender, no terms accepted, no tutorial done.
     };
 
@@ -25,6 +26,12 @@ struct SandboxPlayer {
         int32_t flags = 0;
         int32_t awakenLevel = 0;
     };
+
+    /// The portraits of the guides, which stand for a player who has chosen no face of their own.
+    static constexpr int32_t kGuideBoy = 10'000;
+    static constexpr int32_t kGuideGirl = 10'001;
+    /// A hero's definition is its type at a level of the table: type * 100 + level.
+    static constexpr int32_t kHeroIdsAType = 100;
 
     Kind kind = Kind::Veteran;
     /// Its balances are not kept up; see `balances`.
@@ -38,6 +45,20 @@ struct SandboxPlayer {
     std::map<E_NORMAL_BUY_TYPE, int32_t> buyCounts;
     std::set<int16_t> completedTutorials;
     int32_t acceptedTermsVersion = 0;
+
+    // What every module shows of the player: their rows take these, never a copy or a constant.
+    /// The hero type of the player's portrait: the face they chose, or the guide of their gender.
+    int32_t portrait() const;
+    /// A hero's level is its owner's: its hit points grow with the player's level.
+    int32_t heroLevel() const { return profile.level; }
+    static int32_t heroType(const Hero& hero) { return hero.record.heroDefId / kHeroIdsAType; }
+    /// Of the properties beside the profile and the balances; 0 for one never set.
+    int64_t propertyOf(PlayerProperty property) const {
+        const auto found = properties.find(property);
+        return found == properties.end() ? 0 : found->second;
+    }
+    /// The player's side of a battle, led by that hero (none: the line-up's own); a mode adds its cards.
+    LineUp lineUp(const Hero* leader) const;
 
     /// What a module remembers of this player, made on first use.
     template <class State>

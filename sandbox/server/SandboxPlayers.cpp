@@ -80,7 +80,7 @@ SandboxPlayer makePlayer(Kind kind) {
             {GambleScore, 120},  {ArtifactScore, 260}};
         break;
     case Kind::Regular:
-        establish(player, "Brannoch", GENDER::Male, 12);
+        establish(player, "Brannoch", GENDER::Male, 15);
         player.balances = {{Gold, 36'900}, {Cash, 140}, {Energy, 104}, {Scroll, 2}, {Honor, 350}};
         break;
     case Kind::Newcomer:

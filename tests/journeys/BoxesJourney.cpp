@@ -124,7 +124,7 @@ TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
     dismiss();
     expect("m_LblItem", "Honor x8  x2");
     dismiss();
-    expect("m_LblAutoTitle", "Soon (2)");
+    expect("m_LblAutoTitle", "Soon (closes in 2 s)");
     wait(2.1f);
     EXPECT_FALSE(isShown("MsgBoxReward"));
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
@@ -192,7 +192,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     button.setupCD(3);
     wait(1.1f);
     button.setupCD(9);
-    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "2S");
+    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "Again in 2 s");
     EXPECT_FALSE(button.isEnabled());
     wait(2);
     EXPECT_TRUE(button.isEnabled());

@@ -191,10 +191,9 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
     expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 3 times");
     // Two days less a few seconds round up to two days, and no part of the time left adds a space of its own.
-    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2 days");
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2d");
     // A pack that stays for longer shows its days and hours, a space apart.
-    EXPECT_EQ(driver().text("m_PanelCardPack/m_ListCardPack/CardPackItem[1]/m_LblTime"),
-              "Leaves the store in 5 days 1 hours");
+    EXPECT_EQ(driver().text("m_PanelCardPack/m_ListCardPack/CardPackItem[1]/m_LblTime"), "Leaves the store in 5d 1h");
     shot("packs");
 
     const int64_t gold = HandlerRole::getInstance()->getGold();

@@ -143,7 +143,7 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     enterTournament();
     ASSERT_TRUE(await("m_PanelAudition"));
     EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "Next fight in"));
-    EXPECT_TRUE(expect("m_LstAudition", "1 minute"));
+    EXPECT_TRUE(expect("m_LstAudition", "1m ago"));
     EXPECT_TRUE(expect("m_LstAudition", "A fight still to come"));
     shot("audition");
     // The finals are not reached yet.
@@ -193,6 +193,8 @@ TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit
     EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "200"));
     tap("MsgBoxChampionBet/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    // The stake is in the premium currency, which the question names as the store does.
+    EXPECT_TRUE(expect("MsgBoxCommon", "Bet 200 diamonds on this fighter?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
     wait(1);
@@ -215,7 +217,7 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
     ASSERT_TRUE(await("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnOk");
-    dismissNotice("You do not have enough gems for that bet.");
+    dismissNotice("You do not have enough diamonds for that bet.");
     EXPECT_TRUE(isShown("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnNo");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
@@ -375,10 +377,12 @@ TEST_F(ChampionJourney, ADivisionsBracketShowsWhoPassedAndOpensEachFight) {
     enterTournament();
     ASSERT_TRUE(await("m_BtnDivision0"));
     wait(1);
+    EXPECT_TRUE(expect("m_BtnDivision0", "Bronze Division"));
     tap("m_BtnDivision0");
     const std::string slot = "PanelChampionDivisionDetail/m_PanelFighter/m_Panel";
     ASSERT_TRUE(await(slot + "16/m_Lst/m_LblName"));
-    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Division 1"));
+    // Each division goes by a name of its own, on its button as in the bracket's title.
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Bronze Division"));
     EXPECT_TRUE(expect(slot + "1", champion().getFightReport(1, HandlerChampion::GROUP_FIRST)->fighter1.name));
     // The first fights are decided: the first of each pair went on.
     const std::string pass = "PanelChampionDivisionDetail/m_PanelPass/m_Panel16/m_PicPass";
@@ -412,7 +416,7 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     ASSERT_TRUE(await("m_PanelFinals/m_Panel2/m_PicHead"));
     tap("m_PanelFinals/m_Panel2/m_PicHead");
     ASSERT_TRUE(await("PanelChampionDivisionDetail/m_PanelFighter/m_Panel1/m_Lst/m_LblName"));
-    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Division 3"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Gold Division"));
     EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTime", "This division has been fought"));
     EXPECT_TRUE(isShown("PanelChampionDivisionDetail/m_PanelPass/m_Panel1/m_PicPass31"));
 

@@ -36,6 +36,7 @@ protected:
     void enterLobby() {
         ASSERT_TRUE(launch());
         ASSERT_TRUE(await("m_BtnDigBomb"));
+        EXPECT_TRUE(expect("m_BtnDigBomb", "Dig Rooms")) << "named beside its count-down";
         tap("m_BtnDigBomb");
         ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
         wait(1);
@@ -78,7 +79,7 @@ TEST_F(DigBombJourney, AFreeRoomFillsThenABidIsPlacedAndASafeBoxOpenedForScore) 
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
     wait(1);
     shot("bidding");
-    EXPECT_TRUE(expect("m_RLProgress", "Copper Room  Layer 1/3"));
+    EXPECT_TRUE(expect("m_RLProgress", "Copper Room, layer 1/3"));
 
     const int64_t cashBefore = playersOf(sandbox()).current().balances[money_type::Cash];
     tap(kBid);
@@ -100,7 +101,7 @@ TEST_F(DigBombJourney, AFreeRoomFillsThenABidIsPlacedAndASafeBoxOpenedForScore) 
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
     toNextPhase();
     EXPECT_FALSE(isShown("m_PanelLoading"));
-    EXPECT_TRUE(expect("m_RLProgress", "Layer 2/3"));
+    EXPECT_TRUE(expect("m_RLProgress", "layer 2/3"));
 }
 
 TEST_F(DigBombJourney, ATrapOnTheSecondLayerEndsTheStayAndFilesAReport) {
@@ -116,6 +117,11 @@ TEST_F(DigBombJourney, ATrapOnTheSecondLayerEndsTheStayAndFilesAReport) {
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("A trap!")));
     EXPECT_EQ(rooms().reports.size(), 3U);
     EXPECT_FALSE(rooms().room.has_value());
+    // The report adds up to what the stay earned: the one safe box of the first layer.
+    const std::vector<BombLayerReport>& layers = rooms().reports.back().layers;
+    ASSERT_EQ(layers.size(), 2U);
+    EXPECT_EQ(layers[0].score, rooms().scoreABox);
+    EXPECT_EQ(layers[1].score, 0) << "the trap earned nothing";
 }
 
 TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst) {
@@ -229,6 +235,24 @@ TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
     EXPECT_TRUE(server().received<MsgBombRoomExitReq>().empty());
     tap(kFreeTier);
     EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
+}
+
+// The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
+TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
+    enterLobby();
+    tap("m_BtnOpenLive");
+    ASSERT_TRUE(await("MsgBoxHelp/m_List"));
+    EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
+    tap("MsgBoxHelp/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxHelp"));
+    // A room that never comes keeps the waiting box up.
+    server().once([](Session& session, const MsgBombRoomEnterReq&) { session.send(MsgBombRoomEnterRes()); });
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting/m_BtnOpenLive"));
+    wait(1);
+    tap("MsgBoxDigBombWaiting/m_BtnOpenLive");
+    ASSERT_TRUE(await("MsgBoxHelp/m_List"));
+    EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
 }
 
 TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearTheirBadge) {

@@ -73,6 +73,11 @@ TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMe
     shot("result");
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 6);
     tap("MsgBoxCombatResult");
+    // The conditions' drops are told: the three met dropped one each.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    wait(1);
+    shot("drops");
+    dismissNotice("Valor Shard * 3");
     ASSERT_TRUE(awaitScreen(ScreenId::Dungeon)) << driver().tree();
 
     // The next area is ready, and the material box tells what dropped.

@@ -314,7 +314,7 @@ TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataStaysOpenUntilItComes) {
     EXPECT_TRUE(isShown("MsgboxRechargeRebate"));
     HandlerActivity::getInstance()->requestRechargeRebate();
     ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
-    expect("MsgboxRechargeRebate/m_LblCd", "day");
+    expect("MsgboxRechargeRebate/m_LblCd", "2d");
 }
 
 TEST_F(FundJourney, RowsKeepTheirProductsWhenTheServerSendsTheFundAnew) {
@@ -370,7 +370,7 @@ TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStor
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_LblRecharge", "pack");
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claim");
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive", "Buy");
-    expect("MsgboxRechargeRebate/m_LblCd", "day");
+    expect("MsgboxRechargeRebate/m_LblCd", "2d");
     shot("tiers");
 
     // A refused claim changes nothing, and the box stays open.

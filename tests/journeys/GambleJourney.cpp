@@ -10,6 +10,7 @@
 #include "protocol/messages/GambleBoard.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
@@ -167,6 +168,33 @@ TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(GambleJourney, ASpinOnSaleShowsAndAsksForWhatItCharges) {
+    ASSERT_TRUE(openBoard());
+    constexpr uint8_t kPercentCharged = 80;
+    constexpr int64_t kEventSeconds = 60 * 60;
+    MsgRandomEventInfo sale;
+    sale.endTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + kEventSeconds);
+    sale.eventType = SandboxRandomEvent::Gamble;
+    sale.value = 1;
+    sale.discount = kPercentCharged;
+    sale.silent = true;
+    server().withNewestSession([&](Session& session) { randomEventOf(sandbox()).announce(session, sale); });
+    ASSERT_TRUE(await("m_PanelGamble/m_BtnMoney/m_PicDiscount"));
+    wait(0.5f);
+    EXPECT_TRUE(expect("m_PanelGamble/m_BtnMoney/m_PicDiscount", "80"));
+    shot("on sale");
+
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    tap("m_PanelGamble/m_BtnSpin");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Spend 80 diamonds on a spin of the wheel?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    playOut(14);
+    // As in the first spin of the full price, the bonus pays 20 back.
+    constexpr int64_t kBonusCash = 20;
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - kPercentCharged + kBonusCash);
 }
 
 TEST_F(GambleJourney, ASpinThatCompletesNoLightLineAsksForTheBoardOnce) {

@@ -13,6 +13,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/GodRuins.h"
+#include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
@@ -108,6 +109,8 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
     tap("m_Btnproduce");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
     ASSERT_TRUE(await("PanelSelectCardItem[2]"));
+    // A speed-up is told by the growth's period, as the own ruins tell it.
+    expect("m_RLSpeed", "(2 h each)");
 
     // A planting that the server refuses says so, and leaves the list as it was.
     server().refuseOnce<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes>(PlainResult::Failed);
@@ -207,6 +210,7 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
     enter();
     searchFound();
     expect("m_Panel_Main/m_BtnSet_1", "Attack");
+    expect("m_RLCount", "Challenges left: 2");
     EXPECT_TRUE(isShown("m_Panel_Main/m_PanelReward/m_PanelReward_3"));
     shot("enemy");
 
@@ -256,9 +260,14 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+    const GodRuinsSlotInfo& slot = vault().enemySlots[0];
+    SandboxPlayer& player = playerOf(sandbox());
+    const int32_t piecesBefore = countPieces(player, PieceStockKind::Card, slot.cardDefId);
     press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1");
     press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
     ASSERT_TRUE(await("MsgBoxCardReward"));
+    // The booty is the pieces that the slot offered.
+    EXPECT_EQ(countPieces(player, PieceStockKind::Card, slot.cardDefId), piecesBefore + slot.pieceCount);
     wait(2);
     shot("taken");
     tap("MsgBoxCardReward");

@@ -38,18 +38,27 @@ protected:
         wait(1);
     }
 
-    /// Plays the battle out and leaves its result, back on the ladder.
-    void playFight() {
+    /// Plays the battle out, up to its result.
+    void playToResult() {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
+    }
+
+    /// Leaves the result, back on the ladder.
+    void leaveResult() {
         for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::PvpRank; ++box) {
             back();
             wait(1);
         }
         dismissNotices();
+    }
+
+    void playFight() {
+        playToResult();
+        leaveResult();
     }
 };
 
@@ -61,8 +70,15 @@ TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
     EXPECT_TRUE(expect("RankPlayerItem[0]/m_LblRank", "Rank 108"));
     EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 5"));
 
+    const int64_t gold = HandlerRole::getInstance()->getBalance(money_type::Gold);
     tap(kFirstFight);
-    playFight();
+    playToResult();
+    // The victory lists what it gave, gold first.
+    EXPECT_TRUE(expect("m_PanelResultNormal/PanelCombatRewardItem[0]/m_LblReward", "X 1,500"));
+    EXPECT_TRUE(expect("m_PanelResultNormal/PanelCombatRewardItem[1]/m_LblReward", "X 20"));
+    shot("won");
+    leaveResult();
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::Gold), gold + 1500);
     EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
     EXPECT_EQ(sandbox().messages().received<MsgChallengUser>()[0].rank, 108);
     EXPECT_EQ(ladder().rank, 108);

@@ -57,7 +57,7 @@ protected:
 TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOneIsEntered) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterList());
-    expect("PanelLegionCopyItem[0]/m_LblName", "The Ashen Crypt");
+    expect("PanelLegionCopyItem[0]/m_LblName", "Dungeon 1: The Ashen Crypt");
     expect("PanelLegionCopyItem[0]/m_LblExp", "100.00%");
     expect("PanelLegionCopyItem[1]/m_LblExp", "33.33%");
     expect("PanelLegionCopyItem[2]/m_LblExp", "Not opened");
@@ -134,6 +134,15 @@ TEST_F(LegionCopyJourney, AStageIsFoughtTheBossTakesDamageAndANoFightsRefusalLea
     EXPECT_TRUE(expect("MsgBoxLegionCopyHurtRank/PanelHurtRankItem[1]", "12,600")) << "the player's damage now leads";
     EXPECT_TRUE(isShown("MsgBoxLegionCopyHurtRank/m_LblRank"));
     shot("ranking");
+    // A row keeps the box; a touch on the box beside its controls closes it.
+    ASSERT_TRUE(tap("MsgBoxLegionCopyHurtRank/PanelHurtRankItem[1]"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxLegionCopyHurtRank"));
+    IWindow& box = *driver().find("MsgBoxLegionCopyHurtRank");
+    const Vector3 margin = Driver::pointIn(box, 0.01f, 0.5f);
+    ASSERT_EQ(Driver::targetAt(margin), &box);
+    driver().tapAt(margin);
+    EXPECT_TRUE(awaitGone("MsgBoxLegionCopyHurtRank"));
 }
 
 TEST_F(LegionCopyJourney, FightsAreBoughtAtTheirPriceAndTooLittleCashSendsNothing) {

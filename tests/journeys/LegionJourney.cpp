@@ -5,6 +5,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Chat.h"
@@ -95,6 +96,7 @@ TEST_F(LegionJourney, ASearchFindsGuildsAnApplicationIsWithdrawnAndTheCooldownRe
     wait(3);
     tap("m_BtnSearch");
     wait(0.5f);
+    expect("m_BtnSearch/m_LblCD", "Again in ");
     expect("PanelLegionSearchItem[0]/m_LblName", "Silver Oaks");
     EXPECT_FALSE(isShown("PanelLegionSearchItem[1]"));
     tap("PanelLegionSearchItem[0]/m_BtnApply");
@@ -265,11 +267,18 @@ TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefres
     dismissBoxes();
     EXPECT_TRUE(server().received<MsgGuildShopBuyReq>().empty());
 
+    // The price wears the icon of the credit that pays it, the question names the goods and the credit, and the
+    // purchase tells what it gave.
+    const auto* priceIcon = dynamic_cast<const Picture*>(driver().find("LegionStoreItem[1]/m_Btn/m_Picture"));
+    const auto* creditIcon = dynamic_cast<const Picture*>(driver().find("m_PanelStores/m_PicActionBg/Picture"));
+    ASSERT_TRUE(priceIcon && creditIcon);
+    EXPECT_EQ(priceIcon->getPieceInfo(), creditIcon->getPieceInfo());
     tap("LegionStoreItem[1]/m_Btn");
-    if (await("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Buy Diamonds x50 for 300 Guild Score?"));
+    tap("MsgBoxCommon/m_BtnYes");
     wait(1);
-    dismissNotices();
+    EXPECT_THAT(dismissNotices(), testing::ElementsAre(testing::HasSubstr("50")));
     const IWindow* sold = driver().find("LegionStoreItem[1]/m_Btn");
     ASSERT_NE(sold, nullptr);
     EXPECT_FALSE(sold->isEnabled());

@@ -153,7 +153,7 @@ TEST_F(LegionWarBoardsJourney, ReportsComeInTwoPagesShowBothTroopsAndAreNoLonger
     ASSERT_TRUE(tap("m_PanelWarNew/m_BtnReport"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]"));
     EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[1]/m_LblDesc", "-5"));
-    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblTime", "1 days 2 hours ago"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblTime", "1d 2h ago"));
     shot("reports");
 
     ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnSwitch"));

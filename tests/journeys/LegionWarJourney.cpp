@@ -1,9 +1,12 @@
+#include "base/StringUtil.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/NoticePasses.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
+#include "game/legionwar/model/NewWarRules.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "gui/controls/EditBox.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildWarHolds.h"
@@ -84,6 +87,45 @@ TEST_F(LegionWarJourney, AWarNoticeRunsAcrossItsStripAsOftenAsItSays) {
     ASSERT_TRUE(driver().awaitThat("the passes over", [&] { return !isShown(strip); }, 60));
     wait(NoticePasses::kPause + 1);
     EXPECT_FALSE(isShown(strip)) << "no third pass";
+}
+
+// Each zoom step keeps the map point at the view's centre, wherever the view stands; a tap on a stronghold only opens
+// its box, and leaves the search, the marker and the view as they were.
+TEST_F(LegionWarJourney, ZoomingKeepsTheViewsCentreAndATapOnAStrongholdOnlyOpensItsBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    wait(1);
+    const std::string boxX = "m_PanelWarNew/m_Panel1/m_EditBoxX";
+    const std::string boxY = "m_PanelWarNew/m_Panel1/m_EditBoxY";
+    auto shown = [this](const std::string& box) {
+        return StringUtil::str2int(dynamic_cast<EditBox*>(driver().find(box))->getContentText());
+    };
+    constexpr int32_t kCentreX = -840;
+    constexpr int32_t kCentreY = 300;
+    page()->startLocation(kCentreX, kCentreY, false, true);
+    wait(1);
+    ASSERT_NEAR(shown(boxX), kCentreX, 1);
+    ASSERT_NEAR(shown(boxY), kCentreY, 1);
+    while (page()->getZoom() < PanelLegionNewWar::kMaxZoom)
+        ASSERT_TRUE(tap("m_PanelWarNew/m_BtnZoomIn"));
+    EXPECT_NEAR(shown(boxX), kCentreX, 1);
+    EXPECT_NEAR(shown(boxY), kCentreY, 1);
+
+    // The view stands beside a stronghold, which the tap leaves as it found it.
+    const std::string hold = "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]";
+    const HoldPointCfg& place =
+        *legion().getNewWarHoldPoint(dynamic_cast<HoldPoint*>(driver().find(hold))->getHoldId());
+    constexpr int32_t kAside = 40;
+    const int32_t asideX = place.x - NewWarRules::kMapOriginX + kAside;
+    const int32_t asideY = place.y - NewWarRules::kMapOriginY + kAside;
+    page()->startLocation(asideX, asideY, false, true);
+    wait(1);
+    ASSERT_TRUE(tap(hold));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarHoldDetail"));
+    wait(0.5f);
+    EXPECT_NEAR(shown(boxX), asideX, 1) << "the search keeps the view's centre";
+    EXPECT_NEAR(shown(boxY), asideY, 1);
+    EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "no marker";
 }
 
 TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {

@@ -141,7 +141,7 @@ TEST_F(LegionWarStrongholdJourney, ARallyIsCalledAndAnExistingOneIsOfferedInstea
     ASSERT_TRUE(await("m_PanelLegionGroup/m_LstLegionGroup/PanelLegionNewWarGatherItem[0]"));
 }
 
-// The garrison of the monsters' outpost: scouting a monster troop costs gems, asked first; the guild's own
+// The garrison of the monsters' outpost: scouting a monster troop costs diamonds, asked first; the guild's own
 // stronghold shows its member's troop, whose deck opens at once.
 TEST_F(LegionWarStrongholdJourney, TheGarrisonShowsMonstersForAPriceAndMembersAtOnce) {
     ASSERT_TRUE(launch());
@@ -156,7 +156,7 @@ TEST_F(LegionWarStrongholdJourney, TheGarrisonShowsMonstersForAPriceAndMembersAt
     shot("monsters");
     ASSERT_TRUE(tap(row + "[0]/m_Panel1/m_BtnDeck"));
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    expect("MsgBoxCommon", "10");
+    EXPECT_TRUE(expect("MsgBoxCommon", "Scout this troop's deck for 10 diamonds?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxPlayerInfo"));
     wait(1);

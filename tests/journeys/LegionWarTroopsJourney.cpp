@@ -196,7 +196,7 @@ TEST_F(LegionWarTroopsJourney, AnOfficerProtectsAStrongholdOfTheGuildAfterARefus
     const std::string hold = "m_PanelMyHold/m_LstHold/PanelLegionNewWarLegionHoldItem[0]";
     ASSERT_TRUE(await(hold));
     expect("m_PanelMyHold/m_LblDefense", "2");
-    expect(hold + "/m_LblPosition", "Watchtower");
+    expect(hold + "/m_LblPosition", "Watchtower 3 (");
     EXPECT_TRUE(isShown(hold + "/m_BtnAddProtect"));
     EXPECT_FALSE(isShown("m_PanelMyHold/m_LstHold/PanelLegionNewWarLegionHoldItem[2]/m_BtnAddProtect"))
         << "another guild's stronghold, where the guild fights";

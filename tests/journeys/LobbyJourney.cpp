@@ -185,7 +185,7 @@ TEST_F(LobbyJourney, AnotherAccountHasItsOwnMailAndFilters) {
     HostSpy::say(signedIn);
     awaitScreen(ScreenId::Loading);
     ASSERT_TRUE(awaitGame());
-    expect("m_PanelHead/m_LblLevel", "12");
+    expect("m_PanelHead/m_LblLevel", "15");
     expect("m_BtnMail/m_LblCount", "2");
     EXPECT_NE(mailbox().getCurrentHeadFace(), 10000);
     int star = 0;

@@ -1,20 +1,26 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "gui/core/IWindow.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
+
+#include <set>
+#include <string>
 
 namespace qf {
 
 // The sandbox's first boss is today's and the second the next day's, with five fights a day for 10 energy each. Of
-// the pieces, 6 of the 5 that buy an amethyst are held, none of the 3 for a topaz and 14 of the 15 for a sapphire;
-// a search costs 500 of the score.
+// the pieces, 6 of the 5 rough rubies that buy a cut one are held, none of the 3 rough emeralds for a cut one and 14 of
+// the 15 chips for a polished ruby; a search costs 500 of the score.
 class MagicBookJourney : public JourneyTest {
 protected:
     void enter() {
@@ -32,10 +38,24 @@ protected:
 };
 
 TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
+    forceOutcome(sandbox(), true);
     enter();
     shot("page");
     expect("m_PicFightCount/m_LblFightCount", "5/5");
-    EXPECT_THAT(HandlerMagicBook::getInstance()->getArea(1, 1)->describe, testing::HasSubstr("Ember Warden"));
+    // The boss's skills are named once each, and the hint speaks of the boss that the page shows.
+    std::set<std::string> skills;
+    for (int row = 0;; ++row) {
+        const IWindow* name = driver().find("PanelMagicBookSkillItem[" + std::to_string(row) + "]/m_LblSkillName");
+        if (!name)
+            break;
+        EXPECT_TRUE(skills.insert(name->getShownText()).second) << name->getShownText() << " twice";
+    }
+    EXPECT_GE(skills.size(), 2U);
+    const HandlerMagicBook::AREA_INFO_tag* area = HandlerMagicBook::getInstance()->getArea(1, 1);
+    ASSERT_NE(area, nullptr);
+    const HeroConfig::HERO_DEF_tag* boss = HeroConfig::getInstance()->getHeroDef(area->heroDefId);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_THAT(area->describe, testing::HasSubstr(boss->displayName));
     // The boss of the page, and the next day's.
     press("m_BtnDetail");
     ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead3"));
@@ -69,6 +89,7 @@ TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
     press("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
     press("m_TabHeroes");
     press("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
+    const int64_t score = playerOf(sandbox()).balances[money_type::MagicBookScore];
     press("m_BtnSave");
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.setView(nullptr);
@@ -77,7 +98,14 @@ TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
     shot("won");
     EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>().size(), 1U);
     EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>()[0].starLevel, 3);
+    // The boss was fought round by round, and the win tells the score that it gave.
+    EXPECT_THAT(sandbox().messages().received<MsgContinueCombatReq>(), testing::Not(testing::IsEmpty()));
     tap("MsgBoxCombatResult");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    wait(1);
+    shot("score");
+    dismissNotice("300");
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::MagicBookScore], score + 300);
     ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
     ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
     expect("m_PicFightCount/m_LblFightCount", "4/5");
@@ -101,7 +129,8 @@ TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
     dismissNotice("You do not have enough pieces.");
     press("PanelMagicBookExchangeItem[0]/m_BtnExchange");
     tap("MsgBoxCommon/m_BtnYes");
-    dismissNotices();
+    // The pieces buy a better gem of their own stone, which the notice tells as a gain, not a win.
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You receive: Cut Ruby")));
     ASSERT_TRUE(driver().awaitThat("the new counts", [this] {
         return driver().find("PanelMagicBookExchangeItem[0]/m_LblProgress") &&
                driver().expect("PanelMagicBookExchangeItem[0]/m_LblProgress", "1/5");

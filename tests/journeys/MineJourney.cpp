@@ -24,6 +24,8 @@ protected:
         ASSERT_TRUE(launch());
         tap("m_BtnPortals");
         ASSERT_TRUE(await("m_BtnOre"));
+        // Named beside the count-down of its doubled score.
+        EXPECT_TRUE(expect("m_BtnOre", "Mine"));
         tap("m_BtnOre");
         ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
         wait(1);
@@ -62,6 +64,8 @@ TEST_F(MineJourney, ADigFindsACardAndOreWhoseRewardsAreSoldAndTheScoreBuysInTheS
     shot("store");
     const int64_t goldBefore = player().balances[money_type::Gold];
     tap("MsgBoxOreStore/m_GridList/PanelOreStoreItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Buy Gold x5,000 for 40 Ore?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(
         driver().awaitThat("the goods", [&] { return player().balances[money_type::Gold] == goldBefore + 5000; }));

@@ -71,10 +71,14 @@ uint32_t roundSeed(uint32_t seed, uint32_t round) {
     return result;
 }
 
-void placeWorld(Sandbox& sandbox, uint32_t seed) {
+LegionWarWorld::Stage guildWarStageOf(uint32_t seed) {
     constexpr std::array kGuildWarStages{LegionWarWorld::Stage::SignUp, LegionWarWorld::Stage::Fight,
                                          LegionWarWorld::Stage::Reward};
-    legionWarOf(sandbox).firstStage = kGuildWarStages[seed % kGuildWarStages.size()];
+    return kGuildWarStages[seed % kGuildWarStages.size()];
+}
+
+void placeWorld(Sandbox& sandbox, uint32_t seed) {
+    legionWarOf(sandbox).firstStage = guildWarStageOf(seed);
     // The guild's convoys: on their way for the seeds of one half, and for the other not yet joined.
     constexpr uint32_t kConvoyStates = 2;
     shipWarOf(sandbox).joined = seed / kConvoyStates % kConvoyStates == 0;

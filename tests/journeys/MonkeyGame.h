@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/LegionWar.h"
 
 #include <cstdint>
 #include <string>
@@ -50,6 +51,9 @@ uint32_t roundSeed(uint32_t seed, uint32_t round);
 /// of their stages: the guild war signing up, fighting or handing out its rewards, the guild's convoys under way or
 /// not yet joined, and the player with a place in the faction war's battle or without a force.
 void placeWorld(Sandbox& sandbox, uint32_t seed);
+
+/// The stage that `placeWorld` places the guild war in for the seed.
+LegionWarWorld::Stage guildWarStageOf(uint32_t seed);
 
 /// The rarer events that a deep game's seed makes come: the player stands a point of experience before the next
 /// level, and the fund's bought product has one instalment left, so that the next claim brings the level or the

@@ -3,12 +3,16 @@
 #include "game/combat/view/CombatChoices.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/login/model/HandlerLogin.h"
+#include "game/map/view/ScreenMap.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/view/PanelGemDraw.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "hosts/desktop/driver/Monkey.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Maze.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -316,6 +320,40 @@ TEST_F(MonkeyJourney, LeavesAShopOnTheBoardByItsCloseOnItsWayHome) {
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyBlockShop/m_BtnClose", Board::kEventSeconds)) << driver().tree();
     Monkey monkey(driver(), kShortSeed);
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
+TEST_F(MonkeyJourney, OpensTheMazesChestOnItsWayHome) {
+    // The chest's choice keeps the back key, and a tap anywhere seldom meets its Open: a player opens the free chest.
+    constexpr int32_t kFirstMap = 1;
+    ASSERT_TRUE(launch());
+    ScreenMap::open(kFirstMap);
+    ASSERT_TRUE(awaitScreen(ScreenId::Map) && awaitGone("MsgBoxCombatLoading"));
+    driver().wait(kWayInSeconds);
+    ASSERT_TRUE(tap("MapPage[0]/maze_1"));
+    // The entry's button waits for the maze's state.
+    driver().wait(kWayInSeconds);
+    ASSERT_TRUE(tap("MsgBoxMazeEntry/m_BtnEnter") && awaitScreen(ScreenId::Maze));
+    // The first throw ends on a chest.
+    ASSERT_TRUE(tap("m_BtnRoll"));
+    ASSERT_TRUE(await("PanelMazeSelectBox/m_BtnCurr")) << driver().tree();
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+    const auto opened = sandbox().messages().received<MsgMazeBoxImprove>();
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened.front().improve, 0) << "opened as it is, for nothing";
+}
+
+TEST_F(MonkeyJourney, TheGuildsWaysGoInAsItsChiefAfterTheLeadershipWasHandedAway) {
+    // Random play handed the guild to Morwen in an earlier round: the officers' buttons had gone for good.
+    constexpr int64_t kMorwen = 5101;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(HandlerLegion::getInstance()->demiseChief(kMorwen));
+    ASSERT_TRUE(driver().awaitThat(
+        "the hand-over", [] { return HandlerRole::getInstance()->getProfile().guildDuty == LegionDuty::Member; }));
+    const std::vector<WayIn> ways = waysIn(driver(), sandbox(), "guild > m_PanelInfo/m_BtnApp");
+    ASSERT_EQ(ways.size(), 1U);
+    ways.front().take();
+    EXPECT_TRUE(await("MsgBoxLegionApp")) << driver().tree();
 }
 
 TEST_F(MonkeyJourney, AnswersTheQuestionThatTheBackKeyAsksOnItsWayHome) {

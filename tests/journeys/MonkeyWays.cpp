@@ -26,6 +26,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/SevenDays.h"
@@ -265,16 +266,24 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnRank"});
     thenTaps("gem draw", function(GemDraw), {"m_BtnExchange"});
+    // The guild as its chief opens it, with the officers' boxes behind its buttons: random play may have handed the
+    // leadership away in an earlier round, and would never see them again.
+    const auto asChief = [&sandbox, &function](std::string text = {}) {
+        return [&sandbox, open = function(Guild, std::move(text))] {
+            makeChiefAgain(sandbox);
+            open();
+        };
+    };
     // A player without a guild finds its portal there, and founds one.
     if (HandlerRole::getInstance()->getProfile().guildId == 0)
         thenTaps("guild", function(Guild), {"m_BtnCreate"});
-    thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnApp"});
-    thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnInvite"});
-    thenTaps("guild", function(Guild), {"m_PanelInfo/m_BtnEdit", "m_PanelContent/m_BtnEditBanner"});
+    thenTaps("guild", asChief(), {"m_PanelInfo/m_BtnApp"});
+    thenTaps("guild", asChief(), {"m_PanelInfo/m_BtnInvite"});
+    thenTaps("guild", asChief(), {"m_PanelInfo/m_BtnEdit", "m_PanelContent/m_BtnEditBanner"});
     // "2_0": the guild war's map, with no stronghold chosen.
-    thenTaps("guild war", function(Guild, "2_0"), {"m_BtnRank"});
-    const auto guildTab = [&function](PanelLegionMgr::TAB_INDEX tab) {
-        return [open = function(Guild), tab] {
+    thenTaps("guild war", asChief("2_0"), {"m_BtnRank"});
+    const auto guildTab = [&asChief](PanelLegionMgr::TAB_INDEX tab) {
+        return [open = asChief(), tab] {
             open();
             if (auto* guild = ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>();
                 guild && ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionMgr)
@@ -440,8 +449,8 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
 
     // The guild war's map: a stronghold in sight, and what its box leads to; the war's own boxes. The page scrolls to
     // a stronghold of its own choosing as it opens.
-    const auto strongholdThen = [&ways, &driver, &function](std::string name, std::vector<std::string_view> then) {
-        ways.push_back({"guild war > stronghold > " + std::move(name), [&driver, open = function(Guild, "2_0"), then] {
+    const auto strongholdThen = [&ways, &driver, &asChief](std::string name, std::vector<std::string_view> then) {
+        ways.push_back({"guild war > stronghold > " + std::move(name), [&driver, open = asChief("2_0"), then] {
                             open();
                             driver.wait(kWayInSeconds);
                             tapsAStronghold(driver);
@@ -450,15 +459,14 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     };
     strongholdThen("detail", {});
     // Signed up already, the guild takes its sign-up back first, and the war's sign-up box then opens.
-    thenTaps("guild war", function(Guild, "2_0"),
+    thenTaps("guild war", asChief("2_0"),
              {"m_PanelWarNew/m_BtnCancel", "MsgBoxCommon/m_BtnYes", "MsgBoxReward", "m_PanelWarNew/m_BtnSignUp"});
     strongholdThen("gather", {"MsgBoxLegionNewWarHoldDetail/m_BtnGather"});
     strongholdThen("team", {"MsgBoxLegionNewWarHoldDetail/m_BtnTeam"});
     strongholdThen("attack", {"MsgBoxLegionNewWarHoldDetail/m_BtnAttack"});
-    thenTaps("guild war", function(Guild, "2_0"), {"m_PanelWarNew/m_BtnSignUp"});
-    thenTaps("guild war", function(Guild, "2_0"),
-             {"m_PanelWarNew/m_BtnWareHouse", "m_PanelApply/m_Panel0/m_BtnRecord"});
-    thenTaps("guild war", function(Guild, "2_0"), {"m_PanelWarNew/m_BtnRank", "m_SelfRankInfo/m_BtnShowInGuildRank"});
+    thenTaps("guild war", asChief("2_0"), {"m_PanelWarNew/m_BtnSignUp"});
+    thenTaps("guild war", asChief("2_0"), {"m_PanelWarNew/m_BtnWareHouse", "m_PanelApply/m_Panel0/m_BtnRecord"});
+    thenTaps("guild war", asChief("2_0"), {"m_PanelWarNew/m_BtnRank", "m_SelfRankInfo/m_BtnShowInGuildRank"});
     // The convoys: the own teams and one's line-up, another guild's convoy and its rob, through the deck editor to the
     // level wheel.
     const auto convoys = guildTab(PanelLegionMgr::TabWar);
@@ -528,7 +536,7 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              {"m_BtnUnion/m_Button", "MsgBoxWarChooseForce/m_Panel1/m_BtnJoin", "m_Panel/m_BtnBattleField",
               "m_PanelEast/m_BtnBattle"});
     // The guild war's ranking of people, and where the player stands among the guild's own.
-    thenTaps("guild war", function(Guild, "2_0"),
+    thenTaps("guild war", asChief("2_0"),
              {"m_PanelWarNew/m_BtnRank", "MsgBoxLegionRankList/m_TabBar/m_TB_Constru",
               "m_SelfRankInfo/m_BtnShowInGuildRank"});
     // The tower's doors, in its battle phase.
@@ -693,6 +701,10 @@ std::vector<std::string> ownWaysOf(const Game& game) {
         own.emplace_back("settings > m_BtnLanguage");
     if (game.player == SandboxPlayer::Kind::Regular)
         own.emplace_back("guild > m_BtnCreate");
+    // The choice of a troop comes only from a stronghold's attack while the war is fought, by one way of some two
+    // hundred: a world that fights it sends a troop at once.
+    if (guildWarStageOf(game.seed) == LegionWarWorld::Stage::Fight)
+        own.emplace_back("guild war > stronghold > attack");
     return own;
 }
 

@@ -30,8 +30,8 @@ const WayIn& wayOfRound(const std::vector<WayIn>& ways, uint32_t seed, uint32_t 
 /// The ways in whose names hold those words, or all of them.
 std::vector<WayIn> waysIn(Driver& driver, Sandbox& sandbox, const std::string& named);
 
-/// The ways in to what only this game's player sees, which begin its first rounds in turn before the rest go by
-/// rank (`wayOfRound`): drawn by rank alone, one way of some hundred is passed over by about every other seed.
+/// The ways in to what only this game's player or world shows, which begin its first rounds in turn before the rest
+/// go by rank (`wayOfRound`): drawn by rank alone, one way of some hundred is passed over by about every other seed.
 std::vector<std::string> ownWaysOf(const Game& game);
 
 /// The way that begins a round: the game's own in its first rounds, where the player has them, and else by rank.

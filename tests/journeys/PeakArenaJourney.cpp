@@ -15,6 +15,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
+#include "sandbox/server/answers/SuperPvp.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -28,10 +29,17 @@ class PeakArenaJourney : public JourneyTest {
 protected:
     HandlerSuperPvp& superPvp() const { return *HandlerSuperPvp::getInstance(); }
 
+    /// Asks for the decks as the game's ways in do: without a defence the hall asks for one first, which is declined
+    /// here so that the arena's own page sets it up.
     void enterArena() {
         superPvp().requestSuperPvpDeckInfo();
-        superPvp().requestSuperPvpInfo();
-        ASSERT_TRUE(open(ScreenId::SuperPvp));
+        const auto inArena = [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::SuperPvp; };
+        ASSERT_TRUE(driver().awaitThat("the hall's answer", [&] { return isShown("MsgBoxCommon") || inArena(); }));
+        if (!inArena()) {
+            answerBox("defence decks", "m_BtnNo");
+            superPvp().requestSuperPvpInfo();
+            ASSERT_TRUE(open(ScreenId::SuperPvp));
+        }
         ASSERT_TRUE(await("SuperPvpPlayerItem"));
         wait(0.5f);
     }
@@ -152,8 +160,9 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     wait(0.5f);
     shot("store");
     tap("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[1]/m_Btn");
-    answerBox("", "m_BtnYes");
-    dismissNotices();
+    // The question names the goods and the currency, and the purchase tells what it gave.
+    answerBox("Buy Diamonds x40 for 150 Peak Coins?", "m_BtnYes");
+    EXPECT_THAT(dismissNotices(), testing::ElementsAre(testing::HasSubstr("40")));
     ASSERT_EQ(sandbox().messages().received<MsgPeakArenaShopBuyReq>().size(), 1U);
     EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());
 }
@@ -325,6 +334,18 @@ TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndTheP
     EXPECT_FALSE(isShown("MsgBoxCommon"));
 }
 
+// The decks' report opens the peak arena whoever asked for it, also away from the hall.
+TEST_F(PeakArenaJourney, ADefenceReportAskedForAwayFromTheHallOpensThePeakArena) {
+    defendThePeakArena(sandbox());
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    superPvp().requestSuperPvpDeckInfo();
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    EXPECT_TRUE(await("SuperPvpPlayerItem[2]"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
 // A daily task's "Go" takes the hall's way in, through the set-up of a defence that is missing.
 TEST_F(PeakArenaJourney, TheDailyTaskLeadsIntoThePeakArena) {
     ASSERT_TRUE(launch());
@@ -356,6 +377,8 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     press("m_BtnFight");
     answerBox("", "m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    // The refusal asks for the decks again, whose report refreshes the arena behind its spinner.
+    wait(1);
     dismissNotice("You must rest before your next challenge.");
     EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
 

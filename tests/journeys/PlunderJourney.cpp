@@ -216,7 +216,7 @@ TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
     ending.activity = {.startTime = static_cast<int32_t>(now - 60), .endTime = static_cast<int32_t>(now + 3)};
     sandbox().messages().push(ending);
     ASSERT_TRUE(open(ScreenId::CardPieceActivity));
-    EXPECT_TRUE(expect("m_LblCdTip", "second"));
+    EXPECT_TRUE(expect("m_LblCdTip", "0m 3s"));
     wait(4);
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
 }

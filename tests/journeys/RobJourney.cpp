@@ -33,13 +33,22 @@ protected:
         wait(1);
     }
 
-    /// Plays the battle out and leaves its result, back on that screen.
-    void playFight(ScreenId backOn) {
+    /// Plays the battle out, up to its result.
+    void playToResult() {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
+    }
+
+    /// Plays the battle out and leaves its result, back on that screen.
+    void playFight(ScreenId backOn) {
+        playToResult();
+        leaveResult(backOn);
+    }
+
+    void leaveResult(ScreenId backOn) {
         for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != backOn; ++box) {
             back();
             wait(1);
@@ -70,8 +79,15 @@ TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
     EXPECT_TRUE(expect("m_PanelContent/m_PanelBaseInfo/m_LblHonor", "Honour 820"));
     shot("target");
 
+    const int64_t beforeRob = gold();
     tap("m_PanelContent/m_BtnFight");
-    playFight(ScreenId::PvpRob);
+    playToResult();
+    // The victory lists what the rob gave: gold, then honour.
+    EXPECT_TRUE(expect("m_PanelResultNormal/PanelCombatRewardItem[0]/m_LblReward", "X 2,500"));
+    EXPECT_TRUE(expect("m_PanelResultNormal/PanelCombatRewardItem[1]/m_LblReward", "X 35"));
+    shot("robbed");
+    leaveResult(ScreenId::PvpRob);
+    EXPECT_EQ(gold(), beforeRob + 2500);
     EXPECT_THAT(sandbox().messages().received<MsgPlunderTarget>(), SizeIs(1));
 }
 
@@ -133,7 +149,11 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "one free revenge"));
     tap("MsgBoxCommon/m_BtnYes");
-    playFight(ScreenId::PvpLog);
+    playToResult();
+    // A revenge wins honour alone.
+    EXPECT_TRUE(expect("m_PanelResultNormal/PanelCombatRewardItem[0]/m_LblReward", "X 35"));
+    EXPECT_FALSE(isShown("m_PanelResultNormal/PanelCombatRewardItem[1]"));
+    leaveResult(ScreenId::PvpLog);
     EXPECT_THAT(sandbox().messages().received<MsgPlunderRevengeRequest>(), SizeIs(1));
     ASSERT_TRUE(await("PanelPvpRobLogItem[0]/m_LblRevenge"));
     EXPECT_FALSE(isShown("PanelPvpRobLogItem[0]/m_BtnRevenge"));

@@ -79,14 +79,14 @@ TEST_F(StoreJourney, TheSecretShopSellsACellAndIsRefreshedAndARefusalLeavesItUsa
     ASSERT_TRUE(await("MsgBoxBuyPiece"));
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    expect("MsgBoxCommon", "Buy this for 5,000?");
+    expect("MsgBoxCommon", "Buy War Bear(pieces) x10 for 5,000 Gold?");
     tap("MsgBoxCommon/m_BtnYes");
     dismissNotices();
     EXPECT_TRUE(sandbox().messages().received<MsgSecretShopBuyReq>().empty());
 
     const int cash = role.getCash();
     tap(std::string(kGoldCell) + "/m_Btn");
-    expect("MsgBoxCommon", "Buy this for 50?");
+    expect("MsgBoxCommon", "Buy Gold x20,000 for 50 Diamonds?");
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     expect(kGoldCell, "Sold out");
@@ -113,7 +113,7 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
     ASSERT_TRUE(await("MsgBoxMateriaShop/PanelMateriaItem[3]"));
     const int64_t gold = role.getGold();
     tap("MsgBoxMateriaShop/PanelMateriaItem[1]/m_Btn");
-    expect("MsgBoxCommon", "Buy this for 3,150?"); // 30 percent off 4,500
+    expect("MsgBoxCommon", "Buy Grade 3 Crystal x1 for 3,150 Gold?"); // 30 percent off 4,500
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_EQ(role.getGold(), gold - 3'150);
@@ -126,7 +126,7 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
     tap("MsgBoxPeachHouseShop/PanelPeachHouseItem[3]/m_Btn");
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    expect("MsgBoxCommon", "Buy this for 400?");
+    expect("MsgBoxCommon", "Buy Sir Aldric(pieces) x8 for 400 Peach Points?");
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     expect("MsgBoxReward", "peach points");

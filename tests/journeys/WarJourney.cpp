@@ -1,11 +1,15 @@
+#include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/model/JointWarCfg.h"
 #include "game/war/view/ScreenWarBattle.h"
+#include "gui/controls/Label.h"
 #include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
@@ -191,8 +195,8 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     tap("m_PanelNorth/m_BtnBattle");
     ASSERT_TRUE(await("MsgBoxWarBattleJion"));
     EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_LblTitle", "Northern Front"));
-    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleLeft", "61"));
-    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleRight", "60"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleLeft", "70"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleJion/m_Panel1/m_PanelRoleNum/m_LblRoleRight", "64"));
     shot("confirm");
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
     dismissNotice("This front is full.");
@@ -564,6 +568,12 @@ TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
     tap("MsgBoxWarBuyMaterials/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxWarBuyMaterials"));
     ASSERT_TRUE(driver().awaitThat("the bought materials", [this] { return expect("m_PicMat/m_LblMat", "30"); }));
+
+    // With two packages on offer two buttons change; the third stays as the box drew it.
+    JointWarCfg::getInstance()->m_materialBuys.resize(2);
+    tap("m_PicMat/m_BtnAddMaterial");
+    ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy2"));
+    EXPECT_TRUE(isShown("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
 }
 
 // A zone's rankings by line and day from the hall, page by page, and the zones' buffs from the map.
@@ -597,6 +607,19 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     EXPECT_TRUE(expect(blocks + "[3]/m_LblTitle", "The union on the first line"));
     EXPECT_TRUE(expect("m_PicBg1/m_LblTitle", "Eastern Front"));
     shot("zone ranking");
+    // The clock shows no seconds: it is drawn again at the next full minute, and not in between.
+    auto& clock = *dynamic_cast<Label*>(driver().find("m_Pictime/m_Lbltime"));
+    const HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
+    const int second = TimeUtil::getTimeOfZone(heartbeat.getServerTime(), heartbeat.getServerTimeOfZoneInSecs()).second;
+    clock.setText("");
+    constexpr int kMargin = 2;
+    if (second < kSecondsPerMinute - kMargin) {
+        wait(1);
+        EXPECT_EQ(clock.getText(), "") << "drawn again within the minute, at second " << second;
+    }
+    ASSERT_TRUE(driver().awaitThat(
+        "the next minute", [&clock] { return !clock.getText().empty(); },
+        static_cast<float>(kSecondsPerMinute + kMargin)));
     tap("m_BtnPage");
     wait(1);
     shot("next line");

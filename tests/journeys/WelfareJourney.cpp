@@ -268,6 +268,9 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     expect("MsgBoxCardPackPreview/m_LblTitle", "Lucky bag");
     shot("prizes");
     EXPECT_EQ(driver().find("MsgBoxCardPackPreview/m_GridList")->getChildCount(), 3);
+    // A prize shows what it is, not how many: the diamonds carry no count.
+    ASSERT_NE(driver().find("MsgBoxCardPackPreview/m_GridList/ButtonReward"), nullptr);
+    EXPECT_FALSE(isShown("MsgBoxCardPackPreview/m_GridList/ButtonReward/m_RichLabel"));
     tap("MsgBoxCardPackPreview/m_BtnClose");
     awaitGone("MsgBoxCardPackPreview");
     server().withNewestSession(

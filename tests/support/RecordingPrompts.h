@@ -63,7 +63,10 @@ private:
         return "tip " + std::to_string(static_cast<int>(tip.type)) + " " + std::to_string(tip.id) + "x" +
                std::to_string(tip.count);
     }
-    static std::string describe(const CoinsAndExpTip& tip) { return "coins " + std::to_string(tip.coins); }
+    static std::string describe(const CoinsAndExpTip& tip) {
+        return tip.coins == 0 && tip.experience > 0 ? "exp " + std::to_string(tip.experience)
+                                                    : "coins " + std::to_string(tip.coins);
+    }
     static std::string describe(const CoinOrExpTip& tip) { return "exp " + std::to_string(tip.experience); }
     static std::string describe(const AmountTip& tip) {
         return "amount " + std::to_string(static_cast<int>(tip.type)) + " " + std::to_string(tip.amount);

@@ -281,7 +281,7 @@ void answerChampion(Sandbox& sandbox) {
                                                                       .bet = 0,
                                                                       .odds = 0,
                                                                       .name = player.profile.name,
-                                                                      .heroId = std::max(1, player.profile.faceId),
+                                                                      .heroId = player.portrait(),
                                                                       .level = player.profile.level,
                                                                       .power = 45000});
         }
@@ -450,7 +450,7 @@ void answerChampion(Sandbox& sandbox) {
             const WQXUserInfo rival = fighter(kFirstFighter + 30 + rank);
             row.playerId = isOwn ? player.profile.playerId : rival.playerId;
             row.name = NameBlock<36>(isOwn ? player.profile.name : rival.name);
-            row.heroId = isOwn ? std::max(1, player.profile.faceId) : rival.heroId;
+            row.heroId = isOwn ? player.portrait() : rival.heroId;
             row.level = isOwn ? player.profile.level : rival.level;
             row.score = isOwn ? tournament.betScore : 5000 - rank * 200;
             answer.rows.push_back(row);

@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/SandboxGems.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ToyBattle.h"
 
@@ -82,15 +83,12 @@ struct CombatState {
 };
 
 LineUp deckOf(SandboxPlayer& player) {
-    const MsgPlayerInfo& profile = player.profile;
-    LineUp lineUp{.name = profile.name, .level = profile.level, .playerId = profile.playerId};
-    const auto deck = player.decks.find(static_cast<uint8_t>(std::max(profile.currentDeckId, 1)));
+    const auto deck = player.decks.find(static_cast<uint8_t>(std::max(player.profile.currentDeckId, 1)));
     if (deck == player.decks.end())
-        return lineUp;
+        return player.lineUp(nullptr);
 
     const CARDGROUP_INFO& group = deck->second;
-    if (const auto* hero = group.heroIds.empty() ? nullptr : player.findHero(group.heroIds.front()))
-        lineUp.heroDefId = hero->record.heroDefId;
+    LineUp lineUp = player.lineUp(group.heroIds.empty() ? nullptr : player.findHero(group.heroIds.front()));
     for (const int32_t id : group.cardIds) {
         if (const SC_CARDINFO* card = player.findCard(id))
             lineUp.cardDefIds.push_back(card->cardDefId);
@@ -138,6 +136,14 @@ const Figures& figuresOf(Sandbox& sandbox) {
     if (!figures)
         figures = std::make_shared<Figures>(sandbox.getOptions().contentFolder);
     return *figures;
+}
+
+int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
+    const Figures& figures = figuresOf(sandbox);
+    int32_t hp = figures.findHero(hero.record.heroDefId).getHp(player.heroLevel(), hero.awakenLevel);
+    for (const int32_t gem : player.state<SandboxGems>().defIdsOn({.isCard = false, .id = hero.record.heroId}))
+        hp += figures.gemHp(gem);
+    return hp;
 }
 
 void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/records/Common.h"
+#include "sandbox/server/SandboxPlayer.h"
 #include "sandbox/server/combat/LineUp.h"
 
 #include <functional>
@@ -68,6 +69,9 @@ void sendScript(Session& session, std::string_view script, ScriptFlags flags = {
 void pushScript(MessageServer& server, std::string_view script, ScriptFlags flags = {});
 
 const Figures& figuresOf(Sandbox& sandbox);
+/// One of the player's heroes unhurt, as every module's copy of it begins: at the player's level, its awakening and
+/// gems counted, as the client reckons it.
+int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero);
 
 // The ids of the custom fights that play the fixed scripts. Any other is a short fight.
 inline constexpr int32_t kEveryOperationFight = 9001;

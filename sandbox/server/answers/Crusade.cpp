@@ -9,6 +9,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Crusade.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/SandboxGems.h"
 #include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ namespace {
 
 // A chain of fifteen adversaries, each with a treasure box once beaten.
 constexpr int32_t kLastNode = 15;
-constexpr int32_t kBestPower = 12'345;
 constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type * 100 + level.
 /// Each adversary is another: its name is the key "monster_N" of MonsterName.xml, N its place from the first node.
 /// Its hero is one of the eight, growing a level every three nodes; its cards are three of the plain card types,
@@ -102,11 +102,9 @@ int32_t cardHp(Sandbox& sandbox, const SC_CARDINFO& card, const CrusadeState& st
     return wound != state.wounds.end() ? wound->second.hp : figuresOf(sandbox).makeCard(card.cardId, card.cardDefId).hp;
 }
 
-int32_t heroHp(Sandbox& sandbox, const SandboxPlayer::Hero& hero, const CrusadeState& state) {
+int32_t heroHp(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero, const CrusadeState& state) {
     const auto wound = state.wounds.find({false, hero.record.heroId});
-    const int32_t level = hero.record.heroDefId % kIdsAType;
-    return wound != state.wounds.end() ? wound->second.hp
-                                       : figuresOf(sandbox).findHero(hero.record.heroDefId).getHp(level);
+    return wound != state.wounds.end() ? wound->second.hp : fullHpOf(sandbox, player, hero);
 }
 
 int32_t deathOf(const CrusadeState& state, CrusadeCopyKey key) {
@@ -121,7 +119,7 @@ void sendState(Session& session, SandboxPlayer& player) {
     message.openedBoxes = state.openedBoxes;
     message.firstNode = CrusadeState::kFirstNode;
     message.lastNode = kLastNode;
-    message.maxPower = kBestPower;
+    message.maxPower = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
     message.resetBlock = state.resetsLeft > 0 ? 0 : 1;
     session.send(message);
 }
@@ -132,11 +130,13 @@ void sendCardList(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
     for (const SandboxPlayer::Hero& hero : player.heroes) {
         const SC_HEROINFO& record = hero.record;
         list.heroes.push_back({.heroInstanceId = record.heroId,
-                               .heroTypeId = record.heroDefId / kIdsAType,
+                               // The type at this level names the definition; the hero stands at its owner's.
+                               .heroTypeId = SandboxPlayer::heroType(hero),
                                .level = record.heroDefId % kIdsAType,
-                               .hp = heroHp(sandbox, hero, state),
+                               .hp = heroHp(sandbox, player, hero, state),
                                .skillId = record.skillIds[0],
                                .innateSkillIds = {record.talentIds.begin(), record.talentIds.end()},
+                               .gemIds = player.state<SandboxGems>().defIdsOn({.isCard = false, .id = record.heroId}),
                                .awakening = hero.awakenLevel});
         list.heroDeathTimes.push_back(deathOf(state, {false, record.heroId}));
     }
@@ -299,17 +299,13 @@ struct CrusadeSide {
 std::optional<CrusadeSide> sideOf(Sandbox& sandbox, SandboxPlayer& player, const MsgStartCursadeCombatReq& request) {
     const CrusadeState& state = stateOf(player);
     const SandboxPlayer::Hero* hero = player.findHero(request.heroInstanceId);
-    if (!hero || heroHp(sandbox, *hero, state) <= 0 || request.cardInstanceIds.empty())
+    if (!hero || heroHp(sandbox, player, *hero, state) <= 0 || request.cardInstanceIds.empty())
         return std::nullopt;
-    CrusadeSide side{.lineUp = {.name = player.profile.name,
-                                .level = player.profile.level,
-                                .heroDefId = hero->record.heroDefId,
-                                .playerId = player.profile.playerId},
+    CrusadeSide side{.lineUp = player.lineUp(hero),
                      .heroId = request.heroInstanceId,
-                     .heroFullHp =
-                         figuresOf(sandbox).findHero(hero->record.heroDefId).getHp(hero->record.heroDefId % kIdsAType)};
+                     .heroFullHp = fullHpOf(sandbox, player, *hero)};
     // The copies begin as the last fight left them.
-    side.lineUp.heroHp = heroHp(sandbox, *hero, state);
+    side.lineUp.heroHp = heroHp(sandbox, player, *hero, state);
     for (const int32_t id : request.cardInstanceIds) {
         const SC_CARDINFO* card = player.findCard(id);
         if (!card || cardHp(sandbox, *card, state) <= 0)

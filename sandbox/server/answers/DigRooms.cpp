@@ -27,7 +27,6 @@ constexpr int32_t kTopScore = 2400;
 constexpr int32_t kScoreStep = 150;
 constexpr int32_t kRivalHeroTypes = 8;
 constexpr int64_t kFirstRivalId = 910000;
-constexpr int32_t kOwnHero = 1;
 constexpr int32_t kRivalLevel = 28;
 
 constexpr std::array kRivalNames{"Rook", "Marlow <Elder>", "Tamsin", "Oswin", "Brigid", "Caspian", "Wren", "Ysolde"};
@@ -127,8 +126,11 @@ void fileReport(SandboxDigRooms& rooms, int32_t outcome) {
                       .layerReached = room.info.layer,
                       .time = static_cast<int32_t>(now()),
                       .outcome = outcome};
-    for (int32_t layer = 1; layer <= room.info.layer; ++layer)
-        report.layers.push_back({.score = rooms.scoreABox * layer * (room.info.roomType + 1), .rewards = {}});
+    // Each layer reached, with what the player's own boxes earned on it: the report adds up to the stay's score.
+    for (int32_t layer = 1; layer <= room.info.layer; ++layer) {
+        const auto earned = room.layerScores.find(layer);
+        report.layers.push_back({.score = earned == room.layerScores.end() ? 0 : earned->second, .rewards = {}});
+    }
     rooms.reports.push_back(std::move(report));
 }
 
@@ -153,6 +155,7 @@ void openFor(Session& session, SandboxDigRooms& rooms, const SandboxPlayer& play
     } else {
         answer.score = boxScore(rooms, room);
         rooms.score += answer.score;
+        room.layerScores[room.info.layer] += answer.score;
     }
     session.send(answer);
     sendRoom(session, rooms);
@@ -291,7 +294,7 @@ std::vector<WQXUserBetScoreInfo> ranking(const SandboxPlayer& player, const Sand
         WQXUserBetScoreInfo own;
         own.playerId = player.profile.playerId;
         own.name = player.profile.name;
-        own.heroId = kOwnHero;
+        own.heroId = player.portrait();
         own.level = player.profile.level;
         own.score = rooms.score;
         // A tie goes to whoever reached the score first: the rivals.
@@ -341,7 +344,7 @@ void enter(Session& session, SandboxDigRooms& rooms, SandboxPlayer& player, cons
     room.info.deadline = now() + rooms.joinEvery * rooms.seats[tier];
     BOMB_USER_IFNO self;
     self.playerId = player.profile.playerId;
-    self.heroId = kOwnHero;
+    self.heroId = player.portrait();
     self.name = player.profile.name;
     room.info.members.push_back(self);
     addRival(room);

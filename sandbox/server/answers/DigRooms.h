@@ -59,6 +59,8 @@ struct SandboxDigRooms {
         int64_t phaseStart = 0;
         bool rivalsActed = false;
         bool ownOpened = false;
+        /// What the player's boxes earned on each layer, for the report.
+        std::map<int32_t, int32_t> layerScores;
     };
     std::optional<Room> room;
 

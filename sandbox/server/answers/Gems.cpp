@@ -287,6 +287,17 @@ void answerExchange(Sandbox& sandbox) {
 
 } // namespace
 
+std::vector<int32_t> SandboxGems::defIdsOn(Owner owner) const {
+    std::vector<int32_t> defIds;
+    if (const auto set = slots.find(owner); set != slots.end()) {
+        for (const int32_t gemId : set->second) {
+            if (const auto gem = bag.find(gemId); gem != bag.end())
+                defIds.push_back(gem->second.gemDefId);
+        }
+    }
+    return defIds;
+}
+
 PlayerGemItem& SandboxGems::add(int32_t defId) {
     ++lastId;
     return bag[lastId] = {.gemId = lastId, .gemDefId = defId, .sortKey = lastId};

@@ -98,13 +98,14 @@ WQXUserBetScoreInfo row(int32_t rank, int64_t playerId, std::string_view name, i
 }
 
 MsgPHRankInfoRes ranking(Sandbox& sandbox, const GiftCouponState& event, uint8_t board) {
-    const MsgPlayerInfo& profile = playerOf(sandbox).profile;
+    const SandboxPlayer& player = playerOf(sandbox);
+    const MsgPlayerInfo& profile = player.profile;
     MsgPHRankInfoRes answer;
     answer.board = board;
     answer.listKey = kListKey;
     if (board == 0) {
         answer.rows = {row(1, 7101, "Odalys", 42, 900, 2), row(2, 7102, "<b>Rook</b>", 38, 640, 4),
-                       row(3, profile.playerId, profile.name, 30, event.score, profile.faceId),
+                       row(3, profile.playerId, profile.name, profile.level, event.score, player.portrait()),
                        row(4, 7103, "Tamsin", 25, 120, 8)};
         std::ranges::sort(answer.rows, std::greater{}, &WQXUserBetScoreInfo::score);
         int32_t rank = 0;

@@ -24,7 +24,6 @@ constexpr int32_t kFreeChallenges = 3;
 constexpr int32_t kMaxSpeedUps = 3;
 constexpr int64_t kChallengeSeconds = 600;
 constexpr int32_t kPiecesAGrowth = 6;
-constexpr int32_t kBootyPieces = 2;
 constexpr int32_t kChallengePrice = 20;
 constexpr int32_t kSpeedUpPrice = 10;
 constexpr int32_t kRefreshPrice = 20;
@@ -206,15 +205,9 @@ std::optional<AttackSide> attackSideOf(Sandbox& sandbox, const MsgGodRuinschalle
     if (!hero || request.cardIds.empty())
         return std::nullopt;
     const Figures& figures = figuresOf(sandbox);
-    AttackSide side{.lineUp = {.name = player.profile.name,
-                               .level = player.profile.level,
-                               .heroDefId = hero->record.heroDefId,
-                               .playerId = player.profile.playerId},
-                    .heroId = request.heroId};
+    AttackSide side{.lineUp = player.lineUp(hero), .heroId = request.heroId};
     const auto heroHp = vault.heroHps.find(request.heroId);
-    side.lineUp.heroHp = heroHp != vault.heroHps.end()
-                             ? heroHp->second
-                             : figures.findHero(hero->record.heroDefId).getHp(hero->record.heroDefId % kIdsAType);
+    side.lineUp.heroHp = heroHp != vault.heroHps.end() ? heroHp->second : fullHpOf(sandbox, player, *hero);
     if (*side.lineUp.heroHp <= 0)
         return std::nullopt;
     for (const int32_t id : request.cardIds) {
@@ -325,7 +318,9 @@ void claimBooty(Sandbox& sandbox, Session& session, int32_t slot) {
         answer.result = PlainResult::Failed;
         return session.send(answer);
     }
-    const int32_t defId = vault.enemySlots[static_cast<size_t>(slot - 1)].cardDefId;
+    // The booty is the pieces that the slot showed.
+    const GodRuinsSlotInfo& plundered = vault.enemySlots[static_cast<size_t>(slot - 1)];
+    const int32_t defId = plundered.cardDefId;
     vault.isBootyOpen = false;
     vault.challengeEnd = 0;
     const auto taken = std::ranges::find(vault.plunder, defId, &GodRuinsResourceInfo::type);
@@ -335,7 +330,7 @@ void claimBooty(Sandbox& sandbox, Session& session, int32_t slot) {
         ++taken->count;
     answer.cardDefId = defId;
     session.send(answer);
-    playersOf(sandbox).grantShown(session, {{ERewardItemType::CardPiece, defId, kBootyPieces}});
+    playersOf(sandbox).grantShown(session, {{ERewardItemType::CardPiece, defId, plundered.pieceCount}});
 }
 
 void plant(Sandbox& sandbox, Session& session, const MsgGodRuinsSetResourceReq& request) {

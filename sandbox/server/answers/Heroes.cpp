@@ -40,7 +40,7 @@ SandboxPlayer::Hero makeHero(int32_t defId, int32_t skillLevel = 1, int32_t awak
     SandboxPlayer::Hero hero{.record = {.heroDefId = defId}, .awakenLevel = awakenLevel};
     hero.record.skillIds[0] = type * kIdsAType + skillLevel;
     for (size_t slot = 0; slot < 3; ++slot) {
-        const int32_t talent = (type - 1 + 3 * static_cast<int32_t>(slot)) % kTalentTypes + 1;
+        const int32_t talent = (type + 3 * static_cast<int32_t>(slot)) % kTalentTypes + 1;
         hero.record.talentIds[slot] = talent * kIdsAType + (skillLevel + 1) / 2;
     }
     return hero;

@@ -154,23 +154,13 @@ void seed(LegionWorld& world) {
     world.storeRefreshTime = at + kStoreRefreshSeconds;
 }
 
-Guild* guildOf(LegionWorld& world, const SandboxPlayer& player) {
-    const auto found = world.guilds.find(player.profile.guildId);
-    if (found == world.guilds.end())
-        return nullptr;
-    // A player made before the login joined without his id, which the login gave him since.
-    constexpr int64_t kNoId = 0;
-    Guild& guild = found->second;
-    const auto unnamed = std::ranges::find(guild.members, kNoId, &Member::id);
-    if (player.profile.playerId != kNoId && unnamed != guild.members.end() &&
-        std::ranges::none_of(guild.members, [&](const Member& member) { return member.id == player.profile.playerId; }))
-        unnamed->id = player.profile.playerId;
-    return &guild;
-}
-
 Member* memberOf(Guild& guild, int64_t id) {
     const auto found = std::ranges::find(guild.members, id, &Member::id);
     return found == guild.members.end() ? nullptr : &*found;
+}
+
+Guild* guildOf(LegionWorld& world, const SandboxPlayer& player) {
+    return guildOfPlayer(world, player);
 }
 
 int32_t dutyOf(Guild& guild, const SandboxPlayer& player) {
@@ -188,13 +178,10 @@ void pushMembership(Session& session, SandboxPlayer& player, const Guild* guild,
 }
 
 void join(Session& session, SandboxPlayer& player, Guild& guild, int32_t duty) {
-    guild.members.insert(guild.members.begin(), {.id = player.profile.playerId,
-                                                 .name = player.profile.name,
-                                                 .duty = duty,
-                                                 .heroId = 1,
-                                                 .level = player.profile.level,
-                                                 .power = player.profile.level * 300,
-                                                 .online = true});
+    // Its name, level and face are the player's own, brought up to date whenever the guild is looked up.
+    guild.members.insert(
+        guild.members.begin(),
+        {.id = player.profile.playerId, .duty = duty, .power = player.profile.level * 300, .online = true});
     pushMembership(session, player, &guild, duty);
 }
 
@@ -205,10 +192,7 @@ void furnish(LegionWorld& world, SandboxPlayer& player) {
     Guild& guild = world.guilds[LegionWorld::kEmberHall];
     if (!memberOf(guild, player.profile.playerId))
         guild.members.insert(guild.members.begin(), {.id = player.profile.playerId,
-                                                     .name = player.profile.name,
                                                      .duty = world.firstAccountDuty,
-                                                     .heroId = 1,
-                                                     .level = player.profile.level,
                                                      .activity = 410,
                                                      .power = 12000,
                                                      .online = true});
@@ -592,7 +576,7 @@ void buyGoods(Sandbox& sandbox, Session& session, LegionWorld& world, SandboxPla
         if (player.charge(session, money_type::GuildScore, price)) {
             world.storeSold[index] = true;
             answer.slotIndex = index;
-            playersOf(sandbox).grant(session, {ERewardItemType{slot.rewardKind}, slot.itemId, slot.count});
+            playersOf(sandbox).grantShown(session, {{ERewardItemType{slot.rewardKind}, slot.itemId, slot.count}});
         }
     }
     session.send(answer);
@@ -624,8 +608,44 @@ int32_t acceptGuildInvitation(Sandbox& sandbox, Session& session, int64_t guildI
     return static_cast<int32_t>(result);
 }
 
+LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& player) {
+    const auto found = world.guilds.find(player.profile.guildId);
+    if (player.profile.guildId == 0 || found == world.guilds.end())
+        return nullptr;
+    // A player made before the login joined without his id, which the login gave him since.
+    constexpr int64_t kNoId = 0;
+    LegionWorld::Guild& guild = found->second;
+    const auto unnamed = std::ranges::find(guild.members, kNoId, &LegionWorld::Member::id);
+    if (player.profile.playerId != kNoId && unnamed != guild.members.end() &&
+        std::ranges::none_of(guild.members, [&](const auto& member) { return member.id == player.profile.playerId; }))
+        unnamed->id = player.profile.playerId;
+    if (LegionWorld::Member* self = memberOf(guild, player.profile.playerId)) {
+        self->name = player.profile.name;
+        self->level = player.profile.level;
+        self->heroId = player.portrait();
+    }
+    return &guild;
+}
+
 LegionWorld& legionOf(Sandbox& sandbox) {
     return sandbox.state<LegionWorld>();
+}
+
+void makeChiefAgain(Sandbox& sandbox) {
+    // As an answer would, so that the server's own thread sees the guild whole.
+    sandbox.messages().withNewestSession([&sandbox](Session& session) {
+        LegionWorld& world = legionOf(sandbox);
+        SandboxPlayer& player = playerOf(sandbox);
+        Guild* guild = guildOf(world, player);
+        if (!guild || dutyOf(*guild, player) == kChief)
+            return;
+        for (Member& member : guild->members) {
+            if (member.duty == kChief)
+                member.duty = kMember;
+        }
+        memberOf(*guild, player.profile.playerId)->duty = kChief;
+        pushMembership(session, player, guild, kChief);
+    });
 }
 
 void answerLegion(Sandbox& sandbox) {

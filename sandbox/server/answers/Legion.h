@@ -9,6 +9,7 @@ namespace qf {
 
 class Sandbox;
 class Session;
+struct SandboxPlayer;
 
 /// The guilds of the sandbox's world. The first account leads one of them; every other starts without a guild.
 struct LegionWorld {
@@ -69,6 +70,12 @@ struct LegionWorld {
 };
 
 LegionWorld& legionOf(Sandbox& sandbox);
+/// The player's guild, or null; its row of the player is the player as they are now, with their name, level and face.
+LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& player);
+
+/// The current player, who has handed the leadership of the guild away, leads it again, and is told so: the others
+/// step down to members. Nothing changes for a player who leads already or has no guild.
+void makeChiefAgain(Sandbox& sandbox);
 
 /// The current player takes up a guild's invitation: 1 when he joins, else the reason of
 /// MsgAcceptMailInviteRes::Result.

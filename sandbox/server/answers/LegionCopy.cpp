@@ -181,10 +181,7 @@ Dungeon* dungeonOf(GuildDungeons& world, int32_t copyId) {
 }
 
 LegionWorld::Guild* guildOf(Sandbox& sandbox) {
-    const SandboxPlayer& player = playerOf(sandbox);
-    auto& guilds = legionOf(sandbox).guilds;
-    const auto found = guilds.find(player.profile.guildId);
-    return player.profile.guildId > 0 && found != guilds.end() ? &found->second : nullptr;
+    return guildOfPlayer(legionOf(sandbox), playerOf(sandbox));
 }
 
 const LegionWorld::Member* memberOf(LegionWorld::Guild& guild, int64_t id) {
@@ -340,7 +337,7 @@ MsgLegionCopyAreaHurtsRes rankingOf(Sandbox& sandbox, const Dungeon& dungeon) {
         HurtRankEntry row{.playerId = id,
                           .damage = damage,
                           .level = member ? member->level : player.profile.level,
-                          .avatarHeroId = member ? member->heroId : 1};
+                          .avatarHeroId = member ? member->heroId : player.portrait()};
         row.name = member ? member->name : player.profile.name;
         // The best three earn a share of the guild's coins.
         constexpr size_t kRewarded = 3;

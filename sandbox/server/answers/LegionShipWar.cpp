@@ -288,9 +288,7 @@ AttackResult attackRefusal(const ShipWarWorld& war, const SandboxPlayer& player,
 }
 
 LineUp attackerOf(const SandboxPlayer& player, const MsgAttackBattleGuildReq& request) {
-    LineUp own{.name = player.profile.name, .level = player.profile.level, .playerId = player.profile.playerId};
-    if (const SandboxPlayer::Hero* hero = ownHeroOf(player, request.heroUuid, kBattleUuids))
-        own.heroDefId = hero->record.heroDefId;
+    LineUp own = player.lineUp(ownHeroOf(player, request.heroUuid, kBattleUuids));
     for (const int64_t uuid : request.cardUuids) {
         if (const SC_CARDINFO* card = ownCardOf(player, uuid, kBattleUuids))
             own.cardDefIds.push_back(card->cardDefId);

@@ -55,7 +55,7 @@ constexpr std::array<Ranked, 5> kPlayerRanks{{
     {5102, "Brannoc", 3, 980},
     {5201, "Kestrel", 5, 870},
     {5101, "Morwen", 2, 640},
-    {0, nullptr, 1, 520}, ///< The player's own place.
+    {0, nullptr, 0, 520}, ///< The player's own place, with the player's face.
     {5103, "Isolde <the Swift>", 5, 300},
 }};
 
@@ -73,8 +73,11 @@ LegionWarWorld& placed(Sandbox& sandbox) {
 WQXUserBetScoreInfo row(int32_t rank, const Ranked& ranked, const SandboxPlayer& player) {
     WQXUserBetScoreInfo entry{.rank = rank, .playerId = ranked.id, .heroId = ranked.icon, .score = ranked.score};
     entry.name = ranked.name ? std::string_view(ranked.name) : std::string_view(player.profile.name);
-    if (!ranked.name)
+    if (!ranked.name) {
         entry.playerId = player.profile.playerId;
+        entry.heroId = player.portrait();
+        entry.level = player.profile.level;
+    }
     return entry;
 }
 

@@ -1,15 +1,19 @@
 #include "protocol/messages/MagicBook.h"
 
+#include "game/combat/model/CombatTypes.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
-#include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/Combat.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace qf {
 namespace {
 
-// As the sample tables have it: bosses 1 to 3, at up to five stars; three gems that pieces buy.
+// As the sample tables have it: bosses 1 to 3, at up to five stars.
 constexpr int32_t kFightsADay = 5;
 constexpr int32_t kFightEnergy = 10;
 constexpr int32_t kSearchCost = 500;
@@ -17,13 +21,22 @@ constexpr int32_t kNumBosses = 3;
 constexpr int32_t kMostStars = 5;
 constexpr int32_t kBossHeroes[kNumBosses] = {301, 601, 201};
 constexpr int32_t kSearchGold = 5000;
+constexpr int32_t kScoreAStar = 100;
 
 struct Exchange {
     int32_t gemId = 0;
     int32_t needed = 0;
 };
 
-const std::map<int32_t, Exchange> kExchanges = {{1501, {301, 15}}, {101, {1201, 5}}, {501, {1301, 3}}};
+/// What the pieces buy, by piece, as GemExchangeCfg.xml has it; the first row of a piece holds, as in the client.
+std::map<int32_t, Exchange> readExchanges(const Sandbox& sandbox) {
+    std::map<int32_t, Exchange> exchanges;
+    ContentTables(sandbox).forEachRow("GemExchangeCfg.xml", [&](const XmlRow& row) {
+        exchanges.try_emplace(row.field("GemPieceId").toInt(), Exchange{.gemId = row.field("GemId").toInt(),
+                                                                        .needed = row.field("ExchangeNum").toInt()});
+    });
+    return exchanges;
+}
 
 /// Today's boss and the next, the fights left today, and the pieces held.
 struct BookRun {
@@ -62,7 +75,27 @@ MsgProphesyBossCfgRes bossOf(int32_t boss, int32_t stars) {
     return answer;
 }
 
-void answerFight(Session& session, SandboxPlayer& player, BookRun& run, const MsgProphesyFightReq& request) {
+/// The deck that the player chose for the fight, of the cards and the hero that they hold.
+LineUp lineUpOf(SandboxPlayer& player, const MsgProphesyFightReq& request) {
+    LineUp lineUp{.name = player.profile.name, .level = player.profile.level, .playerId = player.profile.playerId};
+    if (const auto* hero = player.findHero(request.heroInstanceId))
+        lineUp.heroDefId = hero->record.heroDefId;
+    for (const int32_t id : request.cardInstanceIds) {
+        if (const SC_CARDINFO* card = player.findCard(id))
+            lineUp.cardDefIds.push_back(card->cardDefId);
+    }
+    return lineUp;
+}
+
+LineUp bossLineUpOf(int32_t boss, int32_t stars) {
+    const MsgProphesyBossCfgRes config = bossOf(boss, stars);
+    LineUp lineUp{.heroDefId = config.bossHeroId};
+    std::ranges::copy_if(config.cardDefIds, std::back_inserter(lineUp.cardDefIds), [](int32_t id) { return id > 0; });
+    return lineUp;
+}
+
+void answerFight(Sandbox& sandbox, Session& session, BookRun& run, const MsgProphesyFightReq& request) {
+    SandboxPlayer& player = playerOf(sandbox);
     MsgProphesyFightRes answer;
     if (request.bossId != run.todayBoss || request.starLevel < 1 || request.starLevel > kMostStars)
         answer.result = E_PROPHESY_FIGHT_RES::InvalidBoss;
@@ -76,12 +109,17 @@ void answerFight(Session& session, SandboxPlayer& player, BookRun& run, const Ms
     if (answer.result != E_PROPHESY_FIGHT_RES::Ok)
         return;
     --run.fightsLeft;
-    // The fight is not replayed: the outcome alone follows, won, with its score.
-    player.earn(session, money_type::MagicBookScore, 100 * request.starLevel);
-    MsgProphesyFightResult outcome;
-    outcome.outcome = 1;
-    session.send(outcome);
-    countDailyTask(session, player, DailyTask::MagicBook);
+    // The result box of this mode lists nothing, so the score that a win brings comes as a notice.
+    const int32_t score = kScoreAStar * request.starLevel;
+    startFight(sandbox, session,
+               {.type = static_cast<int32_t>(CombatType::MagicBook),
+                .params = {request.bossId, request.starLevel},
+                .enemy = bossLineUpOf(request.bossId, request.starLevel),
+                .own = lineUpOf(player, request),
+                .onEnd = [&sandbox, score](Session& session, bool isWon) {
+                    if (isWon)
+                        playersOf(sandbox).grantShown(session, {{ERewardItemType::MagicBookScore, 0, score}});
+                }});
 }
 
 } // namespace
@@ -97,10 +135,10 @@ void answerMagicBook(Sandbox& sandbox) {
             session.send(bossOf(request.bossId, request.starLevel));
     });
     server.on([run](Session& session, const MsgGemPieceInfoReq&) { pushPieces(session, run()); });
-    server.on([&sandbox, run](Session& session, const MsgGemExchangeReq& request) {
+    server.on([&sandbox, run, exchanges = readExchanges(sandbox)](Session& session, const MsgGemExchangeReq& request) {
         MsgGemExchangeRes answer;
-        const auto exchange = kExchanges.find(request.gemPieceId);
-        if (exchange == kExchanges.end()) {
+        const auto exchange = exchanges.find(request.gemPieceId);
+        if (exchange == exchanges.end()) {
             answer.result = MsgGemExchangeRes::Result::InvalidGem;
         } else if (run().pieces[request.gemPieceId] < exchange->second.needed) {
             answer.result = MsgGemExchangeRes::Result::NotEnoughPieces;
@@ -111,7 +149,7 @@ void answerMagicBook(Sandbox& sandbox) {
         session.send(answer);
     });
     server.on([&sandbox, run](Session& session, const MsgProphesyFightReq& request) {
-        answerFight(session, playerOf(sandbox), run(), request);
+        answerFight(sandbox, session, run(), request);
     });
     server.on([&sandbox](Session& session, const MsgProphesyOpenBoxReq&) {
         MsgProphesyOpenBoxRes answer;

@@ -171,7 +171,7 @@ void sendRanking(Session& session, SandboxPlayer& player) {
         {.playerId = 880002, .name = "Ysolde", .heroId = 5, .currentCount = 12, .totalCount = 12},
         {.playerId = player.profile.playerId,
          .name = player.profile.name,
-         .heroId = player.profile.faceId,
+         .heroId = player.portrait(),
          .currentCount = stateOf(player).gathered,
          .totalCount = stateOf(player).gathered},
     };

@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Plunder.h"
@@ -48,6 +49,29 @@ constexpr int32_t kRobGold = 2500;
 
 int64_t now() {
     return TimeUtil::getNowTimeStamp();
+}
+
+/// What a won fight of the ladder or a rob brings.
+struct Spoils {
+    int32_t gold = 0;
+    int32_t honor = 0;
+};
+
+/// The result box lists a fight's gold and honour from its result, as it lists a campaign fight's.
+void endFight(Sandbox& sandbox, Session& session, bool isWon, Spoils spoils) {
+    MsgAreaFightRs result;
+    result.win = isWon ? 1 : 0;
+    if (isWon) {
+        result.coins = spoils.gold;
+        result.honor = spoils.honor;
+    }
+    session.send(result);
+    if (!isWon)
+        return;
+    std::vector<RewardItem> rewards{{ERewardItemType::Honor, 0, spoils.honor}};
+    if (spoils.gold > 0)
+        rewards.push_back({ERewardItemType::Gold, 0, spoils.gold});
+    playersOf(sandbox).grant(session, rewards);
 }
 
 // Rivals
@@ -231,11 +255,9 @@ void challenge(Sandbox& sandbox, Session& session, const MsgChallengUser& reques
                     const int32_t change = isWon && rank < ladder.rank ? ladder.rank - rank : 0;
                     if (change > 0)
                         ladder.rank = rank;
-                    if (isWon) {
+                    if (isWon)
                         ++ladder.wins;
-                        playersOf(sandbox).grant(session, {{ERewardItemType::Honor, 0, kLadderHonor},
-                                                           {ERewardItemType::Gold, 0, kLadderGold}});
-                    }
+                    endFight(sandbox, session, isWon, {.gold = kLadderGold, .honor = kLadderHonor});
                     LadderLogs& logs = logsOf(sandbox);
                     keepRecent(logs.ladder, logOf(logs, rivalId, rank, isWon, true, change));
                     pushCounts(session, ladder, robbingOf(sandbox));
@@ -301,9 +323,7 @@ void startRob(Sandbox& sandbox, Session& session, const RobTarget& target) {
                {.type = static_cast<int32_t>(CombatType::Rob),
                 .enemy = lineUpOf(target.name, target.playerId, target.heroDefId, target.level),
                 .onEnd = [&sandbox](Session& session, bool isWon) {
-                    if (isWon)
-                        playersOf(sandbox).grant(
-                            session, {{ERewardItemType::Honor, 0, kRobHonor}, {ERewardItemType::Gold, 0, kRobGold}});
+                    endFight(sandbox, session, isWon, {.gold = kRobGold, .honor = kRobHonor});
                 }});
 }
 
@@ -347,8 +367,7 @@ void revenge(Sandbox& sandbox, Session& session, int64_t logId) {
                {.type = static_cast<int32_t>(CombatType::Rob),
                 .enemy = lineUpOf(log->name.str(), kFirstRivalId, log->heroDefId * kIdsAType + 1, log->level),
                 .onEnd = [&sandbox](Session& session, bool isWon) {
-                    if (isWon)
-                        playersOf(sandbox).grant(session, {ERewardItemType::Honor, 0, kRobHonor});
+                    endFight(sandbox, session, isWon, {.honor = kRobHonor});
                 }});
 }
 

@@ -95,20 +95,23 @@ void refuse(Session& session, std::string_view text) {
     session.send(error);
 }
 
-/// A won fight meets every condition but the round limit, which only the first area lets it meet too.
-void endFight(Session& session, RaceRun& run, int32_t race, int32_t area, bool isWon) {
+/// A won fight meets every condition but the round limit, which only the first area lets it meet too. Each condition
+/// met drops its material; the result box lists the conditions, and the drops come as notices.
+void endFight(Sandbox& sandbox, Session& session, RaceRun& run, int32_t race, int32_t area, bool isWon) {
     MsgRaceFightResult result;
     result.won = isWon ? 1 : 0;
+    std::vector<RewardItem> drops;
     if (isWon) {
         for (const MsgRaceAreaInfoResult::Condition& condition : conditionsOf(race, area)) {
             const bool isMet = condition.conditionType != kWithinRounds || area == 1;
             result.conditionResults.push_back(isMet ? 1 : 0);
             if (isMet)
-                ++run.materials[condition.dropId];
+                drops.push_back({ERewardItemType::DungeonMaterial, condition.dropId, 1});
         }
         run.passedAreas[race] = std::max(run.passedAreas[race], area);
     }
     session.send(result);
+    playersOf(sandbox).grantShown(session, drops);
 }
 
 } // namespace
@@ -116,6 +119,12 @@ void endFight(Session& session, RaceRun& run, int32_t race, int32_t area, bool i
 void answerRaceDungeon(Sandbox& sandbox) {
     const auto run = [&sandbox]() -> RaceRun& { return playerOf(sandbox).state<RaceRun>(); };
     const auto zone = [&sandbox] { return sandbox.state<LoginState>().zoneOffset; };
+    playersOf(sandbox).onGrant(ERewardItemType::DungeonMaterial,
+                               [](Session& session, SandboxPlayer& player, const RewardItem& reward) {
+                                   RaceRun& held = player.state<RaceRun>();
+                                   held.materials[reward.id] += reward.count;
+                                   pushMaterials(session, held);
+                               });
     MessageServer& server = sandbox.messages();
     server.on([run](Session& session, const MsgRaceMaterialReq&) { pushMaterials(session, run()); });
     server.on([run, zone](Session& session, const MsgRaceSummaryReq&) { pushSummary(session, run(), zone()); });
@@ -146,8 +155,8 @@ void answerRaceDungeon(Sandbox& sandbox) {
                    {.type = static_cast<int32_t>(CombatType::Dungeon),
                     .params = {race, area},
                     .enemy = {.heroDefId = kEnemyHeroes[race], .cardDefIds = {203, 303}},
-                    .onEnd = [run, race, area](Session& session, bool isWon) {
-                        endFight(session, run(), race, area, isWon);
+                    .onEnd = [&sandbox, run, race, area](Session& session, bool isWon) {
+                        endFight(sandbox, session, run(), race, area, isWon);
                     }});
     });
 }

@@ -31,6 +31,8 @@ struct SandboxGems {
     PlayerGemItem& add(int32_t defId);
     /// Whatever sat in the slot goes back to the bag. Returns the gems that changed.
     std::vector<int32_t> set(Owner owner, size_t slot, int32_t gemId);
+    /// The definitions of the gems set on it, by slot.
+    std::vector<int32_t> defIdsOn(Owner owner) const;
     /// Tells the client how the gem stands now.
     void push(Session& session, int32_t gemId) const;
 };

@@ -155,8 +155,9 @@ void sweep(Sandbox& sandbox, Session& session) {
     session.send(awards);
 }
 
-MsgZetaTauriRankInfoRes rankingOf(int32_t bracket) {
-    constexpr const char* kNames[] = {"Aldric", "Mirelle", "Thorn & Co", "Kestrel",  "You", "Old Brannoc",
+MsgZetaTauriRankInfoRes rankingOf(const SandboxPlayer& player, int32_t bracket) {
+    // The fifth place is the player's own.
+    constexpr const char* kNames[] = {"Aldric", "Mirelle", "Thorn & Co", "Kestrel",  "",    "Old Brannoc",
                                       "Wren",   "Hollis",  "Ysra",       "Bramwell", "Odo", "Tamsin"};
     MsgZetaTauriRankInfoRes answer;
     answer.ownRank = kOwnPlace;
@@ -169,6 +170,11 @@ MsgZetaTauriRankInfoRes rankingOf(int32_t bracket) {
                                .name = FixedText<32>(kNames[place - 1]),
                                .round = 3 + place % 4});
     }
+    // The player's own place shows the player.
+    CHARTS_ZETATAURI_INFO_DB& own = answer.rows[kOwnPlace - 1];
+    own.heroDefId = player.portrait();
+    own.level = player.profile.level;
+    own.name = FixedText<32>(player.profile.name);
     return answer;
 }
 
@@ -234,8 +240,9 @@ void answerSkyGate(Sandbox& sandbox) {
                     .params = {request.key / 10},
                     .enemy = {.cardDefIds = {301, 401, 501}}});
     });
-    server.on(
-        [](Session& session, const MsgZetaTauriRankInfoReq& request) { session.send(rankingOf(request.rankType)); });
+    server.on([&sandbox](Session& session, const MsgZetaTauriRankInfoReq& request) {
+        session.send(rankingOf(playerOf(sandbox), request.rankType));
+    });
     server.on([&sandbox](Session& session, const MsgZetaPieceShopStatReq&) { session.send(shopOf(climbOf(sandbox))); });
     server.on([&sandbox](Session& session, const MsgZetaPieceShopBuyReq& request) {
         buy(sandbox, session, request.goodsIndex);

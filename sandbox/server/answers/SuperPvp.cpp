@@ -200,9 +200,7 @@ bool isComplete(const PeakArenaGroups& groups) {
 }
 
 LineUp lineUpOf(SandboxPlayer& player, const PEAKARENA_CARDGROUP_INFO& group) {
-    LineUp lineUp{.name = player.profile.name, .level = player.profile.level, .playerId = player.profile.playerId};
-    if (const SandboxPlayer::Hero* hero = group.heroes.empty() ? nullptr : player.findHero(group.heroes.front()))
-        lineUp.heroDefId = hero->record.heroDefId;
+    LineUp lineUp = player.lineUp(group.heroes.empty() ? nullptr : player.findHero(group.heroes.front()));
     for (const int32_t id : group.cards) {
         if (const SC_CARDINFO* card = player.findCard(id))
             lineUp.cardDefIds.push_back(card->cardDefId);
@@ -297,7 +295,7 @@ void sendRankList(Session& session, const PeakArena& arena, const SandboxPlayer&
             own.playerId = player.profile.playerId;
             own.rank = rank;
             own.name = player.profile.name;
-            own.heroId = player.profile.faceId;
+            own.heroId = player.portrait();
             own.level = static_cast<uint8_t>(player.profile.level);
             answer.entries.push_back(own);
         }
@@ -330,8 +328,8 @@ void buyGoods(Sandbox& sandbox, Session& session, PeakArena& arena, int32_t inde
         if (playerOf(sandbox).charge(session, money_type::PeakArenaCoin, price)) {
             arena.sold[static_cast<size_t>(index)] = true;
             answer.slotIndex = index;
-            playersOf(sandbox).grant(session,
-                                     {ERewardItemType{offer.slot.rewardKind}, offer.slot.itemId, offer.slot.count});
+            playersOf(sandbox).grantShown(
+                session, {{ERewardItemType{offer.slot.rewardKind}, offer.slot.itemId, offer.slot.count}});
         }
     }
     session.send(answer);

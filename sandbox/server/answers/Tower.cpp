@@ -105,9 +105,9 @@ std::vector<TowerUserRankInfo> currentRanking(const SandboxPlayer& player, const
     if (tower.score > 0) {
         entries.push_back({.playerId = player.profile.playerId,
                            .name = NameBlock<36>(player.profile.name),
-                           .heroId = 1,
+                           .heroId = player.portrait(),
                            .level = player.profile.level,
-                           .power = 5000,
+                           .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power)),
                            .score = tower.score});
     }
     // A tie goes to whoever reached the score first: the rivals.

@@ -183,6 +183,17 @@ void sendInfo(Session& session, const SandboxPlayer& player, const WarState& war
     session.send(info);
 }
 
+/// A zone's players and score for each force, which the front's box and the zone's map both show.
+struct ZoneFigures {
+    MsgBattleZoneStateRes::PeopleBattle empire;
+    MsgBattleZoneStateRes::PeopleBattle union_;
+};
+
+ZoneFigures figuresOfZone(int32_t zone) {
+    return {.empire = {.players = 132 - 34 * zone, .score = 12'400 - 3'550 * zone},
+            .union_ = {.players = 120 - 25 * zone, .score = 11'900 - 3'300 * zone}};
+}
+
 MsgBattleZoneInfoRes zoneInfo(const WarState& war, int32_t zone) {
     MsgBattleZoneInfoRes info;
     info.zone = zone;
@@ -195,10 +206,11 @@ MsgBattleZoneInfoRes zoneInfo(const WarState& war, int32_t zone) {
                                    .marks = war.towers[static_cast<size_t>(line)][0],
                                    .score = 700 - 50 * seed});
     }
-    info.empireScore = 12'400 + 800 * zone;
-    info.unionScore = 11'900 - 300 * zone;
-    info.empirePlayers = 120 + 10 * zone;
-    info.unionPlayers = 140 - 10 * zone;
+    const ZoneFigures figures = figuresOfZone(zone);
+    info.empireScore = figures.empire.score;
+    info.unionScore = figures.union_.score;
+    info.empirePlayers = figures.empire.players;
+    info.unionPlayers = figures.union_.players;
     return info;
 }
 
@@ -475,8 +487,11 @@ void answerWar(Sandbox& sandbox) {
     server.on([](Session& session, const MsgBattleZoneStateReq&) {
         MsgBattleZoneStateRes states;
         states.zoneStates = {1, 2, 0};
-        states.empireZones = {{132, 12'400}, {98, 8'100}, {60, 5'300}};
-        states.unionZones = {{120, 11'900}, {110, 9'700}, {61, 5'300}};
+        for (int32_t zone = 0; zone < WarState::kZones; ++zone) {
+            const ZoneFigures figures = figuresOfZone(zone);
+            states.empireZones.push_back(figures.empire);
+            states.unionZones.push_back(figures.union_);
+        }
         session.send(states);
     });
     server.on([war](Session& session, const MsgBattleZoneJionReq& request) {

@@ -8,6 +8,8 @@
 namespace qf {
 namespace {
 
+constexpr int kIdsAType = 100; ///< A hero's definition is its type at a level: type * 100 + level.
+
 std::map<int, int> readCoolDowns(const ContentTables& tables, const char* name) {
     std::map<int, int> byType;
     tables.forEachRow(
@@ -41,6 +43,15 @@ Figures::Figures(const std::string& contentFolder) {
                                                    .aim = static_cast<Aim>(row.field("m_eTarget").toInt())};
     });
 
+    // Every level of a hero's definition lists the same awakening steps.
+    std::map<int, std::map<int, int>> awakeningsOfType;
+    tables.forEachRow("HeroAwaken.xml", [&](const XmlRow& row) {
+        awakeningsOfType[row.field("HeroDef").toInt() / kIdsAType][row.field("AwakenLv").toInt()] =
+            row.field("AddHP").toInt();
+    });
+    const auto gems = tables.readProto<GameDef::GemDefMsgTable>("GemDef.xml.proto");
+    for (const auto& row : gems.item())
+        m_gemHps[row.id()] = row.hpadd();
     const auto types = tables.readProto<GameDef::HeroCardTypeMsgTable>("HeroCardType.xml.proto");
     const auto heroes = tables.readProto<GameDef::HeroCardDefMsgTable>("HeroCardDef.xml.proto");
     for (const auto& type : types.item()) {
@@ -50,9 +61,20 @@ Figures::Figures(const std::string& contentFolder) {
                                       type.inithp(),
                                       type.growhp(),
                                       row.skillid1(),
-                                      {row.innateskill1(), row.innateskill2(), row.innateskill3()}};
+                                      {row.innateskill1(), row.innateskill2(), row.innateskill3()},
+                                      awakeningsOfType[type.id()]};
         }
     }
+}
+
+int Figures::Hero::getHp(int level, int awakening) const {
+    const auto step = awakeningHps.find(awakening);
+    return baseHp + hpPerLevel * level + (step == awakeningHps.end() ? 0 : step->second);
+}
+
+int Figures::gemHp(int gemDefId) const {
+    const auto found = m_gemHps.find(gemDefId);
+    return found == m_gemHps.end() ? 0 : found->second;
 }
 
 Figures::Card Figures::makeCard(int id, int defId, bool isArtifact) const {
@@ -83,7 +105,9 @@ Json::Value Figures::describe(const LineUp& side, const std::vector<Card>& cards
                                                {"def", side.heroDefId},
                                                {"s1", hero.skillId},
                                                {"innate", ScriptWriter::list(hero.innateIds)},
-                                               {"hp", hero.getHp(side.level)}});
+                                               {"ha", side.heroAwakening},
+                                               {"hp", side.heroHp.value_or(hero.getHp(side.level, side.heroAwakening))},
+                                               {"hpmax", hero.getHp(side.level, side.heroAwakening)}});
     for (const Card& card : cards)
         player["cards"].append(card.toJson());
     return player;

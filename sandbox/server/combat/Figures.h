@@ -32,8 +32,11 @@ public:
         int hpPerLevel = 0;
         int skillId = 0;
         std::vector<int> innateIds;
+        /// What each awakening level adds.
+        std::map<int, int> awakeningHps;
 
-        int getHp(int level) const { return baseHp + hpPerLevel * level; }
+        /// Whole, as the client reckons it: at its owner's level, with what its awakening adds.
+        int getHp(int level, int awakening = 0) const;
     };
 
     explicit Figures(const std::string& contentFolder);
@@ -41,6 +44,8 @@ public:
     // An unknown definition is logged.
     Card makeCard(int id, int defId, bool isArtifact = false) const;
     Hero findHero(int defId) const;
+    /// What a gem adds to the hit points of whom it is set on.
+    int gemHp(int gemDefId) const;
 
     /// The player record of a script's first step.
     Json::Value describe(const LineUp& side, const std::vector<Card>& cards) const;
@@ -49,6 +54,7 @@ private:
     std::map<int, Card> m_cards;
     std::map<int, Card> m_artifacts;
     std::map<int, Hero> m_heroes;
+    std::map<int, int> m_gemHps;
 };
 
 } // namespace qf

@@ -13,6 +13,7 @@ struct LineUp {
     std::string name = "monster_1";
     int32_t level = 10;
     int32_t heroDefId = 401;
+    int32_t heroAwakening = 0; ///< Its awakening level, which adds to its hit points.
     std::vector<int32_t> cardDefIds;
     std::vector<int32_t> artifactDefIds;
     int64_t playerId = 0; ///< 0 for a monster.

@@ -2,6 +2,7 @@
 
 #include "base/IFileUtil.h"
 #include "base/Log.h"
+#include "platform/audio/WaveCheck.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,10 +27,13 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+/// A plain wave's first four bytes.
+constexpr std::string_view kRiff = "RIFF";
+
 /// The game's sounds are MP3, and plain waves are read too. SDL_mixer would hand any other bytes to a decoder of
 /// their own format, which the game never uses and some of which leak what they hold on a damaged file.
 bool isKnownFormat(std::string_view bytes) {
-    constexpr std::string_view kId3Tag = "ID3", kRiff = "RIFF", kWave = "WAVE";
+    constexpr std::string_view kId3Tag = "ID3", kWave = "WAVE";
     constexpr size_t kWaveMarkAt = 8;
     // An MPEG audio frame begins with eleven bits set.
     constexpr unsigned char kFrameSync = 0xFF, kFrameSyncRest = 0xE0;
@@ -42,10 +46,16 @@ bool isKnownFormat(std::string_view bytes) {
 }
 
 /// Null if the file cannot be read, or is in no format that the game plays. It reads from `bytes`, which must
-/// outlive it.
+/// outlive it. A wave's header is checked first: a downloaded file may say anything there, and SDL believes it.
 SDL_RWops* open(std::string_view file, std::string& bytes) {
     if (!IFileUtil::getInstance()->readFileIntoString(bytes, file) || !isKnownFormat(bytes))
         return nullptr;
+    if (bytes.starts_with(kRiff)) {
+        if (const std::string fault = WaveCheck::faultOf(bytes); !fault.empty()) {
+            logError("sound %.*s is not played: %s", QF_SV(file), fault.c_str());
+            return nullptr;
+        }
+    }
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 

@@ -146,6 +146,16 @@ TEST_F(HandlerActivityTest, EachRewardKindTakesItsOwnNotice) {
                 ElementsAre("tip 7 0x50", "coins 300", "exp 40", "tip 24 14x3", "tip 26 5x14", "tip 25 14x5",
                             "tip 27 4x15", "tip 24 15x4", "tip 42 41x3", "item 6 2", "amount 14 12", "tip 9 0x20"));
     EXPECT_THAT(revealed, ElementsAre(1077));
+
+    // The experience notice is the gold-and-experience form, and keeps the text that it came with.
+    prompts.notices.clear();
+    activity.notifyRewardItem(ERewardItemType::Experience, 40, 1, "From the board");
+    ASSERT_EQ(prompts.notices.size(), 1U);
+    const auto* experience = std::get_if<CoinsAndExpTip>(&prompts.notices.front());
+    ASSERT_NE(experience, nullptr);
+    EXPECT_EQ(experience->experience, 40);
+    EXPECT_EQ(experience->coins, 0);
+    EXPECT_EQ(experience->title, "From the board");
 }
 
 TEST_F(HandlerActivityTest, AnAwardsMessageTellsCoinsScrollsCardsHeroesAndThenThePieces) {

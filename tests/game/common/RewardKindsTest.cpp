@@ -36,6 +36,16 @@ TEST(RewardKinds, TheTwoNumberingsOfMoneyMeet) {
         EXPECT_EQ(Currency::of(money_type{money}).icon, "null") << money;
 }
 
+TEST(RewardKinds, ACurrencyIsNamedAsItsRewardOrElseAsTradesNameIt) {
+    // Untranslated here: the keys stand for the names.
+    EXPECT_EQ(Currency::of(money_type::Cash).getName(), "JingZhuan");
+    EXPECT_EQ(Currency::of(EShopMoney::PeakArenaCoin).getName(), "SUPER_PVP_SCORE");
+    EXPECT_EQ(Currency::of(EShopMoney::GuildScore).getName(), "LEGION_GUILDSCORE");
+    EXPECT_EQ(Currency::of(money_type::SkillScore).getName(), "SKILL_SCORE");
+    EXPECT_EQ(Currency::of(EShopMoney::GuildFunds).getName(), "");
+    EXPECT_EQ(Currency::of(money_type::None).getName(), "");
+}
+
 TEST(RewardKinds, UnknownRacesHaveNoLooks) {
     using namespace GameDefine;
     EXPECT_EQ(getCardRaceName(RACE_TYPE{4}), "");

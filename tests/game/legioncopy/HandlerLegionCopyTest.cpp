@@ -107,9 +107,28 @@ TEST_F(HandlerLegionCopyTest, TheListAndTheConfigurationMakeTheDungeonsTheirStag
     EXPECT_EQ(copies.getNextCopyId(1), 2);
     EXPECT_EQ(copies.getNextCopyId(2), 0);
     EXPECT_EQ(copies.getNextCopyId(3), 0) << "a never opened dungeon is no page";
-    EXPECT_EQ(copies.getIndexByCopyId(3), 2);
-    EXPECT_EQ(copies.getIndexByCopyId(7), 3) << "unknown: the number of dungeons";
-    EXPECT_EQ(copies.getCopyIdByIndex(3), 0);
+    EXPECT_EQ(copies.getIndexByCopyId(2), 1);
+    EXPECT_EQ(copies.getIndexByCopyId(3), 2) << "no page: the number of pages";
+    EXPECT_EQ(copies.getIndexByCopyId(7), 2);
+    EXPECT_EQ(copies.getCopyIdByIndex(1), 2);
+    EXPECT_EQ(copies.getCopyIdByIndex(2), 0);
+}
+
+// A dungeon never opened takes no page, whatever its id: the open one after it stands on the first page, within the
+// width that the open and the beaten span.
+TEST_F(HandlerLegionCopyTest, PagesAreCountedAmongTheOpenAndTheBeatenDungeonsOnly) {
+    MsgLegionCopyInfo list;
+    list.copies = {record(1, 0, 0), record(2, 2500, kNow - 60), record(3, Copy::kFullProgress, 0)};
+    deliverMessage(list);
+    ASSERT_EQ(copies.getLegionCopyById(1)->status, Copy::NeverOpened);
+    EXPECT_EQ(copies.getCopyCount(), 2);
+    EXPECT_EQ(copies.getIndexByCopyId(2), 0);
+    EXPECT_EQ(copies.getIndexByCopyId(3), 1);
+    EXPECT_EQ(copies.getIndexByCopyId(1), 2) << "no page";
+    EXPECT_EQ(copies.getCopyIdByIndex(0), 2);
+    EXPECT_EQ(copies.getCopyIdByIndex(1), 3);
+    EXPECT_EQ(copies.getCopyIdByIndex(2), 0);
+    EXPECT_EQ(copies.getPrevCopyId(2), 0);
 }
 
 TEST_F(HandlerLegionCopyTest, TheExtraRewardIsTheLastPieceOfThreeNumbersThatIsAReward) {

@@ -26,7 +26,8 @@ TALENTS = ["Wildfire", "Deep Winter", "Stormcaller", "Healing Hands", "Iron Will
 
 
 def talent(id, slot):
-    return (id - 1 + 3 * slot) % len(TALENTS) + 1
+    """Never the talent of the hero's own skill, which its skill list would show twice."""
+    return (id + 3 * slot) % len(TALENTS) + 1
 
 
 def hero_type(id, hero):

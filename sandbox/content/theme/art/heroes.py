@@ -147,6 +147,37 @@ def priestess(p):
     ]
 
 
+def guide_girl(p):
+    """The player's own face until they choose another: a traveller with a red braid, unlike any hero."""
+    return [
+        solid(pair("20,150! 34,176 30,214 20,236! 12,212 18,178"), darker(p.trim, 0.15), 4),
+        *dress("#2c6c74", LEATHER),
+        solid(pair("40,170! 74,184 88,240! 60,222"), "#8a5a2c", 5),
+        *face(p, 25),
+        solid(CROPPED, p.trim, 4),
+        small(whole("0,52! 30,54 40,66! 30,64 0,62!"), "#e8c060"),
+        small(spokes(0, 206, [10, 5], 6), "#e8c060"),
+    ]
+
+
+def guide_boy(p):
+    """The same, for a player who is a man: a young traveller in a hooded coat."""
+    return [
+        *dress("#7c5430", LEATHER),
+        solid(pair("38,168! 66,176 84,236! 56,220"), "#4c6c9c", 5),
+        *face(p, 33),
+        solid(CROPPED, p.trim, 4),
+        strokes("M-30 176Q0 196 30 176", "#e8c060", 3, 1),
+        small(spokes(0, 206, [10, 5], 6), "#e8c060"),
+    ]
+
+
+# The guides, who stand for a player who has chosen no face of their own, in the same colours as the heroes.
+GUIDES = {
+    "guide_girl": (guide_girl, "#f2cdb4", "#c4441c", "#7ad8c0", "#6c4428"),
+    "guide_boy": (guide_boy, "#e0b08c", "#4a3424", "#8cc8ff", "#3c5c4c"),
+}
+
 # name: figure, then the colours of skin, hair, eyes and sky
 HEROES = {
     "paladin": (paladin, "#e8b894", "#c8963c", "#7fc8ff", "#3c64a8"),
@@ -164,3 +195,6 @@ def pictures():
     for name, (figure, *colors) in HEROES.items():
         palette = Palette(*colors)
         yield f"hero_{name}", portrait(name, palette, figure(palette))
+    for name, (figure, *colors) in GUIDES.items():
+        palette = Palette(*colors)
+        yield f"portrait_{name}", portrait(name, palette, figure(palette))

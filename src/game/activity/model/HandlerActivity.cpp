@@ -215,7 +215,7 @@ void HandlerActivity::notifyRewardItem(ERewardItemType kind, int32_t id, int32_t
     }
     switch (kind) {
     case Gold: announce(CoinsAndExpTip{.coins = id}); break;
-    case Experience: announce(CoinOrExpTip{.experience = id}); break;
+    case Experience: announce(CoinsAndExpTip{.experience = id, .title = text}); break;
     case Card:
     case CardVariant: notifyCard(id, count, text); break;
     case Hero:

@@ -134,7 +134,12 @@ void MsgBoxCardPackPreview::addReward(const _AwardBagPreviewItem& item) {
     ButtonReward* button = appendCopy(*m_GridList, m_rewardSample);
     if (!button)
         return;
-    RewardData reward{.type = kind, .count = kShownCount, .id = item.defId};
+    // No count is shown, and a universal piece or a materia opens no detail view when it is pressed.
+    RewardData reward{.type = kind,
+                      .count = kShownCount,
+                      .id = item.defId,
+                      .notify = piece != nullptr || kind == Materia,
+                      .showCount = false};
     std::string caption;
     if (piece) {
         reward.text = piece->name;

@@ -413,7 +413,9 @@ void PanelGamble::onBtnGambleClicked() {
         int64_t{m_BtnMoney->getPrice()} *
         HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_GAMBLE) /
         PriceOptions::kFullPrice;
-    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy}, {.question = tr("PANEL_GAMBLE_BUY")});
+    // The question names what is charged, the discount taken off.
+    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy},
+        {.question = trMarkup("PANEL_GAMBLE_BUY", StringUtilEx::formatStringWithComma(price))});
 }
 
 void PanelGamble::onGambleBuy() {

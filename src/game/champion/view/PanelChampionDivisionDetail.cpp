@@ -90,7 +90,7 @@ void PanelChampionDivisionDetail::setupUi(int32_t division) {
     m_division = division;
     m_showingOdds = false;
     setSwitchCaption();
-    m_LblTitle->setText(trMarkup("CHAMPION_DIVISION_U_DIV_#0", division));
+    m_LblTitle->setText(tr(formatText("CHAMPION_DIVISION_U_DIV_#0", division)));
     champion().requestGetDivision(division);
 }
 

@@ -174,7 +174,7 @@ void PanelChampionFinals::updateUi(bool animate) {
         const int division = index + 1;
         const bool enabled = players >= static_cast<size_t>(kDivisionThresholds[place]);
         m_divisionButtons[place]->setEnabled(enabled);
-        m_divisionCaptions[place]->setText(enabled ? trMarkup("CHAMPION_DIVISION_U_DIV_#0", division)
+        m_divisionCaptions[place]->setText(enabled ? tr(formatText("CHAMPION_DIVISION_U_DIV_#0", division))
                                                    : tr("CHAMPION_DIVISION_C_NO_ENABLE"));
         m_divisionMarks[place]->setVisible(enabled && division == champion().getMyDivision());
     }

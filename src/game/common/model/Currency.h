@@ -2,6 +2,7 @@
 
 #include "protocol/records/Kinds.h"
 
+#include <string>
 #include <string_view>
 
 namespace qf {
@@ -10,6 +11,7 @@ namespace qf {
 struct Currency {
     money_type money;
     EShopMoney shopMoney;
+    ERewardItemType reward;        ///< The same as a reward, which names it; Nothing for one that is never given.
     std::string_view icon;         ///< "null" for none.
     std::string_view notEnoughKey; ///< The text for a price that the player cannot pay; may be empty.
     std::string_view tradeNameKey; ///< Its name when `pay` finds it short. Empty for one that `pay` never passes.
@@ -20,6 +22,8 @@ struct Currency {
     static const Currency& of(EShopMoney shopMoney);
 
     bool isTraded() const { return !tradeNameKey.empty(); }
+    /// Translated, as the rewards name it; empty for the row of no currency.
+    std::string getName() const;
     /// What the player holds of it.
     int64_t getBalance() const;
     /// The icon beside a price, or "null".

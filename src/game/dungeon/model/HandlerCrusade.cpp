@@ -382,7 +382,8 @@ std::optional<InstanceState> HandlerCrusade::getState(InstanceKind kind, int ins
         return std::nullopt;
     getHeroGems(insId, *state.gemDefIds);
     state.awakenLevel = copy->awakening;
-    state.level = copy->level;
+    // The copy's level names its definition, with its type; the hero stands at the level that the caller gives, its
+    // owner's, as the player's own does.
     state.hp = copy->hp;
     state.deathTime = copy->deathTime;
     return state;

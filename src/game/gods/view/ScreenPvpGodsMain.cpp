@@ -141,7 +141,7 @@ void PanelPvpGodsMain::showSpeedUps(int32_t count) {
 }
 
 void PanelPvpGodsMain::showChallenges() {
-    m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+    m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
 }
 
 void PanelPvpGodsMain::setWindowsVisible(bool shown) {

@@ -126,7 +126,7 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
     if (!ActionMgr::getInstance()->isActionRunning(m_cloudActionId))
         m_clouds.cloud->setVisible(false);
     m_LblCosume->setText(formatMarkup("#0", m_config.SearchCost));
-    m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+    m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
     const auto& records = gods().getEnemyPvpGodsData().m_vecSlot;
     for (size_t i = 0; i < m_slots.size(); ++i) {
         Slot& slot = m_slots[i];
@@ -160,7 +160,7 @@ void PanelPvpGodsMainEnemy::reloadDataCD() {
     if (left <= 0 && !std::exchange(m_isTimeOutHandled, true))
         timeOut();
     m_RCDefEndTime->setText(formatMarkup("#0", TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0))));
-    m_RLCount->setText(formatMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+    m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
 }
 
 void PanelPvpGodsMainEnemy::timeOut() {

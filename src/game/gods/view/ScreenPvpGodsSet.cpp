@@ -172,7 +172,8 @@ void PanelPvpGodsSet::setupUi() {
     m_BtnRefresh->setEnabled(refresh != nullptr);
     m_BtnRefresh->setGrayed(refresh == nullptr);
     m_LbNum->setText(refresh ? formatMarkup("#0", refresh->price) : std::string());
-    m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.ProtectTime / kSecondsAnHour));
+    // A speed-up moves the growth on by one period, as the own ruins say too; the protection's time is another's.
+    m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.XSecond / kSecondsAnHour));
     upDateSelectView();
 }
 

@@ -307,14 +307,15 @@ int32_t HandlerLegionCopy::getCopyBossDefId(int32_t copyId) const {
 }
 
 int32_t HandlerLegionCopy::getIndexByCopyId(int32_t copyId) const {
-    const auto found = copies.find(copyId);
-    return static_cast<int32_t>(std::distance(copies.begin(), found));
+    const std::vector<int32_t> ids = openOrBeatenIds();
+    return static_cast<int32_t>(std::distance(ids.begin(), std::ranges::find(ids, copyId)));
 }
 
 int32_t HandlerLegionCopy::getCopyIdByIndex(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(copies.size()))
+    const std::vector<int32_t> ids = openOrBeatenIds();
+    if (index < 0 || index >= static_cast<int32_t>(ids.size()))
         return 0;
-    return std::next(copies.begin(), index)->first;
+    return ids[static_cast<size_t>(index)];
 }
 
 int32_t HandlerLegionCopy::getCopyCount() const {

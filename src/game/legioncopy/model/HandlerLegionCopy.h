@@ -168,7 +168,9 @@ public:
     const AREA_INFO_tag* getCopyAreaById(int32_t copyId, int32_t areaId) const;
     const AREAITEM_INFO_tag* getAreaItemInfoById(int32_t itemId) const;
     int32_t getCopyBossDefId(int32_t copyId) const;
+    /// A dungeon's page: its place among the open and the beaten ones, in id order; their number for any other.
     int32_t getIndexByCopyId(int32_t copyId) const;
+    /// The open or beaten dungeon on that page; 0 past the last.
     int32_t getCopyIdByIndex(int32_t index) const;
     /// Dungeons open or beaten.
     int32_t getCopyCount() const;

@@ -89,4 +89,9 @@ void MsgBoxLegionCopyHurtRank::onHurtRankList() {
     m_LblRankTag->setVisible(!isRanked);
 }
 
+void MsgBoxLegionCopyHurtRank::onPostTouchEnd(const Vector3& /*point*/, IWindow* handler) {
+    if (handler == this)
+        closeModal();
+}
+
 } // namespace qf

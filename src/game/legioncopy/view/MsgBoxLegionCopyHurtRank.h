@@ -46,6 +46,8 @@ public:
     /// Empties the box and asks for the ranking.
     void setupUi(int copyId);
     void onHurtRankList();
+    /// A touch that ends on the box itself, beside all of its controls, closes it.
+    void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
 
 private:
     Picture* m_Picture1 = nullptr;

@@ -59,7 +59,7 @@ void PanelLegionCopyItem::setupUi(int copyId) {
         return;
     const HeroConfig::HERO_DEF_tag* boss = HeroConfig::getInstance()->getHeroDef(copies().getCopyBossDefId(copyId));
     m_PicHead->setHeroInfo(boss ? boss->typeId : 0, GameDefine::CARD_SIZE::Small, false);
-    m_LblName->setText(formatText("#0  #1", tr("LEGION_COPY_SECTION", copyId), copy->name));
+    m_LblName->setText(tr("#0  #1", tr("LEGION_COPY_SECTION", copyId), copy->name));
     m_BtnReset->setPosition(m_resetHome);
     ActionMgr::getInstance()->removeActionByWindow(m_BtnEnter);
 

@@ -1,6 +1,7 @@
 #include "game/legionwar/model/NewWarRules.h"
 
 #include "base/StringBuilder.h"
+#include "base/Translate.h"
 #include "game/legionwar/model/LegionConfig.h"
 
 #include <algorithm>
@@ -131,8 +132,7 @@ void buildMap(NewWarState& war, const LegionConfig& config, std::string_view mon
         hold.hpBonus = hold.kind == kNoBonusKind ? 0 : type->m_iAddHp;
         hold.nextDefCap = type->m_vAddCardNum.empty() ? type->m_iAtkGroupNum : type->m_vAddCardNum.front();
         hold.nextLevelCost = type->m_vCostPoint.empty() ? 0 : type->m_vCostPoint.front();
-        hold.name =
-            formatText("#0#1(#2,#3)", type->m_sDisplayName, hold.id, hold.x - kMapOriginX, hold.y - kMapOriginY);
+        hold.name = tr("#0#1(#2,#3)", type->m_sDisplayName, hold.id, hold.x - kMapOriginX, hold.y - kMapOriginY);
         war.m_newWarHolds.push_back(std::move(hold));
     }
     std::ranges::sort(war.m_newWarHolds, std::less<>());

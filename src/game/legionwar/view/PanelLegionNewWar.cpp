@@ -301,8 +301,9 @@ void PanelLegionNewWar::zoom(bool in) {
     m_PanelNewWarMap->setContentSize(layer.x * m_zoomX, layer.y * m_zoomY);
     const Vector3& content = m_PanelNewWarMap->getContentSize();
     const Vector3& view = m_PanelNewWarMap->getSize();
-    const float x = scroll.x + layer.x * (m_zoomX - zx0) * kHalf;
-    const float y = scroll.y + layer.y * (m_zoomY - zy0) * kHalf;
+    // The map point at the view's centre stays there: it moves away from the layer's corner with the scale.
+    const float x = (scroll.x + view.x * kHalf) * m_zoomX / zx0 - view.x * kHalf;
+    const float y = (scroll.y + view.y * kHalf) * m_zoomY / zy0 - view.y * kHalf;
     m_PanelNewWarMap->setScrollPosition(std::max(std::min(x, content.x - view.x), 0.0F),
                                         std::max(std::min(y, content.y - view.y), 0.0F), 0);
 }
@@ -393,7 +394,7 @@ void PanelLegionNewWar::onBtnRandomClicked() {
 }
 
 void PanelLegionNewWar::onBtnHoldClicked(const HoldPoint& hold) {
-    selectHold(hold.getHoldId(), 0, true, true, false);
+    MsgBoxLegionNewWarHoldDetail::open(hold.getHoldId(), 0);
 }
 
 void PanelLegionNewWar::onBtnStoreClicked() {

@@ -10,6 +10,7 @@ bool ButtonLobbyEntry::postAttachedFromXml() {
     m_Sign = bind("m_Sign");
     m_PicIcon = find<Picture>("m_PicIcon");
     m_LblName = bind<RichLabel>("m_LblName");
+    m_LblCaption = find<RichLabel>("m_LblCaption");
     m_PicLock = bind<Picture>("m_PicLock");
     m_PicMark = bind<PictureMarking>("m_PicMark");
     registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ButtonLobbyEntry::onClicked);
@@ -29,7 +30,13 @@ void ButtonLobbyEntry::setEntry(const LobbyEntry* entry) {
     const bool isLocked = entry->isLocked();
     const std::string caption = entry->caption ? entry->caption() : "";
     setId(entry->id);
-    m_LblName->setText(caption.empty() ? tr(entry->labelKey) : caption);
+    if (m_LblCaption) {
+        m_LblName->setText(tr(entry->labelKey));
+        m_LblCaption->setText(caption);
+        m_LblCaption->setVisible(!caption.empty());
+    } else {
+        m_LblName->setText(caption.empty() ? tr(entry->labelKey) : caption);
+    }
     m_PicLock->setVisible(isLocked);
     m_PicMark->setCount(entry->badge && !isLocked ? entry->badge() : 0);
     if (m_PicIcon) {

@@ -29,6 +29,8 @@ private:
     /// A landmark may have none.
     Picture* m_PicIcon = nullptr;
     RichLabel* m_LblName = nullptr;
+    /// Where the sign has room for the caption beside the name.
+    RichLabel* m_LblCaption = nullptr;
     Picture* m_PicLock = nullptr;
     PictureMarking* m_PicMark = nullptr;
     Handle<Picture> m_arrow;

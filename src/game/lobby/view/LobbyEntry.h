@@ -42,7 +42,8 @@ struct LobbyEntry {
     std::function<bool()> isOffered;
     /// How many things wait there.
     std::function<int()> badge;
-    /// Rich text, such as a countdown. Unless empty, it stands in place of the label.
+    /// Rich text, such as a countdown: over the picture of a sign that has room for it, beside the name; on any other,
+    /// unless empty, in place of the name.
     std::function<std::string()> caption;
     /// Runs whenever the player comes to its place: the moment to ask the server for what the badge needs.
     std::function<void()> onEnter;

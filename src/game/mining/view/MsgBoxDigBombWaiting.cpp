@@ -42,7 +42,7 @@ void timedNotice(std::string_view key) {
 bool MsgBoxDigBombWaiting::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxDigBombWaiting::onBtnClose);
     m_LblScore = bind<RichLabel>("m_Picture1/m_LblScore");
-    bindButton("m_BtnOpenLive", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::DigBomb); });
+    bindButton("m_BtnOpenLive", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::DigBombRoom); });
     m_RLCDTime = bind<RichLabel>("m_RLCDTime");
     m_RLCDTime->setVisible(false);
     for (size_t i = 0; i < kSeats; ++i) {

@@ -59,7 +59,7 @@ bool PanelDigBombMain::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_ButtonReward", [] { MsgBoxDigBombRankList::getInstance()->showModal(); });
     bindButton("m_ButtonSpaceDoc", &PanelDigBombMain::onBtnSpaceDocClick);
-    bindButton("m_BtnOpenLive", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::DigBomb); });
+    bindButton("m_BtnOpenLive", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::DigBombRoom); });
     m_LbHaveCash = bind<RichLabel>("m_Picture/m_LbHaveCash");
     m_RLMainDes = bind<RichLabel>("m_RLMainDes");
     m_RLCD = bind<RichLabel>("m_RLCD");

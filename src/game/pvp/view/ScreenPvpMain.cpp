@@ -40,7 +40,7 @@ bool PanelPvpMain::postAttachedFromXml() {
     m_ways[EntryRank].label = bind<RichLabel>("m_LblRank");
     m_ways[EntryRob].label = bind<RichLabel>("m_LblRob");
     m_ways[EntrySuperPvp].label = bind<RichLabel>("m_LblSuperPvp");
-    // The report that the hall asked for opens the peak arena, or offers to set up its defence.
+    // Whoever asked for the peak arena's decks, their report opens it, or offers to set up its defence.
     superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_DECK_INFO, this, &PanelPvpMain::onSuperPvpOpen);
     return true;
 }
@@ -65,36 +65,25 @@ bool PanelPvpMain::isSuperPvpShown() {
 }
 
 void PanelPvpMain::openSuperPvp() {
-    m_opensSuperPvp = true;
     superPvp().requestSuperPvpDeckInfo();
 }
 
 void PanelPvpMain::onSuperPvpOpen() {
-    // Reports asked for by the peak arena's own pages are theirs.
-    if (!m_opensSuperPvp)
-        return;
     if (HandlerSuperPvp::checkGroupHaveCard(superPvp().getDefendGroupCard())) {
-        m_opensSuperPvp = false;
         superPvp().requestSuperPvpInfo();
-        // A report that comes while the peak arena is shown refreshes it; it does not open it again.
-        if (ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SuperPvp)
-            ScreenMgr::getInstance()->pushScreen(ScreenId::SuperPvp);
+        ScreenMgr::getInstance()->pushScreen(ScreenId::SuperPvp);
         return;
     }
     confirm(tr("SUPER_PVP_DECK_EDITOR_CONFIG"),
-            {this,
-             [this] {
+            {this, [this] {
                  PanelSuperPvp::openDeckEditor(superPvp().getDefendGroupCard(), true,
                                                {this, &PanelPvpMain::onDeckEditResult});
-             }},
-            {.onNo = {this, [this] { m_opensSuperPvp = false; }}});
+             }});
 }
 
 void PanelPvpMain::onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event) {
-    if (event.button != PanelCommonThreeDeckEditorEvent::Saved) {
-        m_opensSuperPvp = false;
+    if (event.button != PanelCommonThreeDeckEditorEvent::Saved)
         return;
-    }
     m_defenceGroups = SuperPvpPlayerItem::groupsOf(event);
     superPvp().requestSaveDefendCard(m_defenceGroups);
     // The handler asks again only after a refused save: after a saved one the hall asks, and the arena opens.

@@ -22,7 +22,7 @@ public:
     QF_RTTI(PanelPvpMain, ScreenPanel);
     static constexpr char kLayout[] = "ui/huds/pvp_main.ui";
 
-    /// Into the peak arena, through its defence's set-up when it has none: from the hall or from elsewhere.
+    /// Asks for the peak arena's decks, whose report opens the arena, or offers to set up its defence first.
     void openSuperPvp();
 
     bool postAttachedFromXml() override;
@@ -54,8 +54,6 @@ private:
     std::array<Way, kEntries> m_ways{};
     /// The peak arena's defence as last sent for saving.
     HandlerSuperPvp::GroupMap m_defenceGroups;
-    /// From a tap on the peak arena's entry until it opens or the player gives up.
-    bool m_opensSuperPvp = false;
 };
 
 struct ScreenPvpMain final : PanelScreen<PanelPvpMain, ScreenId::PvpMain> {

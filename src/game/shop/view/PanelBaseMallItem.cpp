@@ -79,6 +79,13 @@ std::string nameOf(const Goods& goods, const SECRET_SHOP_SLOT_EX_tag& entry) {
     return goods.isPiece ? formatText("#0(#1)", name, tr("sui pian")) : name;
 }
 
+/// The goods as the purchase's question names them: "name xcount".
+std::string goodsText(const SECRET_SHOP_SLOT_EX_tag& entry) {
+    const Goods* goods = findRow(kGoods, &Goods::kind, static_cast<ERewardItemType>(entry.rewardKind));
+    const std::string name = goods ? nameOf(*goods, entry) : std::string();
+    return formatText("#0 x#1", name, StringUtilEx::formatStringWithComma(int64_t{entry.count}));
+}
+
 /// What is charged: the server takes off the discount.
 int64_t chargedPrice(const SECRET_SHOP_SLOT_EX_tag& entry) {
     return entry.isDiscounted() ? int64_t{entry.price} * entry.payPercent / SECRET_SHOP_SLOT_EX_tag::kFullPrice
@@ -266,7 +273,9 @@ void PanelBaseMallItem::buyItem() {
         return;
     const auto money = static_cast<EShopMoney>(goods->moneyType);
     const int64_t price = chargedPrice(*goods);
-    confirm(trMarkup("LEGION_SHOP_SCORE_BUY_C_CONFIRM_#0", StringUtilEx::formatStringWithComma(price)),
+    // The question names the price (#0), the goods (#1) and the currency (#2).
+    confirm(trMarkup("LEGION_SHOP_SCORE_BUY_C_CONFIRM_#0", StringUtilEx::formatStringWithComma(price),
+                     goodsText(*goods), Currency::of(money).getName()),
             {this, [this, money, price] {
                  // A currency that the player's balances do not hold is the server's to check.
                  if (Currency::of(money).isTraded())

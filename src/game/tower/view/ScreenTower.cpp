@@ -141,7 +141,7 @@ void PanelTower::showDeck() {
     const HandlerRole& role = *HandlerRole::getInstance();
     HeroData hero;
     if (const SC_HEROINFO_EX* leader = role.getHeroInfoByIndex(0))
-        hero.initWithHeroInstId(leader->heroId, 0);
+        hero.initWithHeroInstId(leader->heroId, role.getLevel()); // a hero's hit points grow with its owner's level
     m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
     for (const Cell& cell : m_cells) {
         cell.head->setVisible(false);

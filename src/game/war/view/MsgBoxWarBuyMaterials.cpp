@@ -7,6 +7,8 @@
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 
+#include <algorithm>
+
 namespace qf {
 
 bool MsgBoxWarBuyMaterials::postAttachedFromXml() {
@@ -19,12 +21,9 @@ bool MsgBoxWarBuyMaterials::postAttachedFromXml() {
 
 bool MsgBoxWarBuyMaterials::setupUi() {
     const auto& packages = JointWarCfg::getInstance()->m_materialBuys;
-    for (size_t index = 0; index < kPackages; ++index) {
+    // A button without a package keeps what it showed; a fourth package and later ones have no button.
+    for (size_t index = 0; index < std::min(kPackages, packages.size()); ++index) {
         MoneyButton& button = *m_buttons[index];
-        // A button without a package would buy nothing.
-        button.setVisible(index < packages.size());
-        if (index >= packages.size())
-            continue;
         const BATTLE::battle_tower_cfg_material_buy_t& package = packages[index];
         button.setNum(package.price, EShopMoney::Cash, {.forceVisible = true});
         button.setFunctionText(trMarkup("WAR_BUY_MATERIALS_ITEM_#0", package.amount));

@@ -5,7 +5,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/view/Guards.h"
 #include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
@@ -16,6 +15,7 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
+#include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 
 namespace qf {
@@ -36,6 +36,7 @@ constexpr CampLook kCampLooks[kBattleCamps] = {{"WAR_LINE_E_#0", "cs_redTxt01"},
                                                {"WAR_LINE_U_#0", "cs_title_color_01"}};
 /// Two players to a row of a block.
 constexpr size_t kPerRow = 2;
+constexpr int kOnce = 1;
 
 std::string twoDigits(int value) {
     return StringBuilder("#0").add(value, "%02d").build();
@@ -110,12 +111,12 @@ bool PanelWarBattleRank::postAttachedFromXml() {
 }
 
 void PanelWarBattleRank::onPreEnterScreen() {
-    m_clock = everySecond({this, &PanelWarBattleRank::onCountDown});
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelWarBattleRank::onCountDown);
     onCountDown();
 }
 
 void PanelWarBattleRank::onPostExitScreen() {
-    m_clock.release();
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelWarBattleRank::onCountDown);
 }
 
 void PanelWarBattleRank::open(E_BATTLE_ZONE zone) {
@@ -183,6 +184,11 @@ void PanelWarBattleRank::onCountDown() {
     const ZoneTime time = TimeUtil::getTimeOfZone(heartbeat.getServerTime(), heartbeat.getServerTimeOfZoneInSecs());
     m_Lbltime->setText(formatText("#0:#1 #2/#3", twoDigits(time.hour), twoDigits(time.minute), twoDigits(time.month),
                                   twoDigits(time.day)));
+    // The clock shows no seconds: it turns at the next full minute.
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &PanelWarBattleRank::onCountDown);
+    ui.scheduleUpdate(static_cast<float>(kSecondsPerMinute - time.second), this, &PanelWarBattleRank::onCountDown,
+                      kOnce);
 }
 
 } // namespace qf

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/war/model/WarRecords.h"
 #include "gui/layout/RowList.h"
@@ -81,7 +80,6 @@ private:
     RowList<PanelWarBattleRankInfo> m_blocks;
     RichLabel* m_LblTitle = nullptr;
     int32_t m_zone = -1;
-    Guard m_clock;
 };
 
 struct ScreenWarBattleRank final : PanelScreen<PanelWarBattleRank, ScreenId::WarBattleRank> {

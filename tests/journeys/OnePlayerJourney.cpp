@@ -1,0 +1,67 @@
+#include "game/cards/view/IButtonHero.h"
+#include "game/common/model/ScreenId.h"
+#include "game/dungeon/model/HandlerCrusade.h"
+#include "game/hero/model/HeroData.h"
+#include "game/role/model/HandlerRole.h"
+#include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "tests/journeys/JourneyTest.h"
+
+namespace qf {
+namespace {
+
+// What one player is, wherever a module shows them: the sandbox keeps one, and each view draws from it.
+class OnePlayerJourney : public JourneyTest {};
+
+// The second account has no guild, and stands where the guild opens: its building leads to the guild's portal.
+TEST_F(OnePlayerJourney, ThePlayerWithoutAGuildEntersTheGuildsPortal) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnLegion"));
+    tap("m_BtnLegion");
+    EXPECT_TRUE(awaitScreen(ScreenId::LegionPortal));
+}
+
+// The tower shows the deck's hero at its owner's level and whole, as the hero's own box does.
+TEST_F(OnePlayerJourney, TheTowersHeroStandsAtThePlayersLevel) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnTower"));
+    tap("m_BtnTower");
+    ASSERT_TRUE(awaitScreen(ScreenId::Tower));
+    ASSERT_TRUE(await("PanelTower/m_BtnHero"));
+    wait(1);
+    const auto* button = dynamic_cast<const IButtonHero*>(driver().find("PanelTower/m_BtnHero"));
+    ASSERT_NE(button, nullptr);
+    const HandlerRole& role = *HandlerRole::getInstance();
+    const SC_HEROINFO_EX* leader = role.getHeroInfoByIndex(0);
+    ASSERT_NE(leader, nullptr);
+    HeroData owned;
+    ASSERT_TRUE(owned.initWithHeroInstId(leader->heroId, role.getLevel()));
+    EXPECT_EQ(button->getHeroData().m_nLevel, role.getLevel());
+    EXPECT_EQ(button->getHeroData().m_nMaxHp, owned.m_nMaxHp);
+    shot("tower");
+}
+
+// The crusade's copy of a hero stands at its owner's level, whole until a fight hurts it, as in the hero's own box.
+TEST_F(OnePlayerJourney, TheCrusadesHeroStandsAtThePlayersLevelAndWhole) {
+    ASSERT_TRUE(launch());
+    tap("m_BtnPortals");
+    tap("m_BtnCrusade");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    const HandlerRole& role = *HandlerRole::getInstance();
+    const SandboxPlayer::Hero& aldric = playerOf(sandbox()).heroes.front();
+    HandlerCrusade::getInstance()->queryCardList();
+    ASSERT_TRUE(driver().awaitThat("the crusade's copies", [&] {
+        return HandlerCrusade::getInstance()->getCrusadeHeroByInsId(aldric.record.heroId);
+    }));
+    HeroData own;
+    HeroData copy;
+    ASSERT_TRUE(own.initWithHeroInstId(aldric.record.heroId, role.getLevel()));
+    ASSERT_TRUE(copy.initWithHeroInstId(aldric.record.heroId, role.getLevel(), true, GameDefine::INSTANCE_SRC_CRUSADE));
+    EXPECT_EQ(copy.m_nLevel, role.getLevel());
+    EXPECT_EQ(copy.m_nMaxHp, own.m_nMaxHp);
+    EXPECT_EQ(copy.m_nHp, copy.m_nMaxHp);
+}
+
+} // namespace
+} // namespace qf
