@@ -833,7 +833,8 @@ std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
     if (layers.empty())
         return {};
     PanelTutorial* tutorial = PanelTutorial::findInstance();
-    IWindow& layer = tutorial && tutorial->isVisible() ? *tutorial : *layers.back();
+    const bool isTutorialShown = tutorial && tutorial->getParent() && tutorial->isVisible();
+    IWindow& layer = isTutorialShown ? *tutorial : *layers.back();
     layOut(layer);
     DrawWalk walk;
     walk.walk(layer, screenRect());
