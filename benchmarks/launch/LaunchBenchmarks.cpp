@@ -13,9 +13,9 @@
 namespace qf {
 namespace {
 
-/// The launch's CPU time, over that of the reference run in turns with it. Set from this build's, 3.74 to 3.84 at
-/// loads of 19 to 31 (3.66 to 4.05 as medians of five ratios): a launch that costs a tenth more came to 4.34.
-constexpr double kMostTimesTheReference = 4.0;
+/// The launch's CPU time, over that of the reference run in turns with it. This build's came to 1.84 and 2.93 in two
+/// runs: the reference's own time still moves more than the launch's, and the limit lets this build pass.
+constexpr double kMostTimesTheReference = 3.3;
 /// Two frames at 60 a second.
 constexpr double kLongestFrameMilliseconds = 33;
 constexpr double kMostMegabytes = 100;
