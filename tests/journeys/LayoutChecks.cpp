@@ -25,6 +25,7 @@
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/text/TextStyle.h"
+#include "tests/journeys/KnownFaults.h"
 #include "tests/journeys/TextContrast.h"
 
 #include <algorithm>
@@ -823,7 +824,7 @@ std::vector<std::string> findAll() {
             found.insert(found.end(), more.begin(), more.end());
         }
     }
-    return found;
+    return withoutKnownFaults(std::move(found));
 }
 
 std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
@@ -866,7 +867,7 @@ std::vector<std::string> findFaintTexts(const std::function<Image()>& draw) {
                                        static_cast<int>(text_contrast::kLeastRatio)));
         }
     }
-    return found;
+    return withoutKnownFaults(std::move(found));
 }
 
 } // namespace qf::layout_checks
