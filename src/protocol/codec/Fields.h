@@ -179,7 +179,7 @@ struct Bounded {
     size_t cap;
 };
 
-/// A string of which reading keeps no more than `cap` bytes.
+/// A string that reading takes only when it holds no more than `cap` bytes; a longer one leaves the text as it was.
 inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
 }
