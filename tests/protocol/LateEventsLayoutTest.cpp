@@ -69,7 +69,7 @@ TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     EXPECT_EQ(shop.pricePercents.ItemAt(0), 80);
 
     const auto ruins = decodeLoosely<MsgGodRuinsGetUserInfoRes>("z:28 i32:1000 z:8000 i32:-1 i32:0 i32:5 z:28");
-    EXPECT_EQ(ruins.ruins.resources.size(), 999u);
+    EXPECT_TRUE(ruins.ruins.resources.empty()) << "more than the 999 that a list may hold: none of them";
     EXPECT_EQ(ruins.ruins.usedChallenges, 5);
 }
 

@@ -20,6 +20,7 @@ enum class Surplus {
     Skipped, ///< The other elements, which are read and dropped.
     Absent,  ///< The next field: this list's writer announces more than it sends.
     Refused, ///< Nothing that can be trusted: the body is rejected.
+    Dropped, ///< The whole list, which is read and left empty.
 };
 
 /// Which value a map keeps when a key comes twice.

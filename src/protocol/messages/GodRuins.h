@@ -12,11 +12,11 @@ MessageTypes godRuinsMessages();
 
 inline constexpr size_t kGodRuinsSlots = 3;
 
-/// The form of this feature's lists of records.
+/// The form of this feature's lists of records, which hold 999 at most: a longer one is passed over and left empty.
 template <class Container>
 auto godRuinsList(Container& records) {
     constexpr size_t kCap = 999;
-    return wire::list<int32_t>(records, {.cap = kCap});
+    return wire::list<int32_t>(records, {.cap = kCap, .surplus = wire::Surplus::Dropped});
 }
 
 struct GodRuinsResourceInfo {
