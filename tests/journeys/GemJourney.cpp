@@ -266,6 +266,21 @@ TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
     EXPECT_FALSE(isShown("MsgBoxGemInfo"));
 }
 
+TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    tap("m_ListGems/ButtonGem[0]");
+    await("MsgBoxGemInfo/m_BtnShare");
+    const int gemId =
+        static_cast<int>(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems()[0]);
+    const Gem& gem = *gems.getGem(gemId);
+    tap("MsgBoxGemInfo/m_BtnShare");
+    await("MsgBoxChat/m_EditBox");
+    wait(0.5F);
+    const std::string line = driver().text("MsgBoxChat/m_EditBox");
+    EXPECT_NE(line.find("[" + gem.type->m_sDisplayName + "]"), std::string::npos) << line;
+    EXPECT_EQ(line.find(gem.def->displayName), std::string::npos) << "the level is the details' to tell: " << line;
+}
+
 TEST_F(GemJourney, TheBackpackListensOnceWhenItsWayOutEndedInTheFrameItIsEnteredAgain) {
     // The gems' details are left by the back key a frame after another, across the frame in which the backpack's
     // way out ends: a way out cut short there has left all the same, so that the backpack does not listen twice.
