@@ -187,6 +187,9 @@ TEST_F(GemJourney, TenGemsAreDrawnWithHonour) {
     tap("m_BtnCostHonor");
     ASSERT_TRUE(awaitScreen(ScreenId::GemDraw));
     wait(0.5F);
+    expect("m_BtnBuyOne/m_LbNum", "100");
+    // The long draw takes as many draws as the honour pays for, so its button names no sum.
+    expect("m_BtnBuyTen/m_LbNum", "Paid draw by draw");
     const size_t bagBefore = gems.getGemBag().size();
 
     setBalance(money_type::Honor, 50);
