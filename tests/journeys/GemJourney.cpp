@@ -284,6 +284,33 @@ TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
     EXPECT_EQ(line.find(gem.def->displayName), std::string::npos) << "the level is the details' to tell: " << line;
 }
 
+TEST_F(GemJourney, TheBackpacksFilterNarrowsItsListAndIsKeptForTheNextVisit) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_ListGems");
+    const auto shownStars = [&] {
+        std::set<int> stars;
+        for (const int64_t id : ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems())
+            stars.insert(gems.getGem(static_cast<int>(id))->getType().m_iStar);
+        return stars;
+    };
+    ASSERT_GT(shownStars().size(), 1U);
+    tap("m_BtnFliter");
+    await("MsgBoxGemFilter");
+    tap("m_TabBarStars/TabButton[4]");
+    EXPECT_TRUE(isShown("MsgBoxGemFilter")) << "a tab is chosen, and the box stays";
+    tap("MsgBoxGemFilter/m_BtnOK");
+    awaitGone("MsgBoxGemFilter");
+    wait(0.3F);
+    EXPECT_EQ(shownStars(), std::set{GemConfig::kMaxStar});
+    expect("m_LblFilter", "gems of this star");
+
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_ListGems");
+    EXPECT_EQ(shownStars(), std::set{GemConfig::kMaxStar});
+}
+
 TEST_F(GemJourney, TheBackpackListensOnceWhenItsWayOutEndedInTheFrameItIsEnteredAgain) {
     // The gems' details are left by the back key a frame after another, across the frame in which the backpack's
     // way out ends: a way out cut short there has left all the same, so that the backpack does not listen twice.
