@@ -32,6 +32,11 @@ TEST(LateEventsLayout, BetBuffsFollowTheFightsAndTheTime) {
     EXPECT_EQ(list.fights.at(0).buff2, 2);
     EXPECT_EQ(list.fights.at(1).buff1, 3);
     EXPECT_EQ(decodeExactly<MsgWQXBetRes>("i32:0" + fight).fight.videos.at(0).videoId, 90);
+
+    const std::string heads = " i32:1 i32:11 i32:51" + fighter + fighter + "i64:7 ";
+    const auto tooMany = decodeLoosely<MsgWQXBetRes>("i32:0" + heads + "i32:1001 z:16016 i64:5");
+    EXPECT_TRUE(tooMany.fight.videos.empty());
+    EXPECT_EQ(tooMany.fight.replayExtra, 5) << "read after the replays, not from them";
 }
 
 TEST(LateEventsLayout, AwakenLevelsComeLast) {

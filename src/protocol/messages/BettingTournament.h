@@ -69,7 +69,9 @@ struct WQXFightRecord {
     int32_t buff2 = 0;
 
     void fields(auto& io) {
-        io(fightId, division, group, fighter1, fighter2, winnerId, wire::shortList<int32_t>(videos), replayExtra);
+        // More than 1,000 replays are none at all.
+        constexpr wire::ListRule kVideos{.cap = wire::kShortListCap, .surplus = wire::Surplus::Dropped};
+        io(fightId, division, group, fighter1, fighter2, winnerId, wire::list<int32_t>(videos, kVideos), replayExtra);
     }
 };
 
