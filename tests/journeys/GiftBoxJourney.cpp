@@ -210,8 +210,7 @@ TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
     tap("MsgBoxGiftExchange/m_BtnBuy");
     wait(0.5f);
     ASSERT_EQ(server().received<MsgPHUseItemReq>().size(), 1U);
-    expect("MsgBoxReward", "That did not work");
-    dismissNotices();
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
     expectCount(kFirstBoxCount, "2");
 
     // The rankings pay until their reward time ends: all three tables are asked for before the box opens.
