@@ -119,6 +119,7 @@ TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {
     await("MsgBoxCommon");
     expect("MsgBoxCommon", "closed today");
     expectNoteOnly();
+    shot("closed-note");
     dismissBoxes();
     EXPECT_TRUE(sandbox().messages().received<MsgRaceFightReq>().empty());
 
