@@ -71,17 +71,20 @@ public:
 private:
     /// `usualTitle` is the box's own for that kind.
     void reveal(void (MsgBoxCardReward::*setUp)(int), std::string_view usualTitle, int32_t id, int32_t count) const {
-        if (count <= 0)
+        MsgBoxCardReward* box = MsgBoxCardReward::getInstance();
+        if (count <= 0 || !box)
             return;
-        MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
-        (box.*setUp)(id);
+        (box->*setUp)(id);
         const std::string title = m_title.empty() ? tr(usualTitle) : m_title;
-        box.showModal(MODAL_DIM_BACKGROUND, count > 1 ? trMarkup("TOWER_REWARD_C_TIMES_#0_#1", title, count) : m_title);
+        box->showModal(MODAL_DIM_BACKGROUND,
+                       count > 1 ? trMarkup("TOWER_REWARD_C_TIMES_#0_#1", title, count) : m_title);
     }
     void revealPieces(void (MsgBoxCardReward::*setUp)(int, int), int32_t id, int32_t count) const {
-        MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
-        (box.*setUp)(id, count);
-        box.showModal(MODAL_DIM_BACKGROUND, m_title);
+        MsgBoxCardReward* box = MsgBoxCardReward::getInstance();
+        if (!box)
+            return;
+        (box->*setUp)(id, count);
+        box->showModal(MODAL_DIM_BACKGROUND, m_title);
     }
 
     std::string m_title;
@@ -90,8 +93,11 @@ private:
 } // namespace
 
 void announceTowerFightResult(const MsgTowerFightResult& result) {
-    MsgBoxReward::getInstance()->doubled = {
-        .gold = result.goldDoubled, .honor = result.horousDoubled, .cash = result.cashDoubled};
+    // An answer that arrives as the game ends finds the boxes gone, and there is no one left to tell.
+    MsgBoxReward* box = MsgBoxReward::getInstance();
+    if (!box)
+        return;
+    box->doubled = {.gold = result.goldDoubled, .honor = result.horousDoubled, .cash = result.cashDoubled};
     const Notices notices;
     notices.amount(TipType::Cash, result.cash, result.cashDoubled);
     notices.amount(TipType::Honor, result.horous, result.horousDoubled);
@@ -105,7 +111,7 @@ void announceTowerFightResult(const MsgTowerFightResult& result) {
     notices.amount(TipType::Energy, result.energy);
     notices.amount(TipType::Scroll, result.scrolls);
     if (result.oreScore > 0) {
-        MsgBoxReward::getInstance()->setOreScroeDouble(result.oreScoreDoubled);
+        box->setOreScroeDouble(result.oreScoreDoubled);
         notices.amount(TipType::Ore, result.oreScore);
     }
     notices.universalPieces(result.universalPieces);
@@ -113,7 +119,10 @@ void announceTowerFightResult(const MsgTowerFightResult& result) {
 
 void announceTowerGraceAward(const ExtraAwards& awards) {
     constexpr int32_t kAdjustsExperience = 1;
-    MsgBoxReward::getInstance()->doubled = {
+    MsgBoxReward* box = MsgBoxReward::getInstance();
+    if (!box)
+        return;
+    box->doubled = {
         .gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0};
     const std::string title = tr("TOWER_REWARD_C_GRACE_TITLE");
     const Notices notices(title);
@@ -131,7 +140,7 @@ void announceTowerGraceAward(const ExtraAwards& awards) {
     notices.amount(TipType::CrusadeScore, awards.crusadeScore);
     notices.amount(TipType::GuildScore, awards.reward17);
     if (awards.oreScore > 0)
-        MsgBoxReward::getInstance()->setOreScroeDouble(awards.oreDoubled != 0);
+        box->setOreScroeDouble(awards.oreDoubled != 0);
     notices.amount(TipType::Ore, awards.oreScore);
     notices.amount(TipType::DragonCoin, awards.dragonCoins);
     notices.each(TipType::DungeonMaterial, awards.materials);
