@@ -14,9 +14,6 @@
 namespace qf {
 namespace {
 
-constexpr std::string_view kNewCardTitle = "ni huo de le xing de sui chong ka";
-constexpr std::string_view kNewHeroTitle = "ni huo de le xing de ying xiong ka";
-
 /// Tells of each reward under one title, which may be empty for the usual one.
 class Notices {
 public:
@@ -44,14 +41,14 @@ public:
         }
     }
 
-    /// A rare card or hero has a box of its own, which shows the count in its title; a common one is a notice.
+    /// A rare card or hero is revealed in a box of its own, once for each copy; a common one is a notice.
     void cardsAndHeroes(const std::vector<KEY_VAL>& cards, const std::vector<KEY_VAL>& cardPieces,
                         const std::vector<KEY_VAL>& heroPieces, const std::vector<KEY_VAL>& heroes) const {
         const DefineConfig& defines = *DefineConfig::getInstance();
         for (const auto& [id, count] : cards) {
             const auto* type = CardConfig::getInstance()->getCardTypeOfDef(id);
             if (type && type->m_iStar >= defines.DisplayRewardCardStar)
-                reveal(&MsgBoxCardReward::setupCard, kNewCardTitle, id, count);
+                reveal(&MsgBoxCardReward::setupCard, id, count);
             else
                 item(TipType::Card, id, count);
         }
@@ -62,22 +59,20 @@ public:
         for (const auto& [id, count] : heroes) {
             const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(id);
             if (type && type->Star >= defines.DisplayRewardHeroStar)
-                reveal(&MsgBoxCardReward::setupHero, kNewHeroTitle, id, count);
+                reveal(&MsgBoxCardReward::setupHero, id, count);
             else
                 item(TipType::Hero, id, count);
         }
     }
 
 private:
-    /// `usualTitle` is the box's own for that kind.
-    void reveal(void (MsgBoxCardReward::*setUp)(int), std::string_view usualTitle, int32_t id, int32_t count) const {
+    /// The next copy's box is queued in its place when the player closes the one before.
+    void reveal(void (MsgBoxCardReward::*setUp)(int), int32_t id, int32_t count) const {
         MsgBoxCardReward* box = MsgBoxCardReward::getInstance();
         if (count <= 0 || !box)
             return;
         (box->*setUp)(id);
-        const std::string title = m_title.empty() ? tr(usualTitle) : m_title;
-        box->showModal(MODAL_DIM_BACKGROUND,
-                       count > 1 ? trMarkup("TOWER_REWARD_C_TIMES_#0_#1", title, count) : m_title);
+        box->showModal(MODAL_DIM_BACKGROUND, m_title, count);
     }
     void revealPieces(void (MsgBoxCardReward::*setUp)(int, int), int32_t id, int32_t count) const {
         MsgBoxCardReward* box = MsgBoxCardReward::getInstance();
