@@ -701,7 +701,7 @@ void HandlerActivity::onMonoPolyTempleRes(const MsgRichmanTempleAward& message) 
     if (message.ownerUser == kOwnMonoPolyUser) {
         requestMonoPolyInfo();
         requestMonoPolyRoll(MonoPolyAction::kNone, 0, 0, true);
-        hooks.playMonoPolyTempleRoll(message.num, message.rewards);
+        hooks.playMonoPolyTempleRoll(message.diceResult, message.rewards);
         return;
     }
     RICHMAN_ACTION_EVENT visit;
