@@ -34,13 +34,6 @@ constexpr std::array kKnownFaults{
     KnownFault{".m_Card_Panel.", "stands out"},
     KnownFault{".m_LblCenterText (", "stands out"},
     KnownFault{"Ember Hall", "stands out"},
-    // Effects that play where their positions put them, while the sample sprites are drawn from their corner: the
-    // guild war's road points, the board's cells, and the stronghold's garrison.
-    KnownFault{".m_Sprite0 plays about", "m_BtnRoadPoint"},
-    KnownFault{".m_PanelMap.. plays about", "m_PanelMap"},
-    KnownFault{".m_PanelMilitary.m_Sprite plays about", "m_PanelMilitary"},
-    // The materia flop's doubled mark lies under the received stamp.
-    KnownFault{".m_RLMulti", "m_PicReceived"},
 };
 
 bool isKnown(const std::string& fault) {
