@@ -37,7 +37,7 @@ constexpr std::array kKnownFaults{
     // The boxes whose list grows with them up to the screen's height: a sign laid over the list's bottom edge would
     // stay
     // where the layout put it as the list grows, so the rows that still run on once it has grown show no sign.
-    KnownFault{"..m_Slider.m_List runs on", "no sign of more"},
+    KnownFault{".m_Slider.m_List runs on", "no sign of more"},
 };
 
 bool isKnown(const std::string& fault) {

@@ -583,19 +583,27 @@ bool runsOnBelow(ScrollContainer& list) {
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
 /// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
 bool showsMore(const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
+    // The bar is the list's sibling, as its link finds it.
+    const IWindow* bar =
+        list.getSliderBarId().empty() ? nullptr : list.getParent()->findChildById(list.getSliderBarId());
+    if (bar && bar->isVisible() && bar->getAlpha() > 0)
+        return true;
     const Vector3 probe{shown.at({0.5F, 1, 0}).x, shown.bottom - kMoreProbe, 0};
     const auto isInList = [&](const Drawn& item) { return item.window == &list || isAbove(list, *item.window); };
-    const auto afterRows = std::ranges::find_if(drawn.rbegin(), drawn.rend(), isInList).base();
+    // What the layer draws after the list's first row, and outside it, is drawn over its rows, but for the parts of
+    // them that are drawn last.
+    const auto afterRows = std::ranges::find_if(drawn, isInList);
     return std::any_of(afterRows, drawn.end(), [&](const Drawn& item) {
         return item.kind != Drawn::Text && !isInList(item) && item.rect.contains(probe);
     });
 }
 
-void collectListsHidingMore(IWindow& window, const std::vector<Drawn>& drawn, const Rect& clip,
+void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::vector<Drawn>& drawn, const Rect& clip,
                             std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && scrollsDown(*list)) {
+    // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
@@ -607,7 +615,7 @@ void collectListsHidingMore(IWindow& window, const std::vector<Drawn>& drawn, co
     }
     const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
     for (IWindow* child : window.getChildren())
-        collectListsHidingMore(*child, drawn, inner, found);
+        collectListsHidingMore(*child, layer, drawn, inner, found);
 }
 
 /// The list that a window scrolls in, if any.
@@ -863,7 +871,7 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     DrawWalk walk;
     walk.walk(layer, screenRect());
     std::vector<std::string> found;
-    collectListsHidingMore(layer, walk.inOrder(), screenRect(), found);
+    collectListsHidingMore(layer, layer, walk.inOrder(), screenRect(), found);
     return found;
 }
 

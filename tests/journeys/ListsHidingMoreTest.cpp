@@ -18,7 +18,7 @@ protected:
             screen().removeChild(old);
         std::string items;
         for (int row = 0; row < rows; ++row) {
-            items += formatText(R"(<Panel id="row#0" width="300" height="40"><RichLabel x="10" y="8" width="200"
+            items += formatText(R"(<Panel id="row#0" width="300" height="40"><RichLabel x="10" y="20" width="200"
                 height="24"><text value="OK"/></RichLabel></Panel>)",
                                 row);
         }
@@ -55,6 +55,17 @@ TEST_F(ListsHidingMoreTest, ListsThatShowTheirLastRowNeedNoSign) {
     List& scrolled = loadList(4);
     scrolled.setScrollPosition(0, 60, 0);
     EXPECT_THAT(found(), IsEmpty());
+}
+
+TEST_F(ListsHidingMoreTest, TheScrollBarIsASignWhileItShows) {
+    constexpr std::string_view kBar = R"(<SliderBar id="bar" x="324" y="20" width="8" height="100" style="scroll_track">
+        <progress_style value="scroll_thumb"/></SliderBar>)";
+    List& list = loadList(4, {}, kBar);
+    list.setSliderBar("bar");
+    driver.frame();
+    EXPECT_THAT(found(), IsEmpty());
+    get("box/bar")->setVisible(false);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
 }
 
 TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
