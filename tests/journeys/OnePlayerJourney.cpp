@@ -1,8 +1,11 @@
 #include "game/cards/view/IButtonHero.h"
+#include "game/cards/view/PictureCard.h"
 #include "game/common/model/ScreenId.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/hero/model/HeroData.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/style/StyleMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/JourneyTest.h"
@@ -61,6 +64,30 @@ TEST_F(OnePlayerJourney, TheCrusadesHeroStandsAtThePlayersLevelAndWhole) {
     EXPECT_EQ(copy.m_nLevel, role.getLevel());
     EXPECT_EQ(copy.m_nMaxHp, own.m_nMaxHp);
     EXPECT_EQ(copy.m_nHp, copy.m_nMaxHp);
+}
+
+// A player who has chosen no face shows as the guide of his gender wherever he is drawn, in the lobby's head as in a
+// box that asks the game for his face itself.
+TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideEverywhere) {
+    SandboxPlayer& player = playerOf(sandbox());
+    player.profile.gender = static_cast<int32_t>(GENDER::Male);
+    player.profile.faceId = 0;
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(HandlerGameMenu::getInstance()->getShownHeadFace(), kGuideBoyFace);
+    const auto faceOf = [this](std::string_view path) {
+        const auto* face = dynamic_cast<const PictureCard*>(driver().find(path));
+        return face ? std::string(face->getPieceInfo()->getId()) : std::string("none at ") + std::string(path);
+    };
+    ASSERT_TRUE(await("PanelRoleHead/m_PicFace"));
+    EXPECT_EQ(faceOf("PanelRoleHead/m_PicFace"), "guide_boy");
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    ASSERT_TRUE(await("PanelCardPieceActivityItem[0]/m_BtnSearch"));
+    wait(0.5f);
+    tap("PanelCardPieceActivityItem[0]/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxLootPiece/m_PicCard"));
+    wait(0.5f);
+    EXPECT_EQ(faceOf("MsgBoxLootPiece/m_PicCard"), "guide_boy");
+    shot("loot");
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
+#include "tests/journeys/HeroCopies.h"
 #include "tests/journeys/LoginJourney.h"
 
 #include <algorithm>
@@ -434,6 +435,19 @@ TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
         "the replay", [&] { return combat.isCombatRunning() && !server.received<MsgBattleVedioReq>().empty(); }));
     EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, war().m_liveFeed[3].video.videoId);
     EXPECT_FALSE(isShown("MsgBoxWarBattleResult"));
+}
+
+// The war's copies of the player's heroes stand in its deck editor as the player's own: at the player's level, whole.
+TEST_F(WarJourney, TheEditorsHeroesAreThePlayersAsTheyAre) {
+    enterMap();
+    tap("m_PanelDown/m_BtnCombat");
+    ASSERT_TRUE(await(kRoute + "0/m_BtnFight"));
+    wait(1);
+    tap(kRoute + "0/m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(1);
+    checkEditorsHeroesAreThePlayers(*this, HandlerWar::kSource);
+    shot("heroes");
 }
 
 // While the troops wait for their match, the hall tells of them within its frame.

@@ -146,6 +146,13 @@ int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::H
     return hp;
 }
 
+HeroCopy heroCopyOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
+    return {.type = SandboxPlayer::heroType(hero),
+            .level = player.heroLevel(),
+            .hp = fullHpOf(sandbox, player, hero),
+            .gemDefIds = player.state<SandboxGems>().defIdsOn({.isCard = false, .id = hero.record.heroId})};
+}
+
 void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon) {
     sandbox.state<CombatState>().forcedWin = isWon;
 }

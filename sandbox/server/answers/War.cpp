@@ -243,13 +243,14 @@ MsgGetBattleCardGoupRes cardGroup(Sandbox& sandbox, SandboxPlayer& player) {
     MsgGetBattleCardGoupRes group;
     for (const SandboxPlayer::Hero& hero : player.heroes) {
         const SC_HEROINFO& record = hero.record;
-        const int32_t level = record.heroDefId % kIdsAType;
+        const HeroCopy whole = heroCopyOf(sandbox, player, hero);
         BattleHero copy{.instanceId = record.heroId,
-                        .heroTypeId = record.heroDefId / kIdsAType,
-                        .level = level,
-                        .hp = figures.findHero(record.heroDefId).getHp(level),
+                        .heroTypeId = whole.type,
+                        .level = whole.level,
+                        .hp = whole.hp,
                         .skillId = record.skillIds[0],
                         .innateSkillIds = {record.talentIds.begin(), record.talentIds.end()},
+                        .gemIds = whole.gemDefIds,
                         .awakeningId = hero.awakenLevel};
         if (copies.fallen.contains({false, record.heroId})) {
             copy.hp = 0;
