@@ -100,10 +100,22 @@ LineUp deckOf(SandboxPlayer& player) {
     return lineUp;
 }
 
+/// The player's side with what the gems set in their hero add, which only the player's own record knows.
+LineUp withGems(Sandbox& sandbox, SandboxPlayer& player, LineUp side) {
+    if (side.heroInstanceId != 0) {
+        const Figures& figures = figuresOf(sandbox);
+        side.heroGemHp = 0;
+        for (const int32_t gem : player.state<SandboxGems>().defIdsOn({.isCard = false, .id = side.heroInstanceId}))
+            side.heroGemHp += figures.gemHp(gem);
+    }
+    return side;
+}
+
 ToyBattle::Terms termsOf(Sandbox& sandbox, const Fight& fight) {
+    SandboxPlayer& player = playerOf(sandbox);
     ToyBattle::Terms terms{.type = fight.type,
                            .params = fight.params,
-                           .sides = {fight.own ? *fight.own : deckOf(playerOf(sandbox)), fight.enemy},
+                           .sides = {withGems(sandbox, player, fight.own ? *fight.own : deckOf(player)), fight.enemy},
                            .isTurnByTurn = fight.isTurnByTurn};
     if (const std::optional<bool> forcedWin = sandbox.state<CombatState>().forcedWin)
         terms.winner = *forcedWin ? 0 : 1;
@@ -139,11 +151,7 @@ const Figures& figuresOf(Sandbox& sandbox) {
 }
 
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
-    const Figures& figures = figuresOf(sandbox);
-    int32_t hp = figures.findHero(hero.record.heroDefId).getHp(player.heroLevel(), hero.awakenLevel);
-    for (const int32_t gem : player.state<SandboxGems>().defIdsOn({.isCard = false, .id = hero.record.heroId}))
-        hp += figures.gemHp(gem);
-    return hp;
+    return figuresOf(sandbox).wholeHpOf(withGems(sandbox, player, player.lineUp(&hero)));
 }
 
 HeroCopy heroCopyOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {

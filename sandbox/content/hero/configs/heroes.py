@@ -5,7 +5,7 @@ the talents being chosen as below.
 """
 from collections import namedtuple
 
-from combat.configs.skills import MAX_LEVEL as TOP_SKILL_LEVEL, MAX_TALENT_LEVEL as TOP_TALENT_LEVEL
+from combat.configs.skills import MAX_LEVEL as TOP_SKILL_LEVEL, MAX_TALENT_LEVEL as TOP_TALENT_LEVEL, MONSTERS
 from contentbuild.tables import proto_table, xml_table
 
 TERRAN, ELF, ORC, UNDEAD = range(4)
@@ -90,6 +90,12 @@ def evolution_costs():
                 yield dict(HeroDefId=id * 100 + level, EvolutCount=count, EvolutCost=400 * hero.star * count, HeroNumNeed=1)
 
 
+def monster_names():
+    """The names that a battle's side may go by: the monsters', and a hero's where one stands as a boss."""
+    yield from (dict(m_sKey=f"monster_{id}", m_sDisplayName=f"MONSTER_NAME_{id}") for id, _ in enumerate(MONSTERS, 1))
+    yield from (dict(m_sKey=f"hero_{id}", m_sDisplayName=f"HERO_{id}") for id in HEROES)
+
+
 def files():
     yield "HeroCardType.xml.proto", proto_table("HeroCardTypeMsgTable", (hero_type(*entry) for entry in HEROES.items()))
     yield "HeroCardDef.xml.proto", proto_table("HeroCardDefMsgTable", (row for e in HEROES.items() for row in levels(*e)))
@@ -97,6 +103,7 @@ def files():
     yield "HeroEvolutCfg.xml", xml_table(evolution_costs(), "HeroEvolut")
     yield "RandTalentType.xml", document(talent_types())
     yield "RandTalent.xml", document(talent_pools())
+    yield "MonsterName.xml", xml_table(monster_names(), "Data")
     yield "Baptize.xml", xml_table((dict(times=10 * n, min=2 * n - 1, max=2 * n + 2) for n in range(1, 5)), "Level")
 
 
