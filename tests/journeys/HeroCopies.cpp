@@ -1,5 +1,6 @@
 #include "tests/journeys/HeroCopies.h"
 
+#include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
@@ -38,6 +39,19 @@ void checkEditorsHeroesAreThePlayers(JourneyTest& game, GameDefine::INSTANCE_SRC
         EXPECT_EQ(copy.m_nLevel, level);
         EXPECT_TRUE(wholeHpsOfType(copy.m_nTypeId).contains(copy.m_nMaxHp)) << copy.m_nMaxHp;
         EXPECT_LE(copy.m_nHp, copy.m_nMaxHp);
+    }
+    EXPECT_GT(shown, 0);
+}
+
+void checkEditorsCardsAreWhole(JourneyTest& game) {
+    ASSERT_TRUE(game.tap("m_TabCards"));
+    game.wait(0.2F);
+    int shown = 0;
+    for (; const auto* button = dynamic_cast<const IButtonCard*>(
+               game.driver().find("m_ScrollCards/ButtonCardHead[" + std::to_string(shown) + "]"));
+         ++shown) {
+        const CardData& copy = button->getCardData();
+        EXPECT_EQ(copy.m_iHp, copy.m_iMaxHp) << "card " << shown << " of definition " << copy.m_iDefID;
     }
     EXPECT_GT(shown, 0);
 }

@@ -93,6 +93,7 @@ TEST_F(LegionShipWarJourney, TheTeamsEditorShowsThePlayersHeroesAsTheyAre) {
     wait(0.5f);
     checkEditorsHeroesAreThePlayers(*this, GameDefine::INSTANCE_SRC_LEGION_SHIP);
     shot("heroes");
+    checkEditorsCardsAreWhole(*this);
 }
 
 TEST_F(LegionShipWarJourney, ARobTurnsTheLevelWheelToItsBattleAfterATargetWithoutTeamsIsRefused) {

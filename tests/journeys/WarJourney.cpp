@@ -448,6 +448,8 @@ TEST_F(WarJourney, TheEditorsHeroesAreThePlayersAsTheyAre) {
     wait(1);
     checkEditorsHeroesAreThePlayers(*this, HandlerWar::kSource);
     shot("heroes");
+    checkEditorsCardsAreWhole(*this);
+    shot("cards");
 }
 
 // While the troops wait for their match, the hall tells of them within its frame.

@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/SandboxEquipment.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ToyBattle.h"
@@ -152,6 +153,23 @@ const Figures& figuresOf(Sandbox& sandbox) {
 
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
     return figuresOf(sandbox).wholeHpOf(withGems(sandbox, player, player.lineUp(&hero)));
+}
+
+int32_t fullCardHpOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& card) {
+    // As content/equip/configs/equipment.py numbers the attributes, and gives hit points as an amount.
+    constexpr int32_t kHpAttribute = 7;
+    int32_t hp = figuresOf(sandbox).makeCard(card.cardId, card.cardDefId).hp;
+    const SandboxEquipment& equipment = player.state<SandboxEquipment>();
+    for (const auto& [position, equipId] : equipment.worn) {
+        const auto worn = equipment.bag.find(equipId);
+        if (worn == equipment.bag.end())
+            continue;
+        for (const EquipmentAttri& attr : worn->second.attrs) {
+            if (attr.attrId == kHpAttribute)
+                hp += attr.value;
+        }
+    }
+    return hp;
 }
 
 HeroCopy heroCopyOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {

@@ -74,6 +74,10 @@ const Figures& figuresOf(Sandbox& sandbox);
 /// gems counted, as the client reckons it.
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero);
 
+/// One of the player's cards unhurt, as a mode's copy of it begins where the client counts the player's worn equipment
+/// (the faction war's, the convoys'): its own hit points and what the worn pieces add to them.
+int32_t fullCardHpOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& card);
+
 /// What a mode that keeps copies of the player's heroes sends of one as it begins. The client names the copy's
 /// definition by its type and level, and shows it at that level: the owner's, as the player's own hero stands.
 struct HeroCopy {

@@ -14,7 +14,6 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Legion.h"
-#include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
 #include <array>
@@ -95,22 +94,21 @@ GuildBattleHero heroOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPla
     return hero;
 }
 
-GuildBattleCard cardOf(const Figures& figures, const SC_CARDINFO& record, int64_t uuids) {
+GuildBattleCard cardOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& record, int64_t uuids) {
     return {.uuid = uuids + record.cardId,
-            .hp = figures.makeCard(record.cardId, record.cardDefId).hp,
+            .hp = fullCardHpOf(sandbox, player, record),
             .cardDefId = record.cardDefId,
             .extraSkillId = record.evolveSkillId};
 }
 
 /// The player's heroes and cards as copies of the war.
 void fillRoster(Sandbox& sandbox, SandboxPlayer& player, int64_t uuids, GuildBattleRoster& roster) {
-    const Figures& figures = figuresOf(sandbox);
     for (size_t i = 0; i < player.heroes.size() && roster.heroes.size() < kTeamHeroes; ++i) {
         roster.heroes.push_back(heroOf(sandbox, player, player.heroes[i], uuids));
         roster.heroFlags.push_back(player.heroes[i].flags);
     }
     for (size_t i = 0; i < player.cards.size() && roster.cards.size() < kTeamCards; ++i) {
-        roster.cards.push_back(cardOf(figures, player.cards[i], uuids));
+        roster.cards.push_back(cardOf(sandbox, player, player.cards[i], uuids));
         roster.cardFlags.push_back(player.cards[i].flags);
     }
 }
@@ -342,7 +340,6 @@ void sendShipDetail(Sandbox& sandbox, Session& session, int32_t shipId) {
         session.send(answer);
         return;
     }
-    const Figures& figures = figuresOf(sandbox);
     GuildBattleShip& detail = answer.ship;
     detail.shipUid = player.profile.playerId;
     detail.shipId = shipId;
@@ -350,7 +347,7 @@ void sendShipDetail(Sandbox& sandbox, Session& session, int32_t shipId) {
         detail.hero = heroOf(sandbox, player, *hero, kShipUuids);
     for (const int64_t uuid : found->cardUuids) {
         if (const SC_CARDINFO* card = ownCardOf(player, uuid, kShipUuids))
-            detail.cards.push_back(cardOf(figures, *card, kShipUuids));
+            detail.cards.push_back(cardOf(sandbox, player, *card, kShipUuids));
     }
     for (const int32_t defId : found->artifactDefIds)
         detail.artifactDefIds.push_back(defId);

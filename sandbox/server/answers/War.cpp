@@ -16,7 +16,6 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Decks.h"
 #include "sandbox/server/answers/Login.h"
-#include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
 #include <array>
@@ -238,7 +237,6 @@ MsgBattleZoneRankListR zoneRanks(int32_t zone) {
 
 MsgGetBattleCardGoupRes cardGroup(Sandbox& sandbox, SandboxPlayer& player) {
     const WarCopiesState& copies = player.state<WarCopiesState>();
-    const Figures& figures = figuresOf(sandbox);
     const int64_t time = now();
     MsgGetBattleCardGoupRes group;
     for (const SandboxPlayer::Hero& hero : player.heroes) {
@@ -262,7 +260,7 @@ MsgGetBattleCardGoupRes cardGroup(Sandbox& sandbox, SandboxPlayer& player) {
     }
     for (const SC_CARDINFO& card : player.cards) {
         BattleCard copy{.instanceId = card.cardId,
-                        .hp = figures.makeCard(card.cardId, card.cardDefId).hp,
+                        .hp = fullCardHpOf(sandbox, player, card),
                         .cardDefId = card.cardDefId,
                         .extraSkillId = card.evolveSkillId};
         copy.skills.skillIds = {card.skills[0].id, card.skills[1].id, card.skills[2].id};
