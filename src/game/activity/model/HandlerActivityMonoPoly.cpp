@@ -532,7 +532,7 @@ void HandlerActivity::onMonoPolyMapInfoRes(const MsgRichmanMapInfoRes& message) 
     own.name = StringUtilEx::formatSystemFont(HandlerRole::getInstance()->getName(), true);
     own.cellIndex = static_cast<int16_t>(map.currCell);
     own.gold = message.gold;
-    own.headHeroId = HandlerGameMenu::getInstance()->getCurrentHeadFace();
+    own.headHeroId = HandlerGameMenu::getInstance()->getShownHeadFace();
     own.level = HandlerRole::getInstance()->getLevel();
     map.players.insert(map.players.begin(), own);
 
