@@ -19,8 +19,6 @@ constexpr std::array kKnownFaults{
     KnownFault{".m_LblAtk (", "stands out"},
     KnownFault{".m_LblHp (", "stands out"},
     KnownFault{".m_LblLevel (", "stands out"},
-    // Prices on the gold buttons and the wheel's gold tiles: light figures on gold.
-    KnownFault{".m_PanelGold.m_Label (", "stands out"},
     // Figures over a full gold progress bar.
     KnownFault{".m_LblProgress (", "stands out"},
     KnownFault{".m_PanelExp.m_LblPercent (", "stands out"},
