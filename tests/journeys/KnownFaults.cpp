@@ -19,9 +19,6 @@ constexpr std::array kKnownFaults{
     KnownFault{".m_LblAtk (", "stands out"},
     KnownFault{".m_LblHp (", "stands out"},
     KnownFault{".m_LblLevel (", "stands out"},
-    // Figures over a full gold progress bar.
-    KnownFault{".m_LblProgress (", "stands out"},
-    KnownFault{".m_PanelExp.m_LblPercent (", "stands out"},
     // A battle's floating figures, over whatever the battle shows behind them.
     KnownFault{".m_LblFloatingTemplate (", "stands out"},
     // The sign-in box's day, the booty chooser's names, the stronghold map's names, the tutorial's centre text.
