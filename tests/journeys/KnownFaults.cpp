@@ -19,8 +19,6 @@ constexpr std::array kKnownFaults{
     KnownFault{".m_LblAtk (", "stands out"},
     KnownFault{".m_LblHp (", "stands out"},
     KnownFault{".m_LblLevel (", "stands out"},
-    // The sign-in box's day, the booty chooser's names, the stronghold map's names, the tutorial's centre text.
-    KnownFault{"Ember Hall", "stands out"},
     // Effects that play where their positions put them, while the sample sprites are drawn from their corner: the
     // guild war's road points, the board's cells, and the stronghold's garrison.
     KnownFault{".m_Sprite0 plays about", "m_BtnRoadPoint"},
