@@ -15,10 +15,6 @@ struct KnownFault {
 };
 
 constexpr std::array kKnownFaults{
-    // Card faces: the attack and hit points with their bonus, the level, in pale figures over the portrait.
-    KnownFault{".m_LblAtk (", "stands out"},
-    KnownFault{".m_LblHp (", "stands out"},
-    KnownFault{".m_LblLevel (", "stands out"},
     // Effects that play where their positions put them, while the sample sprites are drawn from their corner: the
     // guild war's road points, the board's cells, and the stronghold's garrison.
     KnownFault{".m_Sprite0 plays about", "m_BtnRoadPoint"},
