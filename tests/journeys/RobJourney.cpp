@@ -167,6 +167,7 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     EXPECT_TRUE(expect("MsgBoxCommon", "already taken revenge"));
+    shot("revenge refused");
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
 }
