@@ -112,17 +112,22 @@ bool FileLoader::beginDownloading(const Info& info) {
 size_t FileLoader::downloading(const Info&, std::string_view bytes) {
     if (bytes.empty())
         return 0;
+    m_fileSize += static_cast<int64_t>(bytes.size());
+    if (isLargerThanListed())
+        return 0; // Stops a server that sends more than the file before it fills the storage.
     if (!m_file) {
         m_file.emplace(m_target.fullPath);
         m_fileDigest.emplace(Digest::Algorithm::Md5);
-        m_fileSize = 0;
     }
     if (!m_file->write(bytes))
         return 0;
     if (!m_target.md5.empty())
         m_fileDigest->update(asBytes(bytes));
-    m_fileSize += static_cast<int64_t>(bytes.size());
     return bytes.size();
+}
+
+bool FileLoader::isLargerThanListed() const {
+    return m_target.size >= 0 && m_fileSize > m_target.size;
 }
 
 bool FileLoader::isAsListed() {
@@ -132,7 +137,9 @@ bool FileLoader::isAsListed() {
 }
 
 void FileLoader::postDownloading(Info& info) {
-    if (info.result == CURLE_OK) {
+    if (isLargerThanListed()) {
+        info.result = kNotAsListed;
+    } else if (info.result == CURLE_OK) {
         if (isAborted())
             info.result = CURLE_ABORTED_BY_CALLBACK;
         else if (!m_file)
@@ -143,6 +150,7 @@ void FileLoader::postDownloading(Info& info) {
             info.result = CURLE_WRITE_ERROR;
     }
     m_file.reset();
+    m_fileSize = 0;
 }
 
 void FileLoader::endDownloading(const Info& info) {

@@ -61,6 +61,7 @@ private:
     /// The package list's entry for a file that comes from the package's server.
     const Package::FILE_INFO_tag* findListing(const std::string& localName, const std::string& remoteName) const;
     Target targetOf(const std::string& localName, const std::string& remoteName) const;
+    bool isLargerThanListed() const;
     bool isAsListed();
     /// Nothing once that transfer has been cancelled, although its file may have been asked for again.
     static std::optional<Target> findTarget(const Info& info);
