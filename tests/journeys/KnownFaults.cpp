@@ -34,9 +34,6 @@ constexpr std::array kKnownFaults{
     KnownFault{".m_Card_Panel.", "stands out"},
     KnownFault{".m_LblCenterText (", "stands out"},
     KnownFault{"Ember Hall", "stands out"},
-    // The boxes whose list grows with them up to the screen's height: a sign laid over the list's bottom edge would
-    // stay where the layout put it as the list grows, so the rows that still run on once it has grown show none.
-    KnownFault{".m_Slider.m_List runs on", "no sign of more"},
 };
 
 bool isKnown(const std::string& fault) {
