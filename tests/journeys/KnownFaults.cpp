@@ -14,11 +14,8 @@ struct KnownFault {
     std::string_view shows;
 };
 
-constexpr std::array kKnownFaults{
-    // The boxes whose list grows with them up to the screen's height: a sign laid over the list's bottom edge would
-    // stay where the layout put it as the list grows, so the rows that still run on once it has grown show none.
-    KnownFault{".m_Slider.m_List runs on", "no sign of more"},
-};
+/// None waits at present: a fault found is mended, or listed here with the words that the checks find for it.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const std::string& fault) {
     return std::ranges::any_of(kKnownFaults, [&](const KnownFault& known) {
