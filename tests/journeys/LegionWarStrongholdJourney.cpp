@@ -18,6 +18,7 @@ constexpr const char* kDetail = "MsgBoxLegionNewWarHoldDetail";
 constexpr int32_t kWildOutpost = 1;
 constexpr int32_t kOwnWatchtower = 3;
 constexpr int32_t kWolvesMill = 4;
+constexpr int32_t kFoughtOver = 5;
 constexpr int32_t kOaksFort = 6;
 constexpr int32_t kWildShrine = 7;
 constexpr int32_t kOwnCitadel = 8;
@@ -184,6 +185,20 @@ TEST_F(LegionWarStrongholdJourney, TheGarrisonShowsMonstersForAPriceAndMembersAt
     wait(1);
     expect("MsgBoxPlayerInfo/m_LblPlayerName", "Morwen");
     EXPECT_EQ(server().received<MsgGuildWarTroopDetailReq>().size(), 1U);
+}
+
+// The state line counts down to the end of whatever state the stronghold is in, so its caption names no one state:
+// a stronghold in battle must not read as protected.
+TEST_F(LegionWarStrongholdJourney, TheStateLineReadsRightInBattleAndUnderProtection) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    for (const int32_t holdId : {kFoughtOver, kOaksFort}) {
+        SCOPED_TRACE(holdId);
+        ASSERT_TRUE(openHold(holdId));
+        EXPECT_TRUE(expect(std::string(kDetail) + "/m_PanelBase/m_LblStateCaption", "Ends in"));
+        tap(std::string(kDetail) + "/m_BtnClose");
+        ASSERT_TRUE(awaitGone(kDetail));
+    }
 }
 
 } // namespace
