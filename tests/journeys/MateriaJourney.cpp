@@ -242,7 +242,8 @@ TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {
     wait(1);
     // The layout checks at rest hold the caption to the frame beside the multiplier's card.
     expect("m_PictureMulte", "on the next");
-    expect("m_PictureMulte", "x2");
+    EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLMulti", "x2"));
+    EXPECT_FALSE(isShown("m_PictureMulte/m_BtnGamble_Mult/m_RLCount")) << "the card names its factor once";
     shot("multiplier");
 }
 

@@ -170,7 +170,8 @@ void PanelEquipMateriaFlop::setupUi() {
     }
     m_multHead.quality->setVisible(false);
     m_multHead.icon->setVisible(false);
-    m_multHead.setCount(formatText("X #0", pool.multiplier));
+    // The factor goes into the card's count text only; the layout decides whether that label is seen.
+    m_multHead.count->setText(formatText("X #0", pool.multiplier));
     m_PictureMulte->setVisible(true);
     m_multText->setText(formatText("x#0", pool.multiplier));
     m_multText->setVisible(true);
