@@ -375,6 +375,20 @@ TEST_F(LoginJourney, TheCompletedTutorialsLostOnTheWayInComeThroughAReconnect) {
     }
 }
 
+TEST_F(LoginJourney, RequestsThatNoneOfReachedTheServerBeforeABreakAreSentAgainAfterTheReconnect) {
+    ASSERT_TRUE(launch());
+    // The restarted game's first ping is hung up on: the requests that follow it on the way in never reach the
+    // server, and the tutorial list goes out on the broken connection.
+    server().once([](Session& session, const MsgPing&) { session.close(); });
+    const ToleratedError unsent("send message "), reset("receive message failed");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitQuestion("Reconnect?"));
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2));
+    EXPECT_THAT(server().received<MsgGetCourseInfo>(), SizeIs(2));
+}
+
 // Before signing in
 
 TEST_F(LoginJourney, TheKoreanEditionWantsBothTextsAcceptedOnce) {
