@@ -42,6 +42,15 @@ protected:
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         awaitGone("MsgBoxCombatLoading");
     }
+
+    /// A lock's reason stands alone, under no title, with one button to take note of it.
+    void expectNoteOnly() {
+        const IWindow* title = driver().find("MsgBoxCommon/m_LblTitle");
+        EXPECT_TRUE(!title || title->getShownText().empty()) << title->getShownText();
+        expect("MsgBoxCommon/m_BtnYes", "Confirm");
+        EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnOk"));
+        EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnNo"));
+    }
 };
 
 TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMet) {
@@ -109,6 +118,8 @@ TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {
     tap("PanelDungeonItem[0]/m_BtnLock");
     await("MsgBoxCommon");
     expect("MsgBoxCommon", "closed today");
+    expectNoteOnly();
+    shot("closed-note");
     dismissBoxes();
     EXPECT_TRUE(sandbox().messages().received<MsgRaceFightReq>().empty());
 
@@ -118,6 +129,7 @@ TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {
     tap("PanelDungeonItem[1]/m_BtnLock");
     await("MsgBoxCommon");
     expect("MsgBoxCommon", "Clear the area before this one first.");
+    expectNoteOnly();
     dismissBoxes();
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));

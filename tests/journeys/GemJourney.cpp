@@ -187,6 +187,9 @@ TEST_F(GemJourney, TenGemsAreDrawnWithHonour) {
     tap("m_BtnCostHonor");
     ASSERT_TRUE(awaitScreen(ScreenId::GemDraw));
     wait(0.5F);
+    expect("m_BtnBuyOne/m_LbNum", "100");
+    // The long draw takes as many draws as the honour pays for, so its button names no sum.
+    expect("m_BtnBuyTen/m_LbNum", "Paid draw by draw");
     const size_t bagBefore = gems.getGemBag().size();
 
     setBalance(money_type::Honor, 50);
@@ -264,6 +267,48 @@ TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
     ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
     EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().getUpgradeGemId(), gemId);
     EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
+TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    tap("m_ListGems/ButtonGem[0]");
+    await("MsgBoxGemInfo/m_BtnShare");
+    const int gemId =
+        static_cast<int>(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems()[0]);
+    const Gem& gem = *gems.getGem(gemId);
+    tap("MsgBoxGemInfo/m_BtnShare");
+    await("MsgBoxChat/m_EditBox");
+    wait(0.5F);
+    const std::string line = driver().text("MsgBoxChat/m_EditBox");
+    EXPECT_NE(line.find("[" + gem.type->m_sDisplayName + "]"), std::string::npos) << line;
+    EXPECT_EQ(line.find(gem.def->displayName), std::string::npos) << "the level is the details' to tell: " << line;
+}
+
+TEST_F(GemJourney, TheBackpacksFilterNarrowsItsListAndIsKeptForTheNextVisit) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_ListGems");
+    const auto shownStars = [&] {
+        std::set<int> stars;
+        for (const int64_t id : ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems())
+            stars.insert(gems.getGem(static_cast<int>(id))->getType().m_iStar);
+        return stars;
+    };
+    ASSERT_GT(shownStars().size(), 1U);
+    tap("m_BtnFliter");
+    await("MsgBoxGemFilter");
+    tap("m_TabBarStars/TabButton[4]");
+    EXPECT_TRUE(isShown("MsgBoxGemFilter")) << "a tab is chosen, and the box stays";
+    tap("MsgBoxGemFilter/m_BtnOK");
+    awaitGone("MsgBoxGemFilter");
+    wait(0.3F);
+    EXPECT_EQ(shownStars(), std::set{GemConfig::kMaxStar});
+    expect("m_LblFilter", "gems of this star");
+
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    await("m_ListGems");
+    EXPECT_EQ(shownStars(), std::set{GemConfig::kMaxStar});
 }
 
 TEST_F(GemJourney, TheBackpackListensOnceWhenItsWayOutEndedInTheFrameItIsEnteredAgain) {

@@ -244,8 +244,13 @@ std::vector<std::string> JourneyTest::playOut(float seconds) {
 
 void JourneyTest::dismissBoxes() {
     wait(kNoticeSeconds);
-    if (isShown("MsgBoxCommon"))
-        tap(isShown("MsgBoxCommon/m_BtnNo") ? "MsgBoxCommon/m_BtnNo" : "MsgBoxCommon/m_BtnOk");
+    if (isShown("MsgBoxCommon")) {
+        // The way out that changes nothing: No where it is offered, else OK, else a note's lone Yes.
+        const char* way = isShown("MsgBoxCommon/m_BtnNo")   ? "MsgBoxCommon/m_BtnNo"
+                          : isShown("MsgBoxCommon/m_BtnOk") ? "MsgBoxCommon/m_BtnOk"
+                                                            : "MsgBoxCommon/m_BtnYes";
+        tap(way);
+    }
     if (isShown("MsgBoxReward"))
         tap("MsgBoxReward");
     wait(kNoticeSeconds);

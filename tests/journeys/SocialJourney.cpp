@@ -237,6 +237,25 @@ TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
     expect("MsgBoxCardView", card.m_sDisplayName);
 }
 
+TEST_F(SocialJourney, AGemLinkOpensItsDetailsAlsoForAGemThatThisClientDoesNotKnow) {
+    ASSERT_TRUE(launch());
+    openChat();
+    pushLine(kWorld, R"(<link color="cs_BlueTxt" id="1104" type="3">[Royal Sapphire]</link>)");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Gem));
+    await("MsgBoxGemInfo");
+    expect("MsgBoxGemInfo/m_LbGem", "Royal Sapphire");
+    back();
+    awaitGone("MsgBoxGemInfo");
+
+    pushLine(kWorld, R"(<link color="cs_White" id="99999" type="3">[Lost Gem]</link>)");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Gem));
+    ASSERT_TRUE(await("MsgBoxGemInfo"));
+    expect("MsgBoxGemInfo/m_LbDesc", "Nothing is known of this gem.");
+    expect("MsgBoxGemInfo/m_LbPercent", "0/0");
+    EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnShare"));
+    EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnEquipedInfo"));
+}
+
 TEST_F(SocialJourney, TheWhisperTabAnswersTheNewestPlayerAndNeverTheSystem) {
     ASSERT_TRUE(launch());
     openChat();

@@ -33,9 +33,11 @@ TEST(DungeonRules, ARaceOpensAtTheMidnightOfItsNextDay) {
         {kSundayOnly, kSaturday, kSecondsPerDay - 1, 1},
         {kMondayOnly, kMonday + 1, 0, 6 * kSecondsPerDay},
         {kEveryDay, kSaturday, 12345, 0},
-        // A mask without any weekday never opens, as none does.
+        // Only an empty mask closes the race for good; one that is set but names no weekday keeps it open.
         {0, kMonday, 0, HandlerDungeon::kNeverOpens},
-        {128, kMonday, 0, HandlerDungeon::kNeverOpens},
+        {-1 & ~HandlerDungeon::kWeekMask, kMonday, 0, HandlerDungeon::kNeverOpens},
+        {128, kMonday, 0, 0},
+        {128, kSaturday, 18 * kSecondsPerHour, 0},
         {128 | kMondayOnly, kMonday, 0, 0},
     };
     for (const auto& expected : cases) {

@@ -28,6 +28,14 @@ void addDungeonSamples(Gallery& gallery) {
         game.tap("m_BtnTab1");
         game.wait(kRestSeconds);
     });
+    gallery.add("ScreenDungeon.lockNote", [](JourneyTest& game) {
+        openDungeon(game);
+        game.tap("m_BtnTab1");
+        game.wait(kRestSeconds);
+        game.tap("PanelDungeonItem[0]/m_BtnLock");
+        game.await("MsgBoxCommon/m_BtnYes");
+        game.wait(kRestSeconds);
+    });
     gallery.add("MsgBoxDungeonChest", [](JourneyTest& game) {
         openDungeon(game);
         game.tap("PanelDungeonItem[0]/m_BtnFight");

@@ -124,8 +124,7 @@ int HandlerDungeon::getMaterialCount(int materialId) const {
 }
 
 int64_t HandlerDungeon::getNextOpenTime(int openDays, int weekday, int secondOfDay) {
-    // A mask without any weekday never opens.
-    if ((openDays & kWeekMask) == 0)
+    if (openDays <= 0)
         return kNeverOpens;
     if (isOpenOn(openDays, weekday))
         return 0;
@@ -133,7 +132,8 @@ int64_t HandlerDungeon::getNextOpenTime(int openDays, int weekday, int secondOfD
         if (isOpenOn(openDays, weekday + days))
             return int64_t{days} * kSecondsPerDay - secondOfDay;
     }
-    return kNeverOpens;
+    // Only a race without any days is closed for good: a mask that is set but names no weekday keeps it open.
+    return 0;
 }
 
 int64_t HandlerDungeon::getRaceAreaNextTime(int race) const {

@@ -28,6 +28,15 @@ StateLook lookOf(HandlerDungeon::AreaState state) {
     }
 }
 
+/// Why a row without a fight is shut; nothing for one that may be fought.
+std::string_view lockReason(HandlerDungeon::AreaState state) {
+    switch (state) {
+    case HandlerDungeon::Closed: return "DUNGEON_CHEST_CLOSE_TIP";
+    case HandlerDungeon::Locked: return "DUNGEON_CHEST_PLEASE_OPEN_PREV";
+    default: return {};
+    }
+}
+
 } // namespace
 
 bool PanelDungeonItem::postAttachedFromXml() {
@@ -66,10 +75,11 @@ void PanelDungeonItem::onBtnFightClicked() {
 
 void PanelDungeonItem::onBtnLockClicked() {
     const HandlerDungeon::AreaState state = HandlerDungeon::getInstance()->getDungeonAreaState(m_race, m_area);
-    if (state == HandlerDungeon::Closed)
-        alert(tr("DUNGEON_CHEST_CLOSE_TIP"));
-    else if (state == HandlerDungeon::Locked)
-        alert(tr("DUNGEON_CHEST_PLEASE_OPEN_PREV"));
+    const std::string_view key = lockReason(state);
+    if (key.empty())
+        return;
+    // The reason alone, under no title, with one button to take note of it.
+    ask({.message = tr(key), .title = {}, .buttons = MsgBoxEvent::Yes, .yesText = Question::STR_CONFIRM});
 }
 
 } // namespace qf

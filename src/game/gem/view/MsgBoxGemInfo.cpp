@@ -122,7 +122,9 @@ void MsgBoxGemInfo::onBtnShareClicked() {
     closeModal();
     if (!m_gem.def)
         return;
-    ChatShare::hooks().gem(m_gem.def->id, m_gem.def->displayName, std::string(getLinkColor(m_gem.getType().m_iStar)));
+    // The link names the kind of gem; its level shows in the details that the link opens.
+    ChatShare::hooks().gem(m_gem.def->id, m_gem.getType().m_sDisplayName,
+                           std::string(getLinkColor(m_gem.getType().m_iStar)));
 }
 
 void MsgBoxGemInfo::onBtnEquipedInfoClicked() {

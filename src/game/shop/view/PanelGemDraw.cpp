@@ -100,7 +100,6 @@ bool PanelGemDraw::postAttachedFromXml() {
     m_BtnBuyOne = m_PanelBottom->bindButton<MoneyButton>("m_BtnBuyOne", [this] { buy(kOneDraw); });
     m_BtnBuyTen = m_PanelBottom->bindButton<MoneyButton>("m_BtnBuyTen", [this] { buy(kLongDraw); });
     m_BtnBuyOne->setFunctionText(tr("GEM_DRAW_ONE"));
-    m_BtnBuyTen->setFunctionText(tr("GEM_DRAW_TEN"));
     m_PanelLightList = bind("m_PanelLightList");
     m_PanelEffectIdle = bind("m_PanelEffectIdle");
     m_PanelEffectLight = bind("m_PanelEffectLight");
@@ -199,9 +198,9 @@ void PanelGemDraw::updateCost() {
 }
 
 void PanelGemDraw::setCost(int price) {
+    // The long draw's button keeps the text of its layout: the server draws as many as the money pays for, so no
+    // price of its own can be named before.
     m_BtnBuyOne->setNum(price, convertToShopMoney(m_moneyType), {.forceVisible = true});
-    // A long draw is paid draw by draw, so it shows the same price.
-    m_BtnBuyTen->setNum(price, convertToShopMoney(m_moneyType), {.forceVisible = true});
 }
 
 void PanelGemDraw::updateMoneyType() {

@@ -71,9 +71,12 @@ void openHero(const LinkElement::Target& target) {
 }
 
 void openGem(const LinkElement::Target& target) {
-    Gem gem;
-    if (const std::optional<int> defId = numberOf(target.id); defId && gem.initWithGemDefId(*defId))
+    // A gem that this client does not know still opens its details, which say that nothing is known of it.
+    if (const std::optional<int> defId = numberOf(target.id)) {
+        Gem gem;
+        gem.initWithGemDefId(*defId);
         MsgBoxGemInfo::open(gem, false);
+    }
 }
 
 void openFunction(E_FUNCTION_ID function, std::string_view argument) {
