@@ -185,6 +185,35 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
 }
 
+TEST_F(LegionShipWarJourney, TheLevelWheelWaitsThroughABreakThatThePlayerIsAskedAboutAndItsFightPlays) {
+    // The rob is lost on its way and the connection breaks: the wheel waits, as the attack's own time limit does,
+    // while the player takes time over the question, and the rob that goes again after the reconnect plays its fight.
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    MessageServer& messages = sandbox().messages();
+    const ToleratedError lost("receive message failed"), unsent("send message ");
+    messages.loseRequestOnce<MsgAttackBattleGuildReq>();
+    ASSERT_TRUE(robConvoy(0));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    wait(1);
+    ASSERT_THAT(messages.received<MsgAttackBattleGuildReq>(), testing::IsEmpty());
+    messages.cut();
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes"));
+    wait(MsgBoxRollSelector::noFaceSeconds() + 1);
+    MsgBoxRollSelector& wheel = *MsgBoxRollSelector::getInstance();
+    ASSERT_TRUE(wheel.isSpinning()) << driver().tree();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().awaitThat("the fight", [&] { return combat.isCombatRunning(); }));
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
+    EXPECT_EQ(messages.received<MsgAttackBattleGuildReq>().size(), 1U);
+}
+
 TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUntilTheNextWarIsPlaced) {
     shipWarOf(sandbox()).firstPhase = ShipWarWorld::Phase::Ending;
     ASSERT_TRUE(enterWarPage(true));

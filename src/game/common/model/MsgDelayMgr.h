@@ -44,6 +44,8 @@ public:
 
     /// A line for each awaited answer.
     std::string getWaitingMsgIds() const;
+    /// Whether the server's time limits run: a connection stands that can bring their answers.
+    bool isConnected() const { return m_isConnected; }
 
     // The connection's news, from HandlerLogin.
 
