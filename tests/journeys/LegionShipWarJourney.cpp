@@ -12,6 +12,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/LegionShipWar.h"
+#include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/Matchers.h"
@@ -212,6 +213,29 @@ TEST_F(LegionShipWarJourney, TheLevelWheelWaitsThroughABreakThatThePlayerIsAsked
     driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
     ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
     EXPECT_EQ(messages.received<MsgAttackBattleGuildReq>().size(), 1U);
+}
+
+TEST_F(LegionShipWarJourney, ARobLetsGoOfAFightThatCameForAFlowThatHasGoneAndPlaysItsOwn) {
+    // A fight's script came after the flow that was to begin it had gone, as a reconnect may bring it: it is held,
+    // and never begun.
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    pushScript(sandbox().messages(), fullFieldScript(figuresOf(sandbox())));
+    wait(1);
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    ASSERT_FALSE(combat.isCombatRunning());
+    ASSERT_TRUE(robConvoy(0));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    combat.setView(nullptr);
+    wait(1);
+    EXPECT_FALSE(combat.isCombatRunning()) << "the wheel spins before the rob's own fight";
+    ASSERT_TRUE(driver().awaitThat("the fight", [&] { return combat.isCombatRunning(); }));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
+    wait(1.5f);
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
 }
 
 TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUntilTheNextWarIsPlaced) {
