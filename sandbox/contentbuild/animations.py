@@ -34,22 +34,31 @@ class Sprite:
     blend: int = 2
     scale: float = 1
     key: str = ""  # "name:frame,name:frame"
+    # "width,height": the sprite's box, which its window takes, with the frames drawn about its middle, beyond its
+    # edges where they are bigger. A sprite that a table places by its corner takes the box that puts its middle on
+    # what it decorates. By default the box is the frames'.
+    box: str = ""
 
-    OPTIONS = ("seconds", "loop", "blend", "scale", "key")
+    OPTIONS = ("seconds", "loop", "blend", "scale", "key", "box")
 
     def files(self, name):
         (width, height), columns = self.size, math.ceil(math.sqrt(len(self.frames)))
+        box_width, box_height = (float(side) for side in self.box.split(",")) if self.box else (width, height)
         placed = [(svg, GAP + index % columns * (width + 2 * GAP), GAP + index // columns * (height + 2 * GAP),
                    width, height) for index, svg in enumerate(self.frames)]
         atlas_width, atlas_height, draw = atlas([place for place in placed if place[0] is not None], SPRITE_ZOOM)
         root = Xml.Element("TextureAtlas", imagePath=f"{name}.png", width=str(atlas_width), height=str(atlas_height),
                            loop=str(self.loop), blend=str(self.blend), scale_x=str(self.scale), scale_y=str(self.scale),
                            # A sprite's box is at least 100 square.
-                           offset_x=str(max(100 - width, 0) / 2), offset_y=str(max(100 - height, 0) / 2))
+                           offset_x=str(max(100 - box_width, 0) / 2), offset_y=str(max(100 - box_height, 0) / 2))
         duration = round(float(self.seconds) * 1000 / len(self.frames))
+        in_box = {"oW": f"{box_width:g}", "oH": f"{box_height:g}"}
+        if self.box:
+            in_box |= {"oX": f"{(box_width - width) / 2:g}", "oY": f"{(box_height - height) / 2:g}"}
         # A blank frame has no picture, and keeps the box of the others.
-        frames = [element(root, "sprite", n=index, x=x, y=y, w=width, h=height, dr=duration) if svg is not None else
-                  element(root, "sprite", n=index, x=x, y=y, w=0, h=0, oW=width, oH=height, dr=duration)
+        drawn = in_box if self.box else {}
+        frames = [element(root, "sprite", n=index, x=x, y=y, w=width, h=height, dr=duration, **drawn) if svg is not None
+                  else element(root, "sprite", n=index, x=x, y=y, w=0, h=0, dr=duration, **in_box)
                   for index, (svg, x, y, *_) in enumerate(placed)]
         for key, _, index in (entry.partition(":") for entry in self.key.split(",") if entry):
             frames[int(index) if index else len(frames) // 2].set("key", key)

@@ -47,6 +47,32 @@ def furnish_dialog(window, attributes):
         Xml.SubElement(window, "Button", id=close, look="button_close", x=f"{width - 46:g}", y="-2")
 
 
+SCROLLS_ACROSS, SCROLLS_DOWN = 1, 2
+
+
+def lay_sign_of_more(parent, window, attributes, sign_attributes):
+    """Lays a sign over the bottom edge of a list that scrolls down, as a window of its own just after it, which the
+    rows that run on pass under. A list that its parent's row or column places, or that the layout gives no place of
+    its own, has no edge known here."""
+    state = int(attributes.get("scroll_state", 0))
+    placed = all(name in attributes for name in ("width", "height")) and "pin" not in attributes
+    # A list scaled about its corner takes its sign with it; one scaled about another point has its edge elsewhere.
+    scaled = "scale" in attributes
+    if scaled and attributes.get("anchor_point", "").split()[:2] != ["0", "0"]:
+        return
+    if not placed or "window_layout" in parent.attrib or not state & SCROLLS_DOWN or state & SCROLLS_ACROSS:
+        return
+    scale = float(attributes["scale"].split()[1]) if scaled else 1
+    sign_height = float(sign_attributes.get("height", 0))
+    y = float(attributes.get("y", 0)) + (float(attributes["height"]) - sign_height) * scale
+    sign = Xml.Element("Picture", look=attributes["sign_of_more"], x=attributes.get("x", "0"), y=f"{y:g}",
+                       width=attributes["width"])
+    if scaled:
+        sign.attrib |= {"scale": attributes["scale"], "anchor_point": attributes["anchor_point"]}
+    sign.tail = window.tail
+    parent.insert(list(parent).index(window) + 1, sign)
+
+
 class Looks:
     def __init__(self):
         self.looks = Names()
@@ -77,6 +103,16 @@ class Looks:
         for dialog in dialogs:
             dialog.attrib = self.resolve(dialog.attrib)
             furnish_dialog(dialog, dialog.attrib)
+        parents = {child: parent for parent in root.iter() for child in parent}
+        lists = [element for element in root.iter() if "sign_of_more" in self.resolve(element.attrib)]
+        for window in lists:
+            attributes = self.resolve(window.attrib)
+            # An empty sign is none, for a list whose rows never run on past it.
+            if window in parents and attributes["sign_of_more"]:
+                lay_sign_of_more(parents[window], window, attributes,
+                                 self.resolve({"look": attributes["sign_of_more"]}))
+            del attributes["sign_of_more"]
+            window.attrib = attributes
         windows = [element for element in root.iter() if isinstance(element.tag, str) and element.tag[0].isupper()]
         short = [window for window in windows if any(map(is_property, window.attrib))]
         for window in short:
@@ -88,4 +124,4 @@ class Looks:
         over = [window for window in windows if writes_over_template(window)]
         for window in over:
             window.insert(0, Xml.Element("over_template", value="1"))
-        return Xml.tostring(root, encoding="utf-8") if short or dialogs or over else source
+        return Xml.tostring(root, encoding="utf-8") if short or dialogs or over or lists else source

@@ -15,8 +15,9 @@ auto heldBy(DispatcherId receiver) {
     return [receiver](const auto& subscription) { return subscription.callback.getReceiverId() == receiver; };
 }
 
+/// What only this process may say: the host's and the loaders' messages, and what has become of the connection.
 bool isLocal(MsgId id) {
-    return std::ranges::count(localMessages(), id, &MessageType::id) > 0;
+    return id == MsgConnectionState::ID || std::ranges::count(localMessages(), id, &MessageType::id) > 0;
 }
 
 } // namespace
@@ -164,7 +165,7 @@ bool IMsgMgr::decodeMsg(ByteView bytes, MSG_SOURCE source) {
         auto whole = m_decoder.translateMsg(std::move(*decoded));
         if (!whole)
             continue;
-        // A server may not speak in the name of the host or of a loader.
+        // A server may not speak in the name of the host, of a loader or of the socket.
         if (const MsgId id = whole->message->getMsgId(); source == MSG_SOURCE_NETWORK && isLocal(id))
             logError("the server has sent local message %d", id);
         else

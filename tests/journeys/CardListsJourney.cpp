@@ -4,6 +4,7 @@
 #include "game/cards/view/SkillItem.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
@@ -108,13 +109,21 @@ TEST_F(CardListsJourney, TheMenuAnswersOnlyOk) {
 
 TEST_F(CardListsJourney, AListFollowsLocksSelectionAndRemovals) {
     ASSERT_TRUE(open(ScreenId::CardViewSmall));
-    auto& list = *coverScreen().createChild<CardListSupportGray>();
+    IWindow& page = coverScreen();
+    auto& list = *page.createChild<CardListSupportGray>();
     ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
         <FastScroll id="list" implement_class="CardListSupportGray" x="200" y="100" width="200" height="200">
             <scroll_state value="2"/><column value="2"/><page_size x="100" y="100"/>
             <Button implement_class="ButtonCardHead" template="ui/cards/head.ui"/>
         </FastScroll>)",
                                                        &list));
+    // Its rows run on below it, under a fade as a layout's list has.
+    auto& fade = *page.createChild<Picture>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Picture x="200" y="276" width="200" height="24"><piece_info value="fade_more"/><scale_mode value="4"/>
+        </Picture>)",
+                                                       &fade));
+    fade.setTouchable(false);
     const auto item = [&](int index) { return static_cast<IButtonCard*>(list.getChildByIndex(index)); };
     int64_t tapped = 0;
     list.registerEvent(FastListEvent::BUTTON_CLICKED, &list, [&](const FastListEvent& event) {

@@ -267,7 +267,7 @@ TEST_F(ChampionJourney, WinningsAreClaimedAndAChampionBetIsPlacedOnceARefusalHas
     EXPECT_TRUE(expect("PanelChampionMyBet/PanelChampionMyBetUserItem[0]", "Your bet: 500"));
     shot("champion bets");
     // The server refuses the first: nothing changes, and the list stays usable.
-    sandbox().messages().refuseOnce<MsgWQXChampionBetReq, MsgWQXChampionBetRes>(E_WQX_RESULT::OverLimit);
+    sandbox().messages().refuseOnce<MsgWQXChampionBetReq, MsgWQXErrorMsg>(E_WQX_RESULT::OverLimit);
     for (int attempt = 0; attempt < 2; ++attempt) {
         tap("PanelChampionMyBet/PanelChampionMyBetUserItem[0]/m_BtnBet");
         ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));

@@ -139,7 +139,8 @@ TEST_F(GiftBoxJourney, TooFewSealsAreRefusedAndTheBoxesStayUsable) {
     expect("MsgBoxReward", "Choose how many boxes to make.");
     dismissNotices();
 
-    // The second box needs three of the first seal and two of the second: the server refuses it this once.
+    // The second box needs three of the first seal and two of the second: the server refuses it this once, and the
+    // counts that it sends again tell the player so.
     tap("MsgBoxGiftCompoundList/m_BtnNext");
     wait(0.5f);
     EXPECT_EQ(gifts().getSelectTypeId(), 2002);
@@ -149,8 +150,7 @@ TEST_F(GiftBoxJourney, TooFewSealsAreRefusedAndTheBoxesStayUsable) {
     server().refuseOnce<MsgPHExchangeGiftBoxReq, MsgPHExchangeGiftBoxRes>(1);
     tap("MsgBoxGiftCompoundList/m_BtnConfirm");
     wait(0.5f);
-    expect("MsgBoxReward", "The boxes could not be made (1).");
-    dismissNotices();
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
     expectCount(kFirstSealCount, "3");
 
     // Asked again, it is made.
@@ -210,8 +210,7 @@ TEST_F(GiftBoxJourney, AFinishedEventClosesTheShopAndKeepsItsRankingsOpen) {
     tap("MsgBoxGiftExchange/m_BtnBuy");
     wait(0.5f);
     ASSERT_EQ(server().received<MsgPHUseItemReq>().size(), 1U);
-    expect("MsgBoxReward", "That did not work");
-    dismissNotices();
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
     expectCount(kFirstBoxCount, "2");
 
     // The rankings pay until their reward time ends: all three tables are asked for before the box opens.

@@ -34,13 +34,9 @@ constexpr std::array kKnownFaults{
     KnownFault{".m_Card_Panel.", "stands out"},
     KnownFault{".m_LblCenterText (", "stands out"},
     KnownFault{"Ember Hall", "stands out"},
-    // Effects that play where their positions put them, while the sample sprites are drawn from their corner: the
-    // guild war's road points, the board's cells, and the stronghold's garrison.
-    KnownFault{".m_Sprite0 plays about", "m_BtnRoadPoint"},
-    KnownFault{".m_PanelMap.. plays about", "m_PanelMap"},
-    KnownFault{".m_PanelMilitary.m_Sprite plays about", "m_PanelMilitary"},
-    // The materia flop's doubled mark lies under the received stamp.
-    KnownFault{".m_RLMulti", "m_PicReceived"},
+    // The boxes whose list grows with them up to the screen's height: a sign laid over the list's bottom edge would
+    // stay where the layout put it as the list grows, so the rows that still run on once it has grown show none.
+    KnownFault{".m_Slider.m_List runs on", "no sign of more"},
 };
 
 bool isKnown(const std::string& fault) {

@@ -564,6 +564,80 @@ bool isLaidOverScrolledContent(const IWindow& text, const IWindow& cover, const 
     return false;
 }
 
+/// Rows that run on past a list's bottom by less than this, in design units, are its rows' spacing.
+constexpr float kMoreSlack = 4;
+/// How far above a list's bottom edge a sign of more is looked for, in design units.
+constexpr float kMoreProbe = 6;
+
+/// A list that scrolls down only, as rows do.
+bool scrollsDown(const ScrollContainer& list) {
+    return list.hasScrollState(SCROLL_STATE_VERTICAL) && !list.hasScrollState(SCROLL_STATE_HORIZONTAL);
+}
+
+/// Whether the list's content runs on past its bottom, out of sight.
+bool runsOnBelow(ScrollContainer& list) {
+    const float shownTo = list.getScrollPosition().y + list.getHeight();
+    return list.getContentSize().y - shownTo > kMoreSlack;
+}
+
+/// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
+/// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
+bool showsMore(const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
+    // The bar is the list's sibling, as its link finds it.
+    const IWindow* bar =
+        list.getSliderBarId().empty() ? nullptr : list.getParent()->findChildById(list.getSliderBarId());
+    if (bar && bar->isVisible() && bar->getAlpha() > 0)
+        return true;
+    const Vector3 probe{shown.at({0.5F, 1, 0}).x, shown.bottom - kMoreProbe, 0};
+    const auto isInList = [&](const Drawn& item) { return item.window == &list || isAbove(list, *item.window); };
+    // What the layer draws after the list's first row, and outside it, is drawn over its rows, but for the parts of
+    // them that are drawn last.
+    const auto afterRows = std::ranges::find_if(drawn, isInList);
+    return std::any_of(afterRows, drawn.end(), [&](const Drawn& item) {
+        return item.kind != Drawn::Text && !isInList(item) && item.rect.contains(probe);
+    });
+}
+
+void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::vector<Drawn>& drawn, const Rect& clip,
+                            std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
+        const Rect shown = windowRect(window).intersect(clip);
+        // A list cut off by what holds it shows no bottom edge of its own.
+        if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
+            !showsMore(drawn, *list, shown)) {
+            found.push_back(formatText(
+                "#0 runs on #1 below its bottom with no sign of more", pathOf(window),
+                static_cast<int>(list->getContentSize().y - list->getScrollPosition().y - list->getHeight())));
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectListsHidingMore(*child, layer, drawn, inner, found);
+}
+
+/// The list that a window scrolls in, if any.
+ScrollContainer* listOf(const IWindow& window) {
+    for (IWindow* at = window.getParent(); at; at = at->getParent()) {
+        if (auto* list = dynamic_cast<ScrollContainer*>(at))
+            return list;
+    }
+    return nullptr;
+}
+
+/// Whether the cover lies over the bottom edge of the list that the window scrolls in, from outside the list, as a
+/// fade that says that rows run on below: the rows pass under it on their way out of sight.
+bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect& coverRect) {
+    ScrollContainer* list = listOf(window);
+    if (!list || isAbove(*list, cover) || !scrollsDown(*list))
+        return false;
+    const Rect view = windowRect(*list);
+    return coverRect.top >= view.top && coverRect.top < view.bottom && coverRect.bottom >= view.bottom - kMoreProbe &&
+           coverRect.left < view.right && coverRect.right > view.left;
+}
+
 /// The layers that the checks judge, as `findAll` says.
 std::vector<IWindow*> judgedLayers() {
     const UiSystem& ui = *UiSystem::getInstance();
@@ -592,11 +666,13 @@ bool isDrawnDisabled(IWindow& text) {
 
 /// A text that a later panel or picture lies over whole, such as a shade that dims the screen under a panel, is read
 /// through it, or not at all: whether it is hidden is `findCoveredTexts`'s to judge. So is one in the light of a newly
-/// opened function's ring, or under a tutorial's shade, which call for a tap for a moment.
+/// opened function's ring, or under a tutorial's shade, which call for a tap for a moment, and a row's that fades out
+/// under its list's sign of more.
 bool isLaidUnder(const std::vector<Drawn>& drawn, size_t text) {
     const Rect& letters = drawn[text].rect;
     return std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(text) + 1, drawn.end(), [&](const Drawn& cover) {
-        if (cover.kind == Drawn::Ring || (cover.kind != Drawn::Text && isInTutorial(*cover.window)))
+        if (cover.kind == Drawn::Ring || (cover.kind != Drawn::Text && isInTutorial(*cover.window)) ||
+            (cover.kind != Drawn::Text && isOverTheListsEdge(*drawn[text].window, *cover.window, cover.rect)))
             return !cover.rect.intersect(letters).isEmpty();
         const bool covers = cover.kind == Drawn::Picture || cover.kind == Drawn::Frame;
         return covers && !isAbove(*cover.window, *drawn[text].window) && !isAbove(*drawn[text].window, *cover.window) &&
@@ -701,7 +777,8 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
             if (cover.kind == Drawn::Text || cover.kind == Drawn::Ring || cover.window == text.window ||
                 isAbove(*cover.window, *text.window) || (!isLaidOver && isAbove(*text.window, *cover.window)) ||
                 cover.rect.height() < text.rect.height() * kLineShare || isInTutorial(*cover.window) ||
-                isTip(*cover.window) || isLaidOverScrolledContent(*text.window, *cover.window, cover.rect))
+                isTip(*cover.window) || isLaidOverScrolledContent(*text.window, *cover.window, cover.rect) ||
+                isOverTheListsEdge(*text.window, *cover.window, cover.rect))
                 continue;
             IWindow* control = controlOf(*text.window);
             if (!isLaidOver && control && control == controlOf(*cover.window))
@@ -790,6 +867,14 @@ std::vector<std::string> findStrayEffects(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findListsHidingMore(IWindow& layer) {
+    DrawWalk walk;
+    walk.walk(layer, screenRect());
+    std::vector<std::string> found;
+    collectListsHidingMore(layer, layer, walk.inOrder(), screenRect(), found);
+    return found;
+}
+
 std::vector<std::string> findOversizedBoxes() {
     const Rect screen = screenRect();
     std::vector<std::string> found;
@@ -819,7 +904,7 @@ std::vector<std::string> findAll() {
         }
         layOut(*layer);
         for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
-                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects}) {
+                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

@@ -34,6 +34,9 @@ std::vector<std::string> findZeroBadges(IWindow& layer);
 /// picture beside it that it lies over most, or else the window that holds it. A halo drawn under a window beside it
 /// must stand round that window's middle.
 std::vector<std::string> findStrayEffects(IWindow& layer);
+/// A list whose rows run on below its bottom edge, out of sight, with nothing over that edge to say so: a fade, an
+/// arrow, or its scroll bar while it shows.
+std::vector<std::string> findListsHidingMore(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
 

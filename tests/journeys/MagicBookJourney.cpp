@@ -61,6 +61,7 @@ TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
     ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead3"));
     EXPECT_FALSE(isShown("MsgBoxMagicBookDetail/m_PanelCards/m_BtnCardHead4"));
     EXPECT_TRUE(isShown("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward0"));
+    EXPECT_FALSE(isShown("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward0/m_RichLabel")) << "a drop shows no count";
     expect("MsgBoxMagicBookDetail/m_LblTitle", "Today's boss");
     shot("detail");
     press("MsgBoxMagicBookDetail/m_BtnView");

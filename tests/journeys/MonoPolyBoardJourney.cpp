@@ -633,6 +633,7 @@ TEST_F(MonoPolyBoardJourney, TheTimeTunnelTakesThePlayerToTheHouseTappedAfterARe
     ASSERT_TRUE(driver().await("m_BtnCancel", 20));
     EXPECT_EQ(board().getPropOption(), 4);
     ASSERT_TRUE(awaitIdle());
+    shot("tunnel choice");
 
     server().refuseOnce<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes>(E_Richman_RES::WrongParam);
     tapCell(kOwnHouse);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view kDoor1 = "m_Panel/m_Panel1/m_Button";
 constexpr std::string_view kScrolls = "m_PicActionBg/m_LblAction";
+/// A card of five stars, which the reward box reveals.
+constexpr int32_t kRareCard = 701;
 
 class TowerJourney : public LoginJourney {
 protected:
@@ -243,6 +245,22 @@ TEST_F(TowerJourney, AClaimWhoseAnswerIsLostComesAgainThroughAReconnect) {
     EXPECT_THAT(server().received<MsgTowerGetScoreAwardReq>(), testing::SizeIs(1));
     dismissNotices();
     EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
+}
+
+TEST_F(TowerJourney, ARareCardWonTwiceIsRevealedOnceForEachCopy) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnTower"));
+    MsgTowerFightResult result;
+    result.cards = {{kRareCard, 2}};
+    server().push(result);
+    for (int copy = 1; copy <= 2; ++copy) {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(await("MsgBoxCardReward"));
+        wait(3);
+        back();
+        wait(1);
+    }
+    EXPECT_FALSE(isShown("MsgBoxCardReward"));
 }
 
 } // namespace

@@ -68,7 +68,11 @@ TEST_F(Heartbeat, SilenceIsALostConnection) {
 }
 
 TEST_F(Heartbeat, TheServerClockCountsFromThePingAcrossAWrapOfTheClientClock) {
-    clock.setWallSeconds((int64_t{419} << 32) / 1000);
+    // Half a second before the client's 32-bit millisecond clock wraps.
+    constexpr int64_t kClockSpanMs = int64_t{1} << 32;
+    constexpr double kMillisecondsPerSecond = 1000;
+    clock.advance(static_cast<double>(kClockSpanMs - TimeUtil::getTime()) / kMillisecondsPerSecond - 0.5);
+    ASSERT_GT(TimeUtil::getTime(), static_cast<uint32_t>(kClockSpanMs - kMillisecondsPerSecond));
     server.once([&](Session& session, const MsgPing& ping) {
         clock.advance(1);
         MsgPong pong = pongOf(ping.clientTimeMs);

@@ -41,13 +41,16 @@ TEST_F(MsgMgr, ATypedSubscriberNeverGetsAnotherClass) {
     EXPECT_EQ(heard(), Texts{});
 }
 
-TEST_F(MsgMgr, AServerCannotPassForTheHost) {
+TEST_F(MsgMgr, AServerCannotPassForTheHostOrTheSocket) {
     connect();
     probe.subscribe([](const MsgLocPlatformShareResponse&) { ADD_FAILURE(); });
-    const ExpectedError forged("the server has sent local message 10101");
+    const ExpectedError forgedHost("the server has sent local message 10101");
+    const ExpectedError forgedState("the server has sent local message 1");
     server.push(MsgLocPlatformShareResponse());
+    server.push(MsgConnectionState(MsgConnectionState::STATE_CONNECTION_LOST));
     server.push(pongOf(1));
-    EXPECT_EQ(heard().size(), 1u);
+    EXPECT_EQ(heard(), Texts{"1"});
+    EXPECT_TRUE(client.isConnected());
 }
 
 TEST_F(MsgMgr, AResetFromAHandlerDiscardsTheQueueAndKeepsTheSubscriptions) {

@@ -39,7 +39,7 @@ TEST(Codec, WhatIsOverACapDoesNotSpillIntoTheNextFields) {
     const auto message = decodeLoosely<MsgLists>("u8:3 z:24 i16:9 i16:5 s:abcdef i32:7 ffff");
     EXPECT_EQ(message.capped.size(), 2u);
     EXPECT_THAT(message.overstated, ElementsAre(5));
-    EXPECT_EQ(message.text, "abc");
+    EXPECT_EQ(message.text, "default") << "a text over its cap is not taken, not even in part";
     EXPECT_EQ(message.last, 7);
 }
 

@@ -3,6 +3,7 @@
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
+#include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/GuildWarHolds.h"
@@ -31,6 +32,11 @@ TEST(LateEventsLayout, BetBuffsFollowTheFightsAndTheTime) {
     EXPECT_EQ(list.fights.at(0).buff2, 2);
     EXPECT_EQ(list.fights.at(1).buff1, 3);
     EXPECT_EQ(decodeExactly<MsgWQXBetRes>("i32:0" + fight).fight.videos.at(0).videoId, 90);
+
+    const std::string heads = " i32:1 i32:11 i32:51" + fighter + fighter + "i64:7 ";
+    const auto tooMany = decodeLoosely<MsgWQXBetRes>("i32:0" + heads + "i32:1001 z:16016 i64:5");
+    EXPECT_TRUE(tooMany.fight.videos.empty());
+    EXPECT_EQ(tooMany.fight.replayExtra, 5) << "read after the replays, not from them";
 }
 
 TEST(LateEventsLayout, AwakenLevelsComeLast) {
@@ -68,7 +74,7 @@ TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     EXPECT_EQ(shop.pricePercents.ItemAt(0), 80);
 
     const auto ruins = decodeLoosely<MsgGodRuinsGetUserInfoRes>("z:28 i32:1000 z:8000 i32:-1 i32:0 i32:5 z:28");
-    EXPECT_EQ(ruins.ruins.resources.size(), 999u);
+    EXPECT_TRUE(ruins.ruins.resources.empty()) << "more than the 999 that a list may hold: none of them";
     EXPECT_EQ(ruins.ruins.usedChallenges, 5);
 }
 
@@ -89,6 +95,34 @@ TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
     EXPECT_TRUE(isRejected<MsgPVPSummaryRes>("z:39"));
     EXPECT_TRUE(isRejected<MsgArtifactExchangeRes>("i32:5001"));
     EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>(""));
+}
+
+TEST(LateEventsLayout, ATextOverItsBoundIsRefusedAndPassedOver) {
+    const std::string player = "i32:1 i64:7 i32:10 i32:150 ";
+    const auto refused = decodeLoosely<MsgWQXAllPlayOffPlayer>(player + "i32:2045 z:2045 i32:301 i32:40 i32:900 i32:5");
+    ASSERT_EQ(refused.players.size(), 1u);
+    EXPECT_EQ(refused.players[0].name, "");
+    EXPECT_EQ(refused.players[0].heroId, 301) << "not read from the bytes of the name";
+    EXPECT_EQ(refused.championBetWinnings, 5);
+
+    const std::string longest(wire::kBoundedStringCap, 'a');
+    EXPECT_EQ(decodeExactly<MsgWQXAllPlayOffPlayer>(player + "s:" + longest + " i32:301 i32:40 i32:900 i32:5")
+                  .players.at(0)
+                  .name,
+              longest);
+}
+
+TEST(LateEventsLayout, WhatABodyLeavesOutKeepsItsOwnDefault) {
+    EXPECT_EQ(decodeLoosely<MsgBombRoomInfoRes>("z:12 i32:0 i32:0 i32:1").state, MsgBombRoomInfoRes::kNoState);
+
+    // The boss's line-up travels as one block: cut short, none of it is read.
+    const auto boss = decodeLoosely<MsgRichmanBossInfoRes>("z:8 z:728 i32:0 i32:77 z:90");
+    EXPECT_EQ(boss.lineup.bossHeroId, 0);
+    EXPECT_EQ(boss.lineup.cardDefIds.size(), boss.lineup.cardDefIds.max_size());
+
+    const auto status = decodeLoosely<MsgMoneyBoxStatusRes>("i64:0 i32:0 i32:2 i32:5 i32:6");
+    ASSERT_EQ(status.unused.size(), 2u);
+    EXPECT_EQ(status.unused[1].unused1, -1);
 }
 
 TEST(LateEventsLayout, RankPagesAndTiersHaveByteCounts) {

@@ -1,9 +1,13 @@
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/Fund.h"
 #include "protocol/messages/Gems.h"
+#include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Mine.h"
+#include "protocol/messages/Mixing.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/SkillCards.h"
 #include "protocol/messages/Tower.h"
 #include "tests/protocol/WireCases.h"
@@ -80,6 +84,63 @@ TEST(TowerLayout, WarReports) {
     EXPECT_EQ(reports.records.at(0).videoId, 6);
     EXPECT_EQ(decodeLoosely<MsgBattleReportRes>("i64:0 u8:60 u8:0 z:5580").records.size(), 50u);
     EXPECT_EQ(decodeLoosely<MsgBattleDayLineScorePasv>("i32:1 i32:2").dailyExploit[0], 0);
+}
+
+TEST(TowerLayout, AnEmptyHuntStateIsZerosAndOneCutShortIsRefused) {
+    const auto empty = decodeLoosely<MsgQueryHuntInfoResult>("");
+    EXPECT_EQ(empty.huntChances, 0);
+    EXPECT_EQ(empty.result, PlainResult::Ok);
+    EXPECT_TRUE(isRejected<MsgQueryHuntInfoResult>("i32:3 i32:900 i32:1000 i32:0 i32:0"));
+}
+
+TEST(TowerLayout, ActivityStatesStopAtTheLastWholePairAndHaveNoCap) {
+    // A missing pair read as zeros would close activity 0; a count over 2^31 is still a count.
+    using States = std::vector<KEY_VAL>;
+    EXPECT_EQ(decodeLoosely<MsgActivityStateRes>("i32:3 i32:5 i32:0").states, (States{{5, 0}}));
+    EXPECT_EQ(decodeLoosely<MsgActivityStateRes>("i32:-2147483648 i32:5 i32:0 i32:2").states, (States{{5, 0}}));
+
+    constexpr int kMany = 1'200;
+    std::string many = "i32:" + std::to_string(kMany);
+    for (int index = 0; index < kMany; ++index)
+        many += " i32:1 i32:1";
+    EXPECT_EQ(decodeExactly<MsgActivityStateRes>(many).states.size(), size_t{kMany});
+}
+
+TEST(TowerLayout, ListsThatAreFilledOutToTheirCount) {
+    const auto bag = decodeLoosely<MsgDragonGachaInfoR>("i32:0 z:12 i64:1 i64:2 i32:5 i32:2 i32:7 i32:1 z:12");
+    ASSERT_EQ(bag.rewards.size(), 5u);
+    EXPECT_EQ(bag.rewards[0].id, 7);
+    EXPECT_EQ(bag.rewards[4], RewardItem{});
+
+    const auto update = decodeLoosely<MsgBattleCardGoupUpdate>("i64:9 i32:3 u8:3 i32:2 i32:5");
+    ASSERT_EQ(update.changes.size(), 3u);
+    EXPECT_EQ(update.changes[0].value, 5);
+    EXPECT_EQ(update.changes[2].value, 0);
+
+    // A block that the body cuts short is read not at all.
+    const auto mix = decodeLoosely<MsgMixR>("i32:0 i32:2");
+    EXPECT_EQ(mix.resultKind, 0);
+}
+
+TEST(TowerLayout, SendersOfMoreThanTheyLetTravel) {
+    MsgZaruvFundAllReward earnings;
+    earnings.rewards.resize(120, RewardItem{.kind = ERewardItemType::Card, .id = 7, .count = 1});
+    const auto body = encode(earnings);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->size(), 3 * sizeof(int32_t) + kFundListCap * sizeof(RewardItem));
+    Bytes count(body->begin() + 2 * sizeof(int32_t), body->begin() + 3 * sizeof(int32_t));
+    EXPECT_EQ(count, bytesOf("i32:120"));
+    MsgZaruvFundAllReward received;
+    EXPECT_EQ(decode(received, *body), body->size());
+    EXPECT_EQ(received.rewards.size(), kFundListCap);
+
+    // The recharge pack's texts go out as they are held, one a tier or not.
+    MsgCashShopAwardInfoRes rebate;
+    rebate.tiers.resize(2);
+    rebate.texts = {"one"};
+    EXPECT_EQ(encode(rebate), bytesOf("z:24 i32:2 z:12 z:12 s:one"));
+    rebate.texts = {"one", "two", "three"};
+    EXPECT_EQ(encode(rebate), bytesOf("z:24 i32:2 z:12 z:12 s:one s:two s:three"));
 }
 
 } // namespace

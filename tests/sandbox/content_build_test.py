@@ -44,6 +44,44 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual([child.tag for child in plain], ["scale"])
         self.assertEqual([(child.tag, child.get("value")) for child in own], [("over_template", "1")])
 
+    def test_a_list_that_scrolls_down_gets_its_sign_of_more_over_its_bottom_edge(self):
+        looks = '<looks><more height="20"/><column scroll_state="2" sign_of_more="more"/></looks>'
+        layout = (
+            '<Panel><List look="column" x="10" y="30" width="200" height="100"/>'
+            '<List look="column" y="8" width="50" height="60" scale="0.5 0.5 1" anchor_point="0 0"/>'
+            '<List look="column" width="50" height="60" sign_of_more=""/>'
+            '<List look="column" width="50" height="60" scroll_state="1"/>'
+            '<Panel window_layout="2"><List look="column" width="50" height="60"/></Panel></Panel>'
+        )
+        self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}), "")
+        panel = Xml.parse(self.output / "ui/a.ui").getroot()
+        windows = [child for child in panel if child.tag[0].isupper()]
+        self.assertEqual(
+            [window.tag for window in windows], ["List", "Picture", "List", "Picture", "List", "List", "Panel"]
+        )
+        signs = [windows[1].attrib, windows[3].attrib]
+        self.assertEqual([(sign["x"], sign["y"], sign["width"], sign["height"]) for sign in signs],
+                         [("10", "110", "200", "20"), ("0", "28", "50", "20")])
+        self.assertEqual(signs[1]["scale"], "0.5 0.5 1")
+        self.assertEqual([child.tag for child in windows[-1]], ["window_layout", "List"])
+        self.assertNotIn("sign_of_more", Xml.tostring(panel, encoding="unicode"))
+
+    def test_a_sprites_box_puts_its_middle_where_its_frames_are_drawn(self):
+        script = (
+            "from contentbuild.animations import Sprite\n"
+            "def dot():\n"
+            "    frame = '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"/>'\n"
+            "    return Sprite([frame], (40, 40), 1)\n"
+            "ANIMATIONS = [dot]\n"
+        )
+        lines = "sprites/plain = dot\nsprites/boxed = dot box=160,60 scale=0.5\n"
+        self.assertEqual(self.build({"a/art/fx.py": script, "a/animations.txt": lines}), "")
+        plain, boxed = (Xml.parse(self.output / f"sprites/{name}.xml").getroot() for name in ("plain", "boxed"))
+        self.assertEqual((plain.get("offset_x"), plain.find("sprite").get("oX")), ("30.0", None))
+        self.assertEqual((boxed.get("offset_x"), boxed.get("offset_y"), boxed.get("scale_x")), ("0.0", "20.0", "0.5"))
+        frame = boxed.find("sprite").attrib
+        self.assertEqual((frame["oX"], frame["oY"], frame["oW"], frame["oH"]), ("60", "10", "160", "60"))
+
     def test_modules_merge_and_stale_files_go(self):
         self.assertEqual(self.build({"a/ui/old.ui": ""}), "")
         self.assertEqual(

@@ -15,7 +15,7 @@ namespace qf {
 ///     RecordingPrompts prompts;
 ///     Prompts::connect(&prompts);
 ///     ...
-///     EXPECT_THAT(prompts.texts(), ElementsAre("GIFT_COUPON_USE_ERROR_1"));
+///     EXPECT_THAT(prompts.texts(), ElementsAre("TOWER_C_FAIL_DONE"));
 ///
 /// Questions get no answer and the waiting dialog always shows.
 class RecordingPrompts final : public Prompts {

@@ -381,33 +381,36 @@ void answerChampion(Sandbox& sandbox) {
     });
     server.on([&sandbox](Session& session, const MsgWQXChampionBetReq& request) {
         Tournament& tournament = tournamentOf(sandbox);
-        MsgWQXChampionBetRes answer;
-        answer.playerId = request.playerId;
         const int64_t first = kFirstFighter + 1;
         const int64_t last = kFirstFighter + Tournament::kDivisions * Tournament::kFightersADivision;
+        MsgWQXErrorMsg refusal;
         if (request.playerId < first || request.playerId > last || request.amount <= 0)
-            answer.result = Result::BadRequest;
+            refusal.result = Result::BadRequest;
         else if (championOf(tournament) > 0)
-            answer.result = Result::FinalOver;
+            refusal.result = Result::FinalOver;
         else if (tournament.championStakes[request.playerId] + int64_t{request.amount} > tournament.betLimit)
-            answer.result = Result::OverLimit;
+            refusal.result = Result::OverLimit;
         else if (!playerOf(sandbox).charge(session, money_type::Cash, request.amount))
-            answer.result = Result::NotEnoughCash;
-        if (answer.result == Result::Ok)
-            tournament.championStakes[request.playerId] += request.amount;
-        answer.amount = tournament.championStakes[request.playerId];
+            refusal.result = Result::NotEnoughCash;
+        // The answer itself has no word for a refusal.
+        if (refusal.result != Result::Ok)
+            return session.send(refusal);
+        MsgWQXChampionBetRes answer;
+        answer.playerId = request.playerId;
+        answer.amount = tournament.championStakes[request.playerId] += request.amount;
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgWQXGetChampionBetRewardReq&) {
         Tournament& tournament = tournamentOf(sandbox);
-        MsgWQXGetChampionBetRewardRes answer;
-        if (const int32_t won = championWinnings(tournament); won > 0) {
-            playerOf(sandbox).earn(session, money_type::Cash, won);
-            tournament.championPaid = true;
-        } else {
-            answer.result = Result::Failed;
+        const int32_t won = championWinnings(tournament);
+        if (won <= 0) {
+            MsgWQXErrorMsg refusal;
+            refusal.result = Result::Failed;
+            return session.send(refusal);
         }
-        session.send(answer);
+        playerOf(sandbox).earn(session, money_type::Cash, won);
+        tournament.championPaid = true;
+        session.send(MsgWQXGetChampionBetRewardRes{});
     });
     server.on([&sandbox](Session& session, const MsgWQXGetMyBetListReq&) {
         const Tournament& tournament = tournamentOf(sandbox);

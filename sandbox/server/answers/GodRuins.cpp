@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -249,10 +250,8 @@ void challenge(Sandbox& sandbox, Session& session, const MsgGodRuinschallengeReq
     const bool isOpen = vault.challengeEnd > now() && request.opponentId == vault.opponentId;
     if (!isOpen || slot < 1 || slot > static_cast<int32_t>(GodRuinsVault::kSlots) || vault.slotResults[slot - 1] == 1 ||
         !side) {
-        MsgGodRuinschallengeRes refusal;
-        refusal.result = PlainResult::Failed;
-        refusal.slotIndex = slot;
-        return session.send(refusal);
+        // A slot fight's answer would stand, whatever its first number: the fight is refused as a battle.
+        return session.send(MsgCombatError{});
     }
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::PvpGods),
@@ -448,10 +447,9 @@ void answerGodRuins(Sandbox& sandbox) {
     server.on([&sandbox](Session& session, const MsgGodRuinsBeginchallengeReq& request) {
         GodRuinsVault& vault = vaultOf(sandbox);
         MsgGodRuinsBeginchallengeRes answer;
-        if (request.opponentId != vault.opponentId) {
-            answer.result = PlainResult::Failed;
+        // The answer stands whatever its first number: a refusal tells of a challenge that has no time left.
+        if (request.opponentId != vault.opponentId)
             return session.send(answer);
-        }
         vault.challengeEnd = now() + kChallengeSeconds;
         answer.challengeEndTime = vault.challengeEnd;
         for (size_t slot = 0; slot < GodRuinsVault::kSlots; ++slot) {

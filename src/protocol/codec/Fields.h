@@ -20,6 +20,7 @@ enum class Surplus {
     Skipped, ///< The other elements, which are read and dropped.
     Absent,  ///< The next field: this list's writer announces more than it sends.
     Refused, ///< Nothing that can be trusted: the body is rejected.
+    Dropped, ///< The whole list, which is read and left empty.
 };
 
 /// Which value a map keeps when a key comes twice.
@@ -179,7 +180,7 @@ struct Bounded {
     size_t cap;
 };
 
-/// A string of which reading keeps no more than `cap` bytes.
+/// A string that reading takes only when it holds no more than `cap` bytes; a longer one leaves the text as it was.
 inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
 }

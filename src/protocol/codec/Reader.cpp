@@ -9,7 +9,9 @@ void Reader::read(Bounded field) {
     read(length);
     if (m_ended || !fits(length))
         return;
-    field.text.assign(m_next, m_next + std::min<size_t>(length, field.cap));
+    // A text over its cap is refused, yet its bytes are passed over so that the next field is still found.
+    if (length <= field.cap)
+        field.text.assign(m_next, m_next + length);
     m_next += length;
 }
 

@@ -104,6 +104,8 @@ private:
         const size_t announced = toSize(field.count);
         const size_t count = rule.surplus == Surplus::Absent ? std::min(announced, cap) : announced;
         m_rejected |= rule.surplus == Surplus::Refused && announced > cap;
+        if (rule.surplus == Surplus::Dropped && announced > cap)
+            return passOver(field, announced);
         // Never more than the cap, however many elements a hostile count announces.
         const size_t filled = rule.cap == kNoCap || rule.strict ? 0 : std::min(count, cap);
         if (m_ended && filled == 0)
@@ -125,6 +127,16 @@ private:
             if (index < cap)
                 add(field.container, rule.heldElement ? Element<Container>(element) : std::move(element),
                     rule.duplicates);
+        }
+    }
+
+    /// Reads a list's elements only to find what follows them.
+    template <class Count, class Container, class Form>
+    void passOver(const Elements<Count, Container, Form>& field, size_t count) {
+        field.container.clear();
+        for (size_t index = 0; index < count && !m_ended; ++index) {
+            Element<Container> element{};
+            field.form(*this, element);
         }
     }
 

@@ -70,7 +70,8 @@ private:
 
     template <class Count, class Container, class Form>
     void write(const Elements<Count, Container, Form>& field) {
-        const size_t count = toSize(field.count);
+        // A count written apart may announce more elements than the list's sender lets travel.
+        const size_t count = std::min(toSize(field.count), field.rule.writeCap);
         m_rejected |= count > field.container.size();
         auto next = field.container.begin();
         for (size_t index = 0; index < count && !m_rejected; ++index, ++next) {

@@ -69,7 +69,9 @@ struct WQXFightRecord {
     int32_t buff2 = 0;
 
     void fields(auto& io) {
-        io(fightId, division, group, fighter1, fighter2, winnerId, wire::shortList<int32_t>(videos), replayExtra);
+        // More than 1,000 replays are none at all.
+        constexpr wire::ListRule kVideos{.cap = wire::kShortListCap, .surplus = wire::Surplus::Dropped};
+        io(fightId, division, group, fighter1, fighter2, winnerId, wire::list<int32_t>(videos, kVideos), replayExtra);
     }
 };
 
@@ -210,20 +212,22 @@ struct MsgWQXChampionBetReq : Message<MsgWQXChampionBetReq, 6222> {
     void fields(auto& io) { io(playerId, amount); }
 };
 
+/// A refused bet is told by MsgWQXErrorMsg.
 struct MsgWQXChampionBetRes : Message<MsgWQXChampionBetRes, 6223> {
-    E_WQX_RESULT result = E_WQX_RESULT::Ok;
+    int32_t unused = 0;
     int64_t playerId = 0;
     int32_t amount = 0; ///< The whole bet on that player.
 
-    void fields(auto& io) { io(result, playerId, amount); }
+    void fields(auto& io) { io(unused, playerId, amount); }
 };
 
 struct MsgWQXGetChampionBetRewardReq : Message<MsgWQXGetChampionBetRewardReq, 6224> {};
 
+/// The winnings are those that MsgWQXAllPlayOffPlayer announced; a refusal is told by MsgWQXErrorMsg.
 struct MsgWQXGetChampionBetRewardRes : Message<MsgWQXGetChampionBetRewardRes, 6225> {
-    E_WQX_RESULT result = E_WQX_RESULT::Ok;
+    int32_t unused = 0;
 
-    void fields(auto& io) { io(result); }
+    void fields(auto& io) { io(unused); }
 };
 
 struct MsgWQXGetMyBetListReq : Message<MsgWQXGetMyBetListReq, 6226> {};

@@ -27,6 +27,7 @@ struct RICHMAN_SHOP_ITEM {
 
 struct RichmanBossLineup {
     static constexpr size_t kWireSize = 144;
+    static constexpr bool kCopiedWhole = true;
     using ByPlace = FixedArray<int32_t, 10>;
 
     int32_t unused1 = 0;

@@ -102,13 +102,16 @@ struct MsgBombInfoRes : Message<MsgBombInfoRes, 6983> {
 struct MsgBombRoomInfoReq : Message<MsgBombRoomInfoReq, 6984> {};
 
 struct MsgBombRoomInfoRes : Message<MsgBombRoomInfoRes, 6985> {
+    /// The state of a room that a body does not tell.
+    static constexpr int32_t kNoState = -1;
+
     int32_t unused = 0;
     int32_t trapCount = 0; ///< On this layer.
     int32_t seeTrapLeft = 0;
     std::vector<int32_t> seenTraps; ///< Box indices.
     std::vector<int32_t> openedBoxes;
     int32_t roomType = 0;
-    int32_t state = 0; ///< 0 waiting for players, 1 bidding, 2 opening boxes.
+    int32_t state = kNoState; ///< 0 waiting for players, 1 bidding, 2 opening boxes.
     int32_t layerCount = 0;
     int32_t layer = 0;
     int32_t basePrice = 0;

@@ -59,11 +59,14 @@ struct MsgBattleCardGoupUpdate : Message<MsgBattleCardGoupUpdate, 5224> {
         CardLeaves,
     };
 
+    /// The most that a count of one byte announces.
+    static constexpr size_t kMaxChanges = UINT8_MAX;
+
     int64_t instanceId = 0;
     Kind kind = Kind::None;
-    std::vector<stTypeValue> changes;
+    std::vector<stTypeValue> changes; ///< As many as the count says: those that the body lacks are zero.
 
-    void fields(auto& io) { io(instanceId, kind, wire::list<uint8_t>(changes)); }
+    void fields(auto& io) { io(instanceId, kind, wire::list<uint8_t>(changes, {.cap = kMaxChanges})); }
 };
 
 struct MsgBattleAddNewHero : Message<MsgBattleAddNewHero, 5229> {

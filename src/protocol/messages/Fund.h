@@ -11,6 +11,13 @@ MessageTypes fundMessages();
 
 inline constexpr size_t kFundListCap = 100;
 
+/// A list whose count tells all its elements, of which only the first 100 travel.
+void fundList(auto& io, auto& items) {
+    int32_t count = 0;
+    io(wire::countOf(count, items),
+       wire::elements(items, count, {.cap = kFundListCap, .writeCap = kFundListCap, .surplus = wire::Surplus::Absent}));
+}
+
 struct ZaruvFundClientInfo {
     static constexpr size_t kWireSize = 56;
 
@@ -61,7 +68,8 @@ struct MsgZaruvFundInfoRes : Message<MsgZaruvFundInfoRes, 4641> {
     std::vector<ZaruvFundClientInfo> products;
 
     void fields(auto& io) {
-        io(unused, fundId, startTime, endTime, enabled, wire::cutList<int32_t>(products, kFundListCap));
+        io(unused, fundId, startTime, endTime, enabled);
+        fundList(io, products);
     }
 };
 
@@ -78,7 +86,10 @@ struct MsgZaruvFundAllReward : Message<MsgZaruvFundAllReward, 4646> {
     int32_t totalEarned = 0;
     std::vector<RewardItem> rewards;
 
-    void fields(auto& io) { io(unused, totalEarned, wire::cutList<int32_t>(rewards, kFundListCap)); }
+    void fields(auto& io) {
+        io(unused, totalEarned);
+        fundList(io, rewards);
+    }
 };
 
 struct MsgZaruvFundDropDescInfoReq : Message<MsgZaruvFundDropDescInfoReq, 4647> {

@@ -12,11 +12,11 @@ MessageTypes godRuinsMessages();
 
 inline constexpr size_t kGodRuinsSlots = 3;
 
-/// The form of this feature's lists of records.
+/// The form of this feature's lists of records, which hold 999 at most: a longer one is passed over and left empty.
 template <class Container>
 auto godRuinsList(Container& records) {
     constexpr size_t kCap = 999;
-    return wire::list<int32_t>(records, {.cap = kCap});
+    return wire::list<int32_t>(records, {.cap = kCap, .surplus = wire::Surplus::Dropped});
 }
 
 struct GodRuinsResourceInfo {
@@ -183,14 +183,14 @@ struct MsgGodRuinsBeginchallengeReq : Message<MsgGodRuinsBeginchallengeReq, 5112
 };
 
 struct MsgGodRuinsBeginchallengeRes : Message<MsgGodRuinsBeginchallengeRes, 5113> {
-    PlainResult result = PlainResult::Ok;
+    int32_t unused1 = 0;
     int64_t unused2 = 0;
     int64_t challengeEndTime = 0;
     std::vector<int32_t> unused3;
     std::array<PlayerCombatDataEx4, kGodRuinsSlots> defenders{};
     std::array<int32_t, kGodRuinsSlots> slotStates{}; ///< 1: already beaten.
 
-    void fields(auto& io) { io(result, unused2, challengeEndTime, unused3, defenders, slotStates); }
+    void fields(auto& io) { io(unused1, unused2, challengeEndTime, unused3, defenders, slotStates); }
 };
 
 struct MsgGodRuinsEndchallenge : Message<MsgGodRuinsEndchallenge, 5114> {};
@@ -215,7 +215,7 @@ struct MsgGodRuinschallengeReq : Message<MsgGodRuinschallengeReq, 5116> {
 };
 
 struct MsgGodRuinschallengeRes : Message<MsgGodRuinschallengeRes, 5117> {
-    PlainResult result = PlainResult::Ok;
+    int32_t unused1 = 0;
     int64_t unused2 = -1;
     int32_t slotIndex = -1; ///< From 1.
     int32_t slotResult = 0;
@@ -227,7 +227,7 @@ struct MsgGodRuinschallengeRes : Message<MsgGodRuinschallengeRes, 5117> {
     int32_t unused3 = 0;
 
     void fields(auto& io) {
-        io(result, unused2, slotIndex, slotResult, godRuinsList(cardHps), heroHp, heroId, defenderHps, defenderHeroHp);
+        io(unused1, unused2, slotIndex, slotResult, godRuinsList(cardHps), heroHp, heroId, defenderHps, defenderHeroHp);
         io(unused3);
     }
 };

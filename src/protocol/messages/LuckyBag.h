@@ -22,9 +22,11 @@ struct MsgDragonGachaInfoR : Message<MsgDragonGachaInfoR, 6111> {
     int32_t price = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
-    std::vector<RewardItem> rewards;
+    std::vector<RewardItem> rewards; ///< As many as the count says: those that the body lacks are empty.
 
-    void fields(auto& io) { io(result, unused1, unused2, price, startTime, endTime, rewards); }
+    void fields(auto& io) {
+        io(result, unused1, unused2, price, startTime, endTime, wire::list(rewards, {.cap = wire::kStreamListCap}));
+    }
 };
 
 struct MsgDragonGacha : Message<MsgDragonGacha, 6112> {};

@@ -68,9 +68,18 @@ struct MsgMoneyBoxCfgRes : Message<MsgMoneyBoxCfgRes, 7021> {
 struct MsgMoneyBoxStatusReq : Message<MsgMoneyBoxStatusReq, 7022> {};
 
 struct MsgMoneyBoxStatusRes : Message<MsgMoneyBoxStatusRes, 7023> {
+    struct Pair {
+        static constexpr size_t kWireSize = 8;
+
+        int32_t unused1 = -1;
+        int32_t unused2 = 0;
+
+        void fields(auto& io) { io(unused1, unused2); }
+    };
+
     int64_t endTime = 0;
     std::vector<MoneyBoxStatusItem> states;
-    std::vector<KEY_VAL> unused;
+    std::vector<Pair> unused;
 
     void fields(auto& io) { io(endTime, wire::streamList(states), wire::streamList(unused)); }
 };

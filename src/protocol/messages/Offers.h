@@ -75,13 +75,15 @@ struct MsgCashShopAwardInfoRes : Message<MsgCashShopAwardInfoRes, 4537> {
     int32_t boughtMask = 0;
     int32_t claimedMask = 0;
     std::vector<SC_CashRewardItem> tiers;
-    std::vector<std::string> texts; ///< One for each tier; a short body may bring fewer.
+    std::vector<std::string> texts; ///< One for each tier, without a count of their own.
 
     void fields(auto& io) {
         io(beginTime, endTime, boughtMask, claimedMask, wire::required);
         int32_t count = 0;
         io(wire::countOf(count, tiers), wire::elements(tiers, count, {.cap = wire::kShortListCap}));
-        io(wire::elements(texts, count, {.cap = wire::kShortListCap}, wire::boundedText));
+        // Reading takes a text for each tier; writing sends the texts held, however many there are.
+        const auto textCount = io.isReading() ? count : static_cast<int32_t>(texts.size());
+        io(wire::elements(texts, textCount, {.cap = wire::kShortListCap}, wire::boundedText));
     }
 };
 
@@ -90,7 +92,7 @@ struct MsgActivityStateReq : Message<MsgActivityStateReq, 4538> {};
 struct MsgActivityStateRes : Message<MsgActivityStateRes, 4539> {
     std::vector<KEY_VAL> states; ///< By activity: above 0 is open, and so is one that is not listed.
 
-    void fields(auto& io) { io(wire::shortList<int32_t>(states)); }
+    void fields(auto& io) { io(states); }
 };
 
 struct MsgQueryShopFlagsReq : Message<MsgQueryShopFlagsReq, 4575> {};

@@ -41,7 +41,7 @@ struct MsgPHExchangeGiftBoxReq : Message<MsgPHExchangeGiftBoxReq, 6853> {
 };
 
 struct MsgPHExchangeGiftBoxRes : Message<MsgPHExchangeGiftBoxRes, 6854> {
-    int32_t result = 0; ///< 0: composed.
+    int32_t result = 0; ///< 0: composed. The client does not read it: every answer redraws the event.
 
     void fields(auto& io) { io(result); }
 };

@@ -34,7 +34,9 @@ struct MsgQueryHuntInfoResult : Message<MsgQueryHuntInfoResult, 4541> {
     PlainResult result = PlainResult::Ok;
 
     void fields(auto& io) {
-        io(huntChances, protectEndTime, nextFreeChanceTime, lostCounts, ownedCounts, result, wire::required);
+        // An empty body is the server's word for a state of zeros; one cut short is refused.
+        io(wire::mayEnd(sizeof huntChances), huntChances, protectEndTime, nextFreeChanceTime, lostCounts, ownedCounts);
+        io(result, wire::required);
     }
 };
 

@@ -221,7 +221,7 @@ TEST_F(HandlerGiftCouponTest, RewardTablesSurviveRankRepliesAndNameTheLastReward
     EXPECT_EQ(gifts.getRewardState(0), 1);
 }
 
-TEST_F(HandlerGiftCouponTest, RefusedComposeAndUseAreToldWithTheirCodeAndAClaimMarksOnlyWhenGranted) {
+TEST_F(HandlerGiftCouponTest, RefusedComposeAndUseShowNothingAndAClaimMarksOnlyWhenGranted) {
     MsgPHExchangeGiftBoxRes composed;
     composed.result = 5;
     deliverMessage(composed);
@@ -236,7 +236,7 @@ TEST_F(HandlerGiftCouponTest, RefusedComposeAndUseAreToldWithTheirCodeAndAClaimM
     deliverMessage(claimed);
     EXPECT_EQ(gifts.getRanking(0).rankFlag, 1);
 
-    EXPECT_THAT(prompts.texts(), ElementsAre("GIFT_COUPON_COMPOUND_ERROR_5", "GIFT_COUPON_USE_ERROR_1"));
+    EXPECT_THAT(prompts.texts(), testing::IsEmpty()) << "a refused box or item shows no text of its own";
     EXPECT_THAT(raised, ElementsAre("ACT_GIFT_BOX_EXCHANGE", "ACT_GIFT_RANK_GET_AWARD", "ACT_GIFT_RANK_GET_AWARD"));
 }
 

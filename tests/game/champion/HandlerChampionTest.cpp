@@ -153,26 +153,28 @@ TEST_F(HandlerChampionTest, ABetIsAppendedAndTheListsAskedForAgain) {
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("CHAMPION_ERROR_RES_C_UPLIMIT")));
 }
 
-TEST_F(HandlerChampionTest, ARefusedChampionBetChangesNothing) {
+TEST_F(HandlerChampionTest, AChampionBetIsRefusedApartAndItsAnswerAlwaysTakesTheStake) {
     MsgWQXAllPlayOffPlayer players;
     players.players = {side(kA, 0, 300), side(kB, 0, 400)};
     players.championBetWinnings = 0;
     deliverMessage(players);
 
-    MsgWQXChampionBetRes answer;
-    answer.result = E_WQX_RESULT::NotEnoughCash;
-    answer.playerId = kA;
-    answer.amount = 100;
+    MsgWQXErrorMsg refusal;
+    refusal.result = E_WQX_RESULT::NotEnoughCash;
     sent.clear();
-    deliverMessage(answer);
+    deliverMessage(refusal);
     EXPECT_EQ(champion.getFighter(kA)->bet, 0);
     EXPECT_TRUE(sent.empty());
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("CHAMPION_ERROR_RES_C_NO_CASH")));
 
-    answer.result = E_WQX_RESULT::Ok;
+    MsgWQXChampionBetRes answer;
+    answer.unused = static_cast<int32_t>(E_WQX_RESULT::NotEnoughCash); // Not a result: the stake stands.
+    answer.playerId = kA;
+    answer.amount = 100;
     deliverMessage(answer);
     EXPECT_EQ(champion.getFighter(kA)->bet, 100);
     EXPECT_THAT(sent, ElementsAre(MsgWQXGetAllPlayOffPlayer::ID));
+    EXPECT_EQ(prompts.texts().size(), 1U);
 
     answer.playerId = 999;
     deliverMessage(answer);
@@ -197,11 +199,13 @@ TEST_F(HandlerChampionTest, WinningsAreClearedOnlyWhenPaid) {
     EXPECT_EQ(champion.getPendingBetReward(), 0);
     EXPECT_THAT(champion.getBetRewardIds(), ElementsAre(7, 8));
 
-    MsgWQXGetChampionBetRewardRes refused;
+    MsgWQXErrorMsg refused;
     refused.result = E_WQX_RESULT::Failed;
     deliverMessage(refused);
     EXPECT_EQ(champion.getPendingChampionBetReward(), 800);
-    deliverMessage(MsgWQXGetChampionBetRewardRes{});
+    MsgWQXGetChampionBetRewardRes paidChampion;
+    paidChampion.unused = static_cast<int32_t>(E_WQX_RESULT::Failed); // Not a result: what was announced is paid.
+    deliverMessage(paidChampion);
     EXPECT_EQ(champion.getPendingChampionBetReward(), 0);
     EXPECT_THAT(prompts.described(), ElementsAre("amount 7 450", tr("CHAMPION_ERROR_RES_C_ERROR"), "amount 7 800"));
 

@@ -14,7 +14,10 @@ using testing::ElementsAre;
 
 class MsgboxMgrTest : public testing::Test {
 protected:
-    ~MsgboxMgrTest() override { boxes.terminate(); }
+    ~MsgboxMgrTest() override {
+        boxes.terminate();
+        boxes.reopen(); // The tests after this one build their boxes again.
+    }
 
     void push(BoxType type, const std::string& name, bool shows = true, int32_t times = 1) {
         boxes.pushMsgbox(

@@ -81,9 +81,9 @@ protected:
         deliverMessage(info);
     }
 
-    void deliverSlotResult(int32_t slotNumber, std::vector<KEY_VAL> cards, PlainResult result = PlainResult::Ok) {
+    void deliverSlotResult(int32_t slotNumber, std::vector<KEY_VAL> cards, int32_t firstNumber = 0) {
         MsgGodRuinschallengeRes answer;
-        answer.result = result;
+        answer.unused1 = firstNumber;
         answer.slotIndex = slotNumber;
         answer.slotResult = 1;
         answer.cardHps = std::move(cards);
@@ -124,7 +124,7 @@ TEST_F(HandlerPvpGodsTest, PlayerInformationFillsTheOwnRuinsAndARefusalOnlyTells
     EXPECT_TRUE(gods.getPvpGodsServerIsFristJoin());
 }
 
-TEST_F(HandlerPvpGodsTest, AChallengeCountsItsBeatenSlotsAndOnlyAnAcceptedBeginningSetsItsEnd) {
+TEST_F(HandlerPvpGodsTest, AChallengeCountsItsBeatenSlotsAndItsBeginningStandsWhateverItsFirstNumber) {
     MsgGodRuinsBeginchallengeRes begin;
     begin.challengeEndTime = kNow + 600;
     begin.slotStates = {1, 0, 1};
@@ -132,12 +132,12 @@ TEST_F(HandlerPvpGodsTest, AChallengeCountsItsBeatenSlotsAndOnlyAnAcceptedBeginn
     EXPECT_EQ(gods.getIsBeginEnd(), 2);
     EXPECT_EQ(gods.getChallengeEndTime(), kNow + 600);
 
-    begin.result = PlainResult::Failed;
-    begin.challengeEndTime = 0;
-    begin.slotStates = {0, 0, 0};
+    begin.unused1 = 1;
+    begin.challengeEndTime = kNow + 900;
+    begin.slotStates = {0, 0, 1};
     deliverMessage(begin);
-    EXPECT_EQ(gods.getIsBeginEnd(), 2) << "a refusal keeps the running challenge";
-    EXPECT_EQ(gods.getChallengeEndTime(), kNow + 600);
+    EXPECT_EQ(gods.getIsBeginEnd(), 1);
+    EXPECT_EQ(gods.getChallengeEndTime(), kNow + 900);
 
     MsgGodRuinsEndchallengeNtf end;
     end.won = 1;
@@ -148,10 +148,10 @@ TEST_F(HandlerPvpGodsTest, AChallengeCountsItsBeatenSlotsAndOnlyAnAcceptedBeginn
     deliverMessage(end);
     end.ended = 1;
     deliverMessage(end);
-    EXPECT_THAT(events, ElementsAre("end 2 1", "end 0 0")) << "a notice with neither flag raises nothing";
+    EXPECT_THAT(events, ElementsAre("end 1 1", "end 0 0")) << "a notice with neither flag raises nothing";
 }
 
-TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverAndARefusedOneChangesNothing) {
+TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverWhateverTheirFirstNumber) {
     gods.setIsInChallage(true);
     deliverSlotResult(2, {{7, 100}, {8, 50}});
     deliverSlotResult(3, {{7, 30}});
@@ -167,11 +167,6 @@ TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverAndARefusedOneChanges
     EXPECT_EQ(gods.getDefHeroHp(2), 9);
     EXPECT_EQ(gods.getChallageSoltResult(2), 1);
 
-    deliverSlotResult(1, {{7, 1}, {9, 1}}, PlainResult::Failed);
-    EXPECT_EQ(gods.getCradHp(7), 30);
-    EXPECT_FALSE(gods.getInstIdIsHave(9));
-    EXPECT_EQ(gods.getChallageSoltResult(1), 0);
-
     // A slot outside the three is ignored whole: neither the attackers' hit points nor a result are taken.
     for (const int32_t outside : {0, 4})
         deliverSlotResult(outside, {{7, 20}, {9, 20}});
@@ -183,6 +178,12 @@ TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverAndARefusedOneChanges
     for (const auto& [slotNumber, index] : {std::pair{0, 0}, {4, 0}, {2, 2}, {2, -1}, {1, 0}})
         EXPECT_EQ(gods.getDefCradData(slotNumber, index), -1) << slotNumber << " " << index;
     EXPECT_EQ(gods.getDefHeroHp(1), -1);
+
+    deliverSlotResult(1, {{7, 1}, {9, 1}}, 1);
+    EXPECT_EQ(gods.getCradHp(7), 1);
+    EXPECT_EQ(gods.getCradHp(9), 1);
+    EXPECT_EQ(gods.getChallageSoltResult(1), 1);
+    EXPECT_EQ(gods.getDefHeroHp(1), 9);
 
     deliverMessage(MsgGodRuinsEndchallengeNtf());
     EXPECT_FALSE(gods.isInChallage());

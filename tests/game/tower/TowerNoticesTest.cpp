@@ -4,6 +4,7 @@
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/PictureMask.h"
 #include "gui/layout/PanelParser.h"
@@ -84,6 +85,24 @@ TEST_F(TowerNoticesTest, AGraceAwardComesUnderItsTitleWithTheDropAdjustCarriedAn
         EXPECT_EQ(std::get<RewardTip>(prompts.notices[1]).title, "Grace");
         EXPECT_TRUE(std::get<RewardTip>(prompts.notices[2]).title.empty());
     }
+}
+
+TEST_F(TowerNoticesTest, AResultThatArrivesAfterTheBoxesAreGoneTellsNothing) {
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    boxes.terminate();
+    MsgTowerFightResult result;
+    result.cash = 5;
+    result.oreScore = 3;
+    result.cardPieces = {{101, 2}};
+    announceTowerFightResult(result);
+    ExtraAwards awards;
+    awards.coins = 800;
+    awards.oreScore = 2;
+    awards.heroPieces = {{201, 1}};
+    announceTowerGraceAward(awards);
+    boxes.reopen();
+
+    EXPECT_TRUE(prompts.notices.empty());
 }
 
 } // namespace

@@ -274,18 +274,13 @@ void HandlerGiftCoupon::onMsgGiftItemChange(const MsgPHItemChange& change) {
     dispatchEvent(HandlerGiftCouponEvent::ACT_GIFT_ITEM_CHANGE);
 }
 
-void HandlerGiftCoupon::onMsgGiftBoxExchange(const MsgPHExchangeGiftBoxRes& answer) {
-    if (answer.result != 0)
-        notice("GIFT_COUPON_COMPOUND_ERROR_#0", answer.result);
+void HandlerGiftCoupon::onMsgGiftBoxExchange(const MsgPHExchangeGiftBoxRes&) {
     dispatchEvent(HandlerGiftCouponEvent::ACT_GIFT_BOX_EXCHANGE);
 }
 
 void HandlerGiftCoupon::onMsgGiftUseItemResult(const MsgPHUseItemRes& answer) {
-    if (answer.result != PlainResult::Ok) {
-        notice("GIFT_COUPON_USE_ERROR_#0", static_cast<int32_t>(answer.result));
-        return;
-    }
-    dispatchEvent(HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE);
+    if (answer.result == PlainResult::Ok)
+        dispatchEvent(HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE);
 }
 
 void HandlerGiftCoupon::onMsgGiftRankInfoResult(const MsgPHRankInfoRes& answer) {

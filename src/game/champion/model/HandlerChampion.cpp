@@ -675,8 +675,6 @@ void HandlerChampion::onMsgChampionAllPlayerRes(const MsgWQXAllPlayOffPlayer& li
 }
 
 void HandlerChampion::onMsgChampionBetChampionRes(const MsgWQXChampionBetRes& answer) {
-    if (notifyMsg(answer.result))
-        return;
     auto player = std::ranges::find(m_players, answer.playerId, &WQXUserInfo::playerId);
     if (player == m_players.end())
         return;
@@ -685,12 +683,10 @@ void HandlerChampion::onMsgChampionBetChampionRes(const MsgWQXChampionBetRes& an
     dispatchEvent(ChampionEvent::CHAMPION_PLAYER_UPDATE);
 }
 
-void HandlerChampion::onMsgChampionGetBetChampionRes(const MsgWQXGetChampionBetRewardRes& answer) {
-    if (!notifyMsg(answer.result)) {
-        if (m_pendingChampionBetReward > 0)
-            announce(AmountTip{.type = TipType::Cash, .amount = m_pendingChampionBetReward});
-        m_pendingChampionBetReward = 0;
-    }
+void HandlerChampion::onMsgChampionGetBetChampionRes(const MsgWQXGetChampionBetRewardRes&) {
+    if (m_pendingChampionBetReward > 0)
+        announce(AmountTip{.type = TipType::Cash, .amount = m_pendingChampionBetReward});
+    m_pendingChampionBetReward = 0;
     dispatchEvent(ChampionEvent::CHAMPION_MY_BET_UPDATE);
 }
 

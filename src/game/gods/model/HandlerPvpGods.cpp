@@ -24,6 +24,7 @@ using enum E_NORMAL_BUY_TYPE;
 
 constexpr int32_t kPlainStarCap = 4; ///< Up to it any card may be planted; above it only the listed ones.
 constexpr int32_t kNoHp = -1;
+constexpr int32_t kSlotBeaten = 1; ///< A slot state of a challenge.
 
 /// The normal-buy type that prices a speed-up for a card of that star.
 struct SpeedUpType {
@@ -624,12 +625,11 @@ void HandlerPvpGods::onMsgSetDefendInfo(const MsgGodRuinsSetDefendRes& answer) {
     raise(GodsEvent::PVP_GODS_SET_DEFENE, static_cast<int32_t>(answer.result));
 }
 
+// The answers of a challenge and of its fights stand whatever their first number says.
 void HandlerPvpGods::onMsgBeginChallengeResInfo(const MsgGodRuinsBeginchallengeRes& answer) {
-    if (isOk(answer.result)) {
-        m_iBeginEndCount = static_cast<int32_t>(std::ranges::count(answer.slotStates, 1));
-        m_enemyData.m_llChallengeEndTime = answer.challengeEndTime;
-    }
-    raise(GodsEvent::PVP_GODS_BEGIN_CHALLEAGE, static_cast<int32_t>(answer.result));
+    m_iBeginEndCount = static_cast<int32_t>(std::ranges::count(answer.slotStates, kSlotBeaten));
+    m_enemyData.m_llChallengeEndTime = answer.challengeEndTime;
+    raise(GodsEvent::PVP_GODS_BEGIN_CHALLEAGE);
 }
 
 void HandlerPvpGods::onMsgRuinsEndchallengeInfo(const MsgGodRuinsEndchallengeNtf& notice) {
@@ -647,7 +647,7 @@ void HandlerPvpGods::onMsgChallengeResInfo(const MsgGodRuinschallengeRes& answer
     m_bSearching = false;
     // An answer about a slot that does not exist says nothing of this challenge.
     const bool isSlot = answer.slotIndex >= 1 && answer.slotIndex <= kSlots;
-    if (isOk(answer.result) && isSlot) {
+    if (isSlot) {
         m_mapAtkHeroHp[answer.heroId] = answer.heroHp;
         m_mapDefHeroHp[answer.slotIndex] = answer.defenderHeroHp;
         for (const KEY_VAL& card : answer.cardHps) {
@@ -659,7 +659,7 @@ void HandlerPvpGods::onMsgChallengeResInfo(const MsgGodRuinschallengeRes& answer
         m_vecDefCardHp[static_cast<size_t>(answer.slotIndex - 1)] = answer.defenderHps;
         setChallageResult(answer.slotIndex, answer.slotResult);
     }
-    raise(GodsEvent::PVP_GODS_CHALLEAGE, static_cast<int32_t>(answer.result));
+    raise(GodsEvent::PVP_GODS_CHALLEAGE);
 }
 
 void HandlerPvpGods::onMsgRewardResInfo(const MsgGodRuinsGetRewardRes& answer) {

@@ -103,7 +103,8 @@ void MsgBoxMagicBookDetail::updateUi() {
     if (const auto* gift = DefineConfig::getInstance()->getGiftInfoById(area->dropId)) {
         for (size_t index = 0; index < gift->items.size() && index < m_rewards.size(); ++index) {
             const auto& item = gift->items[index];
-            m_rewards[index]->setData({.type = item.kind, .count = item.count, .id = item.id});
+            // What the boss may drop, without its counts.
+            m_rewards[index]->setData({.type = item.kind, .count = item.count, .id = item.id, .showCount = false});
             m_rewards[index]->setVisible(true);
         }
     }

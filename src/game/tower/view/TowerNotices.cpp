@@ -14,9 +14,6 @@
 namespace qf {
 namespace {
 
-constexpr std::string_view kNewCardTitle = "ni huo de le xing de sui chong ka";
-constexpr std::string_view kNewHeroTitle = "ni huo de le xing de ying xiong ka";
-
 /// Tells of each reward under one title, which may be empty for the usual one.
 class Notices {
 public:
@@ -44,14 +41,14 @@ public:
         }
     }
 
-    /// A rare card or hero has a box of its own, which shows the count in its title; a common one is a notice.
+    /// A rare card or hero is revealed in a box of its own, once for each copy; a common one is a notice.
     void cardsAndHeroes(const std::vector<KEY_VAL>& cards, const std::vector<KEY_VAL>& cardPieces,
                         const std::vector<KEY_VAL>& heroPieces, const std::vector<KEY_VAL>& heroes) const {
         const DefineConfig& defines = *DefineConfig::getInstance();
         for (const auto& [id, count] : cards) {
             const auto* type = CardConfig::getInstance()->getCardTypeOfDef(id);
             if (type && type->m_iStar >= defines.DisplayRewardCardStar)
-                reveal(&MsgBoxCardReward::setupCard, kNewCardTitle, id, count);
+                reveal(&MsgBoxCardReward::setupCard, id, count);
             else
                 item(TipType::Card, id, count);
         }
@@ -62,26 +59,27 @@ public:
         for (const auto& [id, count] : heroes) {
             const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(id);
             if (type && type->Star >= defines.DisplayRewardHeroStar)
-                reveal(&MsgBoxCardReward::setupHero, kNewHeroTitle, id, count);
+                reveal(&MsgBoxCardReward::setupHero, id, count);
             else
                 item(TipType::Hero, id, count);
         }
     }
 
 private:
-    /// `usualTitle` is the box's own for that kind.
-    void reveal(void (MsgBoxCardReward::*setUp)(int), std::string_view usualTitle, int32_t id, int32_t count) const {
-        if (count <= 0)
+    /// The next copy's box is queued in its place when the player closes the one before.
+    void reveal(void (MsgBoxCardReward::*setUp)(int), int32_t id, int32_t count) const {
+        MsgBoxCardReward* box = MsgBoxCardReward::getInstance();
+        if (count <= 0 || !box)
             return;
-        MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
-        (box.*setUp)(id);
-        const std::string title = m_title.empty() ? tr(usualTitle) : m_title;
-        box.showModal(MODAL_DIM_BACKGROUND, count > 1 ? trMarkup("TOWER_REWARD_C_TIMES_#0_#1", title, count) : m_title);
+        (box->*setUp)(id);
+        box->showModal(MODAL_DIM_BACKGROUND, m_title, count);
     }
     void revealPieces(void (MsgBoxCardReward::*setUp)(int, int), int32_t id, int32_t count) const {
-        MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
-        (box.*setUp)(id, count);
-        box.showModal(MODAL_DIM_BACKGROUND, m_title);
+        MsgBoxCardReward* box = MsgBoxCardReward::getInstance();
+        if (!box)
+            return;
+        (box->*setUp)(id, count);
+        box->showModal(MODAL_DIM_BACKGROUND, m_title);
     }
 
     std::string m_title;
@@ -90,8 +88,11 @@ private:
 } // namespace
 
 void announceTowerFightResult(const MsgTowerFightResult& result) {
-    MsgBoxReward::getInstance()->doubled = {
-        .gold = result.goldDoubled, .honor = result.horousDoubled, .cash = result.cashDoubled};
+    // An answer that arrives as the game ends finds the boxes gone, and there is no one left to tell.
+    MsgBoxReward* box = MsgBoxReward::getInstance();
+    if (!box)
+        return;
+    box->doubled = {.gold = result.goldDoubled, .honor = result.horousDoubled, .cash = result.cashDoubled};
     const Notices notices;
     notices.amount(TipType::Cash, result.cash, result.cashDoubled);
     notices.amount(TipType::Honor, result.horous, result.horousDoubled);
@@ -105,7 +106,7 @@ void announceTowerFightResult(const MsgTowerFightResult& result) {
     notices.amount(TipType::Energy, result.energy);
     notices.amount(TipType::Scroll, result.scrolls);
     if (result.oreScore > 0) {
-        MsgBoxReward::getInstance()->setOreScroeDouble(result.oreScoreDoubled);
+        box->setOreScroeDouble(result.oreScoreDoubled);
         notices.amount(TipType::Ore, result.oreScore);
     }
     notices.universalPieces(result.universalPieces);
@@ -113,7 +114,10 @@ void announceTowerFightResult(const MsgTowerFightResult& result) {
 
 void announceTowerGraceAward(const ExtraAwards& awards) {
     constexpr int32_t kAdjustsExperience = 1;
-    MsgBoxReward::getInstance()->doubled = {
+    MsgBoxReward* box = MsgBoxReward::getInstance();
+    if (!box)
+        return;
+    box->doubled = {
         .gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0};
     const std::string title = tr("TOWER_REWARD_C_GRACE_TITLE");
     const Notices notices(title);
@@ -131,7 +135,7 @@ void announceTowerGraceAward(const ExtraAwards& awards) {
     notices.amount(TipType::CrusadeScore, awards.crusadeScore);
     notices.amount(TipType::GuildScore, awards.reward17);
     if (awards.oreScore > 0)
-        MsgBoxReward::getInstance()->setOreScroeDouble(awards.oreDoubled != 0);
+        box->setOreScroeDouble(awards.oreDoubled != 0);
     notices.amount(TipType::Ore, awards.oreScore);
     notices.amount(TipType::DragonCoin, awards.dragonCoins);
     notices.each(TipType::DungeonMaterial, awards.materials);

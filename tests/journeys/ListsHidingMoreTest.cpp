@@ -1,0 +1,79 @@
+#include "base/StringBuilder.h"
+#include "gui/controls/List.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/journeys/LayoutChecks.h"
+
+namespace qf {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A list 100 high of rows 40 high, each with a caption, and what the layout lays before and after it.
+class ListsHidingMoreTest : public GuiTest {
+protected:
+    List& loadList(int rows, std::string_view before = {}, std::string_view after = {}) {
+        if (IWindow* old = screen().findChildById("box"))
+            screen().removeChild(old);
+        std::string items;
+        for (int row = 0; row < rows; ++row) {
+            items += formatText(R"(<Panel id="row#0" width="300" height="40"><RichLabel x="10" y="20" width="200"
+                height="24"><text value="OK"/></RichLabel></Panel>)",
+                                row);
+        }
+        load(formatText(R"(<Panel id="box" x="100" y="100" width="400" height="300">#0<List id="list" x="20" y="20"
+            width="300" height="100"><scroll_state value="2"/>#1</List>#2</Panel>)",
+                        before, items, after));
+        driver.frame();
+        return *get<List>("box/list");
+    }
+
+    std::vector<std::string> found() { return layout_checks::findListsHidingMore(screen()); }
+};
+
+/// Laid over the list's bottom edge, as the theme's fade is; and the same below the list.
+constexpr std::string_view kFade =
+    R"(<Picture x="20" y="96" width="300" height="24"><piece_info value="fade_more"/><scale_mode value="4"/></Picture>)";
+constexpr std::string_view kFadeBelow =
+    R"(<Picture x="20" y="124" width="300" height="24"><piece_info value="fade_more"/><scale_mode value="4"/></Picture>)";
+
+TEST_F(ListsHidingMoreTest, RowsThatRunOnOutOfSightWantASignOverTheListsBottomEdge) {
+    loadList(4);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("box.list runs on 60 below its bottom with no sign of more")));
+
+    loadList(4, {}, kFade);
+    EXPECT_THAT(found(), IsEmpty());
+    // The cut row's caption fades out under the sign on purpose.
+    EXPECT_THAT(layout_checks::findCoveredTexts(screen()), IsEmpty());
+}
+
+TEST_F(ListsHidingMoreTest, ListsThatShowTheirLastRowNeedNoSign) {
+    loadList(2);
+    EXPECT_THAT(found(), IsEmpty());
+
+    List& scrolled = loadList(4);
+    scrolled.setScrollPosition(0, 60, 0);
+    EXPECT_THAT(found(), IsEmpty());
+}
+
+TEST_F(ListsHidingMoreTest, TheScrollBarIsASignWhileItShows) {
+    constexpr std::string_view kBar = R"(<SliderBar id="bar" x="324" y="20" width="8" height="100" style="scroll_track">
+        <progress_style value="scroll_thumb"/></SliderBar>)";
+    List& list = loadList(4, {}, kBar);
+    list.setSliderBar("bar");
+    driver.frame();
+    EXPECT_THAT(found(), IsEmpty());
+    get("box/bar")->setVisible(false);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
+}
+
+TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
+    loadList(4, kFade);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
+    loadList(4, {}, kFadeBelow);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
+}
+
+} // namespace
+} // namespace qf
