@@ -134,8 +134,8 @@ bool HandlerCombat::beginFight() {
     return true;
 }
 
-void HandlerCombat::dropUnbegunBattle() {
-    if (m_battle && !m_isStarted && !isCombatRunning())
+void HandlerCombat::dropIdleBattle() {
+    if (!isCombatRunning())
         dropBattle();
 }
 
