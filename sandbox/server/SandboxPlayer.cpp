@@ -36,6 +36,7 @@ LineUp SandboxPlayer::lineUp(const Hero* leader) const {
     if (leader) {
         side.heroDefId = leader->record.heroDefId;
         side.heroAwakening = leader->awakenLevel;
+        side.heroInstanceId = leader->record.heroId;
     }
     return side;
 }

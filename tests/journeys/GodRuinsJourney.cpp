@@ -4,8 +4,10 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gods/model/HandlerPvpGods.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/style/IGraphicsStyle.h"
+#include "gui/style/StyleMgr.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
@@ -157,6 +159,11 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
 TEST_F(GodRuinsJourney, ASearchWithTooLittleGoldSendsNothing) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Gold] = 500; });
     enter();
+    // The fee is shown beside the coin of the gold that it costs.
+    EXPECT_TRUE(expect("m_Panel_Main/m_BtnSearch/m_LblCosume", "1000"));
+    const auto* coin = dynamic_cast<const Picture*>(driver().find("m_Panel_Main/m_BtnSearch/m_PicCosume"));
+    ASSERT_NE(coin, nullptr) << "a bare fee names no currency";
+    EXPECT_EQ(coin->getPieceInfo()->getId(), "icon_coin");
     tap("m_Panel_Main/m_BtnSearch");
     // Nobody guards the ruins: the player is asked first.
     ASSERT_TRUE(await("MsgBoxCommon"));
@@ -394,6 +401,23 @@ TEST_F(GodRuinsJourney, TheRecordsListTheFightsWhoseSlotFightsReplay) {
     ASSERT_TRUE(await("PanelPvpGodsVideoItem[1]/m_BtnPlayBack"));
     expect("PanelPvpGodsVideoItem[1]/m_LblVideoIndex", "Slot 2");
     shot("fights");
+
+    // Left with its slot fights open, the log opens on them again; closed, it opens on the records.
+    const auto leaveAndComeBack = [this] {
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+        tap("m_Panel_Main/m_BtnRecord");
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+        wait(0.5f);
+    };
+    leaveAndComeBack();
+    EXPECT_TRUE(isShown("PanelPvpGodsVideoItem[1]/m_BtnPlayBack"));
+    tap("PanelPvpGodsBattleVideoList/m_BtnClose");
+    awaitGone("PanelPvpGodsBattleVideoList");
+    leaveAndComeBack();
+    EXPECT_FALSE(isShown("PanelPvpGodsBattleVideoList"));
+    tap("PanelPvpGodsLogItem[0]/m_BtnPlayBack");
+    ASSERT_TRUE(await("PanelPvpGodsVideoItem[1]/m_BtnPlayBack"));
 
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.setView(nullptr);

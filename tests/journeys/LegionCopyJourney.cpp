@@ -189,7 +189,7 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnApply"));
     ASSERT_TRUE(driver().awaitThat("the application", [this] { return copies().getApplied() > 0; }));
     wait(1);
-    expect("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_LblDesc", "2 in line");
+    EXPECT_TRUE(expect("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_LblDesc", "Number 2 in line"));
     shot("applied");
 
     // The queue for it, with the player in it.

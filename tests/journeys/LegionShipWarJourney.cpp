@@ -13,7 +13,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/LegionShipWar.h"
 #include "sandbox/server/combat/FixedScripts.h"
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/HeroCopies.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/Matchers.h"
 
@@ -84,6 +84,17 @@ TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
     EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
     shot("my-ship");
+}
+
+// The convoy's copies of the player's heroes stand in its editor as the player's own: at the player's level, whole.
+TEST_F(LegionShipWarJourney, TheTeamsEditorShowsThePlayersHeroesAsTheyAre) {
+    ASSERT_TRUE(enterWarPage(false));
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnTreasure"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(0.5f);
+    checkEditorsHeroesAreThePlayers(*this, GameDefine::INSTANCE_SRC_LEGION_SHIP);
+    shot("heroes");
+    checkEditorsCardsAreWhole(*this);
 }
 
 TEST_F(LegionShipWarJourney, ARobTurnsTheLevelWheelToItsBattleAfterATargetWithoutTeamsIsRefused) {

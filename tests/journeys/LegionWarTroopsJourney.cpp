@@ -9,7 +9,7 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/LegionWar.h"
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/HeroCopies.h"
 
 namespace qf {
 namespace {
@@ -82,6 +82,17 @@ TEST_F(LegionWarTroopsJourney, ATroopIsBuiltInAFreeSlotFromTheWarsCopiesAfterARe
     EXPECT_EQ(legion().getMyTroops()[2].status, TroopState::Home);
     EXPECT_GT(legion().getMyTroops()[2].troopId, 0);
     shot("built");
+}
+
+// The war's copies of the player's heroes stand in a troop's editor as the player's own: at the player's level, whole.
+TEST_F(LegionWarTroopsJourney, ATroopsEditorShowsThePlayersHeroesAsTheyAre) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap(row(kOwnRows, 2) + "/m_PicBg/m_BtnAddGroup"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(0.5f);
+    checkEditorsHeroesAreThePlayers(*this, GameDefine::INSTANCE_SRC_LEGION_NEW_WAR);
+    shot("heroes");
 }
 
 // Editing a troop opens the editor on that troop's deck only once its deck has come; leaving it sends nothing.

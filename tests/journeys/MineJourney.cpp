@@ -9,6 +9,9 @@
 #include "tests/journeys/LoginJourney.h"
 #include "tests/support/Matchers.h"
 
+#include <optional>
+#include <utility>
+
 namespace qf {
 namespace {
 
@@ -107,6 +110,36 @@ TEST_F(MineJourney, TheStoreRefusesShortOfScore) {
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("Not enough ore score.")));
     EXPECT_FALSE(ore().getOreStore()[2].isSold());
     EXPECT_TRUE(isShown("MsgBoxOreStore"));
+}
+
+// A big box shows the hero and the card it may give above it, clear of the ore beside it.
+TEST_F(MineJourney, ABigBoxsPreviewStandsClearOfTheOreBesideIt) {
+    enterMap(0);
+    const auto nodeAt = [](int node) { return "m_ScrollMap/m_PanelContent/m_Node" + std::to_string(node); };
+    const auto boxOf = [this](const std::string& path) -> std::optional<std::pair<Vector3, Vector3>> {
+        IWindow* window = driver().find(path);
+        if (!window)
+            return std::nullopt;
+        return std::pair{Driver::pointIn(*window, 0, 0), Driver::pointIn(*window, 1, 1)};
+    };
+    const auto overlap = [](const auto& a, const auto& b) {
+        return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+    };
+    int previews = 0;
+    for (int big = 1; isShown(nodeAt(big)); ++big) {
+        for (const char* head : {"/m_BtnHeroHead", "/m_BtnCardHead"}) {
+            const auto preview = boxOf(nodeAt(big) + head);
+            if (!preview)
+                continue;
+            ++previews;
+            for (const int beside : {big - 1, big + 1}) {
+                const auto ore = boxOf(nodeAt(beside) + "/m_OrePic");
+                EXPECT_FALSE(ore && overlap(*preview, *ore)) << nodeAt(big) << head << " covers the ore of " << beside;
+            }
+        }
+    }
+    EXPECT_GT(previews, 0);
+    shot("big box");
 }
 
 TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {

@@ -1,8 +1,13 @@
 #include "game/cards/view/IButtonHero.h"
+#include "game/cards/view/PictureCard.h"
+#include "game/combat/model/CombatData.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/ScreenId.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/hero/model/HeroData.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/style/StyleMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/JourneyTest.h"
@@ -61,6 +66,81 @@ TEST_F(OnePlayerJourney, TheCrusadesHeroStandsAtThePlayersLevelAndWhole) {
     EXPECT_EQ(copy.m_nLevel, role.getLevel());
     EXPECT_EQ(copy.m_nMaxHp, own.m_nMaxHp);
     EXPECT_EQ(copy.m_nHp, copy.m_nMaxHp);
+}
+
+// A player who has chosen no face shows as the guide of his gender wherever he is drawn, in the lobby's head as in a
+// box that asks the game for his face itself.
+TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideEverywhere) {
+    SandboxPlayer& player = playerOf(sandbox());
+    player.profile.gender = static_cast<int32_t>(GENDER::Male);
+    player.profile.faceId = 0;
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(HandlerGameMenu::getInstance()->getShownHeadFace(), kGuideBoyFace);
+    const auto faceOf = [this](std::string_view path) {
+        const auto* face = dynamic_cast<const PictureCard*>(driver().find(path));
+        return face ? std::string(face->getPieceInfo()->getId()) : std::string("none at ") + std::string(path);
+    };
+    ASSERT_TRUE(await("PanelRoleHead/m_PicFace"));
+    EXPECT_EQ(faceOf("PanelRoleHead/m_PicFace"), "guide_boy");
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    ASSERT_TRUE(await("PanelCardPieceActivityItem[0]/m_BtnSearch"));
+    wait(0.5f);
+    tap("PanelCardPieceActivityItem[0]/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxLootPiece/m_PicCard"));
+    wait(0.5f);
+    EXPECT_EQ(faceOf("MsgBoxLootPiece/m_PicCard"), "guide_boy");
+    shot("loot");
+}
+
+// A battle's hero is as whole as the deck shows it, its gems and awakening counted: the ladder's own hero as the
+// deck's leader, and the magic book's boss by the name, level and hit points that its page shows.
+TEST_F(OnePlayerJourney, ABattlesHeroesAreAsWholeAsTheScreensBeforeShowThem) {
+    ASSERT_TRUE(launch());
+    const HandlerRole& role = *HandlerRole::getInstance();
+    const SC_HEROINFO_EX* leader = role.getHeroInfoByIndex(0);
+    ASSERT_NE(leader, nullptr);
+    HeroData deckHero;
+    ASSERT_TRUE(deckHero.initWithHeroInstId(leader->heroId, role.getLevel()));
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    const auto battleSide = [&](CombatSide side) -> const CombatPlayer* {
+        if (!driver().awaitThat("a battle", [&] { return combat.getCombatData() != nullptr; }))
+            return nullptr;
+        return &combat.getCombatData()->getPlayer(side);
+    };
+    ASSERT_TRUE(open(ScreenId::PvpRank));
+    ASSERT_TRUE(await("RankPlayerItem[0]/m_BtnFight"));
+    wait(1);
+    combat.setView(nullptr);
+    tap("RankPlayerItem[0]/m_BtnFight");
+    const CombatPlayer* own = battleSide(CombatSide::Own);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->hpmax, deckHero.m_nMaxHp);
+    EXPECT_EQ(own->hp, deckHero.m_nMaxHp);
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(goToLobby());
+
+    tap("m_BtnPortals");
+    tap("m_BtnMagicBook");
+    ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+    wait(1);
+    const auto* page = dynamic_cast<const IButtonHero*>(driver().find("m_BtnHero"));
+    ASSERT_NE(page, nullptr) << driver().tree();
+    const HeroData boss = page->getHeroData();
+    tap("m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(0.5f);
+    tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
+    tap("m_TabHeroes");
+    wait(0.2f);
+    tap("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
+    tap("m_BtnSave");
+    const CombatPlayer* enemy = battleSide(CombatSide::Enemy);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->name, boss.m_sName);
+    EXPECT_EQ(enemy->lvl, boss.m_nLevel);
+    EXPECT_EQ(enemy->hpmax, boss.m_nMaxHp);
+    EXPECT_EQ(battleSide(CombatSide::Own)->hpmax, deckHero.m_nMaxHp);
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
 }
 
 } // namespace

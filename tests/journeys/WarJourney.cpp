@@ -19,6 +19,7 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/War.h"
+#include "tests/journeys/HeroCopies.h"
 #include "tests/journeys/LoginJourney.h"
 
 #include <algorithm>
@@ -81,14 +82,19 @@ protected:
         war().m_lastCards.assign(cards.begin(), cards.begin() + 3);
     }
 
-    /// From the map's fight button through the route box to the editor, whose saved deck goes to the line-up.
-    void fightOnFirstLine() {
+    /// From the map's fight button through the route box to the editor, by that button of a line's row.
+    void openEditor(std::string_view lineButton) {
         tap("m_PanelDown/m_BtnCombat");
-        ASSERT_TRUE(await(kRoute + "0/m_BtnFight"));
+        ASSERT_TRUE(await(kRoute + std::string(lineButton)));
         wait(1);
-        tap(kRoute + "0/m_BtnFight");
+        tap(kRoute + std::string(lineButton));
         ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
         wait(1);
+    }
+
+    /// The editor of the first line, whose saved deck goes to the line-up.
+    void fightOnFirstLine() {
+        openEditor("0/m_BtnFight");
         tap("m_BtnSave");
         ASSERT_TRUE(awaitScreen(ScreenId::WarLineUp));
         wait(1);
@@ -355,12 +361,7 @@ TEST_F(WarJourney, APowerFightAsksForItsHornsAndSpendsThem) {
     kept().delaysMatch = true;
     enterMap();
     keepLineUp();
-    tap("m_PanelDown/m_BtnCombat");
-    ASSERT_TRUE(await(kRoute + "1/m_BtnPowerFight"));
-    wait(1);
-    tap(kRoute + "1/m_BtnPowerFight");
-    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
-    wait(1);
+    openEditor("1/m_BtnPowerFight");
     tap("m_BtnSave");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "3"));
@@ -434,6 +435,16 @@ TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
         "the replay", [&] { return combat.isCombatRunning() && !server.received<MsgBattleVedioReq>().empty(); }));
     EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, war().m_liveFeed[3].video.videoId);
     EXPECT_FALSE(isShown("MsgBoxWarBattleResult"));
+}
+
+// The war's copies of the player's heroes stand in its deck editor as the player's own: at the player's level, whole.
+TEST_F(WarJourney, TheEditorsHeroesAreThePlayersAsTheyAre) {
+    enterMap();
+    openEditor("0/m_BtnFight");
+    checkEditorsHeroesAreThePlayers(*this, HandlerWar::kSource);
+    shot("heroes");
+    checkEditorsCardsAreWhole(*this);
+    shot("cards");
 }
 
 // While the troops wait for their match, the hall tells of them within its frame.

@@ -137,6 +137,21 @@ TEST(LateEventsLayout, RankPagesAndTiersHaveByteCounts) {
     EXPECT_EQ(decodeExactly<MsgGWRankRewardCfgRes>(tiers + "u8:2").rankType, 2);
 }
 
+TEST(LateEventsLayout, ARankPageHoldsAsManyRowsAndTiersAsItsCountByteSays) {
+    const std::string row = " i32:1 i64:7 u16:3 t34:Ann i32:4 i32:5 i32:6 ";
+    const auto page = decodeLoosely<MsgBombRankInfoRes>("i32:1 i32:2 i32:3 00 00 u8:3" + row);
+    ASSERT_EQ(page.rows.size(), 3u) << "the rows that the body leaves out are empty ones";
+    EXPECT_EQ(page.rows[0].score, 6);
+    EXPECT_EQ(page.rows[2].rank, 0);
+    EXPECT_EQ(page.rows[2].name.str(), "");
+
+    const auto tiers = decodeLoosely<MsgPHRankRewardCfgRes>("00 u8:2 i32:1 i32:3 i32:1 i32:4 i32:5 i32:6");
+    ASSERT_EQ(tiers.tiers.size(), 2u);
+    EXPECT_EQ(tiers.tiers[1].rankTo, 0);
+    EXPECT_TRUE(tiers.tiers[1].rewards.empty());
+    EXPECT_EQ(tiers.board, 0) << "read past the end, after the tiers";
+}
+
 TEST(LateEventsLayout, BoardGameShopsCarryTheirSlotsInTwoForms) {
     const std::string slot = " i32:1 i32:2 i32:3 i32:4 i32:50 01 ";
     EXPECT_EQ(decodeExactly<MsgRichmanCellShopListRes>("z:8 i32:2" + slot + slot).slots.at(1).price, 50);

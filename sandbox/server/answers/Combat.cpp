@@ -11,6 +11,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/SandboxEquipment.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "sandbox/server/combat/ToyBattle.h"
@@ -100,10 +101,22 @@ LineUp deckOf(SandboxPlayer& player) {
     return lineUp;
 }
 
+/// The player's side with what the gems set in their hero add, which only the player's own record knows.
+LineUp withGems(Sandbox& sandbox, SandboxPlayer& player, LineUp side) {
+    if (side.heroInstanceId != 0) {
+        const Figures& figures = figuresOf(sandbox);
+        side.heroGemHp = 0;
+        for (const int32_t gem : player.state<SandboxGems>().defIdsOn({.isCard = false, .id = side.heroInstanceId}))
+            side.heroGemHp += figures.gemHp(gem);
+    }
+    return side;
+}
+
 ToyBattle::Terms termsOf(Sandbox& sandbox, const Fight& fight) {
+    SandboxPlayer& player = playerOf(sandbox);
     ToyBattle::Terms terms{.type = fight.type,
                            .params = fight.params,
-                           .sides = {fight.own ? *fight.own : deckOf(playerOf(sandbox)), fight.enemy},
+                           .sides = {withGems(sandbox, player, fight.own ? *fight.own : deckOf(player)), fight.enemy},
                            .isTurnByTurn = fight.isTurnByTurn};
     if (const std::optional<bool> forcedWin = sandbox.state<CombatState>().forcedWin)
         terms.winner = *forcedWin ? 0 : 1;
@@ -139,11 +152,31 @@ const Figures& figuresOf(Sandbox& sandbox) {
 }
 
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
-    const Figures& figures = figuresOf(sandbox);
-    int32_t hp = figures.findHero(hero.record.heroDefId).getHp(player.heroLevel(), hero.awakenLevel);
-    for (const int32_t gem : player.state<SandboxGems>().defIdsOn({.isCard = false, .id = hero.record.heroId}))
-        hp += figures.gemHp(gem);
+    return figuresOf(sandbox).wholeHpOf(withGems(sandbox, player, player.lineUp(&hero)));
+}
+
+int32_t fullCardHpOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& card) {
+    // As content/equip/configs/equipment.py numbers the attributes, and gives hit points as an amount.
+    constexpr int32_t kHpAttribute = 7;
+    int32_t hp = figuresOf(sandbox).makeCard(card.cardId, card.cardDefId).hp;
+    const SandboxEquipment& equipment = player.state<SandboxEquipment>();
+    for (const auto& [position, equipId] : equipment.worn) {
+        const auto worn = equipment.bag.find(equipId);
+        if (worn == equipment.bag.end())
+            continue;
+        for (const EquipmentAttri& attr : worn->second.attrs) {
+            if (attr.attrId == kHpAttribute)
+                hp += attr.value;
+        }
+    }
     return hp;
+}
+
+HeroCopy heroCopyOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
+    return {.type = SandboxPlayer::heroType(hero),
+            .level = player.heroLevel(),
+            .hp = fullHpOf(sandbox, player, hero),
+            .gemDefIds = player.state<SandboxGems>().defIdsOn({.isCard = false, .id = hero.record.heroId})};
 }
 
 void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon) {

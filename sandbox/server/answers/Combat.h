@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qf {
 
@@ -72,6 +73,20 @@ const Figures& figuresOf(Sandbox& sandbox);
 /// One of the player's heroes unhurt, as every module's copy of it begins: at the player's level, its awakening and
 /// gems counted, as the client reckons it.
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero);
+
+/// One of the player's cards unhurt, as a mode's copy of it begins where the client counts the player's worn equipment
+/// (the faction war's, the convoys'): its own hit points and what the worn pieces add to them.
+int32_t fullCardHpOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& card);
+
+/// What a mode that keeps copies of the player's heroes sends of one as it begins. The client names the copy's
+/// definition by its type and level, and shows it at that level: the owner's, as the player's own hero stands.
+struct HeroCopy {
+    int32_t type = 0;
+    int32_t level = 0;
+    int32_t hp = 0; ///< Whole, with the gems that it carries.
+    std::vector<int32_t> gemDefIds;
+};
+HeroCopy heroCopyOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero);
 
 // The ids of the custom fights that play the fixed scripts. Any other is a short fight.
 inline constexpr int32_t kEveryOperationFight = 9001;

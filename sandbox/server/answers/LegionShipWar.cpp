@@ -14,7 +14,6 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Legion.h"
-#include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
 #include <array>
@@ -81,35 +80,35 @@ bool isRunning(const ShipWarWorld& war) {
     return war.start <= at && at < war.end;
 }
 
-GuildBattleHero heroOf(const Figures& figures, const SandboxPlayer::Hero& owned, int64_t uuids) {
+GuildBattleHero heroOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& owned, int64_t uuids) {
     const SC_HEROINFO& record = owned.record;
-    const int32_t level = record.heroDefId % kIdsAType;
+    const HeroCopy whole = heroCopyOf(sandbox, player, owned);
     GuildBattleHero hero{.uuid = uuids + record.heroId,
-                         .hp = figures.findHero(record.heroDefId).getHp(level),
-                         .heroType = record.heroDefId / kIdsAType,
-                         .level = level,
+                         .hp = whole.hp,
+                         .heroType = whole.type,
+                         .level = whole.level,
                          .skillLevel = record.skillIds[0],
-                         .innateSkillLevels = {record.talentIds.begin(), record.talentIds.end()}};
+                         .innateSkillLevels = {record.talentIds.begin(), record.talentIds.end()},
+                         .gemDefIds = whole.gemDefIds};
     hero.awakenLevel = owned.awakenLevel;
     return hero;
 }
 
-GuildBattleCard cardOf(const Figures& figures, const SC_CARDINFO& record, int64_t uuids) {
+GuildBattleCard cardOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& record, int64_t uuids) {
     return {.uuid = uuids + record.cardId,
-            .hp = figures.makeCard(record.cardId, record.cardDefId).hp,
+            .hp = fullCardHpOf(sandbox, player, record),
             .cardDefId = record.cardDefId,
             .extraSkillId = record.evolveSkillId};
 }
 
 /// The player's heroes and cards as copies of the war.
-void fillRoster(Sandbox& sandbox, const SandboxPlayer& player, int64_t uuids, GuildBattleRoster& roster) {
-    const Figures& figures = figuresOf(sandbox);
+void fillRoster(Sandbox& sandbox, SandboxPlayer& player, int64_t uuids, GuildBattleRoster& roster) {
     for (size_t i = 0; i < player.heroes.size() && roster.heroes.size() < kTeamHeroes; ++i) {
-        roster.heroes.push_back(heroOf(figures, player.heroes[i], uuids));
+        roster.heroes.push_back(heroOf(sandbox, player, player.heroes[i], uuids));
         roster.heroFlags.push_back(player.heroes[i].flags);
     }
     for (size_t i = 0; i < player.cards.size() && roster.cards.size() < kTeamCards; ++i) {
-        roster.cards.push_back(cardOf(figures, player.cards[i], uuids));
+        roster.cards.push_back(cardOf(sandbox, player, player.cards[i], uuids));
         roster.cardFlags.push_back(player.cards[i].flags);
     }
 }
@@ -157,8 +156,8 @@ ShipWarWorld::Ship shipOf(Sandbox& sandbox, const SandboxPlayer& player, int32_t
                           const GuildBattleLineUp& lineUp) {
     ShipWarWorld::Ship ship{.id = id, .endTime = endTime, .heroUuid = lineUp.heroUuid, .cardUuids = lineUp.cardUuids};
     if (const SandboxPlayer::Hero* hero = ownHeroOf(player, lineUp.heroUuid, kShipUuids)) {
-        ship.heroType = hero->record.heroDefId / kIdsAType;
-        ship.heroLevel = hero->record.heroDefId % kIdsAType;
+        ship.heroType = SandboxPlayer::heroType(*hero);
+        ship.heroLevel = player.heroLevel();
     }
     const auto cards = static_cast<int32_t>(lineUp.cardUuids.size());
     ship.power = kPowerPerCard * (cards + 1);
@@ -334,22 +333,21 @@ void attack(Sandbox& sandbox, Session& session, const MsgAttackBattleGuildReq& r
 
 void sendShipDetail(Sandbox& sandbox, Session& session, int32_t shipId) {
     const ShipWarWorld& war = placed(sandbox);
-    const SandboxPlayer& player = playersOf(sandbox).current();
+    SandboxPlayer& player = playersOf(sandbox).current();
     const auto found = std::ranges::find(war.ships, shipId, &ShipWarWorld::Ship::id);
     MsgGetBattleShipDetailResult answer;
     if (found == war.ships.end()) {
         session.send(answer);
         return;
     }
-    const Figures& figures = figuresOf(sandbox);
     GuildBattleShip& detail = answer.ship;
     detail.shipUid = player.profile.playerId;
     detail.shipId = shipId;
     if (const SandboxPlayer::Hero* hero = ownHeroOf(player, found->heroUuid, kShipUuids))
-        detail.hero = heroOf(figures, *hero, kShipUuids);
+        detail.hero = heroOf(sandbox, player, *hero, kShipUuids);
     for (const int64_t uuid : found->cardUuids) {
         if (const SC_CARDINFO* card = ownCardOf(player, uuid, kShipUuids))
-            detail.cards.push_back(cardOf(figures, *card, kShipUuids));
+            detail.cards.push_back(cardOf(sandbox, player, *card, kShipUuids));
     }
     for (const int32_t defId : found->artifactDefIds)
         detail.artifactDefIds.push_back(defId);

@@ -30,7 +30,6 @@ constexpr int64_t kMarchSeconds = 60;
 constexpr int32_t kTroopSlots = 4;
 constexpr int32_t kSignUpActivity = 1000;
 constexpr int32_t kOfficer = 2;
-constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level.
 constexpr int32_t kPoolCards = 8;
 constexpr int32_t kPoolHeroes = 3;
 constexpr int32_t kTroopCards = 3;
@@ -138,14 +137,14 @@ void seedCopies(Sandbox& sandbox, SandboxPlayer& player, WarCopies& copies) {
     const int64_t at = now();
     for (size_t i = 0; i < player.heroes.size() && copies.heroes.size() < kPoolHeroes; ++i) {
         const SC_HEROINFO& record = player.heroes[i].record;
-        const int32_t level = record.heroDefId % kIdsAType;
+        const HeroCopy whole = heroCopyOf(sandbox, player, player.heroes[i]);
         MirroBattleHero hero{.heroInsId = 700000 + record.heroId,
-                             .heroType = record.heroDefId / kIdsAType,
-                             .level = level,
-                             .hp = figures.findHero(record.heroDefId).getHp(level),
+                             .heroType = whole.type,
+                             .level = whole.level,
+                             .hp = whole.hp,
                              .skillId = record.skillIds[0],
                              .innateSkills = {record.talentIds.begin(), record.talentIds.end()},
-                             .gems = {},
+                             .gems = whole.gemDefIds,
                              .awaken = player.heroes[i].awakenLevel};
         copies.heroes.push_back(hero);
     }

@@ -1,10 +1,12 @@
 #include "protocol/messages/MagicBook.h"
 
+#include "base/StringBuilder.h"
 #include "game/combat/model/CombatTypes.h"
 #include "sandbox/server/ContentTables.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
 #include <iterator>
@@ -77,9 +79,7 @@ MsgProphesyBossCfgRes bossOf(int32_t boss, int32_t stars) {
 
 /// The deck that the player chose for the fight, of the cards and the hero that they hold.
 LineUp lineUpOf(SandboxPlayer& player, const MsgProphesyFightReq& request) {
-    LineUp lineUp{.name = player.profile.name, .level = player.profile.level, .playerId = player.profile.playerId};
-    if (const auto* hero = player.findHero(request.heroInstanceId))
-        lineUp.heroDefId = hero->record.heroDefId;
+    LineUp lineUp = player.lineUp(player.findHero(request.heroInstanceId));
     for (const int32_t id : request.cardInstanceIds) {
         if (const SC_CARDINFO* card = player.findCard(id))
             lineUp.cardDefIds.push_back(card->cardDefId);
@@ -87,9 +87,14 @@ LineUp lineUpOf(SandboxPlayer& player, const MsgProphesyFightReq& request) {
     return lineUp;
 }
 
-LineUp bossLineUpOf(int32_t boss, int32_t stars) {
+LineUp bossLineUpOf(Sandbox& sandbox, int32_t boss, int32_t stars) {
     const MsgProphesyBossCfgRes config = bossOf(boss, stars);
-    LineUp lineUp{.heroDefId = config.bossHeroId};
+    // The boss is the hero that the book shows: by its name, at its definition's level, with its gems.
+    LineUp lineUp{.name = formatText("hero_#0", config.bossHeroId / SandboxPlayer::kHeroIdsAType),
+                  .level = config.bossHeroId % SandboxPlayer::kHeroIdsAType,
+                  .heroDefId = config.bossHeroId};
+    for (const int32_t gem : config.heroGemIds)
+        lineUp.heroGemHp += figuresOf(sandbox).gemHp(gem);
     std::ranges::copy_if(config.cardDefIds, std::back_inserter(lineUp.cardDefIds), [](int32_t id) { return id > 0; });
     return lineUp;
 }
@@ -114,7 +119,7 @@ void answerFight(Sandbox& sandbox, Session& session, BookRun& run, const MsgProp
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::MagicBook),
                 .params = {request.bossId, request.starLevel},
-                .enemy = bossLineUpOf(request.bossId, request.starLevel),
+                .enemy = bossLineUpOf(sandbox, request.bossId, request.starLevel),
                 .own = lineUpOf(player, request),
                 .onEnd = [&sandbox, score](Session& session, bool isWon) {
                     if (isWon)

@@ -16,7 +16,6 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Decks.h"
 #include "sandbox/server/answers/Login.h"
-#include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
 #include <array>
@@ -238,18 +237,18 @@ MsgBattleZoneRankListR zoneRanks(int32_t zone) {
 
 MsgGetBattleCardGoupRes cardGroup(Sandbox& sandbox, SandboxPlayer& player) {
     const WarCopiesState& copies = player.state<WarCopiesState>();
-    const Figures& figures = figuresOf(sandbox);
     const int64_t time = now();
     MsgGetBattleCardGoupRes group;
     for (const SandboxPlayer::Hero& hero : player.heroes) {
         const SC_HEROINFO& record = hero.record;
-        const int32_t level = record.heroDefId % kIdsAType;
+        const HeroCopy whole = heroCopyOf(sandbox, player, hero);
         BattleHero copy{.instanceId = record.heroId,
-                        .heroTypeId = record.heroDefId / kIdsAType,
-                        .level = level,
-                        .hp = figures.findHero(record.heroDefId).getHp(level),
+                        .heroTypeId = whole.type,
+                        .level = whole.level,
+                        .hp = whole.hp,
                         .skillId = record.skillIds[0],
                         .innateSkillIds = {record.talentIds.begin(), record.talentIds.end()},
+                        .gemIds = whole.gemDefIds,
                         .awakeningId = hero.awakenLevel};
         if (copies.fallen.contains({false, record.heroId})) {
             copy.hp = 0;
@@ -261,7 +260,7 @@ MsgGetBattleCardGoupRes cardGroup(Sandbox& sandbox, SandboxPlayer& player) {
     }
     for (const SC_CARDINFO& card : player.cards) {
         BattleCard copy{.instanceId = card.cardId,
-                        .hp = figures.makeCard(card.cardId, card.cardDefId).hp,
+                        .hp = fullCardHpOf(sandbox, player, card),
                         .cardDefId = card.cardDefId,
                         .extraSkillId = card.evolveSkillId};
         copy.skills.skillIds = {card.skills[0].id, card.skills[1].id, card.skills[2].id};

@@ -94,8 +94,13 @@ Json::Value Figures::Card::toJson() const {
         {{"id", id}, {"def", defId}, {"af", int{isArtifact}}, {"hp", hp}, {"atk", atk}, {"cd", cd}});
 }
 
+int Figures::wholeHpOf(const LineUp& side) const {
+    return findHero(side.heroDefId).getHp(side.level, side.heroAwakening) + side.heroGemHp;
+}
+
 Json::Value Figures::describe(const LineUp& side, const std::vector<Card>& cards) const {
     const Hero hero = findHero(side.heroDefId);
+    const int wholeHp = wholeHpOf(side);
     Json::Value player = ScriptWriter::object({{"name", side.name},
                                                {"lvl", side.level},
                                                {"icon", hero.type},
@@ -106,8 +111,8 @@ Json::Value Figures::describe(const LineUp& side, const std::vector<Card>& cards
                                                {"s1", hero.skillId},
                                                {"innate", ScriptWriter::list(hero.innateIds)},
                                                {"ha", side.heroAwakening},
-                                               {"hp", side.heroHp.value_or(hero.getHp(side.level, side.heroAwakening))},
-                                               {"hpmax", hero.getHp(side.level, side.heroAwakening)}});
+                                               {"hp", side.heroHp.value_or(wholeHp)},
+                                               {"hpmax", wholeHp}});
     for (const Card& card : cards)
         player["cards"].append(card.toJson());
     return player;

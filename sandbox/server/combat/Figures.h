@@ -47,6 +47,8 @@ public:
     /// What a gem adds to the hit points of whom it is set on.
     int gemHp(int gemDefId) const;
 
+    /// The side's hero unhurt: at the side's level, its awakening and gems counted.
+    int wholeHpOf(const LineUp& side) const;
     /// The player record of a script's first step.
     Json::Value describe(const LineUp& side, const std::vector<Card>& cards) const;
 

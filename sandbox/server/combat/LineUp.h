@@ -13,7 +13,9 @@ struct LineUp {
     std::string name = "monster_1";
     int32_t level = 10;
     int32_t heroDefId = 401;
-    int32_t heroAwakening = 0; ///< Its awakening level, which adds to its hit points.
+    int32_t heroAwakening = 0;  ///< Its awakening level, which adds to its hit points.
+    int32_t heroInstanceId = 0; ///< The player's own hero, whose gems count; 0 for any other.
+    int32_t heroGemHp = 0;      ///< What the gems set in the hero add to its hit points.
     std::vector<int32_t> cardDefIds;
     std::vector<int32_t> artifactDefIds;
     int64_t playerId = 0; ///< 0 for a monster.

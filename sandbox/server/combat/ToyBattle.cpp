@@ -35,8 +35,8 @@ ToyBattle::ToyBattle(const Figures& figures, const Terms& terms)
     for (size_t index = 0; index < m_sides.size(); ++index) {
         const LineUp& lineUp = terms.sides[index];
         const Figures::Hero hero = figures.findHero(lineUp.heroDefId);
-        Side& side = m_sides[index] = {.hp = lineUp.heroHp.value_or(hero.getHp(lineUp.level, lineUp.heroAwakening)),
-                                       .skillId = hero.skillId};
+        Side& side =
+            m_sides[index] = {.hp = lineUp.heroHp.value_or(figures.wholeHpOf(lineUp)), .skillId = hero.skillId};
 
         int id = kFirstCardId * static_cast<int>(index + 1);
         m_numCards[index] = lineUp.cardDefIds.size();

@@ -6,6 +6,10 @@ namespace qf {
 
 enum class GENDER : int32_t { None = 0, Male = 1, Female = 2 };
 
+/// The head faces of the guides, which stand for a player who has chosen no face of their own.
+inline constexpr int32_t kGuideBoyFace = 10'000;
+inline constexpr int32_t kGuideGirlFace = 10'001;
+
 /// The values of a player's profile that the server changes one at a time.
 enum class PlayerProperty : int32_t {
     Energy = 1,

@@ -29,6 +29,10 @@ struct WQXReward {
     void fields(auto& io) { io(rankFrom, rankTo, wire::shortList<int32_t>(rewards)); }
 };
 
+/// A page or table of these messages holds as many entries as its count byte says: those that a short body leaves
+/// out are empty ones.
+inline constexpr wire::ListRule kByteCountedPage{.cap = UINT8_MAX};
+
 struct RankPageBody {
     /// Any other mode appends the rows.
     enum class Mode : uint8_t { Replace = 0, Append = 1, Unchanged = 3 };
@@ -40,14 +44,16 @@ struct RankPageBody {
     Mode listMode = Mode::Replace;
     std::vector<WQXUserBetScoreInfo> rows;
 
-    void fields(auto& io) { io(listKey, myRank, myScore, rewardTaken, listMode, wire::list<uint8_t>(rows)); }
+    void fields(auto& io) {
+        io(listKey, myRank, myScore, rewardTaken, listMode, wire::list<uint8_t>(rows, kByteCountedPage));
+    }
 };
 
 struct RewardTiersBody {
     bool append = false; ///< Otherwise the tiers replace those held.
     std::vector<WQXReward> tiers;
 
-    void fields(auto& io) { io(append, wire::list<uint8_t>(tiers)); }
+    void fields(auto& io) { io(append, wire::list<uint8_t>(tiers, kByteCountedPage)); }
 };
 
 } // namespace qf

@@ -425,10 +425,11 @@ TEST_F(HandlerActivityMonoPolyTest, TheOwnTempleRollEndsTheDecisionAndARivalsIsQ
         played = rolled;
     };
     MsgRichmanTempleAward own;
-    own.num = 4;
+    own.num = 250;
+    own.diceResult = 203;
     deliverMessage(own);
     EXPECT_THAT(sent, ElementsAre(MsgRichmanInfoReq::ID, MsgRichmanRoundRollReq::ID));
-    EXPECT_EQ(played, 4);
+    EXPECT_EQ(played, 203) << "the dice show the faces that were rolled, not the amount of a visit";
     EXPECT_THAT(queuedActions(), IsEmpty());
     MsgRichmanTempleAward rival;
     rival.ownerUser = 3;

@@ -20,6 +20,8 @@ using testing::IsEmpty;
 using WarEvent = HandlerLegionEvent;
 
 constexpr int32_t kPaladin = 5; ///< Of the sample tables, with a definition at level 1.
+/// Beyond the last level that the sample tables define a hero at.
+constexpr int32_t kUndefinedLevel = 120;
 
 /// The guild handler's transport war, fed as the message queue feeds it.
 class LegionShipWarTest : public GuiTest {
@@ -87,7 +89,7 @@ protected:
     template <class Msg>
     static Msg roster(int64_t firstUuid) {
         Msg message;
-        message.heroes = {{.uuid = firstUuid, .hp = 900, .heroType = kPaladin, .level = 77},
+        message.heroes = {{.uuid = firstUuid, .hp = 900, .heroType = kPaladin, .level = kUndefinedLevel},
                           {.uuid = firstUuid + 1, .hp = 0, .heroType = kPaladin, .level = 1, .deathTime = 5}};
         message.cards = {{.uuid = firstUuid + 10, .hp = 50, .cardDefId = 301},
                          {.uuid = firstUuid + 11, .hp = 0, .cardDefId = 401, .deathTime = 7},
@@ -174,7 +176,7 @@ TEST_F(LegionShipWarTest, TeamsShareOneIdMapAndAnswerTheirSources) {
     EXPECT_THAT(ids, IsEmpty());
 
     const HeroConfig& heroes = *HeroConfig::getInstance();
-    ASSERT_EQ(heroes.getHeroDef(kPaladin, 77), nullptr);
+    ASSERT_EQ(heroes.getHeroDef(kPaladin, kUndefinedLevel), nullptr);
     ASSERT_NE(heroes.getHeroDef(kPaladin, 1), nullptr);
     EXPECT_EQ(legion.getShipHeroInfoByInsId(1)->heroDefId, heroes.getHeroDef(kPaladin, 1)->id)
         << "the transport team falls back on the first level";

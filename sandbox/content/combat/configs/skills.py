@@ -100,9 +100,6 @@ def files():
     actions = [action(kind, skill.effect) for kind, skill in SKILLS.items()]
     yield "Skill.xml", xml_table([*actions, PLAIN_ATTACK], "Skill")
     yield "Buff.xml", xml_table((dict(id=id, sprite=name) for id, name in enumerate(BUFFS, 1)), "Buff")
-    yield "MonsterName.xml", xml_table(
-        dict(m_sKey=f"monster_{id}", m_sDisplayName=f"MONSTER_NAME_{id}") for id, _ in enumerate(MONSTERS, 1)
-    )
 
 
 def texts():

@@ -5,10 +5,13 @@ the talents being chosen as below.
 """
 from collections import namedtuple
 
+from combat.configs.skills import MAX_LEVEL as TOP_SKILL_LEVEL, MAX_TALENT_LEVEL as TOP_TALENT_LEVEL, MONSTERS
 from contentbuild.tables import proto_table, xml_table
 
 TERRAN, ELF, ORC, UNDEAD = range(4)
-MAX_LEVEL, MAX_AWAKENING, FIRST_AWAKENING_STAR = 5, 5, 4
+# A hero stands at its owner's level, and the modes that copy a hero name its definition by its type and that level:
+# every level that a player reaches has one, as far as the id's last two digits go.
+MAX_LEVEL, MAX_AWAKENING, FIRST_AWAKENING_STAR = 99, 5, 4
 
 Hero = namedtuple("Hero", "name race star text")
 HEROES = dict(enumerate((Hero(*row) for row in [
@@ -43,8 +46,8 @@ def levels(id, hero):
         yield dict(
             id=id * 100 + level, typeid=id, displayName=f"HERO_{id}", iLvl=level,
             expToNextLvl=400 * hero.star * level if level < MAX_LEVEL else 0, expUsed=200 * hero.star * level,
-            **{f"innateSkill{slot + 1}": talent(id, slot) * 100 + level for slot in range(3)}, innateSkill4=0,
-            skillID1=id * 100 + level, skillID2=0, sp1=100, sp2=0, combatPower=0.9 + hero.star / 20,
+            **{f"innateSkill{slot + 1}": talent(id, slot) * 100 + min(level, TOP_TALENT_LEVEL) for slot in range(3)},
+            innateSkill4=0, skillID1=id * 100 + min(level, TOP_SKILL_LEVEL), skillID2=0, sp1=100, sp2=0, combatPower=0.9 + hero.star / 20,
             resolveNum=10 * hero.star,
         )
 
@@ -87,6 +90,12 @@ def evolution_costs():
                 yield dict(HeroDefId=id * 100 + level, EvolutCount=count, EvolutCost=400 * hero.star * count, HeroNumNeed=1)
 
 
+def monster_names():
+    """The names that a battle's side may go by: the monsters', and a hero's where one stands as a boss."""
+    yield from (dict(m_sKey=f"monster_{id}", m_sDisplayName=f"MONSTER_NAME_{id}") for id, _ in enumerate(MONSTERS, 1))
+    yield from (dict(m_sKey=f"hero_{id}", m_sDisplayName=f"HERO_{id}") for id in HEROES)
+
+
 def files():
     yield "HeroCardType.xml.proto", proto_table("HeroCardTypeMsgTable", (hero_type(*entry) for entry in HEROES.items()))
     yield "HeroCardDef.xml.proto", proto_table("HeroCardDefMsgTable", (row for e in HEROES.items() for row in levels(*e)))
@@ -94,6 +103,7 @@ def files():
     yield "HeroEvolutCfg.xml", xml_table(evolution_costs(), "HeroEvolut")
     yield "RandTalentType.xml", document(talent_types())
     yield "RandTalent.xml", document(talent_pools())
+    yield "MonsterName.xml", xml_table(monster_names(), "Data")
     yield "Baptize.xml", xml_table((dict(times=10 * n, min=2 * n - 1, max=2 * n + 2) for n in range(1, 5)), "Level")
 
 

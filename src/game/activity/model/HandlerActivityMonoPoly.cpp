@@ -532,7 +532,7 @@ void HandlerActivity::onMonoPolyMapInfoRes(const MsgRichmanMapInfoRes& message) 
     own.name = StringUtilEx::formatSystemFont(HandlerRole::getInstance()->getName(), true);
     own.cellIndex = static_cast<int16_t>(map.currCell);
     own.gold = message.gold;
-    own.headHeroId = HandlerGameMenu::getInstance()->getCurrentHeadFace();
+    own.headHeroId = HandlerGameMenu::getInstance()->getShownHeadFace();
     own.level = HandlerRole::getInstance()->getLevel();
     map.players.insert(map.players.begin(), own);
 
@@ -701,7 +701,7 @@ void HandlerActivity::onMonoPolyTempleRes(const MsgRichmanTempleAward& message) 
     if (message.ownerUser == kOwnMonoPolyUser) {
         requestMonoPolyInfo();
         requestMonoPolyRoll(MonoPolyAction::kNone, 0, 0, true);
-        hooks.playMonoPolyTempleRoll(message.num, message.rewards);
+        hooks.playMonoPolyTempleRoll(message.diceResult, message.rewards);
         return;
     }
     RICHMAN_ACTION_EVENT visit;

@@ -2,6 +2,7 @@
 
 #include "game/cards/view/CardResMgr.h"
 #include "game/cards/view/PictureAdvanced.h"
+#include "protocol/records/PlayerProperty.h"
 
 namespace qf {
 
@@ -16,8 +17,8 @@ public:
 
     static constexpr int kNoId = -1;
     /// Hero ids that stand for the guides of the tutorial.
-    static constexpr int kGuideBoy = 10'000;
-    static constexpr int kGuideGirl = 10'001;
+    static constexpr int kGuideBoy = kGuideBoyFace;
+    static constexpr int kGuideGirl = kGuideGirlFace;
 
     ~PictureCard() override;
 

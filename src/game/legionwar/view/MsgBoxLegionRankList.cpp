@@ -165,7 +165,7 @@ void MsgBoxLegionRankList::updateMyRankPanelInfo() {
         m_PicHead->setPieceInfo(guildBannerPiece(ranked ? entry.heroId : handler.getWarGuildBanner()));
     } else {
         m_LblName->setText(StringUtilEx::formatSystemFont(ranked ? entry.name.str() : profile.name, true));
-        m_PicHead->setHeroInfo(ranked ? entry.heroId : HandlerGameMenu::getInstance()->getCurrentHeadFace(),
+        m_PicHead->setHeroInfo(ranked ? entry.heroId : HandlerGameMenu::getInstance()->getShownHeadFace(),
                                GameDefine::CARD_SIZE::Small);
     }
     m_rewards.show(rankings.getAwardItemData(m_type, rank), ranked);

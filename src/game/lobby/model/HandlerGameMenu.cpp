@@ -287,6 +287,13 @@ int32_t HandlerGameMenu::getCurrentHeadFace() const {
     return m_session.chosenFace != 0 ? m_session.chosenFace : HandlerRole::getInstance()->getProfile().faceId;
 }
 
+int32_t HandlerGameMenu::getShownHeadFace() const {
+    const int32_t face = getCurrentHeadFace();
+    if (face > 0 && face != kGuideBoyFace && face != kGuideGirlFace)
+        return face;
+    return HandlerRole::getInstance()->getGender() == GENDER::Female ? kGuideGirlFace : kGuideBoyFace;
+}
+
 void HandlerGameMenu::setHeadFace(int32_t faceId) {
     MsgSetFace request;
     request.faceId = faceId;

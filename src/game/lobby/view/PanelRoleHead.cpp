@@ -35,9 +35,7 @@ void PanelRoleHead::onShow() {
 
 void PanelRoleHead::updateRoleInfo() {
     const HandlerRole& player = *HandlerRole::getInstance();
-    const int guide = player.getGender() == GENDER::Female ? PictureCard::kGuideGirl : PictureCard::kGuideBoy;
-    const int face = HandlerGameMenu::getInstance()->getCurrentHeadFace();
-    m_PicFace->setHeroInfo(face > 0 ? face : guide, GameDefine::CARD_SIZE::Small);
+    m_PicFace->setHeroInfo(HandlerGameMenu::getInstance()->getShownHeadFace(), GameDefine::CARD_SIZE::Small);
     m_LblLevel->setText(std::to_string(player.getLevel()));
     m_LblName->setText(StringUtilEx::formatSystemFont(player.getName()));
     m_ProgressExp->setProgress(player.getProfile().exp, 0, std::max(1, player.getLevelUpExp()));
