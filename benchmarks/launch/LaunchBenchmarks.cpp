@@ -8,22 +8,26 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace qf {
 namespace {
 
-/// The launch's CPU time, over that of the reference run in turns with it. This build's came to 1.84 and 2.93 in two
-/// runs: the reference's own time still moves more than the launch's, and the limit lets this build pass.
-constexpr double kMostTimesTheReference = 3.3;
+/// The launch's CPU time, over that of the reference run in turns with it. This build's came to 0.98 to 1.06 at rest
+/// and beside other work on the same cores, and to 1.11 and 1.16 when the launch was made to cost a tenth more: the
+/// limit stands between the two.
+constexpr double kMostTimesTheReference = 1.08;
 /// Two frames at 60 a second.
 constexpr double kLongestFrameMilliseconds = 33;
 constexpr double kMostMegabytes = 100;
 /// One frame at 60 a second.
 constexpr double kMostOpeningMilliseconds = 16;
-/// Launches with GL stubbed, each followed by the reference: the best of each is told against the best of the other,
-/// since a busy machine only ever adds to them.
+/// Launches with GL stubbed, each followed by the reference. The two of a pair run under the same load, so each pair's
+/// ratio holds what the machine did to both; the middle pairs' ratios are kept, and those of the pairs in which a burst
+/// of other work fell on one of the two are left out.
 constexpr int kTimedLaunches = 9;
+constexpr size_t kMiddlePairs = 5;
 /// Launches that draw: every one of them must keep each frame and its peak within their limits.
 constexpr int kDrawnLaunches = 10;
 /// Empty windows, whose smallest peak is what the drawn launches' peaks are told above.
@@ -32,6 +36,15 @@ constexpr int kEmptyWindows = 3;
 double medianOf(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
+}
+
+/// The mean of the `kept` values in the middle, with as many of the highest as of the lowest left out.
+double middleMeanOf(std::vector<double> values, size_t kept) {
+    std::ranges::sort(values);
+    const size_t first = (values.size() - kept) / 2;
+    return std::accumulate(values.begin() + static_cast<ptrdiff_t>(first),
+                           values.begin() + static_cast<ptrdiff_t>(first + kept), 0.0) /
+           static_cast<double>(kept);
 }
 
 /// The sandbox, in this process, and the game's data folder, after a first launch that has signed in and stored the
@@ -139,6 +152,11 @@ void launchToLobby(benchmark::State& state) {
     const double referenceSeconds = medianOf(timed.referenceSeconds);
     const double bestLaunch = *std::ranges::min_element(timed.launchSeconds);
     const double bestReference = *std::ranges::min_element(timed.referenceSeconds);
+    const double ratio = middleMeanOf(timed.ratios, kMiddlePairs);
+    std::printf(
+        "to the lobby without GL: %.3f s of CPU, its reference %.3f s (medians of %d), %.3f times in the middle "
+        "%zu pairs (limit %.2f)\n",
+        launchSeconds, referenceSeconds, kTimedLaunches, ratio, kMiddlePairs, kMostTimesTheReference);
     state.counters["median_ratio"] = medianOf(timed.ratios);
     state.counters["best_cpu_s"] = bestLaunch;
     state.counters["best_reference_cpu_s"] = bestReference;
@@ -149,8 +167,8 @@ void launchToLobby(benchmark::State& state) {
     state.counters["reference_us_an_object"] = referenceSeconds * kMicrosecondsPerSecond / std::max(timed.windows, 1.0);
     state.counters["stubbed_frame_ms"] = timed.longestFrameMilliseconds;
     state.counters["frame_wall_ms"] = drawn.longestFrameWallMilliseconds;
-    reportAtMost(state, {{"CPU to the lobby without GL, times the reference's, best of nine each",
-                          bestLaunch / bestReference, kMostTimesTheReference},
+    reportAtMost(state, {{"CPU to the lobby without GL, times the reference's, the middle five of nine pairs", ratio,
+                          kMostTimesTheReference},
                          {"longest frame on the way in ten launches, CPU ms", drawn.longestFrameMilliseconds,
                           kLongestFrameMilliseconds},
                          {"highest peak of ten launches, MB above an empty GL window", drawn.mostMegabytesAboveEmpty,

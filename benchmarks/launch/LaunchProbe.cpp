@@ -25,7 +25,7 @@ constexpr char kProbeProgram[] = "quillfen-launch-probe";
 std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
                                            const std::string& dataFolder) {
     const std::string resultFile = dataFolder + ".figures";
-    const std::string openingsFile = dataFolder + ".openings";
+    const std::string recordFile = dataFolder + ".launch";
     std::string kindArgument = std::to_string(static_cast<int>(kind));
     // By its full path, found beside this program, so that a profiler that follows the launch sees the probe.
     std::error_code unknown;
@@ -36,7 +36,7 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
                                        deploymentFile.c_str(),
                                        dataFolder.c_str(),
                                        resultFile.c_str(),
-                                       openingsFile.c_str(),
+                                       recordFile.c_str(),
                                        nullptr};
     pid_t child = 0;
     if (const int error =

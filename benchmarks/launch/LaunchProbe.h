@@ -15,8 +15,8 @@ enum class LaunchKind {
     RealGraphics,
     /// The game with GL stubbed, which once in the lobby opens the heaviest boxes and screens one after another.
     OpenHeaviest,
-    /// The game with GL stubbed, which writes down the files and folders that it opened on the way to the lobby and
-    /// how many windows it built, for the reference.
+    /// The game with GL stubbed, which writes down, frame by frame, the files and folders that it opened on the way
+    /// to the lobby and how many windows it had built, for the reference.
     ListOpenings,
     /// No game: the plain work of the launch that ListOpenings wrote down (ReferenceWork).
     Reference,

@@ -1,7 +1,8 @@
 // The launch that the benchmarks measure, as a program of its own: the game's code and the libraries that the game
 // loads, and nothing of the benchmarks or of the sandbox, so that what it costs to start is what a player's start
 // costs. Arguments: the kind of launch (a LaunchKind), the deployment file, the data folder, the file that the
-// figures are written to, and the file of the openings that ListOpenings writes and Reference reads.
+// figures are written to, and the file of the launch's record (LaunchRecord) that ListOpenings writes and Reference
+// reads.
 
 #include "base/ILogUtil.h"
 #include "base/Log.h"
@@ -182,7 +183,7 @@ double openHeaviest(Engine& engine, double& opened) {
 
 /// As the game runs on a phone: on the real clock, each frame drawn in full and shown, and images decoded behind it.
 std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& deploymentFile,
-                                        const std::string& dataFolder, const std::string& openingsFile) {
+                                        const std::string& dataFolder, const std::string& recordFile) {
     std::optional<OpenedFiles> opened;
     if (kind == LaunchKind::ListOpenings)
         opened.emplace(std::vector<std::string>{QF_CONTENT_DIR, dataFolder});
@@ -201,20 +202,23 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
     const auto deadline = SteadyClock::now() + kPatience;
     double longest = 0;
     double longestWall = 0;
+    LaunchRecord record;
     while (!isLobbyShown()) {
         const auto start = SteadyClock::now();
         if (start > deadline) {
             logError("The lobby did not show within %lld s", static_cast<long long>(kPatience.count()));
             return std::nullopt;
         }
-        if (opened)
-            opened->hear();
         const double cpuStart = threadMilliseconds();
         engine.runFrame();
         if (kind == LaunchKind::RealGraphics)
             app.window().present();
         longest = std::max(longest, threadMilliseconds() - cpuStart);
         longestWall = std::max(longestWall, Milliseconds(SteadyClock::now() - start).count());
+        if (opened) {
+            opened->hear(record.windowsByFrame.size());
+            record.windowsByFrame.push_back(countBuiltWindows());
+        }
         std::this_thread::sleep_until(start + kFrameInterval);
     }
     LaunchFigures figures = figuresSoFar(longest);
@@ -223,26 +227,26 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
     if (kind == LaunchKind::OpenHeaviest)
         figures.worstOpeningMilliseconds = openHeaviest(engine, figures.opened);
     if (opened) {
-        const std::vector<Opening> openings = opened->take();
-        if (openings.empty() || !writeOpenings(openingsFile, figures.windowsBuilt, openings))
+        record.openings = opened->take();
+        if (record.openings.empty() || record.windowsByFrame.empty() || !writeRecord(recordFile, record))
             return std::nullopt;
     }
     return figures;
 }
 
-/// The plain work of a launch, from the openings that a ListOpenings launch wrote down.
-std::optional<LaunchFigures> runReference(const std::string& openingsFile) {
-    double objects = 0;
-    std::vector<Opening> openings;
-    if (!readOpenings(openingsFile, objects, openings)) {
-        logError("No openings to read in %s", openingsFile.c_str());
+/// The plain work of a launch, from the record that a ListOpenings launch wrote down.
+std::optional<LaunchFigures> runReference(const std::string& recordFile) {
+    std::optional<LaunchRecord> record = readRecord(recordFile);
+    if (!record) {
+        logError("No launch to do again in %s", recordFile.c_str());
         return std::nullopt;
     }
-    ReferenceWork work(std::move(openings), static_cast<size_t>(objects));
+    const auto windows = static_cast<double>(record->windowsByFrame.back());
+    ReferenceWork work(std::move(*record), kFrameInterval);
     if (!work.run())
         return std::nullopt;
     LaunchFigures figures = figuresSoFar(0);
-    figures.windowsBuilt = objects;
+    figures.windowsBuilt = windows;
     return figures;
 }
 
@@ -261,14 +265,14 @@ struct ErrorSink : ILogSink {
 int runProbe(int argc, char** argv) {
     constexpr int kArguments = 6;
     if (argc != kArguments) {
-        std::fprintf(stderr, "usage: %s KIND DEPLOYMENT DATA FIGURES OPENINGS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s KIND DEPLOYMENT DATA FIGURES RECORD\n", argv[0]);
         return EXIT_FAILURE;
     }
     const auto kind = static_cast<LaunchKind>(std::atoi(argv[1]));
-    const std::string openingsFile = argv[5];
+    const std::string recordFile = argv[5];
     const auto figures = kind == LaunchKind::EmptyWindow ? showEmptyWindow()
-                         : kind == LaunchKind::Reference ? runReference(openingsFile)
-                                                         : launchGame(kind, argv[2], argv[3], openingsFile);
+                         : kind == LaunchKind::Reference ? runReference(recordFile)
+                                                         : launchGame(kind, argv[2], argv[3], recordFile);
     if (!figures)
         return EXIT_FAILURE;
     std::ofstream(argv[4]) << figures->cpuSeconds << ' ' << figures->peakMegabytes << ' '

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 namespace qf {
 namespace {
@@ -36,6 +37,11 @@ OpenedFiles::OpenedFiles(const std::vector<std::string>& folders)
                 watch(entry.path().string());
         }
     }
+    // Finding the subfolders opened each of them under the watch of the folder above: those openings are this
+    // listing's, not the launch's, which must not be told to list them again.
+    hear(0);
+    m_openings.clear();
+    m_lastOpening.clear();
 }
 
 OpenedFiles::~OpenedFiles() {
@@ -51,7 +57,8 @@ void OpenedFiles::watch(const std::string& folder) {
         m_folders[watch] = folder;
 }
 
-void OpenedFiles::hear() {
+void OpenedFiles::hear(size_t frame) {
+    m_frame = frame;
     alignas(inotify_event) std::array<char, kEventBytes> buffer;
     for (ssize_t length; (length = read(m_descriptor, buffer.data(), buffer.size())) > 0;) {
         for (ssize_t at = 0; at < length;) {
@@ -65,7 +72,7 @@ void OpenedFiles::hear() {
             const std::string path = event.len > 0 ? folder->second + '/' + event.name : folder->second;
             if (event.mask & IN_OPEN) {
                 m_lastOpening[path] = m_openings.size();
-                m_openings.push_back({.path = path, .isFolder = (event.mask & IN_ISDIR) != 0});
+                m_openings.push_back({.path = path, .isFolder = (event.mask & IN_ISDIR) != 0, .frame = m_frame});
             } else if (const auto opened = m_lastOpening.find(path); opened != m_lastOpening.end()) {
                 m_openings[opened->second].wasRead = true;
             }
@@ -74,7 +81,7 @@ void OpenedFiles::hear() {
 }
 
 std::vector<Opening> OpenedFiles::take() {
-    hear();
+    hear(m_frame);
     if (m_lostSome) {
         logError("The system lost some of the files opened");
         return {};
@@ -88,30 +95,40 @@ std::vector<Opening> OpenedFiles::take() {
     return openings;
 }
 
-bool writeOpenings(const std::string& file, double objects, const std::vector<Opening>& openings) {
+bool writeRecord(const std::string& file, const LaunchRecord& record) {
     std::ofstream out(file);
-    out << objects << '\n';
-    for (const Opening& opening : openings)
+    for (const uint64_t windows : record.windowsByFrame)
+        out << windows << ' ';
+    out << '\n';
+    for (const Opening& opening : record.openings)
         out << (opening.isFolder  ? kFolderMark
                 : opening.wasRead ? kReadMark
                                   : kMappedMark)
-            << ' ' << opening.path << '\n';
+            << ' ' << opening.frame << ' ' << opening.path << '\n';
     return static_cast<bool>(out);
 }
 
-bool readOpenings(const std::string& file, double& objects, std::vector<Opening>& openings) {
+std::optional<LaunchRecord> readRecord(const std::string& file) {
     std::ifstream in(file);
-    if (!(in >> objects))
-        return false;
-    in.ignore();
-    for (std::string line; std::getline(in, line);) {
-        constexpr size_t kPathStart = 2;
-        if (line.size() <= kPathStart)
-            return false;
-        openings.push_back(
-            {.path = line.substr(kPathStart), .isFolder = line[0] == kFolderMark, .wasRead = line[0] == kReadMark});
+    LaunchRecord record;
+    std::string line;
+    std::getline(in, line);
+    std::istringstream frames(line);
+    for (uint64_t windows = 0; frames >> windows;)
+        record.windowsByFrame.push_back(windows);
+    for (char mark = 0; in >> mark;) {
+        Opening& opening = record.openings.emplace_back();
+        in >> opening.frame;
+        in.ignore();
+        std::getline(in, opening.path);
+        opening.isFolder = mark == kFolderMark;
+        opening.wasRead = mark == kReadMark;
+        if (!in || opening.path.empty() || opening.frame >= record.windowsByFrame.size())
+            return std::nullopt;
     }
-    return !openings.empty();
+    if (record.windowsByFrame.empty() || record.openings.empty())
+        return std::nullopt;
+    return record;
 }
 
 } // namespace qf

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,15 @@ struct Opening {
     bool isFolder = false;
     /// Whether anything was read from the file through a read call, not only through a mapping.
     bool wasRead = false;
+    /// The launch's frame in which it was heard of, counted from 0.
+    size_t frame = 0;
+};
+
+/// What a launch did on its way to the lobby, frame by frame, for the reference to do again at the same pace.
+struct LaunchRecord {
+    /// How many windows the launch had built by the end of each of its frames.
+    std::vector<uint64_t> windowsByFrame;
+    std::vector<Opening> openings;
 };
 
 /// Hears, from the system, every file and folder that this process opens within the folders given and their
@@ -23,8 +34,9 @@ public:
     OpenedFiles& operator=(const OpenedFiles&) = delete;
     ~OpenedFiles();
 
-    /// Takes in what the system has told so far. Called often, as each frame, lest its queue of events overflow.
-    void hear();
+    /// Takes in what the system has told so far, as of `frame`. Called at the end of each frame, lest its queue of
+    /// events overflow.
+    void hear(size_t frame);
     /// Each opening so far, in order, repeats kept, of files that are still there. Empty, with the reason logged,
     /// when the system lost some.
     std::vector<Opening> take();
@@ -36,15 +48,16 @@ private:
     /// The last opening of each path, which a read that follows belongs to.
     std::map<std::string, size_t> m_lastOpening;
     bool m_lostSome = false;
+    size_t m_frame = 0;
 
     int m_descriptor = -1;
     /// The folder of each watch, by its number.
     std::map<int, std::string> m_folders;
 };
 
-/// Writes the openings, one a line, after a first line with `objects`: what the reference that reads them builds.
-bool writeOpenings(const std::string& file, double objects, const std::vector<Opening>& openings);
-/// Reads what writeOpenings wrote. False when the file is missing or damaged.
-bool readOpenings(const std::string& file, double& objects, std::vector<Opening>& openings);
+/// Writes the record: a line with the windows built by the end of each frame, then the openings, one a line.
+bool writeRecord(const std::string& file, const LaunchRecord& record);
+/// Reads what writeRecord wrote. None when the file is missing or damaged.
+std::optional<LaunchRecord> readRecord(const std::string& file);
 
 } // namespace qf

@@ -2,21 +2,24 @@
 
 #include "benchmarks/probe/OpenedFiles.h"
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qf {
 
 struct PlainObject;
 
-/// The launch's work done plainly, as a reference that runs on the same machine, in turns with the launch: it opens
-/// and reads what the launch opened and read, and builds a tree of as many plain objects as the launch built windows,
-/// each of a window's size. Its CPU time moves with the machine's speed as the launch's does, so a launch measured
-/// against it holds on any machine and at any hour.
+/// The launch's work done plainly, as a reference that runs on the same machine, in turns with the launch: frame by
+/// frame, at the launch's pace, it opens and reads what the launch opened and read, and builds as many plain objects
+/// as the launch had built windows, each with the blocks that a window allocates. Its CPU time moves with the
+/// machine's speed as the launch's does, so a launch measured against it holds on any machine and at any hour.
 class ReferenceWork {
 public:
-    ReferenceWork(std::vector<Opening> openings, size_t objects);
+    ReferenceWork(LaunchRecord record, std::chrono::duration<double> frameInterval);
 
     ReferenceWork(const ReferenceWork&) = delete;
     ReferenceWork& operator=(const ReferenceWork&) = delete;
@@ -27,9 +30,15 @@ public:
     bool run();
 
 private:
-    std::vector<Opening> m_openings;
-    size_t m_objects = 0;
-    std::unique_ptr<PlainObject> m_tree;
+    void nameStyles();
+    void findStyles(PlainObject& object, size_t index) const;
+    void buildUpTo(size_t objects);
+
+    LaunchRecord m_record;
+    std::chrono::duration<double> m_frameInterval;
+    std::vector<std::unique_ptr<PlainObject>> m_objects;
+    std::vector<std::string> m_styleNames;
+    std::unordered_map<std::string, size_t> m_styles;
 };
 
 } // namespace qf

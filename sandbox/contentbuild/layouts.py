@@ -48,6 +48,7 @@ def furnish_dialog(window, attributes):
 
 
 SCROLLS_ACROSS, SCROLLS_DOWN = 1, 2
+SIGN_OF_MORE_SUFFIX = "More"
 
 
 def lay_sign_of_more(parent, window, attributes, sign_attributes):
@@ -67,6 +68,9 @@ def lay_sign_of_more(parent, window, attributes, sign_attributes):
     y = float(attributes.get("y", 0)) + (float(attributes["height"]) - sign_height) * scale
     sign = Xml.Element("Picture", look=attributes["sign_of_more"], x=attributes.get("x", "0"), y=f"{y:g}",
                        width=attributes["width"])
+    # Named after its list, so that a box whose code sizes the list can move the sign with the list's bottom edge.
+    if "id" in attributes:
+        sign.set("id", f"{attributes['id']}{SIGN_OF_MORE_SUFFIX}")
     if scaled:
         sign.attrib |= {"scale": attributes["scale"], "anchor_point": attributes["anchor_point"]}
     sign.tail = window.tail

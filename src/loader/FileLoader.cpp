@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "loader/FileCache.h"
-#include "loader/Package.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 
@@ -12,6 +11,21 @@
 namespace qf {
 
 using Handlers = EventHandlers<FileLoaderEvent>;
+
+namespace {
+
+/// The result of a try whose bytes are not those that the package list describes.
+constexpr int32_t kNotAsListed = CURLE_BAD_CONTENT_ENCODING;
+constexpr size_t kMd5Digits = 32;
+
+/// A package list's MD5 text in lower case, or nothing when it is not one that a file can be checked against.
+std::string md5Of(const std::string& listed) {
+    const bool isDigest =
+        listed.size() == kMd5Digits && listed.find_first_not_of("0123456789abcdefABCDEF") == listed.npos;
+    return isDigest ? StringUtil::tolower(listed) : std::string();
+}
+
+} // namespace
 
 void FileLoader::terminate() {
     stop();
@@ -33,7 +47,7 @@ bool FileLoader::loadFile(const std::string& localName, const std::string& remot
     if (loadFileFromCache(localName, onLoaded))
         return true;
 
-    const Target target{localName, ISystemUtil::getInstance()->getExternalFileDir() + localName};
+    const Target target = targetOf(localName, remoteName);
     const TransferId id = ++m_lastTransferId;
     {
         const std::scoped_lock lock(m_fileInfoMutex);
@@ -98,21 +112,45 @@ bool FileLoader::beginDownloading(const Info& info) {
 size_t FileLoader::downloading(const Info&, std::string_view bytes) {
     if (bytes.empty())
         return 0;
-    if (!m_file)
+    m_fileSize += static_cast<int64_t>(bytes.size());
+    if (isLargerThanListed())
+        return 0; // Stops a server that sends more than the file before it fills the storage.
+    if (!m_file) {
         m_file.emplace(m_target.fullPath);
-    return m_file->write(bytes) ? bytes.size() : 0;
+        m_fileDigest.emplace(Digest::Algorithm::Md5);
+    }
+    if (!m_file->write(bytes))
+        return 0;
+    if (!m_target.md5.empty())
+        m_fileDigest->update(asBytes(bytes));
+    return bytes.size();
+}
+
+bool FileLoader::isLargerThanListed() const {
+    return m_target.size >= 0 && m_fileSize > m_target.size;
+}
+
+bool FileLoader::isAsListed() {
+    if (m_target.size >= 0 && m_fileSize != m_target.size)
+        return false;
+    return m_target.md5.empty() || toHexString(m_fileDigest->final()) == m_target.md5;
 }
 
 void FileLoader::postDownloading(Info& info) {
-    if (info.result == CURLE_OK) {
+    if (isLargerThanListed()) {
+        info.result = kNotAsListed;
+    } else if (info.result == CURLE_OK) {
         if (isAborted())
             info.result = CURLE_ABORTED_BY_CALLBACK;
         else if (!m_file)
             info.result = CURLE_GOT_NOTHING;
+        else if (!isAsListed())
+            info.result = kNotAsListed;
         else if (!m_file->commit())
             info.result = CURLE_WRITE_ERROR;
     }
     m_file.reset();
+    m_fileSize = 0;
 }
 
 void FileLoader::endDownloading(const Info& info) {
@@ -164,9 +202,23 @@ void FileLoader::onDownloadingMsg(const MsgLocFileLoader& message) {
     }
 }
 
+const Package::FILE_INFO_tag* FileLoader::findListing(const std::string& localName,
+                                                      const std::string& remoteName) const {
+    const bool isFromPackage = m_remotePackage && m_remotePackage->isRemoteFileInPackage(remoteName);
+    return isFromPackage ? m_remotePackage->getFileInfo(localName) : nullptr;
+}
+
+FileLoader::Target FileLoader::targetOf(const std::string& localName, const std::string& remoteName) const {
+    Target target{localName, ISystemUtil::getInstance()->getExternalFileDir() + localName};
+    if (const Package::FILE_INFO_tag* listed = findListing(localName, remoteName)) {
+        target.md5 = md5Of(listed->md5);
+        target.size = listed->size;
+    }
+    return target;
+}
+
 void FileLoader::addToCache(const FileLoaderEvent& file) {
-    const bool isFromPackage = m_remotePackage && m_remotePackage->isRemoteFileInPackage(file.remoteName);
-    const Package::FILE_INFO_tag* listed = isFromPackage ? m_remotePackage->getFileInfo(file.localName) : nullptr;
+    const Package::FILE_INFO_tag* listed = findListing(file.localName, file.remoteName);
     m_cache.addFileCacheRecord({.localName = file.localName,
                                 .remoteName = file.remoteName,
                                 .fullPath = file.fullPath,

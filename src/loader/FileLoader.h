@@ -1,14 +1,15 @@
 #pragma once
 
 #include "base/AtomicFile.h"
+#include "base/Digest.h"
 #include "loader/FileLoaderEvent.h"
 #include "loader/ILoaderBase.h"
+#include "loader/Package.h"
 #include "net/local/LoaderMessages.h"
 
 namespace qf {
 
 class FileCache;
-class Package;
 
 /// Writes remote files to the external file directory. A file appears under its name only once it is whole.
 class FileLoader final : public ILoaderBase {
@@ -32,6 +33,10 @@ private:
     struct Target {
         std::string localName;
         std::string fullPath;
+        /// What the package list promises of the file: its MD5 in lower case, empty for none, and its size, -1 for
+        /// none. A download that differs is not kept.
+        std::string md5;
+        int32_t size = -1;
     };
 
     struct FILE_INFO_tag {
@@ -53,6 +58,11 @@ private:
     bool loadFileFromCache(const std::string& localName, const FileHandler& onLoaded);
     void onDownloadingMsg(const MsgLocFileLoader& message);
     void addToCache(const FileLoaderEvent& file);
+    /// The package list's entry for a file that comes from the package's server.
+    const Package::FILE_INFO_tag* findListing(const std::string& localName, const std::string& remoteName) const;
+    Target targetOf(const std::string& localName, const std::string& remoteName) const;
+    bool isLargerThanListed() const;
+    bool isAsListed();
     /// Nothing once that transfer has been cancelled, although its file may have been asked for again.
     static std::optional<Target> findTarget(const Info& info);
     static std::optional<FILE_INFO_tag> findEntry(const MsgLocFileLoader& message);
@@ -69,6 +79,8 @@ private:
     // The worker's: where the request in its hands goes, and the file of this try once any data has come.
     Target m_target;
     std::optional<AtomicFile> m_file;
+    std::optional<Digest> m_fileDigest;
+    int64_t m_fileSize = 0;
 };
 
 } // namespace qf

@@ -402,6 +402,23 @@ TEST_F(GodRuinsJourney, TheRecordsListTheFightsWhoseSlotFightsReplay) {
     expect("PanelPvpGodsVideoItem[1]/m_LblVideoIndex", "Slot 2");
     shot("fights");
 
+    // Left with its slot fights open, the log opens on them again; closed, it opens on the records.
+    const auto leaveAndComeBack = [this] {
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+        tap("m_Panel_Main/m_BtnRecord");
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+        wait(0.5f);
+    };
+    leaveAndComeBack();
+    EXPECT_TRUE(isShown("PanelPvpGodsVideoItem[1]/m_BtnPlayBack"));
+    tap("PanelPvpGodsBattleVideoList/m_BtnClose");
+    awaitGone("PanelPvpGodsBattleVideoList");
+    leaveAndComeBack();
+    EXPECT_FALSE(isShown("PanelPvpGodsBattleVideoList"));
+    tap("PanelPvpGodsLogItem[0]/m_BtnPlayBack");
+    ASSERT_TRUE(await("PanelPvpGodsVideoItem[1]/m_BtnPlayBack"));
+
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.setView(nullptr);
     tap("PanelPvpGodsVideoItem[1]/m_BtnPlayBack");

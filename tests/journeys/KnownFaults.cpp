@@ -14,30 +14,8 @@ struct KnownFault {
     std::string_view shows;
 };
 
-constexpr std::array kKnownFaults{
-    // Card faces: the attack and hit points with their bonus, the level, in pale figures over the portrait.
-    KnownFault{".m_LblAtk (", "stands out"},
-    KnownFault{".m_LblHp (", "stands out"},
-    KnownFault{".m_LblLevel (", "stands out"},
-    // Prices on the gold buttons and the wheel's gold tiles: light figures on gold.
-    KnownFault{".m_LbNum (", "stands out"},
-    KnownFault{".m_PanelGold.m_Label (", "stands out"},
-    KnownFault{".m_BtnUpgradeHonor (", "stands out"},
-    KnownFault{".m_PanelGemExchangeTemplate.m_BtnExchange (", "stands out"},
-    // Figures over a full gold progress bar.
-    KnownFault{".m_LblProgress (", "stands out"},
-    KnownFault{".m_PanelExp.m_LblPercent (", "stands out"},
-    // A battle's floating figures, over whatever the battle shows behind them.
-    KnownFault{".m_LblFloatingTemplate (", "stands out"},
-    // The sign-in box's day, the booty chooser's names, the stronghold map's names, the tutorial's centre text.
-    KnownFault{".m_PanelSign.m_BtnDay.m_LblDay (", "stands out"},
-    KnownFault{".m_Card_Panel.", "stands out"},
-    KnownFault{".m_LblCenterText (", "stands out"},
-    KnownFault{"Ember Hall", "stands out"},
-    // The boxes whose list grows with them up to the screen's height: a sign laid over the list's bottom edge would
-    // stay where the layout put it as the list grows, so the rows that still run on once it has grown show none.
-    KnownFault{".m_Slider.m_List runs on", "no sign of more"},
-};
+/// None waits at present: a fault found is mended, or listed here with the words that the checks find for it.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const std::string& fault) {
     return std::ranges::any_of(kKnownFaults, [&](const KnownFault& known) {

@@ -16,6 +16,7 @@
 #include "gui/controls/RandomContainer.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/controls/Slider.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -574,6 +575,14 @@ bool scrollsDown(const ScrollContainer& list) {
     return list.hasScrollState(SCROLL_STATE_VERTICAL) && !list.hasScrollState(SCROLL_STATE_HORIZONTAL);
 }
 
+/// A list whose rows come up from under its bottom edge: one that scrolls down, or one that the slider holding it
+/// drags up in its place, as in a box that grows on its first touch until it has grown.
+bool bringsRowsUp(const ScrollContainer& list) {
+    const auto* slider = dynamic_cast<const Slider*>(list.getParent());
+    return scrollsDown(list) ||
+           (slider && slider->hasSlideState(SLIDE_STATE_VERTICAL) && !slider->hasSlideState(SLIDE_STATE_HORIZONTAL));
+}
+
 /// Whether the list's content runs on past its bottom, out of sight.
 bool runsOnBelow(ScrollContainer& list) {
     const float shownTo = list.getScrollPosition().y + list.getHeight();
@@ -631,7 +640,7 @@ ScrollContainer* listOf(const IWindow& window) {
 /// fade that says that rows run on below: the rows pass under it on their way out of sight.
 bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect& coverRect) {
     ScrollContainer* list = listOf(window);
-    if (!list || isAbove(*list, cover) || !scrollsDown(*list))
+    if (!list || isAbove(*list, cover) || !bringsRowsUp(*list))
         return false;
     const Rect view = windowRect(*list);
     return coverRect.top >= view.top && coverRect.top < view.bottom && coverRect.bottom >= view.bottom - kMoreProbe &&

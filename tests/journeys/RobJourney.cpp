@@ -165,7 +165,10 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "15 diamonds"));
     tap("MsgBoxCommon/m_BtnYes");
-    dismissNotice("already taken revenge");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "already taken revenge"));
+    shot("revenge refused");
+    tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
 }
 

@@ -210,6 +210,40 @@ TEST_F(FileLoaderTest, ANewDigestOutdatesAFileForGood) {
     EXPECT_THAT(index(), Not(HasSubstr("<file")));
 }
 
+TEST_F(FileLoaderTest, AFileUnlikeItsListingIsNotKept) {
+    const std::string digest = md5("sound");
+    struct Case {
+        const char* body;
+        std::string md5;
+        const char* size;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"sound", digest, "5", CURLE_OK},
+        {"sound", StringUtil::toupper(digest), "", CURLE_OK},
+        {"sound", "not a digest", "", CURLE_OK},
+        {"spoilt", digest, "", CURLE_BAD_CONTENT_ENCODING},
+        {"sound", "", "4", CURLE_BAD_CONTENT_ENCODING},
+        {"soundly", digest, "5", CURLE_BAD_CONTENT_ENCODING},
+    };
+    for (const Case& file : cases) {
+        SCOPED_TRACE(file.body + (' ' + file.md5) + ' ' + file.size);
+        const std::optional<ExpectedError> failed =
+            file.code == CURLE_OK ? std::nullopt
+                                  : std::optional<ExpectedError>(std::in_place, "curl downloading failed");
+        files.removeFileFromCache("a");
+        std::filesystem::remove(storage.path("a"));
+        web.replace("/android/en/p1/a", WebResponse{file.body});
+        const std::string size = *file.size ? formatText(R"( size="#0")", file.size) : "";
+        setRemoteList(formatText(R"(<r><p name="p1"><f path="a" md5="#0"#1/></p></r>)", file.md5, size));
+        files.loadFile("a", packages.getRemoteUrlForLocalFile("a"), handler);
+        runFrame();
+        EXPECT_EQ(last.code, file.code);
+        EXPECT_EQ(files.isFileDownloaded("a"), file.code == CURLE_OK);
+        EXPECT_EQ(std::filesystem::exists(storage.path("a")), file.code == CURLE_OK);
+    }
+}
+
 TEST_F(FileLoaderTest, AKillDuringADownloadLeavesNothingPartialAndLosesNothing) {
     // The child runs this test afresh, with a sandbox of its own, and is told where to store its files.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

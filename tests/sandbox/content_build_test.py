@@ -47,7 +47,7 @@ class ContentBuildTest(unittest.TestCase):
     def test_a_list_that_scrolls_down_gets_its_sign_of_more_over_its_bottom_edge(self):
         looks = '<looks><more height="20"/><column scroll_state="2" sign_of_more="more"/></looks>'
         layout = (
-            '<Panel><List look="column" x="10" y="30" width="200" height="100"/>'
+            '<Panel><List id="m_List" look="column" x="10" y="30" width="200" height="100"/>'
             '<List look="column" y="8" width="50" height="60" scale="0.5 0.5 1" anchor_point="0 0"/>'
             '<List look="column" width="50" height="60" sign_of_more=""/>'
             '<List look="column" width="50" height="60" scroll_state="1"/>'
@@ -63,6 +63,8 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual([(sign["x"], sign["y"], sign["width"], sign["height"]) for sign in signs],
                          [("10", "110", "200", "20"), ("0", "28", "50", "20")])
         self.assertEqual(signs[1]["scale"], "0.5 0.5 1")
+        # A list's own id names its sign, for the code that sizes the list; one with none gets none.
+        self.assertEqual([sign.get("id") for sign in signs], ["m_ListMore", None])
         self.assertEqual([child.tag for child in windows[-1]], ["window_layout", "List"])
         self.assertNotIn("sign_of_more", Xml.tostring(panel, encoding="unicode"))
 

@@ -1,3 +1,4 @@
+#include "base/math/UiMath.h"
 #include "gui/actions/ActionAnimate.h"
 #include "gui/actions/ActionBeizer.h"
 #include "gui/actions/ActionLerp.h"
@@ -177,6 +178,36 @@ TEST_F(Actions, ALerpReportsEveryValueAndACurveBends) {
     step(0.25f, 4);
     EXPECT_EQ(window->getPosition(), (Vector3{100, 0, 0}));
     EXPECT_THAT(values, ElementsAre(25, 50, 75, 100));
+}
+
+TEST_F(Actions, ATweenEndsOnItsEndValueAndHandsOnWhatItsLastStepLeft) {
+    // An instant move still waits for a step, and keeps of it all but the least duration.
+    ActionMoveTo move(window, {}, {30, 40, 0}, 0);
+    move.start();
+    move.systemUpdate(0.1f);
+    EXPECT_EQ(window->getPosition(), (Vector3{30, 40, 0}));
+    EXPECT_FALSE(move.isRunning());
+    EXPECT_FLOAT_EQ(move.getLeftOverTime(), 0.1f - UiMath::TOL);
+
+    ActionAlphaTo fade(window, 1, 0.25f, 0);
+    fade.start();
+    fade.systemUpdate(0.01f);
+    EXPECT_FLOAT_EQ(window->getColorScale().w, 0.25f);
+    EXPECT_FALSE(fade.isRunning());
+
+    // Growing adds to the scale that the window has when it starts.
+    ActionScaleBy grow(window, {1, 1, 1}, 0.5f);
+    grow.start();
+    grow.systemUpdate(2);
+    EXPECT_EQ(window->getScale(), (Vector3{2, 2, 2}));
+    EXPECT_FLOAT_EQ(grow.getLeftOverTime(), 1.5f);
+
+    // A curve that overshoots carries the window past its end on the way.
+    ActionMoveTo overshoot(window, {}, {100, 0, 0}, 1);
+    overshoot.setTween(TWEEN_TYPE::Back, EASE_TYPE::Out);
+    overshoot.start();
+    overshoot.systemUpdate(0.5f);
+    EXPECT_GT(x(), 100);
 }
 
 TEST_F(Actions, KeyFramesAddToTheWindowAndAnnounceTheirKeysOnceAPass) {

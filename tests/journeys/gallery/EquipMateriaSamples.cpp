@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
@@ -15,6 +16,19 @@ void openPack(JourneyTest& game, PanelEquipMateriaPack::BOX_HAVE_TYPE box) {
     ScreenMgr::getInstance()->getScreen<ScreenEquipMateriaPack>()->panel().setWindShow(
         PanelEquipMateriaPack::WIN_EQUIP_BOX, box);
     game.open(ScreenId::EquipMateriaPack);
+    game.wait(1);
+}
+
+/// Turns the card in the slot, paying for it where the pool's free turns are spent.
+void turnCard(JourneyTest& game, int slot) {
+    game.tap(formatText("m_BtnGamble_#0", slot));
+    game.wait(1);
+    if (!game.isShown("MsgBoxCommon"))
+        return;
+    game.tap("MsgBoxCommon/m_BtnMoney");
+    game.wait(1);
+    if (game.isShown("MsgBoxCommon"))
+        game.tap("MsgBoxCommon/m_BtnYes");
     game.wait(1);
 }
 
@@ -37,15 +51,15 @@ void addEquipMateriaSamples(Gallery& gallery) {
     gallery.add("ScreenEquipMateriaFlop.drawn", [](JourneyTest& game) {
         game.open(ScreenId::EquipMateriaFlop);
         game.wait(1);
-        game.tap("m_BtnGamble_0");
+        turnCard(game, 0);
+        turnCard(game, 4);
+    });
+    // The pool's prizes come in their order: the third card turned is its multiplier, marked as received in the list.
+    gallery.add("ScreenEquipMateriaFlop.multiplier", [](JourneyTest& game) {
+        game.open(ScreenId::EquipMateriaFlop);
         game.wait(1);
-        game.tap("m_BtnGamble_4");
-        game.wait(1);
-        game.tap("MsgBoxCommon/m_BtnMoney");
-        game.wait(1);
-        if (game.isShown("MsgBoxCommon"))
-            game.tap("MsgBoxCommon/m_BtnYes");
-        game.wait(1);
+        for (const int slot : {0, 4, 8})
+            turnCard(game, slot);
     });
     // One smelting, one waiting behind it, one ready to collect.
     gallery.add("ScreenEquipMateriaSmelt.queue", [](JourneyTest& game) {

@@ -13,6 +13,8 @@ constexpr int32_t kMorwensCall = 31;
 constexpr int32_t kWildOutpost = 1;
 constexpr int32_t kOwnWatchtower = 3;
 constexpr int32_t kWolvesMill = 4;
+/// A stronghold that nobody holds, fought over as the sandbox's war opens.
+constexpr int32_t kFoughtOver = 5;
 constexpr const char* kOwnRows = "m_PanelMyGroup/m_LstMyGroup/PanelLegionNewWarGroupItem[3]";
 
 /// The war's state comes with the guild's screen; the military screen then asks for the troops.
@@ -71,6 +73,8 @@ void addStrongholdSamples(Gallery& gallery) {
     gallery.add("MsgBoxLegionNewWarHoldDetail.own", [](JourneyTest& game) { showDetail(game, kOwnWatchtower, 0); });
     gallery.add("MsgBoxLegionNewWarHoldDetail.backUp",
                 [](JourneyTest& game) { showDetail(game, kWolvesMill, kMorwensCall); });
+    // A stronghold in battle: the fire burns by its garrison.
+    gallery.add("MsgBoxLegionNewWarHoldDetail.battle", [](JourneyTest& game) { showDetail(game, kFoughtOver, 0); });
     const char* row = "MsgBoxLegionNewWarHoldTeam/m_Panel/m_LstTeam/PanelLegionNewWarHoldTeamItem[0]";
     gallery.add("MsgBoxLegionNewWarHoldTeam", [row](JourneyTest& game) { showTeam(game, kWildOutpost, row); });
     gallery.add("MsgBoxLegionNewWarHoldTeam.players",

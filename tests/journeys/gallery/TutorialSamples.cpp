@@ -73,11 +73,12 @@ void addTutorialSamples(Gallery& gallery) {
                     .text = "Your letters wait here. Tap the mail.",
                     .controlPath = kMailButton});
     });
+    // The words stand at the top of the area, so it leaves them room above the button's ring.
     gallery.add("PanelTutorial.onTarget", [](JourneyTest& game) {
         play(game, {.type = Type::Right,
                     .text = "The campaign starts here",
                     .controlPath = kMapButton,
-                    .size = {260, 170, 0},
+                    .size = {300, 240, 0},
                     .dialogType = Dialog::CenterText});
     });
     gallery.add("PanelTutorial.skip", [](JourneyTest& game) {

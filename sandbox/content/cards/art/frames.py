@@ -69,7 +69,8 @@ def medal(outline, color):
         48, 48,
         group(path(outline, fill=INK, stroke=INK, stroke_width=6), filter=shadow()),
         path(outline, fill=radial(*MATERIALS[color][1:], at=(0.4, 0.3), reach=0.75), stroke=metal(), stroke_width=3.2),
-        ellipse(24, 15, 10, 4.5, fill=linear("#ffffff/0.4", "#ffffff/0")),
+        # The gloss stays on the rim, above the figure that the medal carries.
+        ellipse(24, 10, 9, 3, fill=linear("#ffffff/0.4", "#ffffff/0")),
     )
 
 
@@ -93,9 +94,10 @@ def pictures():
         yield f"card_head_evolved_{color}", svg(96, 96, border(96, 96, color, "gold", 5), ornaments)
     yield "card_cost_medal", medal(spokes(24, 24, [20], 6), "blue")
     yield "card_wait_medal", medal(disc(24, 24, 18), "dark")
-    yield "card_level_medal", medal("M24 5Q32 9 40 8Q42 33 24 43Q6 33 8 8Q16 9 24 5Z", "amber")
-    fading = linear("#05081a/0.9", (0.45, "#05081a/0.7"), "#05081a/0", to=(1, 0))
-    yield "card_stat_plate", svg(130, 52, rect(-10, 4, 140, 60, fill=fading, filter=blur(2)))
+    yield "card_level_medal", medal("M24 5Q32 9 40 8Q42 33 24 43Q6 33 8 8Q16 9 24 5Z", "bronze")
+    # The plate stays dark under the whole of the longest figures with their bonus, and fades only past them.
+    fading = linear("#05081a/0.9", (0.75, "#05081a/0.85"), "#05081a/0", to=(1, 0))
+    yield "card_stat_plate", svg(150, 52, rect(-10, 4, 160, 60, fill=fading, filter=blur(2)))
     yield "card_star_plate", svg(96, 28, rect(0, 0, 96, 28, fill=linear("#05081a/0", "#05081a/0.9")))
     for name, look in RELICS.items():
         yield f"relic_{name}", relic(*look)

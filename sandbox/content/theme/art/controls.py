@@ -4,9 +4,14 @@ from .svg import *
 BAR = 24
 
 
+# The figures that stand over a bar are outlined light letters: a fill as pale as they are would leave only their
+# outline to read, so the gold bar is filled in the deeper amber.
+FILLS = {"gold": "amber"}
+
+
 def progress(color):
     """As large as the track, with a clear margin: a progress bar draws its fill from the track's very edge."""
-    light, middle, dark = MATERIALS[color]
+    light, middle, dark = MATERIALS[FILLS.get(color, color)]
     return svg(
         BAR,
         BAR,

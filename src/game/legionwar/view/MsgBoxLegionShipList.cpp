@@ -205,7 +205,8 @@ bool MsgBoxLegionShipList::postAttachedFromXml() {
                       .list = m_List,
                       .closeButton = close,
                       .growing = {picBg, frame, shadow},
-                      .filler = filler});
+                      .filler = filler,
+                      .following = {bind<Picture>("m_Slider/m_ListMore")}});
     LegionShipWar& handler = war();
     handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_LIST_INFO, this, &MsgBoxLegionShipList::onShipListInfo);
     handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_BATTLE, this,

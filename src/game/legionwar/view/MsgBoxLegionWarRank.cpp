@@ -140,7 +140,8 @@ bool LegionWarRankBox::postAttachedFromXml() {
                       .list = m_List,
                       .closeButton = close,
                       .growing = {picBg, frame, shadow},
-                      .filler = filler});
+                      .filler = filler,
+                      .following = {bind<Picture>("m_Slider/m_ListMore")}});
     // The refresh waits for the box to have grown: it stands where the box grew.
     m_expanding.onExpanded = [this] { m_BtnRefresh->setVisible(true); };
     m_expanding.onCollapsed = [this] { m_BtnRefresh->setVisible(false); };

@@ -283,12 +283,13 @@ void PanelPvpRobLogItem::onRevengeResult(const HandlerPvpEvent& event) {
     constexpr int32_t kShownByNumber[] = {3, 5};
     switch (static_cast<RevengeResult>(event.value)) {
     case RevengeResult::Ok: HandlerCombat::getInstance()->beginFight(); return;
-    case RevengeResult::Protected: notice("PVP_ROB_LOG_ITEM_REVENGE_FAILED_PROTECTED"); return;
-    case RevengeResult::AlreadyRevenged: notice("PVP_ROB_LOG_ITEM_REVENGE_FAILED_REVENGED"); return;
+    // A refusal answers the player's own question, so it is told at once and waits for OK.
+    case RevengeResult::Protected: alert(tr("PVP_ROB_LOG_ITEM_REVENGE_FAILED_PROTECTED")); return;
+    case RevengeResult::AlreadyRevenged: alert(tr("PVP_ROB_LOG_ITEM_REVENGE_FAILED_REVENGED")); return;
     case RevengeResult::NotEnoughCash: pay(money_type::Cash, kMoreThanAnyBalance, {}); return;
     }
     if (std::ranges::find(kShownByNumber, event.value) != std::end(kShownByNumber))
-        notice("PVP_ROB_LOG_ITEM_REVENGE_FAILED_#0", event.value);
+        alert(trMarkup("PVP_ROB_LOG_ITEM_REVENGE_FAILED_#0", event.value));
 }
 
 } // namespace qf

@@ -124,7 +124,20 @@ bool ScreenPvpLog::initialize() {
 
 void ScreenPvpLog::onPreEnterScreen() {
     PanelScreen::onPreEnterScreen();
+    // A list of slot fights left open, as when one of them was watched, is open again on the way back.
+    showVideoList(m_isVideoListShown);
+}
+
+void ScreenPvpLog::onPostExitScreen() {
+    // The list closes itself with its own button, so what it shows on leaving is what it shows on coming back.
+    m_isVideoListShown = m_videoList && m_videoList->isVisible();
+    PanelScreen::onPostExitScreen();
+}
+
+void ScreenPvpLog::reset() {
+    // Another game's fights are not shown.
     showVideoList(false);
+    PanelScreen::reset();
 }
 
 void ScreenPvpLog::showVideoList(const GodRuinFightMeta& fight) {
@@ -135,6 +148,7 @@ void ScreenPvpLog::showVideoList(const GodRuinFightMeta& fight) {
 }
 
 void ScreenPvpLog::showVideoList(bool shown) {
+    m_isVideoListShown = shown;
     if (m_videoList)
         m_videoList->setVisible(shown);
 }

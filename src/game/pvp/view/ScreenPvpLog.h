@@ -51,11 +51,15 @@ public:
     void showVideoList(bool shown);
     PanelPvpGodsBattleVideoList* getVideoList() const { return m_videoList; }
 
+    void reset() override;
+
 protected:
     void onPreEnterScreen() override;
+    void onPostExitScreen() override;
 
 private:
     PanelPvpGodsBattleVideoList* m_videoList = nullptr;
+    bool m_isVideoListShown = false;
 };
 
 } // namespace qf
