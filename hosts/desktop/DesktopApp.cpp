@@ -128,6 +128,10 @@ constexpr std::array kKeptPlaces{
     KeptPlace{.box = "MsgBoxMonoPolyBlockShop",
               .returnButton = "MsgBoxMonoPolyBlockShop/m_BtnClose",
               .question = "MSGBOX_MONOPOLY_BLOCK_SHOP_C_CLOSE_CONFIRM"},
+    // The choice on a rival's house, or in the prison: the fight, which needs neither gold nor a card, and Yes.
+    KeptPlace{.box = "MsgBoxMonoPolyOption",
+              .returnButton = "MsgBoxMonoPolyOption/m_PanelOption2/m_BtnFightOption2",
+              .question = "MONOPOLY_OTHER_HOUSE_FIGHT"},
     // The maze's chest, reached: opened as it is, which costs nothing, where raising it would.
     KeptPlace{.screen = ScreenId::Maze, .returnButton = "PanelMazeSelectBox/m_BtnCurr"},
 };

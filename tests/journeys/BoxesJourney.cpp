@@ -215,7 +215,7 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItO
 
     // The player is asked about a break, over the screen; after the reconnect the server sends the answer again.
     send(MsgShopBuyReq::ID);
-    delays.onConnectionBreak();
+    delays.onConnectionBreak(AfterBreak::AskThePlayer);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
     delays.onReconnected();

@@ -80,6 +80,11 @@ TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMe
     ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultDungeon/m_PanelCondition2/m_PicWin"));
     wait(1);
     shot("result");
+    // The caption lies on the result's own frame, not over the dimmed screen behind it.
+    IWindow& result = *driver().find("MsgBoxCombatResult/m_PanelResultDungeon");
+    IWindow& caption = *driver().find("MsgBoxCombatResult/m_PanelResultDungeon/m_LblTapToContinue");
+    EXPECT_LE(caption.toScreen({0, caption.getHeight(), 0}).y, result.toScreen({0, result.getHeight(), 0}).y);
+    EXPECT_GE(caption.toScreen({}).y, result.toScreen({}).y);
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 6);
     tap("MsgBoxCombatResult");
     // The conditions' drops are told: the three met dropped one each.

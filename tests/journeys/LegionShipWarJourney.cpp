@@ -12,6 +12,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/LegionShipWar.h"
+#include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/HeroCopies.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/Matchers.h"
@@ -194,6 +195,58 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
     tap("MsgBoxCombatResult");
     ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+}
+
+TEST_F(LegionShipWarJourney, TheLevelWheelWaitsThroughABreakThatThePlayerIsAskedAboutAndItsFightPlays) {
+    // The rob is lost on its way and the connection breaks: the wheel waits, as the attack's own time limit does,
+    // while the player takes time over the question, and the rob that goes again after the reconnect plays its fight.
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    MessageServer& messages = sandbox().messages();
+    const ToleratedError lost("receive message failed"), unsent("send message ");
+    messages.loseRequestOnce<MsgAttackBattleGuildReq>();
+    ASSERT_TRUE(robConvoy(0));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    wait(1);
+    ASSERT_THAT(messages.received<MsgAttackBattleGuildReq>(), testing::IsEmpty());
+    messages.cut();
+    ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes"));
+    wait(MsgBoxRollSelector::noFaceSeconds() + 1);
+    MsgBoxRollSelector& wheel = *MsgBoxRollSelector::getInstance();
+    ASSERT_TRUE(wheel.isSpinning()) << driver().tree();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().awaitThat("the fight", [&] { return combat.isCombatRunning(); }));
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
+    EXPECT_EQ(messages.received<MsgAttackBattleGuildReq>().size(), 1U);
+}
+
+TEST_F(LegionShipWarJourney, ARobLetsGoOfAFightThatCameForAFlowThatHasGoneAndPlaysItsOwn) {
+    // A fight's script came after the flow that was to begin it had gone, as a reconnect may bring it: it is held,
+    // and never begun.
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    pushScript(sandbox().messages(), fullFieldScript(figuresOf(sandbox())));
+    wait(1);
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    ASSERT_FALSE(combat.isCombatRunning());
+    ASSERT_TRUE(robConvoy(0));
+    ASSERT_TRUE(chooseTeam());
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    combat.setView(nullptr);
+    wait(1);
+    EXPECT_FALSE(combat.isCombatRunning()) << "the wheel spins before the rob's own fight";
+    ASSERT_TRUE(driver().awaitThat("the fight", [&] { return combat.isCombatRunning(); }));
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
+    wait(1.5f);
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
 }
 
 TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUntilTheNextWarIsPlaced) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/Player.h"
 
 #include <filesystem>
 
@@ -339,6 +340,53 @@ TEST_F(LoginJourney, AQuestionAboutABreakThatGoesUnansweredIsAskedAgain) {
     }
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(2));
     EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(1)) << "the game went on without a restart";
+}
+
+// Answers that do not come on the way in
+
+TEST_F(LoginJourney, ALoginThatNoServerAnswersIsTakenForABreakWhoseRetryStartsAgain) {
+    // Each server takes the connection and says nothing.
+    server().once([](Session&, const MsgClientLoginToL&) {});
+    server().once([](Session&, const MsgClientLoginToG&) {});
+    ASSERT_TRUE(start());
+    for (const size_t logins : {1U, 2U}) {
+        ASSERT_TRUE(awaitQuestion("Reconnect?")) << logins;
+        EXPECT_FALSE(isShown("PanelProgress"));
+        EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(logins - 1));
+        answer("m_BtnYes");
+    }
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(3));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2));
+}
+
+TEST_F(LoginJourney, TheCompletedTutorialsLostOnTheWayInComeThroughAReconnect) {
+    for (const size_t launches : {1U, 2U}) {
+        server().loseAnswerOnce<MsgGetCourseInfo>();
+        if (launches == 1)
+            ASSERT_TRUE(start());
+        else
+            IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame()) << launches;
+        EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(launches));
+        EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(launches)) << "no restart was needed";
+        EXPECT_FALSE(isShown("PanelProgress"));
+        dismissBoxes();
+    }
+}
+
+TEST_F(LoginJourney, RequestsThatNoneOfReachedTheServerBeforeABreakAreSentAgainAfterTheReconnect) {
+    ASSERT_TRUE(launch());
+    // The restarted game's first ping is hung up on: the requests that follow it on the way in never reach the
+    // server, and the tutorial list goes out on the broken connection.
+    server().once([](Session& session, const MsgPing&) { session.close(); });
+    const ToleratedError unsent("send message "), reset("receive message failed");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitQuestion("Reconnect?"));
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2));
+    EXPECT_THAT(server().received<MsgGetCourseInfo>(), SizeIs(2));
 }
 
 // Before signing in

@@ -322,6 +322,29 @@ TEST_F(MonkeyJourney, LeavesAShopOnTheBoardByItsCloseOnItsWayHome) {
     EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
 }
 
+TEST_F(MonkeyJourney, FightsForARivalsHouseThatItCannotPayForOnItsWayHome) {
+    // The choice on a rival's house keeps the back key. With neither the rent nor a card that takes the house or
+    // passes it, the fight is the way on, and its question's Yes.
+    constexpr int16_t kBeforeARivalsHouse = 12;
+    constexpr int32_t kOntoIt = 1;
+    constexpr int32_t kBelowTheRent = 10;
+    constexpr int32_t kVipCard = 8;
+    constexpr int32_t kRobberCard = 9;
+    ASSERT_TRUE(launch());
+    MonoPolyVault& vault = monoPolyOf(sandbox());
+    ASSERT_TRUE(entersTheBoard(driver(), vault,
+                               [this] { ASSERT_TRUE(tap("m_BtnMonopoly") && awaitScreen(ScreenId::MonoPolyLobby)); }));
+    vault.gold = kBelowTheRent;
+    vault.props.erase(kVipCard);
+    vault.props.erase(kRobberCard);
+    ASSERT_TRUE(standOn(driver(), vault, kBeforeARivalsHouse, kOntoIt));
+    ASSERT_TRUE(tap(Board::kRoll));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyOption/m_PanelOption2/m_BtnFightOption2", Board::kEventSeconds))
+        << driver().tree();
+    Monkey monkey(driver(), kShortSeed);
+    EXPECT_TRUE(monkey.goHome([this] { return driver().isHome(); })) << whatHolds() << driver().tree();
+}
+
 TEST_F(MonkeyJourney, OpensTheMazesChestOnItsWayHome) {
     // The chest's choice keeps the back key, and a tap anywhere seldom meets its Open: a player opens the free chest.
     constexpr int32_t kFirstMap = 1;

@@ -3,6 +3,7 @@
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MonoPolyBlock.h"
@@ -39,7 +40,7 @@ constexpr int32_t kPassStartGold = 200;
 constexpr int32_t kOccupyPrice = 400;
 /// What a won fight pays.
 constexpr int32_t kFightPrize = 300;
-/// The sample board's rival houses: monster_1's of level 2, and monster_2's.
+/// The sample board's rival houses: the first rival's of level 2, and the second's.
 constexpr int16_t kRivalsHouse = 13;
 constexpr int16_t kOtherRivalsHouse = 18;
 constexpr std::string_view kBagButton = "m_PanelBottom/m_BtnProp";
@@ -240,6 +241,25 @@ TEST_F(MonoPolyBoardJourney, AChoiceTheServerNoLongerWaitsForIsReadAgainFromItAn
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+}
+
+// Each rival's row shows the face of the hero it is named after, and the whole of that name.
+TEST_F(MonoPolyBoardJourney, EachRivalsRowShowsTheFaceAndTheWholeNameOfOneHero) {
+    enterBoard();
+    std::vector<std::string> rivalNames;
+    for (const RichmanUserInfo& player : map().players) {
+        if (player.playerId == map().players.front().playerId)
+            continue;
+        const std::string faceName =
+            MonsterNameConfig::getInstance()->getMonsterName(formatText("hero_#0", player.headHeroId));
+        EXPECT_EQ(player.name.str(), faceName) << "the rival in seat " << player.userIndex;
+        rivalNames.push_back(faceName);
+    }
+    std::vector<std::string> shownNames;
+    for (size_t row = 0; row < rivalNames.size(); ++row)
+        shownNames.push_back(
+            driver().text(formatText("m_ListUser/PanelMonoPolyUserItem[#0]/m_PicHeadBg/m_LblName", row)));
+    EXPECT_THAT(shownNames, testing::UnorderedElementsAreArray(rivalNames)) << "no name cut short";
 }
 
 TEST_F(MonoPolyBoardJourney, AGunIsFiredAtTheRivalPickedAfterACancelledChoice) {

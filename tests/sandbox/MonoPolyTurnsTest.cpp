@@ -11,7 +11,8 @@
 namespace qf {
 namespace {
 
-// The sample board: the temple on cell 10, a free plot on 11, the chest on 12 and monster_1's house of level 2 on 13.
+// The sample board: the temple on cell 10, a free plot on 11, the chest on 12 and the first rival's house of level 2
+// on 13.
 constexpr int16_t kTemple = 10;
 constexpr int16_t kFreePlot = 11;
 constexpr int16_t kRivalsHouse = 13;

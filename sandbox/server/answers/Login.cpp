@@ -157,8 +157,8 @@ void answerServers(MessageServer& server, LoginState& state) {
             return;
         for (const Outbox::Sent& sent : missed)
             session.sendFrame(sent.id, sent.frame);
-        if (state.lastRequestAtReconnect.lastIndex > 0)
-            session.send(state.lastRequestAtReconnect);
+        // Also when none has reached it: the client then sends them all again.
+        session.send(state.lastRequestAtReconnect);
     });
     // Each side counts from the login on, whatever answers it.
     server.observe([&state, &server](const MessageServer::Request& request) {

@@ -1,6 +1,7 @@
 #include "sandbox/server/answers/MonoPoly.h"
 
 #include "base/StreamWriter.h"
+#include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
@@ -171,8 +172,15 @@ constexpr int32_t kHundreds = 100;
 constexpr int32_t kHighestFace = 6;
 constexpr int32_t kRivalThrows[] = {4, 3, 5, 2, 6, 1};
 constexpr int32_t kDecimal = 10;
-/// The rivals' portraits, by seat: hero types of the table.
-constexpr int32_t kRivalHeroes[] = {1, 1, 2, 3, 4};
+/// The rivals on entry, by seat: each goes by a hero of the table, its name and its face both.
+constexpr int32_t kRivalHeroes[] = {2, 5, 8};
+constexpr int16_t kRivalCells[] = {11, 4, 9};
+constexpr int16_t kFirstRivalSeat = 2;
+
+/// The name key under which the battles and the board show a rival.
+std::string nameKeyOf(const MonoPolyVault::Rival& rival) {
+    return formatText("hero_#0", rival.heroType);
+}
 
 /// A turn's answer with more events than this comes in parts.
 constexpr size_t kEventsInOneAnswer = 8;
@@ -271,11 +279,11 @@ MsgRichmanMapInfoRes boardOf(const MonoPolyVault& vault) {
         RichmanUserInfo user;
         user.userIndex = rival.seat;
         user.playerId = rival.seat;
-        user.name = rival.nameKey;
+        user.name = nameKeyOf(rival);
         user.cellIndex = rival.cell;
         user.gold = rival.gold;
         user.level = 20 + rival.seat;
-        user.headHeroId = kRivalHeroes[static_cast<size_t>(rival.seat) % std::size(kRivalHeroes)];
+        user.headHeroId = rival.heroType;
         board.users.push_back(user);
     }
     return board;
@@ -290,7 +298,10 @@ void enterBoard(MonoPolyVault& vault) {
     vault.userStatus = 0;
     vault.actionStatus = 0;
     vault.owned = {{13, {2, 2}}, {18, {3, 1}}};
-    vault.rivals = {{2, "monster_1", 11, kEntryGold}, {3, "monster_2", 4, kEntryGold}, {4, "monster_3", 9, kEntryGold}};
+    vault.rivals.clear();
+    for (size_t place = 0; place < std::size(kRivalHeroes); ++place)
+        vault.rivals.push_back(
+            {static_cast<int16_t>(kFirstRivalSeat + place), kRivalHeroes[place], kRivalCells[place], kEntryGold});
     vault.ownThrows = 0;
     vault.rivalThrows = 0;
     vault.bossMaxHp = kBossHp;
@@ -521,7 +532,7 @@ Result fightOwner(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_AC
         return Result::WrongCellType;
     const int16_t owner = owned->second.owner;
     const auto rival = std::ranges::find(vault.rivals, owner, &MonoPolyVault::Rival::seat);
-    const std::string name = rival == vault.rivals.end() ? std::string("monster_1") : rival->nameKey;
+    const std::string name = rival == vault.rivals.end() ? std::string("monster_1") : nameKeyOf(*rival);
     if (!fightWithReplay(sandbox, vault, events, name, kHouseFight, owner))
         return payRent(vault, events);
     events.push_back(event(owner, vault.cell, Act::kHouseLost, vault.cell));

@@ -33,7 +33,7 @@ struct MonoPolyVault {
     };
     struct Rival {
         int16_t seat = 0;
-        std::string nameKey;
+        int32_t heroType = 1; ///< The hero whose name and face the rival goes by.
         int16_t cell = 1;
         int32_t gold = 0;
     };

@@ -185,6 +185,10 @@ TEST(MessageLedger, EveryRequestReachesTheServerOnceThroughReconnectsThatFollowO
         "ssl r s a r a",
         "ssl r ss a l r a",
         "ssl r s a sl r s a ll r ss a",
+        // None has reached the server since the login.
+        "ll r a",
+        "l r s a",
+        "r a l r a",
     };
     for (const std::string_view game : games) {
         SCOPED_TRACE(game);

@@ -134,6 +134,11 @@ bool HandlerCombat::beginFight() {
     return true;
 }
 
+void HandlerCombat::dropIdleBattle() {
+    if (!isCombatRunning())
+        dropBattle();
+}
+
 void HandlerCombat::startCombat(std::string splashText) {
     ++m_numBattlesStarted;
     m_isStarted = true;

@@ -102,6 +102,10 @@ public:
     bool requestFight(const IMsg& request, std::string splashText = {}) override;
     /// Plays the script that the server is about to send, or has just sent.
     bool beginFight();
+    /// Before a fight that `beginFight` is to play is asked for: lets go of a battle that does not play, one that
+    /// came for a flow that has gone and was never begun or one that ended out of sight, which the new fight's opening
+    /// would otherwise find in its place.
+    void dropIdleBattle();
     /// Plays a whole battle from its text, plain or compressed, as a fight of the player's own.
     bool playScript(std::string_view script);
     /// Replays a board-game fight that the server has already fought, from its whole script: plain when it opens as

@@ -73,6 +73,8 @@ constexpr int32_t kLookupSeconds = 15;
 constexpr int32_t kChangeSeconds = 20;
 /// The server plays a whole fight out before it answers.
 constexpr int32_t kBattleSeconds = 25;
+/// The server checks the session that the account service gave the player.
+constexpr int32_t kSignInSeconds = 20;
 /// The host's store shows its own pages.
 constexpr int32_t kPurchaseSeconds = 30;
 /// The host passes a request on to another service.
@@ -429,6 +431,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPVPAwardCfgReq, MsgPVPAwardCfgRes, kLookupSeconds>,
     kAwaits<MsgPVPVideoListReq, MsgPVPVideoListRes, kLookupSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
+    // The way into the game stands behind the loading screen until the servers have let the player in and the
+    // completed tutorials are known.
+    kAwaits<MsgClientLoginToL, MsgLoginServerValidate, kSignInSeconds>,
+    kAwaits<MsgClientLoginToG, MsgGameServerLoginResp, kSignInSeconds>,
+    kAwaits<MsgGetCourseInfo, MsgCourseInfo, kLookupSeconds>,
     kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,

@@ -102,8 +102,9 @@ void MsgDelayMgr::endWait(MsgId answer) {
         Prompts::get().hideWaiting();
 }
 
-void MsgDelayMgr::onConnectionBreak() {
+void MsgDelayMgr::onConnectionBreak(AfterBreak next) {
     m_isConnected = false;
+    m_isRecovering = false;
     // The connection that it was to restore is gone: the next attempt is the second one.
     for (auto& [answer, wait] : m_waits) {
         if (wait.restoresConnection) {
@@ -111,8 +112,7 @@ void MsgDelayMgr::onConnectionBreak() {
             wait.outlivedReconnect = true;
         }
     }
-    // A break that the player is asked about wants the screen; one that this has brought about reconnects at once.
-    if (!std::exchange(m_isRecovering, false) && !m_waits.empty())
+    if (next == AfterBreak::AskThePlayer && !m_waits.empty())
         Prompts::get().hideWaiting();
 }
 

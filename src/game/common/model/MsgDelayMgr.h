@@ -8,6 +8,9 @@
 
 namespace qf {
 
+/// What the game does about a connection that has broken.
+enum class AfterBreak { AskThePlayer, ReconnectAtOnce };
+
 struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
     /// A server's answer is later than its time limit: the connection stands, but has stopped carrying answers.
     QF_EVENT(ANSWER_OVERDUE);
@@ -22,7 +25,8 @@ struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
 ///
 /// A lost server answer is not given up: the connection is made again (see HandlerLogin), the server sends again what
 /// the client has missed, and the client what the server has, so the answer comes after all and whatever waits for it
-/// is let go by its own guard. The spinner stands over the reconnect.
+/// is let go by its own guard. The spinner stands over the reconnect. A login that is not answered has no session to
+/// take up again: it counts as a break.
 class MsgDelayMgr final : public IEventDispatcher {
 public:
     QF_RTTI(MsgDelayMgr, IEventDispatcher);
@@ -40,11 +44,14 @@ public:
 
     /// A line for each awaited answer.
     std::string getWaitingMsgIds() const;
+    /// Whether the server's time limits run: a connection stands that can bring their answers.
+    bool isConnected() const { return m_isConnected; }
 
     // The connection's news, from HandlerLogin.
 
-    /// The server's time limits stand still until the reconnect, but for the reconnect's own answer.
-    void onConnectionBreak();
+    /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
+    /// stands over a reconnect that follows at once, and leaves the screen to a question.
+    void onConnectionBreak(AfterBreak next);
     void onReconnected();
 
 private:
@@ -80,7 +87,7 @@ private:
     std::map<MsgId, Wait> m_waits;
     /// The server's time limits stand still while there is no connection to carry an answer.
     bool m_isConnected = true;
-    /// Between an overdue answer and the reconnect that it has asked for.
+    /// Between an overdue answer and the break that it has brought about.
     bool m_isRecovering = false;
 };
 

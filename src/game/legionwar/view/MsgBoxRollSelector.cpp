@@ -3,6 +3,7 @@
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "gui/actions/Actions.h"
@@ -147,6 +148,7 @@ void MsgBoxRollSelector::startSpin() {
     m_brakeCount = 0;
     m_step = 0;
     m_elapsed = 0;
+    m_awaitedSeconds = 0;
     m_targetAngle = 0;
     m_settleStart = m_settleAngle = m_settleMove = 0;
     m_spinning = true;
@@ -161,8 +163,11 @@ void MsgBoxRollSelector::startSpin() {
 
 void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
     m_elapsed += event.elapsed;
+    // The attack's own time limit stands still while no connection can bring its answer, and so does the wheel's.
+    if (MsgDelayMgr::getInstance()->isConnected())
+        m_awaitedSeconds += event.elapsed;
     const float angle = getDrumAngle();
-    if (m_face == kNoFace && m_elapsed >= noFaceSeconds()) {
+    if (m_face == kNoFace && m_awaitedSeconds >= noFaceSeconds()) {
         // The server never named the level: a wheel that spins for ever would hold the player.
         endSpin();
         closeModal();

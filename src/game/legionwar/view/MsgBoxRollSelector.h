@@ -39,8 +39,9 @@ public:
     static constexpr int kBrakeUpdates = 60;
     static constexpr float kBrakeTolerance = 0.21F;
     static constexpr float kSettleSeconds = 0.35F;
-    /// Without a face by then, no answer is coming: the wheel stops and tells the player. It outlasts the attack's
-    /// own time limit twice over, so that an answer lost on the way may still come through a reconnect.
+    /// Without a face after so long online, no answer is coming: the wheel stops and tells the player. It outlasts
+    /// the attack's own time limit twice over, so that an answer lost on the way may still come through a reconnect,
+    /// and like that limit it stands still while the connection is down.
     static float noFaceSeconds();
 
     MsgBoxRollSelector();
@@ -81,6 +82,8 @@ private:
     int m_brakeCount = 0;
     float m_step = 0;
     float m_elapsed = 0;
+    /// Online, towards the spin's own time limit.
+    float m_awaitedSeconds = 0;
     int m_face = -1;
     float m_targetAngle = 0;
     float m_brakingDistance = 0;

@@ -92,6 +92,8 @@ bool HandlerLogin::reset() {
 }
 
 bool HandlerLogin::startLogin(const ServerInfo& loginServer) {
+    // A new session: whatever the last attempt awaited is given up, and the time limits run from the new connection.
+    MsgDelayMgr::getInstance()->reset();
     HostSession::UpdateWytSession();
     showStatus(LoadingStatus::StartLoginServer);
     if (m_loginState > LOGIN_STATE_LOGIN_CONNECTED) {
@@ -160,7 +162,7 @@ void HandlerLogin::reportFailure(RESULT result, std::string text) {
 }
 
 void HandlerLogin::onConnectionBreak() {
-    leaveConnection();
+    leaveConnection(AfterBreak::AskThePlayer);
     if (m_loginState == LOGIN_STATE_RECONNECTING || m_loginState == LOGIN_STATE_RECONNECTED) {
         logDebug("restart game because connection break and login state is reconnect");
         return IApplication::getInstance()->restartGame({});
@@ -201,6 +203,12 @@ void HandlerLogin::onBreakAnswered(bool wantsRetry) {
 }
 
 void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
+    // A server that does not answer the login leaves a connection that stands but carries nothing, and there is no
+    // session yet to take up again: it is broken off, and the player is asked as after any break on the way in.
+    if (isSigningIn()) {
+        logInfo("connection break because the answer %d to the login is overdue", overdue.answer);
+        return onConnectionBreak();
+    }
     // Online, any answer may be late; after a reconnect request, only its own.
     if (!isOnline() && m_loginState != LOGIN_STATE_RECONNECTED)
         return;
@@ -209,14 +217,14 @@ void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
         return IApplication::getInstance()->restartGame({});
     }
     logInfo("reconnect because message %d is overdue", overdue.answer);
-    leaveConnection();
+    leaveConnection(AfterBreak::ReconnectAtOnce);
     reconnect();
 }
 
-void HandlerLogin::leaveConnection() {
+void HandlerLogin::leaveConnection(AfterBreak next) {
     IMsgMgr::getInstance()->disconnect();
     HandlerHeartbeat::getInstance()->reset();
-    MsgDelayMgr::getInstance()->onConnectionBreak();
+    MsgDelayMgr::getInstance()->onConnectionBreak(next);
     dispatchEvent(HandlerLoginEvent::CONNECTION_BREAK, {.text = tr("connection break")});
 }
 

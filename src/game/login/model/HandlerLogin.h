@@ -7,6 +7,7 @@
 
 namespace qf {
 
+enum class AfterBreak;
 struct IMsgMgrEvent;
 struct MsgDelayMgrEvent;
 struct MsgConnectionState;
@@ -76,6 +77,10 @@ public:
     LOGIN_STATE getLoginState() const { return m_loginState; }
     void setLoginState(LOGIN_STATE state) { m_loginState = state; }
     bool isOnline() const { return m_loginState == LOGIN_STATE_ONLINE; }
+    /// A login server or the game server has been asked to let the player in.
+    bool isSigningIn() const {
+        return m_loginState == LOGIN_STATE_LOGIN_CONNECTED || m_loginState == LOGIN_STATE_GAME_CONNECTED;
+    }
     /// The game server of this session; empty before the login server has named it.
     const ServerInfo& getGameServer() const { return m_gameServer; }
 
@@ -93,7 +98,7 @@ private:
     void checkBreakQuestion();
     void endBreakQuestion();
     void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
-    void leaveConnection();
+    void leaveConnection(AfterBreak next);
     void reconnect();
     void reportFailure(HandlerLoginEvent::RESULT result, std::string text = {});
 

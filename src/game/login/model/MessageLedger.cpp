@@ -12,6 +12,11 @@ bool isHeartbeat(MsgId id) {
     return id == MsgPing::ID || id == MsgPong::ID;
 }
 
+/// The number of the first request after the login.
+constexpr int32_t kFirstNumber = 1;
+/// The server reports this when none of the requests since the login has reached it.
+constexpr int32_t kNoneReached = kFirstNumber - 1;
+
 } // namespace
 
 void MessageLedger::noteReceived(MsgId id, std::string_view digest) {
@@ -44,27 +49,37 @@ void MessageLedger::fill(MsgClientReConnect& request) {
     request.receivedCount = m_recvMsgCount;
 }
 
-std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& lastReached) {
-    auto entry = m_sendCache.find(lastReached.lastIndex);
+std::optional<MessageLedger::SendCache::const_iterator>
+MessageLedger::findFirstMissed(const MsgSyncLastRecvMsg& lastReached) const {
+    // Then all of them are missed, as long as the first is still kept.
+    if (lastReached.lastIndex == kNoneReached && (m_sendCache.empty() || m_sendCache.begin()->first == kFirstNumber))
+        return m_sendCache.begin();
+    const auto entry = m_sendCache.find(lastReached.lastIndex);
     if (entry == m_sendCache.end()) {
         logError("Error, can not find the message in the send cache list");
-        return {};
+        return std::nullopt;
     }
     const auto& [message, digest] = entry->second;
     if (message->getMsgId() != lastReached.lastMsgId) {
         logError("Error, client message id is difference from server (index=%d, client=%d, server=%d)",
                  lastReached.lastIndex, message->getMsgId(), lastReached.lastMsgId);
-        return {};
+        return std::nullopt;
     }
     if (digest != lastReached.lastDigest) {
         logError("Error, client md5 is difference from server (index=%d, client=%s, server=%s)", lastReached.lastIndex,
                  digest.c_str(), lastReached.lastDigest.c_str());
-        return {};
+        return std::nullopt;
     }
+    return std::next(entry);
+}
 
+std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& lastReached) {
+    const std::optional<SendCache::const_iterator> first = findFirstMissed(lastReached);
+    if (!first)
+        return {};
     std::vector<const IMsg*> missed;
     // One sent since would arrive twice.
-    for (auto later = std::next(entry); later != m_sendCache.end() && later->first <= m_sentBeforeReconnect; ++later)
+    for (auto later = *first; later != m_sendCache.end() && later->first <= m_sentBeforeReconnect; ++later)
         missed.push_back(later->second.message.get());
     if (!missed.empty() && m_sentBeforeReconnect < m_sendMsgCount)
         renumberAsReached(lastReached.lastIndex);

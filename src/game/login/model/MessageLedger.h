@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace qf {
 
@@ -21,13 +22,18 @@ public:
 
     /// Says how far the client has got. What is sent after it goes on the new connection, and so reaches the server.
     void fill(MsgClientReConnect& request);
-    /// The requests after the last one that reached the server, oldest first, up to the reconnect, to be sent again.
-    /// If that one is not known, or was another, this is logged and there are none. The server counts them after
-    /// those sent since the reconnect, and the cache is numbered again in that order, so that a later report finds
-    /// what it names.
+    /// The requests after the last one that reached the server, oldest first, up to the reconnect, to be sent again;
+    /// all of them when none has. If that one is not known, or was another, this is logged and there are none. The
+    /// server counts them after those sent since the reconnect, and the cache is numbered again in that order, so that
+    /// a later report finds what it names.
     std::vector<const IMsg*> findMissed(const MsgSyncLastRecvMsg& lastReached);
 
 private:
+    /// By their numbers, which begin at 1.
+    using SendCache = std::map<int32_t, DecodedMsg>;
+
+    /// Where the missed requests begin; none if the report names a request that is not the one kept.
+    std::optional<SendCache::const_iterator> findFirstMissed(const MsgSyncLastRecvMsg& lastReached) const;
     void renumberAsReached(int32_t lastReached);
 
     std::string m_lastRecvMsgMd5;
@@ -36,8 +42,7 @@ private:
     int32_t m_sendMsgCount = 0;
     /// The last request that went before the latest reconnect.
     int32_t m_sentBeforeReconnect = std::numeric_limits<int32_t>::max();
-    /// By their numbers, which begin at 1.
-    std::map<int32_t, DecodedMsg> m_sendCache;
+    SendCache m_sendCache;
 };
 
 } // namespace qf
