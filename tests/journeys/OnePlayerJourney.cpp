@@ -92,6 +92,15 @@ TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideEverywhere) {
     shot("loot");
 }
 
+// A guide's face that a player chose stands as chosen, whatever the player's gender.
+TEST_F(OnePlayerJourney, AChosenGuidesFaceStandsAsChosenWhateverThePlayersGender) {
+    SandboxPlayer& player = playerOf(sandbox());
+    player.profile.gender = static_cast<int32_t>(GENDER::Female);
+    player.profile.faceId = kGuideBoyFace;
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(HandlerGameMenu::getInstance()->getShownHeadFace(), kGuideBoyFace);
+}
+
 // A battle's hero is as whole as the deck shows it, its gems and awakening counted: the ladder's own hero as the
 // deck's leader, and the magic book's boss by the name, level and hit points that its page shows.
 TEST_F(OnePlayerJourney, ABattlesHeroesAreAsWholeAsTheScreensBeforeShowThem) {

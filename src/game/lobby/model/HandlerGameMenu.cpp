@@ -288,10 +288,11 @@ int32_t HandlerGameMenu::getCurrentHeadFace() const {
 }
 
 int32_t HandlerGameMenu::getShownHeadFace() const {
-    const int32_t face = getCurrentHeadFace();
-    if (face > 0 && face != kGuideBoyFace && face != kGuideGirlFace)
+    // A chosen face, a guide's among them, shows as it is; only a player who has chosen none stands as the guide of
+    // their gender, the boy for a male player and the girl otherwise, as the face chooser's default.
+    if (const int32_t face = getCurrentHeadFace(); face > 0)
         return face;
-    return HandlerRole::getInstance()->getGender() == GENDER::Female ? kGuideGirlFace : kGuideBoyFace;
+    return HandlerRole::getInstance()->getGender() == GENDER::Male ? kGuideBoyFace : kGuideGirlFace;
 }
 
 void HandlerGameMenu::setHeadFace(int32_t faceId) {

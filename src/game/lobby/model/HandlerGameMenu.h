@@ -80,8 +80,8 @@ public:
     void requestAcceptInvite(int64_t mailId, int64_t guildId);
 
     int32_t getCurrentHeadFace() const;
-    /// The face that stands for the player wherever they are shown: the current head face, or the guide of their
-    /// gender while that is none or a guide's, as the lobby's head shows them.
+    /// The face that stands for the player wherever they are shown: the current head face, or, while the player has
+    /// chosen none, the guide of their gender.
     int32_t getShownHeadFace() const;
     void setHeadFace(int32_t faceId);
     const Faces& getUnlockedFaces() const { return m_session.unlockedFaces; }
