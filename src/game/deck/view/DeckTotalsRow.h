@@ -17,7 +17,7 @@ class RichLabel;
 class DeckTotalsRow {
 public:
     /// Whether the figures carry their tips. A row that stands beside another one that explains them has none.
-    enum class Tips : bool { Shown, Left };
+    enum class Tips : bool { Shown, Omitted };
 
     void bind(IWindow& owner, Tips tips = Tips::Shown);
     void show(const DeckTotals& totals, bool ofArtifacts, int costLimit);

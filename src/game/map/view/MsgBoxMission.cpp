@@ -184,6 +184,7 @@ void MsgBoxMission::onBtnFightClicked() {
          .title = {},
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
          .yesText = Question::STR_CONFIRM,
+         .okText = Question::STR_CONFIRM,
          .noText = tr("Edit card")},
         {this, &MsgBoxMission::onConfirmContinueFight});
     triggerTutorial("card_edit_#0_#1", m_stage.map, m_stage.area);
