@@ -5,8 +5,10 @@
 #include "game/shop/model/HandlerRecharge.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/style/ColorStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "hosts/desktop/DesktopApp.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/local/StoreMessages.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Mall.h"
@@ -104,6 +106,49 @@ TEST_F(StoreJourney, TheSecretShopSellsACellAndIsRefreshedAndARefusalLeavesItUsa
     ASSERT_EQ(mall.getSecretShop().cells.size(), 6U);
     EXPECT_FALSE(mall.getSecretShop().cells[2].isSold()) << "the new goods are for sale";
     shot("refreshed");
+}
+
+// A deep discount colours its tag where the cell's layout has the hot panel, which itself stays hidden.
+TEST_F(StoreJourney, TheSecretShopTagsItsDiscountsAndColoursOnlyTheDeepOnes) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    MsgSecretShopUpdate stock;
+    stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
+    for (const int32_t payPercent : {20, 50, 100}) {
+        SecretShopSlot gold;
+        gold.rewardKind = static_cast<int32_t>(ERewardItemType::Gold);
+        gold.count = 1'000;
+        gold.moneyType = static_cast<int32_t>(EShopMoney::Cash);
+        gold.price = 10;
+        gold.slotFlag = false;
+        stock.slots.push_back(gold);
+        stock.pricePercents.push_back(payPercent);
+    }
+    server().push(stock);
+    wait(0.5f);
+    struct Case {
+        const char* cell;
+        const char* tag; ///< Empty: no tag.
+        std::string_view tagColour;
+    };
+    for (const Case& c : {Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]", "80% off", "cs_GreenTxt"},
+                          Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]", "50% off", "cs_White"},
+                          Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[2]", "", ""}}) {
+        const std::string cell = c.cell;
+        const IWindow* shown = driver().find(cell);
+        ASSERT_NE(shown, nullptr) << c.cell;
+        EXPECT_FALSE(shown->find("m_panelDiscountHot")->isVisible()) << c.cell;
+        const IWindow* tag = shown->find("m_PicDiscount");
+        EXPECT_EQ(tag->isVisible(), *c.tag != 0) << c.cell;
+        if (*c.tag != 0) {
+            expect(cell + "/m_PicDiscount", c.tag);
+            const auto* label = tag->find<RichLabel>("m_LblDiscount");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getTextColorStyle()->getId(), c.tagColour) << c.cell;
+        }
+    }
+    shot("discounts");
 }
 
 TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {
