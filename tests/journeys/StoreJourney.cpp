@@ -194,6 +194,13 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     expect("PanelVIPMallItem[1]", "7 days");
     expect("PanelFirstRechargeReward", "Sister Maren"); // the first purchase's hero
     EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_BtnGetAward")) << "not before paying";
+    // Every product carries the first-purchase tag until then, in the smaller type of the longer text.
+    const auto tagOf = [this](int cell) {
+        const auto* tag =
+            driver().find(formatText("PanelRechargeItem[#0]/m_PicTag", cell))->find<RichLabel>("m_RichLabel");
+        return std::pair(tag->getShownText(), tag->getFontSize());
+    };
+    EXPECT_EQ(tagOf(2), std::pair(std::string("First buy: x2"), 22));
     shot("page");
 
     answerPurchases(Result::Delivered);
@@ -208,6 +215,7 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     EXPECT_GT(store.getChargeState(), 0);
     ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
     EXPECT_TRUE(store.hasFirstRechargeBenefit()) << "the lobby's badge";
+    EXPECT_EQ(tagOf(2), std::pair(std::string("Bonus"), 30));
     shot("first award");
 
     tap("PanelFirstRechargeReward/m_BtnGetAward");
