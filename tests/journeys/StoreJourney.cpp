@@ -334,6 +334,8 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
     ASSERT_TRUE(await("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]"));
     expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]", "Reached");
     expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]", "Not reached");
+    EXPECT_EQ(driver().text("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]/m_LblName"), "30000 gold")
+        << "the count as it stands";
     // A card pack shows its icon and no name.
     const auto* pack = dynamic_cast<Picture*>(driver().find("PanelRechargeRewardItem[4]/m_BtnReward/m_PicIcon"));
     ASSERT_NE(pack, nullptr);
