@@ -1,5 +1,8 @@
 #include "base/StringBuilder.h"
+#include "game/activity/view/ScreenShopOverView.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
@@ -372,6 +375,18 @@ TEST_F(StoreJourney, TheOverviewOpensTheShopsThatAreOpenAndShowsTheirNews) {
     EXPECT_TRUE(driver().find("m_Panel6/m_Button")->isEnabled()) << "the gift-box event runs, as the lobby has heard";
     EXPECT_TRUE(driver().find("m_Panel8/m_Button")->isEnabled());
     shot("overview");
+
+    // Locked while its event runs, the gift shop is closed, and its tip speaks of the event only.
+    {
+        auto& locks = FunctionLockConfig::getInstance()->hooks;
+        const auto player = locks.getPlayer;
+        locks.getPlayer = [] { return FunctionLockConfig::Player{.level = 1}; };
+        ScreenMgr::getInstance()->getScreen<ScreenShopOverView>()->panel().updateUi();
+        EXPECT_FALSE(driver().find("m_Panel6/m_Button")->isEnabled());
+        EXPECT_EQ(driver().find("m_Panel6/m_Button")->getTip(), "");
+        locks.getPlayer = player;
+        ScreenMgr::getInstance()->getScreen<ScreenShopOverView>()->panel().updateUi();
+    }
 
     tap("m_Panel0/m_Button");
     ASSERT_TRUE(await("MsgBoxTimeLimitMall/PanelTimeLimitMallItem[5]"));
