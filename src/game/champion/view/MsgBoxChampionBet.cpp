@@ -8,6 +8,8 @@
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
 
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -79,11 +81,11 @@ void MsgBoxChampionBet::updateUi() {
 }
 
 int32_t MsgBoxChampionBet::typedStake() const {
-    return rules::parseStake(m_LblAmount->getContentText());
+    return rules::parseStake(m_LblAmount->getContentText(), cash());
 }
 
 void MsgBoxChampionBet::onEditBoxCommit() {
-    // A stake beyond the balance stays as typed and shows red; the bet itself is refused for the cash it lacks.
+    // What is typed stays within the balance; a stake of 100 that the balance lacks shows red.
     const std::string typed = m_LblAmount->getContentText();
     if (typed == std::to_string(m_stake))
         return;
@@ -92,12 +94,16 @@ void MsgBoxChampionBet::onEditBoxCommit() {
 }
 
 void MsgBoxChampionBet::onBtnAddClicked() {
-    m_stake = rules::clampStake(int64_t{typedStake()} + rules::kStakeStep);
+    m_stake = rules::clampStake(
+        int64_t{rules::parseStake(m_LblAmount->getContentText(), std::numeric_limits<int32_t>::max())} +
+            rules::kStakeStep,
+        std::max<int64_t>(cash(), rules::kStakeStep));
     updateUi();
 }
 
 void MsgBoxChampionBet::onBtnDecClicked() {
-    m_stake = std::max(typedStake() - rules::kStakeStep, 0);
+    m_stake = std::max(
+        rules::parseStake(m_LblAmount->getContentText(), std::numeric_limits<int32_t>::max()) - rules::kStakeStep, 0);
     updateUi();
 }
 
