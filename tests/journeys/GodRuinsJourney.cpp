@@ -476,6 +476,14 @@ TEST_F(GodRuinsJourney, TheRecordsTabChosenInsideTheArenaLogFillsFromItsAnswer) 
 TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutOne) {
     enter();
     constexpr std::string_view kBuy = "m_Panel_Main/m_PicAddChallageCount/m_BtnAddChallageCount";
+    // The price box closes without buying as well.
+    tap(kBuy);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnClose");
+    awaitGone("MsgBoxCommon");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgGodRuinsBuyChallengeReq>().empty());
+
     tap(kBuy);
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     expect("MsgBoxCommon", "One more challenge for");
