@@ -111,8 +111,14 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
     tap("m_Btnproduce");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
     ASSERT_TRUE(await("PanelSelectCardItem[2]"));
-    // A speed-up is told by the growth's period, as the own ruins tell it.
+    // The set-up tells a speed-up by the protection's period, which the sample keeps equal to the growth's.
     expect("m_RLSpeed", "(2 h each)");
+    for (const char* purse : {"m_PanelDeckEditor/m_PanelPower/m_LblCash", "m_PanelDeckEditor/m_PanelCost/m_LblAction"})
+        EXPECT_FALSE(driver().find(purse)->getTip().empty()) << purse;
+    tap("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnClose");
+    awaitGone("MsgBoxCommon");
 
     // A planting that the server refuses says so, and leaves the list as it was.
     server().refuseOnce<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes>(PlainResult::Failed);

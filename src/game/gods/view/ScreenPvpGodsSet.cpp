@@ -12,13 +12,16 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
 #include "game/gods/view/GodRuinsLayout.h"
+#include "game/gods/view/GodsPrompts.h"
 #include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
 #include "game/shop/view/MsgBoxSelectPvpGodsCard.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
@@ -172,8 +175,8 @@ void PanelPvpGodsSet::setupUi() {
     m_BtnRefresh->setEnabled(refresh != nullptr);
     m_BtnRefresh->setGrayed(refresh == nullptr);
     m_LbNum->setText(refresh ? formatMarkup("#0", refresh->price) : std::string());
-    // A speed-up moves the growth on by one period, as the own ruins say too; the protection's time is another's.
-    m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.XSecond / kSecondsAnHour));
+    // The set-up tells its period by the protection's time; the own ruins tell theirs by the growth's.
+    m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.ProtectTime / kSecondsAnHour));
     upDateSelectView();
 }
 
@@ -239,11 +242,11 @@ void PanelPvpGodsSet::onBtnSetRefreshClick() {
     if (!refresh)
         return notice("PVP_GODS_BUY_UNAVAILABLE");
     const int price = refresh->price;
-    confirm(trMarkup("PVP_GODS_REFRESH_HINT_#0", price),
-            {this, [price] {
-                 pay(money_type::Cash, price, {&gods(), [] { gods().requestPvpGodsGetRecommand(1); }},
-                     {.question = trMarkup("PVP_GODS_REFRESH_COST", price)});
-             }});
+    askPrice(trMarkup("PVP_GODS_REFRESH_HINT_#0", price),
+             {this, [price] {
+                  pay(money_type::Cash, price, {&gods(), [] { gods().requestPvpGodsGetRecommand(1); }},
+                      {.question = trMarkup("PVP_GODS_REFRESH_COST", price)});
+              }});
 }
 
 void PanelPvpGodsSet::onBtnFilterClicked() {
@@ -265,6 +268,8 @@ void PanelPvpGodsSet::onRoleInfoUpdate() {
     const HandlerRole& role = *HandlerRole::getInstance();
     m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
     m_LblAction->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+    m_LblCash->setTip(getCashTip());
+    m_LblAction->setTip(getSysEnergyLeftTimeStr());
 }
 
 void ScreenPvpGodsSet::onPostEnterScreen() {
