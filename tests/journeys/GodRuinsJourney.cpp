@@ -308,7 +308,7 @@ TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBoot
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
 }
 
-TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut) {
+TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyClaimsNoSlotWhenTheTimeRunsOutAndTheRefusalAsksTheWayOn) {
     enter();
     vault().rivalBooty = 0;
     searchFound();
@@ -321,8 +321,12 @@ TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut
     EXPECT_FALSE(isShown("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
     pushChallengeTime(-1);
     ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
-    wait(1);
-    EXPECT_THAT(server().received<MsgGodRuinsGetRewardReq>(), SizeIs(0));
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [this] { return !server().received<MsgGodRuinsGetRewardReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>()[0].slot, 0);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
 }
 
 TEST_F(GodRuinsJourney, WhenTheTimeRunsOutWithNonePickedTheLastPieceOnOfferIsTaken) {
