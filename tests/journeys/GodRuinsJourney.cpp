@@ -115,6 +115,16 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
     expect("m_RLSpeed", "(2 h each)");
     for (const char* purse : {"m_PanelDeckEditor/m_PanelPower/m_LblCash", "m_PanelDeckEditor/m_PanelCost/m_LblAction"})
         EXPECT_FALSE(driver().find(purse)->getTip().empty()) << purse;
+    // Only cards are planted: the hero tab offers nothing, and its page buttons leave the card list where it was.
+    tap("m_TbrEdit/TabButton[1]");
+    wait(0.3f);
+    EXPECT_TRUE(isShown("m_Hero_List"));
+    EXPECT_FALSE(isShown("m_Card_List"));
+    EXPECT_FALSE(isShown("PanelSelectHeroItem[0]"));
+    tap("m_PanelDeckEditor/m_PanelCard/m_Btn_Right");
+    wait(0.3f);
+    tap("m_TbrEdit/TabButton[0]");
+    ASSERT_TRUE(await("PanelSelectCardItem[0]"));
     tap("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnClose"));
     tap("MsgBoxCommon/m_BtnClose");
