@@ -134,11 +134,6 @@ bool HandlerCombat::beginFight() {
     return true;
 }
 
-void HandlerCombat::dropIdleBattle() {
-    if (!isCombatRunning())
-        dropBattle();
-}
-
 void HandlerCombat::startCombat(std::string splashText) {
     ++m_numBattlesStarted;
     m_isStarted = true;
@@ -282,11 +277,14 @@ bool HandlerCombat::continueSuperFight() {
 void HandlerCombat::onCombatSequeuce(const MsgCombatSequenceAll& part) {
     setCombatState(AwaitsAnswer, false);
     if (part.opening) {
-        // Whether the loaded battle is playing, held before beginFight or behind its result, the new one replaces it.
-        if (m_battle) {
+        // A battle on the screen is replaced, and its playback with it. One that no playback has shown (it came for a
+        // flow that has gone, or it ended out of sight) is let go of; a playback that waits takes the new one.
+        if (m_battle && m_battle->isShown && isCombatRunning()) {
             logError("duplicate received combat initialize message");
             cancelCombat();
             startCombat(m_splashText);
+        } else if (m_battle) {
+            letGoOfUnshownBattle();
         }
         m_joinedParts.clear();
     } else if (!m_battle && !isCombatRunning() && m_joinedParts.empty()) {
@@ -438,6 +436,22 @@ void HandlerCombat::dropBattle() {
     m_isStarted = false;
     m_joinedParts.clear();
     setCombatState(kStatesOfOneBattle, false);
+}
+
+CombatData* HandlerCombat::takeBattleToShow() {
+    CombatData* const battle = getCombatData();
+    if (battle)
+        m_battle->isShown = true;
+    return battle;
+}
+
+void HandlerCombat::letGoOfUnshownBattle() {
+    if (!isCombatRunning())
+        return dropBattle();
+    // The playback that was begun for the next script goes on, and waits for it.
+    m_battle.reset();
+    m_joinedParts.clear();
+    setCombatState(kStatesOfOneBattle & ~Paused, false);
 }
 
 void HandlerCombat::exitBattle() {
