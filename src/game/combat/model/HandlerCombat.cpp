@@ -134,6 +134,11 @@ bool HandlerCombat::beginFight() {
     return true;
 }
 
+void HandlerCombat::dropIdleBattle() {
+    if (!isCombatRunning())
+        dropBattle();
+}
+
 void HandlerCombat::startCombat(std::string splashText) {
     ++m_numBattlesStarted;
     m_isStarted = true;
@@ -277,9 +282,10 @@ bool HandlerCombat::continueSuperFight() {
 void HandlerCombat::onCombatSequeuce(const MsgCombatSequenceAll& part) {
     setCombatState(AwaitsAnswer, false);
     if (part.opening) {
-        // A battle on the screen is replaced, and its playback with it. One that no playback has shown (it came for a
-        // flow that has gone, or it ended out of sight) is let go of; a playback that waits takes the new one.
-        if (m_battle && m_battle->isShown && isCombatRunning()) {
+        // A battle that a playback has shown, playing or behind its result, is replaced, and its playback with it.
+        // One that none has shown came for a flow that has gone: it is let go of, and a playback that waits takes the
+        // new one.
+        if (m_battle && m_battle->isShown) {
             logError("duplicate received combat initialize message");
             cancelCombat();
             startCombat(m_splashText);

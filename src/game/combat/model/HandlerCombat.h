@@ -103,6 +103,9 @@ public:
     /// Plays the script that the server is about to send, or has just sent. A script that came before, for a flow
     /// that has gone, is replaced by the fight's own when that comes.
     bool beginFight();
+    /// Before a fight that `beginFight` is to play is asked for: lets go of a battle that does not play, such as one
+    /// that ended out of sight, which the new fight's opening would otherwise cancel and start at once.
+    void dropIdleBattle();
     /// Plays a whole battle from its text, plain or compressed, as a fight of the player's own.
     bool playScript(std::string_view script);
     /// Replays a board-game fight that the server has already fought, from its whole script: plain when it opens as

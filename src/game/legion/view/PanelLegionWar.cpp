@@ -405,6 +405,7 @@ void PanelLegionWar::onBattleDeckEditResult(const PanelCommonDeckEditorEvent& ev
     wheel().startSpin();
     rotateBg(true);
     combat.registerEvent(HandlerCombatEvent::COMBAT_END, this, &PanelLegionWar::onCombatEnd);
+    combat.dropIdleBattle();
     legion().attackLegion(m_targetGuildId, event.hero, event.cards, event.artifacts);
 }
 
