@@ -14,10 +14,10 @@
 namespace qf {
 namespace {
 
-/// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.90 beside other
-/// builds and to 1.01 beside busy loops, and to 1.06 when the launch was made to cost a tenth more: the limit stands
-/// between the two.
-constexpr double kMostTimesTheReference = 1.03;
+/// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.90 to 1.08 as
+/// the kind of the machine's other work changed, and to 1.06 and 1.12 when the launch was made to cost a tenth more:
+/// the limit holds this build under every load seen, and so catches a launch a tenth dearer only under some.
+constexpr double kMostTimesTheReference = 1.12;
 /// Two frames at 60 a second.
 constexpr double kLongestFrameMilliseconds = 33;
 constexpr double kMostMegabytes = 100;
