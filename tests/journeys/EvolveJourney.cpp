@@ -3,6 +3,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
 #include "game/upgrade/view/PanelInheritCard.h"
+#include "game/upgrade/view/PanelInheritItem.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
@@ -167,6 +168,21 @@ TEST_F(EvolveJourney, AFailedInheritanceKeepsTheInstructor) {
     expect("m_LblProgress", "50/100%");
     shot("failed");
     EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 2U);
+}
+
+TEST_F(EvolveJourney, AFailedInheritanceKeepsTheSkillChosenForTheNextAttempt) {
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+    // The Knight's second skill may be inherited as well as its first.
+    tap("m_PanelInstructor/m_PanelSkill1/m_TabButton");
+    expect("m_LblProgress", "0/100%");
+    tap("m_BtnInheritJunior");
+    wait(4);
+    dismissNotice("The inheritance failed");
+    const auto* instructor = dynamic_cast<const PanelInheritItem*>(driver().find("m_PanelInstructor"));
+    ASSERT_TRUE(instructor);
+    EXPECT_EQ(instructor->getSelSkillIndex(), 1);
+    expect("m_LblProgress", "50/100%");
 }
 
 TEST_F(EvolveJourney, ASuccessfulInheritanceSpendsTheInstructor) {

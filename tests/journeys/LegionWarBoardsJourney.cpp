@@ -1,3 +1,5 @@
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "gui/controls/ScrollContainer.h"
@@ -28,6 +30,18 @@ protected:
 
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
 };
+
+TEST_F(LegionWarBoardsJourney, ALinkToTheWarOpensItsPageWithOrWithoutAStronghold) {
+    legionWarOf(sandbox()).firstStage = Stage::SignUp;
+    ASSERT_TRUE(launch() && goToLobby());
+    for (const char* link : {"2", "2_0"}) {
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, link)) << link;
+        ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr)) << link;
+        EXPECT_TRUE(await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]")) << link;
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby)) << link;
+    }
+}
 
 TEST_F(LegionWarBoardsJourney, AStrongholdDraggedUnderTheMapsCoordinatesPassesUnderThem) {
     // The coordinates bar lies over the map: a stronghold's name dragged to it passes under it, as the map scrolls.

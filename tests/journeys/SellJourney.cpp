@@ -93,7 +93,7 @@ TEST_F(SellJourney, SoldCardsFlyTheirGoldFromTheOldBalanceToTheNew) {
     choose(cardBox(kOrcRaider));
     const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kOrcRaider);
     ASSERT_GT(total, 0);
-    EXPECT_EQ(price("m_PanelCardSell"), StringUtilEx::formatInt(total));
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(total));
 
     const int64_t before = gold();
     sell("m_PanelCardSell");
@@ -198,6 +198,9 @@ TEST_F(SellJourney, AValuableCardGoesOnlyOnYesAndARefusalKeepsIt) {
 
     const int worth = HandlerUpgrade::CalSellValue(kDragon);
     choose(cardBox(kDragon));
+    // The card tab writes its gold with no thousands separator.
+    ASSERT_GE(worth, 1'000);
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(worth));
     sell("m_PanelCardSell");
     tap("MsgBoxCommon/m_BtnYes");
     wait(2.5f);
@@ -215,7 +218,7 @@ TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
     choose(cardBox(kOrb));
     const int worth = SaleValues::artifactGold(kOrb);
     ASSERT_GT(worth, 0);
-    EXPECT_EQ(price("m_PanelCardSell"), StringUtilEx::formatInt(worth));
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(worth));
     const int64_t before = gold();
     sell("m_PanelCardSell");
     expect(kGold, std::to_string(before));
@@ -237,7 +240,7 @@ TEST_F(SellJourney, ACardThatAFilterHidesLeavesTheSale) {
     EXPECT_THAT(
         std::vector(list(kCards, *this).getSelectChildList().begin(), list(kCards, *this).getSelectChildList().end()),
         ElementsAre(kDragon));
-    EXPECT_EQ(price("m_PanelCardSell"), StringUtilEx::formatInt(HandlerUpgrade::CalSellValue(kDragon)));
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(HandlerUpgrade::CalSellValue(kDragon)));
 }
 
 TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {

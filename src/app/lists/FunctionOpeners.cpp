@@ -60,13 +60,14 @@ bool openGuild(const ModuleMgr::Request& request) {
     PanelLegionMgr& guild = ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel();
     if (request.text == "store")
         guild.selectTab(PanelLegionMgr::TabStore);
-    // "2_5_31" opens stronghold 5 on the war's map, for reinforcement 31; the chat's stronghold links begin with 1.
+    // "2_5_31" opens stronghold 5 on the war's map, for reinforcement 31, and "2" the map alone; the chat's
+    // stronghold links begin with 1.
     constexpr int32_t kStrongholdView = 2;
     constexpr int32_t kChatStronghold = 1;
     const std::vector<std::string> parts = StringUtil::splitString(request.text, "_");
-    const int32_t view = parts.size() > 1 ? StringUtil::str2int(parts[0]) : 0;
+    const int32_t view = StringUtil::str2int(parts[0]);
     if (view == kStrongholdView || view == kChatStronghold) {
-        const int32_t holdId = StringUtil::str2int(parts[1]);
+        const int32_t holdId = parts.size() > 1 ? StringUtil::str2int(parts[1]) : 0;
         if (holdId != 0)
             guild.strongholdPage().selectHold(holdId, parts.size() > 2 ? StringUtil::str2int(parts[2]) : 0, true, false,
                                               false);

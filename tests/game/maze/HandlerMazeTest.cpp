@@ -90,6 +90,20 @@ TEST_F(HandlerMazeTest, EventsBecomeStepsWithTheirEffectsAndTheRollGoesFirst) {
     EXPECT_THAT(drain(), ElementsAre(Pair(FightLost, 2), Pair(EventEffect, 1), Pair(Chest, 1)));
 }
 
+TEST_F(HandlerMazeTest, ABeatenRivalLeavesTheCellThatTheEventsWalkedTo) {
+    MsgMazeInfo info;
+    info.mazeId = 1;
+    info.cells = {{4, 7}, {6, 7}};
+    deliverMessage(info);
+    roll(1, 3);
+    events({{Forward, 2}, {RivalFight, 0}});
+    MsgMazeChangeUserInfo won;
+    won.changeFlag = static_cast<int32_t>(EMazeChangeFlag::Won);
+    deliverMessage(won);
+    EXPECT_EQ(maze.getRoadPointType(6, E_MAZE_CELL_TYPE::None), E_MAZE_CELL_TYPE::Empty);
+    EXPECT_EQ(maze.getRoadPointType(4, E_MAZE_CELL_TYPE::None), E_MAZE_CELL_TYPE::Random);
+}
+
 TEST_F(HandlerMazeTest, GainsWaitInTheQueueUntilShownAndGoldAndExperienceAreTakenTogether) {
     events({});
     events({{Gold, 100}, {Energy, 2}, {Experience, 30}, {Gold, 50}});

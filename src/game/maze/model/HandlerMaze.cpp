@@ -274,6 +274,8 @@ void HandlerMaze::onMsgEvents(const MsgMazeEvent& message) {
         else if (type == Backward || type == FightLost)
             position -= entry.param;
     }
+    // A fight that these events start ends on the cell that they walked to.
+    m_curPosition = position;
     for (const MOVMENT_INFO_tag& step : batch)
         logDebug("MazeEventType = %d param = %d", static_cast<int>(step.type), step.param);
 }

@@ -106,7 +106,8 @@ void PanelCardSell::updatePreView() {
         else
             total += HandlerUpgrade::CalSellValue(static_cast<int>(id));
     }
-    showTotal(total);
+    // Cards and artifacts write their gold digit by digit, unlike the other tabs.
+    showTotal(total, TotalNotation::Plain);
 }
 
 void PanelCardSell::onSelectAll() {

@@ -411,10 +411,8 @@ void PanelInheritCard::onPlayActStopped() {
     m_pending.release();
     m_inheritAct.reset();
     updateInheritMaterials(kNoCard);
-    // Forces a fresh default material, and refreshes the apprentice's own card.
-    const int apprentice = getApprenticeId();
-    m_PanelApprentice->setCardId(kNoCard, true, kNoCard);
-    updateInheritApprenticeCard(apprentice);
+    // The apprentice stays, so a failed attempt keeps the skill chosen for the next; the material is picked afresh.
+    updateInheritApprenticeCard(getApprenticeId());
     if (evolution().m_inheritResult != Result::Ok)
         showInheritMsgBox(Message::Failed);
     else

@@ -54,9 +54,9 @@ void PanelSaleTab::applySelectAll(const std::function<bool(int64_t)>& isLocked) 
     updatePreView();
 }
 
-void PanelSaleTab::showTotal(int total) {
+void PanelSaleTab::showTotal(int total, TotalNotation notation) {
     m_sellTotal = total;
-    m_LbSellPrice->setText(StringUtilEx::formatInt(total));
+    m_LbSellPrice->setText(notation == TotalNotation::Plain ? std::to_string(total) : StringUtilEx::formatInt(total));
 }
 
 void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance) {

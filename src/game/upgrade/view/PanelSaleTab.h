@@ -45,8 +45,14 @@ protected:
     void applySelectAll(const std::function<bool(int64_t)>& isLocked);
     /// Whether a ticked item joins the selection, or replaces it.
     virtual bool offersSeveral() const;
-    /// Writes the total as the balances are written, with thousands commas.
-    void showTotal(int total);
+    /// How the total inside the sell button is written.
+    enum class TotalNotation {
+        /// As the balances are written, with thousands commas.
+        Grouped,
+        /// Every digit, with no separator.
+        Plain,
+    };
+    void showTotal(int total, TotalNotation notation = TotalNotation::Grouped);
 
     void markSent() { m_salePending = true; }
     /// Forgets a sale whose answer no longer matters.
