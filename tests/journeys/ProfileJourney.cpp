@@ -1,3 +1,4 @@
+#include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -305,7 +306,8 @@ TEST_F(ProfileJourney, OnlyTheWelcomeAmongTheHelpPagesHasAButton) {
     EXPECT_FALSE(isShown("m_BtnFunc") || isShown("m_LblBottomTip") || isShown("LabelHelpDesc[2]"));
 }
 
-// The rules quote what the server set: the guild's chest thresholds and the top fund's instalments.
+// The rules quote what the server set: the guild's chest thresholds, the top fund's instalments and the capsules'
+// price.
 TEST_F(ProfileJourney, TheHelpPagesQuoteTheServersFigures) {
     ASSERT_TRUE(launch());
     MsgBoxHelp::show(HelpMode::Guild);
@@ -318,6 +320,13 @@ TEST_F(ProfileJourney, TheHelpPagesQuoteTheServersFigures) {
     MsgBoxHelp::show(HelpMode::Fund);
     EXPECT_TRUE(expect("MsgBoxHelp/m_List", "The top fund pays its return in 10 instalments."));
     EXPECT_TRUE(expect("MsgBoxHelp/m_List", "Its instalments are spread over 30 days."));
+    press("MsgBoxHelp/m_BtnClose");
+
+    ASSERT_TRUE(HandlerCapsule::requestMazeTreasureMainInfo());
+    wait(0.3f);
+    MsgBoxHelp::show(HelpMode::Capsule);
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "Diamonds to open the first capsule: 1; each later one: 1."));
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "You begin with 100 capsules."));
 }
 
 } // namespace
