@@ -128,6 +128,17 @@ TEST_F(CardPacksJourney, LeavingInTheFirstSecondOfTheAnimationOpensTheQueueAndRe
     dismissNotices();
 }
 
+TEST_F(CardPacksJourney, AnExchangeRefusedForAReasonWithoutATextShowsTheCodeAsItStands) {
+    ASSERT_TRUE(openCollections());
+    constexpr auto kUnlisted = static_cast<CollectionResult>(13);
+    server().refuseOnce<MsgExchangeCollectionReqExNew, MsgExchangeCollectionResultEx>(kUnlisted);
+    tap(kCollect);
+    wait(0.5f);
+    expect("MsgBoxReward", "MsgExchangeCollectionResultEx::EResult_13");
+    dismissNotices();
+    EXPECT_FALSE(enabled(kCollect));
+}
+
 TEST_F(CardPacksJourney, ARefusedExchangeIsToldAndAnotherCollectionCanBeChosen) {
     ASSERT_TRUE(openCollections());
     server().refuseOnce<MsgExchangeCollectionReqExNew, MsgExchangeCollectionResultEx>(CollectionResult::CardsNotEnough);

@@ -259,7 +259,7 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
     EXPECT_TRUE(expect("MsgBoxCommon/m_LblMessage", "The convoy war is over."));
     shot("war-closed");
     ASSERT_TRUE(tap("MsgBoxCommon/m_BtnOk"));
-    // The server counts the booty a while and asks to be asked again, each time a little later.
+    // The server counts the booty a while and asks to be asked again; each time the client asks a second later.
     ASSERT_TRUE(driver().awaitThat(
         "the next war", [&] { return !legion().getTransportWar().joined; }, 2 * ShipWarWorld::kCountingSeconds + 2));
     EXPECT_GE(server().received<MsgQueryBattleMainReq>().size(), asked + 3);

@@ -204,6 +204,12 @@ TEST_F(LoginJourney, ABadCertificateIsRefused) {
     EXPECT_TRUE(awaitGame());
 }
 
+TEST_F(LoginJourney, AnAnswerOfTheAccountServiceWithoutACodeIsGranted) {
+    web().once(LoginState::kUserInfoRoute, WebResponse{R"({"result":{"0":{"m_fullname":"Quiet Traveller"}}})"});
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(currentAccount().name, "Quiet Traveller");
+}
+
 // Refusals
 
 TEST_F(LoginJourney, ARejectedSignInLeavesTheAccountAloneAndOffersARetry) {

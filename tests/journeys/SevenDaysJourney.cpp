@@ -3,6 +3,7 @@
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/RichLabel.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/SevenDays.h"
 #include "sandbox/server/Sandbox.h"
@@ -241,6 +242,12 @@ TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
 TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     ASSERT_TRUE(openSevenDays());
     expect("m_PanelRight/m_LblChipCount", "X34");
+    const auto* progress = dynamic_cast<RichLabel*>(driver().find("m_PanelRight/m_LblChipProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_THAT(progress->getText(),
+                testing::MatchesRegex(R"(<font color="NULL">\( </font>[0-9]+<font )"
+                                      R"(color="cs_GreenTxt">/[0-9]+</font><font color="NULL"> \)</font>)"))
+        << "the brackets in the colour the text gives them";
     tap("m_PanelRight/m_BtnTrader");
     ASSERT_TRUE(await("MsgBoxSevenDayChipTrader/m_BtnOk"));
     expect("MsgBoxSevenDayChipTrader/m_LblTotal", "X1020");

@@ -187,6 +187,7 @@ TEST(PlayerLayout, ShortBodiesAreRejectedOnlyWhereTheyWouldMislead) {
     EXPECT_TRUE(isRejected<MsgCardParamUpdateRes>("i32:1 i32:1"));
     EXPECT_TRUE(isRejected<MsgZetaTauriRankInfoRes>("i32:1 i32:1"));
     EXPECT_TRUE(isRejected<MsgHeroAdvertise5Res>("i32:0 i32:0 i32:2 i32:1"));
+    EXPECT_TRUE(isRejected<MsgSellCardResult>("")) << "a sale that says nothing did not succeed";
 
     // These fail on a missing element, but not on a missing count.
     EXPECT_TRUE(isRejected<MsgMazeEvent>("u8:1 z:12"));

@@ -128,7 +128,7 @@ struct MsgSellCardReq : Message<MsgSellCardReq, 3022> {
 struct MsgSellCardResult : Message<MsgSellCardResult, 3023> {
     PlainResult result = PlainResult::Ok;
 
-    void fields(auto& io) { io(result); }
+    void fields(auto& io) { io(result, wire::required); }
 };
 
 struct LibraryBody {

@@ -9,6 +9,7 @@
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
+#include "tests/support/TestCatalog.h"
 
 #include <limits>
 
@@ -143,10 +144,11 @@ TEST_F(HandlerActivityMixTest, OnlyAnOutcomeChangesTheModelAndARefusalIsToldWith
     EXPECT_EQ(activity.getCardMix().mixResultId, 2200);
     EXPECT_THAT(prompts.texts(), IsEmpty());
 
+    // A code without a text of its own is shown as it stands, even where the catalog has a text of that name.
+    const TestCatalog catalog{{"CARD_MIX_TIME_OUT", "Over"}, {"MsgMixR_#0", "Failed (#0)"}};
     deliverMix(MixResult::TimedOut, 2, 9999);
     deliverMix(static_cast<MixResult>(5), 2, 9999);
-    // Untranslated here, the keys show what the player reads: the code goes into the translated text.
-    EXPECT_THAT(prompts.texts(), ElementsAre("CARD_MIX_TIME_OUT", "MsgMixR_5"));
+    EXPECT_THAT(prompts.texts(), ElementsAre("Over", "MsgMixR_5"));
     EXPECT_EQ(activity.getCardMix().mixResult, CardMixState::kSucceeded);
     EXPECT_EQ(activity.getCardMix().mixResultId, 2200);
     EXPECT_THAT(raised, ElementsAre("CARD_MIX_ITEM", "CARD_MIX_ITEM", "CARD_MIX_REFUSED", "CARD_MIX_REFUSED"));

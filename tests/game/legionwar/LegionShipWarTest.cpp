@@ -123,7 +123,7 @@ protected:
     const ToleratedError unconnected{"send message"};
 };
 
-TEST_F(LegionShipWarTest, TheWindowFollowsTheMainInformationAndAnAskAgainIsAskedLessAndLessOften) {
+TEST_F(LegionShipWarTest, TheWindowFollowsTheMainInformationAndEachAskAgainIsAskedAgainASecondLater) {
     using Result = MsgQueryBattleMainResult::Result;
     EXPECT_FALSE(legion.isLegionWarStart()) << "both ends at 0";
     deliverMessage(mainInfo(Result::Ok, kNow, kNow + 100));
@@ -148,10 +148,10 @@ TEST_F(LegionShipWarTest, TheWindowFollowsTheMainInformationAndAnAskAgainIsAsked
     driver.wait(0.2f);
     EXPECT_THAT(sentIds, ElementsAre(MsgQueryBattleMainReq::ID));
     deliverMessage(mainInfo(Result::AskAgain, 0, 0));
-    driver.wait(1.1f);
-    EXPECT_EQ(sentIds.size(), 1U) << "the second ask-again waits twice as long";
-    driver.wait(1.0f);
-    EXPECT_EQ(sentIds.size(), 2U);
+    driver.wait(0.9f);
+    EXPECT_EQ(sentIds.size(), 1U);
+    driver.wait(0.2f);
+    EXPECT_EQ(sentIds.size(), 2U) << "a second ask-again waits no longer than the first";
 
     deliverMessage(mainInfo(Result::Ok, kNow - 100, kNow + 100));
     MsgNotifyGuildBattleEnd end;

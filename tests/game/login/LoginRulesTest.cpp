@@ -74,14 +74,15 @@ TEST(ServerList, FillsTheServersAndTheSwitches) {
     servers.reset();
 }
 
-TEST(AccountAnswer, NeedsACodeAndTheRightTypes) {
+TEST(AccountAnswer, TakesAMissingCodeForSuccessAndNeedsTheRightTypes) {
     using enum AccountResult;
     const std::tuple<const char*, AccountResult, bool> cases[] = {
         {R"({"errCode":0,"result":{"0":{"ulvoid":"5","access_key":"k","m_photo":null}}})", Success, true},
         {R"({"errCode":0,"result":{"0":{"ulvoid":"5"}}})", Success, false},
         {R"({"errCode":0,"result":[1]})", Success, false},
         {R"({"errCode":0,"result":{"0":{"ulvoid":5,"access_key":"k"}}})", Unreadable, false},
-        {R"({"result":{"0":{"ulvoid":"5","access_key":"k"}}})", Unreadable, false},
+        {R"({"result":{"0":{"ulvoid":"5","access_key":"k"}}})", Success, true},
+        {R"({"errCode":null})", Success, false},
         {R"({"errCode":"0"})", Unreadable, false},
         {R"({"errCode":1e99})", Unreadable, false},
         {R"({"errCode":3000000000})", Unreadable, false},

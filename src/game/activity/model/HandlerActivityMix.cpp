@@ -1,5 +1,6 @@
 // Card mixing: the event's catalogue, fetched by version, and the mixes that the server decides.
 
+#include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Prompts.h"
 
@@ -66,7 +67,8 @@ void HandlerActivity::onMsgMixItem(const MsgMixR& answer) {
         raise(HandlerActivityEvent::CARD_MIX_ITEM);
         return;
     case MixResult::TimedOut: notice("CARD_MIX_TIME_OUT"); break;
-    default: notice("MsgMixR_#0", static_cast<int32_t>(answer.result)); break;
+    // Shown as the server's code stands, untranslated.
+    default: noticeText(formatText("MsgMixR_#0", static_cast<int32_t>(answer.result))); break;
     }
     raise(HandlerActivityEvent::CARD_MIX_REFUSED);
 }

@@ -181,8 +181,9 @@ void PanelCardCollection::updateCardCollectionResult() {
     const auto result = static_cast<CollectionResult>(activity().getLastCollectionResult());
     if (result != Ok) {
         m_BtnCollect->setEnabled(false);
+        // A refusal without a text of its own is shown as the server's code stands, untranslated.
         if (!noticeResult(kExchangeRefusals, result))
-            notice("CARDCOLLECTION_EX_RESULT_UNKNOWN_#0", static_cast<int32_t>(result));
+            noticeText(formatText("MsgExchangeCollectionResultEx::EResult_#0", static_cast<int32_t>(result)));
         return;
     }
     const COLLECTION_INFO_tag* collection = activity().getMainCardInfo(m_selected);

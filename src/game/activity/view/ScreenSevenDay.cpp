@@ -37,7 +37,8 @@ using Task = E_HAPPYDAY_TASK_TYPE;
 using SevenDayRules::TaskLineState;
 
 constexpr std::string_view kScoreText = R"(<image id="#1" scale="0.6" /> X#0)";
-constexpr std::string_view kChipProgress = R"(( #0<font color="cs_GreenTxt">/#1</font> ))";
+constexpr std::string_view kChipProgress =
+    R"(<font color="NULL">( </font>#0<font color="cs_GreenTxt">/#1</font><font color="NULL"> )</font>)";
 /// The card packs' tab of the hub is open while this activity is.
 constexpr E_ACTIVITY_STATE_TYPE kCardPackActivity = 1;
 /// The boxes of the campaign open once this area is passed.

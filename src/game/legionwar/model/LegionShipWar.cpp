@@ -208,7 +208,6 @@ void LegionShipWar::resetShipWar() {
     // whoever plays next.
     m_ship = ShipWarState{};
     m_ship.war.own.isOwn = true;
-    m_askAgainSeconds = kAskAgainSeconds;
     UiSystem::getInstance()->unscheduleUpdate(this, &LegionShipWar::onAskMainInfoAgain);
 }
 
@@ -394,9 +393,7 @@ void LegionShipWar::findEquipAttrAndSkill(int64_t playerId, std::map<int, int>& 
 void LegionShipWar::askMainInfoLater() {
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &LegionShipWar::onAskMainInfoAgain);
-    ui.scheduleUpdate(m_askAgainSeconds, this, &LegionShipWar::onAskMainInfoAgain, 1);
-    // The server asked to be asked again: if it keeps asking, it is asked less and less often.
-    m_askAgainSeconds = std::min(m_askAgainSeconds * 2, kAskAgainLimitSeconds);
+    ui.scheduleUpdate(kAskAgainSeconds, this, &LegionShipWar::onAskMainInfoAgain, 1);
 }
 
 void LegionShipWar::onAskMainInfoAgain() {
@@ -406,7 +403,6 @@ void LegionShipWar::onAskMainInfoAgain() {
 void LegionShipWar::onMsgQueryBattleMainResult(const MsgQueryBattleMainResult& answer) {
     using Result = MsgQueryBattleMainResult::Result;
     if (answer.result == Result::Ok) {
-        m_askAgainSeconds = kAskAgainSeconds;
         LegionTransportWar& war = m_ship.war;
         war.guilds.clear();
         for (const auto& guild : answer.guilds)
@@ -422,8 +418,6 @@ void LegionShipWar::onMsgQueryBattleMainResult(const MsgQueryBattleMainResult& a
         war.joined = answer.joined;
     } else if (answer.result == Result::AskAgain) {
         askMainInfoLater();
-    } else {
-        m_askAgainSeconds = kAskAgainSeconds;
     }
     raiseShipWar(WarEvent::WAR_INFO_UPDATE, {.result = static_cast<int32_t>(answer.result)});
 }

@@ -19,8 +19,8 @@ public:
     static constexpr GameDefine::INSTANCE_SRC kShipSource = GameDefine::INSTANCE_SRC_LEGION_SHIP;
     static constexpr GameDefine::INSTANCE_SRC kBattleSource = GameDefine::INSTANCE_SRC_LEGION_BATTLE;
     /// An answer "ask again" is asked again after this long, twice as long after each further one, up to the limit.
+    /// A main information answered "ask again" is asked again after this, as often as the server says so.
     static constexpr float kAskAgainSeconds = 1;
-    static constexpr float kAskAgainLimitSeconds = 30;
 
     // Requests; each answers whether it went out.
     bool queryWarMainInfo();
@@ -107,7 +107,6 @@ private:
     void onMsgGetWorldPersonRankListResult(const MsgGetWorldPersonRankListResult& answer);
 
     ShipWarState m_ship;
-    float m_askAgainSeconds = kAskAgainSeconds;
     std::unique_ptr<TeamSource> m_shipSource;
     std::unique_ptr<TeamSource> m_battleSource;
 };

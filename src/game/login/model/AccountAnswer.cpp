@@ -5,17 +5,22 @@
 #include "platform/Json.h"
 
 namespace qf {
+namespace {
+
+constexpr int32_t kNoError = 0;
+
+} // namespace
 
 AccountAnswer AccountAnswer::parse(std::string_view body) {
     const auto root = parseJsonObject(body);
-    // Without a code an answer cannot say whether it is a refusal.
-    if (!root || jsonMember(*root, "errCode").isNull())
+    if (!root)
         return {};
     JsonFields fields;
-    const int32_t code = fields.number<int32_t>(*root, "errCode");
+    // A code that is left out reads as 0: only a code other than 0 is a refusal.
+    const int32_t code = fields.number<int32_t>(*root, "errCode", kNoError);
     if (!fields.isSound())
         return {};
-    if (code != 0)
+    if (code != kNoError)
         return {.result = AccountResult::Failed, .errCode = code, .errStr = jsonText(*root, "errStr")};
 
     const Json::Value& payload = jsonMember(jsonMember(*root, "result"), "0");

@@ -34,7 +34,7 @@ struct AccountAnswer {
     /// Of a binding by key: "1" if it is bound.
     std::string bindReturn;
 
-    /// An answer without a code, or with a member of the wrong type, is unreadable.
+    /// An answer with a member of the wrong type is unreadable; one without a code is a success.
     static AccountAnswer parse(std::string_view body);
     static AccountAnswer of(const HttpLoaderEvent& transfer);
 
