@@ -219,6 +219,18 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     tap("MsgBoxChampionBet/m_BtnOk");
     dismissNotice("You do not have enough diamonds for that bet.");
     EXPECT_TRUE(isShown("MsgBoxChampionBet"));
+
+    // A stake beyond the balance stays as the player set it, and is refused when placed.
+    tap("MsgBoxChampionBet/m_BtnAdd");
+    wait(0.2f);
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "200"));
+    tap("MsgBoxChampionBet/m_LblAmount");
+    driver().type("\b\b\b5000");
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "5000"));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    dismissNotice("You do not have enough diamonds for that bet.");
+    EXPECT_TRUE(isShown("MsgBoxChampionBet"));
     tap("MsgBoxChampionBet/m_BtnNo");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
     EXPECT_TRUE(sandbox().messages().received<MsgWQXBetReq>().empty());

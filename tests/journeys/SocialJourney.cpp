@@ -26,6 +26,7 @@
 #include "sandbox/server/answers/Social.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/support/LogGuard.h"
 
 #include <cstring>
 
@@ -271,6 +272,25 @@ TEST_F(SocialJourney, TheWhisperTabAnswersTheNewestPlayerAndNeverTheSystem) {
     EXPECT_EQ(MsgBoxChat::getInstance()->getWhisperTarget(), "Morwen");
     expect("MsgBoxChat/m_EditBoxTo", "Morwen");
     expect("CommonMsgItem[0]", "The gates close at dusk.");
+}
+
+TEST_F(SocialJourney, AWaitingWhisperSoundsOnceHoweverOftenTheChatOpens) {
+    const auto whisperSounds = [start = LogGuard::lines().size()] {
+        const auto lines = LogGuard::lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
+                             [](const std::string& line) { return line.find("whisper_msg") != std::string::npos; });
+    };
+    ASSERT_TRUE(launch());
+    openChat();
+    pushLine(kPrivate, "<sfont>Psst.</sfont>");
+    EXPECT_EQ(whisperSounds(), 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        tap("MsgBoxChat/m_BtnClose");
+        awaitGone("MsgBoxChat/m_EditBox");
+        openChat();
+    }
+    expect("MsgBoxChat/m_TabBtnWhisper", "(1)");
+    EXPECT_EQ(whisperSounds(), 1);
 }
 
 TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {

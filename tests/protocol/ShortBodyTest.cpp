@@ -1,5 +1,9 @@
 #include "protocol/messages/Artifacts.h"
+#include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/Evolution.h"
+#include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/SkyGate.h"
 #include "tests/protocol/WireCases.h"
 #include "tests/support/Matchers.h"
@@ -39,7 +43,7 @@ TEST(ShortBody, ARecordCutShortIsReadAsFarAsItGoes) {
     EXPECT_EQ(cut.artifacts[0].artifactValue, 0) << "no field is read from the bytes of a part of one";
 }
 
-TEST(ShortBody, OnlyListsWithoutACapEndWithTheBody) {
+TEST(ShortBody, ListsWithoutACapEndWithTheBody) {
     // In 3255 each skill id is read over the last one; in 3257 the list has no cap.
     const auto own = decodeLoosely<MsgGetCursadeCardGoupResult>("z:32 i32:3 i32:55");
     EXPECT_THAT(own.equipSkills, ElementsAre(55, 55, 55));
@@ -49,6 +53,39 @@ TEST(ShortBody, OnlyListsWithoutACapEndWithTheBody) {
     const auto modifiers = decodeLoosely<MsgGetCursadeCardGoupResult>("z:28 i32:20 f32:1.5 f32:2");
     EXPECT_EQ(modifiers.equipModifiers.size(), modifiers.equipModifiers.max_size());
     EXPECT_EQ(modifiers.equipModifiers[1].second, 0.0f);
+}
+
+TEST(ShortBody, SomeCappedListsEndWithTheBody) {
+    // Each announces two entries and holds one: a second one of zeros would be a row, a stage or an id that the
+    // sender never named.
+    const std::string ship = "i64:1 i32:2 z:17 i64:3 z:24 i32:0 i32:2 i64:4 z:16"; // base, hero, one of two cards
+    const struct {
+        const char* name;
+        size_t entries;
+    } cases[] = {
+        {"transport teams", decodeLoosely<MsgGetMyShipListResult>("i32:2 i32:5 z:24 u8:0 u8:0").ships.size()},
+        {"battle reports",
+         decodeLoosely<MsgGetShipBattleRecordListResult>("i32:9 i32:2 i64:0 i64:8 s:Ann z:12 u8:1 z:8").records.size()},
+        {"guild ranking",
+         decodeLoosely<MsgGetWorldGuildRankListResult>("i64:1 s: z:32 i32:2 i64:2 s:Bo z:32").ranks.size()},
+        {"player ranking",
+         decodeLoosely<MsgGetWorldPersonRankListResult>("i64:1 s: z:28 i32:2 i64:2 s:Bo z:28").ranks.size()},
+        {"dungeon stages",
+         decodeLoosely<MsgLegionCopyCfgRes>("i32:0 i32:2 i32:1 i32:1 z:8 i16:10 z:42 i16:10 z:42 s:2:9").areas.size()},
+        {"cards of a transport team", decodeLoosely<MsgGetBattleShipDetailResult>("i32:0 " + ship).ship.cards.size()},
+        {"exchanged materials",
+         decodeLoosely<MsgExchangeCollectionReqExNew>("i32:1 i32:2 i32:5").materialInstanceIds.size()},
+        {"planned materials", decodeLoosely<MsgCollectionAddPlanReq>("i32:1 i32:1 i32:2 i32:5").instanceIds.size()},
+    };
+    for (const auto& [name, entries] : cases)
+        EXPECT_EQ(entries, 1u) << name;
+}
+
+TEST(ShortBody, AProficiencyCutShortRepeatsTheLastOne) {
+    const auto cut = decodeLoosely<MsgQueryCardInheritInfoResult>("i32:1 i32:2 i32:12 f32:1.5 i32:13");
+    EXPECT_THAT(cut.proficiencies, ElementsAre(std::pair{12, 1.5f}, std::pair{13, 1.5f}));
+    const auto missing = decodeLoosely<MsgQueryCardInheritInfoResult>("i32:1 i32:3 i32:12 f32:1.5");
+    EXPECT_THAT(missing.proficiencies, ElementsAre(std::pair{12, 1.5f})) << "no skill that the body does not name";
 }
 
 } // namespace

@@ -27,7 +27,8 @@ enum class Surplus {
 enum class Duplicates { FirstWins, LastWins };
 
 /// A list with a reading cap is filled out to its count, within the cap, with elements read past the body's end:
-/// a server may leave trailing zeros out. A list without one ends at the first element that the body does not hold.
+/// a server may leave trailing zeros out. A list without one, or one that `endsWithBody`, ends at the first element
+/// that the body does not hold.
 struct ListRule {
     size_t cap = kNoCap;      ///< The most elements that reading keeps.
     size_t writeCap = kNoCap; ///< The most elements that writing sends.
@@ -36,6 +37,9 @@ struct ListRule {
     bool strict = false; ///< A body that ends inside the kept elements is rejected; one without the count is not.
     /// Each element is read over the one before it, so that one past the body's end repeats the last one read.
     bool heldElement = false;
+    /// Even under a cap, the list ends with the last element that the body holds whole: an element past the end
+    /// would stand for something that the sender never named, such as a row of zeros in a list that a player sees.
+    bool endsWithBody = false;
 };
 
 /// An element travels by its own field list, unless a list is given another form:
@@ -87,6 +91,12 @@ List<uint32_t, Container, Form> streamList(Container& container, Form form = {})
 template <class Count = uint32_t, class Container, class Form = OwnForm>
 List<Count, Container, Form> shortList(Container& container, Form form = {}) {
     return {container, {.cap = kShortListCap}, form};
+}
+
+/// A short list that ends with the last element that the body holds whole.
+template <class Count = uint32_t, class Container>
+List<Count, Container, OwnForm> wholeList(Container& container, size_t cap = kShortListCap) {
+    return {container, {.cap = cap, .endsWithBody = true}, {}};
 }
 
 /// A short list that is rejected when the body ends inside its elements.

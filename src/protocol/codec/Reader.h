@@ -107,7 +107,7 @@ private:
         if (rule.surplus == Surplus::Dropped && announced > cap)
             return passOver(field, announced);
         // Never more than the cap, however many elements a hostile count announces.
-        const size_t filled = rule.cap == kNoCap || rule.strict ? 0 : std::min(count, cap);
+        const size_t filled = rule.cap == kNoCap || rule.strict || rule.endsWithBody ? 0 : std::min(count, cap);
         if (m_ended && filled == 0)
             return;
 

@@ -72,7 +72,7 @@ struct MsgExchangeCollectionReqExNew : Message<MsgExchangeCollectionReqExNew, 33
     std::vector<int32_t> materialInstanceIds;
     std::vector<int32_t> extraIds; ///< Always empty.
 
-    void fields(auto& io) { io(formulaId, wire::shortList(materialInstanceIds), wire::shortList(extraIds)); }
+    void fields(auto& io) { io(formulaId, wire::wholeList(materialInstanceIds), wire::wholeList(extraIds)); }
 };
 
 struct MsgExchangeCollectionResultExNew : Message<MsgExchangeCollectionResultExNew, 3326> {
@@ -86,7 +86,7 @@ struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
     int32_t planKind = 0; ///< 1 cards, 2 heroes.
     std::vector<int32_t> instanceIds;
 
-    void fields(auto& io) { io(formulaId, planKind, wire::shortList(instanceIds)); }
+    void fields(auto& io) { io(formulaId, planKind, wire::wholeList(instanceIds)); }
 };
 
 struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {

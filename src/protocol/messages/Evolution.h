@@ -46,7 +46,9 @@ struct MsgQueryCardInheritInfoResult : Message<MsgQueryCardInheritInfoResult, 33
 
     void fields(auto& io) {
         io(cardInstanceId);
-        io(wire::list(proficiencies, {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins}));
+        // A pair read past the body's end repeats the last one, so it adds nothing.
+        io(wire::list(proficiencies,
+                      {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins, .heldElement = true}));
     }
 };
 

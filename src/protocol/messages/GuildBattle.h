@@ -141,7 +141,7 @@ struct MsgGetMyShipListResult : Message<MsgGetMyShipListResult, 4255> {
 
     std::vector<ShipItem> ships;
 
-    void fields(auto& io) { io(wire::shortList(ships)); }
+    void fields(auto& io) { io(wire::wholeList(ships)); }
 };
 
 struct MsgGetShipBattleRecordListReq : Message<MsgGetShipBattleRecordListReq, 4257> {
@@ -154,7 +154,7 @@ struct MsgGetShipBattleRecordListResult : Message<MsgGetShipBattleRecordListResu
     int32_t shipId = 0;
     std::vector<GuildBattleRecord> records;
 
-    void fields(auto& io) { io(shipId, wire::shortList(records)); }
+    void fields(auto& io) { io(shipId, wire::wholeList(records)); }
 };
 
 struct MsgGetBattleShipDetailReq : Message<MsgGetBattleShipDetailReq, 4259> {
@@ -216,7 +216,7 @@ struct MsgGetWorldGuildRankListResult : Message<MsgGetWorldGuildRankListResult, 
     int32_t selfRewardTitle = 0;
     std::vector<int32_t> rewardTitles; ///< By entry of the ranks.
 
-    void fields(auto& io) { io(self, wire::shortList(ranks), selfRewardTitle, rewardTitles); }
+    void fields(auto& io) { io(self, wire::wholeList(ranks), selfRewardTitle, rewardTitles); }
 };
 
 struct MsgGetWorldPersonRankListReq : Message<MsgGetWorldPersonRankListReq, 4265> {};
@@ -241,7 +241,7 @@ struct MsgGetWorldPersonRankListResult : Message<MsgGetWorldPersonRankListResult
     RankItem self;
     std::vector<RankItem> ranks;
 
-    void fields(auto& io) { io(self, wire::shortList(ranks)); }
+    void fields(auto& io) { io(self, wire::wholeList(ranks)); }
 };
 
 struct MsgNotifyGuildBattleEnd : Message<MsgNotifyGuildBattleEnd, 4267> {

@@ -197,7 +197,9 @@ struct MsgLegionCopyCfgRes : Message<MsgLegionCopyCfgRes, 4123> {
     std::vector<AreaCoinReward> coinRewards;
 
     void fields(auto& io) {
-        io(unused, wire::list<int32_t>(areas, {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap}));
+        // A stage past the body's end would add a dungeon that the server never named.
+        io(unused, wire::list<int32_t>(
+                       areas, {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .endsWithBody = true}));
         io(autoAssignTimes, coinRewards);
     }
 };

@@ -48,7 +48,14 @@ struct GuildBattleShip {
     EquipSkillIds equipSkills;
     ArtifactDefIds artifactDefIds;
 
-    void fields(auto& io) { io(shipUid, shipId, unused1, unused2, hero, wire::cutList(cards)); }
+    void fields(auto& io) {
+        // The sender stops at the cap and may announce more; no card stands past the body's end.
+        io(shipUid, shipId, unused1, unused2, hero,
+           wire::list(cards, {.cap = wire::kShortListCap,
+                              .writeCap = wire::kShortListCap,
+                              .surplus = wire::Surplus::Absent,
+                              .endsWithBody = true}));
+    }
 
     /// The sections that follow the base. Where there are several ships, each section comes for all of them in turn.
     static void detailFields(auto& io, auto&... ships) {

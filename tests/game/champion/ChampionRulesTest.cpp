@@ -46,17 +46,17 @@ TEST(ChampionRules, WinningsRoundUpAndNeverOverflow) {
         EXPECT_EQ(rules::winnings(c.stake, c.odds), c.won) << c.stake << " at " << c.odds;
 }
 
-TEST(ChampionRules, ATypedStakeIsANumberWithinTheBalance) {
+TEST(ChampionRules, ATypedStakeIsANumberWithinItsCeiling) {
     struct Case {
         std::string_view text;
-        int64_t balance;
+        int64_t ceiling;
         int32_t stake;
     };
     for (const Case& c : {Case{"300", 1000, 300}, Case{"abc", 1000, 0}, Case{"", 1000, 0}, Case{"12ab", 1000, 12},
                           Case{"5000", 1000, 1000}, Case{"99999999999999999999999", 1000, 1000},
                           Case{"99999999999", int64_t{1} << 40, std::numeric_limits<int32_t>::max()},
                           Case{"-7", 1000, 0}, Case{"300", 0, 0}})
-        EXPECT_EQ(rules::parseStake(c.text, c.balance), c.stake) << "'" << c.text << "' with " << c.balance;
+        EXPECT_EQ(rules::parseStake(c.text, c.ceiling), c.stake) << "'" << c.text << "' within " << c.ceiling;
     EXPECT_EQ(rules::clampStake(-100, 500), 0);
     EXPECT_EQ(rules::oddsText(150), "1.50");
     EXPECT_EQ(rules::oddsText(0), "0.00");

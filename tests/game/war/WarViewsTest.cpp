@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "game/cards/view/PictureCard.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
@@ -8,6 +9,7 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/layout/ControlParser.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/PieceInfo.h"
@@ -173,6 +175,35 @@ TEST_F(PanelWarTowerItemTest, ATowerShowsItsLevelTowardsTheNextAndAFullBarAtTheT
     item->updateUi({{1, 50}, {4, 2}});
     EXPECT_EQ(text("m_PanelExp/m_LblPercent"), "50.00%");
     EXPECT_TRUE(shows("m_ItemIcon0"));
+}
+
+/// One row of the route's fight results, from the box's layout.
+class PanelWarBattleResultItemTest : public GuiTest {
+protected:
+    PanelWarBattleResultItemTest() {
+        UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleResultItem>>();
+        UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+        item = loadFile()->bind<PanelWarBattleResultItem>("m_List/m_PanelWarBattleResultItem");
+    }
+    IWindow* loadFile() { return GuiTest::loadFile("ui/huds/gassen_road_coalition.ui"); }
+    bool shows(std::string_view mark) { return item->bind<Picture>(mark)->isVisible(); }
+
+    PanelWarBattleResultItem* item = nullptr;
+};
+
+TEST_F(PanelWarBattleResultItemTest, AFightShowsTheLossMarkOnlyWhenLostAndAnyOtherResultAsAWin) {
+    struct Case {
+        uint8_t won;
+        bool lossShown;
+        bool winShown;
+    };
+    for (const Case& c : {Case{0, true, false}, Case{1, false, true}, Case{2, false, true}}) {
+        WarFight fight = fightOf(true, 1);
+        fight.video.won = c.won;
+        item->setupUi(fight);
+        EXPECT_EQ(shows("m_PicResult0"), c.lossShown) << int{c.won};
+        EXPECT_EQ(shows("m_PicResult1"), c.winShown) << int{c.won};
+    }
 }
 
 } // namespace

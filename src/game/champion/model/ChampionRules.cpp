@@ -13,12 +13,12 @@ int64_t winnings(int64_t stake, int32_t odds) {
     return (stake * odds + (kOddsUnit - 1)) / kOddsUnit;
 }
 
-int32_t clampStake(int64_t stake, int64_t balance) {
-    const int64_t ceiling = std::clamp<int64_t>(balance, 0, std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(std::clamp<int64_t>(stake, 0, ceiling));
+int32_t clampStake(int64_t stake, int64_t ceiling) {
+    const int64_t highest = std::clamp<int64_t>(ceiling, 0, std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(std::clamp<int64_t>(stake, 0, highest));
 }
 
-int32_t parseStake(std::string_view text, int64_t balance) {
+int32_t parseStake(std::string_view text, int64_t ceiling) {
     const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
     int64_t stake = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + digits, stake);
@@ -26,7 +26,7 @@ int32_t parseStake(std::string_view text, int64_t balance) {
         stake = std::numeric_limits<int64_t>::max();
     else if (error != std::errc())
         stake = 0;
-    return clampStake(stake, balance);
+    return clampStake(stake, ceiling);
 }
 
 std::string oddsText(int32_t odds) {

@@ -3,6 +3,7 @@
 #include "protocol/messages/BettingTournament.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,10 +40,10 @@ inline constexpr int32_t kRewardedGrades = 7;
 
 /// What a stake wins at those odds, rounded up to a whole unit; 0 for nothing staked. Never overflows.
 int64_t winnings(int64_t stake, int32_t odds);
-/// A stake within 0 and the balance.
-int32_t clampStake(int64_t stake, int64_t balance);
-/// The number that the field's text begins with, clamped to the balance; text that is no number gives 0.
-int32_t parseStake(std::string_view text, int64_t balance);
+/// A stake within 0 and the ceiling, which is at most what an int32 holds.
+int32_t clampStake(int64_t stake, int64_t ceiling = std::numeric_limits<int32_t>::max());
+/// The number that the field's text begins with, clamped to the ceiling; text that is no number gives 0.
+int32_t parseStake(std::string_view text, int64_t ceiling = std::numeric_limits<int32_t>::max());
 /// 150 reads "1.50".
 std::string oddsText(int32_t odds);
 /// A whole percentage with two decimals: 5 reads "5.00".

@@ -8,8 +8,6 @@
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
 
-#include <limits>
-
 namespace qf {
 namespace {
 
@@ -81,11 +79,11 @@ void MsgBoxChampionBet::updateUi() {
 }
 
 int32_t MsgBoxChampionBet::typedStake() const {
-    return rules::parseStake(m_LblAmount->getContentText(), cash());
+    return rules::parseStake(m_LblAmount->getContentText());
 }
 
 void MsgBoxChampionBet::onEditBoxCommit() {
-    // What is typed stays within the balance; a stake of 100 that the balance lacks shows red.
+    // A stake beyond the balance stays as typed and shows red; the bet itself is refused for the cash it lacks.
     const std::string typed = m_LblAmount->getContentText();
     if (typed == std::to_string(m_stake))
         return;
@@ -94,16 +92,12 @@ void MsgBoxChampionBet::onEditBoxCommit() {
 }
 
 void MsgBoxChampionBet::onBtnAddClicked() {
-    m_stake = rules::clampStake(
-        int64_t{rules::parseStake(m_LblAmount->getContentText(), std::numeric_limits<int32_t>::max())} +
-            rules::kStakeStep,
-        std::max<int64_t>(cash(), rules::kStakeStep));
+    m_stake = rules::clampStake(int64_t{typedStake()} + rules::kStakeStep);
     updateUi();
 }
 
 void MsgBoxChampionBet::onBtnDecClicked() {
-    m_stake = std::max(
-        rules::parseStake(m_LblAmount->getContentText(), std::numeric_limits<int32_t>::max()) - rules::kStakeStep, 0);
+    m_stake = std::max(typedStake() - rules::kStakeStep, 0);
     updateUi();
 }
 

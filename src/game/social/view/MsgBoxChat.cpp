@@ -120,6 +120,8 @@ bool MsgBoxChat::showModal(uint32_t flags) {
 }
 
 void MsgBoxChat::onGameReset() {
+    ActionMgr::getInstance()->removeActionById(m_blinkActionId);
+    m_TabBtnWhisper->setColorScale({1, 1, 1, 1});
     m_whisperTarget.clear();
     m_lastSendTime = 0;
     m_canSend = true;
@@ -134,11 +136,6 @@ void MsgBoxChat::onShow() {
     m_TabBar->showTab(channelOf(Guild), chat().hooks.isGuildFeatureOn(), true);
     tickWhileShown({this, &MsgBoxChat::updateCd});
     updateUi();
-}
-
-void MsgBoxChat::onClose() {
-    ActionMgr::getInstance()->removeActionById(m_blinkActionId);
-    m_TabBtnWhisper->setColorScale({1, 1, 1, 1});
 }
 
 void MsgBoxChat::showByAction(float top) {
@@ -243,6 +240,7 @@ void MsgBoxChat::updateChatState() {
     ActionMgr& actions = *ActionMgr::getInstance();
     if (whispers > 0) {
         m_TabBtnWhisper->setText(tr("MSGBOX_CHAT_ONE_TO_ONE_#0_#1", tr("MSGBOX_CHAT_WHISPER"), whispers));
+        // The blink goes on while the box is closed, so that the sound tells of a whisper once, not at each opening.
         if (!actions.isActionRunning(m_blinkActionId)) {
             m_TabBtnWhisper->setColorScale({1, 1, 1, 1});
             actions.runWindowAction(m_TabBtnWhisper, m_blinkActionId);

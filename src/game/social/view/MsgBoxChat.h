@@ -67,7 +67,6 @@ public:
 
 private:
     void onShow() override;
-    void onClose() override;
 
     void updateChatState();
     void updateChannelInfo();

@@ -22,7 +22,6 @@ HandlerWar& war() {
 
 constexpr uint8_t kPowerFight = 2;
 constexpr uint8_t kLost = 0;
-constexpr uint8_t kWon = 1;
 constexpr std::string_view kNewFightSound = "sound/effect/bonus_honor.mp3";
 /// The part of a fight that has gone by in each state of the wait.
 constexpr int32_t kWaitingShare = 180;
@@ -52,8 +51,8 @@ void PanelWarBattleResultItem::setupUi(const WarFight& fight) {
     m_fightTime = video.fightTime;
     m_PicPowerFight->setVisible(video.kind == kPowerFight);
     m_PicHead->setHeroInfo(video.opponentHeroId, GameDefine::CARD_SIZE::Small);
-    // A value beyond won and lost shows both pictures.
-    m_PicResult0->setVisible(video.won != kWon);
+    // Any result but a loss is a win.
+    m_PicResult0->setVisible(video.won == kLost);
     m_PicResult1->setVisible(video.won != kLost);
     m_LblWin->setText(trMarkup("WAR_BATTLE_RESULT_ITEM_C_WIN_#0", video.winStreak));
     m_LblLevel->setText(trMarkup("WAR_BATTLE_RESULT_ITEM_C_LVL_#0", video.opponentLevel));
