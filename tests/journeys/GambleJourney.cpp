@@ -217,6 +217,32 @@ TEST_F(GambleJourney, ASpinThatCompletesNoLightLineAsksForTheBoardOnce) {
     EXPECT_TRUE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
 }
 
+TEST_F(GambleJourney, ALightRewardOfWildShardsNamesThemByTheirId) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    // The spin lands on the experience and completes no line; the light pays wild shards, each kind by its id.
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kFiveStarCardShards = 5;
+    constexpr int32_t kFourStarHeroShards = 14;
+    constexpr int32_t kNoSuchShards = 9;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::UniversalPiece, kFiveStarCardShards, 3},
+                         {ERewardItemType::UniversalPiece, kFourStarHeroShards, 2},
+                         {ERewardItemType::UniversalPiece, kNoSuchShards, 7}};
+        session.send(light);
+    });
+    spin();
+    const std::vector<std::string> shown = playOut(8);
+    EXPECT_THAT(shown, Contains(HasSubstr("5-star wild card shards x3")));
+    EXPECT_THAT(shown, Contains(HasSubstr("4-star wild hero shards x2")));
+    EXPECT_THAT(shown, testing::Not(Contains(HasSubstr("x7")))) << "shards of an unknown id pay nothing here";
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+}
+
 TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     ASSERT_TRUE(openBoard());
     const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);

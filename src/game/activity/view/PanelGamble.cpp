@@ -15,11 +15,13 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
+#include "game/common/model/ConfigTable.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/model/UniversalPieceRewards.h"
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/BalanceTips.h"
 #include "game/common/view/MoneyButton.h"
@@ -716,10 +718,14 @@ void PanelGamble::lightReward() {
                 {.kind = RewardReveal::Kind::HeroPiece, .id = item.id, .count = item.count, .text = text});
             break;
         case ERewardItemType::Hero: revealActivityReward({.kind = RewardReveal::Kind::Hero, .id = item.id}); break;
+        case ERewardItemType::UniversalPiece:
+            // The light names the kind of piece by the reward's id; one it does not know pays nothing here.
+            if (const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, item.id))
+                announce(RewardTip{.type = piece->tip, .id = 0, .count = item.count, .title = text});
+            break;
         case ERewardItemType::Cash:
         case ERewardItemType::Honor:
         case ERewardItemType::GemChip:
-        case ERewardItemType::UniversalPiece:
         case ERewardItemType::Artifact:
         case ERewardItemType::ArtifactPiece:
         case ERewardItemType::ArtifactScore: activity().notifyRewardItem(item.kind, item.id, item.count, text); break;
