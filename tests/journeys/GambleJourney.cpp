@@ -243,6 +243,39 @@ TEST_F(GambleJourney, ALightRewardOfWildShardsNamesThemByTheirId) {
     EXPECT_TRUE(activity().getLigthRewardItem().empty());
 }
 
+TEST_F(GambleJourney, ASpinThatWinsTheGrandPrizeFliesItsCardOntoTheBoard) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    // The grand prize is the first card of its type, as the card beside the board shows it.
+    const GambleState& before = activity().getGamble();
+    constexpr int32_t kGrandPrizeDef = 200;
+    constexpr int32_t kArrivalCell = 5;
+    MsgQueryGambleStateResult after;
+    after.luckyMax = before.luckyMax;
+    after.spinPrice = before.spinPrice;
+    after.luckyStep = before.luckyStep;
+    after.grandPrizeCardTypeId = before.megaCardType;
+    after.prizes = before.boardItems;
+    after.prizes[kArrivalCell] = {.kind = static_cast<int32_t>(EGamebleReward::Card), .value = kGrandPrizeDef};
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.wonGrandPrize = true;
+        session.send(answer);
+    });
+    server().once([after](Session& session, const MsgQueryGambleStateReq&) { session.send(after); });
+    spin();
+    bool flew = false;
+    for (int step = 0; step < 80 && !flew; ++step) {
+        wait(0.1f);
+        flew = isShown("m_PanelCenter/m_BtnCardLimitOther");
+    }
+    EXPECT_TRUE(flew) << "the won card flies from beside the board to the cell that now holds it";
+    playOut(4);
+    EXPECT_EQ(gamble.getCell(kArrivalCell)->getRewardIDOrNum(), kGrandPrizeDef);
+    EXPECT_FALSE(isShown("m_PanelCenter/m_BtnCardLimitOther"));
+}
+
 TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     ASSERT_TRUE(openBoard());
     const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);

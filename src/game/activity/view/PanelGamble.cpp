@@ -72,8 +72,8 @@ constexpr std::string_view kResetPrice = R"(<image id="lobby_icon_a25" scale="0.
 constexpr std::string_view kShortColor = "cs_RedColor";
 
 constexpr int32_t kBlinks = 2;
-/// The grand prize is shown at the first level of its card.
-constexpr int32_t kGrandPrizeLevel = 1;
+/// The grand prize is the first level of its card, as the board names it.
+constexpr int32_t kGrandPrizeLevel = 0;
 constexpr float kJackpotCountSeconds = 5.0F;
 constexpr float kJackpotSeconds = 6.0F;
 constexpr float kWonCardWait = 0.6F;
