@@ -239,7 +239,7 @@ TEST_F(GambleJourney, ALightRewardOfWildShardsNamesThemByTheirId) {
     const std::vector<std::string> shown = playOut(8);
     EXPECT_THAT(shown, Contains(HasSubstr("5-star wild card shards x3")));
     EXPECT_THAT(shown, Contains(HasSubstr("4-star wild hero shards x2")));
-    EXPECT_THAT(shown, testing::Not(Contains(HasSubstr("x7")))) << "shards of an unknown id pay nothing here";
+    EXPECT_THAT(shown, Contains(HasSubstr("4-star wild card shards x7"))) << "shards of no known kind";
     EXPECT_TRUE(activity().getLigthRewardItem().empty());
 }
 

@@ -718,11 +718,13 @@ void PanelGamble::lightReward() {
                 {.kind = RewardReveal::Kind::HeroPiece, .id = item.id, .count = item.count, .text = text});
             break;
         case ERewardItemType::Hero: revealActivityReward({.kind = RewardReveal::Kind::Hero, .id = item.id}); break;
-        case ERewardItemType::UniversalPiece:
-            // The light names the kind of piece by the reward's id; one it does not know pays nothing here.
-            if (const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, item.id))
-                announce(RewardTip{.type = piece->tip, .id = 0, .count = item.count, .title = text});
+        case ERewardItemType::UniversalPiece: {
+            // The light names the kind of piece by the reward's id; one of no known kind shows as the commonest.
+            const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, item.id);
+            const TipType tip = piece ? piece->tip : TipType::UniversalCardPiece4;
+            announce(RewardTip{.type = tip, .id = 0, .count = item.count, .title = text});
             break;
+        }
         case ERewardItemType::Cash:
         case ERewardItemType::Honor:
         case ERewardItemType::GemChip:
