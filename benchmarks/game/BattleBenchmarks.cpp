@@ -24,7 +24,11 @@ class RunningGame {
 public:
     RunningGame() {
         Config::getInstance()->clear(); // It would still name the last sandbox.
-        driver().setBeforeFrame([this] { m_sandbox.settle(); });
+        driver().setBeforeFrame([this] {
+            m_sandbox.settle();
+            if (m_isIntroPinned)
+                std::srand(1);
+        });
         m_app.launch();
         driver().await("PanelLobby", kLongestWait);
         driver().wait(2);
@@ -35,9 +39,13 @@ public:
 
     /// Plays it in full, from the loading box to the result and back. `onFrame` follows each frame on the field.
     void fight(int32_t id, const std::function<void()>& onFrame = [] {}) {
-        std::srand(1); // The loading box introduces a random hero, whose portrait would count as a new texture.
+        // The loading box introduces a random hero, whose portrait would count as a new texture. Seeded before each
+        // frame until the box shows, so that it is the same hero however many numbers the particles drew meanwhile:
+        // how many frames pass before then depends on when the pictures decoded behind them come.
+        m_isIntroPinned = true;
         HandlerCombat::getInstance()->requestCustomCombat(id);
         driver().await("MsgBoxCombatLoading");
+        m_isIntroPinned = false;
         driver().awaitGone("MsgBoxCombatLoading");
         const auto isOver = [&] {
             onFrame();
@@ -51,6 +59,7 @@ public:
     }
 
 private:
+    bool m_isIntroPinned = false;
     TempFolder m_folder;
     Sandbox m_sandbox{{.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR}};
     DesktopApp m_app{{.size = {1138, 640},

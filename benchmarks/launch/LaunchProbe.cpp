@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -22,11 +23,11 @@ constexpr char kProbeProgram[] = "quillfen-launch-probe";
 
 } // namespace
 
-std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
-                                           const std::string& dataFolder) {
-    const std::string resultFile = dataFolder + ".figures";
+RunningLaunch::RunningLaunch(LaunchKind kind, const std::string& deploymentFile, const std::string& dataFolder) {
+    // One file of figures for each kind, so that two launches that run side by side write apart.
+    const std::string kindArgument = std::to_string(static_cast<int>(kind));
+    m_resultFile = dataFolder + ".figures" + kindArgument;
     const std::string recordFile = dataFolder + ".launch";
-    std::string kindArgument = std::to_string(static_cast<int>(kind));
     // By its full path, found beside this program, so that a profiler that follows the launch sees the probe.
     std::error_code unknown;
     const std::string program =
@@ -35,19 +36,29 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
                                        kindArgument.c_str(),
                                        deploymentFile.c_str(),
                                        dataFolder.c_str(),
-                                       resultFile.c_str(),
+                                       m_resultFile.c_str(),
                                        recordFile.c_str(),
                                        nullptr};
-    pid_t child = 0;
+    std::filesystem::remove(m_resultFile, unknown);
     if (const int error =
-            posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ)) {
+            posix_spawn(&m_child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments.data()), environ)) {
         logError("Cannot start a launch: %s", std::strerror(error));
-        return std::nullopt;
+        m_child = 0;
     }
+}
+
+RunningLaunch::~RunningLaunch() {
+    if (m_child)
+        waitpid(m_child, nullptr, 0);
+}
+
+std::optional<LaunchFigures> RunningLaunch::finish() {
+    if (!m_child)
+        return std::nullopt;
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(std::exchange(m_child, 0), &status, 0);
     LaunchFigures figures;
-    std::ifstream result(resultFile);
+    std::ifstream result(m_resultFile);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS ||
         !(result >> figures.cpuSeconds >> figures.peakMegabytes >> figures.longestFrameMilliseconds >>
           figures.longestFrameWallMilliseconds >> figures.windowsBuilt >> figures.worstOpeningMilliseconds >>
@@ -56,6 +67,11 @@ std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& d
         return std::nullopt;
     }
     return figures;
+}
+
+std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
+                                           const std::string& dataFolder) {
+    return RunningLaunch(kind, deploymentFile, dataFolder).finish();
 }
 
 } // namespace qf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 
@@ -37,9 +39,28 @@ struct LaunchFigures {
     double opened = 0;
 };
 
-/// Starts quillfen-launch-probe, the program built beside this one, to launch the game against the servers of the
-/// deployment file, keeping its data in `dataFolder`, until the lobby shows. Null, with the reason logged, if it never
-/// does. What ListOpenings writes down is kept beside the data folder, for the references that follow.
+/// A launch in a process of its own, from its start until `finish` has waited for it.
+class RunningLaunch {
+public:
+    /// Starts quillfen-launch-probe, the program built beside this one, to launch the game against the servers of the
+    /// deployment file, keeping its data in `dataFolder`, until the lobby shows. What ListOpenings writes down is kept
+    /// beside the data folder, for the references that follow. A launch of each kind may run beside one of another.
+    RunningLaunch(LaunchKind kind, const std::string& deploymentFile, const std::string& dataFolder);
+    RunningLaunch(const RunningLaunch&) = delete;
+    RunningLaunch& operator=(const RunningLaunch&) = delete;
+    /// Waits for a launch that was not finished.
+    ~RunningLaunch();
+
+    /// Waits for the launch to end. Null, with the reason logged, if it did not reach the lobby.
+    std::optional<LaunchFigures> finish();
+
+private:
+    std::string m_resultFile;
+    /// 0 once waited for, or when it could not start.
+    pid_t m_child = 0;
+};
+
+/// Runs one launch to its end.
 std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
                                            const std::string& dataFolder);
 

@@ -22,7 +22,7 @@
 #include "platform/engine/GlWindow.h"
 #include "platform/gl/Gl.h"
 
-#include <sys/resource.h>
+#include <sys/prctl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,13 +69,7 @@ double peakMegabytes() {
 
 /// The process's figures so far: every thread's time, living or ended, and the most memory it has held.
 LaunchFigures figuresSoFar(double longestFrameMilliseconds) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    constexpr double kMicrosecondsPerSecond = 1e6;
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / kMicrosecondsPerSecond;
-    };
-    return {.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime),
+    return {.cpuSeconds = processSeconds(),
             .peakMegabytes = peakMegabytes(),
             .longestFrameMilliseconds = longestFrameMilliseconds};
 }
@@ -270,6 +264,12 @@ int runProbe(int argc, char** argv) {
     }
     const auto kind = static_cast<LaunchKind>(std::atoi(argv[1]));
     const std::string recordFile = argv[5];
+    // The timed launch and its reference run on ordinary pages alike. The huge pages that the heap's room asks for are
+    // there or not as the machine's other work leaves its memory, and when they ran short the reference went without
+    // them and the launch did not: the reference's faults rose from 6,300 to 21,400 while the launch's stayed at
+    // 5,700, and the ratio fell from 0.98 to 0.67.
+    if (kind == LaunchKind::StubGraphics || kind == LaunchKind::Reference)
+        prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     const auto figures = kind == LaunchKind::EmptyWindow ? showEmptyWindow()
                          : kind == LaunchKind::Reference ? runReference(recordFile)
                                                          : launchGame(kind, argv[2], argv[3], recordFile);

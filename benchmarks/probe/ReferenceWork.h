@@ -13,7 +13,7 @@ namespace qf {
 
 struct PlainObject;
 
-/// The launch's work done plainly, as a reference that runs on the same machine, in turns with the launch: frame by
+/// The launch's work done plainly, as a reference that runs on the same machine, beside the launch: frame by
 /// frame, at the launch's pace, it opens and reads what the launch opened and read, and builds as many plain objects
 /// as the launch had built windows, each with the blocks that a window allocates. Its CPU time moves with the
 /// machine's speed as the launch's does, so a launch measured against it holds on any machine and at any hour.

@@ -249,16 +249,21 @@ TEST_F(BattleFlowJourney, StartsAgainOnASecondOpeningAndSettlesWithoutAScript) {
     EXPECT_EQ(combat.getCombatData(), nullptr);
 }
 
-TEST_F(BattleFlowJourney, ASecondOpeningPlaysInPlaceOfABattleThatIsHeldOrOver) {
-    const ExpectedError duplicate("duplicate received combat initialize message");
+TEST_F(BattleFlowJourney, ASecondOpeningTakesThePlaceOfABattleThatIsHeldOrOver) {
     const auto open = [this] { pushScript(sandbox().messages(), fullFieldScript(figuresOf(sandbox()))); };
-    open(); // held until beginFight, which never comes
+    open(); // held until beginFight, which never comes: its flow has gone
     wait(1);
     EXPECT_FALSE(combat.isCombatRunning());
+    // The next is held in its place, quietly, and plays once it is begun.
     open();
+    wait(1);
+    EXPECT_FALSE(combat.isCombatRunning());
+    ASSERT_TRUE(combat.beginFight());
     ASSERT_TRUE(awaitEnd());
     ASSERT_TRUE(await("MsgBoxCombatResult"));
 
+    // A battle that was shown is replaced as a duplicate, and the new one plays at once.
+    const ExpectedError duplicate("duplicate received combat initialize message");
     open();
     ASSERT_TRUE(awaitEnd());
     EXPECT_THAT(cancellations, ElementsAre(false, false));

@@ -291,6 +291,21 @@ TEST_F(EquipJourney, TheForgeSummaryNamesWhatTheForgeTakes) {
         EXPECT_FALSE(row(index)->isVisible()) << index;
 }
 
+TEST_F(EquipJourney, TheDetailWritesAnAmountPlainAndAnyOtherAttributeAsARate) {
+    // The attribute table lists ids 0 to 9; an id past them has no kind of its own and reads as a rate.
+    constexpr int kUnlistedAttr = 10;
+    constexpr int64_t kOddItem = 99;
+    MsgEquipmentRefresh refresh;
+    refresh.equip.equipId = kOddItem;
+    refresh.equip.equipDefId = kIronHelm;
+    refresh.equip.attrs = {{static_cast<int32_t>(E_EQUIPMENT_ATTRI_ID::Hp), 300}, {kUnlistedAttr, 1250}};
+    server().push(refresh);
+    ASSERT_TRUE(driver().awaitThat("the pushed item", [&] { return equipment.getEquip(kOddItem) != nullptr; }));
+    openDetail(kOddItem);
+    EXPECT_TRUE(expect("MsgBoxEquipDetail/m_RLValue0", "+300"));
+    EXPECT_TRUE(expect("MsgBoxEquipDetail/m_RLValue1", "+12.50%"));
+}
+
 TEST_F(EquipJourney, ALockedItemCanBeNeitherTakenApartNorAscended) {
     openDetail(kLockedAdvancedSword);
     MsgBoxEquipDetail& box = *MsgBoxEquipDetail::getInstance();

@@ -367,7 +367,8 @@ TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStor
     ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
     // The pages settle on the tier to claim.
     wait(0.5f);
-    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_LblRecharge", "pack");
+    expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_LblRecharge",
+           "pack. Recharge this pack to unlock the reward.");
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[0]/m_BtnReceive", "Claim");
     expect("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]/m_BtnReceive", "Buy");
     expect("MsgboxRechargeRebate/m_LblCd", "2d");

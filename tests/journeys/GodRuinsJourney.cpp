@@ -111,8 +111,24 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
     tap("m_Btnproduce");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
     ASSERT_TRUE(await("PanelSelectCardItem[2]"));
-    // A speed-up is told by the growth's period, as the own ruins tell it.
+    // The set-up tells a speed-up by the protection's period, which the sample keeps equal to the growth's.
     expect("m_RLSpeed", "(2 h each)");
+    for (const char* purse : {"m_PanelDeckEditor/m_PanelPower/m_LblCash", "m_PanelDeckEditor/m_PanelCost/m_LblAction"})
+        EXPECT_FALSE(driver().find(purse)->getTip().empty()) << purse;
+    // Only cards are planted: the hero tab offers nothing, and its page buttons leave the card list where it was.
+    tap("m_TbrEdit/TabButton[1]");
+    wait(0.3f);
+    EXPECT_TRUE(isShown("m_Hero_List"));
+    EXPECT_FALSE(isShown("m_Card_List"));
+    EXPECT_FALSE(isShown("PanelSelectHeroItem[0]"));
+    tap("m_PanelDeckEditor/m_PanelCard/m_Btn_Right");
+    wait(0.3f);
+    tap("m_TbrEdit/TabButton[0]");
+    ASSERT_TRUE(await("PanelSelectCardItem[0]"));
+    tap("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnClose");
+    awaitGone("MsgBoxCommon");
 
     // A planting that the server refuses says so, and leaves the list as it was.
     server().refuseOnce<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes>(PlainResult::Failed);
@@ -302,7 +318,7 @@ TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBoot
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
 }
 
-TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut) {
+TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyClaimsNoSlotWhenTheTimeRunsOutAndTheRefusalAsksTheWayOn) {
     enter();
     vault().rivalBooty = 0;
     searchFound();
@@ -315,8 +331,12 @@ TEST_F(GodRuinsJourney, WithNothingOnOfferTheBootyTakesNothingWhenTheTimeRunsOut
     EXPECT_FALSE(isShown("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
     pushChallengeTime(-1);
     ASSERT_TRUE(awaitGone("MsgBoxPvpGodsSelectBooty"));
-    wait(1);
-    EXPECT_THAT(server().received<MsgGodRuinsGetRewardReq>(), SizeIs(0));
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [this] { return !server().received<MsgGodRuinsGetRewardReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>()[0].slot, 0);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
 }
 
 TEST_F(GodRuinsJourney, WhenTheTimeRunsOutWithNonePickedTheLastPieceOnOfferIsTaken) {
@@ -476,6 +496,14 @@ TEST_F(GodRuinsJourney, TheRecordsTabChosenInsideTheArenaLogFillsFromItsAnswer) 
 TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutOne) {
     enter();
     constexpr std::string_view kBuy = "m_Panel_Main/m_PicAddChallageCount/m_BtnAddChallageCount";
+    // The price box closes without buying as well.
+    tap(kBuy);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnClose");
+    awaitGone("MsgBoxCommon");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgGodRuinsBuyChallengeReq>().empty());
+
     tap(kBuy);
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     expect("MsgBoxCommon", "One more challenge for");

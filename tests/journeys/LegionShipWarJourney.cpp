@@ -258,7 +258,8 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
     ASSERT_TRUE(driver().await("MsgBoxCommon", ShipWarWorld::kEndingSeconds + 2));
     EXPECT_TRUE(expect("MsgBoxCommon/m_LblMessage", "The convoy war is over."));
     shot("war-closed");
-    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnOk")) << "the notice answers with its yes button alone";
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
     // The server counts the booty a while and asks to be asked again; each time the client asks a second later.
     ASSERT_TRUE(driver().awaitThat(
         "the next war", [&] { return !legion().getTransportWar().joined; }, 2 * ShipWarWorld::kCountingSeconds + 2));

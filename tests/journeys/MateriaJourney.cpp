@@ -198,7 +198,7 @@ TEST_F(MateriaJourney, ASmeltPastItsEndIsFinishedOnTheNextTick) {
     expect("m_PanelSelect_1/m_RLGet", "Collect");
 }
 
-TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused) {
+TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefusedByThePurse) {
     HandlerTrade::setChargeWarn(true); // a purse check would ask before it spends
     MsgEquipmentMaterialChange stones;
     stones.materiaDefId = HandlerEquipMateria::kStoneDefId;
@@ -227,9 +227,12 @@ TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused
     server().push(stones);
     wait(0.5F);
     tap("m_BtnGamble_1");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "more than can be paid");
-    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U);
+    await("MsgBoxCommon/m_BtnMoney");
+    expect("MsgBoxCommon", "Turn this card over for 2147483647 diamonds?");
+    tap("MsgBoxCommon/m_BtnMoney");
+    wait(0.5F);
+    expect("MsgBoxCommon", "You do not have enough diamonds");
+    EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U) << "the purse refuses a price past reach";
 }
 
 TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {

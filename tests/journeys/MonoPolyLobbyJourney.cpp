@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
@@ -9,6 +10,7 @@
 #include "game/monopoly/view/PanelMonoPolyBag.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/monopoly/view/ScreenMonoPolyLobby.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/BoardGame.h"
@@ -149,6 +151,31 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopSellsAfterARefusalAndShowsWhatItGave) {
     shot("lobby-shop");
     back();
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop")) << "the lobby's shop closes by the back key";
+}
+
+// A card from the lobby's shop goes to the player's own collection: it is offered while the collection has room, and a
+// full one gives its warning instead of the question.
+TEST_F(MonoPolyLobbyJourney, TheLobbyShopOffersACardWhileTheCollectionHasRoomAndWarnsOnceItIsFull) {
+    enterLobby();
+    tap("m_PanelLeft/m_PanelShop/m_BtnShop");
+    // The first slot: a card for 300 coins.
+    constexpr std::string_view kCard = "PanelMonoPolyBlockShopItem[0]/m_BtnExchange";
+    ASSERT_TRUE(await(kCard));
+    tap(kCard);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo")) << "a collection with room is asked to buy";
+    tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
+
+    HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
+    cards.hooks.getCardBag = [] { return HandlerCardsInfo::Bag{.held = 20, .limit = 20}; };
+    tap(kCard);
+    EXPECT_THAT(dismissNotices(), SizeIs(1)) << "the full collection is told";
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnYes")) << "and nothing is asked";
+    cards.hooks.getCardBag = [] {
+        const HandlerRole& role = *HandlerRole::getInstance();
+        return HandlerCardsInfo::Bag{.held = role.getCurrCardNum(), .limit = role.getCardSoftUpperLimit()};
+    };
+    EXPECT_TRUE(server().received<MsgRichmanShopBuyReq>().empty());
 }
 
 // The lobby's shop counts down to its goods' renewal on its own tick: once they are due it asks for new ones once, and

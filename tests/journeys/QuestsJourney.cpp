@@ -97,6 +97,23 @@ TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     EXPECT_EQ(driver().text("m_BtnAssistant/m_PicMark"), std::to_string(finished - 1));
 }
 
+TEST_F(QuestsJourney, TheAssistantBeckonsWhileATaskThatCanBeShownIsUnderWay) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnAssistant/m_PicIcon"));
+    wait(1);
+    ASSERT_GT(tasks().getShowedUnFinishedNum(), 0);
+    const auto iconScale = [&] { return driver().find("m_BtnAssistant/m_PicIcon")->getScale().x; };
+    EXPECT_TRUE(driver().awaitThat("the icon swells", [&] { return iconScale() > 1.0F; }));
+
+    // Every task of the day is done: nothing calls the player there any more.
+    MsgDailyTaskUpdateAll day;
+    day.tasks[2] = {.target = 5, .progress = 5, .exp = 30, .fragments = 3};
+    server().push(day);
+    wait(1.5F);
+    EXPECT_EQ(tasks().getShowedUnFinishedNum(), 0);
+    EXPECT_FLOAT_EQ(iconScale(), 1.0F);
+}
+
 TEST_F(QuestsJourney, TooFewShadesAreToldAndARefusedClaimLeavesTheTaskClaimable) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTasks());

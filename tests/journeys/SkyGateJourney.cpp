@@ -330,6 +330,31 @@ TEST_F(SkyGateJourney, ASweepLostBehindTheSpinnerFreesTheButtonThroughTheReconne
     EXPECT_EQ(skyGate().getCurPassedGateId(), 11);
 }
 
+// The break ends the fight's flow, and the reconnect brings the fight all the same: nobody begins it, and it stands in
+// the way of no later battle, which plays its own script.
+TEST_F(SkyGateJourney, AFightThatTheReconnectBringsAfterItsFlowHasGoneLeavesTheNextFightItsOwn) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 2});
+    forceOutcome(sandbox(), false);
+    server().loseAnswerOnce<MsgZetaTauriFightReq>();
+    tap("m_BtnWar");
+    const AwaitedRequest* fight = AwaitedRequest::find(MsgZetaTauriFightReq::ID);
+    ASSERT_TRUE(fight);
+    const auto isBack = [this] { return !isBusy() && !isShown("PanelProgress"); };
+    ASSERT_TRUE(driver().awaitThat("the reconnect", isBack, 2 * static_cast<float>(fight->timeLimitSeconds)));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    dismissNotice("You are connected again.");
+    ASSERT_TRUE(awaitIdle());
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    EXPECT_FALSE(combat.isCombatRunning()) << "a fight that no flow waits for does not start";
+
+    forceOutcome(sandbox(), true);
+    fightNextGate();
+    tapNoticesAway();
+    EXPECT_TRUE(combat.isWon()) << "the battle shown is the new fight's";
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+    expect("m_LblPassGate", "4/30 Gates");
+}
+
 TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {
     enter({.curGate = 1, .bestGate = 1});
     back();

@@ -60,6 +60,8 @@ const std::vector<RebateTier> kRebateTiers = {{100, {Cash, 0, 20}}, {200, {Gold,
 /// What each task of the sample cross-promotion table (configs/ZTRewardCfg.xml) gives for its code.
 const std::map<int32_t, RewardItem> kPromotionRewards = {{1, {Card, 101, 1}}, {2, {Hero, 201, 1}}, {3, {Cash, 0, 100}}};
 const std::vector<RewardItem> kLuckyBagPrizes = {{Card, 101, 1}, {Hero, 5, 1}, {Cash, 0, 100}};
+/// The server writes each tier's line in the player's language itself.
+constexpr std::string_view kRechargeRebateTierText = "Recharge this pack to unlock the reward.";
 /// Each names the store product whose purchase unlocks it (answers/Recharge.cpp lists them).
 const std::vector<RebateTier> kRechargeRebateTiers = {{6201, {Cash, 0, 60}}, {6202, {Gold, 0, 8000}}};
 
@@ -171,7 +173,7 @@ MsgCashShopAwardInfoRes rechargeRebateInfo(const ActivityVault& vault) {
         answer.tiers.push_back({.tierId = static_cast<int32_t>(index),
                                 .condition = kRechargeRebateTiers[index].target,
                                 .rewards = {kRechargeRebateTiers[index].reward}});
-        answer.texts.push_back("RECHARGE_REBATE_TIER");
+        answer.texts.push_back(std::string(kRechargeRebateTierText));
     }
     return answer;
 }

@@ -18,7 +18,7 @@ namespace {
 // These follow GodRuins.xml and GodRuinsCardPiece.xml in sandbox/content/gods/configs.
 constexpr int64_t kGrowSeconds = 8 * 3600;
 constexpr int64_t kSpeedUpSeconds = 2 * 3600;
-constexpr int32_t kProtectSeconds = 4 * 3600;
+constexpr int32_t kProtectSeconds = 2 * 3600;
 constexpr int32_t kProtectPrice = 50;
 constexpr int32_t kSearchCost = 1'000;
 constexpr int32_t kFreeChallenges = 3;

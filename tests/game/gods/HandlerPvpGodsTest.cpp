@@ -252,14 +252,14 @@ TEST_F(HandlerPvpGodsTest, PlunderStopsAtTheDailyCountOrAnEmptySlot) {
     gods.initPvpGodsConfigData();
     MsgGodRuinsSearchRes found;
     found.opponentId = 77;
-    found.ruins.slots = {slot(kKnight, 5, {}, 3), slot(kLich, 6, {}, 0)};
+    found.ruins.slots = {slot(kKnight, 5, {}, 3), slot(kLich, 6, {}, 2), slot(kLich, 7, {}, 0)};
     gods.hooks.openEnemyRuins = [] {};
     deliverMessage(found);
     EXPECT_THAT(events, ElementsAre("search 0 0"));
     EXPECT_EQ(gods.getEnemyPvpGodsData().m_llPlayerId, 77);
     EXPECT_EQ(gods.getAwardDefId(1), kLich);
 
-    EXPECT_FALSE(gods.isCanLvDuo(kLich)) << "nothing is left in its slot";
+    EXPECT_FALSE(gods.isCanLvDuo(kLich)) << "nothing is left in one of its slots, though the other still holds two";
     EXPECT_FALSE(gods.addCardPrices(kKnight));
     EXPECT_TRUE(gods.isCanLvDuo(kKnight));
     EXPECT_TRUE(gods.addCardPrices(kKnight));

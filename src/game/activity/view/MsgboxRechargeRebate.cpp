@@ -40,7 +40,8 @@ void PanelRechargeRebateInfo::setupUi(const Tier& tier, std::string_view text) {
     m_tierId = tier.tierId;
     m_state = tier.state;
     m_productId = tier.productId;
-    m_LblRecharge->setText(trMarkup("RECHARGE_NUM_#0", tier.price, text.empty() ? std::string() : tr(text)));
+    // The tier's text is the server's own words, shown as they come.
+    m_LblRecharge->setText(trMarkup("RECHARGE_NUM_#0", tier.price, text));
     m_BtnReceive->setEnabled(tier.state != Tier::Claimed);
     const bool known = tier.state >= 0 && static_cast<size_t>(tier.state) < std::size(kReceiveCaptions);
     m_BtnReceive->setText(known ? tr(kReceiveCaptions[tier.state]) : std::string());

@@ -282,11 +282,15 @@ bool HandlerCombat::continueSuperFight() {
 void HandlerCombat::onCombatSequeuce(const MsgCombatSequenceAll& part) {
     setCombatState(AwaitsAnswer, false);
     if (part.opening) {
-        // Whether the loaded battle is playing, held before beginFight or behind its result, the new one replaces it.
-        if (m_battle) {
+        // A battle that a playback has shown, playing or behind its result, is replaced, and its playback with it.
+        // One that none has shown came for a flow that has gone: it is let go of, and a playback that waits takes the
+        // new one.
+        if (m_battle && m_battle->isShown) {
             logError("duplicate received combat initialize message");
             cancelCombat();
             startCombat(m_splashText);
+        } else if (m_battle) {
+            letGoOfUnshownBattle();
         }
         m_joinedParts.clear();
     } else if (!m_battle && !isCombatRunning() && m_joinedParts.empty()) {
@@ -438,6 +442,22 @@ void HandlerCombat::dropBattle() {
     m_isStarted = false;
     m_joinedParts.clear();
     setCombatState(kStatesOfOneBattle, false);
+}
+
+CombatData* HandlerCombat::takeBattleToShow() {
+    CombatData* const battle = getCombatData();
+    if (battle)
+        m_battle->isShown = true;
+    return battle;
+}
+
+void HandlerCombat::letGoOfUnshownBattle() {
+    if (!isCombatRunning())
+        return dropBattle();
+    // The playback that was begun for the next script goes on, and waits for it.
+    m_battle.reset();
+    m_joinedParts.clear();
+    setCombatState(kStatesOfOneBattle & ~Paused, false);
 }
 
 void HandlerCombat::exitBattle() {

@@ -100,11 +100,11 @@ public:
 
     /// Sends the request for a fight or a replay, and plays the script that answers it. The rich text opens the battle.
     bool requestFight(const IMsg& request, std::string splashText = {}) override;
-    /// Plays the script that the server is about to send, or has just sent.
+    /// Plays the script that the server is about to send, or has just sent. A script that came before, for a flow
+    /// that has gone, is replaced by the fight's own when that comes.
     bool beginFight();
-    /// Before a fight that `beginFight` is to play is asked for: lets go of a battle that does not play, one that
-    /// came for a flow that has gone and was never begun or one that ended out of sight, which the new fight's opening
-    /// would otherwise find in its place.
+    /// Before a fight that `beginFight` is to play is asked for: lets go of a battle that does not play, such as one
+    /// that ended out of sight, which the new fight's opening would otherwise cancel and start at once.
     void dropIdleBattle();
     /// Plays a whole battle from its text, plain or compressed, as a fight of the player's own.
     bool playScript(std::string_view script);
@@ -186,6 +186,8 @@ private:
         CombatData data;
         BattleScriptDecoder decoder;
         ScriptArchive archive;
+        /// Its playback has taken it to show: from then on, another battle's opening is a duplicate.
+        bool isShown = false;
     };
 
     struct Outcome {
@@ -202,6 +204,9 @@ private:
     bool startHeldScript(std::string_view script, bool isOwnFight, bool mustEnd = true);
     void stopPlayback();
     void dropBattle();
+    /// For the playback that is to show it: the battle whose script has come, or null while it has not.
+    CombatData* takeBattleToShow();
+    void letGoOfUnshownBattle();
 
     bool initializeCombatData(bool isOwnFight, std::string_view text, bool mustEnd = false);
     void startAutoPlayIfDue();

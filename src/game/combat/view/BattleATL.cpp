@@ -52,7 +52,8 @@ BattleATL::BattleATL(HandlerCombat& handler)
 void BattleATL::onStart() {
     m_deferredCacheIndex = deferCacheIndex();
     then(std::make_unique<PanelCombatLoadingATL>(true));
-    then(proxyStep("BattleATL:WaitSequence", this, [] {}, {.onUpdate = [this] { return !hasScript(); }}));
+    then(proxyStep("BattleATL:WaitSequence", this, [] {},
+                   {.onUpdate = [this] { return m_handler.takeBattleToShow() == nullptr; }}));
     then(proxyStep("BattleATL:LoadResources", this, &BattleATL::loadResources));
 }
 

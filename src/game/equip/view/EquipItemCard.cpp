@@ -7,13 +7,11 @@
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
-namespace {
 
-std::string valueText(int attrId, int value) {
-    return formatText("+#0", EquipConfig::getInstance()->getAttrValueText(attrId, value));
+std::string EquipItemCard::valueText(EquipValueType type, int value) {
+    // Only an attribute that the table calls an amount is a plain number; an unlisted one reads as a rate.
+    return type == EquipValueType::Amount ? formatText("+#0", value) : "+" + rateText(value);
 }
-
-} // namespace
 
 void EquipItemCard::bind(IWindow& panel, std::source_location caller) {
     face.bind(*panel.bind("m_BtnEquip", caller), caller);
@@ -44,7 +42,7 @@ void EquipItemCard::show(const Equip& item, Tips tips) const {
         row.name->setText(EquipConfig::getAttrName(attrId));
         if (tips.attrNames)
             row.name->setTip(EquipConfig::getAttrName(attrId));
-        row.value->setText(valueText(attrId, value));
+        row.value->setText(valueText(EquipConfig::getInstance()->getAttrValType(attrId), value));
     }
 
     skillCaption->setVisible(false);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/equip/model/EquipDef.h"
 #include "game/equip/view/EquipFace.h"
 
 #include <array>
+#include <string>
 
 namespace qf {
 
@@ -28,6 +30,8 @@ struct EquipItemCard {
     /// from 0, m_RLSkill and m_RLSkillDesc.
     void bind(IWindow& panel, std::source_location caller = std::source_location::current());
     void show(const Equip& item, Tips tips) const;
+    /// An attribute's value in its row: "+300" for an amount, "+12.50%" for any other kind.
+    static std::string valueText(EquipValueType type, int value);
 
     EquipFace face;
     RichLabel* name = nullptr;

@@ -200,9 +200,8 @@ void PanelEquipMateriaFlop::onFullBagAnswer(const MsgBoxEvent& answer) {
 }
 
 void PanelEquipMateriaFlop::askPrice() {
+    // A price past the range of prices holds at its largest, which no purse covers: the check below refuses it.
     const int price = materia().getPoolBuyCost();
-    if (price == HandlerEquipMateria::kUnaffordable)
-        return notice("EQUIP_MATER_PRICE_OUT_OF_REACH");
     MsgBoxCommon& box = *MsgBoxCommon::getInstance();
     box.setupUi({.message = tr("EQUIP_MATER_FLOP_BUY_SELECT_#0_#1", discountedPrice()),
                  .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},

@@ -380,9 +380,10 @@ bool HandlerPvpGods::isCanLvDuo(int32_t cardDefId) const {
     const auto taken = std::ranges::find(plunder, cardDefId, &GodRuinsResourceInfo::type);
     if (taken != plunder.end() && taken->count >= m_config.MaxPlunderCountPerDay)
         return false;
-    const auto& slots = m_enemyData.m_vecSlot;
-    const auto slot = std::ranges::find(slots, cardDefId, &GodRuinsSlotInfo::cardDefId);
-    return slot == slots.end() || slot->bootyLeft > 0;
+    // Any slot of the card that has nothing left closes it, whatever another slot of it still holds.
+    return std::ranges::none_of(m_enemyData.m_vecSlot, [cardDefId](const GodRuinsSlotInfo& slot) {
+        return slot.cardDefId == cardDefId && slot.bootyLeft <= 0;
+    });
 }
 
 // The rules and card lists

@@ -13,6 +13,14 @@ std::string priceQuestion(std::string_view what, int64_t price, int32_t ordinal,
                     price, ordinal, limit);
 }
 
+void askPrice(std::string text, const Callback<>& onYes) {
+    ask({.message = std::move(text), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+        {HandlerPvpGods::getInstance(), [onYes](const MsgBoxEvent& answer) {
+             if (answer.button == MsgBoxEvent::Yes)
+                 onYes();
+         }});
+}
+
 void askToBuyChallenge(const PvpGodsValues& config) {
     HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
     const NORMAL_BUY_COUNT_tag* record =
@@ -23,13 +31,14 @@ void askToBuyChallenge(const PvpGodsValues& config) {
     if (bought >= config.ChallengeBuyPerDay)
         return notice("PVP_GODS_CHALLAGE_COUNT_MAX_#0", config.ChallengeBuyPerDay);
     const int64_t cost = gods.getBuyChallageCost();
-    confirm(priceQuestion("PVP_GODS_BUY_CHALLAGE_TITEL", cost, bought + 1, config.ChallengeBuyPerDay),
-            {&gods, [cost] {
-                 HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
-                 pay(money_type::Cash, cost, {&gods, [] { HandlerPvpGods::getInstance()->requestBuyChallengeInfo(1); }},
-                     {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
-                                           tr("PVP_GODS_CHALLAGE_BUY_ONE_COUNT"))});
-             }});
+    askPrice(priceQuestion("PVP_GODS_BUY_CHALLAGE_TITEL", cost, bought + 1, config.ChallengeBuyPerDay),
+             {&gods, [cost] {
+                  HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+                  pay(money_type::Cash, cost,
+                      {&gods, [] { HandlerPvpGods::getInstance()->requestBuyChallengeInfo(1); }},
+                      {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
+                                            tr("PVP_GODS_CHALLAGE_BUY_ONE_COUNT"))});
+              }});
 }
 
 } // namespace qf

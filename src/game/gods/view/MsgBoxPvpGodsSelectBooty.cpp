@@ -159,9 +159,8 @@ void MsgBoxPvpGodsSelectBooty::reloadDataCD() {
     }
     updateCardHeadIsRegist(m_picked);
     setBtnState(true);
-    // With nothing on offer there is nothing to claim.
-    if (m_picked != 0)
-        gods().requestGetRewardReqInfo(m_picked);
+    // With nothing on offer the claim names no slot; the server's refusal then offers the way on.
+    gods().requestGetRewardReqInfo(m_picked);
     closeModal();
 }
 

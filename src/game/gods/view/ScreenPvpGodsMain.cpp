@@ -393,23 +393,23 @@ void PanelPvpGodsMain::onBtnSpeedUpClicked() {
     if (gods().getBuySpeedUpCount() >= m_config.MaxSpeedUpCount)
         return notice("PVP_GODS_SPEEDUP_COUNT_NO_#0", m_config.MaxSpeedUpCount);
     const int64_t cost = gods().getBuySpeedUpCost();
-    confirm(priceQuestion("PVP_GODS_BUY_SPEEDUP_TITEL", cost, m_myData.m_iSpeedUpBought + 1, m_config.MaxSpeedUpCount),
-            {this, [] {
-                 const int64_t cost = gods().getBuySpeedUpCost();
-                 pay(money_type::Cash, cost, {&gods(), [] { gods().requestSpeedUpInfo(); }},
-                     {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
-                                           tr("PVP_GODS_SPEEDUP_NAME"))});
-             }});
+    askPrice(priceQuestion("PVP_GODS_BUY_SPEEDUP_TITEL", cost, m_myData.m_iSpeedUpBought + 1, m_config.MaxSpeedUpCount),
+             {this, [] {
+                  const int64_t cost = gods().getBuySpeedUpCost();
+                  pay(money_type::Cash, cost, {&gods(), [] { gods().requestSpeedUpInfo(); }},
+                      {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),
+                                            tr("PVP_GODS_SPEEDUP_NAME"))});
+              }});
 }
 
 void PanelPvpGodsMain::onBtnProtectTimesClicked() {
     const int32_t price = m_config.ProtectPice;
     const int32_t hours = m_config.ProtectTime / static_cast<int32_t>(kSecondsAnHour);
-    confirm(trMarkup("PVP_GODS_BUY_PROTEC_TIME_COST", price, tr("PVP_GODS_BUY_COST_TYPE_CASH"), hours),
-            {this, [price, hours] {
-                 pay(money_type::Cash, price, {&gods(), [] { gods().requestSetProtectTimeInfo(); }},
-                     {.question = trMarkup("PVP_GODS_BUY_COST", price, tr("PVP_GODS_BUY_COST_TYPE_CASH"), hours)});
-             }});
+    askPrice(trMarkup("PVP_GODS_BUY_PROTEC_TIME_COST", price, tr("PVP_GODS_BUY_COST_TYPE_CASH"), hours),
+             {this, [price, hours] {
+                  pay(money_type::Cash, price, {&gods(), [] { gods().requestSetProtectTimeInfo(); }},
+                      {.question = trMarkup("PVP_GODS_BUY_COST", price, tr("PVP_GODS_BUY_COST_TYPE_CASH"), hours)});
+              }});
 }
 
 // The screen

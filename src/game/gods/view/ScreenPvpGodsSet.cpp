@@ -5,25 +5,32 @@
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/BalanceTips.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
 #include "game/gods/view/GodRuinsLayout.h"
+#include "game/gods/view/GodsPrompts.h"
 #include "game/gods/view/MsgBoxCardPrew.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/RoleTips.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "game/shop/view/MsgBoxSelectPvpGodsCard.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
 
 namespace qf {
 namespace {
@@ -35,6 +42,11 @@ constexpr int32_t kPercent = 100;
 constexpr int64_t kSecondsAnHour = 3'600;
 /// How far a page button scrolls the list.
 constexpr int kPageStep = 5;
+/// The page buttons' tags, and how a tab shifts them: tab 1 turns 1 and 2 into 11 and 12.
+constexpr int kPageLeft = 1;
+constexpr int kPageRight = 2;
+constexpr int kTabShift = 10;
+constexpr int kHeroTab = 1;
 
 HandlerPvpGods& gods() {
     return *HandlerPvpGods::getInstance();
@@ -107,6 +119,10 @@ void PanelSelectCardItem::onBtnBuyClicked() {
 }
 
 bool PanelSelectHeroItem::postAttachedFromXml() {
+    bind<RichLabel>("m_Picture/m_RLName");
+    m_BtnHeroPiece = bindButton<ButtonHeroHeadPiece>("m_BtnHeroPiece",
+                                                     [this] { MsgBoxHeroView::open(m_BtnHeroPiece->getHeroData()); });
+    bindButton("m_BtnBuy", [] { MsgBoxBuyPiece::getInstance()->showModal(); });
     return true;
 }
 
@@ -121,10 +137,18 @@ bool PanelPvpGodsSet::postAttachedFromXml() {
     m_BtnRefresh = bindButton("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh", &PanelPvpGodsSet::onBtnSetRefreshClick);
     m_LbNum = bind<RichLabel>("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh/m_LbNum");
     bindButton("m_PanelDeckEditor/m_PanelCard/m_BtnDefen", &PanelPvpGodsSet::onBtnFilterClicked);
-    bindButton("m_PanelDeckEditor/m_PanelCard/m_Btn_Left", [this] { onBtnLeftAndRightClick(-kPageStep); });
-    bindButton("m_PanelDeckEditor/m_PanelCard/m_Btn_Right", [this] { onBtnLeftAndRightClick(kPageStep); });
+    m_TbrEdit = bind<TabBar>("m_PanelDeckEditor/m_PanelCard/m_TbrEdit");
+    m_TbrEdit->registerEvent(TabBarEvent::TAB_CHANGED, this, [this] { m_currentTab = m_TbrEdit->getCurrentTab(); });
+    bindButton("m_PanelDeckEditor/m_PanelCard/m_Btn_Left", [this] {
+        onBtnLeftAndRightClick(kPageLeft);
+    })->setTag(kPageLeft);
+    bindButton("m_PanelDeckEditor/m_PanelCard/m_Btn_Right", [this] {
+        onBtnLeftAndRightClick(kPageRight);
+    })->setTag(kPageRight);
     m_Card_List = bind<List>("m_PanelDeckEditor/m_PanelCard/m_Card_List");
     m_cards.bind(*this, "m_PanelDeckEditor/m_PanelCard/m_Card_List/m_PanelCardTemplate");
+    m_Hero_List = bind<List>("m_PanelDeckEditor/m_PanelCard/m_Hero_List");
+    m_heroes.bind(*this, "m_PanelDeckEditor/m_PanelCard/m_Hero_List/m_PanelHeroTemplate");
     m_BtnSetDef = bindButton("m_Panel/m_BtnSetDef", &PanelPvpGodsSet::onBtnSetDefenClicked);
     m_RLSpeed = bind<RichLabel>("m_Panel/m_PicDesBg/m_RLSpeed");
     for (int number = 1; number <= HandlerPvpGods::kSlots; ++number) {
@@ -166,14 +190,16 @@ void PanelPvpGodsSet::setupUi() {
         shown.push_back({Candidate::Kind::Own, insId, base ? base->id : card.m_iDefID});
     }
     m_cards.show(shown, &PanelSelectCardItem::setupUi);
+    // Only cards are planted: the hero tab has nothing to offer.
+    m_heroes.clear();
     // Without today's record the refresh has no price, and is greyed rather than offered free.
     const NORMAL_BUY_COUNT_tag* refresh =
         HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh);
     m_BtnRefresh->setEnabled(refresh != nullptr);
     m_BtnRefresh->setGrayed(refresh == nullptr);
     m_LbNum->setText(refresh ? formatMarkup("#0", refresh->price) : std::string());
-    // A speed-up moves the growth on by one period, as the own ruins say too; the protection's time is another's.
-    m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.XSecond / kSecondsAnHour));
+    // The set-up tells its period by the protection's time; the own ruins tell theirs by the growth's.
+    m_RLSpeed->setText(trMarkup("PVP_GODS_SPEED", gods().getAllSpeedUp(), m_config.ProtectTime / kSecondsAnHour));
     upDateSelectView();
 }
 
@@ -239,11 +265,11 @@ void PanelPvpGodsSet::onBtnSetRefreshClick() {
     if (!refresh)
         return notice("PVP_GODS_BUY_UNAVAILABLE");
     const int price = refresh->price;
-    confirm(trMarkup("PVP_GODS_REFRESH_HINT_#0", price),
-            {this, [price] {
-                 pay(money_type::Cash, price, {&gods(), [] { gods().requestPvpGodsGetRecommand(1); }},
-                     {.question = trMarkup("PVP_GODS_REFRESH_COST", price)});
-             }});
+    askPrice(trMarkup("PVP_GODS_REFRESH_HINT_#0", price),
+             {this, [price] {
+                  pay(money_type::Cash, price, {&gods(), [] { gods().requestPvpGodsGetRecommand(1); }},
+                      {.question = trMarkup("PVP_GODS_REFRESH_COST", price)});
+              }});
 }
 
 void PanelPvpGodsSet::onBtnFilterClicked() {
@@ -257,14 +283,25 @@ void PanelPvpGodsSet::onCardMenuSelected(const MsgBoxFilterMenuEvent& event) {
     setupUi();
 }
 
-void PanelPvpGodsSet::onBtnLeftAndRightClick(int step) {
-    m_Card_List->scrollToPageX(m_Card_List->getPageIndexX() + step);
+void PanelPvpGodsSet::onBtnLeftAndRightClick(int button) {
+    const int pressed = button + kTabShift * m_currentTab;
+    const int heroLeft = kPageLeft + kTabShift * kHeroTab;
+    const int heroRight = kPageRight + kTabShift * kHeroTab;
+    List* list = pressed == kPageLeft || pressed == kPageRight ? m_Card_List
+                 : pressed == heroLeft || pressed == heroRight ? m_Hero_List
+                                                               : nullptr;
+    if (!list)
+        return;
+    const bool isLeft = pressed == kPageLeft || pressed == heroLeft;
+    list->scrollToPageX(list->getPageIndexX() + (isLeft ? -kPageStep : kPageStep));
 }
 
 void PanelPvpGodsSet::onRoleInfoUpdate() {
     const HandlerRole& role = *HandlerRole::getInstance();
     m_LblCash->setText(StringUtilEx::formatInt(role.getCash()));
     m_LblAction->setText(formatMarkup("#0/#1", role.getEnergy(), HandlerRole::getMaxEnergy()));
+    m_LblCash->setTip(getCashTip());
+    m_LblAction->setTip(getSysEnergyLeftTimeStr());
 }
 
 void ScreenPvpGodsSet::onPostEnterScreen() {

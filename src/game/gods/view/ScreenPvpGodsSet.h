@@ -18,6 +18,7 @@ class List;
 class MoneyButton;
 class Picture;
 class RichLabel;
+class TabBar;
 struct MsgBoxFilterMenuEvent;
 struct MsgBoxSelectPvpGodsCardEvent;
 
@@ -50,12 +51,16 @@ private:
 };
 
 /// One hero that may be planted. The set-up offers cards only, so none is ever shown.
+/// A hero candidate of the set-up's hero tab. The set-up plants cards only, so its hero list stays empty.
 class PanelSelectHeroItem final : public Panel {
 public:
     QF_RTTI(PanelSelectHeroItem, Panel);
 
     bool postAttachedFromXml() override;
     void resetWindowState(uint32_t state) override { Panel::resetWindowState(state | WINDOW_STATE_KEEP_XML); }
+
+private:
+    ButtonHeroHeadPiece* m_BtnHeroPiece = nullptr;
 };
 
 /// The resource cards of the next growth: the server's recommended cards first, then the player's own that may be
@@ -88,7 +93,8 @@ private:
     void onBtnSetRefreshClick();
     void onBtnFilterClicked();
     void onCardMenuSelected(const MsgBoxFilterMenuEvent& event);
-    void onBtnLeftAndRightClick(int step);
+    /// `button` is 1 for the page to the left and 2 for the one to the right, on the tab shown.
+    void onBtnLeftAndRightClick(int button);
     void onRoleInfoUpdate();
 
     Button* m_BtnReturn = nullptr;
@@ -96,11 +102,16 @@ private:
     RichLabel* m_LblAction = nullptr;
     RichLabel* m_LbNum = nullptr;
     Button* m_BtnRefresh = nullptr;
+    TabBar* m_TbrEdit = nullptr;
     List* m_Card_List = nullptr;
+    List* m_Hero_List = nullptr;
     Button* m_BtnSetDef = nullptr;
     RichLabel* m_RLSpeed = nullptr;
     std::array<Slot, kGodRuinsSlots> m_slots;
     RowList<PanelSelectCardItem> m_cards;
+    RowList<PanelSelectHeroItem> m_heroes;
+    /// 0 the cards, 1 the heroes.
+    int m_currentTab = 0;
     CardListRules::TS_SORTPARAM_tag m_filter;
     PvpGodsValues m_config;
 };

@@ -319,7 +319,12 @@ void PanelLegionMgr::onWarInfoUpdate() {
 void PanelLegionMgr::onWarClosed() {
     if (currentTab() != TabWar)
         return;
-    alert(tr("LEGION_WAR_CLOSE_NOTIFY"), {this, [] { legion().queryWarMainInfo(); }});
+    // The yes button alone: it asks for the war's information again.
+    ask({.message = tr("LEGION_WAR_CLOSE_NOTIFY"), .buttons = MsgBoxEvent::Yes},
+        {this, [](const MsgBoxEvent& answer) {
+             if (answer.button == MsgBoxEvent::Yes)
+                 legion().queryWarMainInfo();
+         }});
 }
 
 // The store

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/PictureMarking.h"
+#include "gui/actions/Actions.h"
 
 namespace qf {
 
@@ -24,8 +25,10 @@ void ButtonLobbyEntry::setEntry(const LobbyEntry* entry) {
     m_entry = entry;
     m_Sign->setVisible(entry != nullptr);
     setTouchable(entry != nullptr);
-    if (!entry)
+    if (!entry) {
+        beckon(false);
         return;
+    }
 
     const bool isLocked = entry->isLocked();
     const std::string caption = entry->caption ? entry->caption() : "";
@@ -44,7 +47,23 @@ void ButtonLobbyEntry::setEntry(const LobbyEntry* entry) {
         m_PicIcon->setPieceInfo(icon.empty() ? entry->icon : icon);
         m_PicIcon->setGrayed(isLocked);
     }
+    beckon(!isLocked && entry->beckons && entry->beckons());
     pointAtIfNew();
+}
+
+void ButtonLobbyEntry::beckon(bool on) {
+    // The entry is looked at every second: a pulse already running goes on undisturbed.
+    constexpr float kSwollen = 1.12F;
+    constexpr float kPulseSeconds = 0.5F;
+    if (!m_PicIcon || on == m_isBeckoning)
+        return;
+    m_isBeckoning = on;
+    ActionMgr::getInstance()->removeActionById(m_beckonActionId);
+    m_PicIcon->setScale(1.0F);
+    if (on)
+        act::run(act::loop(act::sequence(act::scaleTo(m_PicIcon, 1.0F, kSwollen, kPulseSeconds),
+                                         act::scaleTo(m_PicIcon, kSwollen, 1.0F, kPulseSeconds))),
+                 m_beckonActionId);
 }
 
 void ButtonLobbyEntry::pointAtIfNew() {

@@ -23,6 +23,7 @@ public:
 private:
     void onClicked();
     void pointAtIfNew();
+    void beckon(bool on);
 
     const LobbyEntry* m_entry = nullptr;
     IWindow* m_Sign = nullptr;
@@ -35,6 +36,8 @@ private:
     PictureMarking* m_PicMark = nullptr;
     Handle<Picture> m_arrow;
     const ActionId m_arrowActionId = ActionMgr::genId();
+    const ActionId m_beckonActionId = ActionMgr::genId();
+    bool m_isBeckoning = false;
 };
 
 } // namespace qf

@@ -42,6 +42,8 @@ struct LobbyEntry {
     std::function<bool()> isOffered;
     /// How many things wait there.
     std::function<int()> badge;
+    /// While true its picture swells and shrinks, to call the player there.
+    std::function<bool()> beckons;
     /// Rich text, such as a countdown: over the picture of a sign that has room for it, beside the name; on any other,
     /// unless empty, in place of the name.
     std::function<std::string()> caption;

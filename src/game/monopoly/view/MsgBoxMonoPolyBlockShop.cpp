@@ -36,14 +36,15 @@ std::string_view priceIcon(const SecretShopSlot& slot) {
     return DefineConfig::getMoneyPieceByType(HandlerTrade::getMoneyType(static_cast<EShopMoney>(slot.moneyType)));
 }
 
-/// Whether the player's collection has room for one more of the goods; it tells the player if not.
+/// Whether the player's collection has room for one more of the goods; it tells the player if not. The collection's
+/// checks answer true when the goods would not fit.
 bool hasRoomInCollection(ERewardItemType kind) {
     const HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
     switch (kind) {
-    case ERewardItemType::Card: return cards.checkMaxCardNum(1);
-    case ERewardItemType::Hero: return cards.checkMaxHeroNum(1);
-    case ERewardItemType::Artifact: return cards.checkMaxArtifactNum(1);
-    case ERewardItemType::Gem: return cards.checkMaxGemNum(1);
+    case ERewardItemType::Card: return !cards.checkMaxCardNum(1);
+    case ERewardItemType::Hero: return !cards.checkMaxHeroNum(1);
+    case ERewardItemType::Artifact: return !cards.checkMaxArtifactNum(1);
+    case ERewardItemType::Gem: return !cards.checkMaxGemNum(1);
     default: return true;
     }
 }
