@@ -221,6 +221,9 @@ TEST_F(BattleScreenJourney, SendsTheCardsAndTargetsThatThePlayerChose) {
                                                 KEY_VAL{kHeroCurse, heroIdOf(CombatSide::Enemy)}));
     EXPECT_THAT(own().getCardIds(Field), ElementsAre(kAlsoReady));
     expectScreenShowsModel();
+    // No steps play while the choices wait for their answer, so the cards that may be played still glow.
+    EXPECT_TRUE(panel().getRowView(CombatSide::Own).findCardHead(kReady)->find("m_PanelActive")->isVisible());
+    EXPECT_FALSE(panel().getRowView(CombatSide::Own).findCardHead(kCooling)->find("m_PanelActive")->isVisible());
 }
 
 TEST_F(BattleScreenJourney, PlaysAFightByHandAndThenByItself) {

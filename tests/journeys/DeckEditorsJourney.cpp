@@ -181,6 +181,9 @@ TEST_F(DeckEditorsJourney, TheEnemyIsShownOverTheEditorWhichIsNotDrawnMeanwhile)
 TEST_F(DeckEditorsJourney, TheCommonEditorSavesADeckForItsCaller) {
     ASSERT_TRUE(launch());
     openOneDeck({.hero = DeckDraft::kNoHeroEither, .cards = {kDragon, kPhoenix}});
+    for (const char* figure :
+         {"m_PanelPower/m_LblPower", "m_PanelAtk/m_LblAtk", "m_PanelHp/m_LblHp", "m_PanelCost/m_LblCost"})
+        EXPECT_EQ(driver().find("m_PanelTitleCommon/" + std::string(figure))->getTip(), "") << figure;
     press("m_BtnSave");
     answerBox("Choose a hero to lead the deck.", "m_BtnOk");
     EXPECT_TRUE(m_decksHeard.empty());

@@ -240,7 +240,8 @@ void CombatChoices::updateUi() {
         chosen.push_back(play.key);
     PanelCombatCandidate& hand = m_stage.getRowView(CombatSide::Own);
     hand.enableCardCandidates(kNoCard);
-    hand.showActiveEffects(mayChoose());
+    // The playable cards glow whenever no steps play, also while the choices wait for their answer.
+    hand.showActiveEffects(getBattle() && !getBattle()->checkCombatState(CombatData::Busy));
     hand.grayCardCandidates(chosen, m_SelectedCardId);
     updateBattleCheck();
 }

@@ -7,7 +7,8 @@
 
 namespace qf {
 
-void DeckTotalsRow::bind(IWindow& owner) {
+void DeckTotalsRow::bind(IWindow& owner, Tips tips) {
+    m_tips = tips;
     owner.bind("m_PanelPower");
     m_PanelAtk = owner.bind("m_PanelAtk");
     m_PanelHp = owner.bind("m_PanelHp");
@@ -20,17 +21,21 @@ void DeckTotalsRow::bind(IWindow& owner) {
 
 void DeckTotalsRow::show(const DeckTotals& totals, bool ofArtifacts, int costLimit) {
     m_LblPower->setInt(totals.power);
-    m_LblPower->setTip(
-        tr("zhan dou li:#0\n gao zhan dou li de yi fang zai zhan dou zhong xian chu shou", totals.power));
+    setTip(*m_LblPower,
+           tr("zhan dou li:#0\n gao zhan dou li de yi fang zai zhan dou zhong xian chu shou", totals.power));
     m_LblAtk->setInt(totals.attack);
-    m_LblAtk->setTip(tr("suo you shui cong gong ji li zong he:#0", totals.attack));
+    setTip(*m_LblAtk, tr("suo you shui cong gong ji li zong he:#0", totals.attack));
     m_LblHp->setInt(totals.hp);
-    m_LblHp->setTip(tr("shui cong ji ying xiong hp zong he:#0", m_LblHp->getText()));
+    setTip(*m_LblHp, tr("shui cong ji ying xiong hp zong he:#0", m_LblHp->getText()));
     m_LblCost->setText(DeckRules::getCostString(ofArtifacts ? totals.artifactCost : totals.cardCost, costLimit));
-    m_LblCost->setTip(tr("tong yu le:#0 \n mei shang cang yi zhang shui cong,dou xu yao xiao hao yi ding tong yu li",
-                         m_LblCost->getText()));
+    setTip(*m_LblCost, tr("tong yu le:#0 \n mei shang cang yi zhang shui cong,dou xu yao xiao hao yi ding tong yu li",
+                          m_LblCost->getText()));
     m_PanelAtk->setEnabled(!ofArtifacts);
     m_PanelHp->setEnabled(!ofArtifacts);
+}
+
+void DeckTotalsRow::setTip(RichLabel& label, const std::string& tip) const {
+    label.setTip(m_tips == Tips::Shown ? tip : std::string());
 }
 
 void DeckSwitchFace::applyTo(Button& button) const {

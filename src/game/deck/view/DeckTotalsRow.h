@@ -2,6 +2,7 @@
 
 #include "game/deck/model/DeckRules.h"
 
+#include <string>
 #include <string_view>
 
 namespace qf {
@@ -15,10 +16,16 @@ class RichLabel;
 /// hit points stand for cards alone, so they are disabled while artifacts are shown.
 class DeckTotalsRow {
 public:
-    void bind(IWindow& owner);
+    /// Whether the figures carry their tips. A row that stands beside another one that explains them has none.
+    enum class Tips : bool { Shown, Left };
+
+    void bind(IWindow& owner, Tips tips = Tips::Shown);
     void show(const DeckTotals& totals, bool ofArtifacts, int costLimit);
 
 private:
+    void setTip(RichLabel& label, const std::string& tip) const;
+
+    Tips m_tips = Tips::Shown;
     IWindow* m_PanelAtk = nullptr;
     IWindow* m_PanelHp = nullptr;
     RichLabel* m_LblPower = nullptr;

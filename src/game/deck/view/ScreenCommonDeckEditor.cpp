@@ -91,7 +91,8 @@ bool PanelCommonDeckEditor::postAttachedFromXml() {
     m_LblLegionPower = m_PanelTitleLegion->bind<RichLabel>("m_PanelPower/m_LblPower");
     m_LblLegionCost = m_PanelTitleLegion->bind<RichLabel>("m_PanelCost/m_LblCost");
     m_PanelTitleCommon = editor.bind("m_PanelTitleCommon");
-    m_totals.bind(*m_PanelTitleCommon);
+    // The guild's title explains its figures; the common one shows them bare.
+    m_totals.bind(*m_PanelTitleCommon, DeckTotalsRow::Tips::Left);
 
     m_BtnHero = editor.bindButton<ButtonHero>("m_BtnHero", [this] { openHeroView(m_BtnHero->getHeroData()); });
     m_heads.bind(*editor.bind("m_GridCards"), {this, &PanelCommonDeckEditor::openCardView});

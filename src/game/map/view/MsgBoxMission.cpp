@@ -181,6 +181,7 @@ void MsgBoxMission::onBtnFightClicked() {
         return fight();
     MsgBoxCommon::getInstance()->ask(
         {.message = tr("ni you geng hao de ka pai wei pei zhi dao ka zu zhong,shi fei ji xu zhan dou?"),
+         .title = {},
          .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
          .yesText = Question::STR_CONFIRM,
          .noText = tr("Edit card")},
