@@ -137,8 +137,11 @@ TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
     ASSERT_TRUE(await("MsgBoxHeroView"));
     shot("adversary hero");
     EXPECT_EQ(MsgBoxHeroView::getInstance()->getDisplayMode(), MsgBoxHeroView::MODE_VIEW);
-    const uint32_t reborn = HeroDisplay::RebornButton | HeroDisplay::RebornCountdown;
-    EXPECT_EQ(MsgBoxHeroView::getInstance()->getHeroFlags() & reborn, reborn);
+    // The box draws every hero in its own way: the adversary's button shows health over its whole, the box one figure.
+    const int fullHp = crusade().getAdversary().hero.hp;
+    EXPECT_EQ(driver().text("PanelCrusadeAdversary/m_BtnHero/m_LblHp"),
+              std::to_string(fullHp) + "/" + std::to_string(fullHp));
+    EXPECT_EQ(driver().text("MsgBoxHeroView/m_BtnHero/m_LblHp"), std::to_string(fullHp));
     back();
     awaitGone("MsgBoxHeroView");
     tap("PanelCrusadeAdversary/m_BtnCardHead1");

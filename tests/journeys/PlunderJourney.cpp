@@ -1,3 +1,4 @@
+#include "game/cards/view/ButtonReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -6,6 +7,7 @@
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/PieceHunt.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -207,6 +209,26 @@ TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
 
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::CardPieceActivity));
+}
+
+// The piece screen's strip shows one of the event's pieces; a piece of a type that names none shows nothing.
+TEST_F(PlunderJourney, ThePieceScreensStripShowsNoPieceOfAnUnknownType) {
+    ASSERT_TRUE(launch());
+    server().replace([](Session& session, const MsgQueryCurrentHuntActivityReq&) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        MsgQueryCurrentHuntActivityResult running;
+        running.activity = {.startTime = static_cast<int32_t>(now - 60), .endTime = static_cast<int32_t>(now + 3'600)};
+        constexpr int32_t kNoPieceType = 2;
+        for (HuntActivityPiece& piece : running.activity.pieces)
+            piece = {.pieceType = kNoPieceType, .pieceDefId = 1'200, .maxLost = 5};
+        session.send(running);
+    });
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    ASSERT_TRUE(await("m_PanelActivify/m_BtnJoin"));
+    wait(0.5f);
+    const auto* head = dynamic_cast<ButtonReward*>(driver().find("m_PanelActivify/m_PicHead"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getData().type, ERewardItemType::Nothing);
 }
 
 TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {

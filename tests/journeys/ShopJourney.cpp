@@ -1,5 +1,7 @@
+#include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/MsgboxMgr.h"
+#include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
@@ -327,6 +329,21 @@ TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     // A money that no balance holds is bought with none.
     PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(EShopMoney::Honor), 5}});
     EXPECT_EQ(odd->getItemMoneyType(), EShopMoney::None);
+
+    // A cash draw shows the tower's mark while the tower is announced, and the shop's activity badge only without it.
+    const auto shop = std::exchange(PictureActivityFlag::shop(), {});
+    const auto tower = PortraitButton::towerHooks;
+    PictureActivityFlag::shop().isEnableActivity = [] { return true; };
+    PictureActivityFlag::shop().getActivity = [] { return PictureActivityFlag::Activity::FirstNew; };
+    for (const bool isAnnounced : {true, false}) {
+        PortraitButton::towerHooks.isAnnounced = [isAnnounced] { return isAnnounced; };
+        PanelShopItem* cash = cellOf("4|5", {one, five});
+        EXPECT_EQ(cash->bind("m_BtnTowerAddition")->isVisible(), isAnnounced);
+        EXPECT_EQ(cash->bind("m_Picture1")->isVisible(), !isAnnounced);
+        cash->destroyLater();
+    }
+    PictureActivityFlag::shop() = shop;
+    PortraitButton::towerHooks = tower;
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "base/StringBuilder.h"
+#include "game/activity/view/ScreenShopOverView.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/style/ColorStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "hosts/desktop/DesktopApp.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/local/StoreMessages.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Mall.h"
@@ -106,6 +111,49 @@ TEST_F(StoreJourney, TheSecretShopSellsACellAndIsRefreshedAndARefusalLeavesItUsa
     shot("refreshed");
 }
 
+// A deep discount colours its tag where the cell's layout has the hot panel, which itself stays hidden.
+TEST_F(StoreJourney, TheSecretShopTagsItsDiscountsAndColoursOnlyTheDeepOnes) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    MsgSecretShopUpdate stock;
+    stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
+    for (const int32_t payPercent : {20, 50, 100}) {
+        SecretShopSlot gold;
+        gold.rewardKind = static_cast<int32_t>(ERewardItemType::Gold);
+        gold.count = 1'000;
+        gold.moneyType = static_cast<int32_t>(EShopMoney::Cash);
+        gold.price = 10;
+        gold.slotFlag = false;
+        stock.slots.push_back(gold);
+        stock.pricePercents.push_back(payPercent);
+    }
+    server().push(stock);
+    wait(0.5f);
+    struct Case {
+        const char* cell;
+        const char* tag; ///< Empty: no tag.
+        std::string_view tagColour;
+    };
+    for (const Case& c : {Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]", "80% off", "cs_GreenTxt"},
+                          Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]", "50% off", "cs_White"},
+                          Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[2]", "", ""}}) {
+        const std::string cell = c.cell;
+        const IWindow* shown = driver().find(cell);
+        ASSERT_NE(shown, nullptr) << c.cell;
+        EXPECT_FALSE(shown->find("m_panelDiscountHot")->isVisible()) << c.cell;
+        const IWindow* tag = shown->find("m_PicDiscount");
+        EXPECT_EQ(tag->isVisible(), *c.tag != 0) << c.cell;
+        if (*c.tag != 0) {
+            expect(cell + "/m_PicDiscount", c.tag);
+            const auto* label = tag->find<RichLabel>("m_LblDiscount");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getTextColorStyle()->getId(), c.tagColour) << c.cell;
+        }
+    }
+    shot("discounts");
+}
+
 TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {
     playerOf(sandbox()).balances[money_type::PeachHouseCoin] = 40;
     ASSERT_TRUE(launch());
@@ -149,6 +197,13 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     expect("PanelVIPMallItem[1]", "7 days");
     expect("PanelFirstRechargeReward", "Sister Maren"); // the first purchase's hero
     EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_BtnGetAward")) << "not before paying";
+    // Every product carries the first-purchase tag until then, in the smaller type of the longer text.
+    const auto tagOf = [this](int cell) {
+        const auto* tag =
+            driver().find(formatText("PanelRechargeItem[#0]/m_PicTag", cell))->find<RichLabel>("m_RichLabel");
+        return std::pair(tag->getShownText(), tag->getFontSize());
+    };
+    EXPECT_EQ(tagOf(2), std::pair(std::string("First buy: x2"), 22));
     shot("page");
 
     answerPurchases(Result::Delivered);
@@ -163,6 +218,7 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     EXPECT_GT(store.getChargeState(), 0);
     ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
     EXPECT_TRUE(store.hasFirstRechargeBenefit()) << "the lobby's badge";
+    EXPECT_EQ(tagOf(2), std::pair(std::string("Bonus"), 30));
     shot("first award");
 
     tap("PanelFirstRechargeReward/m_BtnGetAward");
@@ -281,6 +337,8 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
     ASSERT_TRUE(await("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]"));
     expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]", "Reached");
     expect("MsgBoxRechargeBenefit/PanelRechargeRewardItem[3]", "Not reached");
+    EXPECT_EQ(driver().text("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]/m_LblName"), "30000 gold")
+        << "the count as it stands";
     // A card pack shows its icon and no name.
     const auto* pack = dynamic_cast<Picture*>(driver().find("PanelRechargeRewardItem[4]/m_BtnReward/m_PicIcon"));
     ASSERT_NE(pack, nullptr);
@@ -317,6 +375,18 @@ TEST_F(StoreJourney, TheOverviewOpensTheShopsThatAreOpenAndShowsTheirNews) {
     EXPECT_TRUE(driver().find("m_Panel6/m_Button")->isEnabled()) << "the gift-box event runs, as the lobby has heard";
     EXPECT_TRUE(driver().find("m_Panel8/m_Button")->isEnabled());
     shot("overview");
+
+    // Locked while its event runs, the gift shop is closed, and its tip speaks of the event only.
+    {
+        auto& locks = FunctionLockConfig::getInstance()->hooks;
+        const auto player = locks.getPlayer;
+        locks.getPlayer = [] { return FunctionLockConfig::Player{.level = 1}; };
+        ScreenMgr::getInstance()->getScreen<ScreenShopOverView>()->panel().updateUi();
+        EXPECT_FALSE(driver().find("m_Panel6/m_Button")->isEnabled());
+        EXPECT_EQ(driver().find("m_Panel6/m_Button")->getTip(), "");
+        locks.getPlayer = player;
+        ScreenMgr::getInstance()->getScreen<ScreenShopOverView>()->panel().updateUi();
+    }
 
     tap("m_Panel0/m_Button");
     ASSERT_TRUE(await("MsgBoxTimeLimitMall/PanelTimeLimitMallItem[5]"));

@@ -12,6 +12,8 @@
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
 
+#include <json/value.h>
+
 namespace qf {
 namespace {
 
@@ -191,6 +193,36 @@ TEST_F(HandlerMallTest, TheVipIntroductionStopsAtTheFirstLineOrRewardWithoutItsV
 
     files.add(std::string(HandlerMall::kVipIntroFile), "<v><Lines>");
     EXPECT_FALSE(mall.readConfig());
+}
+
+// The window is written in the edition's zone when it has one, else in the server's; the server's clock reads 08:00
+// UTC.
+TEST_F(HandlerMallTest, TheShopActivityWindowIsReadInTheEditionsZoneBeforeTheServers) {
+    constexpr int kHour = 3'600;
+    struct Case {
+        std::optional<int> editionZone;
+        int serverZone;
+        bool isOpen;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, false},        // 08:00, before the window
+        {std::nullopt, 3 * kHour, true}, // 11:00
+        {8 * kHour, 0, true},            // 16:00
+        {-kHour, 3 * kHour, false},      // 07:00: the edition's zone wins
+        {13 * kHour, 0, false},          // 21:00, after it
+    };
+    Json::Value update;
+    update["ActivityShowStart"] = "2027-01-15 10:00:00";
+    update["ActivityShowEnd"] = "2027-01-15 20:00:00";
+    FeatureSwitches::getInstance()->apply(update);
+    for (const Case& each : cases) {
+        TimeUtil::setGameTimeZone(each.editionZone);
+        HandlerHeartbeat::getInstance()->setServerTimeOfZone(each.serverZone);
+        EXPECT_EQ(HandlerMall::isEnableActivity(), each.isOpen)
+            << each.editionZone.value_or(-1) << " " << each.serverZone;
+    }
+    TimeUtil::setGameTimeZone(std::nullopt);
+    HandlerHeartbeat::getInstance()->setServerTimeOfZone(0);
 }
 
 TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {

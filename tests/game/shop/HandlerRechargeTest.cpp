@@ -14,6 +14,7 @@
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingHost.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 namespace {
@@ -58,11 +59,13 @@ protected:
     HandlerRechargeTest() {
         IMsgMgr::getInstance()->initialize();
         LocalMessageBridge::install();
+        Prompts::connect(&prompts);
         store.initialize();
     }
 
     ~HandlerRechargeTest() override {
         store.terminate();
+        Prompts::connect(nullptr);
         IMsgMgr::getInstance()->terminate();
     }
 
@@ -75,6 +78,7 @@ protected:
     ManualClock clock;
     MemoryFiles files{{std::string(HandlerRecharge::kChargeAwardFile), kAwards}};
     RecordingHost host;
+    RecordingPrompts prompts;
     HandlerRecharge& store = *HandlerRecharge::getInstance();
 };
 
@@ -177,6 +181,7 @@ TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCodeOrTheTimeLimit) {
     EXPECT_TRUE(store.requestBilling("gem_60"));
     EXPECT_FALSE(store.requestBilling("gem_300")) << "while the first is with the host";
     EXPECT_EQ(host.frames.size(), 1U);
+    EXPECT_TRUE(prompts.notices.empty()) << "the second tap is passed over without a word";
 
     const struct {
         Result code;
@@ -208,6 +213,7 @@ TEST_F(HandlerRechargeTest, AProductThatIsNotListedSendsNothing) {
     EXPECT_FALSE(store.requestBilling("gem_999"));
     EXPECT_FALSE(store.isBillingPending());
     EXPECT_TRUE(host.frames.empty());
+    EXPECT_TRUE(prompts.notices.empty());
 }
 
 TEST_F(HandlerRechargeTest, OnlyOpenReachedAwardsOfTheKindCount) {

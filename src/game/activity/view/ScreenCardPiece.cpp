@@ -51,14 +51,6 @@ constexpr UniversalKind kUniversalKinds[PanelCardPiece::kUniversalButtons] = {
     {kHeroUniversal, 5, "ACTIV_CAP_UNIVE_HERO_PIECES_TIP_#0"},
 };
 
-ERewardItemType rewardOf(E_PIECE_TYPE type) {
-    switch (type) {
-    case E_PIECE_TYPE::Card: return ERewardItemType::CardPiece;
-    case E_PIECE_TYPE::Hero: return ERewardItemType::HeroPiece;
-    default: return ERewardItemType::UniversalPiece;
-    }
-}
-
 std::string eventTime(int64_t time) {
     return TimeUtil::getTimeOfZoneStringMDHM(time, HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs());
 }
@@ -372,7 +364,8 @@ void PanelCardPiece::displayActivifyTip(bool running) {
     const auto& pieces = HandlerLootPiece::getInstance()->getActivityPieces();
     if (pick < std::ssize(pieces)) {
         const auto& piece = pieces[static_cast<size_t>(pick)];
-        m_PicHead->setData({.type = rewardOf(piece.pieceType), .count = 0, .id = piece.pieceDefId, .showCount = false});
+        m_PicHead->setData(
+            {.type = rewardKindOf(piece.pieceType), .count = 0, .id = piece.pieceDefId, .showCount = false});
     }
     m_LblTip->setText(m_tips[static_cast<size_t>(pick)]);
 }

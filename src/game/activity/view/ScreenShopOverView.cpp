@@ -82,7 +82,10 @@ void PanelShopOverView::updateUi() {
         setOpen(button, reason.empty());
         button.setTip(reason);
         m_marks[index]->setCount(reason.empty() && mall().hasShopFlag(type) ? 1 : 0);
-        if (type == SHOP_TYPE_PEACH_HOUSE && !isGiftShopOpen()) {
+        // The gift shop's tip speaks only of its event: while the event runs it has none, locked or not.
+        if (type == SHOP_TYPE_PEACH_HOUSE && isGiftShopOpen()) {
+            button.setTip({});
+        } else if (type == SHOP_TYPE_PEACH_HOUSE) {
             button.setTip(tr("GIFT_COUPON_SHOP_NO_OPEN"));
             setOpen(button, false);
             m_marks[index]->setCount(0);

@@ -40,7 +40,6 @@ void PanelHeroViewSkill::setupUi(const Entry& entry) {
     // A skill that has only its first level is not at a maximum: it does not grow at all.
     const bool isAtMaximum = skill->level > 1 && skill->expToNextLvl <= 0;
     m_LblExp->setText(isAtMaximum ? tr("MAX") : formatText("#0/#1", entry.exp, skill->expToNextLvl));
-    m_LblExp->setVisible(!entry.isAwakening);
     m_ProgressBarH->setVisible(!entry.isAwakening);
     if (!isAtMaximum && skill->expToNextLvl == 0)
         m_ProgressBarH->setProgress(0, 0, 1);

@@ -68,7 +68,6 @@ bool MsgBoxHeroView::setupUi(const HeroData& hero, const HeroViewOptions& option
         return false;
     }
     setDisplayMode(options.mode, true);
-    m_heroFlags = options.flags;
     m_SkillTabBar->showTab(static_cast<int>(TAB_AWAKEN), hero.m_bHasAwaken, true);
     // Here and not in updateUi, or a change of page would undo the player's toggle.
     m_PicLock->setChecked(hero.m_bLocked);
@@ -80,7 +79,7 @@ bool MsgBoxHeroView::setupUi(const HeroData& hero, const HeroViewOptions& option
 void MsgBoxHeroView::updateUi(const HeroData& hero, E_TAB page) {
     m_hero = hero;
     selectPage(page);
-    m_BtnHero->setHeroData(m_hero, GameDefine::CARD_SIZE::Full, m_heroFlags);
+    m_BtnHero->setHeroData(m_hero, GameDefine::CARD_SIZE::Full, kHeroFlags);
     switch (page) {
     case TAB_SKILL: showSkills(); break;
     case TAB_AWAKEN: m_PanelAwake->setupUi(m_hero, m_mode); break;

@@ -36,8 +36,6 @@ struct HeroViewOptions {
     uint32_t mode = 0;
     Callback<const PanelHeroViewEvent&> onEvent;
     HeroViewTab page = HeroViewTab::TAB_SKILL;
-    /// HeroDisplay bits of the hero on the box's button.
-    uint32_t flags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
 };
 
 /// One hero in detail: MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO}).
@@ -80,7 +78,8 @@ public:
     bool setDisplayMode(uint32_t bits, bool on) { return setBits(m_mode, bits, on); }
     void resetDisplayMode(uint32_t mode) { m_mode = mode; }
     uint32_t getDisplayMode() const { return m_mode; }
-    uint32_t getHeroFlags() const { return m_heroFlags; }
+    /// The portrait shows the hero whole, as every opener's hero, whatever hurt a mode keeps on its own buttons.
+    static constexpr uint32_t kHeroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
 
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
     void onGameReset() override { m_onEvent = {}; }
@@ -110,7 +109,6 @@ private:
     HeroData m_hero;
     bool m_isHeroKnown = false;
     uint32_t m_mode = MODE_VIEW;
-    uint32_t m_heroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
     Callback<const PanelHeroViewEvent&> m_onEvent;
 
     IButtonHero* m_BtnHero = nullptr;

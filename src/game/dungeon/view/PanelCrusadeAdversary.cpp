@@ -22,7 +22,7 @@ constexpr uint32_t kCardFlags =
 constexpr uint32_t kCardViewFlags = CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RebornButton |
                                     CardDisplay::RebornCountdown | CardDisplay::RunningTower |
                                     CardDisplay::AnnouncedTower | CardDisplay::PlainHp;
-/// The adversary's hero, on its button and in detail, with its wounds as the crusade keeps them.
+/// The adversary's hero on its button, with its wounds as the crusade keeps them.
 constexpr uint32_t kHeroFlags = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
                                 HeroDisplay::RebornButton | HeroDisplay::RebornCountdown | HeroDisplay::RunningTower |
                                 HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp | HeroDisplay::AwakeningEffect;
@@ -147,7 +147,7 @@ void PanelCrusadeAdversary::onBtnCombatClick() {
 
 void PanelCrusadeAdversary::onBtnHeroClick() {
     if (!m_hero->isEmpty())
-        MsgBoxHeroView::open(m_hero->getHero(), {.mode = MsgBoxHeroView::MODE_VIEW, .flags = kHeroFlags});
+        MsgBoxHeroView::open(m_hero->getHero(), {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 void PanelCrusadeAdversary::onBtnCardClick(size_t index) {

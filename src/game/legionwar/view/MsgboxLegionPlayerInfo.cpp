@@ -16,7 +16,6 @@ namespace {
 constexpr uint32_t kHeroFlags = 10702;
 constexpr uint32_t kCardFlags = 774;
 constexpr uint32_t kHeroViewMode = 33;
-constexpr uint32_t kHeroViewFlags = 10734;
 
 LegionShipWar& war() {
     return *LegionNewWar::getNewWar();
@@ -131,8 +130,7 @@ void MsgboxLegionPlayerInfo::onBtnViewClicked() {
 void MsgboxLegionPlayerInfo::onBtnHeroClick() {
     if (m_hero->isEmpty())
         return;
-    MsgBoxHeroView::open(m_hero->getButton()->getHeroData(),
-                         {.mode = kHeroViewMode, .page = HeroViewTab::TAB_SKILL, .flags = kHeroViewFlags});
+    MsgBoxHeroView::open(m_hero->getButton()->getHeroData(), {.mode = kHeroViewMode, .page = HeroViewTab::TAB_SKILL});
 }
 
 } // namespace qf

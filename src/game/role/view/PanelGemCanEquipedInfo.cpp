@@ -149,7 +149,7 @@ void PanelGemCanEquipedInfo::onBtnCardHeadClicked(const FastListEvent& event) {
 
 void PanelGemCanEquipedInfo::onBtnHeroHeadClicked(const FastListEvent& event) {
     if (const auto* head = event.getItem<IButtonHero>())
-        MsgBoxHeroView::open(head->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW, .flags = HeroDisplay::Usual});
+        MsgBoxHeroView::open(head->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 void ScreenGemCanEquipedInfo::onPreEnterScreen() {

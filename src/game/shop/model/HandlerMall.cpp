@@ -1,5 +1,6 @@
 #include "game/shop/model/HandlerMall.h"
 
+#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -333,7 +334,9 @@ int HandlerMall::getShopOffSkillViewCount() const {
 
 bool HandlerMall::isEnableActivity() {
     const FeatureSwitches::MallActivity& activity = FeatureSwitches::getInstance()->getMallActivity();
-    const int64_t now = serverNow() + HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs();
+    // The window's times are written in the edition's own zone, where it has one, else in the server's.
+    const int zone = TimeUtil::getGameTimeZone().value_or(HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs());
+    const int64_t now = serverNow() + zone;
     return activity.start < now && now < activity.end;
 }
 

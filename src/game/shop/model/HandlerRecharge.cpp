@@ -347,15 +347,11 @@ bool HandlerRecharge::isBillingPending() const {
 }
 
 bool HandlerRecharge::requestBilling(std::string_view productId) {
-    if (isBillingPending()) {
-        notice("RECHARGE_BILLING_PENDING");
-        return false;
-    }
+    // A second tap while the host has the first purchase, or a product the lists no longer hold, is passed over
+    // without a word: the host's answer to the first, or the next list, is what the player sees.
     Product product;
-    if (!getRechargeInfo(productId, product)) {
-        notice("RECHARGE_PRODUCT_UNKNOWN");
+    if (isBillingPending() || !getRechargeInfo(productId, product))
         return false;
-    }
     MsgLocChargeRequest request;
     request.productId = product.productId;
     request.productName = product.name;

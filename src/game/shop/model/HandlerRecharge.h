@@ -106,8 +106,9 @@ public:
     /// The entry for the currency in a table such as "USD:4.99|TWD:150"; 0 without one.
     static float getPriceFromConfig(std::string_view priceTable, std::string_view currencyTag);
     static std::string getProductPrice(const RECHARGE_ORDER_INFO_tag& info);
-    /// Starts a purchase through the host. False, and the player told, when nothing could be sent; also while an
-    /// earlier purchase is with the host.
+    /// Starts a purchase through the host. False when nothing was sent: while an earlier purchase is with the host
+    /// and for a product that no list holds, both unseen by the player; and, with the player told, when the host
+    /// could not be reached.
     bool requestBilling(std::string_view productId);
     /// Buys a product with real money: by prepaid card in the edition that pays so, else through the host's store.
     void purchase(std::string_view productId);

@@ -228,9 +228,8 @@ void PanelBaseMallItem::showGoods(const SECRET_SHOP_SLOT_EX_tag& entry) {
         m_Btn->setTextColorStyle("cs_White");
         return;
     }
+    // A layout that has the hot panel colours a deep discount; the panel itself stays hidden.
     const bool isStrong = entry.discount() >= kStrongDiscount && m_panelDiscountHot;
-    if (isStrong)
-        m_panelDiscountHot->setVisible(true);
     m_LblDiscount->setTextColorStyle(isStrong ? "cs_GreenTxt" : "cs_White");
     m_PicDiscount->setVisible(true);
     m_LblDiscount->setText(trMarkup("MTLM_MALL_ITEM_SOLD_DISCOUNT_#0", entry.discount()));

@@ -20,8 +20,8 @@ public:
     QF_COPIED_FROM_LAYOUT_STATE(PanelRechargeItem);
 
     /// The first-purchase tag has the longer text.
-    static constexpr int kFirstRechargeFontSize = 15;
-    static constexpr int kTagFontSize = 18;
+    static constexpr int kFirstRechargeFontSize = 22;
+    static constexpr int kTagFontSize = 30;
     /// The product pictures run from "mall_gem_01" to this one, by the product's place in the list.
     static constexpr int kPictures = 6;
 

@@ -89,11 +89,10 @@ void PanelRechargeRewardItem::updateData(int32_t index) {
                               .id = award.AwardItemDefId,
                               .showCount = false});
         m_BtnReward->setVisible(true);
-        m_LblName->setText(
-            !naming->isNamed ? std::string()
-            : naming->key.empty()
-                ? RewardKinds::getInstance()->getName(award.AwardItemType, award.AwardItemDefId)
-                : trMarkup(naming->key, StringUtilEx::formatStringWithComma(int64_t{award.AwardItemNums})));
+        m_LblName->setText(!naming->isNamed ? std::string()
+                           : naming->key.empty()
+                               ? RewardKinds::getInstance()->getName(award.AwardItemType, award.AwardItemDefId)
+                               : trMarkup(naming->key, award.AwardItemNums));
     }
     m_LblNums->setVisible(naming->showsCount);
     m_LblNums->setText(formatText("X#0", award.AwardItemNums));

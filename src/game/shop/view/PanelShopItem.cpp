@@ -100,8 +100,9 @@ void PanelShopItem::setItemVec(const std::vector<HandlerMall::ShopMenu::MenuItem
 void PanelShopItem::setItemMoney(EShopMoney money) {
     m_eMoney = money;
     const bool isCash = money == EShopMoney::Cash;
+    const bool isTowerAnnounced = PortraitButton::towerHooks.isAnnounced();
     m_Picture2->setFlag(ERandomEventType::RANDOM_EVENT_NONE);
-    m_BtnTowerAddition->setVisible(isCash && PortraitButton::towerHooks.isAnnounced());
+    m_BtnTowerAddition->setVisible(isCash && isTowerAnnounced);
     m_Picture1->setupUi(PictureActivityFlag::Kind::None, PictureActivityFlag::Activity::None);
     if (const std::optional<CellDress> dress = dressOf(money)) {
         m_LbPrice->setVisible(dress->showsPrice);
@@ -111,7 +112,9 @@ void PanelShopItem::setItemMoney(EShopMoney money) {
         m_ItemIconBg->setPieceInfo(dress->pack);
     }
     if (isCash) {
-        m_Picture1->setupUi(PictureActivityFlag::Kind::First, PictureActivityFlag::shop().getActivity());
+        // The tower's mark takes the badge's place while the tower is announced.
+        m_Picture1->setupUi(isTowerAnnounced ? PictureActivityFlag::Kind::None : PictureActivityFlag::Kind::First,
+                            PictureActivityFlag::shop().getActivity());
         // Cash draws follow a sale on card draws.
         m_Picture2->setFlag(ERandomEventType::RANDOM_EVENT_BUY_CARD);
     }
