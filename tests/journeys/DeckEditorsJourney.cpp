@@ -1,4 +1,5 @@
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/PortraitButton.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
@@ -204,6 +205,16 @@ TEST_F(DeckEditorsJourney, TheCommonEditorSavesADeckForItsCaller) {
     EXPECT_EQ(m_decksHeard[0].hero, kSecondHero);
     EXPECT_THAT(m_decksHeard[0].cards, ElementsAre(kDragon, kPhoenix, kLich));
     EXPECT_GT(m_decksHeard[0].totalPower, 0);
+}
+
+// While the tower's bonus is announced, the card filter of either deck editor offers the cards that it favours.
+TEST_F(DeckEditorsJourney, TheCommonEditorsCardFilterOffersTheTowersBonus) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(driver().awaitThat("the tower's bonus", [] { return PortraitButton::towerHooks.isAnnounced(); }));
+    openOneDeck({.hero = kFirstHero, .cards = {kDragon}});
+    press("m_BtnFilter");
+    ASSERT_TRUE(await("MsgBoxFilterMenu"));
+    EXPECT_TRUE(isShown("MsgBoxFilterMenu/m_TabBarRace/TabButton[5]"));
 }
 
 TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {

@@ -217,6 +217,65 @@ TEST_F(GambleJourney, ASpinThatCompletesNoLightLineAsksForTheBoardOnce) {
     EXPECT_TRUE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
 }
 
+TEST_F(GambleJourney, ALightRewardOfWildShardsNamesThemByTheirId) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    // The spin lands on the experience and completes no line; the light pays wild shards, each kind by its id.
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kFiveStarCardShards = 5;
+    constexpr int32_t kFourStarHeroShards = 14;
+    constexpr int32_t kNoSuchShards = 9;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::UniversalPiece, kFiveStarCardShards, 3},
+                         {ERewardItemType::UniversalPiece, kFourStarHeroShards, 2},
+                         {ERewardItemType::UniversalPiece, kNoSuchShards, 7}};
+        session.send(light);
+    });
+    spin();
+    const std::vector<std::string> shown = playOut(8);
+    EXPECT_THAT(shown, Contains(HasSubstr("5-star wild card shards x3")));
+    EXPECT_THAT(shown, Contains(HasSubstr("4-star wild hero shards x2")));
+    EXPECT_THAT(shown, Contains(HasSubstr("4-star wild card shards x7"))) << "shards of no known kind";
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+}
+
+TEST_F(GambleJourney, ASpinThatWinsTheGrandPrizeFliesItsCardOntoTheBoard) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    // The grand prize is the first card of its type, as the card beside the board shows it.
+    const GambleState& before = activity().getGamble();
+    constexpr int32_t kGrandPrizeDef = 200;
+    constexpr int32_t kArrivalCell = 5;
+    MsgQueryGambleStateResult after;
+    after.luckyMax = before.luckyMax;
+    after.spinPrice = before.spinPrice;
+    after.luckyStep = before.luckyStep;
+    after.grandPrizeCardTypeId = before.megaCardType;
+    after.prizes = before.boardItems;
+    after.prizes[kArrivalCell] = {.kind = static_cast<int32_t>(EGamebleReward::Card), .value = kGrandPrizeDef};
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.wonGrandPrize = true;
+        session.send(answer);
+    });
+    server().once([after](Session& session, const MsgQueryGambleStateReq&) { session.send(after); });
+    spin();
+    bool flew = false;
+    for (int step = 0; step < 80 && !flew; ++step) {
+        wait(0.1f);
+        flew = isShown("m_PanelCenter/m_BtnCardLimitOther");
+    }
+    EXPECT_TRUE(flew) << "the won card flies from beside the board to the cell that now holds it";
+    playOut(4);
+    EXPECT_EQ(gamble.getCell(kArrivalCell)->getRewardIDOrNum(), kGrandPrizeDef);
+    EXPECT_FALSE(isShown("m_PanelCenter/m_BtnCardLimitOther"));
+}
+
 TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     ASSERT_TRUE(openBoard());
     const int64_t points = HandlerRole::getInstance()->getBalance(money_type::GambleScore);

@@ -34,9 +34,9 @@ protected:
         tap("m_BtnPortals");
         tap("m_BtnPvpGods");
         ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
-        // A player without a guard is welcomed with the rules.
-        ASSERT_TRUE(await("MsgBoxHelp/m_BtnClose"));
-        tap("MsgBoxHelp/m_BtnClose");
+        // A player without a guard is welcomed with the rules, and enters from them.
+        ASSERT_TRUE(await("MsgBoxHelp/m_LblBottomTip"));
+        tap("MsgBoxHelp/m_BtnFunc");
         awaitGone("MsgBoxHelp");
     }
 

@@ -1,3 +1,5 @@
+#include "game/activity/model/HandlerCapsule.h"
+#include "game/activity/model/HandlerFinancial.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
@@ -302,6 +304,29 @@ TEST_F(ProfileJourney, OnlyTheWelcomeAmongTheHelpPagesHasAButton) {
     MsgBoxHelp::show(HelpMode::Monopoly);
     expect("MsgBoxHelp/m_List", "Roll the dice");
     EXPECT_FALSE(isShown("m_BtnFunc") || isShown("m_LblBottomTip") || isShown("LabelHelpDesc[2]"));
+}
+
+// The rules quote what the server set: the guild's chest thresholds, the top fund's instalments and the capsules'
+// price.
+TEST_F(ProfileJourney, TheHelpPagesQuoteTheServersFigures) {
+    ASSERT_TRUE(launch());
+    MsgBoxHelp::show(HelpMode::Guild);
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "The first guild chest opens at 100 activity."));
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "The third opens at 600 activity."));
+    press("MsgBoxHelp/m_BtnClose");
+
+    ASSERT_TRUE(HandlerFinancial::getInstance()->requestData());
+    wait(0.3f);
+    MsgBoxHelp::show(HelpMode::Fund);
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "The top fund pays its return in 10 instalments."));
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "Its instalments are spread over 30 days."));
+    press("MsgBoxHelp/m_BtnClose");
+
+    ASSERT_TRUE(HandlerCapsule::requestMazeTreasureMainInfo());
+    wait(0.3f);
+    MsgBoxHelp::show(HelpMode::Capsule);
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "Diamonds to open the first capsule: 1; each later one: 1."));
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "You begin with 100 capsules."));
 }
 
 } // namespace

@@ -15,11 +15,13 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
+#include "game/common/model/ConfigTable.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/model/UniversalPieceRewards.h"
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/BalanceTips.h"
 #include "game/common/view/MoneyButton.h"
@@ -70,8 +72,8 @@ constexpr std::string_view kResetPrice = R"(<image id="lobby_icon_a25" scale="0.
 constexpr std::string_view kShortColor = "cs_RedColor";
 
 constexpr int32_t kBlinks = 2;
-/// The grand prize is shown at the first level of its card.
-constexpr int32_t kGrandPrizeLevel = 1;
+/// The grand prize is the first level of its card, as the board names it.
+constexpr int32_t kGrandPrizeLevel = 0;
 constexpr float kJackpotCountSeconds = 5.0F;
 constexpr float kJackpotSeconds = 6.0F;
 constexpr float kWonCardWait = 0.6F;
@@ -716,10 +718,16 @@ void PanelGamble::lightReward() {
                 {.kind = RewardReveal::Kind::HeroPiece, .id = item.id, .count = item.count, .text = text});
             break;
         case ERewardItemType::Hero: revealActivityReward({.kind = RewardReveal::Kind::Hero, .id = item.id}); break;
+        case ERewardItemType::UniversalPiece: {
+            // The light names the kind of piece by the reward's id; one of no known kind shows as the commonest.
+            const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, item.id);
+            const TipType tip = piece ? piece->tip : TipType::UniversalCardPiece4;
+            announce(RewardTip{.type = tip, .id = 0, .count = item.count, .title = text});
+            break;
+        }
         case ERewardItemType::Cash:
         case ERewardItemType::Honor:
         case ERewardItemType::GemChip:
-        case ERewardItemType::UniversalPiece:
         case ERewardItemType::Artifact:
         case ERewardItemType::ArtifactPiece:
         case ERewardItemType::ArtifactScore: activity().notifyRewardItem(item.kind, item.id, item.count, text); break;

@@ -71,7 +71,8 @@ void MsgBoxHelp::setupUi(HELP_MODE mode) {
 
 void MsgBoxHelp::setupUi(HELP_MODE mode, const QuestionBox::AnswerHandler& onAnswer, std::string_view caption) {
     setupUi(mode);
-    registerEvent(MsgBoxEvent::BUTTON_CLICKED, this, [onAnswer](const MsgBoxEvent& answer) { onAnswer(answer); });
+    if (onAnswer)
+        registerEvent(MsgBoxEvent::BUTTON_CLICKED, this, [onAnswer](const MsgBoxEvent& answer) { onAnswer(answer); });
     m_BtnFunc->setText(caption);
     m_BtnFunc->setVisible(mode == HELP_MODE::GodRuinsWelcome);
 }

@@ -99,6 +99,7 @@ bool PanelCommonDeckEditor::postAttachedFromXml() {
     m_lists.bind(editor);
     editor.bindButton("m_BtnFilter", [this] {
         m_lists.openFilter(*this, {.ofArtifacts = editsArtifacts(),
+                                   .towerTab = true,
                                    .onCardsChosen = {this, &PanelCommonDeckEditor::updateCardList},
                                    .onHeroesChosen = {this, &PanelCommonDeckEditor::updateHeroList}});
     });

@@ -1,5 +1,6 @@
 #include "game/gods/view/GodsViews.h"
 
+#include "base/Translate.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
@@ -21,9 +22,12 @@ void onJoinState() {
     HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
     gods.initPvpGodsConfigData();
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpGodsMain);
-    // A player who has never set a guard is welcomed with the rules.
-    if (gods.getPvpGodsServerIsFristJoin())
-        MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsWelcome);
+    // A player who has never set a guard is welcomed with the rules, and enters the ruins from them.
+    if (gods.getPvpGodsServerIsFristJoin()) {
+        MsgBoxHelp& welcome = *MsgBoxHelp::getInstance();
+        welcome.setupUi(MsgBoxHelp::HELP_MODE::GodRuinsWelcome, {}, tr("HELP_BTN_OK"));
+        welcome.showModal();
+    }
 }
 
 } // namespace
