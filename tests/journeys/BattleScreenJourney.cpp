@@ -224,6 +224,7 @@ TEST_F(BattleScreenJourney, SendsTheCardsAndTargetsThatThePlayerChose) {
     // No steps play while the choices wait for their answer, so the cards that may be played still glow.
     EXPECT_TRUE(panel().getRowView(CombatSide::Own).findCardHead(kReady)->find("m_PanelActive")->isVisible());
     EXPECT_FALSE(panel().getRowView(CombatSide::Own).findCardHead(kCooling)->find("m_PanelActive")->isVisible());
+    shot("awaiting_answer");
 }
 
 TEST_F(BattleScreenJourney, PlaysAFightByHandAndThenByItself) {

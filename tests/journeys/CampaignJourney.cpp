@@ -162,7 +162,7 @@ TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNoth
     const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("m_BtnFight");
     expect("MsgBoxCommon", "better cards");
-    EXPECT_EQ(driver().find("MsgBoxCommon/m_LblTitle")->getShownText(), "") << "the question has no title";
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the question has no title, nor an empty ribbon";
     shot("question");
     back();
     EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);

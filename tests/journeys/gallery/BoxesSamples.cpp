@@ -55,6 +55,8 @@ void addBoxesSamples(Gallery& gallery) {
     gallery.add("MsgBoxCommonReward", showClaims);
 
     addNotice(gallery, "MsgBoxReward", TextTip{.text = "You do not have enough gold for that."});
+    // A refusal that has no text of its own shows the server's code as it stands: one long word that cannot wrap.
+    addNotice(gallery, "MsgBoxReward.code", TextTip{.text = "MsgExchangeCollectionResultEx::EResult_13"});
     addNotice(gallery, "MsgBoxReward.spoils", CoinsAndExpTip{.coins = 1500, .experience = 240, .bonusPercent = 50});
     addNotice(gallery, "MsgBoxReward.card", RewardTip{.type = TipType::Card, .id = 301, .count = 3});
     addNotice(gallery, "MsgBoxReward.honor", RewardTip{.type = TipType::Honor, .count = 80});

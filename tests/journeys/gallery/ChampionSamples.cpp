@@ -25,6 +25,15 @@ Gallery::Opener openAt(int32_t stage, std::string ready) {
     };
 }
 
+/// The bet box on the second fighter of a final.
+void openBet(JourneyTest& game) {
+    openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_BtnDetail42")(game);
+    game.tap("m_PanelFinals/m_BtnDetail42");
+    game.await("PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
+    game.tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
+    settle(game, "MsgBoxChampionBet/m_BtnOk");
+}
+
 void restore(JourneyTest& game) {
     SandboxTournament& tournament = tournamentOf(game.sandbox());
     tournament = SandboxTournament{};
@@ -65,19 +74,21 @@ void addChampionSamples(Gallery& gallery) {
             settle(game, "PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
         },
         restore);
+    const auto closeBet = [](JourneyTest& game) {
+        MsgBoxChampionBet::getInstance()->closeModal();
+        restore(game);
+    };
+    gallery.add("MsgBoxChampionBet", openBet, closeBet);
+    // The longest stake the field takes, far beyond the balance, stays as typed and shows red.
     gallery.add(
-        "MsgBoxChampionBet",
+        "MsgBoxChampionBet.beyondBalance",
         [](JourneyTest& game) {
-            openAt(HandlerChampion::STAGE_FINALS, "m_PanelFinals/m_BtnDetail42")(game);
-            game.tap("m_PanelFinals/m_BtnDetail42");
-            game.await("PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
-            game.tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet1");
-            settle(game, "MsgBoxChampionBet/m_BtnOk");
+            openBet(game);
+            game.tap("MsgBoxChampionBet/m_LblAmount");
+            game.driver().type("\b\b\b999999999");
+            game.wait(kRestSeconds);
         },
-        [](JourneyTest& game) {
-            MsgBoxChampionBet::getInstance()->closeModal();
-            restore(game);
-        });
+        closeBet);
     gallery.add(
         "ScreenChampion.division",
         [](JourneyTest& game) {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kPrivate = 2;
+constexpr int32_t kGuild = 3;
+/// Enough waiting lines for the tabs to count them in two digits.
+constexpr int kManyLines = 12;
 
 void say(JourneyTest& game, int32_t channel, int64_t senderId, const char* sender, const char* text,
          const char* target = "") {
@@ -58,6 +61,13 @@ void addSocialSamples(Gallery& gallery) {
         openChat(game);
         MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
         game.wait(0.5f);
+    });
+    gallery.add("MsgBoxChat.waiting", [](JourneyTest& game) {
+        for (int line = 1; line < kManyLines; ++line) {
+            say(game, kPrivate, 7003, "Aldric", "<sfont>Are you there?</sfont>", "Maribel");
+            say(game, kGuild, 7005, "Isolde", "<sfont>The war starts at nine.</sfont>");
+        }
+        openChat(game);
     });
     gallery.add("MsgBoxChatMenu", [](JourneyTest& game) {
         openChat(game);

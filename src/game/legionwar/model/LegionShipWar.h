@@ -18,7 +18,6 @@ class LegionShipWar : public IMsgHandler {
 public:
     static constexpr GameDefine::INSTANCE_SRC kShipSource = GameDefine::INSTANCE_SRC_LEGION_SHIP;
     static constexpr GameDefine::INSTANCE_SRC kBattleSource = GameDefine::INSTANCE_SRC_LEGION_BATTLE;
-    /// An answer "ask again" is asked again after this long, twice as long after each further one, up to the limit.
     /// A main information answered "ask again" is asked again after this, as often as the server says so.
     static constexpr float kAskAgainSeconds = 1;
 
