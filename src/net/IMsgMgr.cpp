@@ -137,11 +137,16 @@ bool IMsgMgr::sendMessage(const IMsg& message) {
 }
 
 bool IMsgMgr::sendAheadOfHeld(const IMsg& opening) {
+    std::optional<Bytes> frame = encodeFrame(opening);
+    return frame &&
+           writeFrame(
+               {.id = opening.getMsgId(), .className = opening.getRtti()->getClsName(), .frame = std::move(*frame)});
+}
+
+void IMsgMgr::releaseHeld() {
     m_isHolding = false;
-    const bool isWritten = sendMessage(opening);
     for (const HeldFrame& held : std::exchange(m_held, {}))
         writeFrame(held);
-    return isWritten;
 }
 
 bool IMsgMgr::writeFrame(const HeldFrame& frame) {

@@ -76,9 +76,10 @@ public:
     /// The listeners hear of a kept frame when it is written. A disconnect keeps what is held; `reset` drops it.
     void holdRequests() { m_isHolding = true; }
     bool isHoldingRequests() const { return m_isHolding; }
-    /// Writes `opening`, then what was held, in the order it was sent, and holds no more. Returns whether `opening`
-    /// was written.
+    /// Writes `opening` ahead of what is held, which stays held. Returns whether `opening` was written.
     bool sendAheadOfHeld(const IMsg& opening);
+    /// Writes what was held, in the order it was sent, and holds no more.
+    void releaseHeld();
 
     /// From any thread.
     void addDispatchMessage(std::unique_ptr<IMsg> message, std::string digest = {},

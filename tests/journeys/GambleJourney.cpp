@@ -107,7 +107,7 @@ TEST_F(GambleJourney, ASpinWalksToItsPrizeAndBonusAndTheBoardTurnsLucky) {
     EXPECT_TRUE(isShown("m_PanelGamble/m_BtnGamble3/m_PicDone"));
     shot("platinum");
 
-    // The next takes the gem: its check mark stamps the prize, level and all, and the board rests so.
+    // The next takes the gem: its check stands over the prize, above the level at its foot; the board rests so.
     tap("m_PanelGamble/m_BtnSpin");
     playOut(10);
     EXPECT_TRUE(GambleState::hasBit(activity().getGamble().platinumDoneMask, 6));

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace qf::layout_checks {
 namespace {
@@ -314,7 +315,10 @@ public:
     void walk(IWindow& window, const Rect& clip) {
         if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
             return;
-        std::vector<Drawn>& pass = window.hasWindowState(WINDOW_STATE_DRAW_LAST) ? m_last : m_first;
+        const bool isDrawnLast = window.hasWindowState(WINDOW_STATE_DRAW_LAST);
+        std::vector<Drawn>& pass = isDrawnLast ? m_last : m_first;
+        if (dynamic_cast<ScrollContainer*>(&window))
+            m_lists[&window] = {isDrawnLast, pass.size()};
         if (hasFrame(window))
             add(pass, {&window, windowRect(window), Drawn::Frame}, clip);
         if (auto* label = dynamic_cast<Label*>(&window)) {
@@ -348,6 +352,13 @@ public:
         return all;
     }
 
+    /// Where in `inOrder` a list that was walked begins to draw: what comes later is drawn over its rows, whether or
+    /// not any of them draws where the list shows.
+    size_t startOf(const IWindow& list) const {
+        const auto [isDrawnLast, at] = m_lists.at(&list);
+        return isDrawnLast ? m_first.size() + at : at;
+    }
+
 private:
     static void add(std::vector<Drawn>& pass, Drawn drawn, const Rect& clip) {
         drawn.rect = drawn.rect.intersect(clip);
@@ -357,6 +368,7 @@ private:
 
     std::vector<Drawn> m_first;
     std::vector<Drawn> m_last;
+    std::unordered_map<const IWindow*, std::pair<bool, size_t>> m_lists;
 };
 
 /// Lists and grids place their children as they are drawn: where drawing is stubbed, they are placed here.
@@ -591,7 +603,7 @@ bool runsOnBelow(ScrollContainer& list) {
 
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
 /// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
-bool showsMore(const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
+bool showsMore(const DrawWalk& walk, const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
     // The bar is the list's sibling, as its link finds it.
     const IWindow* bar =
         list.getSliderBarId().empty() ? nullptr : list.getParent()->findChildById(list.getSliderBarId());
@@ -599,16 +611,16 @@ bool showsMore(const std::vector<Drawn>& drawn, ScrollContainer& list, const Rec
         return true;
     const Vector3 probe{shown.at({0.5F, 1, 0}).x, shown.bottom - kMoreProbe, 0};
     const auto isInList = [&](const Drawn& item) { return item.window == &list || isAbove(list, *item.window); };
-    // What the layer draws after the list's first row, and outside it, is drawn over its rows, but for the parts of
-    // them that are drawn last.
-    const auto afterRows = std::ranges::find_if(drawn, isInList);
+    // What the layer draws after the list, and outside it, is drawn over its rows, but for the parts of them that are
+    // drawn last.
+    const auto afterRows = drawn.begin() + static_cast<ptrdiff_t>(walk.startOf(list));
     return std::any_of(afterRows, drawn.end(), [&](const Drawn& item) {
         return item.kind != Drawn::Text && !isInList(item) && item.rect.contains(probe);
     });
 }
 
-void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::vector<Drawn>& drawn, const Rect& clip,
-                            std::vector<std::string>& found) {
+void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWalk& walk,
+                            const std::vector<Drawn>& drawn, const Rect& clip, std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
     // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
@@ -616,7 +628,7 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::ve
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
-            !showsMore(drawn, *list, shown)) {
+            !showsMore(walk, drawn, *list, shown)) {
             found.push_back(formatText(
                 "#0 runs on #1 below its bottom with no sign of more", pathOf(window),
                 static_cast<int>(list->getContentSize().y - list->getScrollPosition().y - list->getHeight())));
@@ -624,7 +636,7 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::ve
     }
     const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
     for (IWindow* child : window.getChildren())
-        collectListsHidingMore(*child, layer, drawn, inner, found);
+        collectListsHidingMore(*child, layer, walk, drawn, inner, found);
 }
 
 /// The list that a window scrolls in, if any.
@@ -880,7 +892,7 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     DrawWalk walk;
     walk.walk(layer, screenRect());
     std::vector<std::string> found;
-    collectListsHidingMore(layer, layer, walk.inOrder(), screenRect(), found);
+    collectListsHidingMore(layer, layer, walk, walk.inOrder(), screenRect(), found);
     return found;
 }
 

@@ -157,11 +157,12 @@ TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAndOpensAgain)
     wait(0.5f);
     tap(kBrannoc);
     ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
-    // A notice that the network brings late takes the touches while it shows.
+    // A notice that the network brings late takes the touches while it shows. Left open, the menu could no longer be
+    // closed by a touch beside it, and a notice gone at once would leave it standing over the rows.
     noticeText("The convoy has arrived.");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_FALSE(isShown("PanelMemberMenu")) << "the menu closes as the notice takes the touches";
     dismissNotice("The convoy has arrived.");
-    wait(1);
-    EXPECT_FALSE(isShown("PanelMemberMenu")) << "a menu left without the touches could not be closed";
     tap(kBrannoc);
     ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
     EXPECT_EQ(UiSystem::getInstance()->getCapturedWindow(), driver().find("PanelMemberMenu"));

@@ -48,6 +48,26 @@ TEST_F(ListsHidingMoreTest, RowsThatRunOnOutOfSightWantASignOverTheListsBottomEd
     EXPECT_THAT(layout_checks::findCoveredTexts(screen()), IsEmpty());
 }
 
+TEST_F(ListsHidingMoreTest, TheSignCountsWhereTheListsRowsDrawNothing) {
+    // A list that another list has scrolled nearly out of sight, or whose pictures are still on their way: where it
+    // shows, none of its rows draws, and its own sign still lies over its bottom edge.
+    const auto load = [this](std::string_view before, std::string_view after) {
+        if (IWindow* old = screen().findChildById("box"))
+            screen().removeChild(old);
+        std::string rows;
+        for (int row = 0; row < 4; ++row)
+            rows += formatText(R"(<Panel id="row#0" width="300" height="40"/>)", row);
+        this->load(formatText(R"(<Panel id="box" x="100" y="100" width="400" height="300">#0<List id="list" x="20"
+            y="20" width="300" height="100"><scroll_state value="2"/>#1</List>#2</Panel>)",
+                              before, rows, after));
+        driver.frame();
+    };
+    load({}, kFade);
+    EXPECT_THAT(found(), IsEmpty());
+    load(kFade, {});
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
+}
+
 TEST_F(ListsHidingMoreTest, ListsThatShowTheirLastRowNeedNoSign) {
     loadList(2);
     EXPECT_THAT(found(), IsEmpty());

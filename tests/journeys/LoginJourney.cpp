@@ -18,6 +18,7 @@
 #include "protocol/messages/Player.h"
 
 #include <filesystem>
+#include <numeric>
 
 namespace qf {
 namespace {
@@ -43,6 +44,21 @@ auto refuse(Refusal refusal) {
         answer.result = refusal;
         session.send(answer);
     };
+}
+
+/// A request that the server is told to leave unanswered, so that what reaches it can be counted.
+void sell(int32_t cardId) {
+    MsgSellCardReq request;
+    request.cardIds = {cardId};
+    IMsgMgr::getInstance()->sendMessage(request);
+}
+
+/// The cards that the server was asked to sell, in the order it heard.
+std::vector<int32_t> soldCards(MessageServer& server) {
+    std::vector<int32_t> sold;
+    for (const MsgSellCardReq& request : server.received<MsgSellCardReq>())
+        sold.push_back(request.cardIds.at(0));
+    return sold;
 }
 
 TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession) {
@@ -276,11 +292,6 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
 // A broken connection
 
 TEST_F(LoginJourney, AReconnectResendsExactlyWhatTheServerMissed) {
-    const auto sell = [](int32_t cardId) {
-        MsgSellCardReq request;
-        request.cardIds = {cardId};
-        IMsgMgr::getInstance()->sendMessage(request);
-    };
     server().ignore<MsgSellCardReq>();
     ASSERT_TRUE(launch());
     const ToleratedError unsent("send message MsgSellCardReq failed"), reset("receive message failed");
@@ -298,12 +309,31 @@ TEST_F(LoginJourney, AReconnectResendsExactlyWhatTheServerMissed) {
     sell(5);
     wait(0.1f);
     shot("reconnected");
-    std::vector<int32_t> sold;
-    for (const MsgSellCardReq& request : server().received<MsgSellCardReq>())
-        sold.push_back(request.cardIds.at(0));
+    const std::vector<int32_t> sold = soldCards(server());
     EXPECT_THAT(sold, ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(1));
     EXPECT_GE(server().received<MsgClientReConnect>().at(0).receivedCount, 1);
+}
+
+TEST_F(LoginJourney, ManyRequestsWhileTheBreakIsAskedAboutAreAllSentAfterTheReconnect) {
+    // More than the client keeps for sending again: a player who plays on under the question about the break.
+    constexpr int32_t kAskedMeanwhile = 2 * static_cast<int32_t>(MessageLedger::kCacheSize);
+    server().ignore<MsgSellCardReq>();
+    ASSERT_TRUE(launch());
+    const ToleratedError unsent("send message MsgSellCardReq failed"), reset("receive message failed");
+    sell(1);
+    wait(0.1f);
+    server().reset();
+    awaitQuestion("connection to the server was lost");
+    for (int32_t card = 2; card <= kAskedMeanwhile + 1; ++card)
+        sell(card);
+    answer("m_BtnYes");
+    driver().awaitThat("the reconnect", isOnline);
+    wait(0.1f);
+    const std::vector<int32_t> sold = soldCards(server());
+    std::vector<int32_t> asked(static_cast<size_t>(kAskedMeanwhile) + 1);
+    std::iota(asked.begin(), asked.end(), 1);
+    EXPECT_EQ(sold, asked);
 }
 
 TEST_F(LoginJourney, AFailedOrRefusedReconnectRestartsTheGame) {

@@ -1,15 +1,19 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Mine.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Mine.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/support/Matchers.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace qf {
@@ -140,6 +144,21 @@ TEST_F(MineJourney, ABigBoxsPreviewStandsClearOfTheOreBesideIt) {
     }
     EXPECT_GT(previews, 0);
     shot("big box");
+}
+
+TEST_F(MineJourney, ABigBoxsHeroAndCardBobWithoutCoveringEachOthersMedals) {
+    enterMap(0);
+    IWindow& screen = *UiSystem::getInstance()->getCurrentScreen();
+    // The heads swell and shrink together, a few times a second: every moment of a swing is looked at.
+    constexpr int kMoments = 30;
+    constexpr float kMomentSeconds = 1.0F / 30;
+    std::set<std::string> covered;
+    for (int moment = 0; moment < kMoments; ++moment) {
+        wait(kMomentSeconds);
+        for (const std::string& fault : layout_checks::findCoveredTexts(screen))
+            covered.insert(fault);
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {

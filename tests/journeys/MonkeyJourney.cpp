@@ -149,6 +149,10 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
                       << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId()) << "\n";
             // Before the first step, which may well leave it.
             reached.look();
+        } else if (isNewcomer) {
+            // Where the last round went home: a fault's step is found from the nearest round.
+            std::cerr << "monkey " << game.seed << " at " << played << " steps: round " << round << " from screen "
+                      << static_cast<int>(ScreenMgr::getInstance()->getCurScreenId()) << "\n";
         }
         if (!game.isCalm)
             sandbox().messages().setChaos(roundSeed(game.seed, round));

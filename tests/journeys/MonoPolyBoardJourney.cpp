@@ -4,12 +4,14 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MonoPolyBlock.h"
 #include "game/monopoly/view/MonoPolyChar.h"
 #include "game/monopoly/view/PanelMonoPoly.h"
 #include "game/monopoly/view/PanelMonoPolyMap.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
@@ -68,6 +70,10 @@ protected:
     /// From the main lobby through the board game's lobby onto a board.
     void enterBoard() {
         ASSERT_TRUE(launch());
+        enterBoardFromTheLobby();
+    }
+
+    void enterBoardFromTheLobby() {
         ASSERT_TRUE(await("m_BtnMonopoly"));
         tap("m_BtnMonopoly");
         ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
@@ -200,6 +206,20 @@ TEST_F(MonoPolyBoardJourney, ARollWalksPastTheStartOntoAFreePlotWhereAHouseIsBou
     EXPECT_EQ(map().players.front().gold, kEntryGold + kPassStartGold - kOccupyPrice);
     EXPECT_TRUE(expect("m_PanelOwn/m_LblCash", std::to_string(vault().gold)));
     shot("house bought");
+}
+
+TEST_F(MonoPolyBoardJourney, AnOwnNameWhoseMarkupRunsPastTheNameBlockIsShortenedWhole) {
+    // Escaped, the quote and the bracket take eleven bytes, and the system font's tags fifteen more.
+    constexpr std::string_view kMarkedName = "Maribel\"Z#>";
+    ASSERT_TRUE(launch());
+    HandlerRole::getInstance()->requestRoleCreateName(std::string(kMarkedName));
+    wait(1);
+    ASSERT_EQ(HandlerRole::getInstance()->getName(), kMarkedName);
+    enterBoardFromTheLobby();
+    EXPECT_EQ(map().players.front().name.str(), StringUtilEx::formatSystemFont(kMarkedName.substr(0, 10), true));
+    // The rows' texts name the player as the record has it: passing the start tells of it with no error.
+    tap(kRoll);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyOption/m_PanelOption1/m_BtnGoldOption1", 20));
 }
 
 TEST_F(MonoPolyBoardJourney, ARollRefusedAtTheWrongMomentLightsTheRollButtonAgain) {

@@ -140,11 +140,16 @@ TEST_F(MsgMgr, RequestsHeldWhileTheSocketConnectsFollowTheMessageThatReopensTheS
     EXPECT_EQ(reached, Texts{});
     EXPECT_EQ(written, Texts{}) << "a kept frame is heard of when it is written";
 
+    // The opening goes ahead, and the rest waits until it is let go.
     EXPECT_TRUE(client.sendAheadOfHeld(MsgClientReConnect{}));
+    EXPECT_TRUE(client.isHoldingRequests());
+    EXPECT_TRUE(client.sendMessage(ping(5)));
+    EXPECT_EQ(written, (Texts{"1015"}));
+    client.releaseHeld();
     EXPECT_FALSE(client.isHoldingRequests());
-    EXPECT_EQ(heard(), (Texts{"1", "2"}));
-    EXPECT_EQ(reached, (Texts{"MsgClientReConnect", "1", "2"}));
-    EXPECT_EQ(written, (Texts{"1015", "1004", "1004"}));
+    EXPECT_EQ(heard(), (Texts{"1", "2", "5"}));
+    EXPECT_EQ(reached, (Texts{"MsgClientReConnect", "1", "2", "5"}));
+    EXPECT_EQ(written, (Texts{"1015", "1004", "1004", "1004"}));
 
     // What a reset finds held is dropped with the session.
     client.holdRequests();

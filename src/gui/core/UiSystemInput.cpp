@@ -1,6 +1,7 @@
 // How the UI system routes input, and which windows take part in the current touch.
 
 #include "base/Log.h"
+#include "gui/core/CaptureEvent.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -143,7 +144,11 @@ void UiSystem::forgetTouch() {
     setTouchBeginWindow(nullptr);
     setTouchedWindow(nullptr);
     setFocusedWindow(nullptr);
+    // Let go first: the window may close itself, and come back here.
+    IWindow* captured = m_capturedWindow.get();
     m_capturedWindow.reset();
+    if (captured)
+        captured->invokeEvent(CaptureEvent::CAPTURE_LOST);
 }
 
 } // namespace qf

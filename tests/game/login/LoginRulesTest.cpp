@@ -110,26 +110,33 @@ TEST(MessageLedger, KeepsTheLatestRequestsAndTrustsOnlyAMatchingReport) {
         return report;
     };
     MessageLedger ledger;
+    MsgClientReConnect reconnect;
+    // Each report answers a reconnect of its own.
+    const auto missedAfter = [&](const MsgSyncLastRecvMsg& report) {
+        ledger.fill(reconnect);
+        return ledger.findMissed(report);
+    };
     for (int32_t index = 1; index <= 60; ++index) {
         ledger.noteSent(MsgServiceNotifyVersionUp::ID, frameOf(index));
         ledger.noteSent(MsgPing::ID, *encodeFrame(MsgPing()));
     }
-    EXPECT_THAT(ledger.findMissed(reportOf(60)), IsEmpty());
-    EXPECT_THAT(ledger.findMissed(reportOf(10)), SizeIs(50));
+    EXPECT_THAT(missedAfter(reportOf(60)), IsEmpty());
+    EXPECT_THAT(missedAfter(reportOf(10)), SizeIs(50));
 
     const ExpectedError old("can not find the message"), id("message id is difference"), digest("md5 is difference");
     std::array reports{reportOf(9), reportOf(20), reportOf(20)};
     reports[1].lastMsgId = 1;
     reports[2].lastIndex = 21;
     for (const auto& report : reports)
-        EXPECT_THAT(ledger.findMissed(report), IsEmpty());
+        EXPECT_THAT(missedAfter(report), IsEmpty());
 
     // What is sent after the reconnect has gone on the new connection.
-    MsgClientReConnect reconnect;
     ledger.fill(reconnect);
     for (int32_t index = 61; index <= 62; ++index)
         ledger.noteSent(MsgServiceNotifyVersionUp::ID, frameOf(index));
     EXPECT_THAT(ledger.findMissed(reportOf(58)), SizeIs(2));
+    // The same report again, before another reconnect, sends nothing twice.
+    EXPECT_THAT(ledger.findMissed(reportOf(58)), IsEmpty());
 }
 
 /// The requests of a game, and which of them reach the server, in the order in which it counts them.
@@ -190,6 +197,8 @@ TEST(MessageLedger, EveryRequestReachesTheServerOnceThroughReconnectsThatFollowO
         "ll r a",
         "l r s a",
         "r a l r a",
+        // Two attempts, both answered after the second: the server sends the first one's answer again.
+        "ssl r r a a",
     };
     for (const std::string_view game : games) {
         SCOPED_TRACE(game);

@@ -1,3 +1,4 @@
+#include "gui/core/CaptureEvent.h"
 #include "tests/gui/core/WindowFixture.h"
 
 #include <functional>
@@ -141,6 +142,22 @@ TEST_F(WindowInput, ACapturingWindowGetsTouchesFromAnywhere) {
 
     box->removeChild(b);
     EXPECT_TRUE(ui.captureMouseEvent(a));
+}
+
+TEST_F(WindowInput, AWindowIsToldWhenTheTouchesItHeldAreTakenFromIt) {
+    int lost = 0;
+    a->registerEvent(CaptureEvent::CAPTURE_LOST, a, [&lost] { ++lost; });
+    // Letting go by itself, it is not told.
+    ui.captureMouseEvent(a);
+    ui.releaseMouseEvent(a);
+    EXPECT_EQ(lost, 0);
+    // When the UI forgets the touch, as a box, a new screen or a reset make it do, it tells the window at once.
+    ui.captureMouseEvent(a);
+    ui.reset();
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(ui.getCapturedWindow(), nullptr);
+    ui.reset();
+    EXPECT_EQ(lost, 1) << "only the window that held them";
 }
 
 TEST_F(WindowInput, TouchesFollowTheOffsetAndAWideDevice) {

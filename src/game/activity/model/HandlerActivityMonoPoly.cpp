@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace qf {
@@ -33,6 +35,19 @@ SC_HEROINFO_EX heroRecordOf(int32_t insId, int32_t defId) {
     if (const auto* def = HeroConfig::getInstance()->getHeroDef(defId))
         record.skillIds = {def->skillID1, def->skillID2};
     return record;
+}
+
+/// The player's own name as the board writes it, in the system font and within the record's name block. A name whose
+/// markup would run past the block is shortened a character at a time instead: a cut through the markup leaves a
+/// text that no label can read.
+std::string ownBoardName(std::string_view name) {
+    constexpr size_t kRoom = decltype(RichmanUserInfo::name)::kMaxTextBytes;
+    std::string shown = StringUtilEx::formatSystemFont(name, true);
+    while (shown.size() > kRoom && !name.empty()) {
+        name = fitText(name, name.size() - 1);
+        shown = StringUtilEx::formatSystemFont(name, true);
+    }
+    return shown;
 }
 
 } // namespace
@@ -529,7 +544,7 @@ void HandlerActivity::onMonoPolyMapInfoRes(const MsgRichmanMapInfoRes& message) 
     RichmanUserInfo own;
     own.userIndex = kOwnMonoPolyUser;
     own.playerId = kOwnMonoPolyUser;
-    own.name = StringUtilEx::formatSystemFont(HandlerRole::getInstance()->getName(), true);
+    own.name = ownBoardName(HandlerRole::getInstance()->getName());
     own.cellIndex = static_cast<int16_t>(map.currCell);
     own.gold = message.gold;
     own.headHeroId = HandlerGameMenu::getInstance()->getShownHeadFace();

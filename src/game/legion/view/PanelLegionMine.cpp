@@ -18,6 +18,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/CaptureEvent.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
@@ -51,7 +52,6 @@ int memberLimit() {
 // The menu
 
 PanelMemberMenu::~PanelMemberMenu() {
-    UiSystem::getInstance()->unscheduleUpdate(this);
     UiSystem::getInstance()->releaseMouseEvent(this);
 }
 
@@ -63,6 +63,9 @@ bool PanelMemberMenu::postAttachedFromXml() {
                                       [this, index] { onBtnClicked(static_cast<int>(index)); });
         m_entries[index]->setVisible(false);
     }
+    // A box that shows takes the touches from the menu: left open, it could no longer be closed by a touch beside it,
+    // and it would stand over the rows once the box had gone.
+    registerEvent(CaptureEvent::CAPTURE_LOST, this, &PanelMemberMenu::close);
     return true;
 }
 
@@ -110,19 +113,10 @@ void PanelMemberMenu::open(const Vector3& screenPoint) {
         screen->addChild(static_cast<IWindow*>(this));
     CoordinateUtil::setScreenPosition(this, at);
     setVisible(true);
-    UiSystem& ui = *UiSystem::getInstance();
-    ui.captureMouseEvent(this);
-    ui.unscheduleUpdate(this, &PanelMemberMenu::closeWithoutTouches);
-    ui.scheduleUpdate(kCaptureCheckSeconds, this, &PanelMemberMenu::closeWithoutTouches);
-}
-
-void PanelMemberMenu::closeWithoutTouches() {
-    if (UiSystem::getInstance()->getCapturedWindow() != this)
-        close();
+    UiSystem::getInstance()->captureMouseEvent(this);
 }
 
 void PanelMemberMenu::close() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &PanelMemberMenu::closeWithoutTouches);
     UiSystem::getInstance()->releaseMouseEvent(this);
     if (IWindow* parent = getParent())
         parent->detachChild(this);

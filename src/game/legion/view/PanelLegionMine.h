@@ -27,8 +27,6 @@ public:
     static constexpr float kEntryGap = 6;
     static constexpr float kBottomMargin = 9;
     static constexpr size_t kEntryCount = 9;
-    /// How often an open menu looks whether it still takes the touches.
-    static constexpr float kCaptureCheckSeconds = 0.1F;
 
     ~PanelMemberMenu() override;
 
@@ -46,8 +44,6 @@ protected:
 
 private:
     void onBtnClicked(int index);
-    /// A box that shows takes the touches from it: left open, it could no longer be closed by a touch beside it.
-    void closeWithoutTouches();
 
     IWindow* m_PanelMenu = nullptr;
     RichLabel* m_LblName = nullptr;

@@ -167,6 +167,10 @@ void HandlerLogin::onConnectionBreak() {
         logDebug("restart game because connection break and login state is reconnect");
         return IApplication::getInstance()->restartGame({});
     }
+    // Written to a connection that is gone, what the player does meanwhile would be counted as sent, and more of it
+    // than the client keeps for sending again would be lost at the reconnect: it waits for the session instead.
+    if (isOnline())
+        IMsgMgr::getInstance()->holdRequests();
     askAboutBreak();
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &HandlerLogin::checkBreakQuestion);
@@ -231,7 +235,8 @@ void HandlerLogin::leaveConnection(AfterBreak next) {
 void HandlerLogin::reconnect() {
     m_loginState = LOGIN_STATE_RECONNECTING;
     // What the modules ask while the socket connects goes after the reconnect, which tells the server how far the
-    // client got: ahead of it, the server would count it among the requests sent before.
+    // client got (ahead of it, the server would count it among the requests sent before), and after what the server
+    // then says it missed, so that the server hears every request in the order it was asked.
     IMsgMgr::getInstance()->holdRequests();
     connectTo(m_gameServer);
 }
@@ -337,10 +342,13 @@ void HandlerLogin::onPreSendMessage(const IMsgMgrEvent& event) {
 }
 
 void HandlerLogin::onMsgSyncLastRecvMsg(const MsgSyncLastRecvMsg& lastReached) {
+    IMsgMgr& messages = *IMsgMgr::getInstance();
     m_resending = true;
     for (const IMsg* message : m_ledger.findMissed(lastReached))
-        sendMessage(*message);
+        messages.sendAheadOfHeld(*message);
     m_resending = false;
+    // What was asked since the break follows what the server missed from before it, in the order it was asked.
+    messages.releaseHeld();
 }
 
 } // namespace qf

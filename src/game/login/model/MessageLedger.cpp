@@ -4,6 +4,7 @@
 #include "protocol/messages/Session.h"
 
 #include <iterator>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -74,28 +75,32 @@ MessageLedger::findFirstMissed(const MsgSyncLastRecvMsg& lastReached) const {
 }
 
 std::vector<const IMsg*> MessageLedger::findMissed(const MsgSyncLastRecvMsg& lastReached) {
+    // A report that comes again, as the answer to an earlier attempt that the server sends after the next one, tells
+    // of requests that have been sent again already: once more, the server would carry them out twice.
+    if (!m_sentBeforeReconnect)
+        return {};
+    const int32_t sentBefore = *std::exchange(m_sentBeforeReconnect, std::nullopt);
     const std::optional<SendCache::const_iterator> first = findFirstMissed(lastReached);
     if (!first)
         return {};
     std::vector<const IMsg*> missed;
     // One sent since would arrive twice.
-    for (auto later = *first; later != m_sendCache.end() && later->first <= m_sentBeforeReconnect; ++later)
+    for (auto later = *first; later != m_sendCache.end() && later->first <= sentBefore; ++later)
         missed.push_back(later->second.message.get());
-    if (!missed.empty() && m_sentBeforeReconnect < m_sendMsgCount)
-        renumberAsReached(lastReached.lastIndex);
-    m_sentBeforeReconnect = std::numeric_limits<int32_t>::max();
+    if (!missed.empty() && sentBefore < m_sendMsgCount)
+        renumberAsReached(lastReached.lastIndex, sentBefore);
     return missed;
 }
 
-void MessageLedger::renumberAsReached(int32_t lastReached) {
+void MessageLedger::renumberAsReached(int32_t lastReached, int32_t sentBefore) {
     // Those sent since the reconnect come first, and the missed ones follow them; the numbers of both stay apart.
-    const int32_t missedCount = m_sentBeforeReconnect - lastReached;
-    const int32_t sentSinceCount = m_sendMsgCount - m_sentBeforeReconnect;
+    const int32_t missedCount = sentBefore - lastReached;
+    const int32_t sentSinceCount = m_sendMsgCount - sentBefore;
     std::vector<decltype(m_sendCache)::node_type> moved;
     while (!m_sendCache.empty() && std::prev(m_sendCache.end())->first > lastReached)
         moved.push_back(m_sendCache.extract(std::prev(m_sendCache.end())));
     for (auto& node : moved) {
-        node.key() += node.key() > m_sentBeforeReconnect ? -missedCount : sentSinceCount;
+        node.key() += node.key() > sentBefore ? -missedCount : sentSinceCount;
         m_sendCache.insert(std::move(node));
     }
 }

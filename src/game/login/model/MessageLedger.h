@@ -2,7 +2,6 @@
 
 #include "net/VykMsgDecoder.h"
 
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -25,7 +24,8 @@ public:
     /// The requests after the last one that reached the server, oldest first, up to the reconnect, to be sent again;
     /// all of them when none has. If that one is not known, or was another, this is logged and there are none. The
     /// server counts them after those sent since the reconnect, and the cache is numbered again in that order, so that
-    /// a later report finds what it names.
+    /// a later report finds what it names. Each reconnect is answered once: another report before the next one finds
+    /// none.
     std::vector<const IMsg*> findMissed(const MsgSyncLastRecvMsg& lastReached);
 
 private:
@@ -34,14 +34,14 @@ private:
 
     /// Where the missed requests begin; none if the report names a request that is not the one kept.
     std::optional<SendCache::const_iterator> findFirstMissed(const MsgSyncLastRecvMsg& lastReached) const;
-    void renumberAsReached(int32_t lastReached);
+    void renumberAsReached(int32_t lastReached, int32_t sentBefore);
 
     std::string m_lastRecvMsgMd5;
     MsgId m_lastRecvMsgId = 0;
     int32_t m_recvMsgCount = 0;
     int32_t m_sendMsgCount = 0;
-    /// The last request that went before the latest reconnect.
-    int32_t m_sentBeforeReconnect = std::numeric_limits<int32_t>::max();
+    /// The last request that went before the latest reconnect, while its report is awaited.
+    std::optional<int32_t> m_sentBeforeReconnect;
     SendCache m_sendCache;
 };
 
