@@ -612,7 +612,10 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::ve
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
     // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
+    // One that a finger drags stands where the finger holds it, pulled past its first row as likely as not, and is
+    // judged where it settles once let go.
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
+        list && &window != &layer && scrollsDown(*list) && !list->isDragging()) {
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
@@ -627,10 +630,11 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::ve
         collectListsHidingMore(*child, layer, drawn, inner, found);
 }
 
-/// The list that a window scrolls in, if any.
+/// The list that brings the window up from under its bottom edge, if any: past a row's own sideways list, which
+/// carries the window along the row, to the list that carries the row.
 ScrollContainer* listOf(const IWindow& window) {
     for (IWindow* at = window.getParent(); at; at = at->getParent()) {
-        if (auto* list = dynamic_cast<ScrollContainer*>(at))
+        if (auto* list = dynamic_cast<ScrollContainer*>(at); list && bringsRowsUp(*list))
             return list;
     }
     return nullptr;
@@ -640,7 +644,7 @@ ScrollContainer* listOf(const IWindow& window) {
 /// fade that says that rows run on below: the rows pass under it on their way out of sight.
 bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect& coverRect) {
     ScrollContainer* list = listOf(window);
-    if (!list || isAbove(*list, cover) || !bringsRowsUp(*list))
+    if (!list || isAbove(*list, cover))
         return false;
     const Rect view = windowRect(*list);
     return coverRect.top >= view.top && coverRect.top < view.bottom && coverRect.bottom >= view.bottom - kMoreProbe &&
