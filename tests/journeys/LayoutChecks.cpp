@@ -612,10 +612,7 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::ve
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
     // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
-    // One that a finger drags stands where the finger holds it, pulled past its first row as likely as not, and is
-    // judged where it settles once let go.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
-        list && &window != &layer && scrollsDown(*list) && !list->isDragging()) {
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&

@@ -60,24 +60,6 @@ TEST_F(ListsHidingMoreTest, ACaptionOnARowsOwnSidewaysListFadesOutUnderTheSignOf
     EXPECT_THAT(layout_checks::findCoveredTexts(screen()), IsEmpty());
 }
 
-TEST_F(ListsHidingMoreTest, AListPulledPastItsFirstRowIsJudgedWhereItSettles) {
-    loadList(1, {}, kFade);
-    ASSERT_TRUE(driver.press("box/list/row0"));
-    driver.moveBy(0, 124, Driver::kDragSeconds);
-    EXPECT_THAT(found(), IsEmpty());
-    driver.release();
-    driver.wait(1);
-    EXPECT_THAT(found(), IsEmpty());
-
-    // Once let go, a list whose rows run on with no sign is found as before.
-    loadList(4);
-    ASSERT_TRUE(driver.press("box/list/row0"));
-    driver.moveBy(0, 124, Driver::kDragSeconds);
-    driver.release();
-    driver.wait(1);
-    EXPECT_THAT(found(), ElementsAre(HasSubstr("box.list runs on 60 below its bottom with no sign of more")));
-}
-
 TEST_F(ListsHidingMoreTest, ListsThatShowTheirLastRowNeedNoSign) {
     loadList(2);
     EXPECT_THAT(found(), IsEmpty());
