@@ -371,8 +371,11 @@ void layOut(IWindow& window) {
         layOut(*child);
 }
 
+/// The ids from the layer's root down to the window; one without an id, such as a box's root, goes by its class, so
+/// that the fault still says where it lies.
 std::string pathOf(const IWindow& window) {
-    return CoordinateUtil::getWindowPath(&window);
+    const std::string name = window.getId().empty() ? window.getRtti()->getClsName() : window.getId();
+    return window.getParent() ? pathOf(*window.getParent()) + '.' + name : name;
 }
 
 void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
