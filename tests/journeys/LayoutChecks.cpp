@@ -592,6 +592,12 @@ bool runsOnBelow(ScrollContainer& list) {
     return list.getContentSize().y - shownTo > kMoreSlack;
 }
 
+/// A list that a finger holds pulled down past its first row, as far as it likes: its rows leave by the bottom edge
+/// only while the finger holds them there, and come back once it lets go. It is judged where it settles.
+bool isPulledDown(const ScrollContainer& list) {
+    return list.isDragging() && list.getScrollPosition().y < 0;
+}
+
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
 /// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
 bool showsMore(const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
@@ -615,7 +621,8 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const std::ve
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
     // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
+        list && &window != &layer && scrollsDown(*list) && !isPulledDown(*list)) {
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&

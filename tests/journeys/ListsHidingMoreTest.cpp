@@ -60,6 +60,24 @@ TEST_F(ListsHidingMoreTest, ACaptionOnARowsOwnSidewaysListFadesOutUnderTheSignOf
     EXPECT_THAT(layout_checks::findCoveredTexts(screen()), IsEmpty());
 }
 
+TEST_F(ListsHidingMoreTest, AListThatAFingerPullsDownPastItsFirstRowIsJudgedWhereItSettles) {
+    // Pulled down past its bottom edge, its only row shows no sign, and comes back once let go.
+    loadList(1, {}, kFade);
+    ASSERT_TRUE(driver.press("box/list/row0"));
+    driver.moveBy(0, 124, Driver::kDragSeconds);
+    EXPECT_THAT(found(), IsEmpty());
+    driver.release();
+    driver.wait(1);
+    EXPECT_THAT(found(), IsEmpty());
+
+    // A list whose rows run on with no sign is found while a finger drags them up.
+    loadList(4);
+    ASSERT_TRUE(driver.press("box/list/row1"));
+    driver.moveBy(0, -20, Driver::kDragSeconds);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("box.list runs on")));
+    driver.release();
+}
+
 TEST_F(ListsHidingMoreTest, ListsThatShowTheirLastRowNeedNoSign) {
     loadList(2);
     EXPECT_THAT(found(), IsEmpty());
