@@ -27,8 +27,9 @@ public:
     static constexpr float kEntryGap = 6;
     static constexpr float kBottomMargin = 9;
     static constexpr size_t kEntryCount = 9;
-    /// How often an open menu looks whether it still takes the touches.
-    static constexpr float kCaptureCheckSeconds = 0.1F;
+    /// How often an open menu looks whether it still takes the touches: every frame, for a box that takes them for a
+    /// moment would otherwise leave a menu that touches pass through to the members under it.
+    static constexpr float kCaptureCheckSeconds = 0;
 
     ~PanelMemberMenu() override;
 
