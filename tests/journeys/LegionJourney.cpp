@@ -152,7 +152,7 @@ TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
     EXPECT_EQ(server().received<MsgSearchGuildsReq>().size(), searches + 1);
 }
 
-TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAndOpensAgain) {
+TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAtOnceAndOpensAgain) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
     ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
@@ -167,16 +167,9 @@ TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAndOpensAgain)
     tap(kBrannoc);
     ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
     EXPECT_EQ(UiSystem::getInstance()->getCapturedWindow(), driver().find("PanelMemberMenu"));
-}
 
-TEST_F(LegionJourney, AMembersMenuIsGoneAsSoonAsABoxHasTakenTheTouchesForAMoment) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
-    ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
-    wait(0.5f);
-    tap(kBrannoc);
-    ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
-    // The box closes in the frame after it shows; a menu left over the members would let their touches through.
+    // A box that closes in the frame after it shows takes the touches for a moment only; the menu goes at once all the
+    // same, for left over the members it would let their touches through.
     MsgBoxCommon::getInstance()->showModal();
     driver().wait(Driver::kFrameSeconds);
     MsgBoxCommon::getInstance()->closeModal();
