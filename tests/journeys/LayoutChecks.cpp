@@ -383,8 +383,11 @@ void layOut(IWindow& window) {
         layOut(*child);
 }
 
+/// The ids from the layer's root down to the window; one without an id, such as a box's root, goes by its class, so
+/// that the fault still says where it lies.
 std::string pathOf(const IWindow& window) {
-    return CoordinateUtil::getWindowPath(&window);
+    const std::string name = window.getId().empty() ? window.getRtti()->getClsName() : window.getId();
+    return window.getParent() ? pathOf(*window.getParent()) + '.' + name : name;
 }
 
 void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
@@ -601,6 +604,12 @@ bool runsOnBelow(ScrollContainer& list) {
     return list.getContentSize().y - shownTo > kMoreSlack;
 }
 
+/// A list that a finger holds pulled down past its first row, as far as it likes: its rows leave by the bottom edge
+/// only while the finger holds them there, and come back once it lets go. It is judged where it settles.
+bool isPulledDown(const ScrollContainer& list) {
+    return list.isDragging() && list.getScrollPosition().y < 0;
+}
+
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
 /// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
 bool showsMore(const DrawWalk& walk, const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
@@ -624,7 +633,8 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
     // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
+        list && &window != &layer && scrollsDown(*list) && !isPulledDown(*list)) {
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
@@ -639,10 +649,11 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
         collectListsHidingMore(*child, layer, walk, drawn, inner, found);
 }
 
-/// The list that a window scrolls in, if any.
+/// The list that brings the window up from under its bottom edge, if any: past a row's own sideways list, which
+/// carries the window along the row, to the list that carries the row.
 ScrollContainer* listOf(const IWindow& window) {
     for (IWindow* at = window.getParent(); at; at = at->getParent()) {
-        if (auto* list = dynamic_cast<ScrollContainer*>(at))
+        if (auto* list = dynamic_cast<ScrollContainer*>(at); list && bringsRowsUp(*list))
             return list;
     }
     return nullptr;
@@ -652,7 +663,7 @@ ScrollContainer* listOf(const IWindow& window) {
 /// fade that says that rows run on below: the rows pass under it on their way out of sight.
 bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect& coverRect) {
     ScrollContainer* list = listOf(window);
-    if (!list || isAbove(*list, cover) || !bringsRowsUp(*list))
+    if (!list || isAbove(*list, cover))
         return false;
     const Rect view = windowRect(*list);
     return coverRect.top >= view.top && coverRect.top < view.bottom && coverRect.bottom >= view.bottom - kMoreProbe &&

@@ -35,7 +35,8 @@ std::vector<std::string> findZeroBadges(IWindow& layer);
 /// must stand round that window's middle.
 std::vector<std::string> findStrayEffects(IWindow& layer);
 /// A list whose rows run on below its bottom edge, out of sight, with nothing over that edge to say so: a fade, an
-/// arrow, or its scroll bar while it shows.
+/// arrow, or its scroll bar while it shows. One that a finger holds pulled down past its first row is judged where it
+/// settles.
 std::vector<std::string> findListsHidingMore(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
