@@ -1,15 +1,19 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Mine.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Mine.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/support/Matchers.h"
 
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace qf {
@@ -140,6 +144,15 @@ TEST_F(MineJourney, ABigBoxsPreviewStandsClearOfTheOreBesideIt) {
     }
     EXPECT_GT(previews, 0);
     shot("big box");
+    // The preview bobs for as long as it shows: at its fullest, the hero's level still stands clear of the card.
+    constexpr float kBobSeconds = 2;
+    std::set<std::string> covered;
+    for (float played = 0; played < kBobSeconds; played += Driver::kFrameSeconds) {
+        driver().runFrame();
+        for (std::string& fault : layout_checks::findCoveredTexts(*UiSystem::getInstance()->getCurrentScreen()))
+            covered.insert(std::move(fault));
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {
