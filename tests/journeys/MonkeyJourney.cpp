@@ -192,6 +192,7 @@ TEST_F(MonkeyJourney, TheWaysInToBoxesBehindAScreensButtonShowThem) {
         {"m_BtnLuckyTicket", "MsgboxCardMixLucky"},
         {"money box > a box to buy", "MsgBoxMoneyBoxPreview"},
         {"dig > a room", "ScreenDigBombRoom"},
+        {"gamble > m_PanelGamble/m_BtnRewardPlayer", "MsgboxRewardLog"},
     };
     ASSERT_TRUE(launch());
     for (const auto& [named, box] : cases) {

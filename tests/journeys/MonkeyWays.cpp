@@ -291,6 +291,8 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnRank"});
     thenTaps("gem draw", function(GemDraw), {"m_BtnExchange"});
+    thenTaps("gamble", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE); },
+             {"m_PanelGamble/m_BtnRewardPlayer"});
     // The guild as its chief opens it, with the officers' boxes behind its buttons: random play may have handed the
     // leadership away in an earlier round, and would never see them again.
     const auto asChief = [&sandbox, &function](std::string text = {}) {
