@@ -151,8 +151,9 @@ TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainI
 }
 
 TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconnectAndTheLostPurchaseIsSentAgain) {
-    // The player asks for something while the socket connects again, before the reconnect has said how far the
-    // client got: ahead of it, the server would count that request where the lost purchase stands.
+    // The player asks for something while the socket connects again. It waits until the server has said how far it
+    // got, and follows the purchase that the server missed: ahead of it, the server would count that request where
+    // the lost purchase stands.
     IEventDispatcher listener;
     bool hasAsked = false;
     IMsgMgr& client = *IMsgMgr::getInstance();
@@ -175,7 +176,7 @@ TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconn
     awaitRecovery();
     client.unregisterEvent(&listener);
     EXPECT_TRUE(hasAsked);
-    EXPECT_EQ(order, (std::vector<std::string>{"MsgClientReConnect", "MsgSysEnergyInfoReq", "MsgNormalBuyReq"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"MsgClientReConnect", "MsgNormalBuyReq", "MsgSysEnergyInfoReq"}));
     expectBoughtOnce();
 }
 
