@@ -670,6 +670,28 @@ bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect&
            coverRect.left < view.right && coverRect.right > view.left;
 }
 
+/// A text's box may rise above a list's top edge by this much, in design units, unseen. Its letters reach its top
+/// where the line is set closer than the font's own spacing, so the box is judged whole.
+constexpr float kCutSlack = 2;
+
+void collectTextsCutAtTheListsTop(IWindow& window, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    ScrollContainer* list = nullptr;
+    if (auto* label = dynamic_cast<Label*>(&window);
+        label && (list = listOf(window)) && scrollsDown(*list) && list->getScrollPosition().y <= 0) {
+        const auto box = textBox(*label);
+        const Rect letters = box ? shownRect(window, box->first, box->second) : Rect{};
+        const float top = windowRect(*list).top;
+        if (!letters.isEmpty() && letters.bottom > top && top - letters.top > kCutSlack) {
+            found.push_back(formatText("#0 (\"#1\") is cut #2 by the top of #3", pathOf(window), window.getShownText(),
+                                       static_cast<int>(std::ceil(top - letters.top)), pathOf(*list)));
+        }
+    }
+    for (IWindow* child : window.getChildren())
+        collectTextsCutAtTheListsTop(*child, found);
+}
+
 /// The layers that the checks judge, as `findAll` says.
 std::vector<IWindow*> judgedLayers() {
     const UiSystem& ui = *UiSystem::getInstance();
@@ -907,6 +929,12 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
+    std::vector<std::string> found;
+    collectTextsCutAtTheListsTop(layer, found);
+    return found;
+}
+
 std::vector<std::string> findOversizedBoxes() {
     const Rect screen = screenRect();
     std::vector<std::string> found;
@@ -935,8 +963,9 @@ std::vector<std::string> findAll() {
             found.insert(found.end(), more.begin(), more.end());
         }
         layOut(*layer);
-        for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
-                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore}) {
+        for (auto* find :
+             {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
+              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findTextsCutAtTheListsTop}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

@@ -125,5 +125,20 @@ TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
 }
 
+TEST_F(ListsHidingMoreTest, ATextRisingAboveTheTopOfAListThatShowsItsBeginningIsCut) {
+    load(R"(<Panel id="box" x="100" y="100" width="400" height="300"><List id="list" x="20" y="20" width="300"
+        height="100"><scroll_state value="2"/><Panel id="row0" width="300" height="40"><RichLabel id="caption" x="10"
+        y="-12" width="200" height="24"><text value="OK"/></RichLabel></Panel></List></Panel>)");
+    driver.frame();
+    EXPECT_THAT(layout_checks::findTextsCutAtTheListsTop(screen()),
+                ElementsAre(HasSubstr("box.list.row0.caption (\"OK\") is cut")));
+
+    // Rows scrolled past the top pass out of sight on purpose.
+    List& scrolled = loadList(4);
+    EXPECT_THAT(layout_checks::findTextsCutAtTheListsTop(screen()), IsEmpty());
+    scrolled.setScrollPosition(0, 30, 0);
+    EXPECT_THAT(layout_checks::findTextsCutAtTheListsTop(screen()), IsEmpty());
+}
+
 } // namespace
 } // namespace qf
