@@ -43,6 +43,11 @@ std::vector<std::string> findOversizedBoxes();
 /// All of the above, for the modal screen and the current screen.
 std::vector<std::string> findAll();
 
+/// A text of the modal screen or the current screen whose figures are drawn smaller than the game's smallest figures,
+/// too small to read at a glance, as a whole card's are when it is shrunk to half its size. Not yet part of `findAll`:
+/// the gallery holds the screens to it that it names.
+std::vector<std::string> findSmallFigures();
+
 /// A text of the top one of those layers whose letters stand out from what lies behind them, or from their outline, by
 /// a contrast ratio below 3:1, WCAG 2's level for large text. It is measured in pictures of the screen that `draw`
 /// takes: one as it is, and one with the texts' letters left out. An inactive control's grey caption is not judged.
