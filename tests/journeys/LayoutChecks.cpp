@@ -969,11 +969,18 @@ std::vector<std::string> findAll() {
     return withoutKnownFaults(std::move(found));
 }
 
-std::vector<std::string> findSmallFigures() {
+std::vector<std::string> findSmallFigures(IWindow& layer) {
+    std::vector<std::string> found;
+    collectSmallFigures(layer, screenRect(), found);
+    return found;
+}
+
+std::vector<std::string> findAllSmallFigures() {
     std::vector<std::string> found;
     for (IWindow* layer : judgedLayers()) {
         layOut(*layer);
-        collectSmallFigures(*layer, screenRect(), found);
+        std::vector<std::string> more = findSmallFigures(*layer);
+        found.insert(found.end(), more.begin(), more.end());
     }
     return withoutKnownFaults(std::move(found));
 }

@@ -73,7 +73,7 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         EXPECT_THAT(layout_checks::findFaintTexts([this] { return driver().frame(); }), testing::IsEmpty())
             << "a text that is hard to read";
         if (keepsFiguresReadable(name))
-            EXPECT_THAT(layout_checks::findSmallFigures(), testing::IsEmpty()) << "a figure too small to read";
+            EXPECT_THAT(layout_checks::findAllSmallFigures(), testing::IsEmpty()) << "a figure too small to read";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(*this, home);
         if (entry.restore)
