@@ -14,14 +14,8 @@ struct KnownFault {
     std::string_view shows;
 };
 
-/// A fault found is mended, or listed here with the words that the checks find for it.
-constexpr std::array kKnownFaults{
-    // The mode's copies that the common deck editors offer write their hit points beside the check box, and their
-    // countdown to rising in a pill over the stars, both too narrow for figures of a readable size.
-    KnownFault{".m_ScrollCards..m_LblHp", "are drawn at size"},
-    KnownFault{".m_ScrollHeros..m_LblHp", "are drawn at size"},
-    KnownFault{".m_PicReborn.m_LblRebornCD", "are drawn at size"},
-};
+/// None waits at present: a fault found is mended, or listed here with the words that the checks find for it.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const std::string& fault) {
     return std::ranges::any_of(kKnownFaults, [&](const KnownFault& known) {
