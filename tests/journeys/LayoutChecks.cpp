@@ -69,6 +69,10 @@ constexpr float kCornerReach = 100;
 /// The header bar's height.
 constexpr float kHeaderBand = 62;
 
+/// The least font size, in design units, at which a figure is read at a glance: that of the smallest figures that the
+/// game draws, a card's tower bonus. Its digits then stand some 9 units tall, 9 pixels at 16:9 and 11 at 4:3.
+constexpr float kLeastFigureSize = 15;
+
 /// The dimming layer of the modal screen, which is no box.
 constexpr std::string_view kModalBackground = "m_PanelModelScreenBg";
 
@@ -486,6 +490,50 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
     const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
     for (IWindow* child : window.getChildren())
         collectOverflowingTexts(*child, inner, found);
+}
+
+/// The font size of each digit that the label draws: none for a text without a figure.
+std::vector<int> digitSizes(Label& label) {
+    std::vector<int> sizes;
+    const auto isDigit = [](auto code) { return code >= '0' && code <= '9'; };
+    if (auto* rich = dynamic_cast<RichLabel*>(&label)) {
+        for (const IGraphElement* element : rich->getTextLayout().getCharacters()) {
+            const auto* letter = dynamic_cast<const CharElement*>(element);
+            if (letter && letter->getGlyph() && !letter->hasState(ElementState::Invisible) &&
+                isDigit(letter->getGlyph()->code))
+                sizes.push_back(letter->getFontSize());
+        }
+    } else if (std::ranges::any_of(label.getText(), isDigit)) {
+        sizes.push_back(label.getFontSize());
+    }
+    return sizes;
+}
+
+/// How tall the window's own unit is drawn, in design units, through every scale above it.
+float shownHeightOfAUnit(IWindow& window) {
+    const Vector3 top = window.toScreen({});
+    const Vector3 below = window.toScreen({0, 1, 0});
+    return std::hypot(below.x - top.x, below.y - top.y);
+}
+
+void collectSmallFigures(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    auto* label = dynamic_cast<EditBox*>(&window) ? nullptr : dynamic_cast<Label*>(&window);
+    if (label && !windowRect(window).intersect(clip).isEmpty()) {
+        const std::vector<int> sizes = digitSizes(*label);
+        if (!sizes.empty()) {
+            const float shown = static_cast<float>(std::ranges::min(sizes)) * shownHeightOfAUnit(window);
+            if (shown < kLeastFigureSize) {
+                found.push_back(formatText("#0: the figures of \"#1\" are drawn at size #2, less than #3",
+                                           pathOf(window), label->getShownText(), static_cast<int>(std::lround(shown)),
+                                           static_cast<int>(kLeastFigureSize)));
+            }
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectSmallFigures(*child, inner, found);
 }
 
 bool isEffect(const IWindow& window) {
@@ -969,6 +1017,22 @@ std::vector<std::string> findAll() {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }
+    }
+    return withoutKnownFaults(std::move(found));
+}
+
+std::vector<std::string> findSmallFigures(IWindow& layer) {
+    std::vector<std::string> found;
+    collectSmallFigures(layer, screenRect(), found);
+    return found;
+}
+
+std::vector<std::string> findAllSmallFigures() {
+    std::vector<std::string> found;
+    for (IWindow* layer : judgedLayers()) {
+        layOut(*layer);
+        std::vector<std::string> more = findSmallFigures(*layer);
+        found.insert(found.end(), more.begin(), more.end());
     }
     return withoutKnownFaults(std::move(found));
 }
