@@ -24,7 +24,7 @@ struct ConfirmOptions {
     std::string noText;
     /// False for a question that stands alone, without a title.
     bool titled = true;
-    /// False leaves Yes alone, in the middle.
+    /// False offers Yes without No.
     bool noButton = true;
     /// The close button in the box's corner as well.
     bool closeButton = false;
