@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"

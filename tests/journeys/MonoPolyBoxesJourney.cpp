@@ -313,7 +313,7 @@ TEST_F(MonoPolyBoxesJourney, TheBagDropsAChosenCardButNeverTheDecksOwn) {
     shot("chosen");
     tap("m_BtnAbandon");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_EQ(driver().find("MsgBoxCommon/m_LblTitle")->getShownText(), "") << "the question has no title";
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the question has no title, nor an empty ribbon";
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("m_PanelCard/m_GridList/ButtonCardHead[4]"));
     expect("m_PanelNum/m_LblCount", "4/30");
