@@ -74,7 +74,9 @@ public:
     RunningLaunch start(LaunchKind kind, Measured measured = Measured::OnTheClock) {
         return {kind, deployment(), data(), measured};
     }
-    std::optional<LaunchFigures> launch(LaunchKind kind) { return measureLaunch(kind, deployment(), data()); }
+    std::optional<LaunchFigures> launch(LaunchKind kind, Measured measured = Measured::OnTheClock) {
+        return measureLaunch(kind, deployment(), data(), measured);
+    }
 
 private:
     std::string deployment() { return m_sandbox.getDeploymentFile(); }
@@ -124,6 +126,11 @@ struct CountedLaunches {
 };
 
 bool countLaunches(Installed& installed, CountedLaunches& counted) {
+    // The counted references do again what a counted launch writes down. It also keeps a picture that the launches on
+    // the clock leave unkept, and that the first counted launch decodes before the lobby (37 million instructions, 8 %
+    // of it): the counted launches after it read it back.
+    if (!installed.launch(LaunchKind::ListOpenings, Measured::ByInstructions))
+        return false;
     for (int launch = 0; launch < kCountedPairs; ++launch) {
         // Side by side only to save time: neither's count depends on what else the machine runs.
         RunningLaunch stubbedLaunch = installed.start(LaunchKind::StubGraphics, Measured::ByInstructions);

@@ -51,7 +51,9 @@ RunningLaunch::RunningLaunch(LaunchKind kind, const std::string& deploymentFile,
     const std::string kindArgument = std::to_string(static_cast<int>(kind));
     const bool isCounted = measured == Measured::ByInstructions;
     m_resultFile = dataFolder + ".figures" + kindArgument + (isCounted ? "c" : "");
-    const std::string recordFile = dataFolder + ".launch";
+    // A counted reference does again what a counted launch wrote down. From the record of a launch on the clock, the
+    // reference's count came 3.6 % higher once, when that launch ran at a load of 70.
+    const std::string recordFile = dataFolder + (isCounted ? ".counted-launch" : ".launch");
     // By its full path, found beside this program, so that a profiler that follows the launch sees the probe.
     std::error_code unknown;
     const std::string program =

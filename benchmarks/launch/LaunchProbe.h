@@ -60,7 +60,8 @@ class RunningLaunch {
 public:
     /// Starts quillfen-launch-probe, the program built beside this one, to launch the game against the servers of the
     /// deployment file, keeping its data in `dataFolder`, until the lobby shows. What ListOpenings writes down is kept
-    /// beside the data folder, for the references that follow. A launch of each kind may run beside one of another.
+    /// beside the data folder, for the references that follow and are measured alike. A launch of each kind may run
+    /// beside one of another.
     RunningLaunch(LaunchKind kind, const std::string& deploymentFile, const std::string& dataFolder,
                   Measured measured = Measured::OnTheClock);
     RunningLaunch(const RunningLaunch&) = delete;
