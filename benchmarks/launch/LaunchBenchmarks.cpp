@@ -18,9 +18,10 @@ namespace {
 /// machine's speed nor its load moves: this build's median came to 0.883 to 0.888 beside builds and beside busy loops,
 /// against 0.97 for a launch that runs a tenth more, and the limit lies between them.
 constexpr double kMostInstructionsTimesTheReference = 0.93;
-/// Pairs counted. The reference's count moves by a few thousand in 489 million; the launch's by about 1 % with the
-/// handshakes of its downloads and the frames that it draws while its threads finish, and once in some fifteen
-/// launches by 9 %, so the median of five holds the figure.
+/// Pairs counted. The reference's count moves by a few thousand in 490 million; the launch's by about 1 % with the
+/// handshakes of its downloads and the frames that it draws while its threads finish. Now and then, most often in the
+/// first pair, a launch decodes before the lobby a picture that the launches before it left unkept, and counts 8 %
+/// more: the median of five leaves that one out.
 constexpr int kCountedPairs = 5;
 /// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.90 to 1.08 as
 /// the kind of the machine's other work changed, and to 1.06 and 1.12 when the launch was made to cost a tenth more:
@@ -125,25 +126,53 @@ struct CountedLaunches {
     std::vector<double> ratios;
 };
 
+/// A launch that fails when counted is run again, up to this many times in all. Counted, it runs some forty times
+/// slower, and on a busy machine (a load of 60 on 15 cores) its first download outlasted the game's five seconds.
+constexpr int kCountedTries = 3;
+
+/// Runs `measure` until it succeeds or has been tried kCountedTries times.
+template <typename Measure>
+auto tryCounted(const Measure& measure) -> decltype(measure()) {
+    for (int tried = 1;; ++tried) {
+        if (auto figures = measure(); figures)
+            return figures;
+        if (tried == kCountedTries) {
+            logError("A counted launch failed %d times", kCountedTries);
+            return std::nullopt;
+        }
+        std::printf("a counted launch failed, and runs again (%d of %d)\n", tried + 1, kCountedTries);
+    }
+}
+
+struct CountedPair {
+    LaunchFigures launch;
+    LaunchFigures reference;
+};
+
+std::optional<CountedPair> countPair(Installed& installed) {
+    // Side by side only to save time: neither's count depends on what else the machine runs.
+    RunningLaunch stubbedLaunch = installed.start(LaunchKind::StubGraphics, Measured::ByInstructions);
+    RunningLaunch referenceLaunch = installed.start(LaunchKind::Reference, Measured::ByInstructions);
+    const auto stubbed = stubbedLaunch.finish();
+    const auto reference = referenceLaunch.finish();
+    if (!stubbed || !reference)
+        return std::nullopt;
+    return CountedPair{*stubbed, *reference};
+}
+
 bool countLaunches(Installed& installed, CountedLaunches& counted) {
-    // The counted references do again what a counted launch writes down. It also keeps a picture that the launches on
-    // the clock leave unkept, and that the first counted launch decodes before the lobby (37 million instructions, 8 %
-    // of it): the counted launches after it read it back.
-    if (!installed.launch(LaunchKind::ListOpenings, Measured::ByInstructions))
+    // The counted references do again what a counted launch writes down.
+    if (!tryCounted([&installed] { return installed.launch(LaunchKind::ListOpenings, Measured::ByInstructions); }))
         return false;
     for (int launch = 0; launch < kCountedPairs; ++launch) {
-        // Side by side only to save time: neither's count depends on what else the machine runs.
-        RunningLaunch stubbedLaunch = installed.start(LaunchKind::StubGraphics, Measured::ByInstructions);
-        RunningLaunch referenceLaunch = installed.start(LaunchKind::Reference, Measured::ByInstructions);
-        const auto stubbed = stubbedLaunch.finish();
-        const auto reference = referenceLaunch.finish();
-        if (!stubbed || !reference)
+        const auto pair = tryCounted([&installed] { return countPair(installed); });
+        if (!pair)
             return false;
-        counted.launchInstructions.push_back(stubbed->instructions);
-        counted.referenceInstructions.push_back(reference->instructions);
-        counted.ratios.push_back(stubbed->instructions / reference->instructions);
+        counted.launchInstructions.push_back(pair->launch.instructions);
+        counted.referenceInstructions.push_back(pair->reference.instructions);
+        counted.ratios.push_back(pair->launch.instructions / pair->reference.instructions);
         std::printf("counted launch %d: %.0f instructions, its reference %.0f, %.4f times\n", launch + 1,
-                    stubbed->instructions, reference->instructions, counted.ratios.back());
+                    pair->launch.instructions, pair->reference.instructions, counted.ratios.back());
     }
     std::fflush(stdout);
     return true;

@@ -91,14 +91,16 @@ std::optional<LaunchFigures> RunningLaunch::finish() {
     std::ifstream result(m_resultFile);
     for (const auto field : kFigureFields)
         result >> figures.*field;
+    // A counted launch that fails is tried again, by a caller that tells of the last failure.
+    const auto tell = m_countFile.empty() ? logError : logInfo;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS || !result) {
-        logError("A launch failed, with status %d", status);
+        tell("A launch failed, with status %d", status);
         return std::nullopt;
     }
     if (!m_countFile.empty()) {
         const std::optional<double> instructions = readInstructions(m_countFile + kLobbyCount);
         if (!instructions) {
-            logError("A counted launch wrote no count in %s%s", m_countFile.c_str(), kLobbyCount);
+            tell("A counted launch wrote no count in %s%s", m_countFile.c_str(), kLobbyCount);
             return std::nullopt;
         }
         figures.instructions = *instructions;

@@ -69,7 +69,8 @@ public:
     /// Waits for a launch that was not finished.
     ~RunningLaunch();
 
-    /// Waits for the launch to end. Null, with the reason logged, if it did not reach the lobby.
+    /// Waits for the launch to end. Null, with the reason logged, if it did not reach the lobby: as an error, but for
+    /// a counted launch, which may be tried again.
     std::optional<LaunchFigures> finish();
 
 private:
