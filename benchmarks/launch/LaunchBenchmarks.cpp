@@ -15,16 +15,16 @@ namespace qf {
 namespace {
 
 /// The instructions that the launch runs to the lobby, over those of the reference, both counted, which neither the
-/// machine's speed nor its load moves: this build's median came to 0.883 to 0.890 at loads of 10 to 80, beside builds
-/// and busy loops, against 0.966 and 0.977 for a launch that runs 9 % more, and the limit lies between them.
+/// machine's speed nor its load moves: this build's median came to 0.883 to 0.890 at loads of 7 to 80, beside builds
+/// and busy loops, against 0.966 to 0.977 for a launch that runs 9 % more, and the limit lies between them.
 constexpr double kMostInstructionsTimesTheReference = 0.93;
 /// Pairs counted. The reference's count moves by a few thousand in 490 million; the launch's by about 1 % with the
 /// handshakes of its downloads and the frames that it draws while its threads finish. Now and then, most often in the
 /// first pair, a launch decodes before the lobby a picture that the launches before it left unkept, and counts 8 %
 /// more: the median of five leaves that one out.
 constexpr int kCountedPairs = 5;
-/// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.865 to 1.035 as
-/// the machine's load changed, and to 1.039 to 1.128 when the launch was made to cost a tenth more: the limit holds
+/// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.865 to 1.044 as
+/// the machine's load changed, and to 1.039 to 1.164 when the launch was made to cost a tenth more: the limit holds
 /// this build under every load seen, and leaves it to the count above to catch a launch a tenth dearer.
 constexpr double kMostTimesTheReference = 1.12;
 /// Two frames at 60 a second.
