@@ -6,6 +6,7 @@
 #include "gui/core/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 
@@ -164,7 +165,11 @@ void UiSystem::forgetTouch() {
     setTouchBeginWindow(nullptr);
     setTouchedWindow(nullptr);
     setFocusedWindow(nullptr);
-    m_capturedWindow.reset();
+    // The window that held the touch, and those that dragged beside it, never see its end once a box or a screen has
+    // taken the touches: their touch is cancelled here, so that a list in the middle of a drag settles back in place.
+    if (m_capturedWindow)
+        m_uncapturedDrags.push_back(std::exchange(m_capturedWindow, {}));
+    endUncapturedDrags(m_touchPoint, &IWindow::onPreTouchCancelled);
 }
 
 } // namespace qf
