@@ -652,10 +652,11 @@ bool runsOnBelow(ScrollContainer& list) {
     return list.getContentSize().y - shownTo > kMoreSlack;
 }
 
-/// A list that a finger holds pulled down past its first row, as far as it likes: its rows leave by the bottom edge
-/// only while the finger holds them there, and come back once it lets go. It is judged where it settles.
+/// A list that a finger holds pulled down past its first row, as far as it likes, or that springs back from there once
+/// let go: its rows leave by the bottom edge only while the finger holds them there, and come back. It is judged where
+/// it settles.
 bool isPulledDown(const ScrollContainer& list) {
-    return list.isDragging() && list.getScrollPosition().y < 0;
+    return (list.isDragging() || list.isTweening()) && list.getScrollPosition().y < 0;
 }
 
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its

@@ -3,6 +3,10 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/journeys/LayoutChecks.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 namespace qf {
 namespace {
 
@@ -80,15 +84,21 @@ TEST_F(ListsHidingMoreTest, ACaptionOnARowsOwnSidewaysListFadesOutUnderTheSignOf
     EXPECT_THAT(layout_checks::findCoveredTexts(screen()), IsEmpty());
 }
 
-TEST_F(ListsHidingMoreTest, AListThatAFingerPullsDownPastItsFirstRowIsJudgedWhereItSettles) {
-    // Pulled down past its bottom edge, its only row shows no sign, and comes back once let go.
-    loadList(1, {}, kFade);
+TEST_F(ListsHidingMoreTest, AListPulledDownPastItsFirstRowIsJudgedWhereItSettles) {
+    // Pulled down past its bottom edge, its only row shows no sign, nor while it springs back once let go.
+    const List& list = loadList(1, {}, kFade);
     ASSERT_TRUE(driver.press("box/list/row0"));
     driver.moveBy(0, 124, Driver::kDragSeconds);
     EXPECT_THAT(found(), IsEmpty());
     driver.release();
-    driver.wait(1);
-    EXPECT_THAT(found(), IsEmpty());
+    constexpr int kMostFrames = 120;
+    std::set<std::string> faults;
+    for (int frame = 0; frame < kMostFrames && list.getScrollPosition().y < 0; ++frame) {
+        std::ranges::copy(found(), std::inserter(faults, faults.end()));
+        driver.wait(Driver::kFrameSeconds);
+    }
+    EXPECT_EQ(list.getScrollPosition().y, 0);
+    EXPECT_THAT(faults, IsEmpty());
 
     // A list whose rows run on with no sign is found while a finger drags them up.
     loadList(4);

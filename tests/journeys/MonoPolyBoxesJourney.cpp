@@ -2,6 +2,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
 #include "game/monopoly/view/MsgBoxMonoPolyCombatResult.h"
@@ -12,6 +13,7 @@
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BoardGame.h"
@@ -341,6 +343,24 @@ TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
     EXPECT_FALSE(isShown("PanelMonoPolyScoreRankItem[0]/m_LblRank")) << "a medal in place of the first place";
     tap("MsgBoxMonoPolyRank/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyRank"));
+}
+
+TEST_F(MonoPolyBoxesJourney, TheRankingPulledDownWhenABoxTakesTheTouchesSettlesBackInPlace) {
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyRank::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyScoreRankItem[7]"));
+    const auto& list = dynamic_cast<const ScrollContainer&>(*driver().find("MsgBoxMonoPolyRank/m_LstScoreRank"));
+    ASSERT_TRUE(driver().press("PanelMonoPolyScoreRankItem[1]"));
+    driver().moveBy(0, 400, Driver::kDragSeconds);
+    ASSERT_LT(list.getScrollPosition().y, 0);
+    // A question comes up while the finger pulls the ranks down; the finger lifts over it, and it is answered.
+    MsgBoxCommon::getInstance()->showModal();
+    wait(0.5f);
+    driver().release();
+    MsgBoxCommon::getInstance()->closeModal();
+    wait(1);
+    EXPECT_FALSE(list.isDragging());
+    EXPECT_EQ(list.getScrollPosition().y, 0);
 }
 
 TEST_F(MonoPolyBoxesJourney, ARowsRewardCountFadesOutUnderTheSignOfTheListThatCarriesTheRow) {

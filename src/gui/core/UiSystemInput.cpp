@@ -7,6 +7,7 @@
 #include "gui/core/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 
@@ -165,11 +166,15 @@ void UiSystem::forgetTouch() {
     setTouchBeginWindow(nullptr);
     setTouchedWindow(nullptr);
     setFocusedWindow(nullptr);
-    // Let go first: the window may close itself, and come back here.
-    IWindow* captured = m_capturedWindow.get();
-    m_capturedWindow.reset();
-    if (captured)
-        captured->invokeEvent(CaptureEvent::CAPTURE_LOST);
+    // The window that held the touch, and those that dragged beside it, never see its end once a box or a screen has
+    // taken the touches: their touch is cancelled here, so that a list in the middle of a drag settles back in place.
+    // Then the window that held it is told it has lost them; it may close itself, and come back here.
+    const Handle<IWindow> captured = m_capturedWindow;
+    if (m_capturedWindow)
+        m_uncapturedDrags.push_back(std::exchange(m_capturedWindow, {}));
+    endUncapturedDrags(m_touchPoint, &IWindow::onPreTouchCancelled);
+    if (IWindow* window = captured.get())
+        window->invokeEvent(CaptureEvent::CAPTURE_LOST);
 }
 
 } // namespace qf
