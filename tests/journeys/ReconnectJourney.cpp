@@ -105,8 +105,8 @@ TEST_F(ReconnectJourney, ARequestLostBehindTheSpinnerIsSentAgainThroughAReconnec
 }
 
 TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainIsSentAgainToo) {
-    // The player asks for something while the reconnect is under way: that request reaches the server ahead of the
-    // purchase that is sent again.
+    // The player asks for something while the reconnect is under way: that request waits, and reaches the server after
+    // the purchase that is sent again.
     IEventDispatcher listener;
     bool hasAsked = false;
     IMsgMgr& client = *IMsgMgr::getInstance();
