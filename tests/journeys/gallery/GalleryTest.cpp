@@ -34,8 +34,14 @@ constexpr Shape kTall{"19.5x9", {2340, 1080}};
 
 /// The entries whose figures are held to the size of the game's smallest: the decks' screens and boxes, whose places
 /// show cards at half size. Others join as their small figures are mended.
-constexpr std::array kReadableFigures{"ScreenDeck*", "ScreenProtectPieceDeck*", "ScreenCommonDeckEditor*",
-                                      "ScreenCommonThreeDeckEditor*", "PanelCommonThreeDeckView*"};
+constexpr std::array kReadableFigures{"ScreenDeck*",
+                                      "ScreenProtectPieceDeck*",
+                                      "ScreenCommonDeckEditor*",
+                                      "ScreenCommonThreeDeckEditor*",
+                                      "PanelCommonThreeDeckView*",
+                                      "ScreenCardMix*",
+                                      "MsgBoxMixReward*",
+                                      "MsgboxCardMixLucky*"};
 
 bool keepsFiguresReadable(const std::string& name) {
     return std::ranges::any_of(kReadableFigures,
