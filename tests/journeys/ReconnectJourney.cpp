@@ -152,7 +152,8 @@ TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainI
 
 TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconnectAndTheLostPurchaseIsSentAgain) {
     // The player asks for something while the socket connects again, before the reconnect has said how far the
-    // client got: ahead of it, the server would count that request where the lost purchase stands.
+    // client got: ahead of it, the server would count that request where the lost purchase stands. It follows the
+    // purchase, which was asked first, so that the server hears the requests in the order they were asked.
     IEventDispatcher listener;
     bool hasAsked = false;
     IMsgMgr& client = *IMsgMgr::getInstance();
@@ -175,7 +176,7 @@ TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconn
     awaitRecovery();
     client.unregisterEvent(&listener);
     EXPECT_TRUE(hasAsked);
-    EXPECT_EQ(order, (std::vector<std::string>{"MsgClientReConnect", "MsgSysEnergyInfoReq", "MsgNormalBuyReq"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"MsgClientReConnect", "MsgNormalBuyReq", "MsgSysEnergyInfoReq"}));
     expectBoughtOnce();
 }
 
