@@ -14,9 +14,18 @@
 namespace qf {
 namespace {
 
-/// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.90 to 1.08 as
-/// the kind of the machine's other work changed, and to 1.06 and 1.12 when the launch was made to cost a tenth more:
-/// the limit holds this build under every load seen, and so catches a launch a tenth dearer only under some.
+/// The instructions that the launch runs to the lobby, over those of the reference, both counted, which neither the
+/// machine's speed nor its load moves: this build's median came to 0.883 to 0.890 at loads of 7 to 80, beside builds
+/// and busy loops, against 0.966 to 0.977 for a launch that runs 9 % more, and the limit lies between them.
+constexpr double kMostInstructionsTimesTheReference = 0.93;
+/// Pairs counted. The reference's count moves by a few thousand in 490 million; the launch's by about 1 % with the
+/// handshakes of its downloads and the frames that it draws while its threads finish. Now and then, most often in the
+/// first pair, a launch decodes before the lobby a picture that the launches before it left unkept, and counts 8 %
+/// more: the median of five leaves that one out.
+constexpr int kCountedPairs = 5;
+/// The launch's CPU time, over that of the reference run side by side with it. This build's came to 0.865 to 1.044 as
+/// the machine's load changed, and to 1.039 to 1.164 when the launch was made to cost a tenth more: the limit holds
+/// this build under every load seen, and leaves it to the count above to catch a launch a tenth dearer.
 constexpr double kMostTimesTheReference = 1.12;
 /// Two frames at 60 a second.
 constexpr double kLongestFrameMilliseconds = 33;
@@ -63,8 +72,12 @@ public:
     }
 
     bool isReady() const { return m_isReady; }
-    RunningLaunch start(LaunchKind kind) { return {kind, deployment(), data()}; }
-    std::optional<LaunchFigures> launch(LaunchKind kind) { return measureLaunch(kind, deployment(), data()); }
+    RunningLaunch start(LaunchKind kind, Measured measured = Measured::OnTheClock) {
+        return {kind, deployment(), data(), measured};
+    }
+    std::optional<LaunchFigures> launch(LaunchKind kind, Measured measured = Measured::OnTheClock) {
+        return measureLaunch(kind, deployment(), data(), measured);
+    }
 
 private:
     std::string deployment() { return m_sandbox.getDeploymentFile(); }
@@ -97,11 +110,71 @@ bool timeLaunches(Installed& installed, TimedLaunches& timed) {
         timed.launchSeconds.push_back(stubbed->cpuSeconds);
         timed.referenceSeconds.push_back(reference->cpuSeconds);
         timed.ratios.push_back(stubbed->cpuSeconds / reference->cpuSeconds);
-        std::printf("timed launch %d: %.3f s of CPU, its reference %.3f s, %.2f times\n", launch + 1,
+        std::printf("timed launch %d: %.3f s of CPU, its reference %.3f s, %.3f times\n", launch + 1,
                     stubbed->cpuSeconds, reference->cpuSeconds, timed.ratios.back());
+        std::fflush(stdout);
         timed.windows = stubbed->windowsBuilt;
         timed.longestFrameMilliseconds = std::max(timed.longestFrameMilliseconds, stubbed->longestFrameMilliseconds);
     }
+    return true;
+}
+
+/// The instructions of counted launches with GL stubbed and of the references counted beside them.
+struct CountedLaunches {
+    std::vector<double> launchInstructions;
+    std::vector<double> referenceInstructions;
+    std::vector<double> ratios;
+};
+
+/// A launch that fails when counted is run again, up to this many times in all. Counted, it runs some forty times
+/// slower, and on a busy machine (a load of 60 on 15 cores) its first download outlasted the game's five seconds.
+constexpr int kCountedTries = 3;
+
+/// Runs `measure` until it succeeds or has been tried kCountedTries times.
+template <typename Measure>
+auto tryCounted(const Measure& measure) -> decltype(measure()) {
+    for (int tried = 1;; ++tried) {
+        if (auto figures = measure(); figures)
+            return figures;
+        if (tried == kCountedTries) {
+            logError("A counted launch failed %d times", kCountedTries);
+            return std::nullopt;
+        }
+        std::printf("a counted launch failed, and runs again (%d of %d)\n", tried + 1, kCountedTries);
+    }
+}
+
+struct CountedPair {
+    LaunchFigures launch;
+    LaunchFigures reference;
+};
+
+std::optional<CountedPair> countPair(Installed& installed) {
+    // Side by side only to save time: neither's count depends on what else the machine runs.
+    RunningLaunch stubbedLaunch = installed.start(LaunchKind::StubGraphics, Measured::ByInstructions);
+    RunningLaunch referenceLaunch = installed.start(LaunchKind::Reference, Measured::ByInstructions);
+    const auto stubbed = stubbedLaunch.finish();
+    const auto reference = referenceLaunch.finish();
+    if (!stubbed || !reference)
+        return std::nullopt;
+    return CountedPair{*stubbed, *reference};
+}
+
+bool countLaunches(Installed& installed, CountedLaunches& counted) {
+    // The counted references do again what a counted launch writes down.
+    if (!tryCounted([&installed] { return installed.launch(LaunchKind::ListOpenings, Measured::ByInstructions); }))
+        return false;
+    for (int launch = 0; launch < kCountedPairs; ++launch) {
+        const auto pair = tryCounted([&installed] { return countPair(installed); });
+        if (!pair)
+            return false;
+        counted.launchInstructions.push_back(pair->launch.instructions);
+        counted.referenceInstructions.push_back(pair->reference.instructions);
+        counted.ratios.push_back(pair->launch.instructions / pair->reference.instructions);
+        std::printf("counted launch %d: %.0f instructions, its reference %.0f, %.4f times\n", launch + 1,
+                    pair->launch.instructions, pair->reference.instructions, counted.ratios.back());
+    }
+    std::fflush(stdout);
     return true;
 }
 
@@ -148,10 +221,20 @@ void launchToLobby(benchmark::State& state) {
 
     TimedLaunches timed;
     DrawnLaunches drawn;
+    CountedLaunches counted;
     for ([[maybe_unused]] auto iteration : state) {
-        if (!timeLaunches(installed, timed) || !drawLaunches(installed, drawn))
+        if (!countLaunches(installed, counted) || !timeLaunches(installed, timed) || !drawLaunches(installed, drawn))
             return state.SkipWithError("a launch failed");
     }
+    const double instructions = medianOf(counted.launchInstructions);
+    const double referenceInstructions = medianOf(counted.referenceInstructions);
+    const double instructionRatio = medianOf(counted.ratios);
+    std::printf("to the lobby without GL: %.0f instructions, its reference %.0f, %.4f times (medians of %d; limit "
+                "%.2f)\n",
+                instructions, referenceInstructions, instructionRatio, kCountedPairs,
+                kMostInstructionsTimesTheReference);
+    state.counters["instructions"] = instructions;
+    state.counters["reference_instructions"] = referenceInstructions;
     constexpr double kMicrosecondsPerSecond = 1e6;
     const double launchSeconds = medianOf(timed.launchSeconds);
     const double referenceSeconds = medianOf(timed.referenceSeconds);
@@ -172,7 +255,9 @@ void launchToLobby(benchmark::State& state) {
     state.counters["reference_us_an_object"] = referenceSeconds * kMicrosecondsPerSecond / std::max(timed.windows, 1.0);
     state.counters["stubbed_frame_ms"] = timed.longestFrameMilliseconds;
     state.counters["frame_wall_ms"] = drawn.longestFrameWallMilliseconds;
-    reportAtMost(state, {{"CPU to the lobby without GL, times the reference's, the middle nine of fifteen pairs", ratio,
+    reportAtMost(state, {{"instructions to the lobby without GL, times the reference's, the median of five pairs",
+                          instructionRatio, kMostInstructionsTimesTheReference},
+                         {"CPU to the lobby without GL, times the reference's, the middle nine of fifteen pairs", ratio,
                           kMostTimesTheReference},
                          {"longest frame on the way in ten launches, CPU ms", drawn.longestFrameMilliseconds,
                           kLongestFrameMilliseconds},

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -37,31 +38,51 @@ struct LaunchFigures {
     double worstOpeningMilliseconds = 0;
     /// Of OpenHeaviest: how many boxes and screens it opened.
     double opened = 0;
+    /// Of a counted launch: the instructions that its threads ran from the start of the process to the lobby.
+    double instructions = 0;
 };
+
+/// The figures that the probe writes, in the order in which the bench reads them.
+constexpr std::array kFigureFields{&LaunchFigures::cpuSeconds,
+                                   &LaunchFigures::peakMegabytes,
+                                   &LaunchFigures::longestFrameMilliseconds,
+                                   &LaunchFigures::longestFrameWallMilliseconds,
+                                   &LaunchFigures::windowsBuilt,
+                                   &LaunchFigures::worstOpeningMilliseconds,
+                                   &LaunchFigures::opened};
+
+/// How a launch is measured: on the machine's own clocks, or under an instruction counter, which runs it some fifty
+/// times slower and counts the same instructions whatever else the machine is doing.
+enum class Measured { OnTheClock, ByInstructions };
 
 /// A launch in a process of its own, from its start until `finish` has waited for it.
 class RunningLaunch {
 public:
     /// Starts quillfen-launch-probe, the program built beside this one, to launch the game against the servers of the
     /// deployment file, keeping its data in `dataFolder`, until the lobby shows. What ListOpenings writes down is kept
-    /// beside the data folder, for the references that follow. A launch of each kind may run beside one of another.
-    RunningLaunch(LaunchKind kind, const std::string& deploymentFile, const std::string& dataFolder);
+    /// beside the data folder, for the references that follow and are measured alike. A launch of each kind may run
+    /// beside one of another.
+    RunningLaunch(LaunchKind kind, const std::string& deploymentFile, const std::string& dataFolder,
+                  Measured measured = Measured::OnTheClock);
     RunningLaunch(const RunningLaunch&) = delete;
     RunningLaunch& operator=(const RunningLaunch&) = delete;
     /// Waits for a launch that was not finished.
     ~RunningLaunch();
 
-    /// Waits for the launch to end. Null, with the reason logged, if it did not reach the lobby.
+    /// Waits for the launch to end. Null, with the reason logged, if it did not reach the lobby: as an error, but for
+    /// a counted launch, which may be tried again.
     std::optional<LaunchFigures> finish();
 
 private:
     std::string m_resultFile;
+    /// Of a launch measured ByInstructions: what the counter wrote at the lobby.
+    std::string m_countFile;
     /// 0 once waited for, or when it could not start.
     pid_t m_child = 0;
 };
 
 /// Runs one launch to its end.
 std::optional<LaunchFigures> measureLaunch(LaunchKind kind, const std::string& deploymentFile,
-                                           const std::string& dataFolder);
+                                           const std::string& dataFolder, Measured measured = Measured::OnTheClock);
 
 } // namespace qf

@@ -23,6 +23,8 @@
 #include "platform/gl/Gl.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +47,8 @@ constexpr PixelSize kScreen{1138, 640};
 /// Frames are paced as on a phone, so that the network and the other threads run as they would there.
 constexpr std::chrono::duration<double> kFrameInterval{1.0 / 60};
 constexpr std::chrono::seconds kPatience{60};
+/// Under the instruction counter, the launch's CPU time is some forty times what it is on its own.
+constexpr int kCountedPatienceTimes = 10;
 /// What an empty window draws before it counts as shown.
 constexpr int kEmptyFrames = 10;
 constexpr double kKilobytesPerMegabyte = 1024;
@@ -65,6 +69,19 @@ double peakMegabytes() {
             return std::strtod(line.c_str() + std::strlen(kPeakField), nullptr) / kKilobytesPerMegabyte;
     }
     return 0;
+}
+
+/// How many times this process's threads, living or ended, have waited and been woken again.
+uint64_t waitsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<uint64_t>(usage.ru_nvcsw);
+}
+
+/// Under the instruction counter, has it write down what every thread has run so far, for the bench to read; its
+/// count of the rest, written as the process ends, is left aside. On its own, it does nothing.
+void countToHere() {
+    CALLGRIND_DUMP_STATS_AT("lobby");
 }
 
 /// The process's figures so far: every thread's time, living or ended, and the most memory it has held.
@@ -193,7 +210,7 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
     if (!app.launch())
         return std::nullopt;
     Engine& engine = *Engine::getInstance();
-    const auto deadline = SteadyClock::now() + kPatience;
+    const auto deadline = SteadyClock::now() + kPatience * (RUNNING_ON_VALGRIND ? kCountedPatienceTimes : 1);
     double longest = 0;
     double longestWall = 0;
     LaunchRecord record;
@@ -212,9 +229,11 @@ std::optional<LaunchFigures> launchGame(LaunchKind kind, const std::string& depl
         if (opened) {
             opened->hear(record.windowsByFrame.size());
             record.windowsByFrame.push_back(countBuiltWindows());
+            record.waitsByFrame.push_back(waitsSoFar());
         }
         std::this_thread::sleep_until(start + kFrameInterval);
     }
+    countToHere();
     LaunchFigures figures = figuresSoFar(longest);
     figures.longestFrameWallMilliseconds = longestWall;
     figures.windowsBuilt = static_cast<double>(countBuiltWindows());
@@ -239,6 +258,7 @@ std::optional<LaunchFigures> runReference(const std::string& recordFile) {
     ReferenceWork work(std::move(*record), kFrameInterval);
     if (!work.run())
         return std::nullopt;
+    countToHere();
     LaunchFigures figures = figuresSoFar(0);
     figures.windowsBuilt = windows;
     return figures;
@@ -275,10 +295,10 @@ int runProbe(int argc, char** argv) {
                                                          : launchGame(kind, argv[2], argv[3], recordFile);
     if (!figures)
         return EXIT_FAILURE;
-    std::ofstream(argv[4]) << figures->cpuSeconds << ' ' << figures->peakMegabytes << ' '
-                           << figures->longestFrameMilliseconds << ' ' << figures->longestFrameWallMilliseconds << ' '
-                           << figures->windowsBuilt << ' ' << figures->worstOpeningMilliseconds << ' '
-                           << figures->opened << '\n';
+    std::ofstream result(argv[4]);
+    for (const auto field : kFigureFields)
+        result << (*figures).*field << ' ';
+    result << '\n';
     return EXIT_SUCCESS;
 }
 

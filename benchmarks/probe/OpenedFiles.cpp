@@ -97,9 +97,11 @@ std::vector<Opening> OpenedFiles::take() {
 
 bool writeRecord(const std::string& file, const LaunchRecord& record) {
     std::ofstream out(file);
-    for (const uint64_t windows : record.windowsByFrame)
-        out << windows << ' ';
-    out << '\n';
+    for (const auto* counts : {&record.windowsByFrame, &record.waitsByFrame}) {
+        for (const uint64_t count : *counts)
+            out << count << ' ';
+        out << '\n';
+    }
     for (const Opening& opening : record.openings)
         out << (opening.isFolder  ? kFolderMark
                 : opening.wasRead ? kReadMark
@@ -111,11 +113,13 @@ bool writeRecord(const std::string& file, const LaunchRecord& record) {
 std::optional<LaunchRecord> readRecord(const std::string& file) {
     std::ifstream in(file);
     LaunchRecord record;
-    std::string line;
-    std::getline(in, line);
-    std::istringstream frames(line);
-    for (uint64_t windows = 0; frames >> windows;)
-        record.windowsByFrame.push_back(windows);
+    for (auto* counts : {&record.windowsByFrame, &record.waitsByFrame}) {
+        std::string line;
+        std::getline(in, line);
+        std::istringstream frames(line);
+        for (uint64_t count = 0; frames >> count;)
+            counts->push_back(count);
+    }
     for (char mark = 0; in >> mark;) {
         Opening& opening = record.openings.emplace_back();
         in >> opening.frame;
@@ -126,7 +130,8 @@ std::optional<LaunchRecord> readRecord(const std::string& file) {
         if (!in || opening.path.empty() || opening.frame >= record.windowsByFrame.size())
             return std::nullopt;
     }
-    if (record.windowsByFrame.empty() || record.openings.empty())
+    if (record.windowsByFrame.empty() || record.waitsByFrame.size() != record.windowsByFrame.size() ||
+        record.openings.empty())
         return std::nullopt;
     return record;
 }

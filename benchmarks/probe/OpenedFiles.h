@@ -22,6 +22,8 @@ struct Opening {
 struct LaunchRecord {
     /// How many windows the launch had built by the end of each of its frames.
     std::vector<uint64_t> windowsByFrame;
+    /// How many times, by the end of each of its frames, the launch's threads had waited and been woken again.
+    std::vector<uint64_t> waitsByFrame;
     std::vector<Opening> openings;
 };
 
@@ -55,7 +57,8 @@ private:
     std::map<int, std::string> m_folders;
 };
 
-/// Writes the record: a line with the windows built by the end of each frame, then the openings, one a line.
+/// Writes the record: a line with the windows built by the end of each frame, one with the waits, then the openings,
+/// one a line.
 bool writeRecord(const std::string& file, const LaunchRecord& record);
 /// Reads what writeRecord wrote. None when the file is missing or damaged.
 std::optional<LaunchRecord> readRecord(const std::string& file);

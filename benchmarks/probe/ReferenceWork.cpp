@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -150,6 +151,8 @@ bool ReferenceWork::run() {
     // The game's heap, as its engine sets it up before anything is read.
     prepareHeap();
     nameStyles();
+    const auto firstFrame = std::chrono::steady_clock::now();
+    const std::jthread waker([this, firstFrame] { wakeAsTheLaunch(firstFrame); });
     auto opening = m_record.openings.begin();
     for (size_t frame = 0; frame < m_record.windowsByFrame.size(); ++frame) {
         const auto start = std::chrono::steady_clock::now();
@@ -164,6 +167,23 @@ bool ReferenceWork::run() {
         std::this_thread::sleep_until(start + m_frameInterval);
     }
     return true;
+}
+
+void ReferenceWork::wakeAsTheLaunch(std::chrono::steady_clock::time_point start) const {
+    uint64_t waitedBefore = 0;
+    for (size_t frame = 0; frame < m_record.waitsByFrame.size(); ++frame) {
+        const uint64_t waited = m_record.waitsByFrame[frame] - std::min(waitedBefore, m_record.waitsByFrame[frame]);
+        waitedBefore = m_record.waitsByFrame[frame];
+        // Spread over the frame, each wait ends alone: a thread woken on a core that had nothing to do costs more
+        // than one that takes over from other work, and how often each happens is the machine's.
+        const uint64_t waits = waited > 1 ? waited - 1 : 0;
+        const auto frameStart = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            m_frameInterval * static_cast<double>(frame));
+        for (uint64_t wait = 1; wait <= waits; ++wait)
+            std::this_thread::sleep_until(
+                frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 m_frameInterval * static_cast<double>(wait) / static_cast<double>(waits + 1)));
+    }
 }
 
 void ReferenceWork::nameStyles() {

@@ -13,10 +13,11 @@ namespace qf {
 
 struct PlainObject;
 
-/// The launch's work done plainly, as a reference that runs on the same machine, beside the launch: frame by
-/// frame, at the launch's pace, it opens and reads what the launch opened and read, and builds as many plain objects
-/// as the launch had built windows, each with the blocks that a window allocates. Its CPU time moves with the
-/// machine's speed as the launch's does, so a launch measured against it holds on any machine and at any hour.
+/// The launch's work done plainly, as a reference that runs on the same machine, beside the launch: frame by frame, at
+/// the launch's pace, it opens and reads what the launch opened and read, builds as many plain objects as the launch
+/// had built windows, each with the blocks that a window allocates, and waits and wakes as often as the launch's
+/// threads did. Its CPU time moves with the machine's speed as the launch's does, so a launch measured against it
+/// holds on any machine and at any hour.
 class ReferenceWork {
 public:
     ReferenceWork(LaunchRecord record, std::chrono::duration<double> frameInterval);
@@ -30,6 +31,8 @@ public:
     bool run();
 
 private:
+    /// Of a thread beside the frames: in each frame, the launch's waits in it that the frame's own wait leaves.
+    void wakeAsTheLaunch(std::chrono::steady_clock::time_point start) const;
     void nameStyles();
     void findStyles(PlainObject& object, size_t index) const;
     void buildUpTo(size_t objects);

@@ -39,6 +39,7 @@ TEST(OpenedFiles, HearsOnlyWhatIsOpenedAfterItStartsWithEachFramesReadsAndMappin
 TEST(LaunchRecord, ComesBackAsWrittenAndADamagedOneIsRefused) {
     const TempFolder folder;
     const LaunchRecord record{.windowsByFrame = {12, 12, 40},
+                              .waitsByFrame = {3, 5, 9},
                               .openings = {{.path = folder.path("a file.xml"), .wasRead = true, .frame = 0},
                                            {.path = folder.path("decoded"), .isFolder = true, .frame = 2}}};
     const std::string file = folder.path("launch");
@@ -47,6 +48,7 @@ TEST(LaunchRecord, ComesBackAsWrittenAndADamagedOneIsRefused) {
     const std::optional<LaunchRecord> back = readRecord(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->windowsByFrame, record.windowsByFrame);
+    EXPECT_EQ(back->waitsByFrame, record.waitsByFrame);
     ASSERT_EQ(back->openings.size(), 2u);
     for (size_t at = 0; at < 2; ++at) {
         EXPECT_EQ(back->openings[at].path, record.openings[at].path);
@@ -55,8 +57,8 @@ TEST(LaunchRecord, ComesBackAsWrittenAndADamagedOneIsRefused) {
         EXPECT_EQ(back->openings[at].frame, record.openings[at].frame);
     }
 
-    for (const char* damaged :
-         {"", "12 40\n", "12 40\nr 2 /an/opening/after/the/last/frame\n", "12\nr x /no/frame\n"}) {
+    for (const char* damaged : {"", "12 40\n3 5\n", "12 40\n3 5\nr 2 /an/opening/after/the/last/frame\n",
+                                "12\n3\nr x /no/frame\n", "12 40\n3\nr 0 /waits/for/one/frame/of/two\n"}) {
         SCOPED_TRACE(damaged);
         EXPECT_FALSE(readRecord(folder.write("damaged", damaged)));
     }

@@ -23,7 +23,10 @@ AsynchrFileWriter& writer() {
 
 TEST(AsynchrFileWriter, TheLaterOfTwoWritesOfAFileIsTheOneLeftAndNoCallerWaits) {
     const TempFolder folder;
-    const SlowFileLayer device({.sync = 100ms});
+    // A caller that waited for the device would wait at least one sync; under emulation on a busy machine a caller
+    // that does not can still take tens of milliseconds.
+    constexpr auto kSync = 300ms;
+    const SlowFileLayer device({.sync = kSync});
     std::mutex mutex;
     std::vector<std::string> told;
     const auto tell = [&](std::string what) {
@@ -38,13 +41,13 @@ TEST(AsynchrFileWriter, TheLaterOfTwoWritesOfAFileIsTheOneLeftAndNoCallerWaits) 
     writer().asynchrWriteFile(folder.path("index"), "second", tell("second"));
     writer().asynchrWriteFile(folder.path("index"), "third", tell("third"));
     writer().asynchrWriteFile(folder.path("missing/file"), "", tell("missing"));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kSync);
     EXPECT_EQ(device.syncsOnOwnThread(), 0);
     // A reader sees what it will find, at once.
     EXPECT_EQ(writer().readFile(folder.path("index")), "third");
     EXPECT_EQ(writer().readFile(folder.path("other")), "other");
     EXPECT_EQ(writer().readFile(folder.path("never")), std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kSync);
 
     writer().flush();
     EXPECT_EQ(folder.read("index"), "third");

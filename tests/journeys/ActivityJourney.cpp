@@ -13,7 +13,10 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Activity.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -200,6 +203,31 @@ TEST_F(ActivityJourney, MoneyBoxesTheTraderAndTheRankingsFollowTheSandbox) {
     wait(0.5f);
     await("MsgBoxReward");
     expect("MsgBoxReward", "already claimed");
+}
+
+TEST_F(ActivityJourney, TheOnlineBoxsPrizesPulledDownOutOfTheListComeBackOnceLetGo) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnOnlineBox"));
+    wait(1);
+    tap("m_BtnOnlineBox");
+    ASSERT_TRUE(await("MsgboxMulReward/MulRewardInfo"));
+    const IWindow& list = *driver().find("MsgboxMulReward/m_List");
+    // The finger pulls the prizes down until they have left by the list's bottom edge, and holds them there.
+    ASSERT_TRUE(driver().press("MsgboxMulReward/MulRewardInfo/m_LblSubTitle"));
+    constexpr float kStep = 4;
+    constexpr int kMostSteps = 200;
+    const float outOfSight = -list.getHeight();
+    std::set<std::string> faults;
+    for (int step = 0; step < kMostSteps && list.getScrollPosition().y > outOfSight; ++step) {
+        driver().moveBy(0, kStep);
+        std::ranges::copy(layout_checks::findAll(), std::inserter(faults, faults.end()));
+    }
+    EXPECT_LE(list.getScrollPosition().y, outOfSight);
+    EXPECT_THAT(faults, testing::IsEmpty());
+    driver().release();
+    wait(1);
+    EXPECT_EQ(list.getScrollPosition().y, 0);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
 }
 
 TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {

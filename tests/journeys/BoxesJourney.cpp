@@ -65,6 +65,50 @@ TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswer) {
     EXPECT_FALSE(isShown("MsgBoxCommon"));
 }
 
+TEST_F(BoxesJourney, AConfirmationShowsTheButtonsAskedForAndHearsEveryAnswerButYesAsNo) {
+    const struct {
+        ConfirmOptions options;
+        std::vector<std::string_view> shown;
+        std::vector<std::string_view> hidden;
+        /// A button of the box, or the back key.
+        std::string_view answer;
+        std::string_view heard;
+    } cases[] = {
+        {{}, {"m_LblTitle", "m_BtnYes", "m_BtnNo"}, {"m_BtnClose"}, "back", "no"},
+        {{.closeButton = true}, {"m_BtnYes", "m_BtnNo", "m_BtnClose"}, {}, "m_BtnClose", "no"},
+        {{.closeButton = true}, {"m_BtnClose"}, {}, "back", "no"},
+        {{.titled = false}, {"m_BtnYes", "m_BtnNo"}, {"m_LblTitle", "m_BtnClose"}, "m_BtnNo", "no"},
+        {{.noButton = false}, {"m_BtnYes"}, {"m_BtnNo", "m_BtnClose"}, "m_BtnYes", "yes"},
+        {{.noButton = false}, {"m_BtnYes"}, {"m_BtnNo"}, "back", "no"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(testing::Message() << "answer " << sample.answer << ", buttons shown " << sample.shown.size());
+        heard.clear();
+        ConfirmOptions options = sample.options;
+        options.onNo = record("no");
+        confirm("Sure?", record("yes"), options);
+        ASSERT_TRUE(await("MsgBoxCommon"));
+        for (std::string_view name : sample.shown)
+            EXPECT_TRUE(isShown("MsgBoxCommon/" + std::string(name))) << name;
+        for (std::string_view name : sample.hidden)
+            EXPECT_FALSE(isShown("MsgBoxCommon/" + std::string(name))) << name;
+        if (sample.answer == "back")
+            back();
+        else
+            tap("MsgBoxCommon/" + std::string(sample.answer));
+        wait(0.1f);
+        EXPECT_THAT(heard, ElementsAre(sample.heard));
+        EXPECT_TRUE(awaitGone("MsgBoxCommon"));
+    }
+}
+
+TEST_F(BoxesJourney, AConfirmationIsTitledAsAskedOrElseAsUsual) {
+    confirm("Sure?", record("yes"));
+    expect("MsgBoxCommon/m_LblTitle", tr("ti shi"));
+    confirm("Sure?", record("yes"), {.title = "Network problem"});
+    expect("MsgBoxCommon/m_LblTitle", "Network problem");
+}
+
 TEST_F(BoxesJourney, AQuestionAskedAgainUnderABoxShownSinceComesToTheTop) {
     // The board game's temple arrives over its leave question, and its own Return then asks again: the player must
     // see that question, not the temple's box over it.

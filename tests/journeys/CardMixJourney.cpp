@@ -19,6 +19,7 @@
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 namespace qf {
 namespace {
@@ -69,6 +70,20 @@ protected:
         return count;
     }
 };
+
+TEST_F(CardMixJourney, AFormulasMaterialsDraggedWithTheListComeBackToTheirRow) {
+    ASSERT_TRUE(openTab());
+    const std::string materials = "m_PanelCardMix/PanelCardMixActivityItem[0]/m_PanelMat/m_GridList";
+    const IWindow& grid = *driver().find(materials);
+    // The finger pulls the formulas down from a material and lets go outside the materials' row; the formulas'
+    // list holds the touch, and the materials drag along inside it.
+    ASSERT_TRUE(driver().press(materials + "/ButtonReward"));
+    driver().moveBy(0, 150, Driver::kDragSeconds);
+    driver().release();
+    wait(1);
+    EXPECT_EQ(grid.getScrollPosition().y, 0);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+}
 
 TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     ASSERT_TRUE(openTab());

@@ -70,6 +70,10 @@ constexpr float kCornerReach = 100;
 /// The header bar's height.
 constexpr float kHeaderBand = 62;
 
+/// The least font size, in design units, at which a figure is read at a glance: that of the smallest figures that the
+/// game draws, a card's tower bonus. Its digits then stand some 9 units tall, 9 pixels at 16:9 and 11 at 4:3.
+constexpr float kLeastFigureSize = 15;
+
 /// The dimming layer of the modal screen, which is no box.
 constexpr std::string_view kModalBackground = "m_PanelModelScreenBg";
 
@@ -386,8 +390,11 @@ void layOut(IWindow& window) {
         layOut(*child);
 }
 
+/// The ids from the layer's root down to the window; one without an id, such as a box's root, goes by its class, so
+/// that the fault still says where it lies.
 std::string pathOf(const IWindow& window) {
-    return CoordinateUtil::getWindowPath(&window);
+    const std::string name = window.getId().empty() ? window.getRtti()->getClsName() : window.getId();
+    return window.getParent() ? pathOf(*window.getParent()) + '.' + name : name;
 }
 
 void collectCutControls(IWindow& window, std::vector<std::string>& cut) {
@@ -486,6 +493,50 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
     const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
     for (IWindow* child : window.getChildren())
         collectOverflowingTexts(*child, inner, found);
+}
+
+/// The font size of each digit that the label draws: none for a text without a figure.
+std::vector<int> digitSizes(Label& label) {
+    std::vector<int> sizes;
+    const auto isDigit = [](auto code) { return code >= '0' && code <= '9'; };
+    if (auto* rich = dynamic_cast<RichLabel*>(&label)) {
+        for (const IGraphElement* element : rich->getTextLayout().getCharacters()) {
+            const auto* letter = dynamic_cast<const CharElement*>(element);
+            if (letter && letter->getGlyph() && !letter->hasState(ElementState::Invisible) &&
+                isDigit(letter->getGlyph()->code))
+                sizes.push_back(letter->getFontSize());
+        }
+    } else if (std::ranges::any_of(label.getText(), isDigit)) {
+        sizes.push_back(label.getFontSize());
+    }
+    return sizes;
+}
+
+/// How tall the window's own unit is drawn, in design units, through every scale above it.
+float shownHeightOfAUnit(IWindow& window) {
+    const Vector3 top = window.toScreen({});
+    const Vector3 below = window.toScreen({0, 1, 0});
+    return std::hypot(below.x - top.x, below.y - top.y);
+}
+
+void collectSmallFigures(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    auto* label = dynamic_cast<EditBox*>(&window) ? nullptr : dynamic_cast<Label*>(&window);
+    if (label && !windowRect(window).intersect(clip).isEmpty()) {
+        const std::vector<int> sizes = digitSizes(*label);
+        if (!sizes.empty()) {
+            const float shown = static_cast<float>(std::ranges::min(sizes)) * shownHeightOfAUnit(window);
+            if (shown < kLeastFigureSize) {
+                found.push_back(formatText("#0: the figures of \"#1\" are drawn at size #2, less than #3",
+                                           pathOf(window), label->getShownText(), static_cast<int>(std::lround(shown)),
+                                           static_cast<int>(kLeastFigureSize)));
+            }
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectSmallFigures(*child, inner, found);
 }
 
 bool isEffect(const IWindow& window) {
@@ -604,6 +655,12 @@ bool runsOnBelow(ScrollContainer& list) {
     return list.getContentSize().y - shownTo > kMoreSlack;
 }
 
+/// A list that a finger holds pulled down past its first row, as far as it likes: its rows leave by the bottom edge
+/// only while the finger holds them there, and come back once it lets go. It is judged where it settles.
+bool isPulledDown(const ScrollContainer& list) {
+    return list.isDragging() && list.getScrollPosition().y < 0;
+}
+
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
 /// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
 bool showsMore(const DrawWalk& walk, const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
@@ -627,7 +684,8 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
     // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && &window != &layer && scrollsDown(*list)) {
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
+        list && &window != &layer && scrollsDown(*list) && !isPulledDown(*list)) {
         const Rect shown = windowRect(window).intersect(clip);
         // A list cut off by what holds it shows no bottom edge of its own.
         if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
@@ -642,10 +700,11 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
         collectListsHidingMore(*child, layer, walk, drawn, inner, found);
 }
 
-/// The list that a window scrolls in, if any.
+/// The list that brings the window up from under its bottom edge, if any: past a row's own sideways list, which
+/// carries the window along the row, to the list that carries the row.
 ScrollContainer* listOf(const IWindow& window) {
     for (IWindow* at = window.getParent(); at; at = at->getParent()) {
-        if (auto* list = dynamic_cast<ScrollContainer*>(at))
+        if (auto* list = dynamic_cast<ScrollContainer*>(at); list && bringsRowsUp(*list))
             return list;
     }
     return nullptr;
@@ -655,11 +714,33 @@ ScrollContainer* listOf(const IWindow& window) {
 /// fade that says that rows run on below: the rows pass under it on their way out of sight.
 bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect& coverRect) {
     ScrollContainer* list = listOf(window);
-    if (!list || isAbove(*list, cover) || !bringsRowsUp(*list))
+    if (!list || isAbove(*list, cover))
         return false;
     const Rect view = windowRect(*list);
     return coverRect.top >= view.top && coverRect.top < view.bottom && coverRect.bottom >= view.bottom - kMoreProbe &&
            coverRect.left < view.right && coverRect.right > view.left;
+}
+
+/// A text's box may rise above a list's top edge by this much, in design units, unseen. Its letters reach its top
+/// where the line is set closer than the font's own spacing, so the box is judged whole.
+constexpr float kCutSlack = 2;
+
+void collectTextsCutAtTheListsTop(IWindow& window, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    ScrollContainer* list = nullptr;
+    if (auto* label = dynamic_cast<Label*>(&window);
+        label && (list = listOf(window)) && scrollsDown(*list) && list->getScrollPosition().y <= 0) {
+        const auto box = textBox(*label);
+        const Rect letters = box ? shownRect(window, box->first, box->second) : Rect{};
+        const float top = windowRect(*list).top;
+        if (!letters.isEmpty() && letters.bottom > top && top - letters.top > kCutSlack) {
+            found.push_back(formatText("#0 (\"#1\") is cut #2 by the top of #3", pathOf(window), window.getShownText(),
+                                       static_cast<int>(std::ceil(top - letters.top)), pathOf(*list)));
+        }
+    }
+    for (IWindow* child : window.getChildren())
+        collectTextsCutAtTheListsTop(*child, found);
 }
 
 /// The layers that the checks judge, as `findAll` says.
@@ -899,6 +980,12 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
+    std::vector<std::string> found;
+    collectTextsCutAtTheListsTop(layer, found);
+    return found;
+}
+
 std::vector<std::string> findOversizedBoxes() {
     const Rect screen = screenRect();
     std::vector<std::string> found;
@@ -927,11 +1014,28 @@ std::vector<std::string> findAll() {
             found.insert(found.end(), more.begin(), more.end());
         }
         layOut(*layer);
-        for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
-                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore}) {
+        for (auto* find :
+             {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
+              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findTextsCutAtTheListsTop}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }
+    }
+    return withoutKnownFaults(std::move(found));
+}
+
+std::vector<std::string> findSmallFigures(IWindow& layer) {
+    std::vector<std::string> found;
+    collectSmallFigures(layer, screenRect(), found);
+    return found;
+}
+
+std::vector<std::string> findAllSmallFigures() {
+    std::vector<std::string> found;
+    for (IWindow* layer : judgedLayers()) {
+        layOut(*layer);
+        std::vector<std::string> more = findSmallFigures(*layer);
+        found.insert(found.end(), more.begin(), more.end());
     }
     return withoutKnownFaults(std::move(found));
 }

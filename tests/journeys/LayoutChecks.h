@@ -30,18 +30,29 @@ std::vector<std::string> findUnpinnedCornerControls(IWindow& screen);
 std::vector<std::string> findControlsAtTheSide(IWindow& layer);
 /// A count badge that shows a count of 0, where it should be hidden or be a plain mark.
 std::vector<std::string> findZeroBadges(IWindow& layer);
+/// A text whose figures are drawn smaller than the game's smallest figures, too small to read at a glance, as a whole
+/// card's are when it is shrunk to half its size.
+std::vector<std::string> findSmallFigures(IWindow& layer);
 /// An effect whose middle lies outside the window that it decorates: the control that holds it, or else the control or
 /// picture beside it that it lies over most, or else the window that holds it. A halo drawn under a window beside it
 /// must stand round that window's middle.
 std::vector<std::string> findStrayEffects(IWindow& layer);
 /// A list whose rows run on below its bottom edge, out of sight, with nothing over that edge to say so: a fade, an
-/// arrow, or its scroll bar while it shows.
+/// arrow, or its scroll bar while it shows. One that a finger holds pulled down past its first row is judged where it
+/// settles.
 std::vector<std::string> findListsHidingMore(IWindow& layer);
+/// A text cut by the top edge of the list that it scrolls in, while the list still shows its beginning: a row's text
+/// that rises above the row, or a first row that starts above the list.
+std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
 
 /// All of the above, for the modal screen and the current screen.
 std::vector<std::string> findAll();
+
+/// `findSmallFigures` for the modal screen and the current screen. Not yet part of `findAll`: the gallery holds to it
+/// the screens that it names.
+std::vector<std::string> findAllSmallFigures();
 
 /// A text of the top one of those layers whose letters stand out from what lies behind them, or from their outline, by
 /// a contrast ratio below 3:1, WCAG 2's level for large text. It is measured in pictures of the screen that `draw`

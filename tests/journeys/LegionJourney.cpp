@@ -2,6 +2,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/role/model/HandlerRole.h"
@@ -15,6 +16,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Legion.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 namespace qf {
 namespace {
@@ -150,7 +152,7 @@ TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
     EXPECT_EQ(server().received<MsgSearchGuildsReq>().size(), searches + 1);
 }
 
-TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAndOpensAgain) {
+TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAtOnceAndOpensAgain) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
     ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
@@ -166,6 +168,15 @@ TEST_F(LegionJourney, AMembersMenuThatABoxTookTheTouchesFromClosesAndOpensAgain)
     tap(kBrannoc);
     ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
     EXPECT_EQ(UiSystem::getInstance()->getCapturedWindow(), driver().find("PanelMemberMenu"));
+
+    // A box that closes in the frame after it shows takes the touches for a moment only; the menu goes at once all the
+    // same, for left over the members it would let their touches through.
+    MsgBoxCommon::getInstance()->showModal();
+    driver().wait(Driver::kFrameSeconds);
+    MsgBoxCommon::getInstance()->closeModal();
+    driver().wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(isShown("PanelMemberMenu"));
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
 }
 
 TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits) {

@@ -12,18 +12,24 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// A row's caption, 20 down in it.
+constexpr std::string_view kCaption =
+    R"(<RichLabel id="caption" x="10" y="20" width="200" height="24"><text value="OK"/></RichLabel>)";
+/// The same caption on an item of a row's own sideways list, as a row of rewards holds their counts.
+constexpr std::string_view kCaptionAcross = R"(<List id="across" y="8" width="300" height="40"><scroll_state value="1"/>
+    <Panel id="item" width="220" height="40"><RichLabel id="caption" x="10" y="20" width="200" height="24">
+    <text value="OK"/></RichLabel></Panel></List>)";
+
 /// A list 100 high of rows 40 high, each with a caption, and what the layout lays before and after it.
 class ListsHidingMoreTest : public GuiTest {
 protected:
-    List& loadList(int rows, std::string_view before = {}, std::string_view after = {}) {
+    List& loadList(int rows, std::string_view before = {}, std::string_view after = {},
+                   std::string_view caption = kCaption) {
         if (IWindow* old = screen().findChildById("box"))
             screen().removeChild(old);
         std::string items;
-        for (int row = 0; row < rows; ++row) {
-            items += formatText(R"(<Panel id="row#0" width="300" height="40"><RichLabel x="10" y="20" width="200"
-                height="24"><text value="OK"/></RichLabel></Panel>)",
-                                row);
-        }
+        for (int row = 0; row < rows; ++row)
+            items += formatText(R"(<Panel id="row#0" width="300" height="40">#1</Panel>)", row, caption);
         load(formatText(R"(<Panel id="box" x="100" y="100" width="400" height="300">#0<List id="list" x="20" y="20"
             width="300" height="100"><scroll_state value="2"/>#1</List>#2</Panel>)",
                         before, items, after));
@@ -68,6 +74,30 @@ TEST_F(ListsHidingMoreTest, TheSignCountsWhereTheListsRowsDrawNothing) {
     EXPECT_THAT(found(), IsEmpty());
     load(kFade, {});
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
+}
+
+TEST_F(ListsHidingMoreTest, ACaptionOnARowsOwnSidewaysListFadesOutUnderTheSignOfTheListThatCarriesTheRow) {
+    loadList(4, {}, kFade, kCaptionAcross);
+    EXPECT_THAT(found(), IsEmpty());
+    EXPECT_THAT(layout_checks::findCoveredTexts(screen()), IsEmpty());
+}
+
+TEST_F(ListsHidingMoreTest, AListThatAFingerPullsDownPastItsFirstRowIsJudgedWhereItSettles) {
+    // Pulled down past its bottom edge, its only row shows no sign, and comes back once let go.
+    loadList(1, {}, kFade);
+    ASSERT_TRUE(driver.press("box/list/row0"));
+    driver.moveBy(0, 124, Driver::kDragSeconds);
+    EXPECT_THAT(found(), IsEmpty());
+    driver.release();
+    driver.wait(1);
+    EXPECT_THAT(found(), IsEmpty());
+
+    // A list whose rows run on with no sign is found while a finger drags them up.
+    loadList(4);
+    ASSERT_TRUE(driver.press("box/list/row1"));
+    driver.moveBy(0, -20, Driver::kDragSeconds);
+    EXPECT_THAT(found(), ElementsAre(HasSubstr("box.list runs on")));
+    driver.release();
 }
 
 TEST_F(ListsHidingMoreTest, ListsThatShowTheirLastRowNeedNoSign) {
@@ -128,6 +158,21 @@ TEST_F(ListsHidingMoreTest, ALongListWhoseRowsWentSinceItWasDrawnIsJudgedAsItWil
     list.setItemCount(list.count = 0);
     empty.setVisible(true);
     EXPECT_THAT(layout_checks::findAll(), IsEmpty());
+}
+
+TEST_F(ListsHidingMoreTest, ATextRisingAboveTheTopOfAListThatShowsItsBeginningIsCut) {
+    load(R"(<Panel id="box" x="100" y="100" width="400" height="300"><List id="list" x="20" y="20" width="300"
+        height="100"><scroll_state value="2"/><Panel id="row0" width="300" height="40"><RichLabel id="caption" x="10"
+        y="-12" width="200" height="24"><text value="OK"/></RichLabel></Panel></List></Panel>)");
+    driver.frame();
+    EXPECT_THAT(layout_checks::findTextsCutAtTheListsTop(screen()),
+                ElementsAre(HasSubstr("box.list.row0.caption (\"OK\") is cut")));
+
+    // Rows scrolled past the top pass out of sight on purpose.
+    List& scrolled = loadList(4);
+    EXPECT_THAT(layout_checks::findTextsCutAtTheListsTop(screen()), IsEmpty());
+    scrolled.setScrollPosition(0, 30, 0);
+    EXPECT_THAT(layout_checks::findTextsCutAtTheListsTop(screen()), IsEmpty());
 }
 
 } // namespace

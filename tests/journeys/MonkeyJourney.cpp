@@ -194,6 +194,9 @@ TEST_F(MonkeyJourney, TheWaysInToBoxesBehindAScreensButtonShowThem) {
         {"m_Btnproduce > m_PanelDeckEditor/m_BtnDes", "MsgBoxCardPrew"},
         {"equipment > ascend", "MsgBoxEquipAscend"},
         {"m_BtnLuckyTicket", "MsgboxCardMixLucky"},
+        {"money box > a box to buy", "MsgBoxMoneyBoxPreview"},
+        {"dig > a room", "ScreenDigBombRoom"},
+        {"gamble > m_PanelGamble/m_BtnRewardPlayer", "MsgboxRewardLog"},
     };
     ASSERT_TRUE(launch());
     for (const auto& [named, box] : cases) {

@@ -1,6 +1,7 @@
 #include "tests/journeys/MonkeyWays.h"
 
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/model/MoneyBoxRules.h"
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -26,6 +27,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "sandbox/server/answers/Pvp.h"
@@ -243,6 +245,17 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     thenTaps("magic book", entry("m_BtnMagicBook"), {"m_BtnSearch"});
     thenTaps("dig", entry("m_BtnDigBomb"), {"m_ButtonSpaceDoc"});
     thenTaps("dig", entry("m_BtnDigBomb"), {"m_ButtonReward"});
+    // A room of the free tier, entered as the player enters it: the waiting box stands while rivals take its seats,
+    // and then its first bidding begins. Random play may have spent the tier's entries in an earlier round.
+    ways.push_back({"dig > a room", [&driver, &sandbox, open = entry("m_BtnDigBomb")] {
+                        constexpr size_t kFreeTier = 0;
+                        constexpr float kFillSeconds = 30;
+                        SandboxDigRooms& rooms = digRoomsOf(sandbox);
+                        rooms.entriesLeft[kFreeTier] = std::max(rooms.entriesLeft[kFreeTier], 1);
+                        open();
+                        tapsInTurn(driver, {"m_PanelSelect/m_Item0/m_BtnCostSkillScore"});
+                        waitsFor(driver, [] { return isOn(ScreenId::DigBombRoom); }, kFillSeconds);
+                    }});
     thenTaps("sky gate", entry("m_BtnSkyGate"), {"m_BtnStore"});
     thenTaps("sky gate", entry("m_BtnSkyGate"), {"m_BtnMenu", "m_PanelMenu/m_WarReportBtn"});
     // The boxes behind a button of a screen that random play reaches, each a few touches deep.
@@ -262,10 +275,24 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     };
     thenTaps("seven days", sevenDays, {"m_PanelRight/m_BtnTrader"});
     thenTaps("seven days", sevenDays, {"m_PanelRight/m_BtnScoreSearch"});
-    thenTaps("money box", entry("m_BtnMoneyBox"), {"m_Panel1/m_PanelBuy/m_BtnSearch"});
+    // The preview of what a box holds is offered on a box that waits to be bought: the player steps through the kinds
+    // to one.
+    ways.push_back({"money box > a box to buy > m_BtnSearch", [&driver, open = entry("m_BtnMoneyBox")] {
+                        constexpr std::string_view kPreview = "m_Panel1/m_PanelBuy/m_BtnSearch";
+                        constexpr float kBoxSeconds = 20;
+                        open();
+                        waitsFor(driver, [&driver] { return driver.find("MsgBoxMoneyBox") != nullptr; }, kBoxSeconds);
+                        driver.wait(kWayInSeconds);
+                        for (int32_t kind = MoneyBoxRules::kFirstType;
+                             kind < MoneyBoxRules::kLastType && !driver.find(kPreview); ++kind)
+                            tapsInTurn(driver, {"m_Panel1/m_BtnNext"});
+                        tapsInTurn(driver, {kPreview});
+                    }});
     thenTaps("gift coupons", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GIFT_COUPON); },
              {"m_PanelGiftContent/m_BtnRank"});
     thenTaps("gem draw", function(GemDraw), {"m_BtnExchange"});
+    thenTaps("gamble", [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_GAMBLE); },
+             {"m_PanelGamble/m_BtnRewardPlayer"});
     // The guild as its chief opens it, with the officers' boxes behind its buttons: random play may have handed the
     // leadership away in an earlier round, and would never see them again.
     const auto asChief = [&sandbox, &function](std::string text = {}) {

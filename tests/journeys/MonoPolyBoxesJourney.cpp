@@ -8,9 +8,11 @@
 #include "game/monopoly/view/MsgBoxMonoPolyOption.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/monopoly/view/MsgBoxMonoPolyRank.h"
+#include "game/monopoly/view/MsgBoxMonoPolyReward.h"
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
 #include "game/monopoly/view/PanelMonoPolyBoss.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
@@ -19,12 +21,18 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/MonoPoly.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "tests/support/Matchers.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace qf {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 // The sample board's temple is cell 10 and its boss cell 14. The merchant's first pack costs 800 board gold and holds
@@ -333,6 +341,28 @@ TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
     EXPECT_FALSE(isShown("PanelMonoPolyScoreRankItem[0]/m_LblRank")) << "a medal in place of the first place";
     tap("MsgBoxMonoPolyRank/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyRank"));
+}
+
+TEST_F(MonoPolyBoxesJourney, ARowsRewardCountFadesOutUnderTheSignOfTheListThatCarriesTheRow) {
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyReward::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyRewardRankItem[1]/ButtonReward/m_RichLabel"));
+    const IWindow& count = *driver().find("PanelMonoPolyRewardRankItem[1]/ButtonReward/m_RichLabel");
+    const IWindow& sign = *driver().find("MsgBoxMonoPolyReward/m_Panel0/m_ListMore");
+    // The finger pulls the ranks down, a little at a time, until the second rank's count has passed under the sign
+    // over the list's bottom edge, as a row does on its way out of sight; the count is on the row's own sideways list.
+    ASSERT_TRUE(driver().press("PanelMonoPolyRewardRankItem[1]/m_LblRank"));
+    constexpr float kStep = 1;
+    constexpr int kMostSteps = 400;
+    const float passed = CoordinateUtil::getScreenPosition(&sign).y + sign.getHeight();
+    std::set<std::string> faults;
+    for (int step = 0; step < kMostSteps && CoordinateUtil::getScreenPosition(&count).y < passed; ++step) {
+        driver().moveBy(0, kStep);
+        std::ranges::copy(layout_checks::findAll(), std::inserter(faults, faults.end()));
+    }
+    EXPECT_GE(CoordinateUtil::getScreenPosition(&count).y, passed);
+    EXPECT_THAT(faults, IsEmpty());
+    driver().release();
 }
 
 } // namespace qf

@@ -151,9 +151,9 @@ TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainI
 }
 
 TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconnectAndTheLostPurchaseIsSentAgain) {
-    // The player asks for something while the socket connects again, before the reconnect has said how far the
-    // client got: ahead of it, the server would count that request where the lost purchase stands. It follows the
-    // purchase, which was asked first, so that the server hears the requests in the order they were asked.
+    // The player asks for something while the socket connects again. It waits until the server has said how far it
+    // got, and follows the purchase that the server missed: ahead of it, the server would count that request where
+    // the lost purchase stands.
     IEventDispatcher listener;
     bool hasAsked = false;
     IMsgMgr& client = *IMsgMgr::getInstance();

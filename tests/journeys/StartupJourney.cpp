@@ -234,7 +234,9 @@ TEST_F(StartupJourney, ABusyDiskHoldsUpNoFrameOnTheWayToTheLobby) {
     ASSERT_TRUE(launch());
     quit();
     using Milliseconds = std::chrono::duration<double, std::milli>;
-    constexpr Milliseconds kSync{1000};
+    // Long enough that a frame which waited for it stands apart from the slowest frame of a machine loaded many
+    // times over (1.5 s, seen under the sanitizers at a load of three per core).
+    constexpr Milliseconds kSync{3000};
     const SlowFileLayer device({.sync = std::chrono::duration_cast<std::chrono::microseconds>(kSync)});
     ASSERT_TRUE(start());
     // A frame is timed from after the driver has waited for the pictures being decoded, which is the driver's own
@@ -250,9 +252,8 @@ TEST_F(StartupJourney, ABusyDiskHoldsUpNoFrameOnTheWayToTheLobby) {
     ASSERT_TRUE(awaitGame());
     EXPECT_GT(device.syncs(), 0);
     EXPECT_EQ(device.syncsOnOwnThread(), 0);
-    // Under the sanitizers, on a busy machine, a frame's own work takes up to a quarter of a second; one that waited
-    // for the device would take the whole second.
-    EXPECT_LT(longest, kSync / 2);
+    // A frame that waited for the device would take a whole sync at the least.
+    EXPECT_LT(longest, kSync);
     quit(); // Its loaders write through the slow device too.
 }
 

@@ -6,7 +6,7 @@
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
-#include "game/common/view/MsgBoxCommon.h"
+#include "game/common/model/Prompts.h"
 #include "loader/HttpLoaderMgr.h"
 #include "platform/edition/Config.h"
 
@@ -44,15 +44,11 @@ void LoadRemotePackageATL::onRemotePackageLoaded(const HttpLoaderEvent& event) {
     if (event.isSuccess() && readRemotePackage(event.body))
         return;
     platformLog(LoginLogId::PackageListFailed);
-    MsgBoxCommon::getInstance()->ask({.message = tr("Downloading patch file failed, would you like to retry?"),
-                                      .title = tr("network problem"),
-                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
-                                     {this, &LoadRemotePackageATL::onMsgBoxClosed});
+    confirm(tr("Downloading patch file failed, would you like to retry?"), {this, &LoadRemotePackageATL::retry},
+            {.title = tr("network problem"), .onNo = {this, [] { IApplication::getInstance()->endGame(); }}});
 }
 
-void LoadRemotePackageATL::onMsgBoxClosed(const MsgBoxEvent& event) {
-    if (event.button != MsgBoxEvent::Yes)
-        return IApplication::getInstance()->endGame();
+void LoadRemotePackageATL::retry() {
     reset();
     begin();
 }

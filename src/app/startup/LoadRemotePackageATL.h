@@ -5,8 +5,6 @@
 
 namespace qf {
 
-struct MsgBoxEvent;
-
 /// Hands GameResMgr the list of what the content server offers, unless it has one.
 class LoadRemotePackageATL final : public TimeLine {
 public:
@@ -20,7 +18,7 @@ private:
 
     bool readRemotePackage(const std::string& text);
     void onRemotePackageLoaded(const HttpLoaderEvent& event);
-    void onMsgBoxClosed(const MsgBoxEvent& event);
+    void retry();
 
     const Source m_source;
     bool m_isDone = false;

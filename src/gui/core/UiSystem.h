@@ -124,7 +124,8 @@ public:
     IWindow* getTouchedWindow() const { return m_touchedWindow.get(); }
     void setFocusedWindow(IWindow* window);
     IWindow* getFocusedWindow() const { return m_focusedWindow.get(); }
-    /// Sends every touch to the window until it lets go. False while another capture lasts.
+    /// Sends every touch to the window until it lets go. False while another capture lasts: the window's drag then
+    /// runs on the touches that pass it, and it is handed the touch-up or cancel itself, wherever the finger lifts.
     bool captureMouseEvent(IWindow* window);
     bool releaseMouseEvent(IWindow* window);
     IWindow* getCapturedWindow() const { return m_capturedWindow.get(); }
@@ -179,11 +180,15 @@ private:
     IWindow* getTouchRoot() const;
     Vector3 toRootFrame(IWindow& root, const Vector3& point) const;
     IWindow* routeTouch(const Vector3& point, IWindow* (IWindow::*phase)(const Vector3&));
+    /// Ends the drags that the capture was refused to, which the touch's route may have passed by.
+    void endUncapturedDrags(const Vector3& point, bool (IWindow::*phase)(const Vector3&));
 
     Handle<IWindow> m_touchBeginWindow;
     Handle<IWindow> m_touchedWindow;
     Handle<IWindow> m_focusedWindow;
     Handle<IWindow> m_capturedWindow;
+    /// The windows that asked for the capture while another held it, and still drag.
+    std::vector<Handle<IWindow>> m_uncapturedDrags;
     Handle<IWindow> m_inputWindow;
     Handle<IWindow> m_foregroundWindow;
     Handle<Screen> m_currentScreen;

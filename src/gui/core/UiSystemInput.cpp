@@ -6,10 +6,13 @@
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 
+#include <algorithm>
+
 namespace qf {
 
 void UiSystem::systemTouchBegin(const Vector3& point) {
     ++m_touchNumber;
+    m_uncapturedDrags.clear();
     // What the player cannot see yet, they cannot mean to touch; its lists have not been laid out either.
     if (isInputHeld())
         return;
@@ -22,6 +25,7 @@ void UiSystem::systemTouchMove(const Vector3& point) {
 
 void UiSystem::systemTouchEnd(const Vector3& point) {
     const IWindow* handler = routeTouch(point, &IWindow::systemTouchEnd);
+    endUncapturedDrags(point, &IWindow::onPreTouchEnd);
     if (!handler)
         return;
     if (getInputWindow() != handler)
@@ -31,6 +35,7 @@ void UiSystem::systemTouchEnd(const Vector3& point) {
 
 void UiSystem::systemTouchCancelled(const Vector3& point) {
     routeTouch(point, &IWindow::systemTouchCancelled);
+    endUncapturedDrags(point, &IWindow::onPreTouchCancelled);
 }
 
 void UiSystem::systemKeyPressed(KEY_CODE key) {
@@ -96,6 +101,15 @@ IWindow* UiSystem::routeTouch(const Vector3& point, IWindow* (IWindow::*phase)(c
     return root ? (root->*phase)(toRootFrame(*root, point)) : nullptr;
 }
 
+void UiSystem::endUncapturedDrags(const Vector3& point, bool (IWindow::*phase)(const Vector3&)) {
+    // Each lets go of its place here as it ends.
+    for (const Handle<IWindow>& drag : std::exchange(m_uncapturedDrags, {})) {
+        if (IWindow* window = drag.get())
+            (window->*phase)(point - CoordinateUtil::getScreenPosition(window) - m_offset +
+                             window->getScrollPosition());
+    }
+}
+
 void UiSystem::setTouchedWindow(IWindow* window) {
     IWindow* previous = getTouchedWindow();
     if (window == previous)
@@ -127,13 +141,20 @@ void UiSystem::setFocusedWindow(IWindow* window) {
 }
 
 bool UiSystem::captureMouseEvent(IWindow* window) {
-    if (m_capturedWindow)
+    if (m_capturedWindow) {
+        // A list inside a list that has taken the touch drags on too; once the finger leaves it, the touch-up goes by
+        // it, and it would hold its drag, out of place, until the next one.
+        if (window && window != m_capturedWindow.get() &&
+            std::ranges::find(m_uncapturedDrags, Handle(window)) == m_uncapturedDrags.end())
+            m_uncapturedDrags.emplace_back(window);
         return false;
+    }
     m_capturedWindow = window;
     return true;
 }
 
 bool UiSystem::releaseMouseEvent(IWindow* window) {
+    std::erase(m_uncapturedDrags, Handle(window));
     if (m_capturedWindow.getId() != Handle(window).getId())
         return false;
     m_capturedWindow.reset();

@@ -108,6 +108,29 @@ TEST_F(ScrollContainerTest, NoDragUnderTheLockOrFromOutside) {
     driver.release();
 }
 
+TEST_F(ScrollContainerTest, AContainerInsideADraggedOneSettlesWhereverTheFingerLifts) {
+    load(R"(<ScrollContainer id="outer" x="100" y="100" width="400" height="300"><scroll_state value="2"/>
+        <ScrollContainer id="inner" x="20" y="20" width="300" height="60"><scroll_state value="2"/>
+            <Panel id="row" width="300" height="60" style="cs_White"/></ScrollContainer></ScrollContainer>)");
+    auto& outer = *get<ScrollContainer>("outer");
+    auto& inner = *get<ScrollContainer>("outer/inner");
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled);
+        driver.press("outer/inner/row");
+        // Both drag; the outer one holds the touch, and the finger leaves the inner one.
+        driver.moveBy(0, 150, 0.3f);
+        ASSERT_EQ(ui().getCapturedWindow(), &outer);
+        EXPECT_TRUE(inner.isDragging());
+        EXPECT_LT(inner.getScrollPosition().y, 0);
+        cancelled ? driver.cancel() : driver.release();
+        driver.wait(0.4f);
+        EXPECT_FALSE(inner.isDragging());
+        EXPECT_EQ(inner.getScrollPosition().y, 0);
+        EXPECT_EQ(outer.getScrollPosition().y, 0);
+        EXPECT_EQ(ui().getCapturedWindow(), nullptr);
+    }
+}
+
 TEST_F(ScrollContainerTest, NestedContainersClipToTheirIntersection) {
     load(R"(<ScrollContainer x="100" y="100" width="200" height="200">
         <ScrollContainer x="-50" y="150" width="100" height="100">

@@ -40,6 +40,13 @@ void showClaims(JourneyTest&) {
 void addBoxesSamples(Gallery& gallery) {
     gallery.add("MsgBoxCommon",
                 [](JourneyTest&) { confirm("Sell these 12 cards for 4,800 gold? This cannot be undone.", {}); });
+    gallery.add("MsgBoxCommon.closable",
+                [](JourneyTest&) { confirm("Spend 100 gems on a new name?", {}, {.closeButton = true}); });
+    gallery.add("MsgBoxCommon.untitled",
+                [](JourneyTest&) { confirm("Abandon the 3 chosen cards?", {}, {.titled = false}); });
+    gallery.add("MsgBoxCommon.yesAlone", [](JourneyTest&) {
+        confirm("The guild war has closed. Its news will be fetched again.", {}, {.noButton = false});
+    });
     gallery.add("MsgBoxCommon.price", [](JourneyTest&) {
         MsgBoxCommon* box = MsgBoxCommon::getInstance();
         box->ask({.message = "Refresh the shop now?",

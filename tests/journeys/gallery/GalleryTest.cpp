@@ -12,6 +12,7 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <array>
 
 namespace qf {
 namespace {
@@ -30,6 +31,16 @@ struct Shape {
 constexpr Shape kWide{"16x9", {1138, 640}};
 constexpr Shape kTablet{"4x3", {1024, 768}};
 constexpr Shape kTall{"19.5x9", {2340, 1080}};
+
+/// The entries whose figures are held to the size of the game's smallest: the decks' screens and boxes, whose places
+/// show cards at half size. Others join as their small figures are mended.
+constexpr std::array kReadableFigures{"ScreenDeck*", "ScreenProtectPieceDeck*", "ScreenCommonDeckEditor*",
+                                      "ScreenCommonThreeDeckEditor*", "PanelCommonThreeDeckView*"};
+
+bool keepsFiguresReadable(const std::string& name) {
+    return std::ranges::any_of(kReadableFigures,
+                               [&](const char* pattern) { return fnmatch(pattern, name.c_str(), 0) == 0; });
+}
 
 class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {};
 
@@ -61,6 +72,8 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
         EXPECT_THAT(layout_checks::findFaintTexts([this] { return driver().frame(); }), testing::IsEmpty())
             << "a text that is hard to read";
+        if (keepsFiguresReadable(name))
+            EXPECT_THAT(layout_checks::findAllSmallFigures(), testing::IsEmpty()) << "a figure too small to read";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));
         closeEverything(*this, home);
         if (entry.restore)

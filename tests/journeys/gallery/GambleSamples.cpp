@@ -16,9 +16,31 @@ void openBoard(JourneyTest& game) {
     showHubTab(game, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnGamble11");
 }
 
-/// The platinum board, with a third of its cells taken.
-void openPlatinumBoard(JourneyTest& game) {
-    game.sandbox().messages().replace([](Session& session, const MsgQueryGambleStateReq&) {
+/// Gold and cash in turn, of growing amounts.
+GambleBoardPrizes goldAndCash() {
+    GambleBoardPrizes prizes{};
+    for (size_t cell = 0; cell < prizes.size(); ++cell)
+        prizes[cell] = {static_cast<int32_t>(cell % 2 == 0 ? EGamebleReward::Gold : EGamebleReward::Cash),
+                        static_cast<int32_t>(100 * (cell + 1))};
+    return prizes;
+}
+
+/// Every kind of face that a cell shows, each of them twice.
+GambleBoardPrizes everyFace() {
+    constexpr int32_t kDefinition = 101;
+    using enum EGamebleReward;
+    const std::array kinds{Card, Gem, HeroPiece, CardPiece, Hero, GemChip};
+    GambleBoardPrizes prizes{};
+    for (size_t cell = 0; cell < prizes.size(); ++cell) {
+        const EGamebleReward kind = kinds[cell % kinds.size()];
+        prizes[cell] = {static_cast<int32_t>(kind), kind == GemChip ? 20 : kDefinition};
+    }
+    return prizes;
+}
+
+/// The platinum board with these prizes, the cells of the mask taken.
+void openPlatinumBoard(JourneyTest& game, const GambleBoardPrizes& prizes, int32_t takenMask) {
+    game.sandbox().messages().replace([prizes, takenMask](Session& session, const MsgQueryGambleStateReq&) {
         MsgQueryGambleStateResult state;
         state.luckyMax = 100;
         state.luckyStep = 10;
@@ -26,14 +48,12 @@ void openPlatinumBoard(JourneyTest& game) {
         state.platinumResetCost = 2000;
         state.grandPrizeCardTypeId = 2;
         state.grandPrizeTipValue = 3;
-        for (size_t cell = 0; cell < state.prizes.size(); ++cell)
-            state.prizes[cell] = {static_cast<int32_t>(cell % 2 == 0 ? EGamebleReward::Gold : EGamebleReward::Cash),
-                                  static_cast<int32_t>(100 * (cell + 1))};
+        state.prizes = prizes;
         const int64_t now = TimeUtil::getNowTimeStamp();
         state.platinumStartTime = now - 60;
         state.platinumEndTime = now + 5 * 3600;
         state.boardMode = static_cast<int32_t>(GambleBoardMode::Platinum);
-        state.platinumTakenMask = 0b100100100100;
+        state.platinumTakenMask = takenMask;
         session.send(state);
     });
     HandlerActivity::getInstance()->requestGambleInfo();
@@ -65,7 +85,12 @@ void addGambleSamples(Gallery& gallery) {
         settle(game, "MsgboxRewardLog/PlayRewardlog[4]", 0.5f);
     });
     gallery.add("ScreenActivity.gamble", openBoard);
-    gallery.add("ScreenActivity.gamble_platinum", openPlatinumBoard);
+    // A third of the cells taken.
+    gallery.add("ScreenActivity.gamble_platinum",
+                [](JourneyTest& game) { openPlatinumBoard(game, goldAndCash(), 0b100100100100); });
+    // Each face taken once, and once not.
+    gallery.add("ScreenActivity.gamble_platinum_faces",
+                [](JourneyTest& game) { openPlatinumBoard(game, everyFace(), 0b000000111111); });
     gallery.add("MsgBoxGambleShop", [](JourneyTest& game) {
         openBoard(game);
         showBox<MsgBoxGambleShop>(game, "MsgBoxGambleShop/PanelGambleShopItem[3]", 0.5f);

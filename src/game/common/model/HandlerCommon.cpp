@@ -173,15 +173,9 @@ void HandlerCommon::requestNormalBuy(int count, E_NORMAL_BUY_TYPE type, int para
         return;
     }
 
-    const auto onAnswer = [this, purchase](const MsgBoxEvent& answer) {
-        if (answer.button == MsgBoxEvent::Yes)
-            onCommitBuyCount(purchase);
-        else
-            dispatchEvent(HandlerCommonEvent::BUY_CANCEL_EVENT, purchase);
-    };
-    ask({.message = describePurchase(*today, count),
-         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, onAnswer});
+    confirm(describePurchase(*today, count), {this, [this, purchase] { onCommitBuyCount(purchase); }},
+            {.closeButton = true,
+             .onNo = {this, [this, purchase] { dispatchEvent(HandlerCommonEvent::BUY_CANCEL_EVENT, purchase); }}});
 }
 
 void HandlerCommon::onCommitBuyCount(const HandlerCommonEvent& purchase) {

@@ -16,12 +16,18 @@ namespace qf {
 
 class TimeLine;
 
-/// An empty text stands for the usual one.
+/// How `confirm` asks. An empty text stands for the usual one. Every answer but Yes means No: the No button, the close
+/// button and the back key alike.
 struct ConfirmOptions {
     std::string title;
     std::string yesText;
     std::string noText;
-    /// Also for the back key.
+    /// False for a question that stands alone, without a title.
+    bool titled = true;
+    /// False offers Yes without No.
+    bool noButton = true;
+    /// The close button in the box's corner as well.
+    bool closeButton = false;
     Callback<> onNo;
 };
 

@@ -34,8 +34,6 @@ const CareWords* wordsOf(GameDefine::INSTANCE_SRC source) {
     return found == std::end(kCareWords) ? nullptr : found;
 }
 
-constexpr uint32_t kQuestionButtons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close;
-
 /// The buttons of a list, whose item windows it reuses as it scrolls.
 template <class Button, class List>
 void forEachButton(List& list, auto visit) {
@@ -161,8 +159,8 @@ void DeckCare::payThen(const CarePrice& price, Callback<> next) {
 }
 
 void DeckCare::askRelive(CarePrice price) {
-    ask({.message = trMarkup("COMMON_RELIVE_CONFIRM", price.cash), .buttons = kQuestionButtons},
-        {&m_owner, [this](const MsgBoxEvent& answer) { onReliveAnswer(answer); }});
+    confirm(trMarkup("COMMON_RELIVE_CONFIRM", price.cash), {&m_owner, [this] { onReliveConfirmed(); }},
+            {.closeButton = true});
 }
 
 void DeckCare::askRecover(CarePrice price) {
@@ -171,13 +169,10 @@ void DeckCare::askRecover(CarePrice price) {
     if (words && words->curesForGold)
         text = price.cash < 1 ? trMarkup("COMMON_RECOVER_CONFIRM_COIN_#0", price.gold)
                               : trMarkup("COMMON_RECOVER_CONFIRM_COIN_CASH_#0_#1", price.gold, price.cash);
-    ask({.message = std::move(text), .buttons = kQuestionButtons},
-        {&m_owner, [this](const MsgBoxEvent& answer) { onRecoverAnswer(answer); }});
+    confirm(std::move(text), {&m_owner, [this] { onRecoverConfirmed(); }}, {.closeButton = true});
 }
 
-void DeckCare::onReliveAnswer(const MsgBoxEvent& answer) {
-    if (answer.button != MsgBoxEvent::Yes)
-        return;
+void DeckCare::onReliveConfirmed() {
     // The copy may have risen by itself while the player thought.
     const std::optional<CarePrice> price = mode().getRelivePrice(m_pending.kind, m_pending.insId);
     if (price && price->isDue())
@@ -186,9 +181,7 @@ void DeckCare::onReliveAnswer(const MsgBoxEvent& answer) {
         tellDone(true);
 }
 
-void DeckCare::onRecoverAnswer(const MsgBoxEvent& answer) {
-    if (answer.button != MsgBoxEvent::Yes)
-        return;
+void DeckCare::onRecoverConfirmed() {
     const std::optional<CarePrice> price = mode().getRecoverPrice(m_pending.kind, m_pending.insId);
     if (price && price->isDue())
         mode().requestRecover(m_pending.kind, m_pending.insId);

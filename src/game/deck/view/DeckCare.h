@@ -12,7 +12,6 @@ class IButtonHero;
 class HeroFastList;
 class IWindow;
 struct HandlerCardsInfoEvent;
-struct MsgBoxEvent;
 
 /// Raising fallen copies and curing hurt ones, for an editor of a mode's own decks. A press on a card or hero button
 /// is priced by the mode, the player's money is checked and the player asked; a yes prices again and has the mode ask
@@ -62,8 +61,8 @@ private:
     void payThen(const CarePrice& price, Callback<> next);
     void askRelive(CarePrice price);
     void askRecover(CarePrice price);
-    void onReliveAnswer(const MsgBoxEvent& answer);
-    void onRecoverAnswer(const MsgBoxEvent& answer);
+    void onReliveConfirmed();
+    void onRecoverConfirmed();
     /// The mode's word that there is nothing left to pay for, if it has one.
     void tellDone(bool ofRelive) const;
 

@@ -181,8 +181,7 @@ void PanelEquipMateriaFlop::onCardClicked(int position) {
     m_chosenPosition = position;
     const MaxState state = materia().getEquipMaterMaxState(true, false);
     if (state != MaxState::None) {
-        ask({.message = tr(fullBagKey(state)), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
-            {this, &PanelEquipMateriaFlop::onFullBagAnswer});
+        confirm(tr(fullBagKey(state)), {this, &PanelEquipMateriaFlop::onFullBagConfirmed});
         return;
     }
     if (materia().getBuyFreeCount() > 0)
@@ -190,9 +189,7 @@ void PanelEquipMateriaFlop::onCardClicked(int position) {
     askPrice();
 }
 
-void PanelEquipMateriaFlop::onFullBagAnswer(const MsgBoxEvent& answer) {
-    if (answer.button != MsgBoxEvent::Yes)
-        return;
+void PanelEquipMateriaFlop::onFullBagConfirmed() {
     // A free buy costs nothing, so no balance is checked for it.
     if (materia().getBuyFreeCount() > 0)
         return sendBuy();

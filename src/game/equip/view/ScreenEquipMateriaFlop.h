@@ -63,7 +63,7 @@ private:
     };
 
     void onCardClicked(int position);
-    void onFullBagAnswer(const MsgBoxEvent& answer);
+    void onFullBagConfirmed();
     void askPrice();
     void onPriceAnswer(const MsgBoxEvent& answer);
     void payForBuy();

@@ -275,26 +275,23 @@ void PanelEquipMateriaSmelt::sendEquipmentMaterialSmeltGetReq() {
         materia().requestMsgEquipmentMaterialSmeltGetReq(m_selectedSlot);
         return;
     }
-    ask({.message = tr("EQUIP_MATER_BG_HAVE_MAX"), .buttons = kAskButtons},
-        {this, &PanelEquipMateriaSmelt::onCommitGetMaterNumMax});
+    confirm(tr("EQUIP_MATER_BG_HAVE_MAX"), {this, &PanelEquipMateriaSmelt::onCommitGetMaterNumMax},
+            {.closeButton = true});
 }
 
-void PanelEquipMateriaSmelt::onCommitGetMaterNumMax(const MsgBoxEvent& answer) {
-    if (answer.button == MsgBoxEvent::Yes)
-        materia().requestMsgEquipmentMaterialSmeltGetReq(m_selectedSlot);
+void PanelEquipMateriaSmelt::onCommitGetMaterNumMax() {
+    materia().requestMsgEquipmentMaterialSmeltGetReq(m_selectedSlot);
 }
 
 void PanelEquipMateriaSmelt::onBtnMaterLocakClick() {
     const int price = materia().getBuySmeltPosCost();
     if (price == HandlerEquipMateria::kUnaffordable)
         return notice("EQUIP_MATER_PRICE_OUT_OF_REACH");
-    ask({.message = tr("EQUIP_MATER_FLOP_MATER_POS_LOCK_#0_#1", price), .buttons = kAskButtons},
-        {this, &PanelEquipMateriaSmelt::onCommitMaterPosLocak});
+    confirm(tr("EQUIP_MATER_FLOP_MATER_POS_LOCK_#0_#1", price), {this, &PanelEquipMateriaSmelt::onCommitMaterPosLocak},
+            {.closeButton = true});
 }
 
-void PanelEquipMateriaSmelt::onCommitMaterPosLocak(const MsgBoxEvent& answer) {
-    if (answer.button != MsgBoxEvent::Yes)
-        return;
+void PanelEquipMateriaSmelt::onCommitMaterPosLocak() {
     const int price = materia().getBuySmeltPosCost();
     pay(money_type::Cash, price, {this, [] { materia().requestMsgEquipmentMaterialSmeltBuyReq(); }},
         {.question = tr("EQUIP_MATER_FLOP_MATER_POS_LOCK_#0_#1", price)});

@@ -68,9 +68,9 @@ private:
     void onBtnSmeltClearCDAndGetMaterClick(int slot);
     void onCommitClearCD(const MsgBoxEvent& answer);
     void sendEquipmentMaterialSmeltGetReq();
-    void onCommitGetMaterNumMax(const MsgBoxEvent& answer);
+    void onCommitGetMaterNumMax();
     void onBtnMaterLocakClick();
-    void onCommitMaterPosLocak(const MsgBoxEvent& answer);
+    void onCommitMaterPosLocak();
     void onBtnMaterFlopClick();
     void onBtnMaterPackClick();
     void playeAscendEffect();

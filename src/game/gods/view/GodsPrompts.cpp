@@ -14,11 +14,7 @@ std::string priceQuestion(std::string_view what, int64_t price, int32_t ordinal,
 }
 
 void askPrice(std::string text, const Callback<>& onYes) {
-    ask({.message = std::move(text), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {HandlerPvpGods::getInstance(), [onYes](const MsgBoxEvent& answer) {
-             if (answer.button == MsgBoxEvent::Yes)
-                 onYes();
-         }});
+    confirm(std::move(text), onYes, {.closeButton = true});
 }
 
 void askToBuyChallenge(const PvpGodsValues& config) {

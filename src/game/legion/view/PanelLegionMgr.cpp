@@ -320,11 +320,7 @@ void PanelLegionMgr::onWarClosed() {
     if (currentTab() != TabWar)
         return;
     // The yes button alone: it asks for the war's information again.
-    ask({.message = tr("LEGION_WAR_CLOSE_NOTIFY"), .buttons = MsgBoxEvent::Yes},
-        {this, [](const MsgBoxEvent& answer) {
-             if (answer.button == MsgBoxEvent::Yes)
-                 legion().queryWarMainInfo();
-         }});
+    confirm(tr("LEGION_WAR_CLOSE_NOTIFY"), {this, [] { legion().queryWarMainInfo(); }}, {.noButton = false});
 }
 
 // The store

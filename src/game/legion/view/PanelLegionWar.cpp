@@ -473,11 +473,7 @@ void PanelLegionWar::onBtnRankClicked(bool world) {
         showRanking(world);
         return;
     }
-    ask({.message = tr("LEGION_WAR_RANK_PRE_TIP"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, [this, world](const MsgBoxEvent& answer) {
-             if (answer.button == MsgBoxEvent::Yes)
-                 showRanking(world);
-         }});
+    confirm(tr("LEGION_WAR_RANK_PRE_TIP"), {this, [this, world] { showRanking(world); }}, {.closeButton = true});
 }
 
 void PanelLegionWar::showRanking(bool world) {

@@ -47,11 +47,14 @@ void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const Confir
     // The question is the asker's, so that it can tell its own question from another's. Without a live asker the box
     // keeps the answer.
     IEventDispatcher* asker = findDispatcher(onYes.getReceiverId());
+    // Each answer closes the box; the back key answers as the close button does, with or without it shown.
     box->ask({.message = std::move(text),
-              .title = orUsual(options.title, Question::STR_TITLE),
-              .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
+              .title = options.titled ? orUsual(options.title, Question::STR_TITLE) : std::string(),
+              .buttons = MsgBoxEvent::Yes | (options.noButton ? MsgBoxEvent::No : MsgBoxEvent::None) |
+                         (options.closeButton ? MsgBoxEvent::Close : MsgBoxEvent::None),
               .yesText = orUsual(options.yesText, Question::STR_YES),
-              .noText = orUsual(options.noText, Question::STR_NO)},
+              .noText = orUsual(options.noText, Question::STR_NO),
+              .closeMask = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
              asker ? Callback<const MsgBoxEvent&>(asker, onAnswer) : Callback<const MsgBoxEvent&>(box, onAnswer));
 }
 

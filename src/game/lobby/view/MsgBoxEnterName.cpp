@@ -4,10 +4,10 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/ResultText.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MoneyButton.h"
-#include "game/common/view/MsgBoxCommon.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/SettingConfig.h"
 #include "game/role/model/HandlerRole.h"
@@ -98,14 +98,12 @@ void MsgBoxEnterName::onFaceSelected(const PanelHeadItem& picked) {
 void MsgBoxEnterName::onBtnOkClicked() {
     if (isNamingFree())
         return sendName();
-    MsgBoxCommon::getInstance()->ask({.message = tr("shi fou hua fei #0 jin xing gai ming?", getPrice()),
-                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-                                     {this, &MsgBoxEnterName::onCommitAnswer});
+    confirm(tr("shi fou hua fei #0 jin xing gai ming?", getPrice()), {this, &MsgBoxEnterName::payForName},
+            {.closeButton = true});
 }
 
-void MsgBoxEnterName::onCommitAnswer(const MsgBoxEvent& answer) {
-    if (answer.button == MsgBoxEvent::Yes)
-        pay(money_type::Cash, getPrice(), {this, &MsgBoxEnterName::sendName});
+void MsgBoxEnterName::payForName() {
+    pay(money_type::Cash, getPrice(), {this, &MsgBoxEnterName::sendName});
 }
 
 void MsgBoxEnterName::sendName() {

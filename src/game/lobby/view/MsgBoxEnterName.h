@@ -10,7 +10,6 @@ class EditBox;
 class MoneyButton;
 class RichLabel;
 struct HandlerRoleEvent;
-struct MsgBoxEvent;
 
 /// Where the player takes a name, the first time for free, and picks a face.
 class MsgBoxEnterName final : public MsgBox<MsgBoxEnterName> {
@@ -27,7 +26,7 @@ private:
     void listFaces();
     void onFaceSelected(const PanelHeadItem& picked);
     void onBtnOkClicked();
-    void onCommitAnswer(const MsgBoxEvent& answer);
+    void payForName();
     void sendName();
     void onCreateName(const HandlerRoleEvent& answer);
     void showTip(std::string_view key);

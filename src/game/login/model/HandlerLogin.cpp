@@ -179,10 +179,8 @@ void HandlerLogin::onConnectionBreak() {
 
 void HandlerLogin::askAboutBreak() {
     m_isBreakAsked = true;
-    ask({.message = tr("network connection break, retry ?"),
-         .title = tr("network problem"),
-         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, [this](const MsgBoxEvent& answer) { onBreakAnswered(answer.button == MsgBoxEvent::Yes); }});
+    confirm(tr("network connection break, retry ?"), {this, [this] { onBreakAnswered(true); }},
+            {.title = tr("network problem"), .closeButton = true, .onNo = {this, [this] { onBreakAnswered(false); }}});
 }
 
 void HandlerLogin::checkBreakQuestion() {

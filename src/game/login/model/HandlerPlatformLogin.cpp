@@ -101,8 +101,8 @@ void HandlerPlatformLogin::onSwitchAccountTimeout() {
     endSwitchAccount();
     for (const auto& handler : m_handlers)
         handler->unloadHttp();
-    ask({.message = tr("SWITCH_ACCOUNT_RETRY"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, [this](const MsgBoxEvent& answer) { retrySwitchAccount(answer.button == MsgBoxEvent::Yes); }});
+    confirm(tr("SWITCH_ACCOUNT_RETRY"), {this, [this] { retrySwitchAccount(true); }},
+            {.closeButton = true, .onNo = {this, [this] { retrySwitchAccount(false); }}});
 }
 
 void HandlerPlatformLogin::retrySwitchAccount(bool isWanted) {

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "base/Translate.h"
 #include "game/common/model/IApplication.h"
-#include "game/common/view/MsgBoxCommon.h"
+#include "game/common/model/Prompts.h"
 #include "game/login/view/MsgBoxServerListChooser.h"
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"
@@ -42,15 +42,13 @@ void HandlerLoginATL::onLoginResult(const HandlerLoginEvent& event) {
 
 void HandlerLoginATL::showConnectionFailedDialog() {
     // It replaces the question about the broken connection, if that has just been asked.
-    MsgBoxCommon::getInstance()->ask({.message = tr("login failed error code=#0, retry ?", static_cast<int>(*m_result)),
-                                      .title = tr("network problem"),
-                                      .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-                                     {this, &HandlerLoginATL::onMsgBoxNetworkConnectionFailed});
+    confirm(tr("login failed error code=#0, retry ?", static_cast<int>(*m_result)), {this, &HandlerLoginATL::retry},
+            {.title = tr("network problem"), .closeButton = true, .onNo = {this, [] {
+                                                                               IApplication::getInstance()->endGame();
+                                                                           }}});
 }
 
-void HandlerLoginATL::onMsgBoxNetworkConnectionFailed(const MsgBoxEvent& answer) {
-    if (answer.button != MsgBoxEvent::Yes)
-        return IApplication::getInstance()->endGame();
+void HandlerLoginATL::retry() {
     if (m_result != HandlerLoginEvent::RESULT::VerifyFailed)
         return startLogin();
     logDebug("restart game because connection failed");

@@ -6,8 +6,6 @@
 
 namespace qf {
 
-struct MsgBoxEvent;
-
 /// Logs in to the game server. After a failure the player tries again, or leaves the game.
 class HandlerLoginATL final : public TimeLine {
 public:
@@ -22,7 +20,8 @@ private:
     void startLogin();
     void onLoginResult(const HandlerLoginEvent& event);
     void showConnectionFailedDialog();
-    void onMsgBoxNetworkConnectionFailed(const MsgBoxEvent& answer);
+    /// Once more, or after a failed check of the session, with a new one.
+    void retry();
 
     Subscriptions m_subscriptions{*this};
     /// Of the latest attempt.

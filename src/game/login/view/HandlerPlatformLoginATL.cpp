@@ -5,7 +5,6 @@
 #include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/view/MsgBoxCommon.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "platform/edition/Config.h"
 
@@ -41,16 +40,8 @@ void HandlerPlatformLoginATL::onPlatformLoginResult(const HandlerPlatformLoginEv
     std::string message = tr("network unreachable, retry again ?");
     if (Config::getInstance()->hasDebugTexts())
         message = formatText("#0 \n errCode:#1 errStr:#2", message, event.errCode, formatMarkup("#0", event.errStr));
-    MsgBoxCommon::getInstance()->ask(
-        {.message = message, .title = tr("network error"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
-        {this, &HandlerPlatformLoginATL::onMsgBoxRetryPlatformLogin});
-}
-
-void HandlerPlatformLoginATL::onMsgBoxRetryPlatformLogin(const MsgBoxEvent& answer) {
-    if (answer.button == MsgBoxEvent::Yes)
-        startLogin(0);
-    else
-        IApplication::getInstance()->endGame();
+    confirm(std::move(message), {this, [this] { startLogin(0); }},
+            {.title = tr("network error"), .onNo = {this, [] { IApplication::getInstance()->endGame(); }}});
 }
 
 } // namespace qf

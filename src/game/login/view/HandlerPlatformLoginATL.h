@@ -5,8 +5,6 @@
 
 namespace qf {
 
-struct MsgBoxEvent;
-
 /// Signs in to the account service. After a failure the player tries again, or leaves the game.
 class HandlerPlatformLoginATL final : public TimeLine {
 public:
@@ -20,7 +18,6 @@ private:
 
     void startLogin(uint32_t flags);
     void onPlatformLoginResult(const HandlerPlatformLoginEvent& event);
-    void onMsgBoxRetryPlatformLogin(const MsgBoxEvent& answer);
 
     LOGIN_PLATFORM m_platform;
     uint32_t m_flags;

@@ -184,14 +184,7 @@ void PanelMonoPolyBag::onBtnAbandonClicked() {
         alert(tr(cards ? "PANEL_MONOPOLY_BAG_ABANDON_CARD_EMPTY" : "PANEL_MONOPOLY_BAG_ABANDON_HERO_EMPTY"));
         return;
     }
-    // The question stands alone, without a title.
-    ask({.message = tr("PANEL_MONOPOLY_BAG_ABANDON_CONFIRM"),
-         .title = {},
-         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
-        {this, [this](const MsgBoxEvent& answer) {
-             if (answer.button == MsgBoxEvent::Yes)
-                 doAbandon();
-         }});
+    confirm(tr("PANEL_MONOPOLY_BAG_ABANDON_CONFIRM"), {this, &PanelMonoPolyBag::doAbandon}, {.titled = false});
 }
 
 void PanelMonoPolyBag::doAbandon() {

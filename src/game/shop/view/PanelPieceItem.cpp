@@ -102,11 +102,8 @@ void PanelPieceItem::exchangeCard() {
     const auto send = [defId] { HandlerMall::exchangeCard(defId, PieceStockKind::Card); };
     if (m_piece.universalUsable == 0)
         return send();
-    ask(exchangeQuestion(tr("CARD_PIECES_EXCHANGE_CARD_DES_#0_#1", m_piece.universalUsable, m_piece.star)),
-        {this, [send](const MsgBoxEvent& answer) {
-             if (answer.button == MsgBoxEvent::Yes)
-                 send();
-         }});
+    confirm(tr("CARD_PIECES_EXCHANGE_CARD_DES_#0_#1", m_piece.universalUsable, m_piece.star), {this, send},
+            {.closeButton = true});
 }
 
 void PanelPieceItem::exchangeHero() {
@@ -140,11 +137,8 @@ void PanelPieceItem::requestExchangeHero() {
     };
     if (m_piece.universalUsable == 0)
         return send();
-    ask(exchangeQuestion(tr("CARD_PIECES_EXCHANGE_HERO_DES_#0_#1", m_piece.universalUsable, m_piece.star)),
-        {this, [send](const MsgBoxEvent& answer) {
-             if (answer.button == MsgBoxEvent::Yes)
-                 send();
-         }});
+    confirm(tr("CARD_PIECES_EXCHANGE_HERO_DES_#0_#1", m_piece.universalUsable, m_piece.star), {this, send},
+            {.closeButton = true});
 }
 
 // Looking

@@ -325,11 +325,7 @@ void PanelInheritCard::requestInherit(INHERIT_STYLE style) {
     const bool valuable =
         material.isSkillUpgrade() || instructor.isSkillUpgrade() || m_BtnCardMaterial->getCardData().m_iLvl > 0;
     if (valuable)
-        ask({.message = tr("INHERIT_MATER_PROMPT"), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-            {this, [this](const MsgBoxEvent& answer) {
-                 if (answer.button == MsgBoxEvent::Yes)
-                     startInherit();
-             }});
+        confirm(tr("INHERIT_MATER_PROMPT"), {this, &PanelInheritCard::startInherit}, {.closeButton = true});
     else
         startInherit();
 }

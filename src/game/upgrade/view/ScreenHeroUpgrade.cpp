@@ -199,12 +199,8 @@ void PanelHeroUpgrade::onUnUpgradeCheck() {
         sendSkillUpgrade();
     } else {
         const int star = loadHero(m_heroId).m_nStar;
-        ask({.message = tr("PIECES_HERO_UPDATE_USE_PIECES_#0_#1_#2_#3", m_universalToUse, star, m_universalCap, star),
-             .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-            {this, [this](const MsgBoxEvent& answer) {
-                 if (answer.button == MsgBoxEvent::Yes)
-                     sendSkillUpgrade();
-             }});
+        confirm(tr("PIECES_HERO_UPDATE_USE_PIECES_#0_#1_#2_#3", m_universalToUse, star, m_universalCap, star),
+                {this, &PanelHeroUpgrade::sendSkillUpgrade}, {.closeButton = true});
     }
     updateSkill();
 }

@@ -221,16 +221,8 @@ void PanelWarLineUp::onBtnFightClicked() {
 }
 
 void PanelWarLineUp::onBtnCancelClicked() {
-    ask({.message = tr("WAR_LINE_UP_C_CANCEL_CONFIRM"),
-         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
-        {this, &PanelWarLineUp::onMsgBoxCancelConfirm});
-}
-
-void PanelWarLineUp::onMsgBoxCancelConfirm(const MsgBoxEvent& answer) {
-    if (answer.button == MsgBoxEvent::Yes)
-        war().requestBattleCancel(true);
-    else
-        startCountDown();
+    confirm(tr("WAR_LINE_UP_C_CANCEL_CONFIRM"), {this, [] { war().requestBattleCancel(true); }},
+            {.closeButton = true, .onNo = {this, &PanelWarLineUp::startCountDown}});
 }
 
 void PanelWarLineUp::onBtnEditClicked() {

@@ -13,7 +13,6 @@ class Button;
 class ButtonCardHead;
 class ButtonHero;
 class RichLabel;
-struct MsgBoxEvent;
 
 /// The wait for a war fight: the player's deck with its level and power, the opponent's once the server has matched
 /// one, and a countdown over the matching and then over the time left to start. Matched, the fight may start now, be
@@ -54,7 +53,6 @@ private:
     void onDataUpdate();
     void onBtnFightClicked();
     void onBtnCancelClicked();
-    void onMsgBoxCancelConfirm(const MsgBoxEvent& answer);
     void onBtnEditClicked();
 
     std::array<Side, 2> m_sides{};
