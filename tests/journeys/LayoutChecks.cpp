@@ -8,6 +8,7 @@
 #include "gui/animation/SpriteData.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/Grid.h"
 #include "gui/controls/GridList.h"
 #include "gui/controls/Label.h"
@@ -383,6 +384,8 @@ void layOut(IWindow& window) {
         grid->updateLayout();
     else if (auto* plain = dynamic_cast<Grid*>(&window))
         plain->updateLayout();
+    else if (auto* pooled = dynamic_cast<FastScroll*>(&window))
+        pooled->updateLayout();
     for (IWindow* child : window.getChildren())
         layOut(*child);
 }

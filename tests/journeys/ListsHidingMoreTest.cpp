@@ -1,5 +1,7 @@
 #include "base/StringBuilder.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/List.h"
+#include "gui/layout/UiParser.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/journeys/LayoutChecks.h"
 
@@ -133,6 +135,39 @@ TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
     loadList(4, {}, kFadeBelow);
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
+}
+
+/// A long list that shows as many rows as its count, each from the layout's first.
+class CountedRows : public FastScroll {
+public:
+    QF_RTTI(CountedRows, FastScroll);
+
+    int count = 0;
+
+protected:
+    bool onChildrenDataChanged(int index, IWindow* item) override {
+        item->setVisible(index >= 0 && index < count);
+        return true;
+    }
+    std::unique_ptr<IWindow> cloneChild() override { return cloneWindow(*getChildByIndex(0)); }
+};
+
+TEST_F(ListsHidingMoreTest, ALongListWhoseRowsWentSinceItWasDrawnIsJudgedAsItWillBeDrawn) {
+    UiParser::getInstance()->addParser<FastScrollParserTemplate<CountedRows>>();
+    // The sign that the list is empty stands over the middle of its rows.
+    load(R"(<Panel id="box" x="100" y="100" width="400" height="300"><CountedRows id="list" x="20" y="20" width="300"
+        height="120"><scroll_state value="2"/><page_size x="300" y="40"/><Panel width="300" height="40"><RichLabel
+        x="10" y="8" width="200" height="24"><text value="OK"/></RichLabel></Panel></CountedRows><Picture id="empty"
+        x="100" y="20" width="80" height="120"><piece_info value="fade_more"/></Picture></Panel>)");
+    auto& list = *get<CountedRows>("box/list");
+    IWindow& empty = *get<IWindow>("box/empty");
+    list.setItemCount(list.count = 3);
+    empty.setVisible(false);
+    driver.frame();
+    // Emptied by a touch or an answer between two frames: the next one draws no row under the sign.
+    list.setItemCount(list.count = 0);
+    empty.setVisible(true);
+    EXPECT_THAT(layout_checks::findAll(), IsEmpty());
 }
 
 TEST_F(ListsHidingMoreTest, ATextRisingAboveTheTopOfAListThatShowsItsBeginningIsCut) {

@@ -9,9 +9,11 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MonoPolyBlock.h"
 #include "game/monopoly/view/MonoPolyChar.h"
+#include "game/monopoly/view/MsgBoxMonoPolyRank.h"
 #include "game/monopoly/view/PanelMonoPoly.h"
 #include "game/monopoly/view/PanelMonoPolyMap.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/ScrollContainer.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
@@ -220,6 +222,23 @@ TEST_F(MonoPolyBoardJourney, AnOwnNameWhoseMarkupRunsPastTheNameBlockIsShortened
     // The rows' texts name the player as the record has it: passing the start tells of it with no error.
     tap(kRoll);
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyOption/m_PanelOption1/m_BtnGoldOption1", 20));
+}
+
+TEST_F(MonoPolyBoardJourney, ThePlayersListPulledWhenABoxShowsSettlesBack) {
+    enterBoard();
+    auto& players = *dynamic_cast<ScrollContainer*>(driver().find("m_ListUser"));
+    // The finger pulls the rivals' list down, and a box that shows meanwhile takes the rest of the touch.
+    constexpr float kPull = 150;
+    ASSERT_TRUE(driver().press("m_ListUser/PanelMonoPolyUserItem[0]"));
+    driver().moveBy(0, kPull, 0.2f);
+    EXPECT_LT(players.getScrollPosition().y, 0) << "pulled past its top";
+    MsgBoxMonoPolyRank::getInstance()->showModal();
+    driver().release();
+    ASSERT_TRUE(await("MsgBoxMonoPolyRank"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyRank"));
+    wait(1);
+    EXPECT_EQ(players.getScrollPosition().y, 0);
 }
 
 TEST_F(MonoPolyBoardJourney, ARollRefusedAtTheWrongMomentLightsTheRollButtonAgain) {

@@ -54,6 +54,8 @@ public:
     void setItemCount(int count);
     /// For data that changed in place: binds every item again.
     void updateChildrenData();
+    /// Places and binds the items as a change of count or cells asked, which drawing does otherwise.
+    void updateLayout();
 
     /// Jumps to a line.
     void scrollToPage(int page);
@@ -85,7 +87,6 @@ protected:
 
 private:
     void requestLayout() { setScrollState(SCROLL_STATE_RELAYOUT, true); }
-    void updateLayout();
     bool changeLineLength(int& length, int value);
     int getLineLength() const { return getScrollAxis() == kAxisX ? m_row : m_column; }
     void forward(const FastListEvent::Name& name, const IEvent& event);

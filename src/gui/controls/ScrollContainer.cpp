@@ -4,6 +4,7 @@
 #include "gui/actions/Actions.h"
 #include "gui/controls/SliderBar.h"
 #include "gui/controls/WindowClip.h"
+#include "gui/core/CaptureEvent.h"
 
 namespace qf {
 namespace {
@@ -15,7 +16,11 @@ constexpr float kLeastPageTurn = 1;
 
 } // namespace
 
-ScrollContainer::ScrollContainer() : m_fadeId(ActionMgr::genId()) {}
+ScrollContainer::ScrollContainer() : m_fadeId(ActionMgr::genId()) {
+    // A box that shows while the finger drags takes the rest of the touch: the list settles as at a touch-up, where it
+    // would otherwise stay pulled out of place.
+    registerEvent(CaptureEvent::CAPTURE_LOST, this, [this] { endTouch(); });
+}
 
 // The range and its pages
 
