@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace qf {
 namespace {
@@ -50,6 +51,8 @@ bool keepsFiguresReadable(const std::string& name) {
 
 class GalleryTest : public JourneyTest, public testing::WithParamInterface<std::tuple<Shape, int>> {};
 
+constexpr unsigned kFaceSeed = 1;
+
 /// QUILLFEN_GALLERY='ScreenDeck*' picks entries by name; each shard shows every kShards-th of them.
 TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
     const auto [shape, shard] = GetParam();
@@ -73,6 +76,9 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         // An answer that an earlier face asked for may have shown its box since.
         if (UiSystem::getInstance()->isModalWindowShowing())
             closeEverything(*this, home);
+        // Each face starts from the same draws, as each test does, so that its particles and tips look the same
+        // whichever faces come before it in its shard.
+        std::srand(kFaceSeed);
         entry.open(*this);
         wait(kSettleSeconds);
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
