@@ -20,7 +20,7 @@ public:
     bool postAttachedFromXml() override;
 
     /// Answers reach `onAnswer` in the next update. If the box is showing, this question replaces the earlier one,
-    /// whose asker hears no more.
+    /// whose asker hears Close, marked `replaced`, unless it is the same asker with the same handler.
     void setupUi(const Data& data, const AnswerHandler& onAnswer = {});
     /// `setupUi`, then `showModal`.
     void ask(const Data& data, const AnswerHandler& onAnswer = {});
@@ -52,6 +52,7 @@ protected:
 
 private:
     void answer(MsgBoxEvent::BUTTON_MASK button);
+    void withdrawQuestion();
     void connectAsker();
     void setupToggle(const Data& data);
 

@@ -261,6 +261,12 @@ void PanelPvPLobby::onMsgBoxMatch(const MsgBoxEvent& event) {
         cancelMatching();
 }
 
+void PanelPvPLobby::closeMatchingBox() {
+    MsgBoxCommon& box = *MsgBoxCommon::getInstance();
+    if (m_matching && box.isAskedBy(getDispatcherId()))
+        box.closeModal();
+}
+
 void PanelPvPLobby::stopMatching() {
     m_matching = false;
     m_matchingSeconds = 0;
@@ -268,17 +274,15 @@ void PanelPvPLobby::stopMatching() {
 }
 
 void PanelPvPLobby::cancelMatching() {
-    // A tick may have shown the box again before its answer came.
-    if (m_matching && MsgBoxCommon::getInstance()->isShowing())
-        MsgBoxCommon::getInstance()->closeModal();
+    // A tick may have shown the box again before its answer came; a question that has taken its place stays.
+    closeMatchingBox();
     stopMatching();
     pvp().requestPvPCancelFight();
 }
 
 void PanelPvPLobby::onFightInfo() {
     updateUi();
-    if (m_matching && MsgBoxCommon::getInstance()->isShowing())
-        MsgBoxCommon::getInstance()->closeModal();
+    closeMatchingBox();
     stopMatching();
 }
 
