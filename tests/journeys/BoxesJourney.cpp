@@ -20,6 +20,7 @@
 #include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxLevelUp.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -86,6 +87,8 @@ TEST_F(BoxesJourney, AReplacedQuestionTellsItsAskerSoUnlessTheSameAskerAsksAgain
 
     alert("Something else", record("alert closed"));
     wait(0.1f);
+    // A box that takes its own question away leaves another's to its asker.
+    EXPECT_FALSE(MsgBoxCommon::getInstance()->closeIfAskedBy(caller.getDispatcherId()));
     tap("MsgBoxCommon/m_BtnOk");
     wait(0.1f);
     EXPECT_THAT(heard, ElementsAre("retry replaced", "alert closed"));
@@ -431,6 +434,7 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
         {"MsgBoxDiceSelect", MsgBoxDiceSelect::getInstance(), "MsgBoxDiceSelect/m_Panel"},
         {"MsgBoxCardCollectionAddPlanView", MsgBoxCardCollectionAddPlanView::getInstance(),
          "MsgBoxCardCollectionAddPlanView/m_PanelDialog"},
+        {"MsgBoxLevelUp", MsgBoxLevelUp::getInstance(), "MsgBoxLevelUp"},
     };
     for (const auto& sample : boxes) {
         SCOPED_TRACE(sample.name);

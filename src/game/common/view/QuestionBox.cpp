@@ -84,6 +84,13 @@ void QuestionBox::ask(const Data& data, const AnswerHandler& onAnswer) {
         showModal();
 }
 
+bool QuestionBox::closeIfAskedBy(DispatcherId asker) {
+    if (asker == kNoDispatcher || !isAskedBy(asker))
+        return false;
+    closeModal();
+    return true;
+}
+
 void QuestionBox::SetTextAlignH(TextAlignH align) {
     m_LblMessage->setTextAlignH(align);
 }

@@ -28,6 +28,9 @@ public:
     bool isAskedBy(DispatcherId asker) const {
         return isShowing() && (asker == kNoDispatcher || m_onAnswer.getReceiverId() == asker);
     }
+    /// Takes the question of `asker` away, without an answer, if it is the one shown. Another's question stays: its
+    /// asker waits for the answer.
+    bool closeIfAskedBy(DispatcherId asker);
     /// Call it after `setupUi`, which centres the message.
     void SetTextAlignH(TextAlignH align);
     void notifyEvent(MsgBoxEvent::BUTTON_MASK button);

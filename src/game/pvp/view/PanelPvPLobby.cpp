@@ -262,9 +262,8 @@ void PanelPvPLobby::onMsgBoxMatch(const MsgBoxEvent& event) {
 }
 
 void PanelPvPLobby::closeMatchingBox() {
-    MsgBoxCommon& box = *MsgBoxCommon::getInstance();
-    if (m_matching && box.isAskedBy(getDispatcherId()))
-        box.closeModal();
+    if (m_matching)
+        MsgBoxCommon::getInstance()->closeIfAskedBy(getDispatcherId());
 }
 
 void PanelPvPLobby::stopMatching() {
