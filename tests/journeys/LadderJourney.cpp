@@ -61,6 +61,16 @@ protected:
         playToResult();
         leaveResult();
     }
+
+    /// A fight won, and the ladder's cool-down running after it.
+    void coolDown() {
+        forceOutcome(sandbox(), true);
+        enterLadder();
+        tap(kFirstFight);
+        playFight();
+        ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
+        wait(1.5f);
+    }
 };
 
 TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
@@ -169,12 +179,7 @@ TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot)
 }
 
 TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
-    forceOutcome(sandbox(), true);
-    enterLadder();
-    tap(kFirstFight);
-    playFight();
-    ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
-    wait(1.5f);
+    coolDown();
     EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
     const int64_t cashBefore = cash();
     tap(kFirstFight);
@@ -196,12 +201,7 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
 }
 
 TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterTheReconnect) {
-    forceOutcome(sandbox(), true);
-    enterLadder();
-    tap(kFirstFight);
-    playFight();
-    ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
-    wait(1.5f);
+    coolDown();
     tap(kFirstFight);
     ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
 
