@@ -162,6 +162,10 @@ TEST_F(LobbyJourney, ReadsMailAndClaimsAReward) {
     expect("PanelRewardDetail/m_LblTitle", "Arena prize: rank 14");
     tap("m_BtnClaim");
     await("m_LblClaimed");
+    // What the mail gave is told.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "5,000");
+    dismissNotices();
     ASSERT_TRUE(goToLobby());
     expect("m_LblCoin", StringUtilEx::formatInt64(gold + 5000));
     expect("m_BtnMail/m_LblCount", "4");
