@@ -279,11 +279,14 @@ TEST_F(CampaignJourney, TheFirstChestGlowsWhenReadyAndGivesAllItShows) {
     expect("MsgBoxStarAward/m_LblTitle", "A chest for 6");
     expect("MsgBoxStarAward/ButtonReward[0]", "2000");
     expect("MsgBoxStarAward/ButtonReward[1]", "20");
+    constexpr int64_t kChestEnergy = 20;
+    const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("MsgBoxStarAward/m_BtnOk");
     await("MsgBoxReward");
     const std::vector<std::string> told = dismissNotices();
     EXPECT_THAT(told, testing::Contains(testing::HasSubstr("2,000")));
     EXPECT_THAT(told, testing::Contains(testing::HasSubstr("Energy x20")));
+    EXPECT_EQ(HandlerRole::getInstance()->getEnergy(), energy + kChestEnergy);
 }
 
 TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {

@@ -140,6 +140,7 @@ TEST_F(LobbyJourney, EachPlaceHasOneNameWhereverItIsNamed) {
     const std::string fund = enter({.way = "m_BtnFinancial"});
     EXPECT_TRUE(namesExactly(shown(), events));
     EXPECT_TRUE(namesExactly(shown(), fund));
+    shot("fund");
 }
 
 TEST_F(LobbyJourney, ReadsMailAndClaimsAReward) {
