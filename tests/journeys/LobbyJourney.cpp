@@ -94,10 +94,13 @@ TEST_F(LobbyJourney, EachPlaceHasOneNameWhereverItIsNamed) {
         std::string_view way;
         E_FUNCTION_ID function;
         ScreenId screen;
+        bool isNamedOnItsWay = true;
     };
-    const Part parts[] = {{"m_BtnUpgrade", "m_BtnCard/m_BtnCard", CardUpgrade, ScreenId::CardUpgrade},
+    const Part parts[] = {{"m_BtnUpgrade", "m_BtnCard/m_BtnCard", CardUpgrade, ScreenId::CardUpgrade, false},
                           {"m_BtnShop", "m_Btn1/m_Button", CardTemple, ScreenId::BuyCardNHero},
-                          {"m_BtnShop", "m_Btn2/m_Button", HeroRecruit, ScreenId::HeroBuyResult}};
+                          {"m_BtnShop", "m_Btn2/m_Button", HeroRecruit, ScreenId::HeroBuyResult},
+                          {"m_BtnShop", "m_Btn3/m_Button", GemDraw, ScreenId::GemDrawSelect},
+                          {"m_BtnShop", "m_Btn4/m_Button", SkillDraw, ScreenId::SkillDrawSelect}};
     ASSERT_TRUE(launch());
     const auto enter = [&](const Place& place) {
         if (place.isInMenu) {
@@ -128,6 +131,8 @@ TEST_F(LobbyJourney, EachPlaceHasOneNameWhereverItIsNamed) {
         const std::string name = FunctionLockConfig::getFunctionNameById(part.function);
         SCOPED_TRACE(name);
         enter({.way = part.place});
+        if (part.isNamedOnItsWay)
+            EXPECT_TRUE(namesExactly(shown(), name)) << "on its way in";
         tap(part.way);
         ASSERT_TRUE(awaitScreen(part.screen));
         wait(1);
