@@ -20,7 +20,7 @@ public:
     void startExit(std::string_view action);
     /// Whether the enter or exit action is still running.
     bool isAnimate() const;
-    /// Stops that action and undoes what it did to the screen.
+    /// Stops that action and undoes what it did to the screen. An action cut short raises no end.
     void resetAnimation();
     /// Stops that action as `resetAnimation` does, and raises the event of its end, as if it had played out.
     void endTransition();
@@ -36,14 +36,17 @@ private:
     void playTransition(std::string_view name, void (Screen::*onEnd)());
     void onEnterAnimEnd();
     void onExitAnimEnd();
-    void onTransitionStopped();
+    void onTransitionStopped(uint32_t serial);
+    void endPlayedTransition();
     void onExitHeard();
 
     DynamicAttribute m_arguments;
     Vector3 m_deviceSize;
     ActionId m_transitionId;
-    /// What the transition under way calls when it ends.
+    /// What the transition under way calls when it ends; null once it has.
     void (Screen::*m_transitionEnd)() = nullptr;
+    /// Counts the transitions, so that a stop heard late is told from the stop of the one under way.
+    uint32_t m_transitionSerial = 0;
 };
 
 } // namespace qf

@@ -301,6 +301,26 @@ TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     EXPECT_THAT(heard, ElementsAre("entered"));
 }
 
+TEST_F(Actions, AScreenLeftBeforeTheEndOfItsEntryIsHeardHearsBothEndsInTurn) {
+    disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="1"/>)");
+    Screen first;
+    Screen second;
+    for (const auto& name : {WindowEvent::PRE_ENTER_SCREEN, WindowEvent::POST_ENTER_SCREEN,
+                             WindowEvent::PRE_EXIT_SCREEN, WindowEvent::POST_EXIT_SCREEN})
+        first.registerEvent(name, window, [this](const WindowEvent& event) { heard.emplace_back(event.getName()); });
+    ui.setCurrentScreen(&first, "fade");
+    // The entry plays out in the second frame; its end would be heard in the third.
+    step(0.6f, 2);
+    ASSERT_FALSE(first.isAnimate());
+    ui.setCurrentScreen(&second, "", "fade");
+    step(0.25f, 2);
+    EXPECT_THAT(heard, ElementsAre("PRE_ENTER_SCREEN", "POST_ENTER_SCREEN", "PRE_EXIT_SCREEN"));
+    EXPECT_TRUE(first.isAnimate());
+    step(0.5f, 2);
+    EXPECT_THAT(heard, ElementsAre("PRE_ENTER_SCREEN", "POST_ENTER_SCREEN", "PRE_EXIT_SCREEN", "POST_EXIT_SCREEN"));
+    EXPECT_FALSE(ui.isScreenChanging());
+}
+
 TEST_F(Actions, AScreenEnteredAgainWhileItStillLeavesHasLeftFirst) {
     disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="1"/>)");
     Screen first;
