@@ -42,12 +42,9 @@ ActionPtr Screen::createAction(std::string_view name, ActionId id) {
 }
 
 void Screen::playTransition(std::string_view name, void (Screen::*onEnd)()) {
-    ++m_transitionSerial;
     if (ActionPtr action = createAction(name, m_transitionId)) {
         m_transitionEnd = onEnd;
-        // The stop is heard at the next update, when another transition may have begun: each hears only its own.
-        action->registerEvent(ActionEvent::ACTION_STOPPED, this,
-                              [this, serial = m_transitionSerial] { onTransitionStopped(serial); });
+        action->registerEvent(ActionEvent::ACTION_STOPPED, this, &Screen::onTransitionStopped);
         ActionMgr::getInstance()->runAction(std::move(action));
     } else {
         m_transitionEnd = nullptr;
@@ -55,8 +52,9 @@ void Screen::playTransition(std::string_view name, void (Screen::*onEnd)()) {
     }
 }
 
-void Screen::onTransitionStopped(uint32_t serial) {
-    if (serial != m_transitionSerial)
+void Screen::onTransitionStopped(const ActionEvent& event) {
+    // The stop is heard at the next update, when another transition may have begun: each hears only its own.
+    if (!ActionMgr::getInstance()->isLatest(event))
         return;
     if (const auto onEnd = std::exchange(m_transitionEnd, nullptr))
         (this->*onEnd)();

@@ -36,7 +36,7 @@ private:
     void playTransition(std::string_view name, void (Screen::*onEnd)());
     void onEnterAnimEnd();
     void onExitAnimEnd();
-    void onTransitionStopped(uint32_t serial);
+    void onTransitionStopped(const ActionEvent& event);
     void endPlayedTransition();
     void onExitHeard();
 
@@ -45,8 +45,6 @@ private:
     ActionId m_transitionId;
     /// What the transition under way calls when it ends; null once it has.
     void (Screen::*m_transitionEnd)() = nullptr;
-    /// Counts the transitions, so that a stop heard late is told from the stop of the one under way.
-    uint32_t m_transitionSerial = 0;
 };
 
 } // namespace qf

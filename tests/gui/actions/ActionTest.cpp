@@ -71,6 +71,24 @@ TEST_F(Actions, EventsComeAFrameLateAndFindTheActionAlive) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(Actions, AStopHeardAfterAnotherRunUnderItsIdIsNotTheLatest) {
+    const ActionId id = ActionMgr::genId();
+    const auto hearStop = [&](IAction& action, const char* name) {
+        action.registerEvent(ActionEvent::ACTION_STOPPED, window, [&, name](const ActionEvent& event) {
+            heard.emplace_back(std::string(name) + (actions.isLatest(event) ? " latest" : " stale"));
+        });
+    };
+    ActionPtr first = act::delay(0);
+    hearStop(*first, "first");
+    act::run(std::move(first), id);
+    step(0.1f);
+    ActionPtr second = act::delay(0);
+    hearStop(*second, "second");
+    act::run(std::move(second), id);
+    step(0.1f, 2);
+    EXPECT_THAT(heard, ElementsAre("first stale", "second latest"));
+}
+
 TEST_F(Actions, AnIdStopsAllItsActionsAndCanBeReusedAtOnce) {
     const ActionId id = act::run(act::moveBy(window, {100, 0, 0}, 1));
     act::run(act::alphaTo(window, 1, 0, 1), id);
