@@ -1,5 +1,6 @@
 #include "base/Digest.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
@@ -10,8 +11,10 @@
 #include "protocol/messages/Tower.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Champion.h"
 #include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/combat/Figures.h"
 #include "tests/support/Probe.h"
@@ -176,10 +179,38 @@ TEST(OnePlayerBattles, AHeroEntersTheBattleWithTheHitPointsItHasLeft) {
     EXPECT_EQ(side["ha"].asInt(), 2);
 }
 
-// The crusade's rules tell the player's own power, and the faction war's front tells the zones as their maps do.
+// Wherever a module names the player's power, it is that of the deck they play, which the profile holds; the
+// crusade's best is that of the strongest deck.
+TEST_F(OnePlayer, EveryModuleNamesThePowerOfThePlayersDeck) {
+    const int32_t power = playerPower(sandbox, player());
+    ASSERT_GT(power, 0);
+    EXPECT_EQ(player().propertyOf(PlayerProperty::Power), power);
+    const int32_t best = bestDeckPower(sandbox, player());
+    EXPECT_GE(best, power);
+    EXPECT_EQ(ask<MsgGetCursadeStateResult>(MsgGetCursadeStateReq{}).maxPower, best);
+
+    player().state<SandboxTower>().score = 300;
+    MsgTowerRankListReq tower;
+    tower.rankType = 1;
+    const auto ranking = ask<MsgTowerRankListRes>(tower).entries;
+    const auto own = std::ranges::find(ranking, player().profile.playerId, &TowerUserRankInfo::playerId);
+    ASSERT_NE(own, ranking.end());
+    EXPECT_EQ(own->power, power);
+
+    send(MsgGetGuildMemberListReq{});
+    MsgGetGuildMemberDetailReq member;
+    member.memberId = player().profile.playerId;
+    EXPECT_EQ(ask<MsgGetGuildMemberDetailResult>(member).power, power);
+
+    tournamentOf(sandbox).stage = 1;
+    tournamentOf(sandbox).signedUp = true;
+    const auto signedUp = ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players;
+    ASSERT_FALSE(signedUp.empty());
+    EXPECT_EQ(signedUp.front().power, power);
+}
+
+// The faction war's front tells the zones as their maps do.
 TEST_F(OnePlayer, FiguresThatTwoAnswersShowAgree) {
-    player().properties[PlayerProperty::Power] = 23'456;
-    EXPECT_EQ(ask<MsgGetCursadeStateResult>(MsgGetCursadeStateReq{}).maxPower, 23'456);
 
     const auto front = ask<MsgBattleZoneStateRes>(MsgBattleZoneStateReq{});
     for (size_t zone = 0; zone < front.empireZones.size(); ++zone) {

@@ -277,13 +277,14 @@ void answerChampion(Sandbox& sandbox) {
             answer.players.push_back(fighter(kFirstFighter + place));
         if (tournament.signedUp) {
             const SandboxPlayer& player = playerOf(sandbox);
-            answer.players.insert(answer.players.begin(), WQXUserInfo{.playerId = player.profile.playerId,
-                                                                      .bet = 0,
-                                                                      .odds = 0,
-                                                                      .name = player.profile.name,
-                                                                      .heroId = player.portrait(),
-                                                                      .level = player.profile.level,
-                                                                      .power = 45000});
+            answer.players.insert(answer.players.begin(),
+                                  WQXUserInfo{.playerId = player.profile.playerId,
+                                              .bet = 0,
+                                              .odds = 0,
+                                              .name = player.profile.name,
+                                              .heroId = player.portrait(),
+                                              .level = player.profile.level,
+                                              .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power))});
         }
         session.send(answer);
     });

@@ -1,3 +1,5 @@
+#include "sandbox/server/answers/Common.h"
+
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/System.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -16,7 +18,36 @@ int priceOfNext(int boughtToday, bool isVip) {
     return isVip ? price * 4 / 5 : price;
 }
 
-MsgQueryGlobalConfigResult makeGlobalConfig() {
+void pushBuyCounts(Session& session, SandboxPlayer& player) {
+    MsgNormalBuyCount message;
+    for (int32_t type = 0; type < static_cast<int32_t>(E_NORMAL_BUY_TYPE::Last); ++type)
+        message.counts.push_back({type, player.buyCounts[E_NORMAL_BUY_TYPE{type}]});
+    session.send(message);
+}
+
+void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& request) {
+    SandboxPlayer& player = players.current();
+    MsgNormalBuyRes answer;
+    answer.count = request.count;
+    answer.type = request.type;
+    answer.param = request.param;
+
+    const E_NORMAL_BUY_TYPE type{request.type};
+    if (request.type < 0) { // A new day.
+        player.buyCounts.clear();
+    } else if (player.charge(session, money_type::Cash, priceOfNext(player.buyCounts[type], player.profile.vip == 1))) {
+        player.buyCounts[type] += request.count;
+        players.deliverPurchase(session, type, request.param);
+    } else {
+        answer.result = MsgNormalBuyRes::Result::NotEnoughCash;
+    }
+    pushBuyCounts(session, player);
+    session.send(answer);
+}
+
+} // namespace
+
+MsgQueryGlobalConfigResult globalConfig() {
     MsgQueryGlobalConfigResult config;
     config.evolveMinStar = 3;
     config.evolveMaxStar = 5;
@@ -49,39 +80,10 @@ MsgQueryGlobalConfigResult makeGlobalConfig() {
     return config;
 }
 
-void pushBuyCounts(Session& session, SandboxPlayer& player) {
-    MsgNormalBuyCount message;
-    for (int32_t type = 0; type < static_cast<int32_t>(E_NORMAL_BUY_TYPE::Last); ++type)
-        message.counts.push_back({type, player.buyCounts[E_NORMAL_BUY_TYPE{type}]});
-    session.send(message);
-}
-
-void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& request) {
-    SandboxPlayer& player = players.current();
-    MsgNormalBuyRes answer;
-    answer.count = request.count;
-    answer.type = request.type;
-    answer.param = request.param;
-
-    const E_NORMAL_BUY_TYPE type{request.type};
-    if (request.type < 0) { // A new day.
-        player.buyCounts.clear();
-    } else if (player.charge(session, money_type::Cash, priceOfNext(player.buyCounts[type], player.profile.vip == 1))) {
-        player.buyCounts[type] += request.count;
-        players.deliverPurchase(session, type, request.param);
-    } else {
-        answer.result = MsgNormalBuyRes::Result::NotEnoughCash;
-    }
-    pushBuyCounts(session, player);
-    session.send(answer);
-}
-
-} // namespace
-
 void answerCommon(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     whenPlayerEnters(sandbox, [&players](Session& session) {
-        session.send(makeGlobalConfig());
+        session.send(globalConfig());
         pushBuyCounts(session, players.current());
     });
     players.onPurchase(E_NORMAL_BUY_TYPE::Energy, [](Session& session, SandboxPlayer& player, int32_t) {

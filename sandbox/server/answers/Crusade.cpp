@@ -9,6 +9,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Crusade.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "sandbox/server/combat/Figures.h"
 
@@ -112,14 +113,14 @@ int32_t deathOf(const CrusadeState& state, CrusadeCopyKey key) {
     return wound == state.wounds.end() ? 0 : static_cast<int32_t>(wound->second.deathTime);
 }
 
-void sendState(Session& session, SandboxPlayer& player) {
+void sendState(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
     const CrusadeState& state = stateOf(player);
     MsgGetCursadeStateResult message;
     message.currentNode = state.currentNode;
     message.openedBoxes = state.openedBoxes;
     message.firstNode = CrusadeState::kFirstNode;
     message.lastNode = kLastNode;
-    message.maxPower = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
+    message.maxPower = bestDeckPower(sandbox, player);
     message.resetBlock = state.resetsLeft > 0 ? 0 : 1;
     session.send(message);
 }
@@ -373,7 +374,9 @@ void answerCrusade(Sandbox& sandbox) {
     });
 
     MessageServer& server = sandbox.messages();
-    server.on([&players](Session& session, const MsgGetCursadeStateReq&) { sendState(session, players.current()); });
+    server.on([&sandbox, &players](Session& session, const MsgGetCursadeStateReq&) {
+        sendState(sandbox, session, players.current());
+    });
     server.on([&sandbox, &players](Session& session, const MsgGetCursadeCardGoupReq&) {
         sendCardList(sandbox, session, players.current());
     });

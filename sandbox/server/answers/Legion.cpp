@@ -179,9 +179,11 @@ void pushMembership(Session& session, SandboxPlayer& player, const Guild* guild,
 
 void join(Session& session, SandboxPlayer& player, Guild& guild, int32_t duty) {
     // Its name, level and face are the player's own, brought up to date whenever the guild is looked up.
-    guild.members.insert(
-        guild.members.begin(),
-        {.id = player.profile.playerId, .duty = duty, .power = player.profile.level * 300, .online = true});
+    guild.members.insert(guild.members.begin(),
+                         {.id = player.profile.playerId,
+                          .duty = duty,
+                          .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power)),
+                          .online = true});
     pushMembership(session, player, &guild, duty);
 }
 
@@ -548,7 +550,7 @@ void recruit(Session& session, LegionWorld& world, SandboxPlayer& player, const 
     offer.minLevel = guild->joinLevel;
     offer.memberCount = static_cast<int32_t>(guild->members.size());
     offer.memberLimit = kMemberLimit;
-    offer.power = player.profile.level * 300;
+    offer.power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
     session.send(offer);
 }
 
@@ -623,6 +625,7 @@ LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& playe
         self->name = player.profile.name;
         self->level = player.profile.level;
         self->heroId = player.portrait();
+        self->power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
     }
     return &guild;
 }
