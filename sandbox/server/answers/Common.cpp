@@ -13,11 +13,6 @@ namespace {
 // These follow define.xml and NormalBuyCost.xml in sandbox/content/tables/configs.
 constexpr int kEnergyPerPurchase = 60;
 
-int priceOfNext(int boughtToday, bool isVip) {
-    const int price = boughtToday < 2 ? 20 : 50;
-    return isVip ? price * 4 / 5 : price;
-}
-
 void pushBuyCounts(Session& session, SandboxPlayer& player) {
     MsgNormalBuyCount message;
     for (int32_t type = 0; type < static_cast<int32_t>(E_NORMAL_BUY_TYPE::Last); ++type)
@@ -35,7 +30,7 @@ void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& reque
     const E_NORMAL_BUY_TYPE type{request.type};
     if (request.type < 0) { // A new day.
         player.buyCounts.clear();
-    } else if (player.charge(session, money_type::Cash, priceOfNext(player.buyCounts[type], player.profile.vip == 1))) {
+    } else if (player.charge(session, money_type::Cash, nextPurchasePrice(player, type))) {
         player.buyCounts[type] += request.count;
         players.deliverPurchase(session, type, request.param);
     } else {
@@ -46,6 +41,12 @@ void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& reque
 }
 
 } // namespace
+
+int32_t nextPurchasePrice(const SandboxPlayer& player, E_NORMAL_BUY_TYPE type) {
+    const auto bought = player.buyCounts.find(type);
+    const int32_t price = bought == player.buyCounts.end() || bought->second < 2 ? 20 : 50;
+    return player.profile.vip == 1 ? price * 4 / 5 : price;
+}
 
 MsgQueryGlobalConfigResult globalConfig() {
     MsgQueryGlobalConfigResult config;

@@ -9,6 +9,7 @@
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/GuildBattle.h"
 #include "sandbox/server/PowerRule.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -142,10 +143,10 @@ MsgGetMyShipListResult::ShipItem itemOf(const ShipWarWorld::Ship& ship) {
 }
 
 std::vector<GuildBattleRecord> recordsOf(int32_t shipId) {
-    const auto record = [](const char* name, int32_t power, int32_t hero, bool defended, int32_t change) {
+    const auto record = [](const char* name, int32_t power, bool defended, int32_t change) {
         GuildBattleRecord entry{.videoId = 91'000 + power,
                                 .attackerPower = power,
-                                .attackerHeroId = hero,
+                                .attackerHeroId = rivalNamed(name).face,
                                 .defended = defended,
                                 .treasureChange = change,
                                 .videoKey = 7};
@@ -153,9 +154,9 @@ std::vector<GuildBattleRecord> recordsOf(int32_t shipId) {
         return entry;
     };
     if (shipId == 1)
-        return {record("Brannoc", 5'400, 3, true, 15), record("Varga <Red>", 6'100, 5, false, 0)};
+        return {record("Brannoc", 5'400, true, 15), record("Varga <Red>", 6'100, false, 0)};
     if (shipId == 2)
-        return {record("Kestrel", 7'300, 2, false, -80)};
+        return {record("Kestrel", 7'300, false, -80)};
     return {};
 }
 
@@ -405,23 +406,23 @@ void sendWorldRanks(Session& session) {
 void sendContributeRanks(Session& session, const SandboxPlayer& player) {
     struct Contributor {
         int64_t id;
-        const char* name;
-        int32_t hero;
+        const char* name; ///< A rival of the roster; none for the player.
         int32_t treasure;
         int32_t transports;
     };
     const std::array<Contributor, 4> contributors{{
-        {5102, "Brannoc", 3, 980, 9},
-        {0, nullptr, 1, 640, 6},
-        {5201, "Kestrel", 5, 410, 4},
-        {5103, "Isolde <the Swift>", 2, 120, 1},
+        {5102, "Brannoc", 980, 9},
+        {0, nullptr, 640, 6},
+        {5201, "Kestrel", 410, 4},
+        {5103, "Isolde <the Swift>", 120, 1},
     }};
     MsgGetWorldPersonRankListResult answer;
     for (size_t i = 0; i < contributors.size(); ++i) {
         const Contributor& who = contributors[i];
         const auto rank = static_cast<int32_t>(i + 1);
         MsgGetWorldPersonRankListResult::RankItem entry{.playerId = who.name ? who.id : player.profile.playerId,
-                                                        .heroId = who.hero,
+                                                        .heroId =
+                                                            who.name ? rivalNamed(who.name).face : player.portrait(),
                                                         .rank = rank,
                                                         .treasure = who.treasure,
                                                         .transports = who.transports,
