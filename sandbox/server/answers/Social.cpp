@@ -65,16 +65,21 @@ void furnish(SandboxPlayer& player) {
         entry.canClaimGift = canClaim;
         social.friends.push_back({entry, online, guild});
     };
+    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 18, 33, 301, 1500, daysAgo(0)),
+                        person<PlayerSearchEntry>(7202, "Hadrian", 27, 12, 501, 2600, daysAgo(1)),
+                        person<PlayerSearchEntry>(7203, "Ysolde", 11, 70, 201, 800, daysAgo(4))};
+    const auto today = person<FriendApplyEntry>(7102, "Elspeth", 22, 21, 701, 1900, daysAgo(0));
+    // A newcomer has made no friends yet, and has only today's request.
+    if (player.kind == SandboxPlayer::Kind::Newcomer) {
+        social.requests = {today};
+        return;
+    }
     befriend(kOtherPlayerId, kOtherPlayerName, 28, 14, 501, 0, true, true, true, "Silver Lanterns");
     befriend(7003, "Aldric", 24, 30, 201, 2, false, true, false, "");
     befriend(7004, "Brannoc", 19, 8, 301, 2, false, false, true, "");
     befriend(7005, "Isolde", 33, 3, 701, 5, false, true, true, "Silver Lanterns");
-    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 15, 40, 201, 900, daysAgo(1)),
-                       person<FriendApplyEntry>(7102, "Elspeth", 22, 21, 701, 1900, daysAgo(0)),
+    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 15, 40, 201, 900, daysAgo(1)), today,
                        person<FriendApplyEntry>(7103, "Fenwick", 9, 55, 301, 600, daysAgo(3))};
-    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 18, 33, 301, 1500, daysAgo(0)),
-                        person<PlayerSearchEntry>(7202, "Hadrian", 27, 12, 501, 2600, daysAgo(1)),
-                        person<PlayerSearchEntry>(7203, "Ysolde", 11, 70, 201, 800, daysAgo(4))};
 }
 
 SocialState& socialOf(Sandbox& sandbox) {
