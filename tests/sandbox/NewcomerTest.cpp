@@ -2,13 +2,17 @@
 #include "base/TimeUtil.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Fund.h"
+#include "protocol/messages/Materia.h"
+#include "protocol/messages/MoneyBox.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Quests.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
+#include "protocol/messages/Trader.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -134,6 +138,16 @@ TEST_F(Newcomer, BeginsWithNoPastInAnyModule) {
     EXPECT_THAT(ask<MsgQueryFriendlistResult>(MsgQueryFriendListReq{}).friends, IsEmpty());
     for (const auto& quest : ask<MsgQueryDailyQuestListResult>(MsgQueryDailyQuestList{}).quests)
         EXPECT_EQ(quest.progress, 0) << "quest " << quest.questId;
+    for (const MoneyBoxStatusItem& box : ask<MsgMoneyBoxStatusRes>(MsgMoneyBoxStatusReq{}).states)
+        EXPECT_EQ(box.buyTime, 0) << "money box " << box.boxType << " was never bought";
+    const auto trader = ask<MsgMysteryInfoRes>(MsgMysteryInfoReq{});
+    EXPECT_EQ(trader.favor, 0);
+    EXPECT_EQ(trader.ordersBought, 0);
+    EXPECT_THAT(trader.additions, Each(Field(&SC_MYSTERY_ORDER_ADDITION::bought, 0)));
+    EXPECT_EQ(ask<MsgFestivalRankingResult>(MsgFestivalRankingReq{}).myPieceCount, 0);
+    EXPECT_THAT(ask<MsgEquipmentMaterialSmeltInfoRes>(MsgEquipmentMaterialSmeltInfoReq{}).slots,
+                Each(Field(&KEY_VAL::key, 0)))
+        << "nothing smelted";
     for (DailyTask task : {DailyTask::Campaign, DailyTask::Friends, DailyTask::CardDraws})
         EXPECT_EQ(dailyTaskOf(player(), task).progress, 0);
 }

@@ -41,6 +41,7 @@ constexpr int32_t kPercent = 100;
 constexpr int32_t kVeteranRecharged = 250;
 constexpr int32_t kVeteranConsumeSpent = 800;
 constexpr int32_t kVeteranSignedDays = 3;
+constexpr int32_t kVeteranFestivalPieces = 6;
 constexpr int32_t kConsumeRank = 5;
 constexpr int32_t kFestivalPieceDef = 101;
 constexpr int32_t kFestivalId = 3;
@@ -94,6 +95,7 @@ struct ActivityVault {
     int32_t dailyOffBought = 0;
     bool consumeAwardTaken = false;
     int32_t festivalClaimed = 0;
+    int32_t festivalPieces = kVeteranFestivalPieces;
     int32_t promotionRewarded = 0;
     size_t luckyBagDraws = 0;
 };
@@ -106,6 +108,7 @@ ActivityVault freshVault() {
     vault.rebateClaimed = 0;
     vault.rechargeReached = 0;
     vault.consumeSpent = 0;
+    vault.festivalPieces = 0;
     for (auto& slot : vault.energySlots)
         slot.state = 0;
     return vault;
@@ -481,15 +484,15 @@ void answerFestival(Sandbox& sandbox) {
         answer.cfgVersion = kFestivalId;
         session.send(answer);
     });
-    server.on([&sandbox](Session& session, const MsgFestivalRankingReq&) {
+    server.on([&sandbox, vault](Session& session, const MsgFestivalRankingReq&) {
         MsgFestivalRankingResult answer;
         const SandboxPlayer& player = playerOf(sandbox);
-        answer.myPieceCount = 6;
+        answer.myPieceCount = vault().festivalPieces;
         // The best comes last.
         answer.entries = {{.playerId = player.profile.playerId,
                            .name = FixedText<32>(player.profile.name),
                            .level = player.profile.level,
-                           .pieceCount = 6},
+                           .pieceCount = vault().festivalPieces},
                           {.playerId = 990101, .name = FixedText<32>("Marrow"), .level = 40, .pieceCount = 25}};
         session.send(answer);
     });
@@ -501,21 +504,25 @@ void answerFestival(Sandbox& sandbox) {
         answer.quests = festivalQuests();
         session.send(answer);
     });
-    server.on([](Session& session, const MsgFestivalMultiPiece&) {
+    server.on([vault](Session& session, const MsgFestivalMultiPiece&) {
         MsgFestivalMultiPieceR answer;
         answer.totals = {{.count = 120, .pieceKind = static_cast<int32_t>(CardPiece), .pieceDefId = kFestivalPieceDef}};
         session.send(answer);
         MsgFestivalSoloPieceAllPasv own;
-        own.totals = {{.count = 6, .pieceKind = static_cast<int32_t>(CardPiece), .pieceDefId = kFestivalPieceDef}};
+        own.totals = {{.count = vault().festivalPieces,
+                       .pieceKind = static_cast<int32_t>(CardPiece),
+                       .pieceDefId = kFestivalPieceDef}};
         session.send(own);
     });
     server.on([&sandbox, vault](Session& session, const MsgFestivalMultiReward& request) {
         MsgFestivalMultiRewardR answer;
         const auto quests = festivalQuests();
         const auto quest = std::ranges::find(quests, request.questId, &FestivalMultiCfg::MultiQuest::questId);
-        // Only the first quest is reached in the sample.
-        if (quest != quests.end() && quest->questId == 0 && (vault().festivalClaimed & 1) == 0) {
-            vault().festivalClaimed |= 1;
+        // Of the veteran's quests only the first is reached; a newcomer has reached none.
+        const int32_t bit = quest == quests.end() ? 0 : 1 << quest->questId;
+        if (quest != quests.end() && quest->personalTarget <= vault().festivalPieces &&
+            (vault().festivalClaimed & bit) == 0) {
+            vault().festivalClaimed |= bit;
             answer.result = PlainResult::Ok;
             playersOf(sandbox).grant(session, quest->rewards);
         }
