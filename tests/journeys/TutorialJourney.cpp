@@ -314,13 +314,18 @@ TEST_F(TutorialJourney, ANewPlayerSpeaksWithTheirOwnFaceToAGuideOfHerOwnAndFight
 
 TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCanPay) {
     arriveAsNewcomer({1, 2});
+    const auto energy = [&] { return playerOf(sandbox()).balances[money_type::Energy]; };
+    // What each fight changed of the energy: what it cost, and what a level that it brought gave.
+    std::vector<int64_t> energySpent;
     const auto toLevel = [&](int level) {
         press("m_BtnMap");
         ASSERT_TRUE(awaitScreen(ScreenId::Map));
         for (int area = 1; playerOf(sandbox()).profile.level < level && area < CampaignState::kBossArea; ++area) {
             ASSERT_TRUE(await(formatText("#0/m_Button", place(area))));
             wait(1.5f);
+            const int64_t before = energy();
             fightAt(area, true);
+            energySpent.push_back(before - energy());
         }
         ASSERT_EQ(playerOf(sandbox()).profile.level, level);
         press("m_BtnReturn");
@@ -343,8 +348,10 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     toLevel(2);
     shot("level_2");
     EXPECT_THAT(pointedAt(), ElementsAre("m_BtnShop")) << "the Temple alone";
-    const int64_t energy = playerOf(sandbox()).balances[money_type::Energy];
-    EXPECT_TRUE(expect("m_TitleBar/m_LblEnergy", formatText("#0/", energy))) << "with the energy that the level gave";
+    constexpr int64_t kEnergyOfALevel = 20;
+    ASSERT_GE(energySpent.size(), 2U);
+    EXPECT_EQ(energySpent.front() - energySpent.back(), kEnergyOfALevel) << "the fight that brought the level gave it";
+    EXPECT_TRUE(expect("m_TitleBar/m_LblEnergy", formatText("#0/", energy()))) << "and the bar shows it";
     press("m_BtnShop");
     press("m_Btn1/m_Button");
     ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0"));
