@@ -1,6 +1,7 @@
 #include "base/Digest.h"
 #include "base/TimeUtil.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/Buffs.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
@@ -148,6 +149,8 @@ TEST_F(Newcomer, BeginsWithNoPastInAnyModule) {
     EXPECT_THAT(ask<MsgEquipmentMaterialSmeltInfoRes>(MsgEquipmentMaterialSmeltInfoReq{}).slots,
                 Each(Field(&KEY_VAL::key, 0)))
         << "nothing smelted";
+    EXPECT_THAT(ask<MsgQueryBuffListResult>(MsgQueryBuffListReq{}).slots, Each(Field(&BuffSlot::startTime, 0)))
+        << "no blessing activated";
     for (DailyTask task : {DailyTask::Campaign, DailyTask::Friends, DailyTask::CardDraws})
         EXPECT_EQ(dailyTaskOf(player(), task).progress, 0);
 }
