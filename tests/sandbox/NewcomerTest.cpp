@@ -129,7 +129,9 @@ TEST_F(Newcomer, BeginsWithNoPastInAnyModule) {
         else
             EXPECT_LE(item.progress, 1) << "achievement " << item.achieveId;
     }
-    EXPECT_EQ(ask<MsgConsumeInfoRes>(MsgConsumeInfoReq{}).cashSpent, 0);
+    const auto spending = ask<MsgConsumeInfoRes>(MsgConsumeInfoReq{});
+    EXPECT_EQ(spending.cashSpent, 0);
+    EXPECT_LT(spending.rank, 1) << "no place in the spending ranking";
     for (const ZaruvFundClientInfo& product : ask<MsgZaruvFundInfoRes>(MsgZaruvFundInfoReq{}).products) {
         EXPECT_LE(product.nextClaimTime, 0) << "product " << product.productId << " was never bought";
         EXPECT_EQ(product.claimedCount, 0);

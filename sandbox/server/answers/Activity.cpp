@@ -42,7 +42,9 @@ constexpr int32_t kVeteranRecharged = 250;
 constexpr int32_t kVeteranConsumeSpent = 800;
 constexpr int32_t kVeteranSignedDays = 3;
 constexpr int32_t kVeteranFestivalPieces = 6;
-constexpr int32_t kConsumeRank = 5;
+constexpr int32_t kVeteranConsumeRank = 5;
+/// A place in the spending ranking that the player does not hold.
+constexpr int32_t kUnranked = 0;
 constexpr int32_t kFestivalPieceDef = 101;
 constexpr int32_t kFestivalId = 3;
 /// The one serial code that the other game hands out here.
@@ -90,6 +92,7 @@ struct ActivityVault {
     int32_t rechargeReached = 0b01;
     /// The spending ranking's period ended before the player came in, so only a past counts there.
     int32_t consumeSpent = kVeteranConsumeSpent;
+    int32_t consumeRank = kVeteranConsumeRank;
     int32_t rechargeClaimed = 0;
     int32_t dailyOffSold = 12;
     int32_t dailyOffBought = 0;
@@ -108,6 +111,7 @@ ActivityVault freshVault() {
     vault.rebateClaimed = 0;
     vault.rechargeReached = 0;
     vault.consumeSpent = 0;
+    vault.consumeRank = kUnranked;
     vault.festivalPieces = 0;
     for (auto& slot : vault.energySlots)
         slot.state = 0;
@@ -439,26 +443,29 @@ void answerPaidOffers(Sandbox& sandbox) {
     server.on([vault](Session& session, const MsgConsumeInfoReq&) {
         MsgConsumeInfoRes answer;
         answer.cashSpent = vault().consumeSpent;
-        answer.rank = kConsumeRank;
+        answer.rank = vault().consumeRank;
         answer.rewardTaken = vault().consumeAwardTaken ? 1 : 0;
         session.send(answer);
     });
     server.on([&sandbox, vault](Session& session, const MsgConsumeRankListReq&) {
         MsgConsumeRankListRes answer;
-        answer.myRank = kConsumeRank;
+        answer.myRank = vault().consumeRank;
         const SandboxPlayer& player = playerOf(sandbox);
-        answer.ranks = {{.playerId = 990101, .rank = 1, .name = NameBlock<36>("Marrow"), .level = 40, .score = 5000},
-                        {.playerId = player.profile.playerId,
-                         .rank = kConsumeRank,
-                         .name = NameBlock<36>(player.profile.name),
-                         .level = player.profile.level,
-                         .score = vault().consumeSpent}};
+        answer.ranks = {{.playerId = 990101, .rank = 1, .name = NameBlock<36>("Marrow"), .level = 40, .score = 5000}};
+        if (vault().consumeRank != kUnranked)
+            answer.ranks.push_back({.playerId = player.profile.playerId,
+                                    .rank = vault().consumeRank,
+                                    .name = NameBlock<36>(player.profile.name),
+                                    .level = player.profile.level,
+                                    .score = vault().consumeSpent});
         session.send(answer);
     });
     server.on([&sandbox, vault](Session& session, const MsgConsumeGetAwardReq&) {
         MsgConsumeGetAwardRes answer;
         if (vault().consumeAwardTaken) {
             answer.result = MsgConsumeGetAwardRes::Result::AlreadyClaimed;
+        } else if (vault().consumeRank == kUnranked) {
+            answer.result = MsgConsumeGetAwardRes::Result::Failed;
         } else {
             vault().consumeAwardTaken = true;
             playersOf(sandbox).grant(session, {Cash, 0, 100});
