@@ -21,6 +21,7 @@
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Recharge.h"
+#include "tests/sandbox/SignedInClient.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
 
@@ -39,48 +40,23 @@ using testing::IsEmpty;
 
 /// A client signed in as a new player: what every module shows of a past that they never had, and how its counts
 /// follow what they do.
-class Newcomer : public testing::Test {
+class Newcomer : public SignedInClient {
 public:
     Newcomer() {
         playersOf(sandbox).startAs(SandboxPlayer::Kind::Newcomer);
-        client.initialize();
-        signIns.subscribe([this](const MsgSignInCount& count) { daysSigned = count.daysSigned; });
-        signIns.subscribe([this](const MsgPlayerProp& change) {
+        heard.subscribe([this](const MsgSignInCount& count) { daysSigned = count.daysSigned; });
+        heard.subscribe([this](const MsgPlayerProp& change) {
             if (change.kind == PlayerProperty::Energy)
                 energy = change.value;
         });
-        signIns.subscribe([this](const MsgNotifyAchieveCompleted& done) { completed.push_back(done.achieveId); });
-        EXPECT_TRUE(client.connectToServer(MessageServer::kHost, sandbox.messages().getGamePort()));
-        MsgClientLoginToG login;
-        login.identity = kAccount;
-        login.sessionKey = md5(accessTokenOf(kAccount));
-        send(login);
-    }
-
-    ~Newcomer() override { client.terminate(); }
-
-    SandboxPlayer& player() { return playerOf(sandbox); }
-
-    void send(const IMsg& request) {
-        client.sendMessage(request);
-        sandbox.messages().converse();
+        heard.subscribe([this](const MsgNotifyAchieveCompleted& done) { completed.push_back(done.achieveId); });
+        signIn();
     }
 
     /// As a module's answer does, on the player's connection.
     void act(const std::function<void(Session&)>& deed) {
         sandbox.messages().withNewestSession(deed);
         sandbox.messages().converse();
-    }
-
-    /// The last answer of its kind to the request.
-    template <class Answer>
-    Answer ask(const IMsg& request) {
-        std::optional<Answer> heard;
-        Probe listener;
-        listener.subscribe([&heard](const Answer& answer) { heard = answer; });
-        send(request);
-        EXPECT_TRUE(heard.has_value()) << "no answer " << Answer::ID;
-        return heard.value_or(Answer{});
     }
 
     std::vector<MsgQueryAchieveListResult::AchieveItem> achievements() {
@@ -100,11 +76,7 @@ public:
         return std::nullopt;
     }
 
-    static constexpr int64_t kAccount = 1;
-    TempFolder folder;
-    Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
-    IMsgMgr& client = *IMsgMgr::getInstance();
-    Probe signIns;
+    Probe heard;
     int daysSigned = -1;
     std::optional<int64_t> energy;
     std::vector<int32_t> completed;
