@@ -73,6 +73,25 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
 }
 
+TEST_F(WelfareJourney, ADaySignedElsewhereNoLongerClaims) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openSignIn());
+    EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    // Today is signed on another device: the calendar is built anew, and the day it armed claims no more.
+    server().withNewestSession([](Session& session) {
+        MsgSignInCount count;
+        count.daysSigned = 4;
+        count.signedToday = true;
+        session.send(count);
+    });
+    wait(0.5f);
+    EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_PicSign"));
+    EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    tap("ButtonSignInItem[3]/m_PicBg");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+}
+
 TEST_F(WelfareJourney, EveryDayOfTheMonthHasItsCellInTurn) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openSignIn());
