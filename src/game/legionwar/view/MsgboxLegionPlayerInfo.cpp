@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroData.h"
@@ -83,7 +84,7 @@ void MsgboxLegionPlayerInfo::setupUi(const Data& data) {
         CardData view;
         view.initWithCardDefId(card.cardDefId, true, nullptr, GameDefine::DECK_USAGE::Card);
         view.loadGems(card.gemDefIds);
-        view.m_iExtraSkill = card.extraSkillId;
+        view.m_iEvolveSkill = card.extraSkillId; // The first of the two extra skills.
         view.setSkillDefIds(card.skillDefIds);
         view.loadEquips(attrs, skills);
         view.m_iHp = card.hp;
