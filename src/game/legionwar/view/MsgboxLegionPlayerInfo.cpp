@@ -14,8 +14,11 @@
 namespace qf {
 namespace {
 
-constexpr uint32_t kHeroFlags = 10702;
-constexpr uint32_t kCardFlags = 774;
+constexpr uint32_t kHeroFlags = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
+                                HeroDisplay::RebornCountdown | HeroDisplay::RunningTower | HeroDisplay::AnnouncedTower |
+                                HeroDisplay::PlainHp | HeroDisplay::AwakeningEffect;
+constexpr uint32_t kCardFlags =
+    CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RunningTower | CardDisplay::AnnouncedTower;
 constexpr uint32_t kHeroViewMode = 33;
 
 LegionShipWar& war() {
