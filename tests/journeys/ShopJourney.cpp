@@ -7,7 +7,9 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
+#include "game/shop/view/PanelCardAdvertise.h"
 #include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
@@ -171,6 +173,54 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
     EXPECT_TRUE(isShown("m_Lbl5StarCount")) << "the counter, once the tag is spent";
     shot("five cards");
+}
+
+/// The recruit menu: its back arrow and the back key leave the card page for the menu, and the menu for the screen
+/// before; the screen opens again on the page it was left on.
+TEST_F(ShopJourney, TheRecruitMenuWalksBackAPageAtATimeAndReopensOnThePageLeft) {
+    ASSERT_TRUE(launch());
+    const ScreenId before = ScreenMgr::getInstance()->getCurScreenId();
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    auto* recruit = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>();
+    ASSERT_TRUE(recruit);
+    wait(0.5f); // The screen takes no touch while it settles, and the discounts are asked for on entry.
+    const auto isOn = [&](ScreenBuyCardNHero::PANEL page) {
+        const bool isCard = page == ScreenBuyCardNHero::PANEL::PANEL_CARD;
+        return recruit->getCurrentPanel() == page && recruit->cardPage().isVisible() == isCard &&
+               recruit->panel().isVisible() == !isCard;
+    };
+    using enum ScreenBuyCardNHero::PANEL;
+    // The skill draw's mark counts its discounts; the other entries carry none.
+    EXPECT_EQ(isShown("m_Btn4/m_PicSkillsMark"), mall.getShopOffSkillViewCount() > 0);
+    for (const char* mark : {"m_Btn1/m_PicShuiCongMark", "m_Btn2/m_PicYingXiongMark", "m_Btn3/m_PicGemMark"})
+        EXPECT_FALSE(isShown(mark)) << mark;
+
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    wait(0.2f);
+    EXPECT_TRUE(isOn(PANEL_CARD));
+    ASSERT_TRUE(tap("m_BtnBack"));
+    wait(0.2f);
+    EXPECT_TRUE(isOn(PANEL_MENU)) << "the card page's back arrow";
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    wait(0.2f);
+    back();
+    wait(0.2f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero) << "the back key leaves the page";
+    EXPECT_TRUE(isOn(PANEL_MENU));
+    back();
+    ASSERT_TRUE(awaitScreen(before)) << "and then the screen";
+
+    // Left on the card page, the screen comes back to it.
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    wait(0.2f);
+    ASSERT_TRUE(isOn(PANEL_CARD));
+    ASSERT_TRUE(open(ScreenId::Deck));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    EXPECT_TRUE(isOn(PANEL_CARD));
+    shot("card page again");
 }
 
 TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {
