@@ -1,9 +1,11 @@
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -84,6 +86,39 @@ TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
     EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
     shot("my-ship");
+}
+
+// A transport carries the power and the treasure that its editor showed for its team, in the list of the player's own.
+TEST_F(LegionShipWarJourney, ATransportCarriesThePowerAndTreasureThatItsEditorShowed) {
+    const auto numberIn = [this](std::string_view path) {
+        const auto* label = dynamic_cast<const RichLabel*>(driver().find(path));
+        std::string digits;
+        std::ranges::copy_if(label ? label->getText() : std::string(), std::back_inserter(digits),
+                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        return digits;
+    };
+    ASSERT_TRUE(enterWarPage(false));
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnTreasure"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll") &&
+                tap("m_ScrollCards/ButtonCardHead[1]/m_SelectAll"));
+    ASSERT_TRUE(tap("m_TabHeroes"));
+    wait(0.2f);
+    ASSERT_TRUE(tap("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll"));
+    wait(0.2f);
+    const std::string power = numberIn("m_PanelTitleLegion/m_PanelPower/m_LblPower");
+    const std::string treasure = numberIn("m_PanelTitleLegion/m_PanelTreasure/m_LblTreasure");
+    ASSERT_FALSE(power.empty() || treasure.empty());
+    ASSERT_TRUE(tap("m_BtnSave") && awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnMyTeam"));
+    wait(1);
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    const std::string row = std::string(kShipList) + "/PanelLegionShipInfo[0]";
+    ASSERT_TRUE(await(row));
+    EXPECT_EQ(numberIn(row + "/m_LblPower"), power);
+    EXPECT_EQ(numberIn(row + "/m_LblTreasures"), treasure);
+    shot("my-ship-figures");
 }
 
 // The convoy's copies of the player's heroes stand in its editor as the player's own: at the player's level, whole.
@@ -281,6 +316,8 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
 }
 
 TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughTheReconnect) {
+    constexpr int kEvolvedSkill = 1405;
+    playerOf(sandbox()).cards.at(0).evolveSkillId = kEvolvedSkill;
     ASSERT_TRUE(enterWarPage(true));
     const std::string list(kShipList);
     ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
@@ -306,7 +343,25 @@ TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughT
     ASSERT_TRUE(await("MsgboxLegionPlayerInfo/m_BtnCardHead3"));
     EXPECT_TRUE(expect("MsgboxLegionPlayerInfo/m_LblPlayerName", "Team 3"));
     EXPECT_FALSE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead4"));
+    EXPECT_FALSE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead0/m_LblKilled")) << "a team on its way is alive";
     shot("team");
+    // A card opens its details.
+    ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnCardHead0/m_BtnHead"));
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    const auto* details = dynamic_cast<const MsgBoxCardView*>(driver().find("MsgBoxCardView"));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->getCardData().m_iEvolveSkill, kEvolvedSkill) << "the first extra skill";
+    EXPECT_EQ(details->getCardData().m_iExtraSkill, CardData::kNoSkill);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxCardView"));
+    ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgboxLegionPlayerInfo"));
+
+    // The robbed team's cards fell.
+    ASSERT_TRUE(tap(list + "/PanelLegionShipInfo[1]/m_BtnHeroHead"));
+    ASSERT_TRUE(await("MsgboxLegionPlayerInfo/m_BtnCardHead3/m_LblKilled"));
+    EXPECT_TRUE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead0/m_PicSkull"));
+    shot("robbed team");
     ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnClose"));
     ASSERT_TRUE(awaitGone("MsgboxLegionPlayerInfo"));
     ASSERT_TRUE(tap(list + "/m_BtnClose"));

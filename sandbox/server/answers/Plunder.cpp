@@ -3,6 +3,7 @@
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Pieces.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -11,6 +12,7 @@
 #include "sandbox/server/answers/Pieces.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -28,20 +30,19 @@ constexpr int32_t kChancesPerBuy = 5;
 constexpr int32_t kStartingChances = 3;
 constexpr int64_t kProtectionPerBuy = 2 * kHour;
 
+/// A rival of the roster, whose face and level the lists show.
 struct Target {
     int64_t playerId = 0;
     std::string name;
-    int32_t headId = 0; ///< A hero's type.
-    int32_t level = 0;
     int32_t power = 0;
     float successRate = 0;
     bool isProtected = false;
 };
 
 const std::vector<Target> kTargets = {
-    {880001, "Brannoc the Bold", 3, 28, 5'400, 0.85f},
-    {880002, "Ysolde", 5, 31, 7'900, 0.5f, true},
-    {880003, "Old Fennick", 7, 25, 3'100, 0.3f},
+    {880001, "Brannoc the Bold", 5'400, 0.85f},
+    {880002, "Ysolde", 7'900, 0.5f, true},
+    {880003, "Old Fennick", 3'100, 0.3f},
 };
 /// What a won raid brings besides its pieces; the victory box lists these.
 constexpr int32_t kRaidGold = 2'000;
@@ -55,8 +56,8 @@ struct PlunderState {
     int64_t nextFreeTime = 0;
     int64_t protectEnd = 0;
     std::array<int32_t, std::size(kPieces)> lost{2, 0, 1, 0};
-    int32_t defendHero = 0;
-    std::vector<int32_t> defendCards;
+    /// Until the player sets a defence of their own, their first deck defends.
+    std::optional<MsgSetupMyDefendGroupReq> defence;
     int32_t gathered = 0; ///< Pieces taken in this event, for the ranking.
 };
 
@@ -67,10 +68,6 @@ PlunderState& stateOf(SandboxPlayer& player) {
 void furnish(SandboxPlayer& player) {
     PlunderState& state = stateOf(player);
     state.nextFreeTime = TimeUtil::getNowTimeStamp() + kHour;
-    if (const auto deck = player.decks.find(1); deck != player.decks.end()) {
-        state.defendCards = deck->second.cardIds;
-        state.defendHero = deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front();
-    }
 }
 
 PieceStockKind kindOf(int32_t pieceType) {
@@ -114,10 +111,15 @@ void sendCounter(Session& session, const PlunderState& state) {
     session.send(update);
 }
 
-void sendDefence(Session& session, const PlunderState& state) {
+void sendDefence(Session& session, SandboxPlayer& player) {
     MsgQueryMyDefendGoupResult group;
-    group.heroId = state.defendHero;
-    group.cardIds = state.defendCards;
+    if (const auto& defence = stateOf(player).defence) {
+        group.heroId = defence->heroId;
+        group.cardIds = defence->cardIds;
+    } else if (const auto deck = player.decks.find(1); deck != player.decks.end()) {
+        group.heroId = deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front();
+        group.cardIds = deck->second.cardIds;
+    }
     session.send(group);
 }
 
@@ -125,9 +127,10 @@ void sendTargets(Session& session, const MsgGetCardPieceHuntListReq& request) {
     MsgGetCardPieceHuntListResult list;
     if (findPiece(request.pieceType, request.pieceDefId)) {
         for (const Target& target : kTargets) {
+            const Rival& rival = rivalNamed(target.name);
             list.targets.push_back({.playerId = target.playerId,
-                                    .heroId = target.headId,
-                                    .level = target.level,
+                                    .heroId = rival.face,
+                                    .level = rival.level,
                                     .power = target.power,
                                     .minPieces = kFewestTaken,
                                     .maxPieces = kMostTaken,
@@ -148,14 +151,14 @@ void sendLog(Session& session) {
          .pieceDefId = 400,
          .pieceCount = 2,
          .pieceType = kCardPiece,
-         .heroId = 3,
+         .heroId = rivalNamed("Brannoc the Bold").face,
          .name = "Brannoc the Bold"},
         {.playerId = 880003,
          .time = now - 5 * static_cast<int32_t>(kHour),
          .pieceDefId = 201,
          .pieceCount = 1,
          .pieceType = kHeroPiece,
-         .heroId = 7,
+         .heroId = rivalNamed("Old Fennick").face,
          .name = "Old Fennick"},
     };
     session.send(log);
@@ -165,10 +168,22 @@ void sendRanking(Session& session, SandboxPlayer& player) {
     MsgQueryHuntPieceRankResult ranking;
     // Unordered, as the server sends it.
     ranking.ranks = {
-        {.playerId = 880003, .name = "Old Fennick", .heroId = 7, .currentCount = 9, .totalCount = 14},
-        {.playerId = 880001, .name = "Brannoc the Bold", .heroId = 3, .currentCount = 21, .totalCount = 30},
+        {.playerId = 880003,
+         .name = "Old Fennick",
+         .heroId = rivalNamed("Old Fennick").face,
+         .currentCount = 9,
+         .totalCount = 14},
+        {.playerId = 880001,
+         .name = "Brannoc the Bold",
+         .heroId = rivalNamed("Brannoc the Bold").face,
+         .currentCount = 21,
+         .totalCount = 30},
         {.playerId = 880004, .name = "monster_1", .heroId = 4, .currentCount = 4, .totalCount = 6},
-        {.playerId = 880002, .name = "Ysolde", .heroId = 5, .currentCount = 12, .totalCount = 12},
+        {.playerId = 880002,
+         .name = "Ysolde",
+         .heroId = rivalNamed("Ysolde").face,
+         .currentCount = 12,
+         .totalCount = 12},
         {.playerId = player.profile.playerId,
          .name = player.profile.name,
          .heroId = player.portrait(),
@@ -213,11 +228,7 @@ void hunt(Sandbox& sandbox, Session& session, const MsgHuntForCardPieceReq& requ
     }
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Rob),
-                .enemy = {.name = target->name,
-                          .level = target->level,
-                          .heroDefId = target->headId * 100 + 1,
-                          .cardDefIds = {501, 601, 701},
-                          .playerId = target->playerId},
+                .enemy = rivalNamed(target->name).lineUp(target->playerId, {501, 601, 701}),
                 .onEnd = [&sandbox, &players, request](Session& session, bool isWon) {
                     // The victory box lists the result's gold and honour; the pieces follow it as notices.
                     MsgAreaFightRs result;
@@ -253,8 +264,7 @@ void setDefence(Session& session, SandboxPlayer& player, const MsgSetupMyDefendG
     MsgSetupMyDefendGroupResult answer;
     answer.result = checkDefence(player, request);
     if (answer.result == MsgSetupMyDefendGroupResult::Result::Ok) {
-        stateOf(player).defendHero = request.heroId;
-        stateOf(player).defendCards = request.cardIds;
+        stateOf(player).defence = request;
     }
     session.send(answer);
 }
@@ -285,9 +295,8 @@ void answerPlunder(Sandbox& sandbox) {
     server.on([](Session& session, const MsgQueryCurrentHuntActivityReq&) { sendActivity(session); });
     server.on([](Session& session, const MsgGetCardPieceHuntListReq& request) { sendTargets(session, request); });
     server.on([&sandbox](Session& session, const MsgHuntForCardPieceReq& request) { hunt(sandbox, session, request); });
-    server.on([&players](Session& session, const MsgQueryMyDefendGoupReq&) {
-        sendDefence(session, stateOf(players.current()));
-    });
+    server.on(
+        [&players](Session& session, const MsgQueryMyDefendGoupReq&) { sendDefence(session, players.current()); });
     server.on([&players](Session& session, const MsgSetupMyDefendGroupReq& request) {
         setDefence(session, players.current(), request);
     });
