@@ -304,6 +304,28 @@ TEST_F(UpgradeJourney, ACardAtItsTopLevelIsLetGoAfterTheNoticeThatItMayEvolve) {
     EXPECT_FALSE(isShown("m_PanelCardStrengthen/m_BtnCardUpgrade"));
 }
 
+TEST_F(UpgradeJourney, TheTabsKeepTheirCardsBetweenVisitsUnlessTheScreenIsPushedToStartAfresh) {
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    levelUp().setUpgradeCardId(kOgre, GameDefine::DECK_USAGE::Card);
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    screens.pushScreen(ScreenId::CardUpgrade);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    EXPECT_EQ(levelUp().getCardId(), kOgre);
+    EXPECT_EQ(skills().getCardId(), kKnight);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    screens.pushScreen(ScreenId::CardUpgrade, true, DynamicAttribute().setString("op", "reset"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    EXPECT_EQ(levelUp().getCardId(), PanelCardStrengthen::kNoCard);
+    EXPECT_EQ(skills().getCardId(), 0);
+}
+
 TEST_F(UpgradeJourney, ARefusedLevelUpIsToldAndLeavesTheTabUsable) {
     ASSERT_TRUE(launch());
     openGrowth();
