@@ -93,8 +93,7 @@ bool perform(Driver& driver, ErrorWatch& watch, const std::string& verb, std::is
         if (!limit.empty() && !parseSeconds(limit, seconds))
             return false;
         driver.await(path, seconds);
-    }
-    else if (verb == "expect" && words >> path)
+    } else if (verb == "expect" && words >> path)
         driver.expect(path, readRest(words));
     else if (verb == "tree" && readAll(words))
         std::fputs(driver.tree().c_str(), stdout);
