@@ -1,7 +1,9 @@
 // A new player's first hour, as the player meets it: from the terms of service to level 3, and what each box shows
 // on the way. Where a test begins at a later point of that way, it gets there as the player does.
 
+#include "game/loading/view/LoadingMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxAgreement.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/NewcomerTest.h"
 
@@ -112,7 +114,18 @@ protected:
     }
 };
 
-TEST_F(NewcomerJourney, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
+struct Shape {
+    const char* name;
+    PixelSize size;
+};
+
+/// The way is played at every shape of screen, whose layouts are checked at each rest on it.
+class NewcomerAtShape : public NewcomerJourney, public testing::WithParamInterface<Shape> {
+protected:
+    NewcomerAtShape() { deviceSize = GetParam().size; }
+};
+
+TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     startAsNewcomer();
     shot("terms");
     // The pages that the box names are asked of the host, and the box waits for the player's answer.
@@ -140,6 +153,25 @@ TEST_F(NewcomerJourney, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     EXPECT_THAT(levelUps[0], HasSubstr("You reached level 2"));
     EXPECT_THAT(levelUps[1], HasSubstr("You reached level 3"));
     EXPECT_TRUE(await(place(kLastArea) + "/m_Button")) << "and the boss's place is open";
+}
+
+INSTANTIATE_TEST_SUITE_P(, NewcomerAtShape,
+                         testing::Values(Shape{"16x9", {1138, 640}}, Shape{"4x3", {1024, 768}},
+                                         Shape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+TEST_F(NewcomerJourney, TheFirstAgreeHoldsThoughTheLaunchsSpinnerGoesWhileTheFingerIsDown) {
+    startAsNewcomer();
+    // On a real network the spinner of the launch's last answers often stands behind the box as it comes, and goes
+    // as they arrive. The box comes again by itself while it is due.
+    MsgBoxAgreement::getInstance()->closeModal();
+    LoadingMgr::getInstance()->showProgressDialog({});
+    ASSERT_TRUE(await("MsgBoxAgreement"));
+    ASSERT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().press("m_BtnAgree"));
+    LoadingMgr::getInstance()->hideProgressDialog();
+    driver().release();
+    EXPECT_TRUE(await("MsgBoxGenderSelection")) << "the player's agreement was heard";
 }
 
 // firsthour: a new player starts with no sign-ins, no Seven Days spending, no fund claimed, no rebate to claim
