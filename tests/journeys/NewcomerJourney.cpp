@@ -252,6 +252,30 @@ TEST_F(NewcomerJourney, DISABLED_EachClaimShowsWhatItGave) {
     EXPECT_TRUE(isRewardShown()) << "the mail's gift";
 }
 
+// firsthour: what the game opens at level 2 and points to, a draw at the Temple, the player can pay for.
+TEST_F(NewcomerJourney, DISABLED_TheFirstStepsTheGamePointsToCanBeTaken) {
+    arriveInTheLobby();
+    reachLevel(2);
+    tap("m_BtnShop");
+    ASSERT_TRUE(await("m_Btn1/m_Button"));
+    wait(1);
+    tap("m_Btn1/m_Button");
+    ASSERT_TRUE(await("m_LbPrice"));
+    wait(1);
+    shot("card_packs");
+    // The packs are paid in gold, scrolls and diamonds, in that order, and the bar above shows what the player has.
+    const std::string held[] = {driver().text("m_LblGold"), driver().text("m_LbMagicPiece"), driver().text("m_LbCash")};
+    bool isAffordable = false;
+    for (int pack = 0; pack < static_cast<int>(std::size(held)); ++pack) {
+        const auto amount = [](std::string text) {
+            std::erase(text, ',');
+            return std::stoll(text);
+        };
+        isAffordable |= amount(driver().text(formatText("m_LbPrice[#0]", pack))) <= amount(held[pack]);
+    }
+    EXPECT_TRUE(isAffordable) << "one draw at least, with " << held[0] << " gold";
+}
+
 // names: a place has one name, the lobby's, in every box that opens or names it; and a box promises only what the
 // player has at that level.
 TEST_F(NewcomerJourney, DISABLED_APlaceHasOneNameInEveryBox) {
