@@ -32,14 +32,15 @@ protected:
         int energy = 0;
     };
 
-    /// From the map, each place in turn from `firstArea`, until the player has reached the level.
-    std::vector<SeenBox> fightUpTo(int aimedLevel, int firstArea) {
+    /// From the map, each place in turn from `area`, until the player has reached the level; `area` is then the
+    /// next place to fight.
+    std::vector<SeenBox> fightUpTo(int aimedLevel, int& area) {
         std::vector<SeenBox> seen;
         const auto note = [&](std::string_view box) {
             seen.push_back({std::string(box), driver().text(box), energy()});
             shot(formatText("#0_#1", box, seen.size()));
         };
-        for (int area = firstArea; area <= kLastArea && level() < aimedLevel && !HasFatalFailure(); ++area) {
+        for (; area <= kLastArea && level() < aimedLevel && !HasFatalFailure(); ++area) {
             SCOPED_TRACE(area);
             fightAt(area, true, note);
             EXPECT_TRUE(combat.isWon()) << "the starter deck wins as the guide tells";
@@ -66,7 +67,7 @@ protected:
         ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
         press("m_BtnFight");
         ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
-        readOn("press Fight", "battle");
+        readOn("tap the cards in your hand", "battle");
         playToTheEnd(true);
         ASSERT_TRUE(combat.isWon());
         ASSERT_TRUE(await("MsgBoxCombatResult"));
@@ -86,7 +87,8 @@ protected:
     std::vector<SeenBox> reachLevel(int aimedLevel) {
         press("m_BtnMap");
         EXPECT_TRUE(awaitScreen(ScreenId::Map));
-        std::vector<SeenBox> seen = fightUpTo(aimedLevel, 1);
+        int area = 1;
+        std::vector<SeenBox> seen = fightUpTo(aimedLevel, area);
         press("m_BtnReturn");
         EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
         wait(1);
@@ -104,8 +106,19 @@ protected:
         return text;
     }
 
+    static constexpr const char* kRewardBoxes[] = {"MsgBoxReward", "MsgBoxRewardSimple", "MsgBoxCommonReward"};
+
     bool isRewardShown() {
-        return isShown("MsgBoxReward") || isShown("MsgBoxRewardSimple") || isShown("MsgBoxCommonReward");
+        return std::ranges::any_of(kRewardBoxes, [&](const char* box) { return isShown(box); });
+    }
+    /// As a player does, who has seen what came.
+    void tapRewardAway() {
+        for (const char* box : kRewardBoxes) {
+            if (isShown(box)) {
+                press(box);
+                wait(1);
+            }
+        }
     }
 
     static int firstNumberIn(const std::string& text) {
@@ -141,7 +154,16 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     followTheGuideThroughTheFirstFight();
     if (HasFatalFailure())
         return;
-    const std::vector<SeenBox> seen = fightUpTo(kAimedLevel, 2);
+    // To level 2, and back to the lobby to see what it opened; then on to level 3 from the next place.
+    int area = 2;
+    std::vector<SeenBox> seen = fightUpTo(kAimedLevel - 1, area);
+    press("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(2);
+    shot("lobby_at_level_2");
+    press("m_BtnMap");
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    std::ranges::move(fightUpTo(kAimedLevel, area), std::back_inserter(seen));
     shot("map_at_level_3");
 
     std::vector<std::string> levelUps;
@@ -215,16 +237,18 @@ TEST_F(NewcomerJourney, DISABLED_ANewPlayerHasNoPast) {
 // firsthour: the energy that a level-up announces reaches the bar.
 TEST_F(NewcomerJourney, DISABLED_TheEnergyThatALevelUpGivesReachesTheBar) {
     arriveInTheLobby();
+    const int before = energy();
     const std::vector<SeenBox> seen = reachLevel(2);
     const auto levelUp = std::ranges::find(seen, "MsgBoxLevelUp", &SeenBox::name);
     ASSERT_NE(levelUp, seen.end());
     std::smatch given;
     ASSERT_TRUE(std::regex_search(levelUp->text, given, std::regex("You receive ([0-9]+) energy")));
-    // The fight's own box, which showed the bar as the fight had left it.
-    const auto result = std::find_if(std::make_reverse_iterator(levelUp), seen.rend(),
-                                     [](const SeenBox& box) { return box.name == "MsgBoxCombatResult"; });
-    ASSERT_NE(result, seen.rend());
-    EXPECT_EQ(energy(), result->energy + std::stoi(given[1])) << "after the fight " << result->energy;
+    // Each fight costs the same, as the first, which brought no level, shows.
+    const auto fights = std::ranges::count(seen, "MsgBoxCombatResult", &SeenBox::name);
+    const int cost = before - seen.front().energy;
+    EXPECT_EQ(energy(), before - static_cast<int>(fights) * cost + std::stoi(given[1]))
+        << fights << " fights of " << cost << " from " << before;
+    EXPECT_TRUE(expect("m_TitleBar/m_LblEnergy", formatText("#0/", energy()))) << "and the bar shows it";
 }
 
 // names: what a claim gave shows in a box, for the sign-in's day and the mail's diamonds.
@@ -238,6 +262,7 @@ TEST_F(NewcomerJourney, DISABLED_EachClaimShowsWhatItGave) {
     wait(1.5f);
     shot("signed_in");
     EXPECT_TRUE(isRewardShown()) << "the sign-in's gift";
+    tapRewardAway();
     goToLobby();
 
     tap("m_BtnMail");
@@ -290,6 +315,11 @@ TEST_F(NewcomerJourney, DISABLED_APlaceHasOneNameInEveryBox) {
     }
     // A screen's text begins with its title.
     EXPECT_THAT(shownBy("m_BtnPiece", "m_vykScreen"), StartsWith("Shards"));
+}
+
+// names: the lobby's Fund opens a screen of that name.
+TEST_F(NewcomerJourney, DISABLED_TheFundOpensUnderItsOwnName) {
+    arriveInTheLobby();
     EXPECT_THAT(shownBy("m_BtnFinancial", "m_vykScreen"), StartsWith("Fund"));
 }
 
