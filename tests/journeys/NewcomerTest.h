@@ -13,6 +13,7 @@
 namespace qf {
 
 /// A new player's way in, as the player takes it: the terms, a champion, the guide's words and the first fights.
+/// The tutorial's own journey plays the guide's steps one by one; this plays them as a way through.
 class NewcomerTest : public JourneyTest {
 protected:
     static constexpr float kPatience = 60;
@@ -96,12 +97,13 @@ protected:
         if (onBox)
             onBox("MsgBoxCombatResult");
         press("MsgBoxCombatResult");
-        // A defeat first gives its advice until the player goes on, and a new level is announced with what it opens.
+        // A defeat first gives its advice until the player goes on, and a new level is announced with what it opens,
+        // as is an achievement that the fight completed.
         for (int box = 0, idle = 0; box < kMostBoxes && idle < 2; ++box) {
             wait(0.5f);
             ++idle;
             for (const std::string_view name :
-                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock"}) {
+                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock", "MsgBoxGetAchievement"}) {
                 if (isShown(name)) {
                     if (onBox)
                         onBox(name);

@@ -12,7 +12,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Map.h"
-#include "tests/journeys/NewcomerTest.h"
+#include "tests/journeys/JourneyTest.h"
 
 namespace qf {
 namespace {
@@ -20,12 +20,68 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class TutorialJourney : public NewcomerTest {
+class TutorialJourney : public JourneyTest {
 protected:
+    static constexpr float kPatience = 60;
+    static constexpr int kMostTurns = 30;
+    static constexpr int kMostBoxes = 20;
+
+    void press(std::string_view path) {
+        tap(path);
+        wait(0.3f);
+    }
+
+    /// As a new player does: the terms, then a gender.
+    void arriveAsNewcomer(std::initializer_list<int16_t> completedTutorials = {}) {
+        playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(completedTutorials);
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+        press("m_BtnAgree");
+        ASSERT_TRUE(await("m_BtnFemale"));
+        wait(1.5f);
+        press("m_BtnFemale");
+        press("MsgBoxGenderSelection/m_BtnOk");
+        ASSERT_TRUE(awaitGame());
+    }
+
+    /// Reads a dialog step and goes on: the first tap shows the whole text while it is being typed, the next ends
+    /// the step. A tip is not typed.
+    void readOn(std::string_view text, std::string_view shotName = {}) {
+        ASSERT_TRUE(await("PanelTutorial"));
+        EXPECT_TRUE(expect("PanelTutorial", text));
+        const int step = tutorials.getElementIndex();
+        press("PanelTutorial");
+        if (tutorials.getElementIndex() == step && tutorials.isTutorialRunning()) {
+            if (!shotName.empty())
+                shot(shotName);
+            press("PanelTutorial");
+        }
+        EXPECT_NE(tutorials.getElementIndex(), step);
+    }
+
+    /// Ends each of the player's turns until the battle is over; as the guide tells, each turn first sends in every
+    /// card of the hand.
+    void playToTheEnd(bool sendsCards = false) {
+        const auto mayEndTurn = [&] { return CombatChoices::mayChoose() || !combat.isCombatRunning(); };
+        for (int turn = 0; turn < kMostTurns && combat.isCombatRunning(); ++turn) {
+            if (!driver().awaitThat("the player's turn", mayEndTurn, kPatience) || !combat.isCombatRunning())
+                continue;
+            for (int card = 0; sendsCards && isShown(handCard(card)); ++card)
+                press(handCard(card));
+            press("m_BtnSkip");
+        }
+        ASSERT_FALSE(combat.isCombatRunning());
+    }
+    static std::string handCard(int index) { return formatText("m_PanelSelfCandidate/m_BtnCard[#0]", index); }
+
+    bool isMasking() const { return MaskMgr::getInstance()->getCurrentMask() != nullptr; }
     void tapBeside(std::string_view path, const Vector3& by) {
         driver().tapAt(CoordinateUtil::getScreenPositionCenter(driver().find(path)) + by);
         wait(0.5f);
     }
+
+    TutorialMgr& tutorials = *TutorialMgr::getInstance();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
 };
 
 TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
@@ -63,7 +119,13 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
     ASSERT_TRUE(await("PanelTutorial"));
     EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "the battle waits while the guide speaks";
-    readOn("tap the cards in your hand to send them in, then press Fight", "battle");
+    // The battle's goal stands on its banner; the tip names the button as it reads, before a card is chosen and after.
+    expect("m_PicVictoryCondition/m_LblDesc", "Win the battle");
+    expect("m_BtnSkip", "End Turn");
+    readOn("tap the cards in your hand to send them in: End Turn then turns to Fight!", "battle");
+    ASSERT_TRUE(driver().awaitThat("the player's turn", [] { return CombatChoices::mayChoose(); }, kPatience));
+    press(handCard(0));
+    expect("m_BtnSkip", "Fight!");
     EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
     playToTheEnd(true);
     EXPECT_TRUE(combat.isWon()) << "the guide's advice wins the first fight";
@@ -162,6 +224,31 @@ TEST_F(TutorialJourney, KeepsThePlayersOwnCopyOfWhatIsComplete) {
 }
 
 TEST_F(TutorialJourney, ANewPlayerWinsTheWayThroughTheFirstMapWithTheStarterDeckAsTheGuideTells) {
+    const auto place = [](int area) { return formatText("MapPage[0]/point_#0", area); };
+    const auto fightAt = [&](int area, bool sendsCards) {
+        press(place(area));
+        ASSERT_TRUE(await("MsgBoxMission"));
+        wait(0.5f);
+        press("m_BtnFight");
+        EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing asks the player to change their deck first";
+        playToTheEnd(sendsCards);
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(0.5f);
+        press("MsgBoxCombatResult");
+        // A defeat first gives its advice until the player goes on, and a new level is announced with what it opens.
+        for (int box = 0, idle = 0; box < kMostBoxes && idle < 2; ++box) {
+            wait(0.5f);
+            ++idle;
+            for (const std::string_view name :
+                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock"}) {
+                if (isShown(name)) {
+                    press(name);
+                    idle = 0;
+                }
+            }
+        }
+        ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    };
     arriveAsNewcomer({1, 2});
     press("m_BtnMap");
     ASSERT_TRUE(awaitScreen(ScreenId::Map));
@@ -169,6 +256,7 @@ TEST_F(TutorialJourney, ANewPlayerWinsTheWayThroughTheFirstMapWithTheStarterDeck
 
     for (int area = 1; area <= CampaignState::kBossArea; ++area) {
         SCOPED_TRACE(area);
+        wait(1.5f);
         if (area == 3) {
             fightAt(area, false);
             EXPECT_FALSE(combat.isWon()) << "a player who only presses Fight loses the raiders' camp";
