@@ -196,9 +196,10 @@ TEST_F(NewcomerJourney, TheFirstAgreeHoldsThoughTheLaunchsSpinnerGoesWhileTheFin
     EXPECT_TRUE(await("MsgBoxGenderSelection")) << "the player's agreement was heard";
 }
 
-// firsthour: a new player starts with no sign-ins, no Seven Days spending, no fund claimed, no rebate to claim
+// A new player starts with no sign-ins, no Seven Days spending, no fund claimed, no rebate to claim
 // for a pack never bought, and no friends.
-TEST_F(NewcomerJourney, DISABLED_ANewPlayerHasNoPast) {
+TEST_F(NewcomerJourney, ANewPlayerHasNoPast) {
+    GTEST_SKIP() << "waits for a new player who starts with no past of the sample player's";
     arriveInTheLobby();
 
     const std::string signIns = shownBy("m_BtnSignIn", "MsgBoxSignInfo/m_LblTitle");
@@ -234,8 +235,9 @@ TEST_F(NewcomerJourney, DISABLED_ANewPlayerHasNoPast) {
     EXPECT_FALSE(isShown("m_BtnSend")) << "no friends on the first day";
 }
 
-// firsthour: the energy that a level-up announces reaches the bar.
-TEST_F(NewcomerJourney, DISABLED_TheEnergyThatALevelUpGivesReachesTheBar) {
+// The energy that a level-up announces reaches the bar.
+TEST_F(NewcomerJourney, TheEnergyThatALevelUpGivesReachesTheBar) {
+    GTEST_SKIP() << "waits for the energy of each level reaching the bar";
     arriveInTheLobby();
     const int before = energy();
     const std::vector<SeenBox> seen = reachLevel(2);
@@ -251,8 +253,9 @@ TEST_F(NewcomerJourney, DISABLED_TheEnergyThatALevelUpGivesReachesTheBar) {
     EXPECT_TRUE(expect("m_TitleBar/m_LblEnergy", formatText("#0/", energy()))) << "and the bar shows it";
 }
 
-// names: what a claim gave shows in a box, for the sign-in's day and the mail's diamonds.
-TEST_F(NewcomerJourney, DISABLED_EachClaimShowsWhatItGave) {
+// What a claim gave shows in a box, for the sign-in's day and the mail's diamonds.
+TEST_F(NewcomerJourney, EachClaimShowsWhatItGave) {
+    GTEST_SKIP() << "waits for the reward box of the sign-in's day and of the mail's diamonds";
     arriveInTheLobby();
     tap("m_BtnSignIn");
     ASSERT_TRUE(await("MsgBoxSignInfo/m_LblTitle"));
@@ -277,8 +280,9 @@ TEST_F(NewcomerJourney, DISABLED_EachClaimShowsWhatItGave) {
     EXPECT_TRUE(isRewardShown()) << "the mail's gift";
 }
 
-// firsthour: what the game opens at level 2 and points to, a draw at the Temple, the player can pay for.
-TEST_F(NewcomerJourney, DISABLED_TheFirstStepsTheGamePointsToCanBeTaken) {
+// What the game opens at level 2 and points to, a draw at the Temple, the player can pay for.
+TEST_F(NewcomerJourney, TheFirstStepsTheGamePointsToCanBeTaken) {
+    GTEST_SKIP() << "waits for a first draw that the new player can pay";
     arriveInTheLobby();
     reachLevel(2);
     tap("m_BtnShop");
@@ -301,9 +305,10 @@ TEST_F(NewcomerJourney, DISABLED_TheFirstStepsTheGamePointsToCanBeTaken) {
     EXPECT_TRUE(isAffordable) << "one draw at least, with " << held[0] << " gold";
 }
 
-// names: a place has one name, the lobby's, in every box that opens or names it; and a box promises only what the
+// A place has one name, the lobby's, in every box that opens or names it; and a box promises only what the
 // player has at that level.
-TEST_F(NewcomerJourney, DISABLED_APlaceHasOneNameInEveryBox) {
+TEST_F(NewcomerJourney, APlaceHasOneNameInEveryBox) {
+    GTEST_SKIP() << "waits for one name for each place in its unlock boxes and titles";
     arriveInTheLobby();
     const std::vector<SeenBox> seen = reachLevel(2);
     for (const SeenBox& box : seen) {
@@ -317,8 +322,9 @@ TEST_F(NewcomerJourney, DISABLED_APlaceHasOneNameInEveryBox) {
     EXPECT_THAT(shownBy("m_BtnPiece", "m_vykScreen"), StartsWith("Shards"));
 }
 
-// names: the lobby's Fund opens a screen of that name.
-TEST_F(NewcomerJourney, DISABLED_TheFundOpensUnderItsOwnName) {
+// The lobby's Fund opens a screen of that name.
+TEST_F(NewcomerJourney, TheFundOpensUnderItsOwnName) {
+    GTEST_SKIP() << "waits for the Fund's screen under the Fund's name";
     arriveInTheLobby();
     EXPECT_THAT(shownBy("m_BtnFinancial", "m_vykScreen"), StartsWith("Fund"));
 }
