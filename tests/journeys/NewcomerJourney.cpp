@@ -199,7 +199,6 @@ TEST_F(NewcomerJourney, TheFirstAgreeHoldsThoughTheLaunchsSpinnerGoesWhileTheFin
 // A new player starts with no sign-ins, no Seven Days spending, no fund claimed, no rebate to claim
 // for a pack never bought, and no friends.
 TEST_F(NewcomerJourney, ANewPlayerHasNoPast) {
-    GTEST_SKIP() << "waits for a new player who starts with no past of the sample player's";
     arriveInTheLobby();
 
     const std::string signIns = shownBy("m_BtnSignIn", "MsgBoxSignInfo/m_LblTitle");
@@ -237,7 +236,6 @@ TEST_F(NewcomerJourney, ANewPlayerHasNoPast) {
 
 // The energy that a level-up announces reaches the bar.
 TEST_F(NewcomerJourney, TheEnergyThatALevelUpGivesReachesTheBar) {
-    GTEST_SKIP() << "waits for the energy of each level reaching the bar";
     arriveInTheLobby();
     const int before = energy();
     const std::vector<SeenBox> seen = reachLevel(2);
@@ -282,7 +280,6 @@ TEST_F(NewcomerJourney, EachClaimShowsWhatItGave) {
 
 // What the game opens at level 2 and points to, a draw at the Temple, the player can pay for.
 TEST_F(NewcomerJourney, TheFirstStepsTheGamePointsToCanBeTaken) {
-    GTEST_SKIP() << "waits for a first draw that the new player can pay";
     arriveInTheLobby();
     reachLevel(2);
     tap("m_BtnShop");
