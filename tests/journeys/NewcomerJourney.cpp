@@ -253,7 +253,6 @@ TEST_F(NewcomerJourney, TheEnergyThatALevelUpGivesReachesTheBar) {
 
 // What a claim gave shows in a box, for the sign-in's day and the mail's diamonds.
 TEST_F(NewcomerJourney, EachClaimShowsWhatItGave) {
-    GTEST_SKIP() << "waits for the reward box of the sign-in's day and of the mail's diamonds";
     arriveInTheLobby();
     tap("m_BtnSignIn");
     ASSERT_TRUE(await("MsgBoxSignInfo/m_LblTitle"));
@@ -305,7 +304,6 @@ TEST_F(NewcomerJourney, TheFirstStepsTheGamePointsToCanBeTaken) {
 // A place has one name, the lobby's, in every box that opens or names it; and a box promises only what the
 // player has at that level.
 TEST_F(NewcomerJourney, APlaceHasOneNameInEveryBox) {
-    GTEST_SKIP() << "waits for one name for each place in its unlock boxes and titles";
     arriveInTheLobby();
     const std::vector<SeenBox> seen = reachLevel(2);
     for (const SeenBox& box : seen) {
