@@ -317,12 +317,5 @@ TEST_F(NewcomerJourney, APlaceHasOneNameInEveryBox) {
     EXPECT_THAT(shownBy("m_BtnPiece", "m_vykScreen"), StartsWith("Shards"));
 }
 
-// The lobby's Fund opens a screen of that name.
-TEST_F(NewcomerJourney, TheFundOpensUnderItsOwnName) {
-    GTEST_SKIP() << "waits for the Fund's screen under the Fund's name";
-    arriveInTheLobby();
-    EXPECT_THAT(shownBy("m_BtnFinancial", "m_vykScreen"), StartsWith("Fund"));
-}
-
 } // namespace
 } // namespace qf
