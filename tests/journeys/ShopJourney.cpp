@@ -198,6 +198,25 @@ TEST_F(ShopJourney, ADrawThatOpensThePageKeepsItsRevealUntilTheEnd) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
 }
 
+// A restart in the middle of a reveal ends it whole: none of its glows, particles or its end plays on afterwards.
+TEST_F(ShopJourney, ARestartDuringARevealLeavesNothingOfItPlaying) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->panel().isAnimating());
+    screen->panel().reset();
+    const IWindow* particle = screen->panel().bind("m_Particle1");
+    bool isParticleShown = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        wait(0.05f);
+        isParticleShown = isParticleShown || particle->isVisible();
+    }
+    EXPECT_FALSE(isParticleShown) << "the rise's glow goes on to its particles";
+}
+
 TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {
     playerOf(sandbox()).balances[money_type::Cash] = 5'000;
     ASSERT_TRUE(launch());
