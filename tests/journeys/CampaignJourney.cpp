@@ -266,6 +266,36 @@ TEST_F(CampaignJourney, ClaimsAStarChest) {
     expect("MsgBoxStarAward/m_LblTip", "Claimed");
 }
 
+TEST_F(CampaignJourney, AChestClaimedWhileItShakesEndsOpen) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1});
+    forceOutcome(sandbox(), true);
+    launchAt("1000");
+    tap("MapPage[0]/point_6");
+    startFight();
+    finishBattle();
+    // The chest waits before it shakes; it is claimed before the shaking ends.
+    EXPECT_TRUE(driver().awaitThat("the sixth star",
+                                   [&] { return driver().find("m_LblStars")->getShownText().starts_with("6/"); }));
+    tap("m_PicBonus0");
+    tap("MsgBoxStarAward/m_BtnOk");
+    await("MsgBoxReward");
+    // Still shaking: the glow comes only at its end.
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    dismissNotices();
+    // It ends on the open chest, not on the glow of one still to claim, and the opening plays no more.
+    bool hasOpened = false;
+    EXPECT_TRUE(driver().awaitThat("the claimed chest", [&] {
+        hasOpened |= isShown("m_PicBonus0/m_Sprite");
+        return isShown("m_PicBonus0/m_Picture1") && !isShown("m_PicBonus0/m_Particle_01");
+    }));
+    EXPECT_FALSE(hasOpened);
+    wait(1);
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Picture0"));
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Picture1"));
+}
+
 TEST_F(CampaignJourney, TheFirstChestGlowsWhenReadyAndGivesAllItShows) {
     progress() = {};
     progress().setStars(1, {3, 3});

@@ -202,7 +202,7 @@ bool ButtonReward::showHero(const HeroData& hero, GameDefine::CARD_SIZE size) {
 void ButtonReward::onHeroClicked() {
     if (passOnClick() || getHeroData()->isSpecialHero())
         return;
-    MsgBoxHeroView::open(*getHeroData());
+    MsgBoxHeroView::open(*getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 void ButtonReward::showFace(const RewardFace& face) {

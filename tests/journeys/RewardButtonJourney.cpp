@@ -1,0 +1,159 @@
+#include "base/Translate.h"
+#include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
+#include "game/common/view/MoneyButton.h"
+#include "game/hero/model/HeroData.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/layout/UiParser.h"
+#include "gui/style/ColorStyle.h"
+#include "protocol/messages/Fund.h"
+#include "sandbox/server/Sandbox.h"
+#include "tests/journeys/CardButtons.h"
+#include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
+#include "tests/support/Matchers.h"
+
+namespace qf {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int kCard = 101;
+constexpr int kHero = 801;
+/// The sandbox's fund holds a draw of three cards under this id.
+constexpr int kFundDraw = 900;
+
+class RewardButtonJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        button = coverScreen().addChild(createFromLayout<ButtonReward>("ui/common/button_reward.ui"));
+        button->setId("Prize");
+        button->setPosition(400, 200, 0);
+        button->registerEvent(ButtonEvent::BUTTON_CLICKED, &owner, [this] { ++heard; });
+    }
+
+    std::string tipOf(const char* child) { return button->bind<IWindow>(child)->getTip(); }
+
+    ButtonReward* button = nullptr;
+    IEventDispatcher owner;
+    int heard = 0;
+};
+
+TEST_F(RewardButtonJourney, ACardOpensItsViewUnlessItsOwnerHearsThePress) {
+    button->setData({.type = ERewardItemType::Card, .count = 2, .id = kCard});
+    tap("Prize/m_BtnCardHead");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(heard, 0);
+    tap("MsgBoxCardView/m_BtnClose");
+    awaitGone("MsgBoxCardView");
+
+    button->setData({.type = ERewardItemType::Card, .count = 2, .id = kCard, .notify = true});
+    tap("Prize/m_BtnCardHead");
+    wait(0.2f);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+}
+
+TEST_F(RewardButtonJourney, AHeroOpensItsViewAndIsTheOneShown) {
+    HeroData hero;
+    ASSERT_TRUE(hero.initWithHeroDefId(kHero, 1));
+    button->setData(hero, {.count = 1});
+    EXPECT_EQ(button->getHeroData()->m_nDefId, kHero);
+    EXPECT_EQ(button->getData().type, ERewardItemType::Hero);
+    tap("Prize/m_BtnHeroHead");
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(RewardButtonJourney, APreviewableCardPackAsksForItsCardsThenShowsThem) {
+    // Without a grade the pack only tells its owner.
+    button->setData({.type = ERewardItemType::GiftBox, .count = 1, .id = kFundDraw, .notify = true});
+    tap("Prize/m_BtnComon");
+    wait(0.2f);
+    EXPECT_EQ(heard, 1);
+    EXPECT_THAT(server().received<MsgZaruvFundDropDescInfoReq>(), IsEmpty());
+    EXPECT_FALSE(isShown("MsgBoxCardPackPreview"));
+
+    button->setData({.type = ERewardItemType::GiftBox, .count = 1, .id = kFundDraw, .extra = 1, .notify = true});
+    tap("Prize/m_BtnComon");
+    wait(0.2f);
+    ASSERT_THAT(server().received<MsgZaruvFundDropDescInfoReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZaruvFundDropDescInfoReq>().back().packId, kFundDraw);
+    EXPECT_EQ(heard, 2);
+    // The fund shows the cards as they come; after that they are at hand.
+    ASSERT_TRUE(await("MsgBoxCardPackPreview"));
+    tap("MsgBoxCardPackPreview/m_BtnClose");
+    awaitGone("MsgBoxCardPackPreview");
+    tap("Prize/m_BtnComon");
+    ASSERT_TRUE(await("MsgBoxCardPackPreview"));
+    EXPECT_EQ(driver().find("MsgBoxCardPackPreview/m_GridList")->getChildCount(), 3);
+    wait(0.2f);
+    EXPECT_THAT(server().received<MsgZaruvFundDropDescInfoReq>(), SizeIs(1));
+    EXPECT_EQ(heard, 3);
+}
+
+TEST_F(RewardButtonJourney, TipsFollowTheKindAndTheRecordsText) {
+    using enum ERewardItemType;
+    struct Case {
+        RewardData reward;
+        const char* child;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {{.type = Gold}, "m_BtnComon", tr("da liang gold,yong yu qiang hua shui cong")},
+        {{.type = Gold, .text = "From the chest"}, "m_BtnComon", "From the chest"},
+        {{.type = Vip, .count = 3, .text = "ignored"}, "m_BtnComon", tr("Star")},
+        {{.type = Card, .id = kCard, .text = "A card"}, "m_BtnCardHead", "A card"},
+        {{.type = Card, .id = 0}, "m_BtnComon", tr("shui cong ka pai")},
+        {{.type = Nothing}, "m_BtnComon", tr("undefineType #0")},
+        {{.type = Nothing, .count = 4}, "m_BtnComon", tr("undefineType #0:#1", 5, 4)},
+    };
+    for (const Case& each : cases) {
+        button->setData(each.reward);
+        EXPECT_TRUE(button->bind<IWindow>(each.child)->isVisible()) << static_cast<int>(each.reward.type);
+        EXPECT_EQ(tipOf(each.child), each.tip) << static_cast<int>(each.reward.type);
+    }
+}
+
+TEST_F(RewardButtonJourney, APriceShowsItsAmountItsDiscountAndWhetherItCanBePaid) {
+    HandlerRole& role = *HandlerRole::getInstance();
+    const Guard restore([&role, old = role.getBalance(money_type::Cash)] { role.setBalance(money_type::Cash, old); });
+    role.setBalance(money_type::Cash, 100);
+    const auto price = createFromLayout<MoneyButton>("ui/common/money_button.ui");
+    const auto& number = *price->bind<RichLabel>("m_LbNum");
+    const auto& badge = *price->bind<IWindow>("m_PicDiscount");
+    const auto colour = [&number] { return number.getTextColorStyle()->getId(); };
+    const std::string usual = colour();
+
+    price->setNum(0, EShopMoney::Cash);
+    EXPECT_FALSE(number.isVisible());
+    EXPECT_FALSE(price->bind<IWindow>("m_PicMoneyType")->isVisible());
+    price->setNum(0, EShopMoney::Cash, {.forceVisible = true});
+    EXPECT_TRUE(number.isVisible());
+    EXPECT_EQ(number.getText(), "X0");
+
+    price->setNum(250, EShopMoney::Cash, {.discountPercent = 80});
+    EXPECT_EQ(colour(), "cs_RedColor");
+    EXPECT_TRUE(badge.isVisible());
+    EXPECT_EQ(price->bind<RichLabel>("m_PicDiscount/m_LblDiscount")->getText(), "200");
+    for (const int percent : {100, -1}) {
+        price->setNum(250, EShopMoney::Cash, {.discountPercent = percent});
+        EXPECT_FALSE(badge.isVisible()) << percent;
+    }
+    // Neither of these is a balance of the player's.
+    for (const EShopMoney money : {EShopMoney::None, EShopMoney::GuildFunds}) {
+        price->setNum(250, money);
+        EXPECT_EQ(colour(), usual);
+        EXPECT_TRUE(price->checkMoneyIsEnough());
+    }
+    price->setNum(100, EShopMoney::Cash);
+    EXPECT_EQ(colour(), usual);
+}
+
+} // namespace
+} // namespace qf
