@@ -162,7 +162,10 @@ void showErrorBox(const std::string& title, const std::string& text) {
 
 DesktopApp::DesktopApp(Options options)
     : m_options(std::move(options)),
-      m_host({.dataFolder = m_options.dataFolder, .deploymentFile = m_options.deploymentFile}),
+      m_host({.dataFolder = m_options.dataFolder,
+              .deploymentFile = m_options.deploymentFile,
+              // A page is opened for a player, not for a script or a game drawn off screen.
+              .pageOpener = m_options.headless || !m_options.scriptFile.empty() ? "" : PageOpener::kDesktopOpener}),
       m_engine(*Engine::getInstance()) {
     if (m_options.headless || !m_options.scriptFile.empty()) {
         m_clock = std::make_unique<ManualClock>();

@@ -66,6 +66,8 @@ std::string Sandbox::getDeployment() const {
     file["keys"]["payment"] = "c2FuZGJveA==";
     file["testServer"]["ip"] = MessageServer::kHost;
     file["testServer"]["port"] = m_messages.getLoginPort();
+    // The page that the question on leaving offers to learn more on.
+    file["values"]["exitPage"] = m_web.getUrl(kExitPage);
     file["values"]["promotedGamePage"]["android"] = "https://play.example.com/store/apps/details?id=com.example.other";
     file["values"]["promotedGamePage"]["ios"] = "https://apps.example.com/app/other/id100000001";
     return file.toStyledString();

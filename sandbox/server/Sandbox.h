@@ -14,6 +14,8 @@ namespace qf {
 ///     app.driver()->setBeforeFrame([&] { sandbox.settle(); });
 class Sandbox {
 public:
+    /// The page that the deployment offers a player who leaves.
+    static constexpr const char* kExitPage = "/more_to_play";
     // What the deployment file tells the client. The keys guard nothing.
     static constexpr const char* kGameId = "1000000001";
     static constexpr const char* kLoginKey = "00000000000000000000000000000001";

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kAddress[] = "127.0.0.1";
 constexpr char kContentType[] = "application/octet-stream";
+constexpr char kPageType[] = "text/html; charset=utf-8";
 constexpr size_t kKeptRequests = 4096;
 /// More than a client has workers, so that stalled transfers hold nobody else up.
 constexpr size_t kThreads = 8;
@@ -196,11 +197,12 @@ void WebServer::serve(const httplib::Request& request, httplib::Response& respon
             stall(clientPort, pause);
         return write(body.substr(pause)) && !reply.cutAfter;
     };
+    const char* const type = reply.isPage ? kPageType : kContentType;
     if (reply.hasLength) {
-        response.set_content_provider(reply.body.size(), kContentType,
+        response.set_content_provider(reply.body.size(), type,
                                       [send](size_t, size_t, httplib::DataSink& sink) { return send(sink); });
     } else {
-        response.set_chunked_content_provider(kContentType, [send](size_t, httplib::DataSink& sink) {
+        response.set_chunked_content_provider(type, [send](size_t, httplib::DataSink& sink) {
             const bool isSent = send(sink);
             if (isSent)
                 sink.done();

@@ -41,6 +41,8 @@ struct WebResponse {
 
     std::string body;
     int status = kOk;
+    /// A page that a browser shows, rather than a file that the game reads.
+    bool isPage = false;
     /// For a redirect.
     std::string location;
     /// Whether the size is told ahead.

@@ -8,6 +8,7 @@
 #include "net/local/StoreMessages.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/ISystemUtil.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/SlowFileLayer.h"
 #include "tests/support/TempFolder.h"
@@ -107,6 +108,48 @@ TEST_F(DesktopHostTest, CarriesOutWebRequestsAndNoOthers) {
     EXPECT_EQ(fetch("file://" + m_data.path("device-id")), "failed");
     server.stop();
     listener.join();
+}
+
+TEST_F(DesktopHostTest, OpensAWebPageWithTheDesktopsOpenerAndTheAddressAsItsOneArgument) {
+    // Stands in for the desktop's opener: writes down how many arguments it was given, and the first.
+    const std::string opener = m_data.write("opener", "#!/bin/sh\nprintf '%s %s' \"$#\" \"$1\" > \"$0.seen\"\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const DesktopHost host({.dataFolder = m_data.path(), .pageOpener = opener});
+    const auto seen = [&](const IMsg& request) {
+        fs::remove(opener + ".seen");
+        m_system.sendLocalMessage(request);
+        for (int poll = 0; poll < 500 && m_data.read("opener.seen").empty(); ++poll)
+            std::this_thread::sleep_for(10ms);
+        return m_data.read("opener.seen");
+    };
+
+    MsgLocShowView terms;
+    terms.url = "https://127.0.0.1:4443/terms_of_service?tag=en;touch gone&x=$(id)`id` 'a'";
+    EXPECT_EQ(seen(terms), "1 " + terms.url);
+    MsgLocActivityView news;
+    news.url = "HTTP://127.0.0.1/notice.php?gid=1";
+    EXPECT_EQ(seen(news), "1 " + news.url);
+
+    fs::remove(opener + ".seen");
+    for (const char* address : {"file:///etc/passwd", "--help", "javascript:alert(1)", "https://", ""}) {
+        const ExpectedError refused("not a web page");
+        terms.url = address;
+        m_system.sendLocalMessage(terms);
+        EXPECT_FALSE(fs::exists(opener + ".seen")) << address;
+    }
+}
+
+TEST_F(DesktopHostTest, SaysSoWhenItCannotOpenAPage) {
+    const DesktopHost missing({.dataFolder = m_data.path(), .pageOpener = m_data.path("no-such-opener")});
+    MsgLocShowView page;
+    page.url = "https://127.0.0.1/privacy_policy";
+    {
+        const ExpectedError error("cannot open https://127.0.0.1/privacy_policy");
+        m_system.sendLocalMessage(page);
+    }
+    const DesktopHost unwatched({.dataFolder = m_data.path(), .pageOpener = ""});
+    m_system.sendLocalMessage(page);
+    EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr("not opened in this run")));
 }
 
 TEST_F(DesktopHostTest, KeepsOneDeviceIdForEachDataFolder) {

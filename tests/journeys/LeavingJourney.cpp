@@ -24,13 +24,21 @@ TEST_F(LeavingJourney, TheBackKeyOnTheLastScreenAsksBeforeLeaving) {
     ScreenMgr::getInstance()->reset(ScreenId::LaunchMinor);
     awaitScreen(ScreenId::LaunchMinor);
 
+    // Its link opens the edition's page on leaving and leaves the question up; its close button is the way to stay.
     back();
     tap("MsgBoxCommon/m_BtnUrl");
+    wait(0.1f);
     expect("MsgBoxCommon", "Do you want to leave the game?");
+    EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr("not opened in this run: " +
+                                                                        sandbox().web().getUrl(Sandbox::kExitPage))));
     shot("asked");
-    back();
+    tap("MsgBoxCommon/m_BtnClose");
     wait(0.1f);
     EXPECT_FALSE(isShown("MsgBoxCommon") || hasAskedToEnd());
+    back();
+    back();
+    wait(0.1f);
+    EXPECT_FALSE(isShown("MsgBoxCommon") || hasAskedToEnd()) << "and so is the back key";
 
     back();
     tap("MsgBoxCommon/m_BtnYes");

@@ -8,6 +8,7 @@
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelCardAdvertise.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "gui/controls/RichLabel.h"
@@ -221,6 +222,49 @@ TEST_F(ShopJourney, TheRecruitMenuWalksBackAPageAtATimeAndReopensOnThePageLeft) 
     ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
     EXPECT_TRUE(isOn(PANEL_CARD));
     shot("card page again");
+}
+
+// A draw whose answer opens the page reveals at once: the page's entry, heard a frame later, must not give back the
+// way out while the cards are still coming.
+TEST_F(ShopJourney, ADrawThatOpensThePageKeepsItsRevealUntilTheEnd) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult);
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->panel().isAnimating());
+    EXPECT_FALSE(screen->panel().canGoBack());
+    EXPECT_FALSE(isShown("m_Lbl5StarCount"));
+    EXPECT_FALSE(isShown("m_PicFirstBuy"));
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult) << "no way back during a reveal";
+    wait(10);
+    EXPECT_FALSE(screen->panel().isAnimating());
+    EXPECT_TRUE(screen->panel().canGoBack());
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
+}
+
+// A restart in the middle of a reveal ends it whole: none of its glows, particles or its end plays on afterwards.
+TEST_F(ShopJourney, ARestartDuringARevealLeavesNothingOfItPlaying) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->panel().isAnimating());
+    screen->panel().reset();
+    const IWindow* particle = screen->panel().bind("m_Particle1");
+    bool isParticleShown = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        wait(0.05f);
+        isParticleShown = isParticleShown || particle->isVisible();
+    }
+    EXPECT_FALSE(isParticleShown) << "the rise's glow goes on to its particles";
 }
 
 TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {

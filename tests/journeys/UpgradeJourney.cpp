@@ -7,6 +7,7 @@
 #include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/SkillCards.h"
@@ -47,6 +48,8 @@ constexpr int64_t kGold = 482'600;
 constexpr int64_t kTomeGold = 1'680;
 /// Result effects, second stage and counting included.
 constexpr float kEffectSeconds = 4;
+constexpr float kFrameSeconds = 0.05F;
+constexpr char kThirdSlotSprite[] = "m_PanelCardStrengthen/m_Panel2/m_PanelSkill/m_Skill3/m_Sprite";
 
 class UpgradeJourney : public JourneyTest {
 protected:
@@ -281,6 +284,14 @@ TEST_F(UpgradeJourney, ACardAtItsTopLevelIsLetGoAfterTheNoticeThatItMayEvolve) {
     expect("m_PanelCardStrengthen/m_LblPercent", tr("max"));
     tap("m_PanelCardStrengthen/m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnYes");
+    // The slot that opens at level 10 plays its animation before the notice.
+    bool isSlotOpening = false;
+    for (float waited = 0; waited < kEffectSeconds && !isSlotOpening; waited += kFrameSeconds) {
+        wait(kFrameSeconds);
+        const auto* sprite = dynamic_cast<const Sprite*>(driver().find(kThirdSlotSprite));
+        isSlotOpening = sprite && sprite->isPlaying();
+    }
+    EXPECT_TRUE(isSlotOpening);
     wait(kEffectSeconds);
     await("MsgBoxReward");
     expect("MsgBoxReward", tr("CARD_UPGRADE_MAX_LEVEL_FIRST"));
@@ -291,6 +302,28 @@ TEST_F(UpgradeJourney, ACardAtItsTopLevelIsLetGoAfterTheNoticeThatItMayEvolve) {
     wait(0.5F);
     EXPECT_EQ(levelUp().getCardId(), PanelCardStrengthen::kNoCard);
     EXPECT_FALSE(isShown("m_PanelCardStrengthen/m_BtnCardUpgrade"));
+}
+
+TEST_F(UpgradeJourney, TheTabsKeepTheirCardsBetweenVisitsUnlessTheScreenIsPushedToStartAfresh) {
+    ASSERT_TRUE(launch());
+    PanelCardUpgrade::open(PanelCardUpgrade::SkillTab, kKnight);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    levelUp().setUpgradeCardId(kOgre, GameDefine::DECK_USAGE::Card);
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    screens.pushScreen(ScreenId::CardUpgrade);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    EXPECT_EQ(levelUp().getCardId(), kOgre);
+    EXPECT_EQ(skills().getCardId(), kKnight);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+
+    screens.pushScreen(ScreenId::CardUpgrade, true, DynamicAttribute().setString("op", "reset"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    EXPECT_EQ(levelUp().getCardId(), PanelCardStrengthen::kNoCard);
+    EXPECT_EQ(skills().getCardId(), 0);
 }
 
 TEST_F(UpgradeJourney, ARefusedLevelUpIsToldAndLeavesTheTabUsable) {

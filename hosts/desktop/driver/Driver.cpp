@@ -51,12 +51,25 @@ IWindow* touchTarget(const Vector3& point) {
     return onDevice ? ui.findTouchTarget(point) : nullptr;
 }
 
+/// Whether a finger on the window reaches the target because the touch passes through the window, as it does
+/// through a button's face to the button that it lies on.
+bool passesThroughTo(const IWindow& window, const IWindow* target) {
+    if (!target || !target->isEnabled() || !target->contains(&window))
+        return false;
+    for (const IWindow* part = &window; part != target; part = part->getParent()) {
+        if (part->hasWindowState(WINDOW_STATE_NO_TOUCH))
+            return true;
+    }
+    return false;
+}
+
 /// The centre if a finger can reach it, or else a part that shows.
 std::optional<Vector3> findReachablePoint(IWindow& window) {
     constexpr float kFractions[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
     for (const float down : kFractions) {
         for (const float across : kFractions) {
-            if (const Vector3 point = pointOf(window, across, down); window.contains(touchTarget(point)))
+            const Vector3 point = pointOf(window, across, down);
+            if (IWindow* target = touchTarget(point); window.contains(target) || passesThroughTo(window, target))
                 return point;
         }
     }

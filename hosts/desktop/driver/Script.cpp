@@ -13,6 +13,13 @@ namespace qf {
 namespace {
 
 constexpr float kLongestWaitSeconds = 24 * 60 * 60;
+constexpr float kScriptAwaitSeconds = 60;
+
+/// A number of seconds between none and a day, and nothing else.
+bool parseSeconds(const std::string& text, float& seconds) {
+    std::istringstream words(text);
+    return words >> seconds && (words >> std::ws).eof() && seconds >= 0 && seconds <= kLongestWaitSeconds;
+}
 
 /// Notices errors on their way to wherever the log went before.
 class ErrorWatch final : private ILogSink {
@@ -79,9 +86,14 @@ bool perform(Driver& driver, ErrorWatch& watch, const std::string& verb, std::is
         driver.back();
     else if (verb == "wait" && readAll(words, x) && x >= 0 && x <= kLongestWaitSeconds)
         driver.wait(x);
-    else if (verb == "await" && readAll(words, path))
-        driver.await(path);
-    else if (verb == "expect" && words >> path)
+    else if (verb == "await" && words >> path) {
+        // A campaign battle and the box after it take longer than the driver's own patience.
+        const std::string limit = readRest(words);
+        float seconds = kScriptAwaitSeconds;
+        if (!limit.empty() && !parseSeconds(limit, seconds))
+            return false;
+        driver.await(path, seconds);
+    } else if (verb == "expect" && words >> path)
         driver.expect(path, readRest(words));
     else if (verb == "tree" && readAll(words))
         std::fputs(driver.tree().c_str(), stdout);

@@ -86,7 +86,8 @@ void refuseIfAwaited(const IMsg& request) {
 DesktopHost::DesktopHost(const Options& options)
     : m_externalFolder(options.dataFolder + "/external/"),
       m_deploymentFile(options.deploymentFile),
-      m_keyStore(options.dataFolder + "/host.key") {
+      m_keyStore(options.dataFolder + "/host.key"),
+      m_pages(options.pageOpener) {
     const std::string dumpFolder = options.dataFolder + "/crashes";
     for (const std::string& folder : {m_externalFolder, dumpFolder}) {
         if (std::error_code error; !std::filesystem::create_directories(folder, error) && error)
@@ -119,6 +120,8 @@ void DesktopHost::serve(const IMsg& request) {
     case MsgLocAuthRequest::ID:
         return m_fetcher.fetch(static_cast<const MsgLocAuthRequest&>(request).url,
                                Config::getInstance()->getDeployment().caFile);
+    case MsgLocShowView::ID: m_pages.open(static_cast<const MsgLocShowView&>(request).url); return;
+    case MsgLocActivityView::ID: m_pages.open(static_cast<const MsgLocActivityView&>(request).url); return;
     case MsgLocPlatformCopy::ID:
         SDL_SetClipboardText(static_cast<const MsgLocPlatformCopy&>(request).text.c_str());
         return;

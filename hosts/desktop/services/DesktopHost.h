@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/services/HttpFetcher.h"
 #include "hosts/desktop/services/KeyStore.h"
+#include "hosts/desktop/services/PageOpener.h"
 #include "net/local/StoreMessages.h"
 #include "platform/system/IHost.h"
 
@@ -13,6 +14,7 @@ class IMsg;
 
 /// Plays the part of the Java side on a desktop. What a desktop cannot do, it answers with the
 /// service's failure code, so the game never waits in vain and never believes in a false success.
+/// The web pages that the game shows, such as its terms and its news, open as the desktop opens a page.
 class DesktopHost final : public IHost {
 public:
     /// How a purchase is answered, in place of a store: no payment is ever made.
@@ -27,6 +29,8 @@ public:
         /// Holds the device id, the key file, the crash reports and the external files.
         std::string dataFolder;
         std::string deploymentFile;
+        /// The program that opens the web pages which the game shows; none while nobody watches.
+        std::string pageOpener = PageOpener::kDesktopOpener;
     };
 
     /// Sets the device facts, and is the installed host for as long as it exists.
@@ -55,6 +59,7 @@ private:
     std::string m_deploymentFile;
     KeyStore m_keyStore;
     HttpFetcher m_fetcher;
+    PageOpener m_pages;
     bool m_isRestartWanted = false;
     std::optional<StoreAnswer> m_storeAnswer;
 };

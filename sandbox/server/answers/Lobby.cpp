@@ -2,6 +2,7 @@
 
 #include "sandbox/server/answers/Lobby.h"
 
+#include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "protocol/messages/Invitation.h"
 #include "protocol/messages/Player.h"
@@ -162,6 +163,22 @@ void answerFaces(Sandbox& sandbox) {
     });
 }
 
+struct PublisherPage {
+    const char* route;
+    const char* title;
+    const char* text;
+};
+
+constexpr PublisherPage kPublisherPages[] = {
+    {"/terms_of_service", "Quillfen: Terms of Service",
+     "These sample terms stand in for the publisher's. Play fair, keep your account to yourself, and enjoy the game."},
+    {"/privacy_policy", "Quillfen: Privacy Policy",
+     "This sandbox keeps what you do in memory only, and forgets it when it stops."},
+    {"/notice.php", "Quillfen: News", "The harvest festival is on: every campaign win this week brings double gold."},
+    {Sandbox::kExitPage, "Quillfen: More to play",
+     "Come back tomorrow: your energy will be full, and the sign-in calendar will have a new gift for you."},
+};
+
 void answerPublisher(Sandbox& sandbox) {
     sandbox.messages().on([](Session& session, const MsgGetClientPushConfigReq&) {
         MsgGetClientPushConfigResult answer;
@@ -175,6 +192,15 @@ void answerPublisher(Sandbox& sandbox) {
         return WebResponse{
             R"([{"isShow": 0, "title": "Harvest festival", "url": "https://quillfen.example/harvest"}])"};
     });
+    // The pages that the game asks its host to open, as a browser shows them.
+    for (const auto& [route, title, text] : kPublisherPages) {
+        sandbox.web().on(route, [title, text](const WebRequest&) {
+            return WebResponse{.body = formatText("<!DOCTYPE html><html lang=\"en\"><meta charset=\"utf-8\">"
+                                                  "<title>#0</title><h1>#0</h1><p>#1</p></html>",
+                                                  title, text),
+                               .isPage = true};
+        });
+    }
     sandbox.web().on("/app-install/client-api.php", [](const WebRequest&) {
         return WebResponse{
             R"([{"name": "Lanterns of the Deep", "target_app_sign": "example.lanterns", "url_scheme": "lanterns",

@@ -290,9 +290,12 @@ bool UiSystem::showModalWindow(IWindow* window, uint32_t flags) {
 }
 
 bool UiSystem::closeModalWindow(IWindow* window) {
+    // A box that closes behind the one under the finger, such as a spinner whose answer came, leaves that touch be.
+    const bool heldTouch = window && holdsTouch(*window);
     if (!m_modalScreen || !m_modalScreen->removeModalWindow(window))
         return false;
-    forgetTouch();
+    if (heldTouch)
+        forgetTouch();
     m_arrivals.removeBox(*window);
     return true;
 }

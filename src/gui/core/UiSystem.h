@@ -175,6 +175,8 @@ private:
 
     void updateViewMatrix();
     void destroyDoomedWindows();
+    /// Whether the window or one inside it takes part in the current touch, or has the focus.
+    bool holdsTouch(const IWindow& window) const;
     void forgetTouch();
     IWindow* getInputLayer() const;
     IWindow* getTouchRoot() const;

@@ -162,6 +162,14 @@ bool UiSystem::releaseMouseEvent(IWindow* window) {
     return true;
 }
 
+bool UiSystem::holdsTouch(const IWindow& window) const {
+    const auto holds = [&window](const IWindow* part) { return window.contains(part); };
+    return std::ranges::any_of(std::initializer_list<const IWindow*>{getTouchBeginWindow(), getTouchedWindow(),
+                                                                     getFocusedWindow(), getCapturedWindow()},
+                               holds) ||
+           std::ranges::any_of(m_uncapturedDrags, [&holds](const Handle<IWindow>& drag) { return holds(drag.get()); });
+}
+
 void UiSystem::forgetTouch() {
     setTouchBeginWindow(nullptr);
     setTouchedWindow(nullptr);

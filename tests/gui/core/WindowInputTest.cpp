@@ -160,6 +160,42 @@ TEST_F(WindowInput, AWindowIsToldWhenTheTouchesItHeldAreTakenFromIt) {
     EXPECT_EQ(lost, 1) << "only the window that held them";
 }
 
+TEST_F(WindowInput, OnlyABoxThatHoldsTheTouchTakesItAwayAsItCloses) {
+    // A spinner that was up when the box came over it, and whose answer comes while the finger is down on the box.
+    Panel spinner;
+    InputProbe front(trace);
+    front.setId("front");
+    front.setPosition({100, 100, 0});
+    front.setSize({200, 100, 0});
+    ui.showModalWindow(&spinner, MODAL_KEEP_POSITION);
+    ui.showModalWindow(&front, MODAL_KEEP_POSITION);
+    const auto press = [&] {
+        trace.clear();
+        ui.systemTouchBegin({150, 150, 0});
+    };
+    const auto release = [&] {
+        ui.systemTouchEnd({150, 150, 0});
+        ui.systemUpdate(0);
+    };
+
+    press();
+    ui.closeModalWindow(&spinner);
+    release();
+    EXPECT_THAT(trace, testing::Contains("front clicked"));
+
+    // One that opens over the finger takes the touch, and so does the box itself as it closes.
+    press();
+    ui.showModalWindow(&spinner, MODAL_KEEP_POSITION);
+    ui.closeModalWindow(&spinner);
+    release();
+    EXPECT_THAT(trace, testing::Not(testing::Contains("front clicked")));
+    press();
+    ui.closeModalWindow(&front);
+    ui.showModalWindow(&front, MODAL_KEEP_POSITION);
+    release();
+    EXPECT_THAT(trace, testing::Not(testing::Contains("front clicked")));
+}
+
 TEST_F(WindowInput, TouchesFollowTheOffsetAndAWideDevice) {
     ui.resize({1920, 1080, 0}, kDesignSize);
     ui.setOffsetPos(0, -50, 0);

@@ -75,7 +75,8 @@ TEST_F(DriverTest, AScriptStopsAtTheLineThatFails) {
         {"tap hidden", "no visible window hidden"},
         {"drag disabled 1 1", "disabled is disabled"},
         {"expect Recorder gold", "not \"gold\""},
-        {"await hidden", "in vain for hidden"},
+        {"await hidden 0.5", "in vain for hidden"},
+        {"await hidden -1", "not understood"},
         {"back", "no way back"},
         {"drag row 1", "not understood"},
         {"wait -1", "not understood"},
@@ -125,6 +126,21 @@ TEST_F(DriverTest, AModalWindowKeepsTheFingerFromTheScreen) {
     ui().showModalWindow(&box);
     const ExpectedError error("cannot reach Recorder");
     EXPECT_FALSE(driver.tap("Recorder"));
+}
+
+TEST_F(DriverTest, AFingerOnAFaceThatLetsTouchesThroughTouchesWhatItLiesOn) {
+    IWindow* face = driver.find("Recorder")->createChild<Panel>();
+    face->setId("face");
+    face->setSize({50, 50, 0});
+    face->setTouchable(false);
+    EXPECT_TRUE(playScript(driver, "tap Recorder/face"));
+    EXPECT_EQ(driver.text("Recorder"), "[0,0]");
+    // Not through a lid that lies over it.
+    const ExpectedError error("it would touch screen.page.lid");
+    IWindow* underLid = get("covered")->createChild<Panel>();
+    underLid->setSize({50, 50, 0});
+    underLid->setTouchable(false);
+    EXPECT_FALSE(driver.tap("covered/Panel"));
 }
 
 TEST_F(DriverTest, ReportsWhatIsMissingOnce) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qf {
+
+/// Opens a web page as the desktop opens one, with the program that the desktop has for it. The address is handed to
+/// that program as its one argument, never through a shell.
+class PageOpener {
+public:
+    /// The freedesktop.org program that opens an address in the program the user chose for it.
+    static constexpr const char* kDesktopOpener = "xdg-open";
+
+    /// With no program, as for a game that nobody watches, it only says which page it leaves unopened.
+    explicit PageOpener(std::string program = kDesktopOpener) : m_program(std::move(program)) {}
+
+    /// Whether the program was started with the page; an address that is not a web page's is refused. Whatever
+    /// fails is said in the log, with the address, so that the player may open it by hand.
+    bool open(std::string_view url) const;
+
+    static bool isWebPage(std::string_view url);
+
+private:
+    std::string m_program;
+};
+
+} // namespace qf
