@@ -701,6 +701,42 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
         collectListsHidingMore(*child, layer, walk, drawn, inner, found);
 }
 
+/// The picture of the fade that the sample layouts lay over a list's bottom edge as its sign of more.
+constexpr std::string_view kFadeOfMore = "fade_more";
+
+/// A fade of more, beside the list, that lies over the list's bottom edge.
+bool isFadeOverTheBottom(IWindow& window, IWindow& list) {
+    auto* picture = dynamic_cast<Picture*>(&window);
+    if (!picture || !picture->isVisible() || picture->getAlpha() <= 0 || !picture->getPieceInfo() ||
+        picture->getPieceInfo()->getId() != kFadeOfMore)
+        return false;
+    const Rect view = windowRect(list);
+    const Rect fade = windowRect(window);
+    const Vector3 probe{view.at({0.5F, 1, 0}).x, view.bottom - kMoreProbe, 0};
+    // A picture that stands over the middle of the rows, such as a sign that the list is empty, is no fade of more.
+    return fade.contains(probe) && fade.top > view.at({0.5F, 0.5F, 0}).y;
+}
+
+void collectSignsOfNothing(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
+        list && window.getParent() && scrollsDown(*list) && !isPulledDown(*list) && !list->isDragging()) {
+        const Rect shown = windowRect(window).intersect(clip);
+        if (!shown.isEmpty() && !runsOnBelow(*list)) {
+            for (IWindow* beside : window.getParent()->getChildren()) {
+                if (beside != &window && isFadeOverTheBottom(*beside, window)) {
+                    found.push_back(formatText("#0 says there is more below #1, whose rows end in sight",
+                                               pathOf(*beside), pathOf(window)));
+                }
+            }
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectSignsOfNothing(*child, inner, found);
+}
+
 /// The list that brings the window up from under its bottom edge, if any: past a row's own sideways list, which
 /// carries the window along the row, to the list that carries the row.
 ScrollContainer* listOf(const IWindow& window) {
@@ -981,6 +1017,12 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findSignsOfNothing(IWindow& layer) {
+    std::vector<std::string> found;
+    collectSignsOfNothing(layer, screenRect(), found);
+    return found;
+}
+
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
     std::vector<std::string> found;
     collectTextsCutAtTheListsTop(layer, found);
@@ -1015,9 +1057,9 @@ std::vector<std::string> findAll() {
             found.insert(found.end(), more.begin(), more.end());
         }
         layOut(*layer);
-        for (auto* find :
-             {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
-              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findTextsCutAtTheListsTop}) {
+        for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
+                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore,
+                           &findSignsOfNothing, &findTextsCutAtTheListsTop}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

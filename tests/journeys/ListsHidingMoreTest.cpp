@@ -130,6 +130,16 @@ TEST_F(ListsHidingMoreTest, TheScrollBarIsASignWhileItShows) {
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
 }
 
+TEST_F(ListsHidingMoreTest, AFadeOverAListWhoseLastRowIsInSightTellsOfMoreThatIsNot) {
+    loadList(2, {}, kFade);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()),
+                ElementsAre(HasSubstr("says there is more below screen.box.list, whose rows end in sight")));
+    List& scrolled = loadList(4, {}, kFade);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()), IsEmpty());
+    scrolled.setScrollPosition(0, 60, 0);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()), ElementsAre(HasSubstr("box.list, whose rows end")));
+}
+
 TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
     loadList(4, kFade);
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
