@@ -780,6 +780,68 @@ void collectTextsCutAtTheListsTop(IWindow& window, std::vector<std::string>& fou
         collectTextsCutAtTheListsTop(*child, found);
 }
 
+/// The pictures of the list's rows, but not those of a list within them, which is judged on its own.
+void collectRowsPictures(IWindow& window, std::vector<std::pair<IWindow*, Rect>>& pictures) {
+    for (IWindow* child : window.getChildren()) {
+        if (!child->isVisible() || child->hasWindowState(WINDOW_STATE_NOT_DRAWN) || child->getAlpha() <= 0 ||
+            dynamic_cast<ScrollContainer*>(child))
+            continue;
+        if (auto* picture = dynamic_cast<Picture*>(child);
+            picture && picture->getBlendMode() != IWindow::BlendMode::Additive) {
+            if (const auto rect = pictureRect(*picture))
+                pictures.emplace_back(child, *rect);
+        }
+        collectRowsPictures(*child, pictures);
+    }
+}
+
+void collectRowsCutAtTheListsBottom(IWindow& window, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    // Rows that run on below pass out of sight by its bottom edge on purpose, as they do below a list that the slider
+    // holding it brings up; so does a map or a scene that scrolls about, which holds no rows.
+    auto* list = dynamic_cast<ScrollContainer*>(&window);
+    const bool holdsRows =
+        dynamic_cast<List*>(&window) || dynamic_cast<GridList*>(&window) || dynamic_cast<FastScroll*>(&window);
+    if (list && holdsRows && !list->hasScrollState(SCROLL_STATE_NO_CLIP) && !dynamic_cast<Slider*>(list->getParent()) &&
+        !(list->hasScrollState(SCROLL_STATE_VERTICAL) && runsOnBelow(*list)) && !isPulledDown(*list)) {
+        const Rect view = windowRect(window);
+        std::vector<std::pair<IWindow*, Rect>> pictures;
+        collectRowsPictures(window, pictures);
+        const auto cut =
+            std::ranges::max_element(pictures, {}, [](const auto& picture) { return picture.second.bottom; });
+        if (cut != pictures.end() && cut->second.top < view.bottom && cut->second.bottom - view.bottom > kCutSlack) {
+            found.push_back(formatText("#0 is cut #1 by the bottom of #2, which shows all of its rows",
+                                       pathOf(*cut->first),
+                                       static_cast<int>(std::ceil(cut->second.bottom - view.bottom)), pathOf(window)));
+        }
+    }
+    for (IWindow* child : window.getChildren())
+        collectRowsCutAtTheListsBottom(*child, found);
+}
+
+/// A shade that dims what lies under it is a plain colour as tall as the screen.
+void collectBareStrips(IWindow& window, const Rect& screen, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    if (dynamic_cast<const ColorStyle*>(window.getBgStyle())) {
+        const Rect shade = windowRect(window);
+        const bool isAsTallAsTheScreen =
+            shade.top <= screen.top + kEdgeSlack && shade.bottom >= screen.bottom - kEdgeSlack;
+        if (isAsTallAsTheScreen && shade.width() >= screen.width() / 2) {
+            const float left = shade.left - screen.left;
+            const float right = screen.right - shade.right;
+            if (std::max(left, right) > kEdgeSlack) {
+                found.push_back(formatText("#0 shades the screen but leaves #1 of its #2 bare", pathOf(window),
+                                           static_cast<int>(std::ceil(std::max(left, right))),
+                                           left > right ? "left" : "right"));
+            }
+        }
+    }
+    for (IWindow* child : window.getChildren())
+        collectBareStrips(*child, screen, found);
+}
+
 /// The layers that the checks judge, as `findAll` says.
 std::vector<IWindow*> judgedLayers() {
     const UiSystem& ui = *UiSystem::getInstance();
@@ -1017,6 +1079,18 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer) {
+    std::vector<std::string> found;
+    collectRowsCutAtTheListsBottom(layer, found);
+    return found;
+}
+
+std::vector<std::string> findBareStrips(IWindow& layer) {
+    std::vector<std::string> found;
+    collectBareStrips(layer, screenRect(), found);
+    return found;
+}
+
 std::vector<std::string> findSignsOfNothing(IWindow& layer) {
     std::vector<std::string> found;
     collectSignsOfNothing(layer, screenRect(), found);
@@ -1057,9 +1131,10 @@ std::vector<std::string> findAll() {
             found.insert(found.end(), more.begin(), more.end());
         }
         layOut(*layer);
-        for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
-                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore,
-                           &findSignsOfNothing, &findTextsCutAtTheListsTop}) {
+        for (auto* find :
+             {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
+              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findSignsOfNothing,
+              &findTextsCutAtTheListsTop, &findRowsCutAtTheListsBottom, &findBareStrips}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

@@ -46,6 +46,12 @@ std::vector<std::string> findSignsOfNothing(IWindow& layer);
 /// A text cut by the top edge of the list that it scrolls in, while the list still shows its beginning: a row's text
 /// that rises above the row, or a first row that starts above the list.
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer);
+/// A picture of a row cut by the bottom edge of a list that shows all of its rows, such as a head shrunk about its
+/// middle that reaches below its cell.
+std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer);
+/// A shade as tall as the screen, a plain colour that dims what lies under it, that leaves a strip at a side of the
+/// screen bare.
+std::vector<std::string> findBareStrips(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
 
