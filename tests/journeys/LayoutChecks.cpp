@@ -484,7 +484,9 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
         // A line broken at the width may end in the space after its last word.
         const float slack = label->getTextStyle() & TextStyle::Wrap ? kTextInset : kBearing;
         const Rect text = box ? shownRect(window, box->first, box->second).inset(slack) : Rect{};
-        const Rect room = windowRect(window);
+        // Its margins keep the text off what the window draws at its sides, such as the folds of a title's ribbon.
+        const Vector4& margin = label->getTextMargin();
+        const Rect room = shownRect(window, {margin.z, 0, 0}, {label->getWidth() - margin.w, label->getHeight(), 0});
         if (box && !text.intersect(clip).isEmpty() && (text.left < room.left || text.right > room.right)) {
             found.push_back(formatText("#0: \"#1\" is #2 wide, in a window #3 wide", pathOf(window), label->getText(),
                                        static_cast<int>(text.width() + 2 * slack), static_cast<int>(room.width())));
