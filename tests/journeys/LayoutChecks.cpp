@@ -484,8 +484,10 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
         // A line broken at the width may end in the space after its last word.
         const float slack = label->getTextStyle() & TextStyle::Wrap ? kTextInset : kBearing;
         const Rect text = box ? shownRect(window, box->first, box->second).inset(slack) : Rect{};
-        // Its margins keep the text off what the window draws at its sides, such as the folds of a title's ribbon.
-        const Vector4& margin = label->getTextMargin();
+        // Its margins keep a line off what the window draws at its sides, such as the folds of a title's ribbon. A text
+        // that wraps is broken at the window's own width, and judged by it.
+        const bool wraps = label->getTextStyle() & TextStyle::Wrap;
+        const Vector4 margin = wraps ? Vector4{} : label->getTextMargin();
         const Rect room = shownRect(window, {margin.z, 0, 0}, {label->getWidth() - margin.w, label->getHeight(), 0});
         if (box && !text.intersect(clip).isEmpty() && (text.left < room.left || text.right > room.right)) {
             found.push_back(formatText("#0: \"#1\" is #2 wide, in a window #3 wide", pathOf(window), label->getText(),
@@ -844,6 +846,13 @@ void collectBareStrips(IWindow& window, const Rect& screen, std::vector<std::str
         collectBareStrips(*child, screen, found);
 }
 
+/// What a walk that collects faults finds.
+std::vector<std::string> collectedBy(const std::function<void(std::vector<std::string>&)>& collect) {
+    std::vector<std::string> found;
+    collect(found);
+    return found;
+}
+
 /// The layers that the checks judge, as `findAll` says.
 std::vector<IWindow*> judgedLayers() {
     const UiSystem& ui = *UiSystem::getInstance();
@@ -1044,33 +1053,24 @@ std::vector<std::string> findTextsInARing(IWindow& layer) {
 }
 
 std::vector<std::string> findUnpinnedCornerControls(IWindow& screen) {
-    std::vector<std::string> found;
-    collectUnpinnedCornerControls(screen, screen, screenRect(), found);
-    return found;
+    return collectedBy(
+        [&](std::vector<std::string>& found) { collectUnpinnedCornerControls(screen, screen, screenRect(), found); });
 }
 
 std::vector<std::string> findControlsAtTheSide(IWindow& layer) {
-    std::vector<std::string> found;
-    collectControlsAtTheSide(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectControlsAtTheSide(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findZeroBadges(IWindow& layer) {
-    std::vector<std::string> found;
-    collectZeroBadges(layer, found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectZeroBadges(layer, found); });
 }
 
 std::vector<std::string> findOverflowingTexts(IWindow& layer) {
-    std::vector<std::string> found;
-    collectOverflowingTexts(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectOverflowingTexts(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findStrayEffects(IWindow& layer) {
-    std::vector<std::string> found;
-    collectStrayEffects(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectStrayEffects(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findListsHidingMore(IWindow& layer) {
@@ -1082,27 +1082,19 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
 }
 
 std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer) {
-    std::vector<std::string> found;
-    collectRowsCutAtTheListsBottom(layer, found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectRowsCutAtTheListsBottom(layer, found); });
 }
 
 std::vector<std::string> findBareStrips(IWindow& layer) {
-    std::vector<std::string> found;
-    collectBareStrips(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectBareStrips(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findSignsOfNothing(IWindow& layer) {
-    std::vector<std::string> found;
-    collectSignsOfNothing(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectSignsOfNothing(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
-    std::vector<std::string> found;
-    collectTextsCutAtTheListsTop(layer, found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectTextsCutAtTheListsTop(layer, found); });
 }
 
 std::vector<std::string> findOversizedBoxes() {
@@ -1145,9 +1137,7 @@ std::vector<std::string> findAll() {
 }
 
 std::vector<std::string> findSmallFigures(IWindow& layer) {
-    std::vector<std::string> found;
-    collectSmallFigures(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectSmallFigures(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findAllSmallFigures() {
