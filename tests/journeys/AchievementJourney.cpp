@@ -140,11 +140,14 @@ TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
     EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
     EXPECT_EQ(cash(), before + 30);
 
-    // A quest's claim that the server refuses names no quest: the line keeps its button, and the next tap claims.
+    // A quest's claim that the server refuses names no quest: the line keeps its button and its frame, and the next
+    // tap claims.
     server().once([](Session& session, const MsgTakeDailyQuestReq&) { session.send(MsgTakeDailyQuestResult{}); });
     tap("PanelEarnCoinItem[0]/m_BtnClaim");
     wait(1.5f);
     EXPECT_EQ(cash(), before + 30);
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[0]/m_Panel5"));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[0]/m_BtnClaim"));
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(rows().at(0), "Q1");
     tap("PanelEarnCoinItem[0]/m_BtnClaim");

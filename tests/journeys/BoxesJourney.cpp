@@ -1,3 +1,4 @@
+#include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
@@ -16,8 +17,10 @@
 #include "game/common/view/VykScreen.h"
 #include "game/legionwar/view/MsgBoxLegionShipList.h"
 #include "game/login/model/HandlerLogin.h"
+#include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxLevelUp.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -26,6 +29,7 @@
 #include "net/local/StoreMessages.h"
 #include "platform/audio/SoundAdaptor.h"
 #include "platform/system/ISystemUtil.h"
+#include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Mall.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
@@ -53,7 +57,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswer) {
+TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswerAndAReplacedOneHearsNo) {
     confirm("First?", record("first yes"), {.onNo = record("first no")});
     confirm("Second?", record("second yes"));
     expect("m_LblMessage", "Second?");
@@ -61,8 +65,34 @@ TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswer) {
     confirm("Third?", record("third yes"), {.onNo = record("third no")});
     back();
     wait(0.1f);
-    EXPECT_THAT(heard, ElementsAre("second yes", "third no"));
+    EXPECT_THAT(heard, ElementsAre("first no", "second yes", "third no"));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+TEST_F(BoxesJourney, AReplacedQuestionTellsItsAskerSoUnlessTheSameAskerAsksAgain) {
+    std::vector<MsgBoxEvent> answers;
+    const Callback<const MsgBoxEvent&> asker{&caller,
+                                             [&answers](const MsgBoxEvent& answer) { answers.push_back(answer); }};
+    // The same asker with the same handler only brings its question up to date.
+    ask({.message = "Waiting 1 s", .buttons = MsgBoxEvent::Ok}, asker);
+    ask({.message = "Waiting 2 s", .buttons = MsgBoxEvent::Ok}, asker);
+    wait(0.1f);
+    EXPECT_TRUE(answers.empty());
+
+    confirm("Retry?", record("retry yes"), {.onNo = record("retry no"), .onReplaced = record("retry replaced")});
+    wait(0.1f);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].button, MsgBoxEvent::Close);
+    EXPECT_TRUE(answers[0].replaced);
+
+    alert("Something else", record("alert closed"));
+    wait(0.1f);
+    // A box that takes its own question away leaves another's to its asker.
+    EXPECT_FALSE(MsgBoxCommon::getInstance()->closeIfAskedBy(caller.getDispatcherId()));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("retry replaced", "alert closed"));
+    EXPECT_EQ(answers.size(), 1U);
 }
 
 TEST_F(BoxesJourney, AConfirmationShowsTheButtonsAskedForAndHearsEveryAnswerButYesAsNo) {
@@ -382,6 +412,60 @@ TEST_F(BoxesJourney, WhatAsksForABoxAsTheGameEndsFindsNoneAndTheNextLaunchBuilds
     wait(0.1f);
     EXPECT_THAT(heard, ElementsAre("answered"));
 }
+
+struct DeviceShape {
+    const char* name;
+    PixelSize size;
+};
+
+class BoxesBesideJourney : public JourneyTest, public testing::WithParamInterface<DeviceShape> {
+protected:
+    void SetUp() override {
+        deviceSize = GetParam().size;
+        ASSERT_TRUE(launch());
+    }
+
+    /// A point that no frame of a box covers: at the screen's edge, whatever its shape.
+    static Vector3 beside(float down) {
+        constexpr float kInsideTheEdge = 0.01f;
+        return Driver::pointIn(*UiSystem::getInstance()->getModalScreen(), kInsideTheEdge, down);
+    }
+};
+
+TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheScreen) {
+    const struct {
+        std::string_view name;
+        PanelModal* box;
+        /// A part of the box that is not one of the controls that keep it open.
+        std::string_view background;
+    } boxes[] = {
+        {"MsgBoxDiceSelect", MsgBoxDiceSelect::getInstance(), "MsgBoxDiceSelect/m_Panel"},
+        {"MsgBoxCardCollectionAddPlanView", MsgBoxCardCollectionAddPlanView::getInstance(),
+         "MsgBoxCardCollectionAddPlanView/m_PanelDialog"},
+        {"MsgBoxLevelUp", MsgBoxLevelUp::getInstance(), "MsgBoxLevelUp"},
+    };
+    for (const auto& sample : boxes) {
+        SCOPED_TRACE(sample.name);
+        for (const float down : {0.05f, 0.5f, 0.95f}) {
+            ASSERT_TRUE(sample.box->showModal());
+            ASSERT_TRUE(await(sample.name));
+            driver().tapAt(beside(down));
+            wait(0.1f);
+            EXPECT_FALSE(isShown(sample.name)) << "touched at " << down << " of the height";
+        }
+        ASSERT_TRUE(sample.box->showModal());
+        ASSERT_TRUE(await(sample.background));
+        tap(sample.background);
+        wait(0.1f);
+        EXPECT_FALSE(isShown(sample.name));
+    }
+    EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoxesBesideJourney,
+                         testing::Values(DeviceShape{"4x3", {1024, 768}}, DeviceShape{"16x9", {1138, 640}},
+                                         DeviceShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<DeviceShape>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qf

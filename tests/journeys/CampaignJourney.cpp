@@ -266,6 +266,29 @@ TEST_F(CampaignJourney, ClaimsAStarChest) {
     expect("MsgBoxStarAward/m_LblTip", "Claimed");
 }
 
+TEST_F(CampaignJourney, TheFirstChestGlowsWhenReadyAndGivesAllItShows) {
+    progress() = {};
+    progress().setStars(1, {3, 3});
+    launchAt("1000");
+    EXPECT_TRUE(driver().awaitThat("the ready chest's glow", [&] { return isShown("m_PicBonus0/m_Particle"); }));
+    EXPECT_FALSE(isShown("m_PicBonus1/m_Particle"));
+    wait(2);
+    shot("ready");
+    tap("m_PicBonus0");
+    // The box says which chest it is, true before and after its stars are reached, and all that it holds.
+    expect("MsgBoxStarAward/m_LblTitle", "A chest for 6");
+    expect("MsgBoxStarAward/ButtonReward[0]", "2000");
+    expect("MsgBoxStarAward/ButtonReward[1]", "20");
+    constexpr int64_t kChestEnergy = 20;
+    const int64_t energy = HandlerRole::getInstance()->getEnergy();
+    tap("MsgBoxStarAward/m_BtnOk");
+    await("MsgBoxReward");
+    const std::vector<std::string> told = dismissNotices();
+    EXPECT_THAT(told, testing::Contains(testing::HasSubstr("2,000")));
+    EXPECT_THAT(told, testing::Contains(testing::HasSubstr("Energy x20")));
+    EXPECT_EQ(HandlerRole::getInstance()->getEnergy(), energy + kChestEnergy);
+}
+
 TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
     progress() = {};
     progress().setStars(1, {1, 1, 1, 1, 1});

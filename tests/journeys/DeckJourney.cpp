@@ -281,6 +281,30 @@ TEST_F(DeckJourney, TabsAndPlacesShowWhatLevelsOpenThem) {
     EXPECT_THAT(toArtifacts->getTip(), testing::Not(testing::IsEmpty()));
 }
 
+TEST_F(DeckJourney, ACardBeyondTheOpenSlotsIsRefusedAndTheEditorSaysWhy) {
+    prepare();
+    ASSERT_TRUE(launch());
+    openEditor();
+    // Two more fill the five slots of level 8; a sixth does not go in.
+    std::vector<int64_t> others;
+    for (const auto& [id, isMarked] : choices())
+        if (!isMarked)
+            others.push_back(id);
+    ASSERT_GE(others.size(), 3U);
+    check(others[0]);
+    check(others[1]);
+    ASSERT_EQ(editor().getDeck().getCards().size(), 5U);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    check(others[2]);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "All 5 slots of the deck are taken. The next opens at level");
+    wait(1);
+    shot("full");
+    dismissNotices();
+    EXPECT_EQ(editor().getDeck().getCards().size(), 5U);
+    expectMarksOf(editor().getDeck().getCards());
+}
+
 TEST_F(DeckJourney, LeavingTheEditorAsksOnlyAfterAChange) {
     prepare();
     ASSERT_TRUE(launch());

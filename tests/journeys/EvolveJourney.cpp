@@ -8,6 +8,7 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
@@ -31,6 +32,9 @@ constexpr int kInstructor = 34; ///< A Dawn Knight, whose first skill may be inh
 constexpr int kTaughtSkill = 503;
 constexpr int64_t kHammer = 1; ///< An artifact of level 4, with 14 of the 20 pieces that its next level takes.
 constexpr int kHammerPieces = 20101;
+constexpr float kFrameSeconds = 1.0f / 30;
+constexpr int kEvolvingShotFrame = 30; ///< A second into the show.
+constexpr int kEvolveShowFrames = 180;
 
 class EvolveJourney : public JourneyTest {
 protected:
@@ -98,9 +102,18 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     const int64_t gold = HandlerRole::getInstance()->getGold();
     pressTwice("m_BtnEvolve");
     await("MsgBoxEvolveDisplay");
-    wait(1);
-    shot("evolving");
-    wait(5);
+    // The burst follows the absorb flash.
+    const auto* boom = MsgBoxEvolveDisplay::getInstance()->find<Sprite>(
+        "m_PanelEvolveResult/m_PanelActDisplay/m_PanelEvolveBoom/m_SpriteEvolveBoom");
+    ASSERT_TRUE(boom);
+    bool burst = false;
+    for (int frame = 1; frame <= kEvolveShowFrames; ++frame) {
+        wait(kFrameSeconds);
+        burst = burst || boom->isPlaying();
+        if (frame == kEvolvingShotFrame)
+            shot("evolving");
+    }
+    EXPECT_TRUE(burst) << "the burst never played";
     expect("MsgBoxEvolveDisplay/m_LblEvolveSuccessTip", "The card has evolved!");
     shot("evolved");
     // The result dims the screen below it.

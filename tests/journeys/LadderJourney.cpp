@@ -16,6 +16,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -59,6 +60,16 @@ protected:
     void playFight() {
         playToResult();
         leaveResult();
+    }
+
+    /// A fight won, and the ladder's cool-down running after it.
+    void coolDown() {
+        forceOutcome(sandbox(), true);
+        enterLadder();
+        tap(kFirstFight);
+        playFight();
+        ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
+        wait(1.5f);
     }
 };
 
@@ -168,12 +179,7 @@ TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot)
 }
 
 TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
-    forceOutcome(sandbox(), true);
-    enterLadder();
-    tap(kFirstFight);
-    playFight();
-    ASSERT_TRUE(driver().awaitThat("the cool-down", [&] { return pvp().ladderCooldownEnd > 0; }));
-    wait(1.5f);
+    coolDown();
     EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
     const int64_t cashBefore = cash();
     tap(kFirstFight);
@@ -192,6 +198,30 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     // The fight during the cool-down was never sent: the rest was bought instead.
     EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
     EXPECT_THAT(sandbox().messages().received<MsgChargeTounament>(), SizeIs(2));
+}
+
+TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterTheReconnect) {
+    coolDown();
+    tap(kFirstFight);
+    ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
+
+    const ToleratedError lost("receive message failed");
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the question about the break", [&] {
+        return driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+    }));
+    wait(0.1f);
+    EXPECT_FALSE(RequestBuyPvpATL::isRunning(MsgChargeTounament::CHARGE_TYPE::ClassicTime));
+    answer("m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    wait(1);
+    dismissNotices();
+
+    tap(kFirstFight);
+    ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitQuestion("Bought."));
+    EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
 }
 
 TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {

@@ -4,6 +4,7 @@
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -84,6 +85,39 @@ TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
     EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
     shot("my-ship");
+}
+
+// A transport carries the power and the treasure that its editor showed for its team, in the list of the player's own.
+TEST_F(LegionShipWarJourney, ATransportCarriesThePowerAndTreasureThatItsEditorShowed) {
+    const auto numberIn = [this](std::string_view path) {
+        const auto* label = dynamic_cast<const RichLabel*>(driver().find(path));
+        std::string digits;
+        std::ranges::copy_if(label ? label->getText() : std::string(), std::back_inserter(digits),
+                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        return digits;
+    };
+    ASSERT_TRUE(enterWarPage(false));
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnTreasure"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll") &&
+                tap("m_ScrollCards/ButtonCardHead[1]/m_SelectAll"));
+    ASSERT_TRUE(tap("m_TabHeroes"));
+    wait(0.2f);
+    ASSERT_TRUE(tap("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll"));
+    wait(0.2f);
+    const std::string power = numberIn("m_PanelTitleLegion/m_PanelPower/m_LblPower");
+    const std::string treasure = numberIn("m_PanelTitleLegion/m_PanelTreasure/m_LblTreasure");
+    ASSERT_FALSE(power.empty() || treasure.empty());
+    ASSERT_TRUE(tap("m_BtnSave") && awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnMyTeam"));
+    wait(1);
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    const std::string row = std::string(kShipList) + "/PanelLegionShipInfo[0]";
+    ASSERT_TRUE(await(row));
+    EXPECT_EQ(numberIn(row + "/m_LblPower"), power);
+    EXPECT_EQ(numberIn(row + "/m_LblTreasures"), treasure);
+    shot("my-ship-figures");
 }
 
 // The convoy's copies of the player's heroes stand in its editor as the player's own: at the player's level, whole.

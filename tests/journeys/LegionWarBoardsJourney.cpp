@@ -2,10 +2,12 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/JourneyTest.h"
@@ -173,6 +175,11 @@ TEST_F(LegionWarBoardsJourney, ReportsComeInTwoPagesShowBothTroopsAndAreNoLonger
     ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnSwitch"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_PanelPlayer"));
     EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_LblPlayerName1", "Varga <Red>"));
+    // Each side stands at its own level: the player's hero at the player's, the rival at the roster's.
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_LblPlayerLvl0",
+                       "Lv: " + std::to_string(HandlerRole::getInstance()->getLevel())));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_LblPlayerLvl1",
+                       "Lv: " + std::to_string(rivalNamed("Varga <Red>").level)));
     ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_BtnSwitch"));
     EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblPlayerLegion1", "Wild Host"));
     shot("reports-switched");

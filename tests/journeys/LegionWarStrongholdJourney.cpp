@@ -3,6 +3,7 @@
 #include "game/legionwar/model/NewWarRules.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Sandbox.h"
@@ -155,12 +156,14 @@ TEST_F(LegionWarStrongholdJourney, TheGarrisonShowsMonstersForAPriceAndMembersAt
     EXPECT_FALSE(isShown(row + "[0]/m_Panel0")) << "nobody attacks it";
     EXPECT_TRUE(isShown("MsgBoxLegionNewWarHoldTeam/m_Panel/m_Picture1"));
     shot("monsters");
+    const int64_t cash = HandlerRole::getInstance()->getCash();
     ASSERT_TRUE(tap(row + "[0]/m_Panel1/m_BtnDeck"));
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "Scout this troop's deck for 10 diamonds?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxPlayerInfo"));
     wait(1);
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 10) << "the scout is paid";
     expect("MsgBoxPlayerInfo/m_LblPlayerName", "Marsh Troll");
     EXPECT_EQ(server().received<MsgGuildWarMonsterDetailReq>().back().monsterId, kWildOutpost);
     for (int box = 0; box < 3 && (isShown("MsgBoxPlayerInfo") || isShown(kDetail)); ++box) {

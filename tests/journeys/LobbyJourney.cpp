@@ -1,9 +1,11 @@
 #include "base/StringBuilder.h"
+#include "game/common/model/FunctionId.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/VykScreen.h"
 #include "game/gem/model/GemFilters.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -22,6 +24,9 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Lobby.h"
 #include "tests/journeys/LoginJourney.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -60,6 +65,89 @@ TEST_F(LobbyJourney, ShowsThePlayer) {
     shot("lobby");
 }
 
+/// Whether one visible label below the window shows exactly the text: a title, a button or a tab, not a sentence.
+bool namesExactly(const IWindow& window, std::string_view name) {
+    if (!window.isVisible())
+        return false;
+    if (window.getShownText() == name)
+        return true;
+    return std::ranges::any_of(window.getChildren(),
+                               [name](const IWindow* child) { return namesExactly(*child, name); });
+}
+
+/// A place is called by one name: on the lobby's way in, in the box that tells it has opened, and on its own title;
+/// and so is each part of it that opens apart.
+TEST_F(LobbyJourney, EachPlaceHasOneNameWhereverItIsNamed) {
+    struct Place {
+        std::string_view way;
+        bool isInMenu = false;
+        std::optional<E_FUNCTION_ID> function;
+    };
+    using enum E_FUNCTION_ID;
+    const Place places[] = {{.way = "m_BtnUpgrade", .function = GrowthHub},
+                            {.way = "m_BtnShop", .function = DrawShop},
+                            {.way = "m_BtnPiece"},
+                            {.way = "m_BtnActivity", .function = ActivityHub},
+                            {.way = "m_BtnAchievement", .isInMenu = true}};
+    struct Part {
+        std::string_view place;
+        std::string_view way;
+        E_FUNCTION_ID function;
+        ScreenId screen;
+        bool isNamedOnItsWay = true;
+    };
+    const Part parts[] = {{"m_BtnUpgrade", "m_BtnCard/m_BtnCard", CardUpgrade, ScreenId::CardUpgrade, false},
+                          {"m_BtnShop", "m_Btn1/m_Button", CardTemple, ScreenId::BuyCardNHero},
+                          {"m_BtnShop", "m_Btn2/m_Button", HeroRecruit, ScreenId::HeroBuyResult},
+                          {"m_BtnShop", "m_Btn3/m_Button", GemDraw, ScreenId::GemDrawSelect},
+                          {"m_BtnShop", "m_Btn4/m_Button", SkillDraw, ScreenId::SkillDrawSelect}};
+    ASSERT_TRUE(launch());
+    const auto enter = [&](const Place& place) {
+        if (place.isInMenu) {
+            tap("m_BtnMenu");
+            awaitScreen(ScreenId::LobbyMenu);
+        }
+        const std::string name = driver().text(formatText("#0/m_LblName", place.way));
+        tap(place.way);
+        wait(1);
+        return name;
+    };
+    const auto shown = [&]() -> const IWindow& {
+        if (const IWindow* box = driver().find("MsgBoxAchievement"))
+            return *box;
+        return *ScreenMgr::getInstance()->getScreenById(ScreenMgr::getInstance()->getCurScreenId());
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.way);
+        const std::string name = enter(place);
+        ASSERT_FALSE(name.empty());
+        if (place.function)
+            EXPECT_EQ(FunctionLockConfig::getFunctionNameById(*place.function), name) << "in the box that opens it";
+        EXPECT_TRUE(namesExactly(shown(), name)) << "on its title";
+        dismissBoxes();
+        ASSERT_TRUE(goToLobby());
+    }
+    for (const Part& part : parts) {
+        const std::string name = FunctionLockConfig::getFunctionNameById(part.function);
+        SCOPED_TRACE(name);
+        enter({.way = part.place});
+        if (part.isNamedOnItsWay)
+            EXPECT_TRUE(namesExactly(shown(), name)) << "on its way in";
+        tap(part.way);
+        ASSERT_TRUE(awaitScreen(part.screen));
+        wait(1);
+        EXPECT_TRUE(namesExactly(shown(), name)) << "on its title";
+        ASSERT_TRUE(goToLobby());
+    }
+
+    // The fund is a page of the events, where it opens under its own tab.
+    const std::string events = driver().text("m_BtnActivity/m_LblName");
+    const std::string fund = enter({.way = "m_BtnFinancial"});
+    EXPECT_TRUE(namesExactly(shown(), events));
+    EXPECT_TRUE(namesExactly(shown(), fund));
+    shot("fund");
+}
+
 TEST_F(LobbyJourney, ReadsMailAndClaimsAReward) {
     ASSERT_TRUE(launch());
     const int64_t gold = player().getGold();
@@ -80,6 +168,10 @@ TEST_F(LobbyJourney, ReadsMailAndClaimsAReward) {
     expect("PanelRewardDetail/m_LblTitle", "Arena prize: rank 14");
     tap("m_BtnClaim");
     await("m_LblClaimed");
+    // What the mail gave is told.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "5,000");
+    dismissNotices();
     ASSERT_TRUE(goToLobby());
     expect("m_LblCoin", StringUtilEx::formatInt64(gold + 5000));
     expect("m_BtnMail/m_LblCount", "4");

@@ -5,6 +5,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
@@ -255,6 +257,18 @@ TEST_F(MazeJourney, ALostRollAndALostChestComeAgainThroughAReconnect) {
     playFight();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Maze);
     expect("m_LblProgress", "7/14");
+}
+
+TEST_F(MazeJourney, TheDieClosesOnATouchBesideItOnTheWidestScreen) {
+    deviceSize = {2340, 1080};
+    enter();
+    tap("m_BtnRemoteDice");
+    ASSERT_TRUE(await("PanelMazeDice/m_Button0"));
+    constexpr float kInsideTheEdge = 0.01f;
+    driver().tapAt(Driver::pointIn(*UiSystem::getInstance()->getModalScreen(), kInsideTheEdge, 0.5f));
+    wait(0.1f);
+    EXPECT_FALSE(isShown("PanelMazeDice"));
+    EXPECT_TRUE(sandbox().messages().received<MsgMazeRollDice>().empty());
 }
 
 TEST_F(MazeJourney, ABoughtDieRollsTheChosenFaceAndBoughtEnergyShowsAtOnce) {

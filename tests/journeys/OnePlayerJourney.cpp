@@ -68,6 +68,30 @@ TEST_F(OnePlayerJourney, TheCrusadesHeroStandsAtThePlayersLevelAndWhole) {
     EXPECT_EQ(copy.m_nHp, copy.m_nMaxHp);
 }
 
+// The player's power is the one that their deck shows, wherever the server names it: in the profile that the piece
+// plunder and the rankings show, and as the crusade's best, which is that of the strongest deck.
+TEST_F(OnePlayerJourney, ThePlayersPowerIsThatOfTheDeckTheyPlay) {
+    ASSERT_TRUE(launch());
+    HandlerRole& role = *HandlerRole::getInstance();
+    int best = 0;
+    std::vector<int> deckIds;
+    for (const CARDGROUP_INFO& deck : role.getCardGroups())
+        deckIds.push_back(deck.groupId);
+    ASSERT_GE(deckIds.size(), 2U);
+    for (const int deckId : deckIds) {
+        SCOPED_TRACE(deckId);
+        role.requestSwitchCardGroup(deckId);
+        wait(0.2f);
+        ASSERT_EQ(role.getCurrGroupId(), deckId);
+        EXPECT_EQ(role.getProfile().power, role.getCurrGroupPower());
+        best = std::max(best, role.getCurrGroupPower());
+    }
+    EXPECT_GT(best, 0);
+    HandlerCrusade::getInstance()->queryCurrentState();
+    wait(0.2f);
+    EXPECT_EQ(HandlerCrusade::getInstance()->getMaxCombatPower(), best);
+}
+
 // A player who has chosen no face shows as the guide of his gender wherever he is drawn, in the lobby's head as in a
 // box that asks the game for his face itself.
 TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideEverywhere) {

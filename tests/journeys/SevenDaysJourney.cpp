@@ -42,9 +42,9 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     expect("m_PanelRight/m_LblScore", "1,000");
     EXPECT_EQ(HandlerActivity::getInstance()->getCurrSevenDayClaimCount(-1), 4);
     // The claim comes first; the task under way and those not begun follow in the server's order.
-    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with diamonds 3 times");
+    expect("m_List/PanelSevenDayTaskItem[0]", "Each card draw with diamonds scores, up to 3");
     expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
-    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the wheel 10 times");
+    expect("m_List/PanelSevenDayTaskItem[1]", "Each spin of the wheel scores, up to 10");
     shot("tasks");
 
     server().refuseOnce<MsgHappyTakeTaskAwardReq, MsgHappyTakeTaskAwardRes>(E_HAPPYDAY_RES::NoClaimsLeft);
@@ -54,6 +54,9 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     dismissNotices();
     EXPECT_EQ(score(), 1'000);
 
+    // Two of three draws are done and none is paid: the claim pays both, at the row's 50 each.
+    expect("m_List/PanelSevenDayTaskItem[0]/m_LblScore", "X50");
+    expect("m_List/PanelSevenDayTaskItem[0]/m_LblPercent", "2/3");
     tap("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim");
     wait(0.5f);
     dismissNotices();
@@ -83,7 +86,7 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
     // Today's way to the gamble board leads to its tab of the hub.
     tap("m_TabBar/TabButton[1]");
     wait(0.5f);
-    expect("m_List/PanelSevenDayTaskItem[1]", "Spin the wheel");
+    expect("m_List/PanelSevenDayTaskItem[1]", "spin of the wheel");
     tap("m_List/PanelSevenDayTaskItem[1]/m_BtnGo");
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
     back();
@@ -94,7 +97,7 @@ TEST_F(SevenDaysJourney, ATaskIsClaimedAndARefusalLeavesTheListUsable) {
 
 TEST_F(SevenDaysJourney, CardPackTasksLeaveOnceThePacksClose) {
     ASSERT_TRUE(openSevenDays());
-    expect("m_List/PanelSevenDayTaskItem[3]", "Buy card packs 2 times");
+    expect("m_List/PanelSevenDayTaskItem[3]", "Each card pack bought scores, up to 2");
 
     // The packs' activity closes while the screen is open: its task leaves at the next tick, the others stay.
     constexpr E_ACTIVITY_STATE_TYPE kCardPacks = 1;
@@ -103,13 +106,13 @@ TEST_F(SevenDaysJourney, CardPackTasksLeaveOnceThePacksClose) {
     server().push(closed);
     wait(1.5f);
     EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
-    expect("m_List/PanelSevenDayTaskItem[2]", "Buy energy 2 times");
+    expect("m_List/PanelSevenDayTaskItem[2]", "Each energy purchase scores, up to 2");
 
     // Nor does a refresh bring it back.
     HandlerActivity::getInstance()->requestSevenDayCfg();
     wait(0.5f);
     EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[3]"));
-    expect("m_List/PanelSevenDayTaskItem[0]", "Draw cards with diamonds 3 times");
+    expect("m_List/PanelSevenDayTaskItem[0]", "Each card draw with diamonds scores, up to 3");
 }
 
 TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {

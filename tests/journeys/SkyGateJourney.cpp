@@ -7,6 +7,7 @@
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/ScreenSkyGate.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SkyGate.h"
@@ -170,6 +171,14 @@ TEST_F(SkyGateJourney, SweepsTheGatesOfTheBestClimbAndShowsWhatItBrought) {
     await("MsgboxSkyGateClear/PanelGatePassClearNormalItem");
     shot("result");
     expect("MsgboxSkyGateClear/PanelGatePassClearNormalItem[0]/m_RewardCount", "X1000  x2");
+    // The premium currency goes by its own name, as in the title bar and the stores.
+    std::vector<std::string> names;
+    for (int row = 0; const auto* name = dynamic_cast<const RichLabel*>(driver().find(
+                          "MsgboxSkyGateClear/PanelGatePassClearNormalItem[" + std::to_string(row) + "]/m_RewardName"));
+         ++row)
+        names.push_back(name->getText());
+    EXPECT_THAT(names, testing::Contains("Diamonds"));
+    EXPECT_THAT(names, testing::Not(testing::Contains("Gems")));
     tap("m_Button2");
     wait(0.5f);
     shot("second page");

@@ -195,7 +195,12 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     expect("PanelRechargeItem[2]", "+10% bonus");
     expect(kGem300, "$ 4.99");
     expect("PanelVIPMallItem[1]", "7 days");
-    expect("PanelFirstRechargeReward", "Sister Maren"); // the first purchase's hero
+    // The first purchase's hero is one that a player who has never paid does not hold yet.
+    expect("PanelFirstRechargeReward", "Morvane");
+    constexpr int32_t kPrizeHero = 801;
+    constexpr int32_t kDefinitionsAType = 100;
+    for (const SandboxPlayer::Hero& hero : playerOf(sandbox()).heroes)
+        EXPECT_NE(hero.record.heroDefId / kDefinitionsAType, kPrizeHero / kDefinitionsAType);
     EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_BtnGetAward")) << "not before paying";
     // Every product carries the first-purchase tag until then, in the smaller type of the longer text.
     const auto tagOf = [this](int cell) {

@@ -119,7 +119,13 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
     ASSERT_TRUE(await("PanelTutorial"));
     EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "the battle waits while the guide speaks";
-    readOn("tap the cards in your hand to send them in, then press Fight", "battle");
+    // The battle's goal stands on its banner; the tip names the button as it reads, before a card is chosen and after.
+    expect("m_PicVictoryCondition/m_LblDesc", "Win the battle");
+    expect("m_BtnSkip", "End Turn");
+    readOn("tap the cards in your hand to send them in: End Turn then turns to Fight!", "battle");
+    ASSERT_TRUE(driver().awaitThat("the player's turn", [] { return CombatChoices::mayChoose(); }, kPatience));
+    press(handCard(0));
+    expect("m_BtnSkip", "Fight!");
     EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial));
     playToTheEnd(true);
     EXPECT_TRUE(combat.isWon()) << "the guide's advice wins the first fight";

@@ -4,6 +4,7 @@
 #include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/ScreenWarBattle.h"
@@ -372,6 +373,23 @@ TEST_F(WarJourney, APowerFightAsksForItsHornsAndSpendsThem) {
     EXPECT_TRUE(server.received<MsgBattleFightReq>().front().powerFight);
     EXPECT_EQ(server.received<MsgBattleFightReq>().front().line, 1);
     EXPECT_EQ(war().m_horns, 0);
+    EXPECT_EQ(kept().horns, 0);
+}
+
+// A power fight with too few horns buys the rest at a horn's price, and the server takes what the question named.
+TEST_F(WarJourney, APowerFightPaysForTheHornsThatItLacks) {
+    kept().delaysMatch = true;
+    kept().horns = 2;
+    enterMap();
+    keepLineUp();
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    openEditor("1/m_BtnPowerFight");
+    tap("m_BtnSave");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "You have 2 of the 3 points this fight takes. Buy the rest for 4 diamonds?"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarLineUp));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 4);
     EXPECT_EQ(kept().horns, 0);
 }
 

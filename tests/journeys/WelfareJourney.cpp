@@ -55,6 +55,11 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
 
     const int64_t gold = player().getBalance(money_type::Gold);
     tap("ButtonSignInItem[3]/m_PicBg");
+    // What the day gave is told, as every claim's reward is.
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "5,000");
+    shot("told");
+    tap("MsgBoxReward");
     wait(1);
     EXPECT_THAT(server().received<MsgSignInReq>(), SizeIs(2));
     EXPECT_EQ(player().getBalance(money_type::Gold), gold + 5000);
@@ -68,10 +73,30 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
 }
 
-TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex) {
+TEST_F(WelfareJourney, EveryDayOfTheMonthHasItsCellInTurn) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openSignIn());
-    // Of 28 days the sixth gives nothing and has no cell: the seventh, a special day, takes its place.
+    EXPECT_EQ(driver().find("MsgBoxSignInfo/m_PanelSign")->getChildCount(), 28);
+    for (int day = 1; day <= 28; ++day)
+        expect(formatText("ButtonSignInItem[#0]/m_LblDay", day - 1), formatText(day % 7 ? "Day #0" : "Day #0!", day));
+    shot("month");
+}
+
+TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex) {
+    ASSERT_TRUE(launch());
+    // A month whose sixth day gives nothing: that day has no cell, and the seventh, a special day, takes its place.
+    server().withNewestSession([](Session& session) {
+        MsgSignInConfig month;
+        month.monthCode = 3;
+        month.rewardKinds.assign(29, static_cast<int32_t>(ERewardItemType::Gold));
+        month.rewardAmounts.assign(29, 1000);
+        month.rewardKinds[6] = static_cast<int32_t>(ERewardItemType::Nothing);
+        session.send(month);
+        MsgSignInCount count;
+        count.daysSigned = 3;
+        session.send(count);
+    });
+    ASSERT_TRUE(openSignIn());
     EXPECT_EQ(driver().find("MsgBoxSignInfo/m_PanelSign")->getChildCount(), 27);
     expect("ButtonSignInItem[4]/m_LblDay", "Day 5");
     expect("ButtonSignInItem[5]/m_LblDay", "Day 7!");

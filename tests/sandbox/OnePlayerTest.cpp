@@ -1,17 +1,24 @@
 #include "base/Digest.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildWarHolds.h"
+#include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SkyGate.h"
+#include "protocol/messages/Tournament.h"
 #include "protocol/messages/Tower.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Champion.h"
 #include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/combat/Figures.h"
 #include "tests/support/Probe.h"
@@ -176,10 +183,97 @@ TEST(OnePlayerBattles, AHeroEntersTheBattleWithTheHitPointsItHasLeft) {
     EXPECT_EQ(side["ha"].asInt(), 2);
 }
 
-// The crusade's rules tell the player's own power, and the faction war's front tells the zones as their maps do.
+// Wherever a module names the player's power, it is that of the deck they play, which the profile holds; the
+// crusade's best is that of the strongest deck.
+TEST_F(OnePlayer, EveryModuleNamesThePowerOfThePlayersDeck) {
+    const int32_t power = playerPower(sandbox, player());
+    ASSERT_GT(power, 0);
+    EXPECT_EQ(player().propertyOf(PlayerProperty::Power), power);
+    const int32_t best = bestDeckPower(sandbox, player());
+    EXPECT_GE(best, power);
+    EXPECT_EQ(ask<MsgGetCursadeStateResult>(MsgGetCursadeStateReq{}).maxPower, best);
+
+    player().state<SandboxTower>().score = 300;
+    MsgTowerRankListReq tower;
+    tower.rankType = 1;
+    const auto ranking = ask<MsgTowerRankListRes>(tower).entries;
+    const auto own = std::ranges::find(ranking, player().profile.playerId, &TowerUserRankInfo::playerId);
+    ASSERT_NE(own, ranking.end());
+    EXPECT_EQ(own->power, power);
+
+    send(MsgGetGuildMemberListReq{});
+    MsgGetGuildMemberDetailReq member;
+    member.memberId = player().profile.playerId;
+    EXPECT_EQ(ask<MsgGetGuildMemberDetailResult>(member).power, power);
+
+    tournamentOf(sandbox).stage = 1;
+    tournamentOf(sandbox).signedUp = true;
+    const auto signedUp = ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players;
+    ASSERT_FALSE(signedUp.empty());
+    EXPECT_EQ(signedUp.front().power, power);
+}
+
+/// What a list shows of someone else.
+struct Shown {
+    std::string where;
+    std::string name;
+    int32_t face = 0;
+    int32_t level = 0;
+};
+
+std::string textOf(const std::string& name) {
+    return name;
+}
+
+std::string textOf(const auto& name) {
+    return name.str();
+}
+
+// A rival is one person wherever they are listed or fought: the roster's face, of their own gender, at their level.
+TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
+    constexpr int32_t kIdsAType = 100;
+    std::vector<Shown> shown;
+    const auto collect = [&](const char* where, const auto& rows, auto faceOf) {
+        for (const auto& row : rows) {
+            if (textOf(row.name) != player().profile.name)
+                shown.push_back({where, textOf(row.name), faceOf(row), static_cast<int32_t>(row.level)});
+        }
+    };
+    const auto heroId = [](const auto& row) { return row.heroId; };
+    MsgRequestTounamentRanking ladder;
+    collect("the ladder", ask<MsgTounamentRankingEx>(ladder).entries, [](const auto& row) { return row.heroDefId; });
+    player().state<SandboxTower>().score = 300;
+    MsgTowerRankListReq tower;
+    tower.rankType = 1;
+    collect("the tower", ask<MsgTowerRankListRes>(tower).entries, heroId);
+    collect("the sky gate", ask<MsgZetaTauriRankInfoRes>(MsgZetaTauriRankInfoReq{}).rows,
+            [](const auto& row) { return row.heroDefId / kIdsAType; });
+    tournamentOf(sandbox).stage = 1;
+    collect("the tournament", ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players, heroId);
+    collect("the peak arena", ask<MsgPeakArenaRankListRes>(MsgPeakArenaRankListReq{}).entries, heroId);
+    collect("the board game", ask<MsgRichmanRankListRes>(MsgRichmanRankListReq{}).ranks, heroId);
+    collect("the guild", ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members, heroId);
+    const auto crusade = ask<MsgGetCursadeEnemyResult>(MsgGetCursadeEnemyReq{});
+    shown.push_back({"the crusade", crusade.name, crusade.hero.heroTypeId, crusade.hero.level});
+    ASSERT_GT(shown.size(), 40U);
+
+    for (const Shown& row : shown) {
+        SCOPED_TRACE(row.where + ": " + row.name);
+        const auto rival = std::ranges::find(rivals(), row.name, &Rival::name);
+        ASSERT_NE(rival, rivals().end()) << "not of the roster";
+        EXPECT_EQ(row.face, rival->face);
+        EXPECT_EQ(row.level, rival->level);
+    }
+    constexpr std::array kWomensFaces{2, 4, 7}; // Ysolde, Sister Maren and Fenna
+    for (const Rival& rival : rivals()) {
+        SCOPED_TRACE(rival.name);
+        EXPECT_EQ(std::ranges::count(kWomensFaces, rival.face) == 1, rival.gender == GENDER::Female);
+        EXPECT_EQ(std::ranges::count(rivals(), rival.name, &Rival::name), 1) << "one name, one person";
+    }
+}
+
+// The faction war's front tells the zones as their maps do.
 TEST_F(OnePlayer, FiguresThatTwoAnswersShowAgree) {
-    player().properties[PlayerProperty::Power] = 23'456;
-    EXPECT_EQ(ask<MsgGetCursadeStateResult>(MsgGetCursadeStateReq{}).maxPower, 23'456);
 
     const auto front = ask<MsgBattleZoneStateRes>(MsgBattleZoneStateReq{});
     for (size_t zone = 0; zone < front.empireZones.size(); ++zone) {

@@ -108,10 +108,10 @@ std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
             {7, kOpen}};
 }
 
-/// The month's calendar, an entry a day: a kind and its amount, or an item's definition. The sixth day gives nothing,
-/// so it has no cell; every seventh day is one of the table's special days.
+/// The month's calendar, an entry a day: a kind and its amount, or an item's definition. Every day gives something, so
+/// each has its cell; every seventh day is one of the table's special days.
 constexpr std::pair<ERewardItemType, int32_t> kSignInDays[] = {
-    {Gold, 2000},      {Cash, 20},         {Card, 101},   {Gold, 5000}, {Honor, 50},      {Nothing, 0},  {Cash, 50},
+    {Gold, 2000},      {Cash, 20},         {Card, 101},   {Gold, 5000}, {Honor, 50},      {Scroll, 3},   {Cash, 50},
     {Experience, 500}, {Scroll, 5},        {Gold, 8000},  {Honor, 100}, {CardPiece, 101}, {Gold, 10000}, {Cash, 80},
     {Experience, 800}, {GuildPoint, 50},   {Gold, 12000}, {Scroll, 10}, {HeroPiece, 5},   {Gold, 15000}, {Cash, 120},
     {Honor, 200},      {Experience, 1200}, {Gold, 20000}, {Scroll, 15}, {Card, 101},      {Gold, 25000}, {Cash, 200},
@@ -235,7 +235,7 @@ void answerDailyRewards(Sandbox& sandbox) {
             const auto kind = static_cast<ERewardItemType>(signInKinds()[day]);
             const int32_t value = signInValues()[day];
             const bool isItem = kind == Card || kind == Hero || kind == CardPiece || kind == HeroPiece;
-            playersOf(sandbox).grant(session, isItem ? RewardItem{kind, value, 1} : RewardItem{kind, 0, value});
+            playersOf(sandbox).grantShown(session, {isItem ? RewardItem{kind, value, 1} : RewardItem{kind, 0, value}});
         }
         // The outcome first, then the count that it changed: the calendar marks today before it is built anew.
         session.send(answer);

@@ -61,6 +61,7 @@ constexpr void (*kModules[])(Sandbox&) = {
     answerMine,
     answerWar,
     answerChampion,
+    answerPower, // Last: it reckons with what every other module furnished.
 };
 // clang-format on
 

@@ -42,6 +42,7 @@ void answerShop(Sandbox& sandbox);
 void answerRefreshShops(Sandbox& sandbox);
 void answerRecharge(Sandbox& sandbox);
 void answerPlunder(Sandbox& sandbox);
+void answerPower(Sandbox& sandbox);
 void answerPvp(Sandbox& sandbox);
 void answerCrusade(Sandbox& sandbox);
 void answerSkyGate(Sandbox& sandbox);

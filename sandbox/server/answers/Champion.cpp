@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Combat.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -31,12 +32,8 @@ constexpr int32_t kSignUpLevel = 35; ///< As the function lock of the sign-up as
 constexpr int32_t kRegistered = 12;
 constexpr int32_t kBetRankRows = 20;
 constexpr int32_t kSpecialGrade = 7; ///< The grade beyond the seven rewarded ones, which earns the special reward.
-constexpr int32_t kHeroTypes = 8;
 constexpr int32_t kHeroDefsAType = 100;
 constexpr int32_t kCardPool[] = {301, 401, 501, 601, 701};
-constexpr std::array kNames{"Aldric",  "Brenna", "Corvin", "Dagny",   "Elowen", "<Rook & Ivy>", "Fenwick", "Greta",
-                            "Halvard", "Isolde", "Joran",  "Kestrel", "Liora",  "Maelis",       "Nesta",   "Osric",
-                            "Perrin",  "Quilla", "Rowan",  "Sable",   "Tamsin", "Ulric",        "Vesna",   "Wystan"};
 
 /// The levels of a bracket, from its first fights to its final.
 struct Level {
@@ -51,14 +48,15 @@ int64_t now() {
 }
 
 WQXUserInfo fighter(int64_t id) {
-    // Spread over the names and portraits, so that the winners of the brackets' first places differ.
+    // Spread over the roster, so that the winners of the brackets' first places differ.
     const auto index = static_cast<size_t>(id - kFirstFighter - 1);
+    const Rival& rival = rivalAt(index * 7 + index / 16);
     return WQXUserInfo{.playerId = id,
                        .bet = 0,
                        .odds = 120 + static_cast<int32_t>(id % 7) * 25,
-                       .name = kNames[(index * 7 + index / 16) % kNames.size()],
-                       .heroId = 1 + static_cast<int32_t>((index * 5 + index / 16) % kHeroTypes),
-                       .level = 30 + static_cast<int32_t>(id % 25),
+                       .name = std::string(rival.name),
+                       .heroId = rival.face,
+                       .level = rival.level,
                        .power = 20000 + static_cast<int32_t>(id % 13) * 1500};
 }
 
@@ -188,7 +186,7 @@ PlayerCombatDataEx4 formationOf(std::string_view name, int32_t heroType, int32_t
                                 const std::vector<int32_t>& cardDefIds) {
     PlayerCombatDataEx4 formation;
     formation.name = NameBlock<35>(name);
-    formation.heroDefId = heroType * kHeroDefsAType + 1;
+    formation.heroDefId = heroType * kHeroDefsAType + level;
     formation.level = level;
     formation.cards.resize(0);
     for (int32_t defId : cardDefIds)
@@ -277,13 +275,14 @@ void answerChampion(Sandbox& sandbox) {
             answer.players.push_back(fighter(kFirstFighter + place));
         if (tournament.signedUp) {
             const SandboxPlayer& player = playerOf(sandbox);
-            answer.players.insert(answer.players.begin(), WQXUserInfo{.playerId = player.profile.playerId,
-                                                                      .bet = 0,
-                                                                      .odds = 0,
-                                                                      .name = player.profile.name,
-                                                                      .heroId = player.portrait(),
-                                                                      .level = player.profile.level,
-                                                                      .power = 45000});
+            answer.players.insert(answer.players.begin(),
+                                  WQXUserInfo{.playerId = player.profile.playerId,
+                                              .bet = 0,
+                                              .odds = 0,
+                                              .name = player.profile.name,
+                                              .heroId = player.portrait(),
+                                              .level = player.profile.level,
+                                              .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power))});
         }
         session.send(answer);
     });
@@ -362,7 +361,7 @@ void answerChampion(Sandbox& sandbox) {
     server.on([&sandbox](Session& session, const MsgWQXGetVideoReq&) {
         showReplay(sandbox, session,
                    {.type = static_cast<int32_t>(CombatType::Champion),
-                    .enemy = {.name = kNames[0], .level = 40, .heroDefId = 401, .cardDefIds = {301, 401, 501}}});
+                    .enemy = rivalAt(0).lineUp(kFirstFighter + 1, {301, 401, 501})});
     });
     server.on([&sandbox](Session& session, const MsgWQXGetAllPlayOffPlayer&) {
         const Tournament& tournament = tournamentOf(sandbox);

@@ -1,3 +1,5 @@
+#include "sandbox/server/answers/Common.h"
+
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/System.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -11,12 +13,42 @@ namespace {
 // These follow define.xml and NormalBuyCost.xml in sandbox/content/tables/configs.
 constexpr int kEnergyPerPurchase = 60;
 
-int priceOfNext(int boughtToday, bool isVip) {
-    const int price = boughtToday < 2 ? 20 : 50;
-    return isVip ? price * 4 / 5 : price;
+void pushBuyCounts(Session& session, SandboxPlayer& player) {
+    MsgNormalBuyCount message;
+    for (int32_t type = 0; type < static_cast<int32_t>(E_NORMAL_BUY_TYPE::Last); ++type)
+        message.counts.push_back({type, player.buyCounts[E_NORMAL_BUY_TYPE{type}]});
+    session.send(message);
 }
 
-MsgQueryGlobalConfigResult makeGlobalConfig() {
+void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& request) {
+    SandboxPlayer& player = players.current();
+    MsgNormalBuyRes answer;
+    answer.count = request.count;
+    answer.type = request.type;
+    answer.param = request.param;
+
+    const E_NORMAL_BUY_TYPE type{request.type};
+    if (request.type < 0) { // A new day.
+        player.buyCounts.clear();
+    } else if (player.charge(session, money_type::Cash, nextPurchasePrice(player, type))) {
+        player.buyCounts[type] += request.count;
+        players.deliverPurchase(session, type, request.param);
+    } else {
+        answer.result = MsgNormalBuyRes::Result::NotEnoughCash;
+    }
+    pushBuyCounts(session, player);
+    session.send(answer);
+}
+
+} // namespace
+
+int32_t nextPurchasePrice(const SandboxPlayer& player, E_NORMAL_BUY_TYPE type) {
+    const auto bought = player.buyCounts.find(type);
+    const int32_t price = bought == player.buyCounts.end() || bought->second < 2 ? 20 : 50;
+    return player.profile.vip == 1 ? price * 4 / 5 : price;
+}
+
+MsgQueryGlobalConfigResult globalConfig() {
     MsgQueryGlobalConfigResult config;
     config.evolveMinStar = 3;
     config.evolveMaxStar = 5;
@@ -49,39 +81,10 @@ MsgQueryGlobalConfigResult makeGlobalConfig() {
     return config;
 }
 
-void pushBuyCounts(Session& session, SandboxPlayer& player) {
-    MsgNormalBuyCount message;
-    for (int32_t type = 0; type < static_cast<int32_t>(E_NORMAL_BUY_TYPE::Last); ++type)
-        message.counts.push_back({type, player.buyCounts[E_NORMAL_BUY_TYPE{type}]});
-    session.send(message);
-}
-
-void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& request) {
-    SandboxPlayer& player = players.current();
-    MsgNormalBuyRes answer;
-    answer.count = request.count;
-    answer.type = request.type;
-    answer.param = request.param;
-
-    const E_NORMAL_BUY_TYPE type{request.type};
-    if (request.type < 0) { // A new day.
-        player.buyCounts.clear();
-    } else if (player.charge(session, money_type::Cash, priceOfNext(player.buyCounts[type], player.profile.vip == 1))) {
-        player.buyCounts[type] += request.count;
-        players.deliverPurchase(session, type, request.param);
-    } else {
-        answer.result = MsgNormalBuyRes::Result::NotEnoughCash;
-    }
-    pushBuyCounts(session, player);
-    session.send(answer);
-}
-
-} // namespace
-
 void answerCommon(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     whenPlayerEnters(sandbox, [&players](Session& session) {
-        session.send(makeGlobalConfig());
+        session.send(globalConfig());
         pushBuyCounts(session, players.current());
     });
     players.onPurchase(E_NORMAL_BUY_TYPE::Energy, [](Session& session, SandboxPlayer& player, int32_t) {

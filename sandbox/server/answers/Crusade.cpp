@@ -3,12 +3,14 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/CardCollection.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Crusade.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "sandbox/server/combat/Figures.h"
 
@@ -25,8 +27,6 @@ constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type 
 /// Each adversary is another: its name is the key "monster_N" of MonsterName.xml, N its place from the first node.
 /// Its hero is one of the eight, growing a level every three nodes; its cards are three of the plain card types,
 /// another three each node, at the level of its place, and one more every five nodes.
-constexpr int32_t kHeroTypes = 8;
-constexpr int32_t kNodesAHeroLevel = 3;
 constexpr int32_t kPlainCardTypes = 32;
 constexpr int32_t kFirstCards = 3;
 constexpr int32_t kNodesACard = 5;
@@ -112,14 +112,14 @@ int32_t deathOf(const CrusadeState& state, CrusadeCopyKey key) {
     return wound == state.wounds.end() ? 0 : static_cast<int32_t>(wound->second.deathTime);
 }
 
-void sendState(Session& session, SandboxPlayer& player) {
+void sendState(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
     const CrusadeState& state = stateOf(player);
     MsgGetCursadeStateResult message;
     message.currentNode = state.currentNode;
     message.openedBoxes = state.openedBoxes;
     message.firstNode = CrusadeState::kFirstNode;
     message.lastNode = kLastNode;
-    message.maxPower = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
+    message.maxPower = bestDeckPower(sandbox, player);
     message.resetBlock = state.resetsLeft > 0 ? 0 : 1;
     session.send(message);
 }
@@ -159,13 +159,13 @@ MsgGetCursadeEnemyResult adversaryOf(Sandbox& sandbox, const CrusadeState& state
     const int32_t place = std::clamp(state.currentNode, CrusadeState::kFirstNode, kLastNode) - CrusadeState::kFirstNode;
     const Figures& figures = figuresOf(sandbox);
     MsgGetCursadeEnemyResult adversary;
-    adversary.name = formatText("monster_#0", place + 1);
-    const int32_t heroType = place % kHeroTypes + 1;
-    const int32_t heroLevel = place / kNodesAHeroLevel + 1;
+    // Other players' teams, the strongest at the last node.
+    const Rival& rival = rivalAt(static_cast<size_t>(kLastNode - CrusadeState::kFirstNode - place));
+    adversary.name = std::string(rival.name);
     adversary.hero = {.heroInstanceId = 1,
-                      .heroTypeId = heroType,
-                      .level = heroLevel,
-                      .hp = figures.findHero(heroType * kIdsAType + heroLevel).getHp(heroLevel)};
+                      .heroTypeId = rival.face,
+                      .level = rival.level,
+                      .hp = figures.findHero(rival.heroDefId()).getHp(rival.level)};
     const int32_t cards = kFirstCards + place / kNodesACard;
     for (int32_t card = 0; card < cards; ++card) {
         const int32_t id = card + 1;
@@ -373,7 +373,9 @@ void answerCrusade(Sandbox& sandbox) {
     });
 
     MessageServer& server = sandbox.messages();
-    server.on([&players](Session& session, const MsgGetCursadeStateReq&) { sendState(session, players.current()); });
+    server.on([&sandbox, &players](Session& session, const MsgGetCursadeStateReq&) {
+        sendState(sandbox, session, players.current());
+    });
     server.on([&sandbox, &players](Session& session, const MsgGetCursadeCardGoupReq&) {
         sendCardList(sandbox, session, players.current());
     });

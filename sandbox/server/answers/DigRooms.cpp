@@ -5,6 +5,7 @@
 #include "sandbox/server/answers/DigRooms.h"
 
 #include "base/TimeUtil.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -25,9 +26,7 @@ enum ReportOutcome : int32_t { GaveUp = 2, WasTrapped = 3, Completed = 4 };
 constexpr int32_t kRivals = 12;
 constexpr int32_t kTopScore = 2400;
 constexpr int32_t kScoreStep = 150;
-constexpr int32_t kRivalHeroTypes = 8;
 constexpr int64_t kFirstRivalId = 910000;
-constexpr int32_t kRivalLevel = 28;
 
 constexpr std::array kRivalNames{"Rook", "Marlow <Elder>", "Tamsin", "Oswin", "Brigid", "Caspian", "Wren", "Ysolde"};
 
@@ -89,8 +88,9 @@ void addRival(Room& room) {
     const auto place = static_cast<int32_t>(room.info.members.size());
     BOMB_USER_IFNO rival;
     rival.playerId = kFirstRivalId + place;
-    rival.heroId = 1 + place % kRivalHeroTypes;
-    rival.name = kRivalNames[static_cast<size_t>(place) % kRivalNames.size()];
+    const char* name = kRivalNames[static_cast<size_t>(place) % kRivalNames.size()];
+    rival.heroId = rivalNamed(name).face;
+    rival.name = name;
     room.info.members.push_back(rival);
 }
 
@@ -284,9 +284,10 @@ std::vector<WQXUserBetScoreInfo> ranking(const SandboxPlayer& player, const Sand
     for (int32_t place = 0; place < kRivals; ++place) {
         WQXUserBetScoreInfo row;
         row.playerId = kFirstRivalId + 100 + place;
-        row.name = kRivalNames[static_cast<size_t>(place) % kRivalNames.size()];
-        row.heroId = 1 + place % kRivalHeroTypes;
-        row.level = kRivalLevel;
+        const Rival& rival = rivalNamed(kRivalNames[static_cast<size_t>(place) % kRivalNames.size()]);
+        row.name = std::string(rival.name);
+        row.heroId = rival.face;
+        row.level = rival.level;
         row.score = kTopScore - place * kScoreStep;
         rows.push_back(row);
     }

@@ -5,6 +5,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Tournament.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -66,7 +67,6 @@ constexpr struct {
 };
 constexpr const char* kRivalName = "Mirelle";
 constexpr int64_t kFirstRivalId = 88'001;
-constexpr int32_t kRivalLevel = 28;
 
 enum ChangeKind : int32_t { ChangeUsed = 0, ChangeBought = 1, ChangeSpeedUps = 3 };
 
@@ -129,7 +129,7 @@ PlayerCombatDataEx4 formationOf(size_t slot) {
     PlayerCombatDataEx4 formation;
     formation.name = NameBlock<35>(kRivalName);
     formation.heroDefId = kDefenders[slot].heroDefId;
-    formation.level = kRivalLevel;
+    formation.level = rivalNamed(kRivalName).level;
     formation.power = 2'400 + 300 * static_cast<int32_t>(slot);
     formation.cards.resize(0);
     for (const int32_t defId : kDefenders[slot].cardDefIds)
@@ -139,7 +139,7 @@ PlayerCombatDataEx4 formationOf(size_t slot) {
 
 LineUp enemyLineUp(size_t slot) {
     return {.name = kRivalName,
-            .level = kRivalLevel,
+            .level = rivalNamed(kRivalName).level,
             .heroDefId = kDefenders[slot].heroDefId,
             .cardDefIds = {kDefenders[slot].cardDefIds.begin(), kDefenders[slot].cardDefIds.end()},
             .playerId = kFirstRivalId};
@@ -234,7 +234,7 @@ void recordFight(GodRuinsVault& vault, int32_t slot, bool isWon) {
     fight.fightTime = now() + static_cast<int64_t>(vault.fights.size());
     fight.success = isWon ? 1 : 0;
     fight.power = formationOf(static_cast<size_t>(slot - 1)).power;
-    fight.level = kRivalLevel;
+    fight.level = rivalNamed(kRivalName).level;
     fight.opponentId = vault.opponentId;
     fight.heroId = kDefenders[slot - 1].heroDefId / kIdsAType; // The portrait is the hero's type.
     fight.opponentName = kRivalName;

@@ -9,6 +9,7 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildInvitations.h"
 #include "protocol/messages/GuildMembership.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -72,6 +73,13 @@ using Member = LegionWorld::Member;
 
 int64_t now() {
     return TimeUtil::getNowTimeStamp();
+}
+
+/// Another player among the members wears their face and stands at their level, as everywhere else.
+void wearOwnFace(Member& member) {
+    const Rival& rival = rivalNamed(member.name);
+    member.heroId = rival.face;
+    member.level = rival.level;
 }
 
 void seed(LegionWorld& world) {
@@ -150,6 +158,15 @@ void seed(LegionWorld& world) {
         .activity = 940,
         .members = {{.id = 5401, .name = "Aldric", .duty = kChief, .heroId = 6, .level = 40, .power = 14000}},
     };
+    for (auto& [id, guild] : world.guilds) {
+        for (Member& member : guild.members)
+            wearOwnFace(member);
+        for (LegionWorld::Application& application : guild.applications) {
+            const Rival& rival = rivalNamed(application.name);
+            application.heroId = rival.face;
+            application.level = rival.level;
+        }
+    }
     world.storeSold.assign(kStore[0].size(), false);
     world.storeRefreshTime = at + kStoreRefreshSeconds;
 }
@@ -179,9 +196,11 @@ void pushMembership(Session& session, SandboxPlayer& player, const Guild* guild,
 
 void join(Session& session, SandboxPlayer& player, Guild& guild, int32_t duty) {
     // Its name, level and face are the player's own, brought up to date whenever the guild is looked up.
-    guild.members.insert(
-        guild.members.begin(),
-        {.id = player.profile.playerId, .duty = duty, .power = player.profile.level * 300, .online = true});
+    guild.members.insert(guild.members.begin(),
+                         {.id = player.profile.playerId,
+                          .duty = duty,
+                          .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power)),
+                          .online = true});
     pushMembership(session, player, &guild, duty);
 }
 
@@ -191,20 +210,16 @@ void furnish(LegionWorld& world, SandboxPlayer& player) {
         return;
     Guild& guild = world.guilds[LegionWorld::kEmberHall];
     if (!memberOf(guild, player.profile.playerId))
-        guild.members.insert(guild.members.begin(), {.id = player.profile.playerId,
-                                                     .duty = world.firstAccountDuty,
-                                                     .activity = 410,
-                                                     .power = 12000,
-                                                     .online = true});
+        guild.members.insert(guild.members.begin(),
+                             {.id = player.profile.playerId,
+                              .duty = world.firstAccountDuty,
+                              .activity = 410,
+                              .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power)),
+                              .online = true});
     if (world.firstAccountDuty != kChief &&
         std::ranges::none_of(guild.members, [](const Member& member) { return member.duty == kChief; }))
-        guild.members.push_back({.id = 5100,
-                                 .name = "Aldric",
-                                 .duty = kChief,
-                                 .heroId = 6,
-                                 .level = 40,
-                                 .power = 14000,
-                                 .lastLogin = now() - 2 * kSecondsPerDay});
+        wearOwnFace(guild.members.emplace_back(Member{
+            .id = 5100, .name = "Aldric", .duty = kChief, .power = 14000, .lastLogin = now() - 2 * kSecondsPerDay}));
     player.profile.guildId = guild.id;
     player.profile.guildDuty = world.firstAccountDuty;
     player.profile.guildName = guild.name;
@@ -548,7 +563,7 @@ void recruit(Session& session, LegionWorld& world, SandboxPlayer& player, const 
     offer.minLevel = guild->joinLevel;
     offer.memberCount = static_cast<int32_t>(guild->members.size());
     offer.memberLimit = kMemberLimit;
-    offer.power = player.profile.level * 300;
+    offer.power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
     session.send(offer);
 }
 
@@ -623,6 +638,7 @@ LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& playe
         self->name = player.profile.name;
         self->level = player.profile.level;
         self->heroId = player.portrait();
+        self->power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power));
     }
     return &guild;
 }

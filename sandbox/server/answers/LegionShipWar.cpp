@@ -8,12 +8,17 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/GuildBattle.h"
+#include "sandbox/server/PowerRule.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Legion.h"
+#include "sandbox/server/answers/Power.h"
+#include "sandbox/server/answers/SandboxGems.h"
 
 #include <algorithm>
 #include <array>
@@ -28,8 +33,6 @@ constexpr size_t kTeamHeroes = 3;
 constexpr size_t kTeamCards = 10;
 /// As the common configuration says (guildBattleShippingTime).
 constexpr int64_t kShippingSeconds = 7'200;
-constexpr int32_t kPowerPerCard = 450;
-constexpr int32_t kTreasurePerCard = 30;
 constexpr int32_t kTreasureByKill = 40;
 constexpr int32_t kTreasureByLoot = 120;
 constexpr int32_t kLostLoot = 10;
@@ -94,11 +97,16 @@ GuildBattleHero heroOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPla
     return hero;
 }
 
+/// A copy of one of the player's cards, with the skills it has learnt and the gems set in it.
 GuildBattleCard cardOf(Sandbox& sandbox, SandboxPlayer& player, const SC_CARDINFO& record, int64_t uuids) {
-    return {.uuid = uuids + record.cardId,
-            .hp = fullCardHpOf(sandbox, player, record),
-            .cardDefId = record.cardDefId,
-            .extraSkillId = record.evolveSkillId};
+    GuildBattleCard card{.uuid = uuids + record.cardId,
+                         .hp = fullCardHpOf(sandbox, player, record),
+                         .cardDefId = record.cardDefId,
+                         .extraSkillId = record.evolveSkillId,
+                         .gemDefIds = player.state<SandboxGems>().defIdsOn({.isCard = true, .id = record.cardId})};
+    for (size_t slot = 0; slot < card.skillDefIds.size(); ++slot)
+        card.skillDefIds[slot] = record.skills[slot].id;
+    return card;
 }
 
 /// The player's heroes and cards as copies of the war.
@@ -135,10 +143,10 @@ MsgGetMyShipListResult::ShipItem itemOf(const ShipWarWorld::Ship& ship) {
 }
 
 std::vector<GuildBattleRecord> recordsOf(int32_t shipId) {
-    const auto record = [](const char* name, int32_t power, int32_t hero, bool defended, int32_t change) {
+    const auto record = [](const char* name, int32_t power, bool defended, int32_t change) {
         GuildBattleRecord entry{.videoId = 91'000 + power,
                                 .attackerPower = power,
-                                .attackerHeroId = hero,
+                                .attackerHeroId = rivalNamed(name).face,
                                 .defended = defended,
                                 .treasureChange = change,
                                 .videoKey = 7};
@@ -146,30 +154,45 @@ std::vector<GuildBattleRecord> recordsOf(int32_t shipId) {
         return entry;
     };
     if (shipId == 1)
-        return {record("Brannoc", 5'400, 3, true, 15), record("Varga <Red>", 6'100, 5, false, 0)};
+        return {record("Brannoc", 5'400, true, 15), record("Varga <Red>", 6'100, false, 0)};
     if (shipId == 2)
-        return {record("Kestrel", 7'300, 2, false, -80)};
+        return {record("Kestrel", 7'300, false, -80)};
     return {};
 }
 
-ShipWarWorld::Ship shipOf(Sandbox& sandbox, const SandboxPlayer& player, int32_t id, int64_t endTime,
+/// What a member of the team carries, by its star, as the common configuration lists it.
+int32_t treasureOf(const std::vector<int32_t>& byStar, int32_t star) {
+    const auto index = static_cast<size_t>(star - 1);
+    return star > 0 && index < byStar.size() ? byStar[index] : 0;
+}
+
+/// A ship carries the team's power and treasure as the deck editor showed them when it was sent.
+ShipWarWorld::Ship shipOf(Sandbox& sandbox, SandboxPlayer& player, int32_t id, int64_t endTime,
                           const GuildBattleLineUp& lineUp) {
     ShipWarWorld::Ship ship{.id = id, .endTime = endTime, .heroUuid = lineUp.heroUuid, .cardUuids = lineUp.cardUuids};
-    if (const SandboxPlayer::Hero* hero = ownHeroOf(player, lineUp.heroUuid, kShipUuids)) {
-        ship.heroType = SandboxPlayer::heroType(*hero);
+    const MsgQueryGlobalConfigResult config = globalConfig();
+    const PowerRule& rule = powerRuleOf(sandbox);
+    PowerTeam team{.leader = ownHeroOf(player, lineUp.heroUuid, kShipUuids)};
+    if (team.leader) {
+        ship.heroType = SandboxPlayer::heroType(*team.leader);
         ship.heroLevel = player.heroLevel();
+        ship.treasure += treasureOf(config.guildBattleHeroTreasure, rule.heroStar(team.leader->record.heroDefId));
     }
-    const auto cards = static_cast<int32_t>(lineUp.cardUuids.size());
-    ship.power = kPowerPerCard * (cards + 1);
-    ship.treasure = kTreasurePerCard * cards;
+    for (const int64_t uuid : lineUp.cardUuids) {
+        if (const SC_CARDINFO* card = ownCardOf(player, uuid, kShipUuids)) {
+            team.cards.push_back(card);
+            ship.treasure += treasureOf(config.guildBattleCardTreasure, rule.cardStar(card->cardDefId));
+        }
+    }
     for (const KEY_I64_BY_I64& artifact : lineUp.artifacts)
         ship.artifactDefIds.push_back(static_cast<int32_t>(artifact.value));
-    (void)sandbox;
+    team.artifactDefIds = ship.artifactDefIds;
+    ship.power = teamPower(sandbox, player, team);
     return ship;
 }
 
 /// The ships sent earlier in the war: one arrived, one robbed, and one on the way.
-void seedShips(Sandbox& sandbox, ShipWarWorld& war, const SandboxPlayer& player) {
+void seedShips(Sandbox& sandbox, ShipWarWorld& war, SandboxPlayer& player) {
     if (!war.ships.empty() || player.heroes.empty())
         return;
     GuildBattleLineUp lineUp{.heroUuid = kShipUuids + player.heroes[0].record.heroId};
@@ -239,7 +262,7 @@ int32_t transportRefusal(const ShipWarWorld& war, const SandboxPlayer& player, c
 
 void ship(Sandbox& sandbox, Session& session, const MsgStartShipingTreasureReq& request) {
     ShipWarWorld& war = placed(sandbox);
-    const SandboxPlayer& player = playersOf(sandbox).current();
+    SandboxPlayer& player = playersOf(sandbox).current();
     MsgStartShipingTreasureResult answer;
     const int32_t refusal = transportRefusal(war, player, request);
     answer.result = static_cast<MsgStartShipingTreasureResult::Result>(refusal);
@@ -383,23 +406,23 @@ void sendWorldRanks(Session& session) {
 void sendContributeRanks(Session& session, const SandboxPlayer& player) {
     struct Contributor {
         int64_t id;
-        const char* name;
-        int32_t hero;
+        const char* name; ///< A rival of the roster; none for the player.
         int32_t treasure;
         int32_t transports;
     };
     const std::array<Contributor, 4> contributors{{
-        {5102, "Brannoc", 3, 980, 9},
-        {0, nullptr, 1, 640, 6},
-        {5201, "Kestrel", 5, 410, 4},
-        {5103, "Isolde <the Swift>", 2, 120, 1},
+        {5102, "Brannoc", 980, 9},
+        {0, nullptr, 640, 6},
+        {5201, "Kestrel", 410, 4},
+        {5103, "Isolde <the Swift>", 120, 1},
     }};
     MsgGetWorldPersonRankListResult answer;
     for (size_t i = 0; i < contributors.size(); ++i) {
         const Contributor& who = contributors[i];
         const auto rank = static_cast<int32_t>(i + 1);
         MsgGetWorldPersonRankListResult::RankItem entry{.playerId = who.name ? who.id : player.profile.playerId,
-                                                        .heroId = who.hero,
+                                                        .heroId =
+                                                            who.name ? rivalNamed(who.name).face : player.portrait(),
                                                         .rank = rank,
                                                         .treasure = who.treasure,
                                                         .transports = who.transports,

@@ -8,6 +8,7 @@
 #include "base/TimeUtil.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -41,6 +42,8 @@ constexpr int32_t kSupportCalls = 2;
 constexpr int32_t kSupportTroopMax = 5;
 constexpr std::array<int64_t, 3> kSupportSeconds{600, 1200, 1800};
 constexpr int32_t kProtectCost = 100;
+/// A look at the deck of a troop of another guild, or of a monster, as GuildWarCfg.xml's m_nCheckCardsCostCash.
+constexpr int32_t kScoutPrice = 10;
 constexpr int64_t kProtectSeconds = 60 * 60;
 constexpr int32_t kDefenceCost = 150;
 
@@ -202,17 +205,21 @@ void seed(Sandbox& sandbox, WarMap& map) {
     map.myTroops.push_back(marching);
 
     // The guild's other members, one troop in each state that the player's own do not show.
-    const std::array<std::tuple<int64_t, const char*, int32_t, int32_t, int32_t>, 5> others{{
-        {5101, "Morwen", 2, 3, 3},
-        {5102, "Brannoc", 3, 4, 5},
-        {5103, "Isolde <the Swift>", 5, 2, 0},
-        {5104, "Tarrow", 7, 5, 3},
-        {5101, "Morwen", 2, 6, 4},
+    const std::array<std::tuple<int64_t, const char*, int32_t, int32_t>, 5> others{{
+        {5101, "Morwen", 3, 3},
+        {5102, "Brannoc", 4, 5},
+        {5103, "Isolde <the Swift>", 2, 0},
+        {5104, "Tarrow", 5, 3},
+        {5101, "Morwen", 6, 4},
     }};
     int32_t id = 100;
-    for (const auto& [owner, name, heroType, state, holdId] : others) {
-        Troop troop{
-            .id = ++id, .owner = owner, .ownerName = name, .heroType = heroType, .state = state, .holdId = holdId};
+    for (const auto& [owner, name, state, holdId] : others) {
+        Troop troop{.id = ++id,
+                    .owner = owner,
+                    .ownerName = name,
+                    .heroType = rivalNamed(name).face,
+                    .state = state,
+                    .holdId = holdId};
         troop.side = state == 3 && holdId == 3 ? 1 : 0;
         troop.endTime = state == 2 || state == 5 || state == 6 ? at + 2 * kMarchSeconds : 0;
         troop.gatherId = state == 5 || state == 6 ? 31 : 0;
@@ -657,8 +664,7 @@ void sendGarrison(Session& session, WarMap& map, int32_t holdId) {
     session.send(answer);
 }
 
-void sendMonsterDeck(Session& session, WarMap& map, const SandboxPlayer& player,
-                     const MsgGuildWarMonsterDetailReq& request) {
+void sendMonsterDeck(Session& session, WarMap& map, SandboxPlayer& player, const MsgGuildWarMonsterDetailReq& request) {
     MsgGuildWarMonsterDetailRes answer;
     answer.monsterId = request.monsterId;
     answer.troopId = request.troopId;
@@ -668,6 +674,11 @@ void sendMonsterDeck(Session& session, WarMap& map, const SandboxPlayer& player,
     const auto monster = std::ranges::find(monsters, request.troopId, &GuildWar_Troop_Summary::troopId);
     if (monster == monsters.end()) {
         answer.result = R::WrongMonster;
+        session.send(answer);
+        return;
+    }
+    if (!player.charge(session, money_type::Cash, kScoutPrice)) {
+        answer.result = R::NotEnoughCash;
         session.send(answer);
         return;
     }
@@ -783,7 +794,20 @@ void answerLegionWar(Sandbox& sandbox) {
     });
     server.on([&](Session& session, const MsgGuildWarTroopDetailReq& request) {
         seed(sandbox, map);
-        sendGroup<MsgGuildWarTroopDetailRes>(session, map, players.current(), request);
+        SandboxPlayer& player = players.current();
+        // The deck of a guild mate's troop is free to see; another guild's costs its price.
+        const LegionWorld::Guild* guild = guildOfPlayer(legionOf(sandbox), player);
+        const bool isMate = request.playerId == player.profile.playerId ||
+                            (guild && std::ranges::find(guild->members, request.playerId, &LegionWorld::Member::id) !=
+                                          guild->members.end());
+        if (!isMate && !player.charge(session, money_type::Cash, kScoutPrice)) {
+            MsgGuildWarTroopDetailRes refused;
+            refused.playerId = request.playerId;
+            refused.troopId = request.troopId;
+            refused.result = R::NotEnoughCash;
+            return session.send(refused);
+        }
+        sendGroup<MsgGuildWarTroopDetailRes>(session, map, player, request);
     });
     server.on([&](Session& session, const MsgGuildWarReinforcementsReq& request) {
         seed(sandbox, map);

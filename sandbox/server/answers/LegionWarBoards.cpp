@@ -4,12 +4,14 @@
 
 #include "base/TimeUtil.h"
 #include "protocol/messages/GuildWarHolds.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/LegionWar.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qf {
@@ -25,8 +27,8 @@ constexpr int32_t kVersion = 3;
 constexpr int32_t kHoursAgo = 3600;
 constexpr int32_t kOwnGuildRank = 2;
 constexpr int32_t kOwnPlayerRank = 4;
-constexpr int32_t kHeroTypes = 8;
-constexpr int32_t kIdsAType = 100; ///< A hero's definition is its type at a level.
+/// The monster that holds a stronghold in the reports, by its number in MonsterName.xml.
+constexpr size_t kReportMonster = 3;
 constexpr int32_t kOtherHeroLevel = 10;
 constexpr uint8_t kDefence = 1;
 constexpr uint8_t kWon = 1;
@@ -51,12 +53,14 @@ constexpr std::array<Ranked, 5> kGuildRanks{{
     {411, "Gloamreach", 5, 900},
 }};
 
+/// For a player's row: the roster gives the face.
+constexpr int32_t kRivalsFace = 0;
 constexpr std::array<Ranked, 5> kPlayerRanks{{
-    {5102, "Brannoc", 3, 980},
-    {5201, "Kestrel", 5, 870},
-    {5101, "Morwen", 2, 640},
-    {0, nullptr, 0, 520}, ///< The player's own place, with the player's face.
-    {5103, "Isolde <the Swift>", 5, 300},
+    {5102, "Brannoc", kRivalsFace, 980},
+    {5201, "Kestrel", kRivalsFace, 870},
+    {5101, "Morwen", kRivalsFace, 640},
+    {0, nullptr, kRivalsFace, 520}, ///< The player's own place, with the player's face.
+    {5103, "Isolde <the Swift>", kRivalsFace, 300},
 }};
 
 bool isRewardStage(const LegionWarWorld& war) {
@@ -70,9 +74,15 @@ LegionWarWorld& placed(Sandbox& sandbox) {
     return war;
 }
 
+/// A guild's row shows its banner; a rival's their face and level.
 WQXUserBetScoreInfo row(int32_t rank, const Ranked& ranked, const SandboxPlayer& player) {
     WQXUserBetScoreInfo entry{.rank = rank, .playerId = ranked.id, .heroId = ranked.icon, .score = ranked.score};
     entry.name = ranked.name ? std::string_view(ranked.name) : std::string_view(player.profile.name);
+    if (ranked.name && ranked.icon == kRivalsFace) {
+        const Rival& rival = rivalNamed(ranked.name);
+        entry.heroId = rival.face;
+        entry.level = rival.level;
+    }
     if (!ranked.name) {
         entry.playerId = player.profile.playerId;
         entry.heroId = player.portrait();
@@ -128,19 +138,28 @@ MsgGWRankInfoRes rankingOf(uint8_t type, int32_t version, const Boards& boards, 
     return answer;
 }
 
-MirroCardGroup groupOf(const SandboxPlayer& player, size_t heroIndex, int64_t id, std::string_view name) {
+/// A side of a fight with some of the sample's cards, from the nth on: the player's with the hero that leads their
+/// deck, at their level; a rival's with their face at their level; a monster's with a hero of the sample.
+MirroCardGroup groupOf(const SandboxPlayer& player, size_t firstCard, int64_t id, std::string_view name) {
     MirroCardGroup group;
     group.playerId = id;
     group.name = name;
-    if (heroIndex < player.heroes.size()) {
-        const SC_HEROINFO& hero = player.heroes[heroIndex].record;
-        group.hero = {
-            .heroInsId = hero.heroId, .heroType = hero.heroDefId / kIdsAType, .level = hero.heroDefId % kIdsAType};
+    if (id == player.profile.playerId) {
+        const auto deck = player.decks.find(player.profile.currentDeckId);
+        const int32_t leaderId =
+            deck == player.decks.end() || deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front();
+        const auto leader =
+            std::ranges::find(player.heroes, leaderId, [](const auto& hero) { return hero.record.heroId; });
+        if (leader != player.heroes.end())
+            group.hero = {
+                .heroInsId = leaderId, .heroType = SandboxPlayer::heroType(*leader), .level = player.heroLevel()};
+    } else if (id > 0) {
+        const Rival& rival = rivalNamed(name);
+        group.hero = {.heroType = rival.face, .level = rival.level};
     } else {
-        group.hero.heroType = static_cast<int32_t>(heroIndex % kHeroTypes) + 1;
-        group.hero.level = kOtherHeroLevel;
+        group.hero = {.heroType = monster(kReportMonster).face, .level = kOtherHeroLevel};
     }
-    for (size_t i = heroIndex; i < player.cards.size() && group.cards.size() < 3; ++i)
+    for (size_t i = firstCard; i < player.cards.size() && group.cards.size() < 3; ++i)
         group.cards.push_back({.cardInsId = player.cards[i].cardId, .hp = 100, .cardDefId = player.cards[i].cardDefId});
     return group;
 }
@@ -156,7 +175,8 @@ FightReport reportOf(const SandboxPlayer& player, int64_t ago, int32_t holdId, u
     report.enemyGuildFlag = 2;
     report.enemyGuildName = "Iron Wolves";
     report.selfGroup = groupOf(player, 0, player.profile.playerId, player.profile.name);
-    report.enemyGroup = monster ? groupOf(player, 2, 0, "monster_3") : groupOf(player, 1, 5301, "Varga <Red>");
+    report.enemyGroup =
+        monster ? groupOf(player, 2, 0, qf::monster(kReportMonster).key) : groupOf(player, 1, 5301, "Varga <Red>");
     return report;
 }
 
@@ -177,15 +197,16 @@ std::vector<RewardItem> warehouseOf() {
 }
 
 std::vector<GuildWar_PointDetail> pointsLog() {
-    const std::array<std::tuple<const char*, int32_t, int32_t, int32_t, int32_t>, 4> entries{{
-        {"Morwen", 2, 3, 0, 60},
-        {"Brannoc", 3, 8, 1, 120},
-        {"Isolde <the Swift>", 5, 99, 1, 80},
-        {"Morwen", 2, 3, 1, 150},
+    const std::array<std::tuple<const char*, int32_t, int32_t, int32_t>, 4> entries{{
+        {"Morwen", 3, 0, 60},
+        {"Brannoc", 8, 1, 120},
+        {"Isolde <the Swift>", 99, 1, 80},
+        {"Morwen", 3, 1, 150},
     }};
     std::vector<GuildWar_PointDetail> log;
-    for (const auto& [name, hero, hold, kind, points] : entries) {
-        GuildWar_PointDetail entry{.heroDefId = hero, .holdId = hold, .useKind = kind, .points = points};
+    for (const auto& [name, hold, kind, points] : entries) {
+        GuildWar_PointDetail entry{
+            .heroDefId = rivalNamed(name).face, .holdId = hold, .useKind = kind, .points = points};
         entry.name = name;
         log.push_back(entry);
     }

@@ -112,7 +112,7 @@ void answerRewards(Sandbox& sandbox) {
         const auto entry = std::ranges::find(rewards, request.entryId, &Entry::entryId);
         const bool isDue = entry != rewards.end() && !std::exchange(entry->claimed, true);
         if (isDue)
-            playersOf(sandbox).grant(session, entry->reward);
+            playersOf(sandbox).grantShown(session, {entry->reward});
         MsgGetARewardResult answer;
         answer.entryId = request.entryId;
         answer.result = resultOf(isDue);

@@ -6,6 +6,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Packs.h"
 #include "sandbox/server/ContentTables.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -238,9 +239,9 @@ MsgFightlogInfos listFightLogs(int32_t levelKey) {
     MsgFightlogInfos answer;
     answer.key = levelKey;
     for (const char* name : {"Aldric", "Mirelle", "Thorn & Co", "Kestrel", "Old Brannoc"}) {
-        const auto place = static_cast<int32_t>(answer.logs.size());
+        const Rival& rival = rivalNamed(name);
         answer.logs.push_back(
-            {.key = levelKey, .name = FixedText<32>(name), .level = 9 + place * 4, .heroId = 101 + place * 100});
+            {.key = levelKey, .name = FixedText<32>(name), .level = rival.level, .heroId = rival.heroDefId()});
     }
     return answer;
 }

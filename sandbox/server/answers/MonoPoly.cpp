@@ -6,6 +6,7 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/BoardGameRewards.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
@@ -154,7 +155,11 @@ constexpr int32_t kHouseFight = 1;
 constexpr int32_t kMonsterFight = 2;
 constexpr int32_t kPrisonFightKind = 4;
 /// The monster on its cell, and the prison's guard.
-constexpr int32_t kMonsterHero = 401;
+/// The monsters of the board, by their numbers in MonsterName.xml, and the level that they fight at.
+constexpr size_t kCellMonster = 2;
+constexpr size_t kPrisonGuard = 3;
+constexpr int32_t kMonsterLevel = 10;
+constexpr int32_t kIdsAType = 100; ///< A hero's definition is its type at a level.
 constexpr int32_t kMonsterCards[] = {203, 303, 1503};
 /// A chest's gold, and how far it sends the player back.
 constexpr int32_t kChestGold = 150;
@@ -180,6 +185,11 @@ constexpr int16_t kFirstRivalSeat = 2;
 /// The name key under which the battles and the board show a rival.
 std::string nameKeyOf(const MonoPolyVault::Rival& rival) {
     return formatText("hero_#0", rival.heroType);
+}
+
+int32_t levelOf(const MonoPolyVault::Rival& rival) {
+    constexpr int32_t kFirstLevel = 20;
+    return kFirstLevel + rival.seat;
 }
 
 /// A turn's answer with more events than this comes in parts.
@@ -282,7 +292,7 @@ MsgRichmanMapInfoRes boardOf(const MonoPolyVault& vault) {
         user.name = nameKeyOf(rival);
         user.cellIndex = rival.cell;
         user.gold = rival.gold;
-        user.level = 20 + rival.seat;
+        user.level = levelOf(rival);
         user.headHeroId = rival.heroType;
         board.users.push_back(user);
     }
@@ -382,10 +392,7 @@ struct FoughtOut {
 };
 
 /// Fights the board's battle through at once; the client replays its script.
-FoughtOut fightOut(Sandbox& sandbox, const MonoPolyVault& vault, std::string rival) {
-    LineUp enemy;
-    enemy.name = std::move(rival);
-    enemy.heroDefId = kMonsterHero;
+FoughtOut fightOut(Sandbox& sandbox, const MonoPolyVault& vault, LineUp enemy) {
     enemy.cardDefIds.assign(std::begin(kMonsterCards), std::end(kMonsterCards));
     const Fight fight{.type = static_cast<int32_t>(CombatType::WithoutResult), .enemy = enemy, .own = deckOf(vault)};
     auto [script, isWon] = playThrough(sandbox, fight);
@@ -423,8 +430,8 @@ void settleOwnFight(MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& eve
 }
 
 /// A fight with its replay: the fight's event carries the compressed script.
-bool fightWithReplay(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events,
-                     std::string rival, int32_t kind, int16_t target = 0) {
+bool fightWithReplay(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVENT>& events, LineUp rival,
+                     int32_t kind, int16_t target = 0) {
     FoughtOut fought = fightOut(sandbox, vault, std::move(rival));
     RICHMAN_ACTION_EVENT replay = event(kOwnSeat, vault.cell, Act::kFightWithReplay, 0, int32_t{fought.isWon}, target);
     replay.param2 = kind;
@@ -501,7 +508,9 @@ void land(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_ACTION_EVE
             vault.actionStatus |= kRobberOffered;
         return;
     }
-    case kCellTypeMonster: fightWithReplay(sandbox, vault, events, "monster_2", kMonsterFight); return;
+    case kCellTypeMonster:
+        fightWithReplay(sandbox, vault, events, monster(kCellMonster).lineUp(kMonsterLevel, {}), kMonsterFight);
+        return;
     case kCellTypeChest: return openChest(vault, events);
     case kCellTypePrison: return jail(vault, events, 0);
     case kCellTypeShop:
@@ -532,8 +541,13 @@ Result fightOwner(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_AC
         return Result::WrongCellType;
     const int16_t owner = owned->second.owner;
     const auto rival = std::ranges::find(vault.rivals, owner, &MonoPolyVault::Rival::seat);
-    const std::string name = rival == vault.rivals.end() ? std::string("monster_1") : nameKeyOf(*rival);
-    if (!fightWithReplay(sandbox, vault, events, name, kHouseFight, owner))
+    // The owner fights under the face that the board shows for him.
+    const LineUp side = rival == vault.rivals.end()
+                            ? monster(1).lineUp(kMonsterLevel, {})
+                            : LineUp{.name = nameKeyOf(*rival),
+                                     .level = levelOf(*rival),
+                                     .heroDefId = rival->heroType * kIdsAType + levelOf(*rival)};
+    if (!fightWithReplay(sandbox, vault, events, side, kHouseFight, owner))
         return payRent(vault, events);
     events.push_back(event(owner, vault.cell, Act::kHouseLost, vault.cell));
     vault.owned.erase(owned);
@@ -696,7 +710,7 @@ Result leavePrison(Sandbox& sandbox, MonoPolyVault& vault, int32_t way, std::vec
         break;
     case Act::kFightOutOfPrison: {
         // The guard's fight comes plain, as the server sends a short one.
-        const FoughtOut fought = fightOut(sandbox, vault, "monster_3");
+        const FoughtOut fought = fightOut(sandbox, vault, monster(kPrisonGuard).lineUp(kMonsterLevel, {}));
         RICHMAN_ACTION_EVENT fight = event(kOwnSeat, vault.cell, Act::kPrisonFight, 0, int32_t{fought.isWon});
         fight.fightData = fought.script;
         events.push_back(std::move(fight));

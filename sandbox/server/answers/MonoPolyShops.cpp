@@ -1,5 +1,6 @@
 #include "base/TimeUtil.h"
 #include "protocol/messages/BoardGameRewards.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/MonoPoly.h"
@@ -91,13 +92,10 @@ struct MonoPolyShops {
 
 /// The players of the ranking around the own place, which the standing gives.
 std::vector<TowerUserRankInfo> rankingAround(const SandboxPlayer& player, int32_t ownRank, int32_t ownScore) {
-    constexpr const char* kNames[] = {"monster_1", "monster_2", "monster_3", "monster_4",
-                                      "monster_5", "monster_6", "monster_7", "monster_8"};
     constexpr int32_t kScoreStep = 150;
-    constexpr int32_t kHeroes[] = {3, 5, 7}; ///< Types, as rankings give them.
-    constexpr int32_t kLevelOfRivals = 30;
+    constexpr int32_t kRivals = 8;
     std::vector<TowerUserRankInfo> ranks;
-    const int32_t shown = std::max<int32_t>(ownRank, static_cast<int32_t>(std::size(kNames)));
+    const int32_t shown = std::max<int32_t>(ownRank, kRivals);
     for (int32_t rank = 1, rival = 0; rank <= shown; ++rank) {
         TowerUserRankInfo row;
         row.rank = rank;
@@ -105,14 +103,15 @@ std::vector<TowerUserRankInfo> rankingAround(const SandboxPlayer& player, int32_
             row.playerId = player.profile.playerId;
             row.name = player.profile.name;
             row.level = player.profile.level;
-            row.heroId = kHeroes[0];
+            row.heroId = player.portrait();
             row.score = ownScore;
             row.power = 1;
         } else {
+            const Rival& other = rivalAt(static_cast<size_t>(rival++));
             row.playerId = rank;
-            row.name = kNames[rival++ % std::size(kNames)];
-            row.level = kLevelOfRivals - rank;
-            row.heroId = kHeroes[static_cast<size_t>(rank) % std::size(kHeroes)];
+            row.name = other.name;
+            row.level = other.level;
+            row.heroId = other.face;
             row.score = ownScore + (ownRank - rank) * kScoreStep;
             row.power = std::max(1, 4 - rank / 3);
         }

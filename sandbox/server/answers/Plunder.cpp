@@ -3,6 +3,7 @@
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Pieces.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -28,20 +29,19 @@ constexpr int32_t kChancesPerBuy = 5;
 constexpr int32_t kStartingChances = 3;
 constexpr int64_t kProtectionPerBuy = 2 * kHour;
 
+/// A rival of the roster, whose face and level the lists show.
 struct Target {
     int64_t playerId = 0;
     std::string name;
-    int32_t headId = 0; ///< A hero's type.
-    int32_t level = 0;
     int32_t power = 0;
     float successRate = 0;
     bool isProtected = false;
 };
 
 const std::vector<Target> kTargets = {
-    {880001, "Brannoc the Bold", 3, 28, 5'400, 0.85f},
-    {880002, "Ysolde", 5, 31, 7'900, 0.5f, true},
-    {880003, "Old Fennick", 7, 25, 3'100, 0.3f},
+    {880001, "Brannoc the Bold", 5'400, 0.85f},
+    {880002, "Ysolde", 7'900, 0.5f, true},
+    {880003, "Old Fennick", 3'100, 0.3f},
 };
 /// What a won raid brings besides its pieces; the victory box lists these.
 constexpr int32_t kRaidGold = 2'000;
@@ -125,9 +125,10 @@ void sendTargets(Session& session, const MsgGetCardPieceHuntListReq& request) {
     MsgGetCardPieceHuntListResult list;
     if (findPiece(request.pieceType, request.pieceDefId)) {
         for (const Target& target : kTargets) {
+            const Rival& rival = rivalNamed(target.name);
             list.targets.push_back({.playerId = target.playerId,
-                                    .heroId = target.headId,
-                                    .level = target.level,
+                                    .heroId = rival.face,
+                                    .level = rival.level,
                                     .power = target.power,
                                     .minPieces = kFewestTaken,
                                     .maxPieces = kMostTaken,
@@ -148,14 +149,14 @@ void sendLog(Session& session) {
          .pieceDefId = 400,
          .pieceCount = 2,
          .pieceType = kCardPiece,
-         .heroId = 3,
+         .heroId = rivalNamed("Brannoc the Bold").face,
          .name = "Brannoc the Bold"},
         {.playerId = 880003,
          .time = now - 5 * static_cast<int32_t>(kHour),
          .pieceDefId = 201,
          .pieceCount = 1,
          .pieceType = kHeroPiece,
-         .heroId = 7,
+         .heroId = rivalNamed("Old Fennick").face,
          .name = "Old Fennick"},
     };
     session.send(log);
@@ -165,10 +166,22 @@ void sendRanking(Session& session, SandboxPlayer& player) {
     MsgQueryHuntPieceRankResult ranking;
     // Unordered, as the server sends it.
     ranking.ranks = {
-        {.playerId = 880003, .name = "Old Fennick", .heroId = 7, .currentCount = 9, .totalCount = 14},
-        {.playerId = 880001, .name = "Brannoc the Bold", .heroId = 3, .currentCount = 21, .totalCount = 30},
+        {.playerId = 880003,
+         .name = "Old Fennick",
+         .heroId = rivalNamed("Old Fennick").face,
+         .currentCount = 9,
+         .totalCount = 14},
+        {.playerId = 880001,
+         .name = "Brannoc the Bold",
+         .heroId = rivalNamed("Brannoc the Bold").face,
+         .currentCount = 21,
+         .totalCount = 30},
         {.playerId = 880004, .name = "monster_1", .heroId = 4, .currentCount = 4, .totalCount = 6},
-        {.playerId = 880002, .name = "Ysolde", .heroId = 5, .currentCount = 12, .totalCount = 12},
+        {.playerId = 880002,
+         .name = "Ysolde",
+         .heroId = rivalNamed("Ysolde").face,
+         .currentCount = 12,
+         .totalCount = 12},
         {.playerId = player.profile.playerId,
          .name = player.profile.name,
          .heroId = player.portrait(),
@@ -213,11 +226,7 @@ void hunt(Sandbox& sandbox, Session& session, const MsgHuntForCardPieceReq& requ
     }
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Rob),
-                .enemy = {.name = target->name,
-                          .level = target->level,
-                          .heroDefId = target->headId * 100 + 1,
-                          .cardDefIds = {501, 601, 701},
-                          .playerId = target->playerId},
+                .enemy = rivalNamed(target->name).lineUp(target->playerId, {501, 601, 701}),
                 .onEnd = [&sandbox, &players, request](Session& session, bool isWon) {
                     // The victory box lists the result's gold and honour; the pieces follow it as notices.
                     MsgAreaFightRs result;

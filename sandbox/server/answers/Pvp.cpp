@@ -7,6 +7,7 @@
 #include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Tournament.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -24,9 +25,6 @@ using LadderResult = LadderChallengeResultBody::Result;
 using RobResult = MsgPlunderTargetRs::Result;
 using RevengeResult = MsgPlunderRevengeResult::Result;
 
-constexpr std::array kRivalNames{"Aldric",  "Brenna", "Corvin", "Dagny",   "Elowen", "Fenwick", "Greta",
-                                 "Halvard", "Isolde", "Joran",  "Kestrel", "Liora",  "Maelis",  "Nesta"};
-constexpr int32_t kHeroPool[] = {401, 301, 801, 101, 701, 201, 601, 501};
 constexpr int32_t kCardPool[] = {301, 401, 501, 601, 701};
 constexpr int64_t kFirstRivalId = 770000;
 constexpr int32_t kTopListLength = 20;
@@ -76,28 +74,26 @@ void endFight(Sandbox& sandbox, Session& session, bool isWon, Spoils spoils) {
 
 // Rivals
 
-const char* rivalName(int64_t seed) {
-    return kRivalNames[static_cast<size_t>(seed) % kRivalNames.size()];
+/// Who stands at that rank of the ladder, or at that place of another list: one name, face and level each.
+const Rival& rivalOf(int64_t rank) {
+    return rivalAt(static_cast<size_t>(std::max<int64_t>(rank, 0)));
 }
 
-int32_t rivalHero(int64_t seed) {
-    return kHeroPool[static_cast<size_t>(seed) % std::size(kHeroPool)];
+const char* rivalName(int64_t rank) {
+    return rivalOf(rank).name.data();
 }
 
-/// Lists and logs show a hero's type, whose definitions number from its type times this.
-constexpr int32_t kIdsAType = 100;
-
-int32_t rivalHeroType(int64_t seed) {
-    return rivalHero(seed) / kIdsAType;
+/// Lists and logs show a hero's type; fights and formations name its definition at the rival's level.
+int32_t rivalHero(int64_t rank) {
+    return rivalOf(rank).heroDefId();
 }
 
-// A rank comes from any player's id that the client asks about (a piece hunt's ranking names players far from the
-// ladder's), so the rules count in 64 bits and keep to their floors.
-int32_t rivalLevel(int32_t rank) {
-    constexpr int64_t kTopLevel = 60;
-    constexpr int64_t kRanksALevel = 5;
-    constexpr int64_t kLowestLevel = 10;
-    return static_cast<int32_t>(std::max(kLowestLevel, kTopLevel - rank / kRanksALevel));
+int32_t rivalHeroType(int64_t rank) {
+    return rivalOf(rank).face;
+}
+
+int32_t rivalLevel(int64_t rank) {
+    return rivalOf(rank).level;
 }
 
 int32_t rivalPower(int32_t rank) {
@@ -147,15 +143,11 @@ int32_t rankOfRival(int64_t playerId) {
 
 PlayerCombatDataEx4 rivalFormation(int64_t playerId) {
     const int32_t rank = rankOfRival(playerId);
-    return formationOf(rivalName(playerId), rivalHero(playerId), rivalLevel(rank), rivalPower(rank));
+    return formationOf(rivalName(rank), rivalHero(rank), rivalLevel(rank), rivalPower(rank));
 }
 
-LineUp lineUpOf(std::string_view name, int64_t playerId, int32_t heroDefId, int32_t level) {
-    return {.name = std::string(name),
-            .level = level,
-            .heroDefId = heroDefId,
-            .cardDefIds = {std::begin(kCardPool), std::end(kCardPool)},
-            .playerId = playerId};
+LineUp lineUpOf(const Rival& rival, int64_t playerId) {
+    return rival.lineUp(playerId, {std::begin(kCardPool), std::end(kCardPool)});
 }
 
 // The ladder
@@ -202,7 +194,7 @@ MsgTounamentVidieos::Log logOf(LadderLogs& logs, int64_t seed, int32_t rank, boo
     log.heroDefId = rivalHeroType(seed);
     log.power = rivalPower(rank);
     log.name = FixedText<32>(rivalName(seed));
-    log.level = static_cast<uint8_t>(rivalLevel(rank));
+    log.level = static_cast<uint8_t>(rivalLevel(seed));
     log.won = won ? 1 : 0;
     log.attacked = attacked ? 1 : 0;
     log.change = change;
@@ -249,7 +241,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgChallengUser& reques
     const int64_t rivalId = request.playerId;
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Ladder),
-                .enemy = lineUpOf(rivalName(rivalId), rivalId, rivalHero(rivalId), rivalLevel(rank)),
+                .enemy = lineUpOf(rivalOf(rank), rivalId),
                 .onEnd = [&sandbox, rank, rivalId](Session& session, bool isWon) {
                     SandboxLadder& ladder = ladderOf(sandbox);
                     const int32_t change = isWon && rank < ladder.rank ? ladder.rank - rank : 0;
@@ -279,11 +271,10 @@ void sendRanking(Sandbox& sandbox, Session& session, uint8_t type) {
 
 // Robbing
 
+/// A rival of the roster, whose face and level the target shows.
 struct RobTarget {
     int64_t playerId;
     const char* name;
-    int32_t heroDefId;
-    int32_t level;
     int32_t power;
     int32_t honor;
     bool hasCardPiece;
@@ -292,9 +283,9 @@ struct RobTarget {
 };
 
 constexpr RobTarget kRobTargets[] = {
-    {990001, "Brannoc the Bold", 301, 28, 5400, 820, true, false, false},
-    {990002, "Ysolde", 501, 31, 7900, 1310, false, true, true},
-    {990003, "Old Fennick", 701, 25, 3100, 460, true, true, false},
+    {990001, "Brannoc the Bold", 5400, 820, true, false, false},
+    {990002, "Ysolde", 7900, 1310, false, true, true},
+    {990003, "Old Fennick", 3100, 460, true, true, false},
 };
 
 void search(Sandbox& sandbox, Session& session) {
@@ -313,7 +304,8 @@ void search(Sandbox& sandbox, Session& session) {
     info.summary.honorToWin = kRobHonor;
     info.summary.hasCardPiece = target.hasCardPiece ? 1 : 0;
     info.summary.hasHeroPiece = target.hasHeroPiece ? 1 : 0;
-    info.formation = formationOf(target.name, target.heroDefId, target.level, target.power);
+    const Rival& rival = rivalNamed(target.name);
+    info.formation = formationOf(target.name, rival.heroDefId(), rival.level, target.power);
     session.send(info);
     pushCounts(session, ladderOf(sandbox), robbing);
 }
@@ -321,7 +313,7 @@ void search(Sandbox& sandbox, Session& session) {
 void startRob(Sandbox& sandbox, Session& session, const RobTarget& target) {
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Rob),
-                .enemy = lineUpOf(target.name, target.playerId, target.heroDefId, target.level),
+                .enemy = lineUpOf(rivalNamed(target.name), target.playerId),
                 .onEnd = [&sandbox](Session& session, bool isWon) {
                     endFight(sandbox, session, isWon, {.gold = kRobGold, .honor = kRobHonor});
                 }});
@@ -365,7 +357,7 @@ void revenge(Sandbox& sandbox, Session& session, int64_t logId) {
     robbing.revenged.push_back(logId);
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Rob),
-                .enemy = lineUpOf(log->name.str(), kFirstRivalId, log->heroDefId * kIdsAType + 1, log->level),
+                .enemy = lineUpOf(rivalNamed(log->name.str()), kFirstRivalId),
                 .onEnd = [&sandbox](Session& session, bool isWon) {
                     endFight(sandbox, session, isWon, {.honor = kRobHonor});
                 }});
@@ -454,9 +446,9 @@ std::vector<TowerUserRankInfo> arenaRanking(const SandboxPlayer& player, const S
                            .score = kTopScore - place * kScoreStep});
     entries.push_back({.playerId = player.profile.playerId,
                        .name = NameBlock<36>(player.profile.name),
-                       .heroId = kHeroPool[0] / kIdsAType,
+                       .heroId = player.portrait(),
                        .level = player.profile.level,
-                       .power = rivalPower(kRivals),
+                       .power = static_cast<int32_t>(player.propertyOf(PlayerProperty::Power)),
                        .score = bySegment ? arena.rpScore : arena.bpScore});
     // A tie goes to the rival, who reached the score first.
     std::ranges::sort(entries, [](const TowerUserRankInfo& a, const TowerUserRankInfo& b) {
@@ -574,9 +566,9 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
         video.resultPlayerId = playerId;
         video.videoId = 5000 + i;
         video.fightId = 6000 + i;
-        video.heroId = rivalHeroType(i);
+        video.heroId = rivalHeroType(i + 4);
         video.name = NameBlock<36>(rivalName(i + 4));
-        video.level = static_cast<uint8_t>(rivalLevel(i * 10));
+        video.level = static_cast<uint8_t>(rivalLevel(i + 4));
         video.won = i % 2 == 0 ? 1 : 0;
         video.scores = FixedArray<int32_t, 4>::full();
         list.videos.push_back(video);
@@ -606,7 +598,8 @@ void answerDetails(MessageServer& server) {
         const auto target = std::ranges::find(kRobTargets, request.playerId, &RobTarget::playerId);
         answer.combatData = target == std::end(kRobTargets)
                                 ? rivalFormation(request.playerId)
-                                : formationOf(target->name, target->heroDefId, target->level, target->power);
+                                : formationOf(target->name, rivalNamed(target->name).heroDefId(),
+                                              rivalNamed(target->name).level, target->power);
         session.send(answer);
     });
 }
@@ -681,7 +674,8 @@ void answerPvp(Sandbox& sandbox) {
         if (log != logs.rob.end()) {
             answer.rank = 90;
             answer.honor = log->change;
-            answer.formation = formationOf(log->name.str(), log->heroDefId * kIdsAType + 1, log->level, log->power);
+            const Rival& rival = rivalNamed(log->name.str());
+            answer.formation = formationOf(log->name.str(), rival.heroDefId(), rival.level, log->power);
         }
         session.send(answer);
     });

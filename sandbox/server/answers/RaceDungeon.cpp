@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Combat.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -18,7 +19,9 @@ namespace {
 constexpr int32_t kNumRaces = 4;
 constexpr int32_t kNumAreas = 4;
 constexpr int32_t kGradesPerRace = 4;
-constexpr int32_t kEnemyHeroes[kNumRaces] = {601, 201, 301, 601};
+/// Each race's guardian, a monster of MonsterName.xml by its number, who wears one face wherever it fights.
+constexpr size_t kGuardians[kNumRaces] = {7, 2, 3, 14};
+constexpr int32_t kGuardianLevel = 10;
 constexpr int32_t kKillHero = 1;
 constexpr int32_t kWithinRounds = 5;
 constexpr int32_t kCardsOfRace = 9;
@@ -135,7 +138,7 @@ void answerRaceDungeon(Sandbox& sandbox) {
         answer.raceId = request.raceId;
         answer.areaId = request.areaId;
         answer.energyCost = costOf(request.areaId);
-        answer.enemyHeroId = kEnemyHeroes[request.raceId];
+        answer.enemyHeroId = monster(kGuardians[request.raceId]).lineUp(kGuardianLevel, {}).heroDefId;
         answer.enemyCards = {203, 303, 1503};
         answer.enemyCardEvolveSkills = {0, 0, 0};
         answer.conditions = conditionsOf(request.raceId, request.areaId);
@@ -154,7 +157,7 @@ void answerRaceDungeon(Sandbox& sandbox) {
         startFight(sandbox, session,
                    {.type = static_cast<int32_t>(CombatType::Dungeon),
                     .params = {race, area},
-                    .enemy = {.heroDefId = kEnemyHeroes[race], .cardDefIds = {203, 303}},
+                    .enemy = monster(kGuardians[race]).lineUp(kGuardianLevel, {203, 303}),
                     .onEnd = [&sandbox, run, race, area](Session& session, bool isWon) {
                         endFight(sandbox, session, run(), race, area, isWon);
                     }});

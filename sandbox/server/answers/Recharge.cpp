@@ -65,11 +65,11 @@ struct ChargeAward {
 using enum ERewardItemType;
 
 const ChargeAward kAwards[] = {
-    {1, {Hero, 401, 1}},           {300, {Gold, 0, 30'000}}, {1'000, {Card, 1200, 1}},
+    {1, {Hero, 801, 1}},           {300, {Gold, 0, 30'000}}, {1'000, {Card, 1200, 1}},
     {3'000, {HeroPiece, 501, 20}}, {6'000, {Cash, 0, 500}},  {10'000, {GiftBox, 0, 1}},
 };
 /// The first-recharge award gives the gift of its row too (gift 801 of DropBoxDesc.xml).
-const RewardItem kFirstGift[] = {{Hero, 401, 1}, {Cash, 0, 300}, {Gold, 0, 50'000}};
+const RewardItem kFirstGift[] = {{Hero, 801, 1}, {Cash, 0, 300}, {Gold, 0, 50'000}};
 
 /// Who hears of a delivered product.
 struct RechargeListeners {

@@ -3,6 +3,7 @@
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/SkyGate.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -163,11 +164,13 @@ MsgZetaTauriRankInfoRes rankingOf(const SandboxPlayer& player, int32_t bracket) 
     answer.ownRank = kOwnPlace;
     answer.rankType = bracket;
     for (int32_t place = 1; place <= kRankRows; ++place) {
+        const auto index = static_cast<size_t>(place - 1);
+        const Rival& rival = place == kOwnPlace ? rivals().front() : rivalNamed(kNames[index]);
         answer.rows.push_back({.rank = place,
                                .clearances = 40 - 2 * place,
-                               .heroDefId = 100 * (1 + place % 8) + 1,
-                               .level = 30 + 15 * bracket + (kRankRows - place),
-                               .name = FixedText<32>(kNames[place - 1]),
+                               .heroDefId = rival.heroDefId(),
+                               .level = rival.level,
+                               .name = FixedText<32>(kNames[index]),
                                .round = 3 + place % 4});
     }
     // The player's own place shows the player.
@@ -227,10 +230,11 @@ void answerSkyGate(Sandbox& sandbox) {
         answer.key = request.gateId;
         for (const char* name : {"Aldric", "Kestrel", "Old Brannoc"}) {
             const auto place = static_cast<int32_t>(answer.logs.size());
+            const Rival& rival = rivalNamed(name);
             answer.logs.push_back({.key = request.gateId * 10 + place,
                                    .name = FixedText<32>(name),
-                                   .level = 20 + 5 * place,
-                                   .heroId = 201 + place * 200});
+                                   .level = rival.level,
+                                   .heroId = rival.heroDefId()});
         }
         session.send(answer);
     });

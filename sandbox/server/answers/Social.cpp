@@ -7,6 +7,7 @@
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Combat.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -40,16 +41,17 @@ constexpr int32_t kClaimedEnergy = 2;
 /// What a friend plays in a friendly fight.
 constexpr std::array kFriendCards{203, 301, 401};
 
+/// A rival of the roster, with their face at their level.
 template <class Entry>
-Entry person(int64_t id, const char* name, int32_t level, int32_t rank, int32_t heroId, int32_t power,
-             int64_t lastOnline) {
+Entry person(int64_t id, const char* name, int32_t rank, int32_t power, int64_t lastOnline) {
+    const Rival& rival = rivalNamed(name);
     Entry entry;
     entry.id = id;
     entry.name = FixedText<32>(name);
-    entry.level = level;
+    entry.level = rival.level;
     entry.rank = rank;
     entry.winRate = 0.5f + static_cast<float>(rank % 5) / 10;
-    entry.heroId = heroId;
+    entry.heroId = rival.heroDefId();
     entry.power = power;
     entry.lastOnline = static_cast<int32_t>(lastOnline);
     return entry;
@@ -58,23 +60,23 @@ Entry person(int64_t id, const char* name, int32_t level, int32_t rank, int32_t 
 void furnish(SandboxPlayer& player) {
     const auto daysAgo = [now = TimeUtil::getNowTimeStamp()](int days) { return now - int64_t{days} * kSecondsPerDay; };
     SocialState& social = player.state<SocialState>();
-    const auto befriend = [&](int64_t id, const char* name, int32_t level, int32_t rank, int32_t heroId, int days,
-                              bool online, bool canSend, bool canClaim, const char* guild) {
-        auto entry = person<FriendListEntry>(id, name, level, rank, heroId, 1000 + level * 120, daysAgo(days));
+    const auto befriend = [&](int64_t id, const char* name, int32_t rank, int days, bool online, bool canSend,
+                              bool canClaim, const char* guild) {
+        auto entry = person<FriendListEntry>(id, name, rank, 1000 + rivalNamed(name).level * 120, daysAgo(days));
         entry.canSendGift = canSend;
         entry.canClaimGift = canClaim;
         social.friends.push_back({entry, online, guild});
     };
-    befriend(kOtherPlayerId, kOtherPlayerName, 28, 14, 501, 0, true, true, true, "Silver Lanterns");
-    befriend(7003, "Aldric", 24, 30, 201, 2, false, true, false, "");
-    befriend(7004, "Brannoc", 19, 8, 301, 2, false, false, true, "");
-    befriend(7005, "Isolde", 33, 3, 701, 5, false, true, true, "Silver Lanterns");
-    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 15, 40, 201, 900, daysAgo(1)),
-                       person<FriendApplyEntry>(7102, "Elspeth", 22, 21, 701, 1900, daysAgo(0)),
-                       person<FriendApplyEntry>(7103, "Fenwick", 9, 55, 301, 600, daysAgo(3))};
-    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 18, 33, 301, 1500, daysAgo(0)),
-                        person<PlayerSearchEntry>(7202, "Hadrian", 27, 12, 501, 2600, daysAgo(1)),
-                        person<PlayerSearchEntry>(7203, "Ysolde", 11, 70, 201, 800, daysAgo(4))};
+    befriend(kOtherPlayerId, kOtherPlayerName, 14, 0, true, true, true, "Silver Lanterns");
+    befriend(7003, "Aldric", 30, 2, false, true, false, "");
+    befriend(7004, "Brannoc", 8, 2, false, false, true, "");
+    befriend(7005, "Isolde", 3, 5, false, true, true, "Silver Lanterns");
+    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 40, 900, daysAgo(1)),
+                       person<FriendApplyEntry>(7102, "Elspeth", 21, 1900, daysAgo(0)),
+                       person<FriendApplyEntry>(7103, "Fenwick", 55, 600, daysAgo(3))};
+    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 33, 1500, daysAgo(0)),
+                        person<PlayerSearchEntry>(7202, "Hadrian", 12, 2600, daysAgo(1)),
+                        person<PlayerSearchEntry>(7203, "Ysolde", 70, 800, daysAgo(4))};
 }
 
 SocialState& socialOf(Sandbox& sandbox) {
@@ -220,18 +222,16 @@ void answerFriendList(Sandbox& sandbox) {
         answer.playerId = request.playerId;
         session.send(answer);
     });
-    // A friendly fight, against the friend's name and level, for no reward.
+    // A friendly fight, against the friend as they are, for no reward.
     server.on([&sandbox](Session& session, const MsgFightWithFriendReq& request) {
         const SocialState::Friend* found = findFriend(socialOf(sandbox), request.playerId);
         if (!found)
             return session.send(MsgCombatError{});
-        const FriendListEntry& rival = found->entry;
-        startFight(sandbox, session,
-                   {.type = static_cast<int32_t>(CombatType::Custom),
-                    .enemy = {.name = rival.name.str(),
-                              .level = rival.level,
-                              .cardDefIds = {kFriendCards.begin(), kFriendCards.end()},
-                              .playerId = rival.id}});
+        const FriendListEntry& friendly = found->entry;
+        startFight(
+            sandbox, session,
+            {.type = static_cast<int32_t>(CombatType::Custom),
+             .enemy = rivalNamed(friendly.name.str()).lineUp(friendly.id, {kFriendCards.begin(), kFriendCards.end()})});
     });
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/messages/PeakArena.h"
 #include "sandbox/server/ContentTables.h"
 #include "sandbox/server/MessageServer.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -40,34 +41,36 @@ constexpr size_t kMaxLogs = MsgPeakArenaVideoListRes::kMaxRecords;
 /// Round r of a fight has a video id of r more than the first round's.
 constexpr int64_t kFirstVideo = 91001;
 
-/// A rival of the ladder: a name (a player's, or a monster's key), a hero and three decks of card definitions.
-struct Rival {
+/// A rival of the ladder: one of the roster, with three decks of card definitions.
+struct PeakRival {
     int64_t playerId;
     const char* name;
-    int32_t heroType;
-    uint8_t level;
     std::array<std::vector<int32_t>, kPeakArenaRounds> decks;
+
+    int32_t heroType() const { return rivalNamed(name).face; }
+    uint8_t level() const { return static_cast<uint8_t>(rivalNamed(name).level); }
+    int32_t heroDefId() const { return rivalNamed(name).heroDefId(); }
 };
 
-const std::vector<Rival>& rivals() {
-    static const std::vector<Rival> all = {
-        {7001, "Morgause", 5, 48, {{{203, 303}, {1503, 203}, {303, 1503}}}},
-        {7002, "monster_1", 6, 45, {{{303, 303}, {203}, {1503}}}},
-        {7003, "Ilsa the Grey", 2, 44, {{{1503}, {203, 303}, {203}}}},
-        {7004, "Tobin <Fox>", 7, 41, {{{203}, {303}, {203, 1503}}}},
-        {7005, "Quenby", 1, 39, {{{303}, {1503}, {303}}}},
-        {7006, "Hale Oakheart", 3, 37, {{{203, 203}, {303}, {1503}}}},
-        {7007, "Wren", 8, 35, {{{1503, 303}, {203}, {303}}}},
-        {7008, "Dagny", 4, 33, {{{203}, {203}, {303}}}},
-        {7009, "Corvin", 2, 31, {{{303}, {303}, {203}}}},
-        {7010, "Elspeth", 6, 30, {{{203}, {1503}, {1503}}}},
-        {7011, "Bram", 1, 29, {{{303}, {203}, {203}}}},
-        {7012, "Sabine", 5, 28, {{{1503}, {303}, {203}}}},
-        {7013, "Oswin", 7, 27, {{{203}, {303}, {303}}}},
-        {7014, "Rowena", 3, 26, {{{303}, {203}, {1503}}}},
-        {7015, "Ansel", 8, 25, {{{203}, {203}, {203}}}},
-        {7016, "Maud", 4, 24, {{{303}, {1503}, {203}}}},
-        {7017, "Edric", 2, 23, {{{1503}, {203}, {303}}}},
+const std::vector<PeakRival>& peakRivals() {
+    static const std::vector<PeakRival> all = {
+        {7001, "Morgause", {{{203, 303}, {1503, 203}, {303, 1503}}}},
+        {7002, "Rook", {{{303, 303}, {203}, {1503}}}},
+        {7003, "Ilsa the Grey", {{{1503}, {203, 303}, {203}}}},
+        {7004, "Tobin <Fox>", {{{203}, {303}, {203, 1503}}}},
+        {7005, "Quenby", {{{303}, {1503}, {303}}}},
+        {7006, "Hale Oakheart", {{{203, 203}, {303}, {1503}}}},
+        {7007, "Wren", {{{1503, 303}, {203}, {303}}}},
+        {7008, "Dagny", {{{203}, {203}, {303}}}},
+        {7009, "Corvin", {{{303}, {303}, {203}}}},
+        {7010, "Elspeth", {{{203}, {1503}, {1503}}}},
+        {7011, "Bram", {{{303}, {203}, {203}}}},
+        {7012, "Sabine", {{{1503}, {303}, {203}}}},
+        {7013, "Oswin", {{{203}, {303}, {303}}}},
+        {7014, "Rowena", {{{303}, {203}, {1503}}}},
+        {7015, "Ansel", {{{203}, {203}, {203}}}},
+        {7016, "Maud", {{{303}, {1503}, {203}}}},
+        {7017, "Edric", {{{1503}, {203}, {303}}}},
     };
     return all;
 }
@@ -165,28 +168,28 @@ void gather(SandboxPlayer& player, const PeakPay& pay) {
 }
 
 /// The rival at a place of the ladder, or null for the player's own place and places past the rivals.
-const Rival* rivalAt(const PeakArena& arena, int32_t rank) {
+const PeakRival* rivalAt(const PeakArena& arena, int32_t rank) {
     if (rank < 1 || rank == arena.rank)
         return nullptr;
     const size_t index = static_cast<size_t>(rank < arena.rank ? rank - 1 : rank - 2);
-    return index < rivals().size() ? &rivals()[index] : nullptr;
+    return index < peakRivals().size() ? &peakRivals()[index] : nullptr;
 }
 
 int32_t rankOf(const PeakArena& arena, int64_t playerId) {
-    for (int32_t rank = 1; rank <= static_cast<int32_t>(rivals().size()) + 1; ++rank) {
-        if (const Rival* rival = rivalAt(arena, rank); rival && rival->playerId == playerId)
+    for (int32_t rank = 1; rank <= static_cast<int32_t>(peakRivals().size()) + 1; ++rank) {
+        if (const PeakRival* rival = rivalAt(arena, rank); rival && rival->playerId == playerId)
             return rank;
     }
     return 0;
 }
 
-PeakArenaUserRankInfo entryOf(const Rival& rival, int32_t rank) {
+PeakArenaUserRankInfo entryOf(const PeakRival& rival, int32_t rank) {
     PeakArenaUserRankInfo entry;
     entry.playerId = rival.playerId;
     entry.rank = rank;
     entry.name = rival.name;
-    entry.heroId = rival.heroType;
-    entry.level = rival.level;
+    entry.heroId = rival.heroType();
+    entry.level = rival.level();
     return entry;
 }
 
@@ -212,13 +215,10 @@ LineUp lineUpOf(SandboxPlayer& player, const PEAKARENA_CARDGROUP_INFO& group) {
     return lineUp;
 }
 
-/// A hero's definition is its type times 100 plus its level.
-constexpr int32_t kHeroDefsAType = 100;
-
-LineUp lineUpOf(const Rival& rival, size_t round) {
+LineUp lineUpOf(const PeakRival& rival, size_t round) {
     return {.name = rival.name,
-            .level = rival.level,
-            .heroDefId = rival.heroType * kHeroDefsAType + 1,
+            .level = rival.level(),
+            .heroDefId = rival.heroDefId(),
             .cardDefIds = rival.decks[round],
             .playerId = rival.playerId};
 }
@@ -232,7 +232,7 @@ void sendInfo(Session& session, SandboxPlayer& player, PeakArena& arena) {
     const int32_t first = std::max(1, arena.rank - static_cast<int32_t>(kOffered));
     for (int32_t rank = first; info.opponents.size() < kOffered && rank <= arena.rank + static_cast<int32_t>(kOffered);
          ++rank) {
-        if (const Rival* rival = rivalAt(arena, rank))
+        if (const PeakRival* rival = rivalAt(arena, rank))
             info.opponents.push_back(entryOf(*rival, rank));
     }
     session.send(info);
@@ -268,15 +268,15 @@ void sendOwnDecks(Session& session, SandboxPlayer& player, const PeakArena& aren
 void sendRivalDecks(Session& session, int64_t playerId, SandboxPlayer& player, const PeakArena& arena) {
     if (playerId == player.profile.playerId)
         return sendOwnDecks(session, player, arena);
-    const auto found = std::ranges::find(rivals(), playerId, &Rival::playerId);
-    if (found == rivals().end())
+    const auto found = std::ranges::find(peakRivals(), playerId, &PeakRival::playerId);
+    if (found == peakRivals().end())
         return logError("sandbox: no peak-arena rival %lld", static_cast<long long>(playerId));
     MsgPeakArenaPlayerDetailResult answer;
     answer.playerId = playerId;
     for (size_t round = 0; round < kPeakArenaRounds; ++round) {
         PlayerCombatDataEx4 group;
-        group.heroDefId = found->heroType * kHeroDefsAType + 1;
-        group.level = found->level;
+        group.heroDefId = found->heroDefId();
+        group.level = found->level();
         group.name = found->name;
         for (const int32_t card : found->decks[round])
             group.cards.push_back({.cardDefId = card});
@@ -287,8 +287,8 @@ void sendRivalDecks(Session& session, int64_t playerId, SandboxPlayer& player, c
 
 void sendRankList(Session& session, const PeakArena& arena, const SandboxPlayer& player) {
     MsgPeakArenaRankListRes answer;
-    for (int32_t rank = 1; rank <= static_cast<int32_t>(rivals().size()) + 1; ++rank) {
-        if (const Rival* rival = rivalAt(arena, rank)) {
+    for (int32_t rank = 1; rank <= static_cast<int32_t>(peakRivals().size()) + 1; ++rank) {
+        if (const PeakRival* rival = rivalAt(arena, rank)) {
             answer.entries.push_back(entryOf(*rival, rank));
         } else if (rank == arena.rank) {
             PeakArenaUserRankInfo own;
@@ -335,13 +335,13 @@ void buyGoods(Sandbox& sandbox, Session& session, PeakArena& arena, int32_t inde
     session.send(answer);
 }
 
-PeakArenaVideoInfo logOf(const Rival& rival, int32_t rankChange, const std::array<bool, kPeakArenaRounds>& wins,
+PeakArenaVideoInfo logOf(const PeakRival& rival, int32_t rankChange, const std::array<bool, kPeakArenaRounds>& wins,
                          PeakArena& arena, bool won) {
     PeakArenaVideoInfo log;
     log.logId = rival.playerId;
-    log.opponentHeroId = rival.heroType;
+    log.opponentHeroId = rival.heroType();
     log.opponentName = rival.name;
-    log.opponentLevel = rival.level;
+    log.opponentLevel = rival.level();
     log.won = won;
     log.rankChanges = PeakArenaVideoInfo::RankChanges::full();
     log.rankChanges[0] = rankChange;
@@ -367,7 +367,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCar
 
     MsgPeakArenaChallengUserRes accepted;
     const int32_t rivalRank = rankOf(arena, request.targetId);
-    const Rival* rival = rivalAt(arena, rivalRank);
+    const PeakRival* rival = rivalAt(arena, rivalRank);
     if (!rival) {
         accepted.result = E_PeakArenaMsgRes::NoChallenger;
         return session.send(accepted);
@@ -390,7 +390,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgPeakArenaSetFightCar
     }
     result.won = static_cast<size_t>(std::ranges::count(wins, true)) >= kRoundsToWin;
     const int32_t before = arena.rank;
-    const Rival beaten = *rival;
+    const PeakRival beaten = *rival;
     if (result.won && rivalRank < arena.rank)
         arena.rank = rivalRank;
     result.rank = arena.rank;
@@ -470,19 +470,19 @@ void answerSuperPvp(Sandbox& sandbox) {
             // A rival beaten the day before, and another who took a place back.
             constexpr size_t kBeaten = 2;
             constexpr size_t kAvenger = 5;
-            arena.logs.push_back(logOf(rivals()[kBeaten], 2, {true, false, true}, arena, true));
-            arena.logs.push_back(logOf(rivals()[kAvenger], -1, {false, true, false}, arena, false));
+            arena.logs.push_back(logOf(peakRivals()[kBeaten], 2, {true, false, true}, arena, true));
+            arena.logs.push_back(logOf(peakRivals()[kAvenger], -1, {false, true, false}, arena, false));
         }
         MsgPeakArenaVideoListRes answer;
         answer.records = arena.logs;
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgPeakArenaSeeVideoReq& request) {
-        const auto rival = std::ranges::find(rivals(), request.logId, &Rival::playerId);
+        const auto rival = std::ranges::find(peakRivals(), request.logId, &PeakRival::playerId);
         showReplay(
             sandbox, session,
             {.type = static_cast<int32_t>(CombatType::SuperPvp),
-             .enemy = rival == rivals().end()
+             .enemy = rival == peakRivals().end()
                           ? LineUp{}
                           : lineUpOf(*rival, static_cast<size_t>(request.videoId - kFirstVideo) % kPeakArenaRounds)});
     });

@@ -4,6 +4,7 @@
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Buffs.h"
 #include "protocol/messages/Tower.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int32_t kRivals = 20;
 constexpr int32_t kTopScore = 3000;
 constexpr int32_t kScoreStep = 140;
-constexpr int32_t kRivalHeroTypes = 8;
 constexpr int32_t kGold = 1500;
 constexpr int32_t kExp = 60;
 constexpr int32_t kFeverPercent = 150;
@@ -26,9 +26,6 @@ constexpr int32_t kHundredPercent = 100;
 constexpr int32_t kDeckBonus = 1000; ///< Hundredths of a percent, of the season's card.
 constexpr int32_t kGraceGold = 800;
 constexpr int32_t kFirstLastSeasonId = 800000;
-
-constexpr std::array kRivalNames{"Aldric",  "Brenna", "Corvin", "Dagny",   "Elowen", "Fenwick", "Greta",
-                                 "Halvard", "Isolde", "Joran",  "Kestrel", "Liora",  "Maelis",  "Nesta"};
 
 struct ScoreAward {
     int32_t id;
@@ -95,10 +92,11 @@ int32_t rivalScore(int32_t place) {
 std::vector<TowerUserRankInfo> currentRanking(const SandboxPlayer& player, const SandboxTower& tower) {
     std::vector<TowerUserRankInfo> entries;
     for (int32_t place = 0; place < kRivals; ++place) {
+        const Rival& rival = rivalAt(static_cast<size_t>(place));
         entries.push_back({.playerId = kFirstLastSeasonId / 2 + place,
-                           .name = NameBlock<36>(kRivalNames[static_cast<size_t>(place) % kRivalNames.size()]),
-                           .heroId = 1 + place % kRivalHeroTypes,
-                           .level = 30 - place,
+                           .name = NameBlock<36>(rival.name),
+                           .heroId = rival.face,
+                           .level = rival.level,
                            .power = 9000 - place * 250,
                            .score = rivalScore(place)});
     }

@@ -11,9 +11,11 @@
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarTowers.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Decks.h"
 #include "sandbox/server/answers/Login.h"
 
@@ -30,14 +32,13 @@ constexpr int32_t kZoneRankVersion = 2;
 constexpr int32_t kRivals = 12;
 constexpr int32_t kTopExploit = 2'400;
 constexpr int32_t kExploitStep = 170;
-constexpr int32_t kRivalLevel = 30;
 /// The matched opponent's hero, of the sample heroes' five levels.
 constexpr int32_t kRivalHeroLevel = 4;
-constexpr int32_t kRivalHeroTypes = 8;
 constexpr int64_t kFirstRivalId = 810'000;
 constexpr int32_t kPointsAWin = 15;
 constexpr int32_t kPointsALoss = 3;
 constexpr int32_t kHornsPerPurchase = 5;
+constexpr int32_t kPowerFightHorns = 3;
 constexpr int32_t kMirrorReward = 40;
 constexpr int32_t kMaterialsADonation = 10;
 constexpr int32_t kPointsADonation = 25;
@@ -46,8 +47,6 @@ constexpr int32_t kHighestTowerLevel = 3;
 constexpr int32_t kRankRewardBase = 20'000;
 constexpr uint32_t kExploitRankBit = 1u << 30;
 constexpr uint32_t kConstructionRankBit = 1u << 31;
-constexpr std::array kRivalNames{"Aldric", "Brenna",  "Corvin", "Dagny", "Elowen",  "Fenwick",
-                                 "Greta",  "Halvard", "Isolde", "Joran", "Kestrel", "Liora"};
 
 int64_t now() {
     return TimeUtil::getNowTimeStamp();
@@ -117,10 +116,11 @@ BATTLE::RankInfo rivalRow(int32_t index, int32_t score) {
     BATTLE::RankInfo row;
     row.playerId = kFirstRivalId + index;
     row.score = score;
-    row.heroId = 1 + index % kRivalHeroTypes;
-    row.level = static_cast<uint8_t>(kRivalLevel + index);
+    const Rival& rival = rivalAt(static_cast<size_t>(index));
+    row.heroId = rival.face;
+    row.level = static_cast<uint8_t>(rival.level);
     row.maxForce = 5'000 + 400 * index;
-    row.name = kRivalNames[static_cast<size_t>(index) % kRivalNames.size()];
+    row.name = std::string(rival.name);
     return row;
 }
 
@@ -225,9 +225,10 @@ MsgBattleZoneRankListR zoneRanks(int32_t zone) {
                 BATTLE::RankInfo row = rivalRow(index, 300 - 60 * place - 20 * static_cast<int32_t>(line));
                 row.rank = place + 1;
                 info.empireLines[line].push_back(row);
-                row.playerId += kRivals;
-                row.name = kRivalNames[static_cast<size_t>(index + 5) % kRivalNames.size()];
-                info.unionLines[line].push_back(row);
+                BATTLE::RankInfo other = rivalRow(index + 5, row.score);
+                other.rank = row.rank;
+                other.playerId = row.playerId + kRivals;
+                info.unionLines[line].push_back(other);
             }
         }
         ranks.dayRanks[day] = info;
@@ -280,9 +281,10 @@ BattleFightVideo fightRecord(WarState& war, int32_t rival, bool won, int32_t str
     // Every third rival is the computer, whose name the client gives.
     video.opponentId = rival % 3 == 2 ? 0 : kFirstRivalId + rival;
     video.fightTime = now();
-    video.opponentHeroId = 1 + rival % kRivalHeroTypes;
-    video.opponentName = kRivalNames[static_cast<size_t>(rival) % kRivalNames.size()];
-    video.opponentLevel = static_cast<uint8_t>(kRivalLevel + rival);
+    const Rival& opponent = rivalAt(static_cast<size_t>(rival));
+    video.opponentHeroId = opponent.face;
+    video.opponentName = std::string(opponent.name);
+    video.opponentLevel = static_cast<uint8_t>(opponent.level);
     video.kind = static_cast<uint8_t>(rival % 2 == 0 ? 0 : 2);
     video.won = won ? 1 : 0;
     video.videoId = ++war.nextVideo;
@@ -512,9 +514,14 @@ void answerWar(Sandbox& sandbox) {
         if (request.zone >= 0 && request.zone < WarState::kZones)
             session.send(zoneInfo(war(), request.zone));
     });
-    server.on([war](Session& session, const MsgBattleFightReq& request) {
+    server.on([&players, war](Session& session, const MsgBattleFightReq& request) {
         MsgBattleFightRes answer;
         WarState& state = war();
+        SandboxPlayer& player = players.current();
+        // A power fight takes its horns, and the player pays for those that he lacks at today's price of a horn.
+        const int32_t lacking = request.powerFight ? std::max(kPowerFightHorns - state.horns, 0) : 0;
+        const int32_t price =
+            lacking * (nextPurchasePrice(player, E_NORMAL_BUY_TYPE::BattleTicket) / kHornsPerPurchase);
         if (!isRunning(state))
             answer.result = E_BATTLE_RES::Closed;
         else if (state.zone == -1 || request.zone != state.zone)
@@ -523,14 +530,16 @@ void answerWar(Sandbox& sandbox) {
             answer.result = E_BATTLE_RES::NoHero;
         else if (request.cardIds.empty())
             answer.result = E_BATTLE_RES::NoCard;
-        else if (state.horns < 1)
+        else if (!request.powerFight && state.horns < 1)
             answer.result = E_BATTLE_RES::NoTicket;
         else if (state.fightState != -1)
             answer.result = E_BATTLE_RES::Fighting;
+        else if (price > 0 && !player.charge(session, money_type::Cash, price))
+            answer.result = E_BATTLE_RES::NotEnoughMoney;
         session.send(answer);
         if (answer.result != E_BATTLE_RES::Ok)
             return;
-        state.horns = request.powerFight ? 0 : state.horns - 1;
+        state.horns = request.powerFight ? std::max(state.horns - kPowerFightHorns, 0) : state.horns - 1;
         state.line = request.line;
         state.fightState = 0;
         if (!state.delaysMatch)
@@ -604,7 +613,7 @@ void answerWar(Sandbox& sandbox) {
         const ZoneTime change =
             TimeUtil::getServerTimeOfZone(now() + WarState::kDay / 2, sandbox.state<LoginState>().zoneOffset);
         config.dayChangeTime = formatText("#0:#1", change.hour, change.minute);
-        config.powerFightTickets = 3;
+        config.powerFightTickets = kPowerFightHorns;
         config.ticketUnit = kHornsPerPurchase;
         session.send(config);
     });

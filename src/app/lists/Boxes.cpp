@@ -224,8 +224,8 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxSkyGateExchange>();
     boxes.add<MsgBoxAchievement>();
     boxes.add<MsgBoxVip>();
-    boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxFightLogWnd>();
+    boxes.add<MsgBoxCardRewardSimple>();
     boxes.add<MsgBoxMission>();
     boxes.add<MsgBoxStarAward>();
     boxes.add<MsgBoxAreaHide>();
@@ -251,9 +251,9 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxInvite>();
     boxes.add<MsgBoxShare>();
     boxes.add<MsgBoxEntertainYards>();
+    boxes.add<MsgBoxSkyGateReport>();
     boxes.add<MsgBoxDungeonChest>();
     boxes.add<MsgBoxDungeonMaterial>();
-    boxes.add<MsgBoxSkyGateReport>();
     boxes.add<MsgboxMazeOver>();
     boxes.add<MsgboxSkyGateClear>();
     boxes.add<MsgBoxEventPieceRank>();
@@ -328,6 +328,7 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxChampionBet>();
     boxes.add<MsgboxMulReward>();
     boxes.add<MsgboxRewardLog>();
+    boxes.add<MsgBoxMateriaAscend>();
     boxes.add<MsgBoxEquipMount>();
     boxes.add<MsgBoxEquipFilter>();
     boxes.add<MsgBoxEquipPrompt>();
@@ -337,7 +338,6 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxEquipAscend>();
     boxes.add<MsgBoxEquipObtainMat>();
     boxes.add<MsgBoxEquipForgeMsg>();
-    boxes.add<MsgBoxMateriaAscend>();
     boxes.add<MsgBoxGiftExchange>();
     boxes.add<MsgBoxGiftBox>();
     boxes.add<MsgBoxGiftCompoundList>();
@@ -346,13 +346,13 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxCardCollectionAddPlanView>();
     boxes.add<MsgBoxChampionBetBuffInfo>();
     boxes.add<MsgBoxChampionScoreBuffInfo>();
-    boxes.add<MsgBoxLegionNewWarGather>();
-    boxes.add<MsgBoxLegionNewWarHoldDetail>();
-    boxes.add<MsgBoxLegionNewWarHoldTeam>();
     boxes.add<MsgBoxLegionNewWarWareHouse>();
     boxes.add<MsgBoxLegionNewWarSignUp>();
+    boxes.add<MsgBoxLegionNewWarGather>();
+    boxes.add<MsgBoxLegionNewWarHoldDetail>();
     boxes.add<MsgBoxLegionNewWarTax>();
     boxes.add<MsgBoxLegionNewWarReport>();
+    boxes.add<MsgBoxLegionNewWarHoldTeam>();
     boxes.add<MsgBoxDigBombWaiting>();
     boxes.add<MsgBoxDigBombRankList>();
     boxes.add<MsgBoxDigBombReport>();

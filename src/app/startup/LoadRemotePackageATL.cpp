@@ -45,7 +45,10 @@ void LoadRemotePackageATL::onRemotePackageLoaded(const HttpLoaderEvent& event) {
         return;
     platformLog(LoginLogId::PackageListFailed);
     confirm(tr("Downloading patch file failed, would you like to retry?"), {this, &LoadRemotePackageATL::retry},
-            {.title = tr("network problem"), .onNo = {this, [] { IApplication::getInstance()->endGame(); }}});
+            {.title = tr("network problem"),
+             .onNo = {this, [] { IApplication::getInstance()->endGame(); }},
+             // A question that takes its place leads on; giving way is no wish to end the game.
+             .onReplaced = {this, [] {}}});
 }
 
 void LoadRemotePackageATL::retry() {

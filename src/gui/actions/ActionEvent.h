@@ -27,6 +27,8 @@ struct ActionEvent : Event<ActionEvent> {
     IWindow* getTargetWindow() const;
 
     ActionId actionId = kNoAction;
+    /// Which run under `actionId` raised it; see ActionMgr::isLatest.
+    uint64_t run = 0;
     std::string key;
     Handle<IWindow> target;
 };

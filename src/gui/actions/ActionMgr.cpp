@@ -16,6 +16,7 @@ ActionMgr* ActionMgr::getInstance() {
 
 void ActionMgr::terminate() {
     const std::vector<Entry> dropped = std::exchange(m_entries, {});
+    m_latestRuns.clear();
 }
 
 void ActionMgr::systemUpdate(float dt) {
@@ -45,9 +46,17 @@ bool ActionMgr::runAction(ActionRef action) {
     const auto isSame = [wanted = action.get()](const Entry& entry) { return entry.action.get() == wanted; };
     if (!action || std::ranges::any_of(m_entries, isSame))
         return false;
+    action->setRun(++m_runs);
+    if (const ActionId id = action->getId(); id != kNoAction)
+        m_latestRuns[id] = m_runs;
     action->start();
     m_entries.push_back({std::move(action)});
     return true;
+}
+
+bool ActionMgr::isLatest(const ActionEvent& event) const {
+    const auto latest = m_latestRuns.find(event.actionId);
+    return latest == m_latestRuns.end() || latest->second == event.run;
 }
 
 ActionId ActionMgr::runWindowAction(IWindow* window, ActionId id) {

@@ -2,6 +2,8 @@
 
 #include "gui/actions/IAction.h"
 
+#include <unordered_map>
+
 namespace qf {
 
 /// Advances the running actions once a frame, in the order in which they were run. One that has ended stays in the
@@ -34,6 +36,9 @@ public:
     void removeAllActions();
 
     bool isActionRunning(ActionId id) const;
+    /// Whether no other action has been run under the event's id since the one that raised it. Its listeners hear
+    /// it at the next update, when another may have taken its place: a stop heard late is not the stop of that one.
+    bool isLatest(const ActionEvent& event) const;
     /// Whether every running action is steady (IAction::isSteady): nothing runs that will end by itself.
     bool isSteady() const;
     /// Also true in the frame in which the window's last action ended.
@@ -63,6 +68,8 @@ private:
     static inline ActionId m_nNextActId = kFirstGeneratedId;
 
     std::vector<Entry> m_entries;
+    uint64_t m_runs = 0;
+    std::unordered_map<ActionId, uint64_t> m_latestRuns;
 };
 
 } // namespace qf

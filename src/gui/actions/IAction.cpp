@@ -64,7 +64,7 @@ bool IAction::setActionFlag(uint32_t bits, bool on) {
 
 void IAction::raise(const ActionEvent::Name& name, std::string_view key) {
     if (hasListeners(name))
-        dispatchEvent(name, {.actionId = m_id, .key = std::string(key), .target = m_target});
+        dispatchEvent(name, {.actionId = m_id, .run = m_run, .key = std::string(key), .target = m_target});
 }
 
 } // namespace qf

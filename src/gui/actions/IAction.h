@@ -40,6 +40,8 @@ public:
 
     ActionId getId() const { return m_id; }
     void setId(ActionId id) { m_id = id; }
+    /// Stamped by ActionMgr on each run, and carried by every event the action raises.
+    void setRun(uint64_t run) { m_run = run; }
     IWindow* getTargetWindow() const;
     void setTargetWindow(IWindow* window);
 
@@ -66,6 +68,7 @@ protected:
 
 private:
     ActionId m_id;
+    uint64_t m_run = 0;
     Handle<IWindow> m_target;
     bool m_running = false;
     float m_leftOverTime = 0;

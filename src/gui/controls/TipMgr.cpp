@@ -123,7 +123,11 @@ void TipMgr::animate(bool appear, const Options& options) {
     }
     if (options.autoHide) {
         sequence->addAction(act::delay(kAutoHideSeconds));
-        sequence->registerEvent(ActionEvent::ACTION_STOPPED, this, &TipMgr::onActionTip);
+        // Heard at the next update: by then the tip may be another window's, which stays.
+        sequence->registerEvent(ActionEvent::ACTION_STOPPED, this, [this, owner = m_owner] {
+            if (owner.get() == getTipWindow())
+                hideTip();
+        });
     }
     act::run(std::move(sequence));
 }

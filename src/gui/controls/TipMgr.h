@@ -64,7 +64,6 @@ private:
     void fitText(std::string_view text, const Options& options);
     void placeBeside(const IWindow& window, const Options& options);
     void animate(bool appear, const Options& options);
-    void onActionTip() { hideTip(); }
 
     bool m_initialized = false;
     /// Made for the first tip: at `initialize` the styles that it needs are not loaded yet.

@@ -22,6 +22,7 @@ void Screen::onExitHeard() {
 void Screen::startEnter(std::string_view action, const DynamicAttribute& arguments) {
     m_arguments = arguments;
     fitToDevice();
+    endPlayedTransition();
     resetAnimation();
     placePinned();
     dispatchEvent(WindowEvent::PRE_ENTER_SCREEN);
@@ -29,6 +30,7 @@ void Screen::startEnter(std::string_view action, const DynamicAttribute& argumen
 }
 
 void Screen::startExit(std::string_view action) {
+    endPlayedTransition();
     endWhileShown();
     resetAnimation();
     dispatchEvent(WindowEvent::PRE_EXIT_SCREEN);
@@ -50,9 +52,18 @@ void Screen::playTransition(std::string_view name, void (Screen::*onEnd)()) {
     }
 }
 
-void Screen::onTransitionStopped() {
+void Screen::onTransitionStopped(const ActionEvent& event) {
+    // The stop is heard at the next update, when another transition may have begun: each hears only its own.
+    if (!ActionMgr::getInstance()->isLatest(event))
+        return;
     if (const auto onEnd = std::exchange(m_transitionEnd, nullptr))
         (this->*onEnd)();
+}
+
+void Screen::endPlayedTransition() {
+    // A transition that has played out, though its stop is not heard yet, ends before the next one begins.
+    if (m_transitionEnd && !isAnimate())
+        (this->*std::exchange(m_transitionEnd, nullptr))();
 }
 
 void Screen::endTransition() {
@@ -67,7 +78,9 @@ bool Screen::isAnimate() const {
 }
 
 void Screen::resetAnimation() {
-    ActionMgr::getInstance()->removeActionById(m_transitionId);
+    // A transition cut short never ends.
+    if (ActionMgr::getInstance()->removeActionById(m_transitionId))
+        m_transitionEnd = nullptr;
     setScale(UiMath::VEC3_ONE);
     setColorScale(UiMath::VEC4_ONE);
     CoordinateUtil::centerWindow(this);

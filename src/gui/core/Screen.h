@@ -20,7 +20,7 @@ public:
     void startExit(std::string_view action);
     /// Whether the enter or exit action is still running.
     bool isAnimate() const;
-    /// Stops that action and undoes what it did to the screen.
+    /// Stops that action and undoes what it did to the screen. An action cut short raises no end.
     void resetAnimation();
     /// Stops that action as `resetAnimation` does, and raises the event of its end, as if it had played out.
     void endTransition();
@@ -36,13 +36,14 @@ private:
     void playTransition(std::string_view name, void (Screen::*onEnd)());
     void onEnterAnimEnd();
     void onExitAnimEnd();
-    void onTransitionStopped();
+    void onTransitionStopped(const ActionEvent& event);
+    void endPlayedTransition();
     void onExitHeard();
 
     DynamicAttribute m_arguments;
     Vector3 m_deviceSize;
     ActionId m_transitionId;
-    /// What the transition under way calls when it ends.
+    /// What the transition under way calls when it ends; null once it has.
     void (Screen::*m_transitionEnd)() = nullptr;
 };
 

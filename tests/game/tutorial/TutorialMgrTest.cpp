@@ -47,6 +47,8 @@ constexpr char kList[] = R"(<TutorialList>
     <Tutorial name="astray" id="15"/>
     <Tutorial name="talk" id="17"/>
     <Tutorial name="hands" id="18"/>
+    <Tutorial name="eager" id="19"/>
+    <Tutorial name="later" id="20"/>
     <Other name="ignored" id="16"/>
 </TutorialList>)";
 
@@ -87,6 +89,11 @@ protected:
                                                              <TutorialElementMask control_path="a" arrow_type="2"/>
                                                              <TutorialElementMask control_path="a" arrow_type="3"/>
                                                              <TutorialElementMask control_path="a" arrow_type="4"/>)"));
+
+        files.add("tutorial/eager.tur", script("eager", 19, R"(<TutorialElementCtrl control_path="a" visible="0"/>
+                                                             <TutorialElementMask control_path="b"/>)"));
+        files.add("tutorial/later.tur", script("later", 20, R"(<TutorialElementMask control_path="b"/>
+                                                             <TutorialElementMask control_path="b"/>)"));
 
         a = load<Button>(R"(<Button id="a" x="100" y="100" width="160" height="52" text="A"/>)");
         b = load<Button>(R"(<Button id="b" x="500" y="100" width="160" height="52" text="B"/>)");
@@ -390,6 +397,29 @@ TEST_F(TutorialMgrTest, ARestartForgetsWhatWasCompleteAndWhatPlays) {
     EXPECT_FALSE(isComplete(3));
     EXPECT_FALSE(tutorials.saveCompleteListToCache()) << "there is no player to keep it for";
     EXPECT_FALSE(tutorials.loadCompleteListFromCache());
+}
+
+TEST_F(TutorialMgrTest, ARequestOvertakenBeforeItsStartIsLeftOut) {
+    // As the first round of a fight raises two tutorials at once: the later one plays, and only once.
+    tutorials.doTriggerTutorial("eager");
+    tutorials.doTriggerTutorial("later");
+    driver.wait(0.1f);
+    EXPECT_EQ(playing(), "later");
+    EXPECT_TRUE(a->isVisible()) << "the one overtaken never began";
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_TRUE(driver.tap("b"));
+        driver.wait(0.1f);
+    }
+    EXPECT_TRUE(isComplete(20));
+    EXPECT_FALSE(tutorials.isTutorialRunning());
+
+    // A restart in the frame in which a tutorial was accepted.
+    tutorials.doTriggerTutorial("eager");
+    tutorials.reset();
+    driver.wait(0.1f);
+    EXPECT_EQ(playing(), "");
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(masks.getCurrentMask(), nullptr);
 }
 
 TEST_F(TutorialMgrTest, EachArrowTurnsTheHandTowardsTheHole) {

@@ -71,6 +71,24 @@ TEST_F(Actions, EventsComeAFrameLateAndFindTheActionAlive) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(Actions, AStopHeardAfterAnotherRunUnderItsIdIsNotTheLatest) {
+    const ActionId id = ActionMgr::genId();
+    const auto hearStop = [&](IAction& action, const char* name) {
+        action.registerEvent(ActionEvent::ACTION_STOPPED, window, [&, name](const ActionEvent& event) {
+            heard.emplace_back(std::string(name) + (actions.isLatest(event) ? " latest" : " stale"));
+        });
+    };
+    ActionPtr first = act::delay(0);
+    hearStop(*first, "first");
+    act::run(std::move(first), id);
+    step(0.1f);
+    ActionPtr second = act::delay(0);
+    hearStop(*second, "second");
+    act::run(std::move(second), id);
+    step(0.1f, 2);
+    EXPECT_THAT(heard, ElementsAre("first stale", "second latest"));
+}
+
 TEST_F(Actions, AnIdStopsAllItsActionsAndCanBeReusedAtOnce) {
     const ActionId id = act::run(act::moveBy(window, {100, 0, 0}, 1));
     act::run(act::alphaTo(window, 1, 0, 1), id);
@@ -299,6 +317,26 @@ TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     step(0.25f, 3);
     EXPECT_FALSE(ui.isScreenChanging());
     EXPECT_THAT(heard, ElementsAre("entered"));
+}
+
+TEST_F(Actions, AScreenLeftBeforeTheEndOfItsEntryIsHeardHearsBothEndsInTurn) {
+    disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="1"/>)");
+    Screen first;
+    Screen second;
+    for (const auto& name : {WindowEvent::PRE_ENTER_SCREEN, WindowEvent::POST_ENTER_SCREEN,
+                             WindowEvent::PRE_EXIT_SCREEN, WindowEvent::POST_EXIT_SCREEN})
+        first.registerEvent(name, window, [this](const WindowEvent& event) { heard.emplace_back(event.getName()); });
+    ui.setCurrentScreen(&first, "fade");
+    // The entry plays out in the second frame; its end would be heard in the third.
+    step(0.6f, 2);
+    ASSERT_FALSE(first.isAnimate());
+    ui.setCurrentScreen(&second, "", "fade");
+    step(0.25f, 2);
+    EXPECT_THAT(heard, ElementsAre("PRE_ENTER_SCREEN", "POST_ENTER_SCREEN", "PRE_EXIT_SCREEN"));
+    EXPECT_TRUE(first.isAnimate());
+    step(0.5f, 2);
+    EXPECT_THAT(heard, ElementsAre("PRE_ENTER_SCREEN", "POST_ENTER_SCREEN", "PRE_EXIT_SCREEN", "POST_EXIT_SCREEN"));
+    EXPECT_FALSE(ui.isScreenChanging());
 }
 
 TEST_F(Actions, AScreenEnteredAgainWhileItStillLeavesHasLeftFirst) {

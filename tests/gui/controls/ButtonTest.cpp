@@ -88,6 +88,18 @@ TEST_F(TipTest, StaysWhileHeldAndTwoSecondsLonger) {
     EXPECT_FALSE(tip());
 }
 
+TEST_F(TipTest, ATipThatRunsOutAsAnotherIsShownLeavesTheOtherBe) {
+    tips.showTip("First", get("plain"), {.autoHide = true, .action = ""});
+    // The wait of two seconds ends in the second update; its end is heard in the third.
+    ui().systemUpdate(1.5f);
+    ui().systemUpdate(1.5f);
+    ASSERT_TRUE(tip());
+    tips.showTip("Second", get("accept"), {.action = ""});
+    ui().systemUpdate(0);
+    EXPECT_EQ(tips.getTipWindow(), get("accept"));
+    EXPECT_TRUE(tip());
+}
+
 TEST_F(TipTest, WrapsAndStaysOnTheDeviceAlsoForADisabledButton) {
     driver.pressAt({800, 420, 0});
     driver.wait(0.5f);

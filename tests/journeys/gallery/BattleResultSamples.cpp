@@ -32,6 +32,8 @@ void addBattleResultSamples(Gallery& gallery) {
     });
     gallery.add("MsgBoxCombatResult.advice", [](JourneyTest& game) { showResult(game, CombatType::Ladder, false); });
     gallery.add("MsgBoxCombatResult.defeat", [](JourneyTest& game) { showResult(game, CombatType::Dungeon, false); });
+    // A win whose mode lists nothing.
+    gallery.add("MsgBoxCombatResult.plain", [](JourneyTest& game) { showResult(game, CombatType::MagicBook, true); });
 }
 
 } // namespace qf

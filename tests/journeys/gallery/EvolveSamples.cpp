@@ -3,6 +3,7 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "gui/actions/Actions.h"
+#include "gui/animation/Sprite.h"
 #include "protocol/messages/Cards.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -16,6 +17,7 @@ constexpr int kEvolvable = 18;
 constexpr int kEvolved = 4;
 constexpr int64_t kArtifact = 1;
 constexpr int kInheritedSkill = 503;
+constexpr float kIntoTheBurstSeconds = 0.15f;
 
 /// The samples run one after another in the same game, and one of them evolves the card: the next finds it new again.
 void makeEvolvable(JourneyTest& game) {
@@ -53,6 +55,15 @@ void addEvolveSamples(Gallery& gallery) {
         openEvolve(game, ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
         game.tap("m_BtnEvolve");
         game.wait(7);
+    });
+    // The burst that follows the absorb flash, before the card turns.
+    gallery.add("MsgBoxEvolveDisplay.burst", [](JourneyTest& game) {
+        openEvolve(game, ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+        game.tap("m_BtnEvolve");
+        const auto* boom = MsgBoxEvolveDisplay::getInstance()->find<Sprite>(
+            "m_PanelEvolveResult/m_PanelActDisplay/m_PanelEvolveBoom/m_SpriteEvolveBoom");
+        game.driver().awaitThat("the burst", [boom] { return boom && boom->isPlaying(); });
+        game.wait(kIntoTheBurstSeconds);
     });
     gallery.add("MsgBoxEvolveDisplay.inherit", [](JourneyTest& game) {
         MsgBoxEvolveDisplay& box = *MsgBoxEvolveDisplay::getInstance();

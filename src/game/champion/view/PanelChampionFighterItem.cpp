@@ -139,7 +139,11 @@ void PanelChampionFighterItem::showOdds(bool odds, bool animate) {
         onSwitchStop();
         return;
     }
-    slide->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelChampionFighterItem::onSwitchStop);
+    // A slide that ended as the next one began leaves the next one be.
+    slide->registerEvent(ActionEvent::ACTION_STOPPED, this, [this](const ActionEvent& event) {
+        if (ActionMgr::getInstance()->isLatest(event))
+            onSwitchStop();
+    });
     act::run(std::move(slide));
 }
 

@@ -29,6 +29,8 @@ struct ConfirmOptions {
     /// The close button in the box's corner as well.
     bool closeButton = false;
     Callback<> onNo;
+    /// A later question took the box before the player answered. Without it, that counts as No.
+    Callback<> onReplaced;
 };
 
 /// How the "please wait" dialog shows.
@@ -55,7 +57,7 @@ public:
     virtual void announce(RewardNotice reward, const RewardShowOptions& options) = 0;
     /// Drops the marks of doubled rewards that a handler set for the notice before this one.
     virtual void clearDoubles() = 0;
-    /// Asks at once; a later question replaces one that is still open, whose asker hears no more.
+    /// Asks at once; a later question replaces one that is still open, whose asker hears Close, marked `replaced`.
     virtual void ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) = 0;
     virtual void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) = 0;
     virtual void alert(std::string text, const Callback<>& onClosed) = 0;
@@ -97,7 +99,7 @@ bool noticeResult(const ResultText<Result> (&table)[Count], std::type_identity_t
 }
 
 /// Asks at once: confirm(tr("SELL_SURE"), {this, &PanelSell::sell}). Nobody else hears the answer, and a caller that
-/// has been destroyed does not. A later question replaces one that is still open.
+/// has been destroyed does not. A later question replaces one that is still open, which then counts as No.
 void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options = {});
 
 /// A message with an OK button, shown at once. `onClosed` also follows the back key.

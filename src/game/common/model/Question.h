@@ -29,6 +29,9 @@ struct MsgBoxEvent : Event<MsgBoxEvent> {
 
     BUTTON_MASK button = None;
     bool toggleChecked = false;
+    /// A later question took the box before the player answered this one. The answer is then Close, as if the player
+    /// had dismissed it.
+    bool replaced = false;
 };
 
 /// A text of the catalog that is looked up where it is used as a string.

@@ -114,7 +114,7 @@ void MsgBoxBuyScroll::onCountDown() {
         return;
     closeModal();
     if (m_type == BUY_TYPE::TowerScroll)
-        MsgBoxCommon::getInstance()->closeModal();
+        MsgBoxCommon::getInstance()->closeIfAskedBy(getDispatcherId());
     g_suppliers[m_type].onFreeItemDue();
 }
 

@@ -33,6 +33,8 @@ bool QuestionBox::postAttachedFromXml() {
 
 void QuestionBox::setupUi(const Data& data, const AnswerHandler& onAnswer) {
     logDebug("MsgBoxCommon::setupUi %d %d", onAnswer.isAlive(), static_cast<bool>(onAnswer));
+    if (isShowing() && !(onAnswer == m_onAnswer))
+        withdrawQuestion();
     m_onAnswer = onAnswer;
     m_closeMask = data.closeMask;
     if (isShowing())
@@ -82,6 +84,13 @@ void QuestionBox::ask(const Data& data, const AnswerHandler& onAnswer) {
         showModal();
 }
 
+bool QuestionBox::closeIfAskedBy(DispatcherId asker) {
+    if (asker == kNoDispatcher || !isAskedBy(asker))
+        return false;
+    closeModal();
+    return true;
+}
+
 void QuestionBox::SetTextAlignH(TextAlignH align) {
     m_LblMessage->setTextAlignH(align);
 }
@@ -94,6 +103,13 @@ void QuestionBox::answer(MsgBoxEvent::BUTTON_MASK button) {
     notifyEvent(button);
     if (m_closeMask & button)
         closeModal();
+}
+
+void QuestionBox::withdrawQuestion() {
+    // Its asker may be waiting for the answer to go on, or to let another ask the same: it hears that the question
+    // was dismissed. Only those who listen now hear it, so the next asker does not.
+    dispatchEvent(MsgBoxEvent::BUTTON_CLICKED,
+                  {.button = MsgBoxEvent::Close, .toggleChecked = m_BtnDoNotRemind->isChecked(), .replaced = true});
 }
 
 void QuestionBox::connectAsker() {

@@ -20,7 +20,7 @@ public:
     bool postAttachedFromXml() override;
 
     /// Answers reach `onAnswer` in the next update. If the box is showing, this question replaces the earlier one,
-    /// whose asker hears no more.
+    /// whose asker hears Close, marked `replaced`, unless it is the same asker with the same handler.
     void setupUi(const Data& data, const AnswerHandler& onAnswer = {});
     /// `setupUi`, then `showModal`.
     void ask(const Data& data, const AnswerHandler& onAnswer = {});
@@ -28,6 +28,9 @@ public:
     bool isAskedBy(DispatcherId asker) const {
         return isShowing() && (asker == kNoDispatcher || m_onAnswer.getReceiverId() == asker);
     }
+    /// Takes the question of `asker` away, without an answer, if it is the one shown. Another's question stays: its
+    /// asker waits for the answer.
+    bool closeIfAskedBy(DispatcherId asker);
     /// Call it after `setupUi`, which centres the message.
     void SetTextAlignH(TextAlignH align);
     void notifyEvent(MsgBoxEvent::BUTTON_MASK button);
@@ -52,6 +55,7 @@ protected:
 
 private:
     void answer(MsgBoxEvent::BUTTON_MASK button);
+    void withdrawQuestion();
     void connectAsker();
     void setupToggle(const Data& data);
 

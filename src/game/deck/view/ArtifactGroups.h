@@ -11,7 +11,8 @@ const CardConfig::CARD_TYPE_tag* artifactTypeIn(GameDefine::INSTANCE_SRC source,
 /// Tells the player that the deck holds as many artifacts of `type` as it may; nothing for null.
 void alertGroupFull(const CardConfig::CARD_TYPE_tag* type);
 
-/// Whether the card went into the deck; a full group of artifacts is told.
-bool tellAddOutcome(const DeckDraft::AddOutcome& outcome);
+/// Whether the card went into the deck of `slots` open slots; a deck already full, or a full group of artifacts, is
+/// told.
+bool tellAddOutcome(const DeckDraft::AddOutcome& outcome, int slots);
 
 } // namespace qf

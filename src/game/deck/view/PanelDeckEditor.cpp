@@ -233,7 +233,8 @@ void PanelDeckEditor::updateRoleInfo() {
 }
 
 bool PanelDeckEditor::addCard(int64_t id) {
-    return tellAddOutcome(m_deck.add(m_part, id, getOpenSlots(), artifactTypeOf));
+    const int slots = getOpenSlots();
+    return tellAddOutcome(m_deck.add(m_part, id, slots, artifactTypeOf), slots);
 }
 
 bool PanelDeckEditor::removeCard(int64_t id) {
@@ -335,9 +336,9 @@ void PanelDeckEditor::onBtnCardChecked(const FastListEvent& event) {
         return;
     platformLog(LogId::DeckChoiceChecking);
     const int64_t id = button->getCardData().m_llInsId;
-    const bool isFull = std::ssize(m_deck.getList(m_part)) >= getOpenSlots();
+    // A card checked while the deck is full is refused by the add, which says why.
     if (!button->isChecked() && button->isToggleChecked()) {
-        if (!isFull && addCard(id))
+        if (addCard(id))
             updateCurrentCards();
     } else if (removeCard(id)) {
         updateCurrentCards();

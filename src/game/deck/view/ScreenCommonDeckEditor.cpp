@@ -202,8 +202,9 @@ std::optional<HeroData> PanelCommonDeckEditor::loadHero() const {
 
 bool PanelCommonDeckEditor::addCard(int64_t id) {
     const INSTANCE_SRC source = m_source;
-    return tellAddOutcome(m_deck.add(m_part, id, getOpenSlots(),
-                                     [source](int64_t artifact) { return artifactTypeIn(source, artifact); }));
+    const int slots = getOpenSlots();
+    return tellAddOutcome(
+        m_deck.add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); }), slots);
 }
 
 bool PanelCommonDeckEditor::removeCard(int64_t id) {
@@ -331,9 +332,9 @@ void PanelCommonDeckEditor::onBtnCardChecked(const FastListEvent& event) {
     if (!button)
         return;
     const int64_t id = button->getCardData().m_llInsId;
-    const bool hasRoom = std::ssize(m_deck.getList(m_part)) < getOpenSlots();
+    // A card checked while the deck is full is refused by the add, which says why.
     if (!button->isChecked() && button->isToggleChecked()) {
-        if (hasRoom && addCard(id))
+        if (addCard(id))
             updateCurrentCards();
     } else if (removeCard(id)) {
         updateCurrentCards();

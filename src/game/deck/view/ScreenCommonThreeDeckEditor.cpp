@@ -173,10 +173,10 @@ bool PanelCommonThreeDeckEditor::addCard(int64_t id) {
     if (!group)
         return false;
     const INSTANCE_SRC source = m_source;
+    const int slots = HandlerRole::getInstance()->getProfile().deckCardSlots;
     const DeckDraft::AddOutcome outcome =
-        group->add(m_part, id, HandlerRole::getInstance()->getProfile().deckCardSlots,
-                   [source](int64_t artifact) { return artifactTypeIn(source, artifact); });
-    return tellAddOutcome(outcome);
+        group->add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); });
+    return tellAddOutcome(outcome, slots);
 }
 
 bool PanelCommonThreeDeckEditor::removeCard(int64_t id) {
@@ -374,9 +374,9 @@ void PanelCommonThreeDeckEditor::onBtnCardChecked(const FastListEvent& event) {
     if (!button)
         return;
     const int64_t id = button->getCardData().m_llInsId;
-    const bool hasRoom = std::ssize(getCurrentList()) < HandlerRole::getInstance()->getProfile().deckCardSlots;
+    // A card checked while the deck is full is refused by the add, which says why.
     if (!button->isChecked() && button->isToggleChecked()) {
-        if (hasRoom && addCard(id))
+        if (addCard(id))
             updateCurrentCards();
     } else if (removeCard(id)) {
         updateCurrentCards();

@@ -347,7 +347,10 @@ void PanelLegionNewWar::markHold(const HoldPoint& hold) {
     CoordinateUtil::centerToTarget(m_PanelLocation, &hold);
     // The marker pulses a while over the stronghold, and is gone when its action ends.
     if (ActionPtr pulse = ActionParser::getInstance()->loadFromWindow(m_PanelLocation, m_locationActionId)) {
-        pulse->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] {
+        pulse->registerEvent(ActionEvent::ACTION_STOPPED, this, [this](const ActionEvent& event) {
+            // A pulse that ended as the next one began leaves the next one be.
+            if (!ActionMgr::getInstance()->isLatest(event))
+                return;
             m_PanelLocation->setScale(1);
             m_PanelLocation->setVisible(false);
         });

@@ -38,7 +38,9 @@ void BoxPrompts::confirm(std::string text, const Callback<>& onYes, const Confir
     const auto orUsual = [](const std::string& given, CatalogText usual) {
         return given.empty() ? std::string(usual) : given;
     };
-    const auto onAnswer = [onYes, onNo = options.onNo](const MsgBoxEvent& answer) {
+    const auto onAnswer = [onYes, onNo = options.onNo, onReplaced = options.onReplaced](const MsgBoxEvent& answer) {
+        if (answer.replaced && onReplaced)
+            return static_cast<void>(onReplaced());
         (answer.button == MsgBoxEvent::Yes ? onYes : onNo)();
     };
     MsgBoxCommon* box = MsgBoxCommon::getInstance();

@@ -180,7 +180,11 @@ void HandlerLogin::onConnectionBreak() {
 void HandlerLogin::askAboutBreak() {
     m_isBreakAsked = true;
     confirm(tr("network connection break, retry ?"), {this, [this] { onBreakAnswered(true); }},
-            {.title = tr("network problem"), .closeButton = true, .onNo = {this, [this] { onBreakAnswered(false); }}});
+            {.title = tr("network problem"),
+             .closeButton = true,
+             .onNo = {this, [this] { onBreakAnswered(false); }},
+             // Giving way to another question is no wish to end the game: the check asks again once the box is free.
+             .onReplaced = {this, [] { logInfo("the question about the connection break gave way to another"); }}});
 }
 
 void HandlerLogin::checkBreakQuestion() {

@@ -43,9 +43,11 @@ void HandlerLoginATL::onLoginResult(const HandlerLoginEvent& event) {
 void HandlerLoginATL::showConnectionFailedDialog() {
     // It replaces the question about the broken connection, if that has just been asked.
     confirm(tr("login failed error code=#0, retry ?", static_cast<int>(*m_result)), {this, &HandlerLoginATL::retry},
-            {.title = tr("network problem"), .closeButton = true, .onNo = {this, [] {
-                                                                               IApplication::getInstance()->endGame();
-                                                                           }}});
+            {.title = tr("network problem"),
+             .closeButton = true,
+             .onNo = {this, [] { IApplication::getInstance()->endGame(); }},
+             // Only the question about a break takes its place, and that one restarts or ends the game.
+             .onReplaced = {this, [] {}}});
 }
 
 void HandlerLoginATL::retry() {

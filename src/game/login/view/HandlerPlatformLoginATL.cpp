@@ -41,7 +41,10 @@ void HandlerPlatformLoginATL::onPlatformLoginResult(const HandlerPlatformLoginEv
     if (Config::getInstance()->hasDebugTexts())
         message = formatText("#0 \n errCode:#1 errStr:#2", message, event.errCode, formatMarkup("#0", event.errStr));
     confirm(std::move(message), {this, [this] { startLogin(0); }},
-            {.title = tr("network error"), .onNo = {this, [] { IApplication::getInstance()->endGame(); }}});
+            {.title = tr("network error"),
+             .onNo = {this, [] { IApplication::getInstance()->endGame(); }},
+             // A question that takes its place leads on; giving way is no wish to end the game.
+             .onReplaced = {this, [] {}}});
 }
 
 } // namespace qf

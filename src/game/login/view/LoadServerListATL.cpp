@@ -114,7 +114,10 @@ void LoadServerListATL::checkForUpdate(const ServerListDocument& document) {
     switch (document.getUpdateFor(ISystemUtil::getInstance()->getVersionName())) {
     case ServerListDocument::Update::Forced:
         return MsgBoxCommonLarge::getInstance()->ask({.message = text, .title = tr("Force Update")},
-                                                     {this, &LoadServerListATL::gotoPlayStore});
+                                                     {this, [this](const MsgBoxEvent& answer) {
+                                                          if (!answer.replaced)
+                                                              gotoPlayStore();
+                                                      }});
     case ServerListDocument::Update::Offered:
         return MsgBoxCommonLarge::getInstance()->ask(
             {.message = text, .title = tr("Client Update"), .buttons = kYesNoClose},
@@ -133,6 +136,9 @@ void LoadServerListATL::gotoPlayStore() const {
 }
 
 void LoadServerListATL::onMaintainMsgBoxClosed(const MsgBoxEvent& answer) {
+    // A question that took the box leads on: giving way is no wish to leave.
+    if (answer.replaced)
+        return;
     const Config& config = *Config::getInstance();
     if (answer.button == MsgBoxEvent::Close)
         IApplication::getInstance()->endGame();
@@ -150,6 +156,8 @@ void LoadServerListATL::onUpdateMsgBoxClosed(const MsgBoxEvent& answer) {
 }
 
 void LoadServerListATL::onGetUpdateInfoFailedMsgBoxClosed(const MsgBoxEvent& answer) {
+    if (answer.replaced)
+        return;
     if (answer.button == MsgBoxEvent::Ok)
         onStart();
     else

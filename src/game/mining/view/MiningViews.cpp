@@ -25,8 +25,8 @@ void connectDigBombViews() {
 }
 
 void closeQuestionAskedBy(DispatcherId asker) {
-    if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isAskedBy(asker))
-        question->closeModal();
+    if (MsgBoxCommon* question = MsgBoxCommon::findInstance())
+        question->closeIfAskedBy(asker);
 }
 
 std::string digBombCaption() {

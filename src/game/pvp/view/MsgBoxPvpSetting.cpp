@@ -73,8 +73,7 @@ void MsgBoxPvpSetting::surrender() {
 
 void MsgBoxPvpSetting::onClose() {
     // A surrender still asked about goes with the box.
-    if (MsgBoxCommon::getInstance()->isShowing())
-        MsgBoxCommon::getInstance()->closeModal();
+    MsgBoxCommon::getInstance()->closeIfAskedBy(getDispatcherId());
 }
 
 } // namespace qf

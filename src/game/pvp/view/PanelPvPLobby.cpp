@@ -261,6 +261,11 @@ void PanelPvPLobby::onMsgBoxMatch(const MsgBoxEvent& event) {
         cancelMatching();
 }
 
+void PanelPvPLobby::closeMatchingBox() {
+    if (m_matching)
+        MsgBoxCommon::getInstance()->closeIfAskedBy(getDispatcherId());
+}
+
 void PanelPvPLobby::stopMatching() {
     m_matching = false;
     m_matchingSeconds = 0;
@@ -268,17 +273,15 @@ void PanelPvPLobby::stopMatching() {
 }
 
 void PanelPvPLobby::cancelMatching() {
-    // A tick may have shown the box again before its answer came.
-    if (m_matching && MsgBoxCommon::getInstance()->isShowing())
-        MsgBoxCommon::getInstance()->closeModal();
+    // A tick may have shown the box again before its answer came; a question that has taken its place stays.
+    closeMatchingBox();
     stopMatching();
     pvp().requestPvPCancelFight();
 }
 
 void PanelPvPLobby::onFightInfo() {
     updateUi();
-    if (m_matching && MsgBoxCommon::getInstance()->isShowing())
-        MsgBoxCommon::getInstance()->closeModal();
+    closeMatchingBox();
     stopMatching();
 }
 

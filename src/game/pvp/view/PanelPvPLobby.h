@@ -54,6 +54,7 @@ private:
     void onMatchCountDown();
     void showMatchingBox();
     void onMsgBoxMatch(const MsgBoxEvent& event);
+    void closeMatchingBox();
     void stopMatching();
     void cancelMatching();
     void onFightInfo();

@@ -77,6 +77,8 @@ bool PanelEarnCoinItem::updateUi() {
     const HandlerEarnCoin::DailyQuestItem* quest = quests().getEarnCoinById(m_iEarnCoinId);
     if (!quest || quest->taken)
         return false;
+    // A claim hides the body while its reward flies; a line that is still open shows it again.
+    m_Panel5->setVisible(true);
     m_PicPiece->setPieceInfo(quest->icon);
     m_LblName->setText(formatText(StringConfig::getInstance()->getStringByKey(quest->textKey), quest->target));
     m_PicOK->setVisible(false);

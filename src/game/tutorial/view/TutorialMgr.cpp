@@ -183,7 +183,13 @@ bool TutorialMgr::doTriggerTutorial(const std::string& name) {
     return true;
 }
 
-void TutorialMgr::onRealTriggerTutorial(TutorialMgrEvent& /*event*/) {
+void TutorialMgr::onRealTriggerTutorial(TutorialMgrEvent& event) {
+    // Another request accepted in the same frame, or a restart, has taken its place before it began: the start
+    // belongs to the one that is pending now, which has a start of its own on the way.
+    if (event.name != m_pendingName) {
+        logInfo("tutorial %s gave way before it began", event.name.c_str());
+        return;
+    }
     logInfo("trigger tutorial %s", m_pendingName.c_str());
     resetOverlays();
     if (m_current) {

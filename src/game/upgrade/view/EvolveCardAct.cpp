@@ -83,8 +83,10 @@ ActionPtr EvolveCardAct::getEvolveAction(int materialCount, GameDefine::RACE_TYP
         }
     }
     absorb->addAction(act::show(m_PanelEvolveAbsorb));
-    absorb->addAction(act::play(m_SpriteEvolveAbsorb, 1));
-    m_SpriteEvolveAbsorb->registerEvent(SpriteEvent::STOP, this, &EvolveCardAct::onPlayBoomAct);
+    // The burst is a step of the tree, not a handler on the sprite: the tree begins with a reset, which would take
+    // such a handler away before the flash ends.
+    absorb->addAction(
+        act::sequence(act::play(m_SpriteEvolveAbsorb, 1), act::call(this, &EvolveCardAct::onPlayBoomAct)));
 
     return act::sequence(act::combine(act::show(m_BtnCardEvolved), act::load(m_BtnCardEvolved)), std::move(absorb));
 }
@@ -123,7 +125,6 @@ void EvolveCardAct::onEvolvePlayForeverLoop() {
 }
 
 void EvolveCardAct::onPlayBoomAct() {
-    m_SpriteEvolveAbsorb->unregisterEvent(SpriteEvent::STOP, this, &EvolveCardAct::onPlayBoomAct);
     act::run(act::combine(act::show(m_PanelEvolveBoom), act::play(m_SpriteEvolveBoom, 1)));
 }
 
@@ -141,7 +142,6 @@ void EvolveCardAct::reset() {
     m_ParticleCard->stop();
     m_SpriteEvolveAbsorb->stop();
     m_SpriteEvolveBoom->stop();
-    m_SpriteEvolveAbsorb->unregisterEvent(SpriteEvent::STOP, this, &EvolveCardAct::onPlayBoomAct);
     ActionMgr::getInstance()->removeActionById(m_actionId);
 }
 

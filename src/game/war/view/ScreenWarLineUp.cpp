@@ -101,7 +101,7 @@ void PanelWarLineUp::onPostEnterScreen() {
 void PanelWarLineUp::onPostExitScreen() {
     MsgBoxCardView::getInstance()->close();
     MsgBoxHeroView::getInstance()->closeModal();
-    MsgBoxCommon::getInstance()->closeModal();
+    MsgBoxCommon::getInstance()->closeIfAskedBy(getDispatcherId());
     m_secondsLeft = 0;
     stopCountDown();
     m_PanelInfo1->setVisible(false);

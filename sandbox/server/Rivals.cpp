@@ -1,0 +1,150 @@
+#include "sandbox/server/Rivals.h"
+
+#include "base/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace qf {
+namespace {
+
+// The sample heroes' faces (content/hero/configs/heroes.py), by the gender that they show.
+constexpr int32_t kOrrin = 1;
+constexpr int32_t kYsolde = 2;
+constexpr int32_t kBorrik = 3;
+constexpr int32_t kMaren = 4;
+constexpr int32_t kAldric = 5;
+constexpr int32_t kGrask = 6;
+constexpr int32_t kFenna = 7;
+constexpr int32_t kMorvane = 8;
+constexpr int32_t kIdsAType = 100; ///< A hero's definition is its type at a level.
+
+using enum GENDER;
+
+// One row a line, so that lists merge. The first rows are those that rankings list in turn.
+// clang-format off
+constexpr std::array kRoster{
+    Rival{"Aldric", Male, kAldric, 48},
+    Rival{"Brenna", Female, kFenna, 47},
+    Rival{"Corvin", Male, kMorvane, 46},
+    Rival{"Dagny", Female, kMaren, 45},
+    Rival{"Elowen", Female, kYsolde, 44},
+    Rival{"<Rook & Ivy>", Male, kBorrik, 43},
+    Rival{"Fenwick", Male, kOrrin, 43},
+    Rival{"Greta", Female, kMaren, 42},
+    Rival{"Halvard", Male, kGrask, 41},
+    Rival{"Isolde", Female, kFenna, 40},
+    Rival{"Joran", Male, kBorrik, 39},
+    Rival{"Kestrel", Male, kOrrin, 38},
+    Rival{"Liora", Female, kYsolde, 37},
+    Rival{"Maelis", Female, kMaren, 36},
+    Rival{"Nesta", Female, kFenna, 35},
+    Rival{"Osric", Male, kMorvane, 34},
+    Rival{"Perrin", Male, kBorrik, 34},
+    Rival{"Quilla", Female, kYsolde, 33},
+    Rival{"Rowan", Male, kGrask, 33},
+    Rival{"Sable", Female, kMaren, 32},
+    Rival{"Tamsin", Female, kFenna, 32},
+    Rival{"Ulric", Male, kAldric, 31},
+    Rival{"Vesna", Female, kYsolde, 31},
+    Rival{"Wystan", Male, kOrrin, 30},
+    Rival{"Mirelle", Female, kMaren, 45},
+    Rival{"Thorn & Co", Male, kGrask, 42},
+    Rival{"Old Brannoc", Male, kBorrik, 39},
+    Rival{"Wren", Female, kFenna, 35},
+    Rival{"Hollis", Male, kMorvane, 33},
+    Rival{"Ysra", Female, kYsolde, 31},
+    Rival{"Bramwell", Male, kOrrin, 29},
+    Rival{"Odo", Male, kAldric, 28},
+    Rival{"Rook", Male, kGrask, 40},
+    Rival{"Marlow <Elder>", Male, kMorvane, 37},
+    Rival{"Oswin", Male, kBorrik, 27},
+    Rival{"Brigid", Female, kMaren, 30},
+    Rival{"Caspian", Male, kOrrin, 26},
+    Rival{"Ysolde", Female, kYsolde, 31},
+    Rival{"Rowena", Female, kYsolde, 26},
+    Rival{"Morwen", Female, kFenna, 35},
+    Rival{"Brannoc", Male, kBorrik, 29},
+    Rival{"Brannoc the Bold", Male, kGrask, 28},
+    Rival{"Isolde <the Swift>", Female, kMaren, 38},
+    Rival{"Tarrow", Male, kGrask, 24},
+    Rival{"Grimbold", Male, kBorrik, 33},
+    Rival{"Quill & Ink", Female, kMaren, 14},
+    Rival{"Nessa", Female, kYsolde, 11},
+    Rival{"Varga <Red>", Female, kFenna, 36},
+    Rival{"Corwin", Male, kAldric, 15},
+    Rival{"Elspeth", Female, kFenna, 22},
+    Rival{"Gwendolyn", Female, kMaren, 18},
+    Rival{"Hadrian", Male, kMorvane, 27},
+    Rival{"Old Fennick", Male, kOrrin, 25},
+    Rival{"Morgause", Female, kYsolde, 48},
+    Rival{"Quenby", Female, kMaren, 39},
+    Rival{"Hale Oakheart", Male, kGrask, 37},
+    Rival{"Bram", Male, kMorvane, 29},
+    Rival{"Sabine", Female, kFenna, 28},
+    Rival{"Ansel", Male, kBorrik, 25},
+    Rival{"Maud", Female, kMaren, 24},
+    Rival{"Edric", Male, kAldric, 23},
+    Rival{"Ilsa the Grey", Female, kMaren, 44},
+    Rival{"Tobin <Fox>", Male, kMorvane, 41},
+};
+// clang-format on
+
+/// Those that rankings list in turn: the first, down to the last of the alphabet.
+constexpr size_t kRanked = 24;
+
+// By MonsterName.xml's order (content/combat/configs/skills.py). The first wears the face of a battle's default side.
+constexpr std::array kMonsters{
+    Monster{"monster_1", kMaren},   Monster{"monster_2", kYsolde},  Monster{"monster_3", kBorrik},
+    Monster{"monster_4", kMorvane}, Monster{"monster_5", kMaren},   Monster{"monster_6", kFenna},
+    Monster{"monster_7", kGrask},   Monster{"monster_8", kYsolde},  Monster{"monster_9", kAldric},
+    Monster{"monster_10", kFenna},  Monster{"monster_11", kAldric}, Monster{"monster_12", kMorvane},
+    Monster{"monster_13", kYsolde}, Monster{"monster_14", kGrask},  Monster{"monster_15", kOrrin},
+};
+
+} // namespace
+
+int32_t Rival::heroDefId() const {
+    return face * kIdsAType + level;
+}
+
+LineUp Rival::lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const {
+    return {.name = std::string(name),
+            .level = level,
+            .heroDefId = heroDefId(),
+            .cardDefIds = std::move(cardDefIds),
+            .playerId = playerId};
+}
+
+LineUp Monster::lineUp(int32_t level, std::vector<int32_t> cardDefIds) const {
+    return {.name = std::string(key),
+            .level = level,
+            .heroDefId = face * kIdsAType + level,
+            .cardDefIds = std::move(cardDefIds)};
+}
+
+const Monster& monster(size_t number) {
+    if (number >= 1 && number <= kMonsters.size())
+        return kMonsters[number - 1];
+    logError("sandbox: there is no monster %zu", number);
+    return kMonsters.front();
+}
+
+std::span<const Rival> rivals() {
+    return kRoster;
+}
+
+const Rival& rivalAt(size_t place) {
+    return kRoster[place % kRanked];
+}
+
+const Rival& rivalNamed(std::string_view name) {
+    const auto found = std::ranges::find(kRoster, name, &Rival::name);
+    if (found != kRoster.end())
+        return *found;
+    logError("sandbox: no rival is called %s", std::string(name).c_str());
+    return kRoster.front();
+}
+
+} // namespace qf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/records/PlayerProperty.h"
+#include "sandbox/server/combat/LineUp.h"
+
+#include <span>
+#include <string_view>
+
+namespace qf {
+
+/// Another player of the sandbox's world. Every module that shows other players draws them from the roster, so that
+/// one name always wears one face, of its own gender, at one level.
+struct Rival {
+    std::string_view name;
+    GENDER gender = GENDER::Male;
+    int32_t face = 0; ///< A hero type, which a row's head shows.
+    int32_t level = 0;
+
+    /// Their face's hero at their level, for rows and sides that name a definition.
+    int32_t heroDefId() const;
+    /// Their side of a battle, with those cards.
+    LineUp lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const;
+};
+
+/// Every rival, the strongest first.
+std::span<const Rival> rivals();
+/// The rival at that place of a list, round the roster again past its end.
+const Rival& rivalAt(size_t place);
+/// The rival of that name. A name that the roster lacks is logged, and gets the first rival.
+const Rival& rivalNamed(std::string_view name);
+
+/// A monster of MonsterName.xml by its number: its key, and the one face that it wears in every battle and report.
+struct Monster {
+    std::string_view key;
+    int32_t face = 0;
+
+    /// Its side of a battle at that level, with those cards.
+    LineUp lineUp(int32_t level, std::vector<int32_t> cardDefIds) const;
+};
+/// Numbered from 1, as the keys are; a number past the last is logged, and gets the first.
+const Monster& monster(size_t number);
+
+} // namespace qf
