@@ -31,6 +31,7 @@
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Mall.h"
+#include "sandbox/server/MessageServer.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"

@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSignInfo.h"
 #include "game/activity/view/PanelCashCow.h"
