@@ -14,6 +14,8 @@ namespace {
 // These follow sandbox/content/role/configs/levels.py.
 constexpr int32_t kMaxLevel = 100;
 constexpr int32_t kExpPerLevel = 100;
+/// The energy that each level brings (the level table's `energ`).
+constexpr int32_t kEnergyPerLevel = 20;
 
 void pushProperty(Session& session, PlayerProperty property, int64_t value) {
     MsgPlayerProp change;
@@ -57,7 +59,16 @@ bool SandboxPlayer::charge(Session& session, money_type money, int64_t amount) {
     if (balances[money] < amount)
         return false;
     earn(session, money, -amount);
+    if (money == money_type::Cash)
+        deeds.cashSpent += amount;
     return true;
+}
+
+int32_t SandboxPlayer::differentCards() const {
+    std::set<int32_t> kinds;
+    for (const SC_CARDINFO& card : cards)
+        kinds.insert(card.cardDefId / kCardIdsAType);
+    return static_cast<int32_t>(kinds.size());
 }
 
 void SandboxPlayer::earn(Session& session, money_type money, int64_t amount) {
@@ -77,6 +88,7 @@ void SandboxPlayer::gainExp(Session& session, int32_t exp) {
     while (profile.level < kMaxLevel && profile.exp >= profile.level * kExpPerLevel) {
         profile.exp -= profile.level * kExpPerLevel;
         setLevel(profile.level + 1);
+        earn(session, money_type::Energy, kEnergyPerLevel);
         MsgNotifyPlayerLevelup levelUp;
         levelUp.level = profile.level;
         session.send(levelUp);

@@ -32,6 +32,8 @@ struct SandboxPlayer {
     static constexpr int32_t kGuideGirl = 10'001;
     /// A hero's definition is its type at a level of the table: type * 100 + level.
     static constexpr int32_t kHeroIdsAType = 100;
+    /// And a card's, the same.
+    static constexpr int32_t kCardIdsAType = 100;
 
     Kind kind = Kind::Veteran;
     /// Its balances are not kept up; see `balances`.
@@ -45,6 +47,16 @@ struct SandboxPlayer {
     std::map<E_NORMAL_BUY_TYPE, int32_t> buyCounts;
     std::set<int16_t> completedTutorials;
     int32_t acceptedTermsVersion = 0;
+
+    /// What the player has done, which the modules' counts follow; a sample account begins with a past.
+    struct Deeds {
+        int32_t battlesWon = 0;
+        int64_t cashSpent = 0;  ///< Diamonds, since the account began.
+        int64_t cashBought = 0; ///< Diamonds recharged, since the account began.
+    };
+    Deeds deeds;
+    /// The kinds of card that the player owns.
+    int32_t differentCards() const;
 
     // What every module shows of the player: their rows take these, never a copy or a constant.
     /// The hero type of the player's portrait: the face they chose, or the guide of their gender.

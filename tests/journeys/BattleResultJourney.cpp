@@ -139,6 +139,18 @@ TEST_F(BattleResultJourney, SendsOneReportAndNoEmptyOne) {
     EXPECT_EQ(sent[0].description, "a <wolf> flew");
     EXPECT_TRUE(isShown("MsgBoxCombatResult"));
     EXPECT_FALSE(isShown("m_BtnReport"));
+    tap("MsgBoxCombatResult/m_BtnClose");
+
+    // A victory closes on a touch, but not on one of its buttons; the back key closes only the box on top.
+    settle(CombatType::Custom, true);
+    tap("MsgBoxCombatResult/m_BtnReport");
+    await("MsgBoxBattleReport");
+    EXPECT_TRUE(isShown("MsgBoxCombatResult"));
+    back();
+    awaitGone("MsgBoxBattleReport");
+    EXPECT_TRUE(isShown("MsgBoxCombatResult/m_BtnReport"));
+    back();
+    awaitGone("MsgBoxCombatResult");
 }
 
 TEST_F(BattleResultJourney, FollowsTheKindOfBattle) {
@@ -147,6 +159,7 @@ TEST_F(BattleResultJourney, FollowsTheKindOfBattle) {
     settle(CombatType::LegionCopy, false);
     wait(1);
     expect("m_LblResult", "Battle Over");
+    EXPECT_FALSE(isShown("m_PicWinTextHd"));
     EXPECT_TRUE(isShown("m_PanelChampion"));
     EXPECT_FALSE(isShown("m_PanelResultLoseCommon"));
     tapBeside();
@@ -169,7 +182,9 @@ TEST_F(BattleResultJourney, FollowsTheKindOfBattle) {
     for (int round = 0; round < 2; ++round) {
         skipToResult();
         EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat);
-        tapBeside();
+        // A peak-arena result closes on a touch anywhere, its own panel too.
+        driver().tapAt(Driver::centreOf(*driver().find("m_PanelResultSuperPvp")));
+        awaitGone("MsgBoxCombatResult");
     }
     awaitScreen(ScreenId::Lobby);
 }

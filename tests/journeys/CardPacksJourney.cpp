@@ -114,6 +114,20 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     dismissNotices();
 }
 
+TEST_F(CardPacksJourney, ACardThatAModesGroupHoldsIsNotOfferedToACollection) {
+    constexpr int32_t kPlannedType = 13;
+    ASSERT_TRUE(openCollections());
+    std::vector<int32_t> offered;
+    activity().getAllCardByTypeId(offered, kPlannedType);
+    ASSERT_THAT(offered, testing::Contains(kPlannedCard));
+
+    IEventDispatcher mode;
+    HandlerRole::getInstance()->supplyModeDecks(
+        {&mode, [](DeckedInstances& decked) { decked.cards.insert(kPlannedCard); }});
+    activity().getAllCardByTypeId(offered, kPlannedType);
+    EXPECT_THAT(offered, testing::Not(testing::Contains(kPlannedCard)));
+}
+
 TEST_F(CardPacksJourney, LeavingInTheFirstSecondOfTheAnimationOpensTheQueueAndRefreshes) {
     ASSERT_TRUE(openCollections());
     tap(kCollect);

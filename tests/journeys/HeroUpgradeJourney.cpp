@@ -263,6 +263,21 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     EXPECT_TRUE(isShown("m_FastScroll"));
 }
 
+TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {
+    ASSERT_TRUE(launch());
+    IEventDispatcher mode;
+    HandlerRole::getInstance()->supplyModeDecks(
+        {&mode, [](DeckedInstances& decked) { decked.artifacts.insert(kSpareArtifact); }});
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabArtifacts");
+    wait(0.3F);
+    for (int item = 0; item < kArtifactsInView; ++item) {
+        const std::string path = "m_PanelArtifact/PanelArtifactPieceItem[" + std::to_string(item) + "]";
+        const auto* cell = dynamic_cast<PanelArtifactPieceItem*>(driver().find(path));
+        EXPECT_FALSE(cell && cell->isVisible() && cell->getId() == kSpareArtifact) << path;
+    }
+}
+
 TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     holdArtifactPieces(player(), kArtifactPieces, 11);
     ASSERT_TRUE(launch());

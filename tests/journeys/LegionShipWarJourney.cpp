@@ -1,3 +1,4 @@
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
@@ -315,6 +316,8 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
 }
 
 TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughTheReconnect) {
+    constexpr int kEvolvedSkill = 1405;
+    playerOf(sandbox()).cards.at(0).evolveSkillId = kEvolvedSkill;
     ASSERT_TRUE(enterWarPage(true));
     const std::string list(kShipList);
     ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
@@ -340,7 +343,25 @@ TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughT
     ASSERT_TRUE(await("MsgboxLegionPlayerInfo/m_BtnCardHead3"));
     EXPECT_TRUE(expect("MsgboxLegionPlayerInfo/m_LblPlayerName", "Team 3"));
     EXPECT_FALSE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead4"));
+    EXPECT_FALSE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead0/m_LblKilled")) << "a team on its way is alive";
     shot("team");
+    // A card opens its details.
+    ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnCardHead0/m_BtnHead"));
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    const auto* details = dynamic_cast<const MsgBoxCardView*>(driver().find("MsgBoxCardView"));
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->getCardData().m_iEvolveSkill, kEvolvedSkill) << "the first extra skill";
+    EXPECT_EQ(details->getCardData().m_iExtraSkill, CardData::kNoSkill);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxCardView"));
+    ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgboxLegionPlayerInfo"));
+
+    // The robbed team's cards fell.
+    ASSERT_TRUE(tap(list + "/PanelLegionShipInfo[1]/m_BtnHeroHead"));
+    ASSERT_TRUE(await("MsgboxLegionPlayerInfo/m_BtnCardHead3/m_LblKilled"));
+    EXPECT_TRUE(isShown("MsgboxLegionPlayerInfo/m_BtnCardHead0/m_PicSkull"));
+    shot("robbed team");
     ASSERT_TRUE(tap("MsgboxLegionPlayerInfo/m_BtnClose"));
     ASSERT_TRUE(awaitGone("MsgboxLegionPlayerInfo"));
     ASSERT_TRUE(tap(list + "/m_BtnClose"));

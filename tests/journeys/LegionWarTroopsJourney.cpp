@@ -1,15 +1,19 @@
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/HeroCopies.h"
+#include "tests/support/Matchers.h"
 
 namespace qf {
 namespace {
@@ -93,6 +97,27 @@ TEST_F(LegionWarTroopsJourney, ATroopsEditorShowsThePlayersHeroesAsTheyAre) {
     wait(0.5f);
     checkEditorsHeroesAreThePlayers(*this, GameDefine::INSTANCE_SRC_LEGION_NEW_WAR);
     shot("heroes");
+}
+
+// A troop's artifacts are the player's own, lent to the war: while it holds one, it is not for sale.
+TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSale) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    const HandlerRole& role = *HandlerRole::getInstance();
+    const std::vector<int64_t> owned = HandlerCardsInfo::getInstance()->getAllArtifact();
+    const auto spare =
+        std::ranges::find_if(owned, [&](int64_t id) { return !role.getEquippedArtifact().contains(id); });
+    ASSERT_NE(spare, owned.end()) << "an artifact that stands nowhere";
+    const int64_t artifact = *spare;
+
+    MsgGuildWarCheckTroopRes deck;
+    deck.troopId = kHomeTroop;
+    deck.group.playerId = playerOf(sandbox()).profile.playerId;
+    deck.group.artifacts = {{.key = artifact}};
+    server().push(deck);
+    wait(0.1f);
+    EXPECT_THAT(role.getEquippedArtifact(), testing::Contains(artifact));
+    EXPECT_THAT(role.getSellArtifact(), testing::Not(testing::Contains(artifact)));
 }
 
 // Editing a troop opens the editor on that troop's deck only once its deck has come; leaving it sends nothing.

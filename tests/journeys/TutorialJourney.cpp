@@ -7,11 +7,16 @@
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/tutorial/view/TutorialMgr.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/style/PieceInfo.h"
 #include "platform/settings/Cache.h"
+#include "protocol/messages/Cards.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Map.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -73,6 +78,42 @@ protected:
         ASSERT_FALSE(combat.isCombatRunning());
     }
     static std::string handCard(int index) { return formatText("m_PanelSelfCandidate/m_BtnCard[#0]", index); }
+
+    static std::string place(int area) { return formatText("MapPage[0]/point_#0", area); }
+    /// From the map: fights in the area and goes on through the boxes that follow, back to the map.
+    void fightAt(int area, bool sendsCards) {
+        press(place(area));
+        ASSERT_TRUE(await("MsgBoxMission"));
+        wait(0.5f);
+        press("m_BtnFight");
+        EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing asks the player to change their deck first";
+        playToTheEnd(sendsCards);
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(0.5f);
+        press("MsgBoxCombatResult");
+        // A defeat first gives its advice until the player goes on, a new level is announced with what it opens, and
+        // the fifth win completes an achievement.
+        for (int box = 0, idle = 0; box < kMostBoxes && idle < 2; ++box) {
+            wait(0.5f);
+            ++idle;
+            for (const std::string_view name :
+                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock", "MsgBoxGetAchievement"}) {
+                if (isShown(name)) {
+                    press(name);
+                    idle = 0;
+                }
+            }
+        }
+        ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    }
+
+    /// Two pictures that show the same part of the same image, whatever their pieces are called.
+    static bool isSamePicture(const Picture& one, const Picture& other) {
+        const PieceInfo* a = one.getPieceInfo();
+        const PieceInfo* b = other.getPieceInfo();
+        return a && b && a->getImageInfo() && a->getImageInfo() == b->getImageInfo() &&
+               a->getUvPosition() == b->getUvPosition() && a->getUvSize() == b->getUvSize();
+    }
 
     bool isMasking() const { return MaskMgr::getInstance()->getCurrentMask() != nullptr; }
     void tapBeside(std::string_view path, const Vector3& by) {
@@ -224,31 +265,6 @@ TEST_F(TutorialJourney, KeepsThePlayersOwnCopyOfWhatIsComplete) {
 }
 
 TEST_F(TutorialJourney, ANewPlayerWinsTheWayThroughTheFirstMapWithTheStarterDeckAsTheGuideTells) {
-    const auto place = [](int area) { return formatText("MapPage[0]/point_#0", area); };
-    const auto fightAt = [&](int area, bool sendsCards) {
-        press(place(area));
-        ASSERT_TRUE(await("MsgBoxMission"));
-        wait(0.5f);
-        press("m_BtnFight");
-        EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing asks the player to change their deck first";
-        playToTheEnd(sendsCards);
-        ASSERT_TRUE(await("MsgBoxCombatResult"));
-        wait(0.5f);
-        press("MsgBoxCombatResult");
-        // A defeat first gives its advice until the player goes on, and a new level is announced with what it opens.
-        for (int box = 0, idle = 0; box < kMostBoxes && idle < 2; ++box) {
-            wait(0.5f);
-            ++idle;
-            for (const std::string_view name :
-                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock"}) {
-                if (isShown(name)) {
-                    press(name);
-                    idle = 0;
-                }
-            }
-        }
-        ASSERT_TRUE(awaitScreen(ScreenId::Map));
-    };
     arriveAsNewcomer({1, 2});
     press("m_BtnMap");
     ASSERT_TRUE(awaitScreen(ScreenId::Map));
@@ -270,6 +286,124 @@ TEST_F(TutorialJourney, ANewPlayerWinsTheWayThroughTheFirstMapWithTheStarterDeck
     shot("first_map_won");
     EXPECT_EQ(campaign().countStars(1), CampaignState::kBossArea);
     EXPECT_TRUE(campaign().isOpen(1, CampaignState::kHiddenArea));
+}
+
+TEST_F(TutorialJourney, ANewPlayerSpeaksWithTheirOwnFaceToAGuideOfHerOwnAndFightsUnderTheirName) {
+    arriveAsNewcomer();
+    wait(1.2f);
+    readOn("Welcome to Quillfen");
+    ASSERT_TRUE(await("PanelTutorial/m_PicRight"));
+    const Picture* answer = dynamic_cast<const Picture*>(driver().find("PanelTutorial/m_PicRight"));
+    const Picture* head = dynamic_cast<const Picture*>(driver().find("PanelRoleHead/m_PicFace"));
+    ASSERT_TRUE(answer && head);
+    EXPECT_TRUE(answer->getPieceInfo()->getId() != head->getPieceInfo()->getId() && isSamePicture(*answer, *head))
+        << "the player's words wear the face of the lobby's head, under two names of the tables";
+    readOn("Where do I begin?");
+
+    press("m_BtnMap");
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    wait(1.5f);
+    readOn("Each place on the map is a fight");
+    press("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission"));
+    wait(1);
+    readOn("Bandits hold the ford");
+    press("m_BtnFight");
+    ASSERT_TRUE(driver().awaitThat("the first round", [&] { return tutorials.isTutorialRunning(); }, kPatience));
+    ASSERT_TRUE(await("PanelTutorial/m_PicLeft"));
+    const Picture* guide = dynamic_cast<const Picture*>(driver().find("PanelTutorial/m_PicLeft"));
+    const Picture* hero = dynamic_cast<const Picture*>(driver().find("m_PanelSelfHero/m_BtnHero/m_PicCard"));
+    ASSERT_TRUE(guide && hero);
+    EXPECT_FALSE(isSamePicture(*guide, *hero)) << "the guide is not the player's own hero";
+    EXPECT_TRUE(expect("m_PanelSelfHero/m_LblName", HandlerRole::getInstance()->getName()));
+}
+
+TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCanPay) {
+    arriveAsNewcomer({1, 2});
+    const auto energy = [&] { return playerOf(sandbox()).balances[money_type::Energy]; };
+    // What each fight changed of the energy: what it cost, and what a level that it brought gave.
+    std::vector<int64_t> energySpent;
+    const auto toLevel = [&](int level) {
+        press("m_BtnMap");
+        ASSERT_TRUE(awaitScreen(ScreenId::Map));
+        for (int area = 1; playerOf(sandbox()).profile.level < level && area < CampaignState::kBossArea; ++area) {
+            ASSERT_TRUE(await(formatText("#0/m_Button", place(area))));
+            wait(1.5f);
+            const int64_t before = energy();
+            fightAt(area, true);
+            energySpent.push_back(before - energy());
+        }
+        ASSERT_EQ(playerOf(sandbox()).profile.level, level);
+        press("m_BtnReturn");
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+        wait(2);
+    };
+    const auto pointedAt = [&] {
+        std::vector<std::string> entries;
+        for (const char* entry : {"m_BtnShop", "m_BtnUpgrade", "m_BtnPvp", "m_BtnPortals", "m_BtnLegion"}) {
+            if (std::ranges::any_of(driver().find(entry)->getChildren(), [](const IWindow* child) {
+                    return dynamic_cast<const Picture*>(child) && !child->getChildren().empty() &&
+                           dynamic_cast<const Sprite*>(child->getChildren().front());
+                }))
+                entries.emplace_back(entry);
+        }
+        return entries;
+    };
+    const auto gold = [] { return HandlerRole::getInstance()->getMoney(EShopMoney::Gold); };
+
+    toLevel(2);
+    shot("level_2");
+    EXPECT_THAT(pointedAt(), ElementsAre("m_BtnShop")) << "the Temple alone";
+    constexpr int64_t kEnergyOfALevel = 20;
+    ASSERT_GE(energySpent.size(), 2U);
+    EXPECT_EQ(energySpent.front() - energySpent.back(), kEnergyOfALevel) << "the fight that brought the level gave it";
+    EXPECT_TRUE(expect("m_TitleBar/m_LblEnergy", formatText("#0/", energy()))) << "and the bar shows it";
+    press("m_BtnShop");
+    press("m_Btn1/m_Button");
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0"));
+    press("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0");
+    ASSERT_TRUE(await("m_Panel1/m_BtnBuy1"));
+    const int64_t before = gold();
+    const size_t cards = playerOf(sandbox()).cards.size();
+    press("m_Panel1/m_BtnBuy1");
+    wait(4);
+    EXPECT_EQ(playerOf(sandbox()).cards.size(), cards + 1)
+        << "the cheapest draw is within the gold of the first fights";
+    EXPECT_LT(gold(), before);
+    ASSERT_TRUE(goToLobby());
+
+    toLevel(3);
+    shot("level_3");
+    EXPECT_THAT(pointedAt(), ElementsAre("m_BtnUpgrade")) << "then the Forge alone";
+    press("m_BtnUpgrade");
+    press("m_BtnCard/m_BtnCard");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    wait(0.5f);
+    tap("m_PanelCardStrengthen/m_BtnSelectUpgradeCard");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    const SC_CARDINFO& levelled = playerOf(sandbox()).cards.front();
+    const SC_CARDINFO& material = playerOf(sandbox()).cards.back();
+    checkInPicker(*this, levelled.cardId);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    wait(0.5f);
+    tap("m_PanelCardStrengthen/m_BtnSelectMatera");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, material.cardId);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    wait(0.5f);
+    const int64_t beforeLevelUp = gold();
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    if (isShown("MsgBoxCommon/m_BtnYes"))
+        tap("MsgBoxCommon/m_BtnYes");
+    wait(4);
+    shot("levelled");
+    EXPECT_EQ(server().received<MsgCardLevelupReq>().size(), 1U);
+    EXPECT_LT(gold(), beforeLevelUp);
+    EXPECT_GT(gold(), 0) << "the level-up leaves gold for the next";
+    EXPECT_TRUE(expect("m_PanelCardStrengthen/m_LblExp", formatText("#0", playerOf(sandbox()).cards.front().exp)))
+        << "and the panel counts up to what it gave";
 }
 
 } // namespace

@@ -42,9 +42,9 @@ constexpr int64_t kOtherScroll = 39;
 constexpr int32_t kKnightSkill = 503;
 /// A three-star card at level 9, which the five-star card takes to 10.
 constexpr int64_t kMinotaur = 7;
-/// The gold of the veteran, and what the tome costs the ogre: 168 experience at 100 gold each.
+/// The gold of the veteran, and what the tome costs the ogre: 168 experience at 10 gold each.
 constexpr int64_t kGold = 482'600;
-constexpr int64_t kTomeGold = 16'800;
+constexpr int64_t kTomeGold = 1'680;
 /// Result effects, second stage and counting included.
 constexpr float kEffectSeconds = 4;
 
@@ -132,7 +132,7 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
     check(kTome);
     expect("m_PanelExp/m_LblCurrLvl", tr("LEVEL_#0", 1));
     expect("m_PanelExp/m_LblPercent", "98/200");
-    expect("m_BtnConsume/m_LbNum", "X19,800");
+    expect("m_BtnConsume/m_LbNum", "X1,980");
     check(kOtherWolf);
     check(kWolf);
     expect("m_PanelExp/m_LblPercent", "98/200");

@@ -39,6 +39,14 @@ protected:
     }
 
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
+
+    /// The server's word on how many days of the month are signed, and whether today is.
+    static void sendSignedDays(Session& session, int8_t days, bool signedToday) {
+        MsgSignInCount count;
+        count.daysSigned = days;
+        count.signedToday = signedToday;
+        session.send(count);
+    }
 };
 
 TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUsable) {
@@ -74,6 +82,20 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     EXPECT_FALSE(MsgBoxSignInfo::couldSignInToday());
 }
 
+TEST_F(WelfareJourney, ADaySignedElsewhereNoLongerClaims) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openSignIn());
+    EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    // Today is signed on another device: the calendar is built anew, and the day it armed claims no more.
+    server().withNewestSession([](Session& session) { sendSignedDays(session, 4, true); });
+    wait(0.5f);
+    EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_PicSign"));
+    EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
+    tap("ButtonSignInItem[3]/m_PicBg");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+}
+
 TEST_F(WelfareJourney, EveryDayOfTheMonthHasItsCellInTurn) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openSignIn());
@@ -93,9 +115,7 @@ TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex
         month.rewardAmounts.assign(29, 1000);
         month.rewardKinds[6] = static_cast<int32_t>(ERewardItemType::Nothing);
         session.send(month);
-        MsgSignInCount count;
-        count.daysSigned = 3;
-        session.send(count);
+        sendSignedDays(session, 3, false);
     });
     ASSERT_TRUE(openSignIn());
     EXPECT_EQ(driver().find("MsgBoxSignInfo/m_PanelSign")->getChildCount(), 27);
@@ -106,12 +126,7 @@ TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex
     EXPECT_FALSE(isShown("ButtonSignInItem[4]/m_PicSign"));
 
     // Every day signed: none is armed, and the title counts them all.
-    server().withNewestSession([](Session& session) {
-        MsgSignInCount count;
-        count.daysSigned = 28;
-        count.signedToday = true;
-        session.send(count);
-    });
+    server().withNewestSession([](Session& session) { sendSignedDays(session, 28, true); });
     wait(0.5f);
     expect("MsgBoxSignInfo/m_LblTitle", "Signed in 28 times");
     EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
@@ -125,10 +140,7 @@ TEST_F(WelfareJourney, ACardDayWithAFullBagSendsNothing) {
     // Today is the third day, a card, and the bag holds no more.
     server().withNewestSession([this](Session& session) {
         playerOf(sandbox()).setProperty(session, PlayerProperty::CardSoftLimit, 1);
-        MsgSignInCount count;
-        count.daysSigned = 2;
-        count.signedToday = false;
-        session.send(count);
+        sendSignedDays(session, 2, false);
     });
     ASSERT_TRUE(openSignIn());
     wait(0.5f);
@@ -179,6 +191,7 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
     tap("MsgBoxReward");
     wait(0.5f);
     EXPECT_EQ(player().getEnergy(), energy + 30);
+    expect("m_PicActionBg/m_LblAction", formatText("#0/", energy + 30));
     EXPECT_FALSE(driver().find("m_BtnGetWelfare")->isEnabled());
     EXPECT_TRUE(isShown("PanelEnergyItem[1]/m_PicDone"));
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), SizeIs(1));

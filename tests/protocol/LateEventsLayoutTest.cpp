@@ -97,6 +97,15 @@ TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
     EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>(""));
 }
 
+TEST(LateEventsLayout, AnEventWhoseFightOverrunsTheBodyEndsTheTurnsEvents) {
+    const std::string fight = "z:6 i32:61 z:12 s:abc";
+    for (const std::string broken : {"z:22 i32:-1", "z:22 i32:50 t4:abcd"}) {
+        const auto turn = decodeLoosely<MsgRichmanRoundRollRes>("z:28 i32:3 " + fight + " " + broken);
+        ASSERT_EQ(turn.events.size(), 1u) << broken;
+        EXPECT_EQ(turn.events[0].fightData, "abc");
+    }
+}
+
 TEST(LateEventsLayout, ATextOverItsBoundIsRefusedAndPassedOver) {
     const std::string player = "i32:1 i64:7 i32:10 i32:150 ";
     const auto refused = decodeLoosely<MsgWQXAllPlayOffPlayer>(player + "i32:2045 z:2045 i32:301 i32:40 i32:900 i32:5");

@@ -21,6 +21,7 @@
 #include "sandbox/server/answers/Power.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/combat/Figures.h"
+#include "tests/sandbox/SignedInClient.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
 
@@ -33,41 +34,9 @@ namespace qf {
 namespace {
 
 /// A client signed in as the sandbox's veteran, which asks the modules what they show of the player.
-class OnePlayer : public testing::Test {
+class OnePlayer : public SignedInClient {
 public:
-    OnePlayer() {
-        client.initialize();
-        EXPECT_TRUE(client.connectToServer(MessageServer::kHost, sandbox.messages().getGamePort()));
-        MsgClientLoginToG login;
-        login.identity = kVeteranAccount;
-        login.sessionKey = md5(accessTokenOf(kVeteranAccount));
-        send(login);
-    }
-
-    ~OnePlayer() override { client.terminate(); }
-
-    SandboxPlayer& player() { return playerOf(sandbox); }
-
-    void send(const IMsg& request) {
-        client.sendMessage(request);
-        sandbox.messages().converse();
-    }
-
-    /// The last answer of its kind to the request.
-    template <class Answer>
-    Answer ask(const IMsg& request) {
-        std::optional<Answer> heard;
-        Probe listener;
-        listener.subscribe([&heard](const Answer& answer) { heard = answer; });
-        send(request);
-        EXPECT_TRUE(heard.has_value()) << "no answer " << Answer::ID;
-        return heard.value_or(Answer{});
-    }
-
-    static constexpr int64_t kVeteranAccount = 1;
-    TempFolder folder;
-    Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
-    IMsgMgr& client = *IMsgMgr::getInstance();
+    OnePlayer() { signIn(); }
 };
 
 /// What a row shows of a player.

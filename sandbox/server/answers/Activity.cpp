@@ -37,9 +37,14 @@ constexpr int32_t kDailyOffPrice = 200;
 constexpr int32_t kDailyOffPercent = 50;
 constexpr int32_t kDailyOffLimit = 5;
 constexpr int32_t kPercent = 100;
-constexpr int32_t kRechargeTotal = 250;
-constexpr int32_t kConsumeSpent = 800;
-constexpr int32_t kConsumeRank = 5;
+/// The veteran's past: what they recharged before the rebate's days, and spent in the spending ranking's.
+constexpr int32_t kVeteranRecharged = 250;
+constexpr int32_t kVeteranConsumeSpent = 800;
+constexpr int32_t kVeteranSignedDays = 3;
+constexpr int32_t kVeteranFestivalPieces = 6;
+constexpr int32_t kVeteranConsumeRank = 5;
+/// A place in the spending ranking that the player does not hold.
+constexpr int32_t kUnranked = 0;
 constexpr int32_t kFestivalPieceDef = 101;
 constexpr int32_t kFestivalId = 3;
 /// The one serial code that the other game hands out here.
@@ -77,32 +82,57 @@ struct ActivityVault {
         {.startTime = static_cast<int32_t>(thisHour + 4 * kHour),
          .endTime = static_cast<int32_t>(thisHour + 5 * kHour)},
     };
-    int32_t signedDays = 3;
+    int32_t signedDays = kVeteranSignedDays;
     bool signedToday = false;
     int32_t onlineBoxLevel = 1;
     int64_t onlineBoxDue = origin + kOnlineBoxSeconds;
+    /// Recharged before the account's own purchases, which the rebate adds (SandboxPlayer::Deeds).
+    int32_t rechargedBefore = kVeteranRecharged;
     int32_t rebateClaimed = 0b001;
     int32_t rechargeReached = 0b01;
+    /// The spending ranking's period ended before the player came in, so only a past counts there.
+    int32_t consumeSpent = kVeteranConsumeSpent;
+    int32_t consumeRank = kVeteranConsumeRank;
     int32_t rechargeClaimed = 0;
     int32_t dailyOffSold = 12;
     int32_t dailyOffBought = 0;
     bool consumeAwardTaken = false;
     int32_t festivalClaimed = 0;
+    int32_t festivalPieces = kVeteranFestivalPieces;
     int32_t promotionRewarded = 0;
     size_t luckyBagDraws = 0;
 };
 
-bool hasClaimableRebate(const ActivityVault& vault) {
+/// A newcomer has done none of it.
+ActivityVault freshVault() {
+    ActivityVault vault;
+    vault.signedDays = 0;
+    vault.rechargedBefore = 0;
+    vault.rebateClaimed = 0;
+    vault.rechargeReached = 0;
+    vault.consumeSpent = 0;
+    vault.consumeRank = kUnranked;
+    vault.festivalPieces = 0;
+    for (auto& slot : vault.energySlots)
+        slot.state = 0;
+    return vault;
+}
+
+int64_t rechargeTotalOf(const SandboxPlayer& player, const ActivityVault& vault) {
+    return vault.rechargedBefore + player.deeds.cashBought;
+}
+
+bool hasClaimableRebate(const SandboxPlayer& player, const ActivityVault& vault) {
     for (size_t index = 0; index < kRebateTiers.size(); ++index) {
-        if (kRebateTiers[index].target <= kRechargeTotal && (vault.rebateClaimed >> index & 1) == 0)
+        if (kRebateTiers[index].target <= rechargeTotalOf(player, vault) && (vault.rebateClaimed >> index & 1) == 0)
             return true;
     }
     return false;
 }
 
 /// The recharge rebate carries a dot while one of its tiers waits to be claimed; the second card pack is closed.
-std::vector<KEY_VAL> activityStates(const ActivityVault& vault) {
-    return {{1, kOpen}, {kRechargeRebateType, hasClaimableRebate(vault) ? kToClaim : kOpen},
+std::vector<KEY_VAL> activityStates(const SandboxPlayer& player, const ActivityVault& vault) {
+    return {{1, kOpen}, {kRechargeRebateType, hasClaimableRebate(player, vault) ? kToClaim : kOpen},
             {3, kOpen}, {4, kOpen},
             {5, kOpen}, {6, kClosed},
             {7, kOpen}};
@@ -149,12 +179,12 @@ ClientMoneyTreeInfo moneyTree(const ActivityVault& vault) {
     return {.shakePrice = kShakePrice, .startTime = vault.origin - kHour, .endTime = vault.origin + 3 * kDay + kHour};
 }
 
-MsgCashAwardInfoRes rebateInfo(const ActivityVault& vault, int32_t kind) {
+MsgCashAwardInfoRes rebateInfo(const SandboxPlayer& player, const ActivityVault& vault, int32_t kind) {
     MsgCashAwardInfoRes answer;
     answer.awardType = kind;
     answer.beginTime = vault.origin - kDay;
     answer.endTime = vault.origin + 2 * kDay;
-    answer.total = kRechargeTotal;
+    answer.total = static_cast<int32_t>(rechargeTotalOf(player, vault));
     answer.claimedMask = vault.rebateClaimed;
     for (size_t index = 0; index < kRebateTiers.size(); ++index)
         answer.tiers.push_back({.tierId = static_cast<int32_t>(index),
@@ -329,15 +359,16 @@ void answerDailyRewards(Sandbox& sandbox) {
 void answerPaidOffers(Sandbox& sandbox) {
     const auto vault = [&sandbox]() -> ActivityVault& { return playerOf(sandbox).state<ActivityVault>(); };
     MessageServer& server = sandbox.messages();
-    server.on([vault](Session& session, const MsgCashAwardInfoReq& request) {
-        session.send(rebateInfo(vault(), request.awardType));
+    server.on([&sandbox, vault](Session& session, const MsgCashAwardInfoReq& request) {
+        session.send(rebateInfo(playerOf(sandbox), vault(), request.awardType));
     });
     server.on([&sandbox, vault](Session& session, const MsgGetCashAwardReq& request) {
         ActivityVault& state = vault();
         MsgGetCashAwardRes answer;
         const auto index = static_cast<size_t>(request.tierId);
         const bool claimable = request.tierId >= 0 && index < kRebateTiers.size() &&
-                               kRebateTiers[index].target <= kRechargeTotal && (state.rebateClaimed >> index & 1) == 0;
+                               kRebateTiers[index].target <= rechargeTotalOf(playerOf(sandbox), state) &&
+                               (state.rebateClaimed >> index & 1) == 0;
         if (claimable) {
             state.rebateClaimed |= 1 << index;
             playersOf(sandbox).grant(session, kRebateTiers[index].reward);
@@ -411,27 +442,30 @@ void answerPaidOffers(Sandbox& sandbox) {
     });
     server.on([vault](Session& session, const MsgConsumeInfoReq&) {
         MsgConsumeInfoRes answer;
-        answer.cashSpent = kConsumeSpent;
-        answer.rank = kConsumeRank;
+        answer.cashSpent = vault().consumeSpent;
+        answer.rank = vault().consumeRank;
         answer.rewardTaken = vault().consumeAwardTaken ? 1 : 0;
         session.send(answer);
     });
-    server.on([&sandbox](Session& session, const MsgConsumeRankListReq&) {
+    server.on([&sandbox, vault](Session& session, const MsgConsumeRankListReq&) {
         MsgConsumeRankListRes answer;
-        answer.myRank = kConsumeRank;
+        answer.myRank = vault().consumeRank;
         const SandboxPlayer& player = playerOf(sandbox);
-        answer.ranks = {{.playerId = 990101, .rank = 1, .name = NameBlock<36>("Marrow"), .level = 40, .score = 5000},
-                        {.playerId = player.profile.playerId,
-                         .rank = kConsumeRank,
-                         .name = NameBlock<36>(player.profile.name),
-                         .level = player.profile.level,
-                         .score = kConsumeSpent}};
+        answer.ranks = {{.playerId = 990101, .rank = 1, .name = NameBlock<36>("Marrow"), .level = 40, .score = 5000}};
+        if (vault().consumeRank != kUnranked)
+            answer.ranks.push_back({.playerId = player.profile.playerId,
+                                    .rank = vault().consumeRank,
+                                    .name = NameBlock<36>(player.profile.name),
+                                    .level = player.profile.level,
+                                    .score = vault().consumeSpent});
         session.send(answer);
     });
     server.on([&sandbox, vault](Session& session, const MsgConsumeGetAwardReq&) {
         MsgConsumeGetAwardRes answer;
         if (vault().consumeAwardTaken) {
             answer.result = MsgConsumeGetAwardRes::Result::AlreadyClaimed;
+        } else if (vault().consumeRank == kUnranked) {
+            answer.result = MsgConsumeGetAwardRes::Result::Failed;
         } else {
             vault().consumeAwardTaken = true;
             playersOf(sandbox).grant(session, {Cash, 0, 100});
@@ -457,15 +491,15 @@ void answerFestival(Sandbox& sandbox) {
         answer.cfgVersion = kFestivalId;
         session.send(answer);
     });
-    server.on([&sandbox](Session& session, const MsgFestivalRankingReq&) {
+    server.on([&sandbox, vault](Session& session, const MsgFestivalRankingReq&) {
         MsgFestivalRankingResult answer;
         const SandboxPlayer& player = playerOf(sandbox);
-        answer.myPieceCount = 6;
+        answer.myPieceCount = vault().festivalPieces;
         // The best comes last.
         answer.entries = {{.playerId = player.profile.playerId,
                            .name = FixedText<32>(player.profile.name),
                            .level = player.profile.level,
-                           .pieceCount = 6},
+                           .pieceCount = vault().festivalPieces},
                           {.playerId = 990101, .name = FixedText<32>("Marrow"), .level = 40, .pieceCount = 25}};
         session.send(answer);
     });
@@ -477,21 +511,25 @@ void answerFestival(Sandbox& sandbox) {
         answer.quests = festivalQuests();
         session.send(answer);
     });
-    server.on([](Session& session, const MsgFestivalMultiPiece&) {
+    server.on([vault](Session& session, const MsgFestivalMultiPiece&) {
         MsgFestivalMultiPieceR answer;
         answer.totals = {{.count = 120, .pieceKind = static_cast<int32_t>(CardPiece), .pieceDefId = kFestivalPieceDef}};
         session.send(answer);
         MsgFestivalSoloPieceAllPasv own;
-        own.totals = {{.count = 6, .pieceKind = static_cast<int32_t>(CardPiece), .pieceDefId = kFestivalPieceDef}};
+        own.totals = {{.count = vault().festivalPieces,
+                       .pieceKind = static_cast<int32_t>(CardPiece),
+                       .pieceDefId = kFestivalPieceDef}};
         session.send(own);
     });
     server.on([&sandbox, vault](Session& session, const MsgFestivalMultiReward& request) {
         MsgFestivalMultiRewardR answer;
         const auto quests = festivalQuests();
         const auto quest = std::ranges::find(quests, request.questId, &FestivalMultiCfg::MultiQuest::questId);
-        // Only the first quest is reached in the sample.
-        if (quest != quests.end() && quest->questId == 0 && (vault().festivalClaimed & 1) == 0) {
-            vault().festivalClaimed |= 1;
+        // Of the veteran's quests only the first is reached; a newcomer has reached none.
+        const int32_t bit = quest == quests.end() ? 0 : 1 << quest->questId;
+        if (quest != quests.end() && quest->personalTarget <= vault().festivalPieces &&
+            (vault().festivalClaimed & bit) == 0) {
+            vault().festivalClaimed |= bit;
             answer.result = PlainResult::Ok;
             playersOf(sandbox).grant(session, quest->rewards);
         }
@@ -531,10 +569,14 @@ void bringOnlineBoxDue(Sandbox& sandbox) {
 }
 
 void answerActivity(Sandbox& sandbox) {
+    playersOf(sandbox).onCreate([](SandboxPlayer& player) {
+        if (player.kind == SandboxPlayer::Kind::Newcomer)
+            player.state<ActivityVault>() = freshVault();
+    });
     MessageServer& server = sandbox.messages();
     server.on([&sandbox](Session& session, const MsgActivityStateReq&) {
         MsgActivityStateRes answer;
-        answer.states = activityStates(playerOf(sandbox).state<ActivityVault>());
+        answer.states = activityStates(playerOf(sandbox), playerOf(sandbox).state<ActivityVault>());
         session.send(answer);
     });
     answerDailyRewards(sandbox);

@@ -136,6 +136,8 @@ void finishIfOver(Sandbox& sandbox, Session& session) {
         onEnd(session, isWon);
     if (counted != kCountedModes.end())
         countDailyTask(session, playerOf(sandbox), counted->second);
+    if (isWon)
+        countBattleWon(session, playerOf(sandbox));
 }
 
 LineUp bandits() {

@@ -298,6 +298,11 @@ void answerPool(Sandbox& sandbox) {
 } // namespace
 
 void answerEquipMateria(Sandbox& sandbox) {
+    // A newcomer has smelted nothing.
+    playersOf(sandbox).onCreate([](SandboxPlayer& player) {
+        if (player.kind == SandboxPlayer::Kind::Newcomer)
+            player.state<MateriaVault>().slots.front() = {};
+    });
     answerSmelting(sandbox);
     answerAscend(sandbox);
     answerPool(sandbox);

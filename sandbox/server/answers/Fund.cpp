@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-// One fund of four products, on sale for a few days around the first login. One product is bought already and has
-// an instalment due, so that every state of a row can be seen at once.
+// One fund of four products, on sale for a few days around the first login. For the sample accounts one product is
+// bought already and has an instalment due, so that every state of a row can be seen at once.
 
 namespace qf {
 namespace {
@@ -100,6 +100,14 @@ void bringToTheLastInstalment(Sandbox& sandbox) {
 }
 
 void answerFund(Sandbox& sandbox) {
+    // A newcomer has bought none of them.
+    playersOf(sandbox).onCreate([](SandboxPlayer& player) {
+        if (player.kind != SandboxPlayer::Kind::Newcomer)
+            return;
+        ZaruvFundClientInfo& bought = *player.state<FundVault>().find(kBoughtProduct);
+        bought.claimedCount = 0;
+        bought.nextClaimTime = 0;
+    });
     const auto vault = [&sandbox]() -> FundVault& { return playerOf(sandbox).state<FundVault>(); };
     // The server tells of its fund unasked.
     whenPlayerEnters(sandbox, [vault](Session& session) { session.send(fundInfo(vault())); });

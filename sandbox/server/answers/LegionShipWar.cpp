@@ -371,6 +371,11 @@ void sendShipDetail(Sandbox& sandbox, Session& session, int32_t shipId) {
     for (const int64_t uuid : found->cardUuids) {
         if (const SC_CARDINFO* card = ownCardOf(player, uuid, kShipUuids))
             detail.cards.push_back(cardOf(sandbox, player, *card, kShipUuids));
+        // The robbers beat a robbed team's cards.
+        if (found->failed && !detail.cards.empty()) {
+            detail.cards.back().hp = 0;
+            detail.cards.back().deathTime = static_cast<int32_t>(found->endTime);
+        }
     }
     for (const int32_t defId : found->artifactDefIds)
         detail.artifactDefIds.push_back(defId);

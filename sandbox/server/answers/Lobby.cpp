@@ -35,8 +35,10 @@ void fillMailbox(SandboxPlayer& player) {
                        {3, daysAgo(1), false, {Card, 1200, 1}, "MAIL_ALLY_TITLE", "MAIL_ALLY_TEXT"},
                        {4, daysAgo(3), true, {Energy, 0, 30}, "MAIL_REPAIRS_TITLE", "MAIL_REPAIRS_GIFT_TEXT"}};
     }
-    box.letters.push_back({{1, false, daysAgo(4), "MAIL_WELCOME_TITLE"}, "MAIL_WELCOME_TEXT"});
-    box.rewards.push_back({1, daysAgo(4), false, {Cash, 0, 100}, "MAIL_WELCOME_GIFT_TITLE", "MAIL_WELCOME_GIFT_TEXT"});
+    // The welcome came when the account began: four days ago for the sample accounts, today for a newcomer.
+    const int64_t welcomed = daysAgo(player.kind == SandboxPlayer::Kind::Newcomer ? 0 : 4);
+    box.letters.push_back({{1, false, welcomed, "MAIL_WELCOME_TITLE"}, "MAIL_WELCOME_TEXT"});
+    box.rewards.push_back({1, welcomed, false, {Cash, 0, 100}, "MAIL_WELCOME_GIFT_TITLE", "MAIL_WELCOME_GIFT_TEXT"});
 }
 
 /// An empty first part, which clears the client's list, and then the whole of it.

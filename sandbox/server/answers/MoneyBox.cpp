@@ -59,6 +59,9 @@ MoneyBoxVault& vaultOf(Sandbox& sandbox) {
         vault.boxes = {{0, {.boxType = 0, .buyTime = now - kDay, .collectedCash = 300}},
                        {1, {.boxType = 1}},
                        {2, {.boxType = 2, .buyTime = now - kDay, .collectedCash = kKinds[2].fullValue}}};
+        // A newcomer has bought none of them.
+        if (playerOf(sandbox).kind == SandboxPlayer::Kind::Newcomer)
+            vault.boxes = {{0, {.boxType = 0}}, {1, {.boxType = 1}}, {2, {.boxType = 2}}};
     }
     return vault;
 }

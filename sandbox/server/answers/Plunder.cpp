@@ -12,6 +12,7 @@
 #include "sandbox/server/answers/Pieces.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -55,8 +56,8 @@ struct PlunderState {
     int64_t nextFreeTime = 0;
     int64_t protectEnd = 0;
     std::array<int32_t, std::size(kPieces)> lost{2, 0, 1, 0};
-    int32_t defendHero = 0;
-    std::vector<int32_t> defendCards;
+    /// Until the player sets a defence of their own, their first deck defends.
+    std::optional<MsgSetupMyDefendGroupReq> defence;
     int32_t gathered = 0; ///< Pieces taken in this event, for the ranking.
 };
 
@@ -67,10 +68,6 @@ PlunderState& stateOf(SandboxPlayer& player) {
 void furnish(SandboxPlayer& player) {
     PlunderState& state = stateOf(player);
     state.nextFreeTime = TimeUtil::getNowTimeStamp() + kHour;
-    if (const auto deck = player.decks.find(1); deck != player.decks.end()) {
-        state.defendCards = deck->second.cardIds;
-        state.defendHero = deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front();
-    }
 }
 
 PieceStockKind kindOf(int32_t pieceType) {
@@ -114,10 +111,15 @@ void sendCounter(Session& session, const PlunderState& state) {
     session.send(update);
 }
 
-void sendDefence(Session& session, const PlunderState& state) {
+void sendDefence(Session& session, SandboxPlayer& player) {
     MsgQueryMyDefendGoupResult group;
-    group.heroId = state.defendHero;
-    group.cardIds = state.defendCards;
+    if (const auto& defence = stateOf(player).defence) {
+        group.heroId = defence->heroId;
+        group.cardIds = defence->cardIds;
+    } else if (const auto deck = player.decks.find(1); deck != player.decks.end()) {
+        group.heroId = deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front();
+        group.cardIds = deck->second.cardIds;
+    }
     session.send(group);
 }
 
@@ -262,8 +264,7 @@ void setDefence(Session& session, SandboxPlayer& player, const MsgSetupMyDefendG
     MsgSetupMyDefendGroupResult answer;
     answer.result = checkDefence(player, request);
     if (answer.result == MsgSetupMyDefendGroupResult::Result::Ok) {
-        stateOf(player).defendHero = request.heroId;
-        stateOf(player).defendCards = request.cardIds;
+        stateOf(player).defence = request;
     }
     session.send(answer);
 }
@@ -294,9 +295,8 @@ void answerPlunder(Sandbox& sandbox) {
     server.on([](Session& session, const MsgQueryCurrentHuntActivityReq&) { sendActivity(session); });
     server.on([](Session& session, const MsgGetCardPieceHuntListReq& request) { sendTargets(session, request); });
     server.on([&sandbox](Session& session, const MsgHuntForCardPieceReq& request) { hunt(sandbox, session, request); });
-    server.on([&players](Session& session, const MsgQueryMyDefendGoupReq&) {
-        sendDefence(session, stateOf(players.current()));
-    });
+    server.on(
+        [&players](Session& session, const MsgQueryMyDefendGoupReq&) { sendDefence(session, players.current()); });
     server.on([&players](Session& session, const MsgSetupMyDefendGroupReq& request) {
         setDefence(session, players.current(), request);
     });

@@ -42,6 +42,14 @@ struct DailyTasks {
     }};
 };
 
+/// A newcomer's first day: nothing done yet.
+DailyTasks freshTasks() {
+    DailyTasks day;
+    for (Task& task : day.tasks)
+        task.progress = 0;
+    return day;
+}
+
 void pushTasks(Session& session, const DailyTasks& day) {
     MsgDailyTaskUpdateAll message;
     message.tasks = day.tasks;
@@ -79,8 +87,9 @@ constexpr int32_t kAchievementUnderWay = 0;
 /// The list comes in parts of at most this many.
 constexpr size_t kAchievementsAPart = 4;
 
-/// Two claimable series of which one has a claimable successor, one whose successor is under way, one that pays
-/// nothing, the invitation series, and an achievement that the client's table does not know.
+/// The sample accounts' past: two claimable series of which one has a claimable successor, one whose successor is
+/// under way, one that pays nothing, the invitation series, and an achievement that the client's table does not know.
+/// A newcomer's begin at nothing, and those of the cards owned and the battles won follow what the player does.
 struct Achievements {
     using enum AchievementSeries;
     std::vector<Achievement> list{
@@ -90,6 +99,7 @@ struct Achievements {
         {{501, kAchievementUnderWay, 300}, 20, Trader, 1000}, {{3101, kAchievementUnderWay, 1}, 100, Friends, 3},
         {{999, kAchievementDone, 1}, 10, Unknown, 1},
     };
+    bool followsDeeds = false;
 
     /// The first achievement of the series that is under way.
     Achievement* underWay(AchievementSeries series) {
@@ -99,6 +109,40 @@ struct Achievements {
         return found == list.end() ? nullptr : &*found;
     }
 };
+
+Achievements freshAchievements() {
+    using enum AchievementSeries;
+    Achievements fresh;
+    fresh.list = {
+        {{101, kAchievementUnderWay, 0}, 20, Collector, 10}, {{102, kAchievementUnderWay, 0}, 50, Collector, 50},
+        {{201, kAchievementUnderWay, 0}, 30, Conqueror, 5},  {{202, kAchievementUnderWay, 0}, 60, Conqueror, 20},
+        {{301, kAchievementUnderWay, 0}, 25, Explorer, 10},  {{401, kAchievementUnderWay, 1}, 0, Veteran, 10},
+        {{501, kAchievementUnderWay, 0}, 20, Trader, 1000},  {{3101, kAchievementUnderWay, 0}, 100, Friends, 3}};
+    fresh.followsDeeds = true;
+    return fresh;
+}
+
+/// Brings the series that follow a count of the player's to it, and tells the client of each that it completes.
+void followDeeds(Session& session, SandboxPlayer& player) {
+    Achievements& achievements = player.state<Achievements>();
+    if (!achievements.followsDeeds)
+        return;
+    const std::pair<AchievementSeries, int32_t> counts[] = {{AchievementSeries::Collector, player.differentCards()},
+                                                            {AchievementSeries::Conqueror, player.deeds.battlesWon}};
+    for (const auto& [series, count] : counts) {
+        for (Achievement& achievement : achievements.list) {
+            if (achievement.series != series || achievement.item.state != kAchievementUnderWay)
+                continue;
+            achievement.item.progress = std::min(count, achievement.target);
+            if (achievement.item.progress < achievement.target)
+                continue;
+            achievement.item.state = kAchievementDone;
+            MsgNotifyAchieveCompleted completed;
+            completed.achieveId = achievement.item.achieveId;
+            session.send(completed);
+        }
+    }
+}
 
 void sendAchievements(Session& session, const Achievements& achievements) {
     MsgQueryAchieveListResult part;
@@ -206,6 +250,11 @@ void countAchievement(Session& session, SandboxPlayer& player, AchievementSeries
     session.send(completed);
 }
 
+void countBattleWon(Session& session, SandboxPlayer& player) {
+    ++player.deeds.battlesWon;
+    followDeeds(session, player);
+}
+
 void standBeforeAnAchievement(SandboxPlayer& player, AchievementSeries series) {
     if (Achievement* achievement = player.state<Achievements>().underWay(series))
         achievement->item.progress = achievement->target - 1;
@@ -240,6 +289,14 @@ SandboxRandomEvent& randomEventOf(Sandbox& sandbox) {
 }
 
 void answerQuests(Sandbox& sandbox) {
+    playersOf(sandbox).onCreate([](SandboxPlayer& player) {
+        if (player.kind != SandboxPlayer::Kind::Newcomer)
+            return;
+        player.state<DailyTasks>() = freshTasks();
+        player.state<Achievements>() = freshAchievements();
+        for (Quest& quest : player.state<DailyQuests>().list)
+            quest.progress = 0;
+    });
     const auto day = [&sandbox]() -> DailyTasks& { return playerOf(sandbox).state<DailyTasks>(); };
     whenPlayerEnters(sandbox, [day](Session& session) {
         pushTasks(session, day());
@@ -287,8 +344,10 @@ void answerAchievements(Sandbox& sandbox) {
     const auto achievements = [&sandbox]() -> Achievements& { return playerOf(sandbox).state<Achievements>(); };
     const auto quests = [&sandbox]() -> DailyQuests& { return playerOf(sandbox).state<DailyQuests>(); };
     MessageServer& server = sandbox.messages();
-    server.on(
-        [achievements](Session& session, const MsgQueryAchieveListReq&) { sendAchievements(session, achievements()); });
+    server.on([&sandbox, achievements](Session& session, const MsgQueryAchieveListReq&) {
+        followDeeds(session, playerOf(sandbox));
+        sendAchievements(session, achievements());
+    });
     // A claim of what is not done pays nothing, and the answer names no achievement.
     server.on([&sandbox, achievements](Session& session, const MsgTakeAchieveRewardReq& request) {
         std::vector<Achievement>& list = achievements().list;

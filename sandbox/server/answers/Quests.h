@@ -54,6 +54,10 @@ enum class AchievementSeries : int32_t {
 /// is done, and the server tells the client so.
 void countAchievement(Session& session, SandboxPlayer& player, AchievementSeries series);
 
+/// A won battle: the player's count of won battles goes up, and the achievements that follow the player's deeds take
+/// it and the cards owned.
+void countBattleWon(Session& session, SandboxPlayer& player);
+
 /// The first achievement of the series under way stands one short of its target, so that the next count completes it.
 void standBeforeAnAchievement(SandboxPlayer& player, AchievementSeries series);
 

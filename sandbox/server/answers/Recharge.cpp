@@ -142,6 +142,7 @@ bool deliverRecharge(Sandbox& sandbox, std::string_view productId) {
             product->points + product->freePoints + randomEventOf(sandbox).rechargeBonus(product->points);
         player.earn(session, money_type::Cash, cash);
         state.total += static_cast<int32_t>(product->points);
+        player.deeds.cashBought += product->points;
         if (player.profile.chargeState <= 0) {
             player.profile.chargeState = 1;
             player.pushProfile(session);

@@ -12,10 +12,11 @@
 #include <algorithm>
 #include <optional>
 
-// The seven days of one player. The event began at one o'clock yesterday in the server's zone, so today is its
-// second day, and its tasks run for five days more; a test can move it into the reward period instead. Claims pay
-// each task's score for the progress not yet paid; hunts cost score and hand out the prizes of the pool; the score
-// buys other currencies at the rates below, and the trader buys pieces of one card.
+// The seven days of one player. For the sample accounts the event began at one o'clock yesterday in the server's
+// zone, so today is its second day; a newcomer's began with their day, and its tasks run for five days more; a test can
+// move it into the reward period instead. Claims pay each task's score for the progress not yet paid; hunts cost score
+// and hand out the prizes of the pool; the score buys other currencies at the rates below, and the trader buys pieces
+// of one card.
 
 namespace qf {
 namespace {
@@ -67,6 +68,20 @@ struct SevenDayVault {
                  {.day = 1, .taskType = 14, .progress = 0, .claimed = 0}};
     }
 
+    /// A newcomer's event began with their account, today, and counts what they spend; the sample accounts' began
+    /// yesterday, with a past.
+    bool beganToday = false;
+
+    /// A newcomer's: nothing done, nothing spent.
+    static SevenDayVault fresh() {
+        SevenDayVault vault;
+        vault.beganToday = true;
+        std::ranges::fill(vault.spending, 0);
+        for (HappyDayTask& task : vault.tasks)
+            task.progress = task.claimed = 0;
+        return vault;
+    }
+
     enum class Phase { Tasks, Rewards };
     Phase phase = Phase::Tasks;
     /// The clock when the calendar was first asked for in its phase: the phases are placed around it.
@@ -80,7 +95,7 @@ struct SevenDayVault {
         const int64_t now = *(origin = TimeUtil::getNowTimeStamp());
         if (phase == Phase::Tasks) {
             const int64_t midnight = (now + zoneOffset) / kSecondsPerDay * kSecondsPerDay - zoneOffset;
-            calendar.startTime = midnight - kSecondsPerDay + kSecondsPerHour;
+            calendar.startTime = beganToday ? midnight : midnight - kSecondsPerDay + kSecondsPerHour;
             calendar.taskEndTime = calendar.startTime + 6 * kSecondsPerDay;
             calendar.endTime = calendar.startTime + 7 * kSecondsPerDay;
             calendar.freeCashDay = kNoFreeDay;
@@ -231,6 +246,8 @@ void answerSevenDays(Sandbox& sandbox) {
     playersOf(sandbox).onCreate([](SandboxPlayer& player) {
         if (player.kind == SandboxPlayer::Kind::Veteran)
             player.balances[money_type::SevenDayScore] = 1'000;
+        if (player.kind == SandboxPlayer::Kind::Newcomer)
+            player.state<SevenDayVault>() = SevenDayVault::fresh();
     });
     MessageServer& server = sandbox.messages();
     server.on([&sandbox](Session& session, const MsgHappyDayCfgReq&) { session.send(vaultOf(sandbox).config); });
@@ -241,6 +258,8 @@ void answerSevenDays(Sandbox& sandbox) {
         user.score = static_cast<int32_t>(scoreOf(sandbox));
         user.freeCashTaken = vault.freeCashTaken;
         user.dailyCash = vault.spending;
+        if (vault.beganToday && vault.isTaskPeriod())
+            user.dailyCash.front() += static_cast<int32_t>(playerOf(sandbox).deeds.cashSpent);
         user.taskStates = vault.tasks;
         session.send(user);
     });

@@ -36,13 +36,14 @@ struct MenuRow {
     std::vector<int32_t> pool;      ///< The card definitions that a draw deals out, in turn.
 };
 
-// The recruit page's menus, in the order shown. Menus 5 and 6 are the two skill draws. Each menu's range of stars is
+// The recruit page's menus, in the order shown. A newcomer, who comes to them at level 2 with the gold of the first
+// fights, can pay the single gold draw. Menus 5 and 6 are the two skill draws. Each menu's range of stars is
 // that of the cards of its pool (sandbox/content/cards/configs/cards.py).
 const std::vector<MenuRow> kMenus = {
     {1,
      "SHOP_MENU_GOLD_#0_#1",
      "1|2",
-     {{101, EShopMoney::Gold, 10'000}, {105, EShopMoney::Gold, 45'000}},
+     {{101, EShopMoney::Gold, 4'000}, {105, EShopMoney::Gold, 18'000}},
      {200, 300, 1200, 1300, 1002, 2000}},
     {2,
      "SHOP_MENU_SCROLL_#0_#1",

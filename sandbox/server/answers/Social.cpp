@@ -67,16 +67,21 @@ void furnish(SandboxPlayer& player) {
         entry.canClaimGift = canClaim;
         social.friends.push_back({entry, online, guild});
     };
+    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 33, 1500, daysAgo(0)),
+                        person<PlayerSearchEntry>(7202, "Hadrian", 12, 2600, daysAgo(1)),
+                        person<PlayerSearchEntry>(7203, "Ysolde", 70, 800, daysAgo(4))};
+    const auto today = person<FriendApplyEntry>(7102, "Elspeth", 21, 1900, daysAgo(0));
+    // A newcomer has made no friends yet, and has only today's request.
+    if (player.kind == SandboxPlayer::Kind::Newcomer) {
+        social.requests = {today};
+        return;
+    }
     befriend(kOtherPlayerId, kOtherPlayerName, 14, 0, true, true, true, "Silver Lanterns");
     befriend(7003, "Aldric", 30, 2, false, true, false, "");
     befriend(7004, "Brannoc", 8, 2, false, false, true, "");
     befriend(7005, "Isolde", 3, 5, false, true, true, "Silver Lanterns");
-    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 40, 900, daysAgo(1)),
-                       person<FriendApplyEntry>(7102, "Elspeth", 21, 1900, daysAgo(0)),
+    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 40, 900, daysAgo(1)), today,
                        person<FriendApplyEntry>(7103, "Fenwick", 55, 600, daysAgo(3))};
-    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 33, 1500, daysAgo(0)),
-                        person<PlayerSearchEntry>(7202, "Hadrian", 12, 2600, daysAgo(1)),
-                        person<PlayerSearchEntry>(7203, "Ysolde", 70, 800, daysAgo(4))};
 }
 
 SocialState& socialOf(Sandbox& sandbox) {

@@ -274,14 +274,19 @@ const BuffPrice* priceOf(int32_t type) {
     return found == std::end(kBuffPrices) ? nullptr : found;
 }
 
-SandboxBuffs& furnished(SandboxBuffs& buffs) {
-    if (!std::exchange(buffs.isFurnished, true)) {
-        const auto started = static_cast<int32_t>(now() - kRunningFor);
-        buffs.slots = {{.type = 1, .level = 2, .value = 0.10F, .startTime = started},
-                       {.type = 2, .level = 1, .value = 0.05F},
-                       {.type = 3, .level = 1, .value = 0.10F},
-                       {.type = 5, .level = kBeyondTheTable, .value = 0.15F, .startTime = started}};
+/// The sample accounts have two blessings running, one of them raised; a newcomer has activated none.
+SandboxBuffs& furnished(SandboxBuffs& buffs, SandboxPlayer::Kind kind) {
+    if (std::exchange(buffs.isFurnished, true))
+        return buffs;
+    if (kind == SandboxPlayer::Kind::Newcomer) {
+        buffs.slots = {{.type = 1, .value = 0.05F}, {.type = 2, .value = 0.05F}, {.type = 3, .value = 0.10F}};
+        return buffs;
     }
+    const auto started = static_cast<int32_t>(now() - kRunningFor);
+    buffs.slots = {{.type = 1, .level = 2, .value = 0.10F, .startTime = started},
+                   {.type = 2, .level = 1, .value = 0.05F},
+                   {.type = 3, .level = 1, .value = 0.10F},
+                   {.type = 5, .level = kBeyondTheTable, .value = 0.15F, .startTime = started}};
     return buffs;
 }
 
@@ -376,7 +381,7 @@ void answerTower(Sandbox& sandbox) {
         claimScore(session, players, tower(), request.awardId);
     });
 
-    const auto buffs = [&sandbox]() -> SandboxBuffs& { return furnished(buffsOf(sandbox)); };
+    const auto buffs = [&sandbox]() -> SandboxBuffs& { return furnished(buffsOf(sandbox), playerOf(sandbox).kind); };
     server.on([buffs](Session& session, const MsgQueryBuffListReq&) {
         MsgQueryBuffListResult list;
         for (const SandboxBuff& buff : buffs().slots)

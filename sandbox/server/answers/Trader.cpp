@@ -100,6 +100,11 @@ MsgMysteryInfoRes summary(const TraderVault& vault) {
 } // namespace
 
 void answerTrader(Sandbox& sandbox) {
+    // A newcomer has bought nothing of him yet, and so has none of his favour.
+    playersOf(sandbox).onCreate([](SandboxPlayer& player) {
+        if (player.kind == SandboxPlayer::Kind::Newcomer)
+            player.state<TraderVault>() = {.favor = 0, .bought = {}};
+    });
     MessageServer& server = sandbox.messages();
     server.on([](Session& session, const MsgMysteryCfgReq&) {
         MsgMysteryCfgRes answer;

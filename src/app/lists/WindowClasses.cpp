@@ -41,6 +41,7 @@
 #include "game/activity/view/WinnerInfoItem.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/HeroFastList.h"

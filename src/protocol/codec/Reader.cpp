@@ -7,8 +7,12 @@ namespace qf::wire {
 void Reader::read(Bounded field) {
     uint32_t length = 0;
     read(length);
-    if (m_ended || !fits(length))
+    if (m_ended)
         return;
+    if (!fits(length)) {
+        m_overran = true;
+        return;
+    }
     // A text over its cap is refused, yet its bytes are passed over so that the next field is still found.
     if (length <= field.cap)
         field.text.assign(m_next, m_next + length);

@@ -7,7 +7,8 @@
 namespace qf::wire {
 
 /// Runs a field list over received bytes. The first read that does not fit ends decoding: later fields keep their
-/// defaults, and lists with a cap are filled out to their counts (ListRule).
+/// defaults, and lists with a cap are filled out to their counts (ListRule), unless an element announced a length
+/// that the body does not hold.
 class Reader {
 public:
     Reader(const uint8_t* bytes, size_t size) : m_next(bytes), m_end(bytes + size) {}
@@ -119,7 +120,12 @@ private:
         for (size_t index = 0; index < count && (!m_ended || index < filled); ++index) {
             if (!rule.heldElement)
                 element = Element<Container>{};
+            const bool endedBefore = m_ended;
             field.form(*this, element);
+            // An element that names more bytes of its own than the body holds is broken, not left out: it is not
+            // read as zeros, and nor are those after it.
+            if (!endedBefore && m_overran)
+                return;
             if (m_ended && index >= filled) {
                 m_rejected |= rule.strict && index < cap;
                 return;
@@ -192,6 +198,8 @@ private:
     const uint8_t* m_next;
     const uint8_t* m_end;
     bool m_ended = false;
+    /// The body ended inside a length that a field announced.
+    bool m_overran = false;
     bool m_endedAtMark = false;
     bool m_rejected = false;
 };

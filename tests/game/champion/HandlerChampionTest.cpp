@@ -1,6 +1,7 @@
 #include "game/champion/model/HandlerChampion.h"
 
 #include "base/Translate.h"
+#include "game/role/model/HandlerRole.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/Matchers.h"
 
@@ -330,6 +331,22 @@ TEST_F(HandlerChampionTest, CardGroupsAreSentOnlyWhole) {
     deliverMessage(released);
     EXPECT_TRUE(champion.getSelfCard().empty());
     EXPECT_TRUE(champion.getSelfHero().empty());
+}
+
+TEST_F(HandlerChampionTest, TheOwnGroupsAreInUseWhileTheTournamentIsEnabled) {
+    const HandlerRole& role = *HandlerRole::getInstance();
+    MsgWQXCardGroup groups;
+    groups.groups[0] = {.heroId = 4, .cardIds = {41, 42}};
+    groups.groups[2] = {.heroId = 6, .cardIds = {61}};
+    deliverMessage(groups);
+
+    summary(Stage::STAGE_DIVISIONS);
+    EXPECT_THAT(role.getEquippedCard(), testing::IsSupersetOf({41, 42, 61}));
+    EXPECT_THAT(role.getEquippedHero(), testing::IsSupersetOf({4, 6}));
+
+    summary(Stage::STAGE_FINISHED);
+    EXPECT_THAT(role.getEquippedCard(), testing::Not(testing::Contains(41)));
+    EXPECT_THAT(role.getEquippedHero(), testing::Not(testing::Contains(4)));
 }
 
 TEST_F(HandlerChampionTest, ALineUpHeldIsShownWithoutAsking) {

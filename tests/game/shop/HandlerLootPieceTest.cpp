@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/InstanceSources.h"
+#include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
@@ -14,8 +15,10 @@
 namespace qf {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::Not;
 
 constexpr int32_t kHour = 3'600;
 
@@ -157,6 +160,18 @@ TEST_F(HandlerLootPieceTest, TheDefenceGroupReadsEmptyOutsideTheEventAndForgetsT
     EXPECT_EQ(plunder.getHuntChances(), 0);
     EXPECT_EQ(plunder.getRemainProtectTime(), 0);
     EXPECT_EQ(plunder.getActivityPieces().size(), 4U);
+}
+
+TEST_F(HandlerLootPieceTest, TheDefenceGroupIsInUseSoThatNothingOfItCanBeSoldOrFed) {
+    const HandlerRole& role = *HandlerRole::getInstance();
+    deliverActivity();
+    deliverDefence(12, {101, 102});
+    EXPECT_THAT(role.getEquippedCard(), testing::IsSupersetOf({101, 102}));
+    EXPECT_THAT(role.getEquippedHero(), Contains(12));
+
+    deliverActivity(kNow - 2 * kHour, kNow - kHour);
+    EXPECT_THAT(role.getEquippedCard(), Not(Contains(101))) << "an event that is over holds nothing back";
+    EXPECT_THAT(role.getEquippedHero(), Not(Contains(12)));
 }
 
 TEST_F(HandlerLootPieceTest, ResetForgetsTheAccountsCountsAndRankingButKeepsTheEvent) {

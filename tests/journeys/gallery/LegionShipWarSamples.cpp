@@ -67,6 +67,14 @@ void addLegionShipWarSamples(Gallery& gallery) {
             settle(game, "MsgboxLegionPlayerInfo/m_BtnCardHead3");
         },
         leaveWar);
+    gallery.add(
+        "MsgboxLegionPlayerInfo.robbed",
+        [](JourneyTest& game) {
+            showShips(game);
+            game.tap("MsgBoxLegionShipList/PanelLegionShipInfo[1]/m_BtnHeroHead");
+            settle(game, "MsgboxLegionPlayerInfo/m_BtnCardHead3/m_LblKilled");
+        },
+        leaveWar);
     gallery.add("MsgBoxLegionTargetInfo", [](JourneyTest& game) {
         war().queryTargetLegionDetail(403);
         game.wait(kRestSeconds);

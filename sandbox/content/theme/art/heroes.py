@@ -172,10 +172,23 @@ def guide_boy(p):
     ]
 
 
-# The guides, who stand for a player who has chosen no face of their own, in the same colours as the heroes.
+def guide_sister(p):
+    """The sister who leads a newcomer through the first hour, hooded in blue: no hero wears her face."""
+    return [
+        solid(HOOD, "#34508c", 4),
+        *dress("#e4e8f0", "#6c8cc8"),
+        *face(p, 26),
+        solid(HOOD_BRIM, "#5c78b8", 4),
+        small(spokes(0, 214, [14, 6], 8), GOLD),
+    ]
+
+
+# The guides, who stand for a player who has chosen no face of their own, in the same colours as the heroes; and the
+# sister who speaks to them.
 GUIDES = {
     "guide_girl": (guide_girl, "#f2cdb4", "#c4441c", "#7ad8c0", "#6c4428"),
     "guide_boy": (guide_boy, "#e0b08c", "#4a3424", "#8cc8ff", "#3c5c4c"),
+    "guide_sister": (guide_sister, "#e8bc98", "#6c4428", "#9fd0ff", "#4c3c74"),
 }
 
 # name: figure, then the colours of skin, hair, eyes and sky

@@ -91,8 +91,9 @@ void HandlerActivity::getAllCardByTypeId(std::vector<int32_t>& out, int32_t type
     out.clear();
     const HandlerRole& role = *HandlerRole::getInstance();
     const HandlerGem& gems = *HandlerGem::getInstance();
-    for (const int cardId : role.getWithoutEditorCard()) {
-        if (role.checkCardIsInGroup(cardId) || gems.isCardHasGem(cardId))
+    // A collection takes the cards that it is given, so nothing that stands in any mode's deck is offered.
+    for (const int cardId : role.getUnEquippedCommonCard()) {
+        if (gems.isCardHasGem(cardId))
             continue;
         const SC_CARDINFO* card = role.getCardInfoByInsId(cardId);
         if (!card || role.getCardIsLock(cardId))

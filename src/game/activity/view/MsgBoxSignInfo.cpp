@@ -127,6 +127,8 @@ void ButtonSignInItem::showSignIn(bool armed) {
     if (!armed) {
         m_Sprite->stop();
         m_Sprite->setVisible(false);
+        // A day that is no longer today's claims nothing: it was signed, here or elsewhere.
+        m_PicBg->unregisterEvent(this);
         return;
     }
     m_Sprite->setVisible(true);

@@ -77,6 +77,7 @@ bool HandlerChampion::initialize() {
     subscribe(&HandlerChampion::onMsgChampionFinalRangeAwardRes);
     // The registered groups keep their cards from being used up elsewhere.
     HandlerCardEvolve::getInstance()->supplyBusyCards({this, &HandlerChampion::addBusyCards});
+    HandlerRole::getInstance()->supplyModeDecks({this, &HandlerChampion::addDecked});
     return true;
 }
 
@@ -477,6 +478,19 @@ void HandlerChampion::addBusyCards(std::set<int>& cards) {
         return;
     for (const std::vector<int32_t>& group : getSelfCard())
         cards.insert(group.begin(), group.end());
+}
+
+void HandlerChampion::addDecked(DeckedInstances& decked) {
+    if (!isEnable())
+        return;
+    for (const int32_t hero : getSelfHero()) {
+        if (hero != 0)
+            decked.heroes.insert(hero);
+    }
+    for (const std::vector<int32_t>& group : getSelfCard())
+        decked.cards.insert(group.begin(), group.end());
+    for (const std::vector<int64_t>& group : getSelfArtifact())
+        decked.artifacts.insert(group.begin(), group.end());
 }
 
 // Timers

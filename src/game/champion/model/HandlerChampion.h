@@ -13,6 +13,7 @@
 
 namespace qf {
 
+struct DeckedInstances;
 struct SystemEvent;
 
 struct HandlerChampionEvent : Event<HandlerChampionEvent> {
@@ -206,6 +207,7 @@ private:
     void armTimers();
     void rebuildLastBets();
     void addBusyCards(std::set<int>& cards);
+    void addDecked(DeckedInstances& decked);
 
     void onMsgChampionSummaryRes(const MsgWQXMain& summary);
     void onMsgChampionErrorRes(const MsgWQXErrorMsg& error);

@@ -1,6 +1,7 @@
 #include "game/dungeon/view/PanelCrusadeAdversary.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -8,7 +9,6 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/hero/model/HeroData.h"
-#include "game/map/view/PanelSidesPreview.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 

@@ -142,14 +142,10 @@ bool HandlerPvpGods::initialize() {
     InstanceSources::supply(kSource, *this);
     HandlerCombat::getInstance()->setMode(CombatType::PvpGods,
                                           {.getEndTime = [this] { return getChallengeEndTime(); }});
-    HandlerRole::getInstance()->supplyModeDecks(
-        {this, [this](DeckedInstances& decked) {
-             for (const auto& [slot, group] : getDefendGroupCard()) {
-                 decked.heroes.insert(group.heroId);
-                 decked.cards.insert(group.cardIds.begin(), group.cardIds.end());
-                 decked.artifacts.insert(group.artifactIds.begin(), group.artifactIds.end());
-             }
-         }});
+    HandlerRole::getInstance()->supplyModeDecks({this, [this](DeckedInstances& decked) {
+                                                     for (const auto& [slot, group] : getDefendGroupCard())
+                                                         decked.add(group.heroId, group.cardIds, group.artifactIds);
+                                                 }});
     return true;
 }
 

@@ -187,6 +187,12 @@ void LegionNewWar::subscribeNewWar() {
     subscribe(&LegionNewWar::onMsgNewWarGetWareHouseRewardRes);
     subscribe(&LegionNewWar::onMsgNewWarReportRes);
     InstanceSources::supply(kSource, *this);
+    // The troops' artifacts are the player's own, lent to the war: they may not be sold meanwhile.
+    HandlerRole::getInstance()->supplyModeDecks({this, [this](DeckedInstances& decked) {
+                                                     std::vector<int64_t> artifacts;
+                                                     getAllEditNewWarArtifact(artifacts, kEmptyTroopId);
+                                                     decked.artifacts.insert(artifacts.begin(), artifacts.end());
+                                                 }});
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Stronghold, [this](int id) {
         const HoldPointCfg* hold = getNewWarHoldPoint(id);
         return hold ? std::optional(hold->name) : std::nullopt;

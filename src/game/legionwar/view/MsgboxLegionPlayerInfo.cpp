@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroData.h"
@@ -13,8 +14,11 @@
 namespace qf {
 namespace {
 
-constexpr uint32_t kHeroFlags = 10702;
-constexpr uint32_t kCardFlags = 774;
+constexpr uint32_t kHeroFlags = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
+                                HeroDisplay::RebornCountdown | HeroDisplay::RunningTower | HeroDisplay::AnnouncedTower |
+                                HeroDisplay::PlainHp | HeroDisplay::AwakeningEffect;
+constexpr uint32_t kCardFlags =
+    CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RunningTower | CardDisplay::AnnouncedTower;
 constexpr uint32_t kHeroViewMode = 33;
 
 LegionShipWar& war() {
@@ -83,7 +87,7 @@ void MsgboxLegionPlayerInfo::setupUi(const Data& data) {
         CardData view;
         view.initWithCardDefId(card.cardDefId, true, nullptr, GameDefine::DECK_USAGE::Card);
         view.loadGems(card.gemDefIds);
-        view.m_iExtraSkill = card.extraSkillId;
+        view.m_iEvolveSkill = card.extraSkillId; // The first of the two extra skills.
         view.setSkillDefIds(card.skillDefIds);
         view.loadEquips(attrs, skills);
         view.m_iHp = card.hp;

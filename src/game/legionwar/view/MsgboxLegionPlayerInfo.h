@@ -12,8 +12,8 @@
 namespace qf {
 
 class Button;
-class ButtonCardHeadEx;
 class ButtonHero;
+class ButtonMissionCard;
 class RichLabel;
 
 /// Shows a transport war hero, with its gems, the owner's equipment and its awakening, on a hero button.
@@ -63,7 +63,7 @@ private:
     RichLabel* m_LblPlayerName = nullptr;
     RichLabel* m_LblPower = nullptr;
     Button* m_BtnView = nullptr;
-    std::array<ButtonCardHeadEx*, kCardButtons> m_cards{};
+    std::array<ButtonMissionCard*, kCardButtons> m_cards{};
     std::unique_ptr<LegionHeroController> m_hero;
     std::vector<CardData> m_cardViews;
     std::vector<CardData> m_artifactViews;

@@ -3,10 +3,8 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
-#include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/role/model/HandlerRole.h"
-#include "gui/controls/Picture.h"
 
 namespace qf {
 namespace {
@@ -17,21 +15,6 @@ constexpr uint32_t kEnemyHeroFlags = HeroDisplay::GrayWhenDead | HeroDisplay::Co
                                      HeroDisplay::RunningTower | HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp;
 
 } // namespace
-
-bool ButtonMissionCard::postAttachedFromXml() {
-    m_BtnHead = bindButton<ButtonCardHead>("m_BtnHead", [this] { MsgBoxCardView::open(m_BtnHead->getCardData()); });
-    m_PicSkull = bind<Picture>("m_PicSkull");
-    m_LblKilled = bind<RichLabel>("m_LblKilled");
-    return true;
-}
-
-void ButtonMissionCard::setCardData(const CardData& card, GameDefine::CARD_SIZE size, uint32_t flags) {
-    m_BtnHead->setCardData(card, size, flags | CardDisplay::HpInThousands);
-    const bool isKilled = card.m_iHp <= 0 && !card.isArtifact() && (flags & CardDisplay::GrayWhenDead);
-    m_BtnHead->setGrayed(isKilled);
-    m_PicSkull->setVisible(isKilled);
-    m_LblKilled->setVisible(isKilled);
-}
 
 void PanelSidesPreview::Side::bind(IWindow& frame) {
     title = frame.bind<RichLabel>("m_RichLabel");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/common/model/GameDefine.h"
-#include "gui/controls/Button.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
 
@@ -9,23 +8,7 @@ namespace qf {
 
 class CardData;
 class HeroData;
-class IButtonCard;
 class IButtonHero;
-class Picture;
-
-/// A card's head that opens its details, and marks it as killed if the flags have CardDisplay::GrayWhenDead.
-class ButtonMissionCard final : public Button {
-public:
-    QF_RTTI(ButtonMissionCard, Button);
-
-    bool postAttachedFromXml() override;
-    void setCardData(const CardData& card, GameDefine::CARD_SIZE size, uint32_t flags);
-
-private:
-    IButtonCard* m_BtnHead = nullptr;
-    Picture* m_PicSkull = nullptr;
-    RichLabel* m_LblKilled = nullptr;
-};
 
 /// The player's line-up against an enemy's. Its owner fills and shows it; it hides itself.
 /// ui/map/sides_preview.ui is a template.

@@ -150,11 +150,8 @@ void HandlerSuperPvp::raise(const HandlerSuperPvpEvent::Name& name, std::string 
 
 void HandlerSuperPvp::addDecked(DeckedInstances& decked) const {
     for (const Groups* groups : {&m_fightGroupCard, &m_defendGroupCard}) {
-        for (const auto& [index, deck] : *groups) {
-            decked.heroes.insert(deck.heroId);
-            decked.cards.insert(deck.cardIds.begin(), deck.cardIds.end());
-            decked.artifacts.insert(deck.artifactIds.begin(), deck.artifactIds.end());
-        }
+        for (const auto& [index, deck] : *groups)
+            decked.add(deck.heroId, deck.cardIds, deck.artifactIds);
     }
 }
 

@@ -94,6 +94,11 @@ DeckedInstances RoleDecks::getAllDecked() const {
     return decked;
 }
 
+void RoleDecks::supplyModeDecks(const Callback<DeckedInstances&>& addDecks) {
+    std::erase_if(m_modes, [&](const auto& mode) { return mode.getReceiverId() == addDecks.getReceiverId(); });
+    m_modes.push_back(addDecks);
+}
+
 void RoleDecks::storeDecks(const std::map<uint8_t, CARDGROUP_INFO>& decks) {
     for (const auto& [groupId, deck] : decks) {
         if (!replaceDeck(deck))

@@ -5,6 +5,7 @@
 #include "game/common/model/InstanceRecords.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace qf {
@@ -18,6 +19,13 @@ struct DeckedInstances {
     std::set<int64_t> artifacts;
 
     void add(const CARDGROUP_INFO& deck);
+    /// One group of a mode; a hero id of 0 is an empty place.
+    void add(int heroId, const std::ranges::range auto& cardIds, const std::ranges::range auto& artifactIds) {
+        if (heroId != 0)
+            heroes.insert(heroId);
+        cards.insert(std::ranges::begin(cardIds), std::ranges::end(cardIds));
+        artifacts.insert(std::ranges::begin(artifactIds), std::ranges::end(artifactIds));
+    }
 };
 
 /// The player's decks: a part of HandlerRole. A deck is valid until the next list arrives. Where the group id is
@@ -71,7 +79,8 @@ public:
     std::set<int64_t> getEquippedArtifact() const { return getAllDecked().artifacts; }
 
     /// A mode with decks of its own calls this in its `initialize`, so that what stands in them is not sold or fed.
-    void supplyModeDecks(const Callback<DeckedInstances&>& addDecks) { m_modes.push_back(addDecks); }
+    /// A second supply from the same receiver replaces its first.
+    void supplyModeDecks(const Callback<DeckedInstances&>& addDecks);
 
 protected:
     /// Decks that are not among them stay.

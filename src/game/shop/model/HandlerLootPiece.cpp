@@ -4,6 +4,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/HandlerLogin.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "net/HandlerHeartbeat.h"
@@ -90,6 +91,10 @@ bool HandlerLootPiece::initialize() {
                                }});
     HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
                                                [this] { m_isHunting = false; });
+    // What defends the player's pieces may be neither sold nor fed to another card.
+    HandlerRole::getInstance()->supplyModeDecks({this, [this](DeckedInstances& decked) {
+                                                     decked.add(getDefendHero(), getDefendCards(), getDefendArtifact());
+                                                 }});
     return true;
 }
 

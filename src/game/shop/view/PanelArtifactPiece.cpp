@@ -142,8 +142,8 @@ std::vector<int64_t> PanelArtifactPiece::pieceIds() const {
 
 std::vector<int64_t> PanelArtifactPiece::artifactIds() const {
     HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
-    const std::vector<int64_t> decked = HandlerRole::getInstance()->getAllEditorArtifact();
-    const std::set<int64_t> inDecks(decked.begin(), decked.end());
+    // Splitting sells the artifact, so what any mode's group holds stays off the page.
+    const std::set<int64_t> inDecks = HandlerRole::getInstance()->getEquippedArtifact();
     std::vector<int64_t> ids = cards.getAllArtifact();
     std::erase_if(ids, [&](int64_t id) { return inDecks.contains(id); });
     m_LblTip->setText(tr("PANEL_PIECE_ARTIFACT_EMPTY_C_TIP"));
