@@ -51,7 +51,7 @@ SCROLLS_ACROSS, SCROLLS_DOWN = 1, 2
 SIGN_OF_MORE_SUFFIX = "More"
 
 
-def lay_sign_of_more(parent, window, attributes, sign_attributes):
+def lay_sign_of_more(parent, window, attributes, sign_attributes, name):
     """Lays a sign over the bottom edge of a list that scrolls down, as a window of its own just after it, which the
     rows that run on pass under. A list that its parent's row or column places, or that the layout gives no place of
     its own, has no edge known here."""
@@ -66,15 +66,16 @@ def lay_sign_of_more(parent, window, attributes, sign_attributes):
     scale = float(attributes["scale"].split()[1]) if scaled else 1
     sign_height = float(sign_attributes.get("height", 0))
     y = float(attributes.get("y", 0)) + (float(attributes["height"]) - sign_height) * scale
-    sign = Xml.Element("Picture", look=attributes["sign_of_more"], x=attributes.get("x", "0"), y=f"{y:g}",
-                       width=attributes["width"])
-    # Named after its list, so that a box whose code sizes the list can move the sign with the list's bottom edge.
-    if "id" in attributes:
-        sign.set("id", f"{attributes['id']}{SIGN_OF_MORE_SUFFIX}")
+    # Named after its list, so that a box whose code sizes the list can move the sign with the list's bottom edge; the
+    # list shows it only while its rows run on.
+    sign_id = f"{attributes.get('id', name)}{SIGN_OF_MORE_SUFFIX}"
+    sign = Xml.Element("Picture", id=sign_id, look=attributes["sign_of_more"], x=attributes.get("x", "0"),
+                       y=f"{y:g}", width=attributes["width"])
     if scaled:
         sign.attrib |= {"scale": attributes["scale"], "anchor_point": attributes["anchor_point"]}
     sign.tail = window.tail
     parent.insert(list(parent).index(window) + 1, sign)
+    return sign_id
 
 
 class Looks:
@@ -109,13 +110,17 @@ class Looks:
             furnish_dialog(dialog, dialog.attrib)
         parents = {child: parent for parent in root.iter() for child in parent}
         lists = [element for element in root.iter() if "sign_of_more" in self.resolve(element.attrib)]
-        for window in lists:
+        for number, window in enumerate(lists):
             attributes = self.resolve(window.attrib)
             # An empty sign is none, for a list whose rows never run on past it.
+            sign_id = None
             if window in parents and attributes["sign_of_more"]:
-                lay_sign_of_more(parents[window], window, attributes,
-                                 self.resolve({"look": attributes["sign_of_more"]}))
+                sign_id = lay_sign_of_more(parents[window], window, attributes,
+                                           self.resolve({"look": attributes["sign_of_more"]}),
+                                           f"m_UnnamedList{number}")
             del attributes["sign_of_more"]
+            if sign_id:
+                attributes["sign_of_more"] = sign_id
             window.attrib = attributes
         windows = [element for element in root.iter() if isinstance(element.tag, str) and element.tag[0].isupper()]
         short = [window for window in windows if any(map(is_property, window.attrib))]

@@ -31,6 +31,7 @@
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Mall.h"
+#include "sandbox/server/MessageServer.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
@@ -198,10 +199,18 @@ TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
     dismiss();
     expect("m_LblItem", "Honor x8  x2");
     dismiss();
-    expect("m_LblAutoTitle", "Soon (closes in 2 s)");
+    // The count and its unit stay on one line.
+    expect("m_LblAutoTitle", "Soon (closes in 2\u00a0s)");
     wait(2.1f);
     EXPECT_FALSE(isShown("MsgBoxReward"));
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+
+    // Words alone, as a dig room says that it closed, leave no empty picture or heading.
+    announce(AutoCloseTip{.description = "The room has closed.", .seconds = 2});
+    await("MsgBoxReward");
+    expect("MsgBoxReward/m_LblNormal", "The room has closed. (closes in 2\u00a0s)");
+    EXPECT_FALSE(isShown("MsgBoxReward/m_PanelAuto"));
+    wait(2.1f);
 }
 
 TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
@@ -266,7 +275,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     button.setupCD(3);
     wait(1.1f);
     button.setupCD(9);
-    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "Again in 2 s");
+    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "Again in 2\u00a0s");
     EXPECT_FALSE(button.isEnabled());
     wait(2);
     EXPECT_TRUE(button.isEnabled());

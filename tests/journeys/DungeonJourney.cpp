@@ -2,6 +2,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/dungeon/model/HandlerDungeon.h"
+#include "gui/controls/TipMgr.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Mall.h"
@@ -93,6 +94,9 @@ TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMe
     shot("drops");
     dismissNotice("Valor Shard * 3");
     ASSERT_TRUE(awaitScreen(ScreenId::Dungeon)) << driver().tree();
+    // The tap that took the box away pressed the shard in it: the shard's tip goes with the box.
+    wait(0.1f);
+    EXPECT_EQ(TipMgr::getInstance()->getTipWindow(), nullptr);
 
     // The next area is ready, and the material box tells what dropped.
     await("PanelDungeonItem[1]/m_BtnFight");

@@ -484,7 +484,11 @@ void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std:
         // A line broken at the width may end in the space after its last word.
         const float slack = label->getTextStyle() & TextStyle::Wrap ? kTextInset : kBearing;
         const Rect text = box ? shownRect(window, box->first, box->second).inset(slack) : Rect{};
-        const Rect room = windowRect(window);
+        // Its margins keep a line off what the window draws at its sides, such as the folds of a title's ribbon. A text
+        // that wraps is broken at the window's own width, and judged by it.
+        const bool wraps = label->getTextStyle() & TextStyle::Wrap;
+        const Vector4 margin = wraps ? Vector4{} : label->getTextMargin();
+        const Rect room = shownRect(window, {margin.z, 0, 0}, {label->getWidth() - margin.w, label->getHeight(), 0});
         if (box && !text.intersect(clip).isEmpty() && (text.left < room.left || text.right > room.right)) {
             found.push_back(formatText("#0: \"#1\" is #2 wide, in a window #3 wide", pathOf(window), label->getText(),
                                        static_cast<int>(text.width() + 2 * slack), static_cast<int>(room.width())));
@@ -701,6 +705,42 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
         collectListsHidingMore(*child, layer, walk, drawn, inner, found);
 }
 
+/// The picture of the fade that the sample layouts lay over a list's bottom edge as its sign of more.
+constexpr std::string_view kFadeOfMore = "fade_more";
+
+/// A fade of more, beside the list, that lies over the list's bottom edge.
+bool isFadeOverTheBottom(IWindow& window, IWindow& list) {
+    auto* picture = dynamic_cast<Picture*>(&window);
+    if (!picture || !picture->isVisible() || picture->getAlpha() <= 0 || !picture->getPieceInfo() ||
+        picture->getPieceInfo()->getId() != kFadeOfMore)
+        return false;
+    const Rect view = windowRect(list);
+    const Rect fade = windowRect(window);
+    const Vector3 probe{view.at({0.5F, 1, 0}).x, view.bottom - kMoreProbe, 0};
+    // A picture that stands over the middle of the rows, such as a sign that the list is empty, is no fade of more.
+    return fade.contains(probe) && fade.top > view.at({0.5F, 0.5F, 0}).y;
+}
+
+void collectSignsOfNothing(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
+        list && window.getParent() && scrollsDown(*list) && !isPulledDown(*list) && !list->isDragging()) {
+        const Rect shown = windowRect(window).intersect(clip);
+        if (!shown.isEmpty() && !runsOnBelow(*list)) {
+            for (IWindow* beside : window.getParent()->getChildren()) {
+                if (beside != &window && isFadeOverTheBottom(*beside, window)) {
+                    found.push_back(formatText("#0 says there is more below #1, whose rows end in sight",
+                                               pathOf(*beside), pathOf(window)));
+                }
+            }
+        }
+    }
+    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
+    for (IWindow* child : window.getChildren())
+        collectSignsOfNothing(*child, inner, found);
+}
+
 /// The list that brings the window up from under its bottom edge, if any: past a row's own sideways list, which
 /// carries the window along the row, to the list that carries the row.
 ScrollContainer* listOf(const IWindow& window) {
@@ -742,6 +782,75 @@ void collectTextsCutAtTheListsTop(IWindow& window, std::vector<std::string>& fou
     }
     for (IWindow* child : window.getChildren())
         collectTextsCutAtTheListsTop(*child, found);
+}
+
+/// The pictures of the list's rows, but not those of a list within them, which is judged on its own.
+void collectRowsPictures(IWindow& window, std::vector<std::pair<IWindow*, Rect>>& pictures) {
+    for (IWindow* child : window.getChildren()) {
+        if (!child->isVisible() || child->hasWindowState(WINDOW_STATE_NOT_DRAWN) || child->getAlpha() <= 0 ||
+            dynamic_cast<ScrollContainer*>(child))
+            continue;
+        if (auto* picture = dynamic_cast<Picture*>(child);
+            picture && picture->getBlendMode() != IWindow::BlendMode::Additive) {
+            if (const auto rect = pictureRect(*picture))
+                pictures.emplace_back(child, *rect);
+        }
+        collectRowsPictures(*child, pictures);
+    }
+}
+
+void collectRowsCutAtTheListsBottom(IWindow& window, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    // Rows that run on below pass out of sight by its bottom edge on purpose, as they do below a list that the slider
+    // holding it brings up; so does a map or a scene that scrolls about, which holds no rows.
+    auto* list = dynamic_cast<ScrollContainer*>(&window);
+    const bool holdsRows =
+        dynamic_cast<List*>(&window) || dynamic_cast<GridList*>(&window) || dynamic_cast<FastScroll*>(&window);
+    if (list && holdsRows && !list->hasScrollState(SCROLL_STATE_NO_CLIP) && !dynamic_cast<Slider*>(list->getParent()) &&
+        !(list->hasScrollState(SCROLL_STATE_VERTICAL) && runsOnBelow(*list)) && !isPulledDown(*list)) {
+        const Rect view = windowRect(window);
+        std::vector<std::pair<IWindow*, Rect>> pictures;
+        collectRowsPictures(window, pictures);
+        const auto cut =
+            std::ranges::max_element(pictures, {}, [](const auto& picture) { return picture.second.bottom; });
+        if (cut != pictures.end() && cut->second.top < view.bottom && cut->second.bottom - view.bottom > kCutSlack) {
+            found.push_back(formatText("#0 is cut #1 by the bottom of #2, which shows all of its rows",
+                                       pathOf(*cut->first),
+                                       static_cast<int>(std::ceil(cut->second.bottom - view.bottom)), pathOf(window)));
+        }
+    }
+    for (IWindow* child : window.getChildren())
+        collectRowsCutAtTheListsBottom(*child, found);
+}
+
+/// A shade that dims what lies under it is a plain colour as tall as the screen.
+void collectBareStrips(IWindow& window, const Rect& screen, std::vector<std::string>& found) {
+    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
+        return;
+    if (dynamic_cast<const ColorStyle*>(window.getBgStyle())) {
+        const Rect shade = windowRect(window);
+        const bool isAsTallAsTheScreen =
+            shade.top <= screen.top + kEdgeSlack && shade.bottom >= screen.bottom - kEdgeSlack;
+        if (isAsTallAsTheScreen && shade.width() >= screen.width() / 2) {
+            const float left = shade.left - screen.left;
+            const float right = screen.right - shade.right;
+            if (std::max(left, right) > kEdgeSlack) {
+                found.push_back(formatText("#0 shades the screen but leaves #1 of its #2 bare", pathOf(window),
+                                           static_cast<int>(std::ceil(std::max(left, right))),
+                                           left > right ? "left" : "right"));
+            }
+        }
+    }
+    for (IWindow* child : window.getChildren())
+        collectBareStrips(*child, screen, found);
+}
+
+/// What a walk that collects faults finds.
+std::vector<std::string> collectedBy(const std::function<void(std::vector<std::string>&)>& collect) {
+    std::vector<std::string> found;
+    collect(found);
+    return found;
 }
 
 /// The layers that the checks judge, as `findAll` says.
@@ -944,33 +1053,24 @@ std::vector<std::string> findTextsInARing(IWindow& layer) {
 }
 
 std::vector<std::string> findUnpinnedCornerControls(IWindow& screen) {
-    std::vector<std::string> found;
-    collectUnpinnedCornerControls(screen, screen, screenRect(), found);
-    return found;
+    return collectedBy(
+        [&](std::vector<std::string>& found) { collectUnpinnedCornerControls(screen, screen, screenRect(), found); });
 }
 
 std::vector<std::string> findControlsAtTheSide(IWindow& layer) {
-    std::vector<std::string> found;
-    collectControlsAtTheSide(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectControlsAtTheSide(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findZeroBadges(IWindow& layer) {
-    std::vector<std::string> found;
-    collectZeroBadges(layer, found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectZeroBadges(layer, found); });
 }
 
 std::vector<std::string> findOverflowingTexts(IWindow& layer) {
-    std::vector<std::string> found;
-    collectOverflowingTexts(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectOverflowingTexts(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findStrayEffects(IWindow& layer) {
-    std::vector<std::string> found;
-    collectStrayEffects(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectStrayEffects(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findListsHidingMore(IWindow& layer) {
@@ -981,10 +1081,20 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     return found;
 }
 
+std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer) {
+    return collectedBy([&](std::vector<std::string>& found) { collectRowsCutAtTheListsBottom(layer, found); });
+}
+
+std::vector<std::string> findBareStrips(IWindow& layer) {
+    return collectedBy([&](std::vector<std::string>& found) { collectBareStrips(layer, screenRect(), found); });
+}
+
+std::vector<std::string> findSignsOfNothing(IWindow& layer) {
+    return collectedBy([&](std::vector<std::string>& found) { collectSignsOfNothing(layer, screenRect(), found); });
+}
+
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
-    std::vector<std::string> found;
-    collectTextsCutAtTheListsTop(layer, found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectTextsCutAtTheListsTop(layer, found); });
 }
 
 std::vector<std::string> findOversizedBoxes() {
@@ -1017,7 +1127,8 @@ std::vector<std::string> findAll() {
         layOut(*layer);
         for (auto* find :
              {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
-              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findTextsCutAtTheListsTop}) {
+              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findSignsOfNothing,
+              &findTextsCutAtTheListsTop, &findRowsCutAtTheListsBottom, &findBareStrips}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }
@@ -1026,9 +1137,7 @@ std::vector<std::string> findAll() {
 }
 
 std::vector<std::string> findSmallFigures(IWindow& layer) {
-    std::vector<std::string> found;
-    collectSmallFigures(layer, screenRect(), found);
-    return found;
+    return collectedBy([&](std::vector<std::string>& found) { collectSmallFigures(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findAllSmallFigures() {

@@ -41,9 +41,17 @@ std::vector<std::string> findStrayEffects(IWindow& layer);
 /// arrow, or its scroll bar while it shows. One that a finger holds pulled down past its first row is judged where it
 /// settles.
 std::vector<std::string> findListsHidingMore(IWindow& layer);
+/// A fade over a list's bottom edge, its sign of more, where the list's rows end within sight.
+std::vector<std::string> findSignsOfNothing(IWindow& layer);
 /// A text cut by the top edge of the list that it scrolls in, while the list still shows its beginning: a row's text
 /// that rises above the row, or a first row that starts above the list.
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer);
+/// A picture of a row cut by the bottom edge of a list that shows all of its rows, such as a head shrunk about its
+/// middle that reaches below its cell.
+std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer);
+/// A shade as tall as the screen, a plain colour that dims what lies under it, that leaves a strip at a side of the
+/// screen bare.
+std::vector<std::string> findBareStrips(IWindow& layer);
 /// A box shown on the modal screen that is wider or taller than the screen.
 std::vector<std::string> findOversizedBoxes();
 

@@ -130,6 +130,31 @@ TEST_F(ListsHidingMoreTest, TheScrollBarIsASignWhileItShows) {
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));
 }
 
+TEST_F(ListsHidingMoreTest, AFadeOverAListWhoseLastRowIsInSightTellsOfMoreThatIsNot) {
+    loadList(2, {}, kFade);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()),
+                ElementsAre(HasSubstr("says there is more below screen.box.list, whose rows end in sight")));
+    List& scrolled = loadList(4, {}, kFade);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()), IsEmpty());
+    scrolled.setScrollPosition(0, 60, 0);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()), ElementsAre(HasSubstr("box.list, whose rows end")));
+}
+
+TEST_F(ListsHidingMoreTest, ARowsPictureCutByTheBottomOfAListThatShowsAllItsRowsIsFound) {
+    // The second row's picture reaches 10 below the list, as a head shrunk about its middle reaches below its cell.
+    constexpr std::string_view kPicture =
+        R"(<Picture id="head" y="30" width="40" height="40"><piece_info value="fade_more"/><scale_mode value="4"/>
+        </Picture>)";
+    loadList(2, {}, {}, kPicture);
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsBottom(screen()),
+                ElementsAre(HasSubstr("box.list.row1.head is cut 10 by the bottom of screen.box.list")));
+    // Rows that run on below pass out of sight there on purpose.
+    loadList(4, {}, kFade, kPicture);
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsBottom(screen()), IsEmpty());
+    loadList(1, {}, {}, kPicture);
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsBottom(screen()), IsEmpty());
+}
+
 TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
     loadList(4, kFade);
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));

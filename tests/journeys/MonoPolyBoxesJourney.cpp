@@ -368,7 +368,8 @@ TEST_F(MonoPolyBoxesJourney, ARowsRewardCountFadesOutUnderTheSignOfTheListThatCa
     MsgBoxMonoPolyReward::getInstance()->showModal();
     ASSERT_TRUE(await("PanelMonoPolyRewardRankItem[1]/ButtonReward/m_RichLabel"));
     const IWindow& count = *driver().find("PanelMonoPolyRewardRankItem[1]/ButtonReward/m_RichLabel");
-    const IWindow& sign = *driver().find("MsgBoxMonoPolyReward/m_Panel0/m_ListMore");
+    // The sign shows once the rows run on below the list's bottom edge, as the pull below makes them do.
+    const IWindow& sign = *MsgBoxMonoPolyReward::getInstance()->bind("m_Panel0/m_ListMore");
     // The finger pulls the ranks down, a little at a time, until the second rank's count has passed under the sign
     // over the list's bottom edge, as a row does on its way out of sight; the count is on the row's own sideways list.
     ASSERT_TRUE(driver().press("PanelMonoPolyRewardRankItem[1]/m_LblRank"));

@@ -63,10 +63,14 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual([(sign["x"], sign["y"], sign["width"], sign["height"]) for sign in signs],
                          [("10", "110", "200", "20"), ("0", "28", "50", "20")])
         self.assertEqual(signs[1]["scale"], "0.5 0.5 1")
-        # A list's own id names its sign, for the code that sizes the list; one with none gets none.
-        self.assertEqual([sign.get("id") for sign in signs], ["m_ListMore", None])
+        # A list's own id names its sign, for the code that sizes the list; one with none names it after its place.
+        # The list links its sign, which it shows while its rows run on; a list without a sign links none.
+        self.assertEqual([sign.get("id") for sign in signs], ["m_ListMore", "m_UnnamedList1More"])
+        lists = [window for window in windows if window.tag == "List"]
+        links = [[link.get("value") for link in window.iter("sign_of_more")] for window in lists]
+        self.assertEqual(links, [["m_ListMore"], ["m_UnnamedList1More"], [], []])
         self.assertEqual([child.tag for child in windows[-1]], ["window_layout", "List"])
-        self.assertNotIn("sign_of_more", Xml.tostring(panel, encoding="unicode"))
+        self.assertNotIn("sign_of_more", Xml.tostring(windows[-1], encoding="unicode"))
 
     def test_a_sprites_box_puts_its_middle_where_its_frames_are_drawn(self):
         script = (

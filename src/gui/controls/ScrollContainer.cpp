@@ -13,6 +13,8 @@ constexpr float kShortestTween = 20;
 constexpr float kFadeSeconds = 0.2f;
 /// A finger that ends nearer than this to where it came down turns no page.
 constexpr float kLeastPageTurn = 1;
+/// Rows that run on past the bottom edge by less than this are the rows' own spacing, not more rows.
+constexpr float kRowSpacingSlack = 4;
 
 } // namespace
 
@@ -57,6 +59,7 @@ int ScrollContainer::getPageIndex(Axis axis) {
 void ScrollContainer::setScrollPosition(float x, float y, float z) {
     IWindow::setScrollPosition(x, y, z);
     updateSliderBar();
+    updateSignOfMore();
 }
 
 void ScrollContainer::limitScrollPosition(const Vector3& limit) {
@@ -176,12 +179,14 @@ void ScrollContainer::adjustScrollPos(const Vector3& offset) {
 bool ScrollContainer::postAttachedFromXml() {
     findSliderBar();
     updateSliderBar();
+    setSignOfMore(m_signOfMoreId);
     return true;
 }
 
 bool ScrollContainer::setVisible(bool visible) {
     const bool changed = IWindow::setVisible(visible);
     updateSliderBar();
+    updateSignOfMore();
     return changed;
 }
 
@@ -223,6 +228,25 @@ void ScrollContainer::fadeSliderBar(SliderBar& bar, bool in) {
         act::run(act::sequence(act::alphaTo(&bar, alpha, 0, alpha * kFadeSeconds), act::show(&bar, false)), m_fadeId);
 }
 
+// The sign of more
+
+void ScrollContainer::setSignOfMore(std::string_view id) {
+    m_signOfMoreId = id;
+    const IWindow* parent = getParent();
+    m_signOfMore = parent && !id.empty() ? parent->findChildById(id) : nullptr;
+    updateSignOfMore();
+}
+
+void ScrollContainer::updateSignOfMore() {
+    IWindow* sign = m_signOfMore.get();
+    if (!sign)
+        return;
+    const float shownTo = getScrollPosition().y + getHeight();
+    const bool runsOn = getContentSize().y - shownTo > kRowSpacingSlack;
+    if (const bool wanted = runsOn && isVisible(); wanted != sign->isVisible())
+        sign->setVisible(wanted);
+}
+
 // Drawing
 
 void ScrollContainer::enableClipping(bool on) {
@@ -233,6 +257,8 @@ void ScrollContainer::enableClipping(bool on) {
 }
 
 void ScrollContainer::preRender(const RenderData& data) {
+    // Rows come and go, and a list may work its size out anew, between two scrolls.
+    updateSignOfMore();
     if (!hasScrollState(SCROLL_STATE_NO_CLIP))
         enableClipping(true);
     IWindow::preRender(data);
@@ -272,6 +298,7 @@ void ScrollContainerParser::read(const LayoutElement& element, ScrollContainer& 
     container.setContentSize(element.getVector3("content_size"));
     container.setPageSize(element.getVector3("page_size", UiMath::VEC3_ONE));
     container.setSliderBar(element.getString("slider_bar"));
+    container.setSignOfMore(element.getString("sign_of_more"));
 }
 
 void ScrollContainerParser::copy(const ScrollContainer& from, ScrollContainer& to) {
@@ -279,6 +306,7 @@ void ScrollContainerParser::copy(const ScrollContainer& from, ScrollContainer& t
     to.setContentSize(from.getSetContentSize());
     to.setPageSize(from.getPageSize());
     to.setSliderBar(from.getSliderBarId());
+    to.setSignOfMore(from.getSignOfMoreId());
 }
 
 } // namespace qf

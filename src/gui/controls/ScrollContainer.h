@@ -79,6 +79,10 @@ public:
     /// Links the sibling with that id as the indicator.
     void setSliderBar(std::string_view id);
     const std::string& getSliderBarId() const { return m_sliderBarId; }
+    /// Links the sibling with that id as the sign that rows run on below, such as a fade over the bottom edge. It
+    /// shows while they do, and not once the last row is in sight.
+    void setSignOfMore(std::string_view id);
+    const std::string& getSignOfMoreId() const { return m_signOfMoreId; }
 
     using IWindow::setScrollPosition;
     void setScrollPosition(float x, float y, float z) override;
@@ -94,6 +98,7 @@ protected:
     void adjustOffset(Vector3& offset);
     void adjustScrollPos(const Vector3& offset);
     void updateSliderBar();
+    void updateSignOfMore();
     void enableClipping(bool on);
 
     void preRender(const RenderData& data) override;
@@ -133,6 +138,8 @@ private:
     ActionId m_fadeId;
     std::string m_sliderBarId;
     Handle<SliderBar> m_sliderBar;
+    std::string m_signOfMoreId;
+    Handle<IWindow> m_signOfMore;
 };
 
 struct ScrollContainerParser : ControlParser<ScrollContainerParser, ScrollContainer> {

@@ -139,6 +139,19 @@ void TipMgr::hideTip() {
         m_label->getParent()->removeChild(m_label.get());
 }
 
+void TipMgr::systemUpdate() {
+    if (!m_label || !m_label->getParent())
+        return;
+    const IWindow* at = m_owner.get();
+    while (at && at->isVisible() && at->getParent())
+        at = at->getParent();
+    // The layers that are drawn are screens, and the foreground window over them.
+    const bool isShown = at && at->isVisible() &&
+                         (dynamic_cast<const Screen*>(at) || at == UiSystem::getInstance()->getForegroundWindow());
+    if (!isShown)
+        hideTip();
+}
+
 void TipMgr::hideTip(const IWindow* window) {
     if (window && window == getTipWindow())
         hideTip();

@@ -175,6 +175,7 @@ void UiSystem::systemUpdate(float dt) {
     SpriteMgr::getInstance()->systemUpdate(dt);
     FlashSpriteMgr::getInstance()->systemUpdate(dt);
     m_arrivals.letInArrived();
+    TipMgr::getInstance()->systemUpdate();
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
     if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen))
         stopScreenAnimation();

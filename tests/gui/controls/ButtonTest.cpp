@@ -124,5 +124,23 @@ TEST_F(TipTest, ATouchElsewhereEndsOneThatNothingElseWould) {
     EXPECT_FALSE(tip());
 }
 
+TEST_F(TipTest, GoesWithTheWindowThatItExplains) {
+    // A tap that ends a box, on a reward in it, leaves no tip behind over the screen that the box uncovers.
+    driver.press("plain");
+    driver.wait(0.5f);
+    ASSERT_TRUE(tip());
+    driver.release();
+    page->setVisible(false);
+    driver.runFrame();
+    EXPECT_FALSE(tip());
+
+    page->setVisible(true);
+    tips.showTip("Taken away", get("defender"), false);
+    IWindow* defender = get("defender");
+    std::unique_ptr<IWindow> taken = defender->getParent()->takeChild(defender);
+    driver.runFrame();
+    EXPECT_FALSE(tip());
+}
+
 } // namespace
 } // namespace qf

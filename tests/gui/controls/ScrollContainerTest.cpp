@@ -161,6 +161,29 @@ TEST_F(ScrollContainerTest, AListLinesUpAndFollowsItsItems) {
     EXPECT_EQ(list->getScrollPosition(), Vector3{});
 }
 
+TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhileRowsRunOnBelow) {
+    load(R"(<Panel><List id="list" width="100" height="250"><scroll_state value="2"/><sign_of_more value="more"/>)" +
+         items(10, 100, 100) + R"(</List><Panel id="more" y="226" width="100" height="24"/></Panel>)");
+    auto* list = get<List>("list");
+    IWindow* more = get("more");
+    EXPECT_TRUE(more->isVisible());
+    list->setScrollPosition(0, 750, 0);
+    EXPECT_FALSE(more->isVisible());
+    list->setScrollPosition(0, 100, 0);
+    EXPECT_TRUE(more->isVisible());
+    list->setVisible(false);
+    EXPECT_FALSE(more->isVisible());
+    list->setVisible(true);
+    EXPECT_TRUE(more->isVisible());
+
+    // Rows that go between two frames leave the rest in sight.
+    list->setScrollPosition(0, 0, 0);
+    for (int item = 2; item < 10; ++item)
+        list->removeChild(get(formatText("item#0", item)));
+    driver.runFrame();
+    EXPECT_FALSE(more->isVisible());
+}
+
 TEST_F(ScrollContainerTest, TheThumbIsSqueezedAgainstTheEnds) {
     auto* bar =
         load<SliderBar>(R"(<SliderBar width="8" height="200"><progress_style value="scroll_thumb"/></SliderBar>)");

@@ -6,6 +6,7 @@
 #include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/KeptLayouts.h"
+#include "gui/core/WindowPropCache.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/RowList.h"
 #include "tests/gui/core/WindowFixture.h"
@@ -442,6 +443,28 @@ TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
     EXPECT_EQ(root.getScreenPin(), IWindow::ScreenPin::None);
 }
 
+TEST_F(Layouts, AWindowPutBackAfterAnAnimationKeepsToTheEdgesOfTheShape) {
+    // A shade across the screen, remembered before its animation, as the draw's reveal remembers its own.
+    ASSERT_TRUE(attach(R"(<Panel width="960" height="640"><Panel id="shade" height="640"><pin value="across"/></Panel>
+        </Panel>)"));
+    screen->addChild(&root);
+    CoordinateUtil::centerWindow(&root);
+    IWindow& shade = *root.bind("shade");
+    WindowPropCache remembered;
+    remembered.addWindow(&shade);
+    const struct {
+        Vector3 device;
+        float width;
+    } shapes[] = {{{1024, 768, 0}, 853.33f}, {{2340, 1080, 0}, 1386.67f}};
+    for (const auto& [device, width] : shapes) {
+        SCOPED_TRACE(width);
+        ui.resize(device, kDesignSize);
+        shade.setPosition({40, 0, 0});
+        remembered.restoreProps(&shade);
+        EXPECT_THAT(shade.toScreen({}), IsAt((kDesignSize.x - width) / 2, 0));
+        EXPECT_THAT(shade.getSize(), IsAt(width, 640));
+    }
+}
 TEST_F(Layouts, AFailingHookStopsTheOthers) {
     const ExpectedError error("window faulty post attached from xml failed");
     EXPECT_FALSE(attach(

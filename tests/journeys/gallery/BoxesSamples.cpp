@@ -1,3 +1,4 @@
+#include "base/Translate.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/Prompts.h"
@@ -72,6 +73,8 @@ void addBoxesSamples(Gallery& gallery) {
     addNotice(gallery, "MsgBoxReward.experience", CoinOrExpTip{.experience = 90});
     addNotice(gallery, "MsgBoxReward.autoClose",
               AutoCloseTip{"icon_mail", "New mail", "A courier has come from your guild.", 5});
+    addNotice(gallery, "MsgBoxReward.autoCloseWords",
+              AutoCloseTip{.description = tr("DIG_BOMB_WAITING_EXIT_SYS"), .seconds = 5});
     addNotice(gallery, "MsgBoxReward.event",
               ItemTip{"A Hidden Cache", "Behind the ivy you find a smuggler's purse.", Kind::Gold, 0, 800, "0"});
 }

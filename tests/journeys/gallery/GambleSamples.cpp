@@ -1,8 +1,11 @@
 #include "base/TimeUtil.h"
+#include "base/Translate.h"
+#include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxGambleShop.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "game/activity/view/MsgboxMulReward.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "protocol/messages/GambleBoard.h"
 #include "sandbox/server/Sandbox.h"
@@ -78,6 +81,15 @@ void addGambleSamples(Gallery& gallery) {
         openBoard(game);
         game.tap("m_PanelGamble/m_BtnPreView");
         settle(game, "MsgboxMulReward/MulRewardInfo[2]", 0.5f);
+    });
+    // The gift for the time online, as the lobby's entry shows it while its countdown runs.
+    gallery.add("MsgboxMulReward.online", [](JourneyTest& game) {
+        MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
+        preview.setupUi(GamebleConfig::getInstance()->getOnlineAwardCurrPreview(
+                            HandlerActivity::getInstance()->getOnLineCurrLevel()),
+                        tr("ONLINE_ARARD_PRE_TITEL"));
+        preview.showModal();
+        game.wait(0.5f);
     });
     gallery.add("MsgboxRewardLog", [](JourneyTest& game) {
         openBoard(game);

@@ -34,6 +34,14 @@ void addProfileSamples(Gallery& gallery) {
         MsgBoxRoleInfo::getInstance()->selectTab(MsgBoxRoleInfo::EquipmentTab);
         MsgBoxRoleInfo::getInstance()->showModal();
     });
+    // The name box stands over the profile box, which stays open beneath it.
+    gallery.add("MsgBoxEnterName.overProfile", [](JourneyTest& game) {
+        MsgBoxRoleInfo::getInstance()->selectTab(MsgBoxRoleInfo::ProfileTab);
+        MsgBoxRoleInfo::getInstance()->showModal();
+        game.tap("MsgBoxRoleInfo/m_BtnRename");
+        game.await("MsgBoxEnterName/PanelHeadItem[3]");
+        game.wait(0.5f);
+    });
     gallery.add("MsgBoxGenderSelection", [](JourneyTest& game) {
         MsgBoxGenderSelection::getInstance()->showModal();
         game.wait(1);

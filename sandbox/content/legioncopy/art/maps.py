@@ -5,9 +5,10 @@ import random
 from theme.art.svg import *
 
 WIDTH, HEIGHT = 960, 640
-# A screen wider than the layout shows the cave's wall beside the map: the map darkens into it over its outer edge,
-# which a tablet, 53 narrower on each side, never shows.
-WALL, EDGE = "#0a080c", 52
+# A screen wider than the layout shows the cave's wall beside the map: the map shades into it over its outer edge,
+# which a tablet, 53 narrower on each side, never shows. The wall is rock lit as dimly as the map's ground, so that a
+# tall phone's wide sides show the cave going on, not bands of black.
+WALL, EDGE = "#1e1b24", 52
 STOPS = {
     1: [(200, 420), (470, 270), (750, 380)],
     2: [(180, 300), (460, 430), (760, 280)],
@@ -46,13 +47,18 @@ def painting(number):
 
 
 def wall():
-    """The rock around the maps, as dark as their edges."""
+    """The rock around the maps, of the tone of their edges."""
     width, height = 1280, 720
+    rocks = random.Random(7)
     return svg(
         width, height,
         rect(0, 0, width, height, fill=WALL),
-        mottle(width, height, "#2a2430", 0.35, 0.012, 5),
-        mottle(width, height, "#000000", 0.5, 0.03, 6),
+        mottle(width, height, "#3a3444", 0.55, 0.012, 5),
+        mottle(width, height, "#000000", 0.3, 0.03, 6),
+        "".join(
+            ellipse(rocks.uniform(0, width), rocks.uniform(0, height), rocks.uniform(30, 90), rocks.uniform(14, 40),
+                    fill="#2e2936", opacity=0.8)
+            for _ in range(40)),
         opaque=True,
     )
 

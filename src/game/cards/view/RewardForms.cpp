@@ -22,6 +22,12 @@ std::string times(const auto& amount) {
     return formatText("X#0", amount);
 }
 
+/// A notice of words alone, with neither a picture nor a heading, such as a dig room's, leaves no empty frame for
+/// them: it is the plain form's text.
+bool isWordsAlone(const AutoCloseTip& tip) {
+    return tip.icon.empty() && tip.title.empty();
+}
+
 } // namespace
 
 void RewardForms::bind(IWindow& box) {
@@ -158,13 +164,18 @@ void RewardForms::show(const CoinOrExpTip& tip) {
 }
 
 void RewardForms::show(const AutoCloseTip& tip) {
-    showOnly(m_auto.panel);
+    showOnly(isWordsAlone(tip) ? m_normal.panel : m_auto.panel);
+    m_auto.icon->setVisible(!tip.icon.empty());
     m_auto.icon->setPieceInfo(tip.icon);
     showCountdown(tip, tip.seconds);
 }
 
 void RewardForms::showCountdown(const AutoCloseTip& tip, int secondsLeft) {
     const std::string countdown = secondsLeft > 0 ? tr("MSGBOX_REWARD_AUTO_CLOSE_#0", secondsLeft) : "";
+    if (isWordsAlone(tip)) {
+        m_normal.text->setText(tip.description + countdown);
+        return;
+    }
     m_auto.title->setText(tip.title.empty() ? "" : tip.title + countdown);
     m_auto.description->setText(tip.title.empty() ? tip.description + countdown : tip.description);
 }

@@ -8,10 +8,16 @@
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/login/model/AccountMgr.h"
 #include "gui/actions/Actions.h"
+#include "gui/core/CoordinateUtil.h"
 #include "protocol/messages/Chat.h"
 
 namespace qf {
 namespace {
+
+/// Between the player's head and the entries beside it.
+constexpr float kEntriesBesideTheHead = 16;
+/// The middle of the scene's bottom edge, which a smaller scene keeps where it was.
+constexpr Vector3 kSceneStandsOn{0.5f, 1, 0};
 
 /// Each window that names an action in the layout, such as a cloud.
 void addOwnActions(IWindow& window, ActionCombine& actions) {
@@ -31,6 +37,7 @@ bool PanelLobby::postAttachedFromXml() {
     m_PanelBar = bind<PanelLobbyBottom>("m_PanelBar");
     m_PanelSide = bind<PanelLobbyEntries>("m_PanelSide");
     m_PanelEvents = bind<PanelLobbyEntries>("m_PanelEvents");
+    m_eventsWidthOfLayout = m_PanelEvents->getWidth();
     return true;
 }
 
@@ -40,10 +47,26 @@ void PanelLobby::reset() {
 }
 
 void PanelLobby::onPreEnterScreen() {
+    fitToShape();
     PanelEntryPage::onPreEnterScreen();
     m_PanelHead->onShow();
     animateScene();
     SoundMgr::getInstance()->playBgm2("sound/lobby/main_theme_1.mp3", "sound/lobby/main_theme_2.mp3");
+}
+
+void PanelLobby::fitToShape() {
+    // The entries at the top take all the width beside the player's head, so that a wide screen holds them in fewer
+    // lines, clear of the scene's isles below; a narrow one keeps the layout's width.
+    const float right = m_PanelEvents->getPosition().x + m_PanelEvents->getWidth();
+    const float left = m_PanelHead->getPosition().x + m_PanelHead->getWidth() + kEntriesBesideTheHead;
+    m_PanelEvents->setSize(std::max(m_eventsWidthOfLayout, right - left), m_PanelEvents->getHeight(),
+                           m_PanelEvents->getSize().z);
+    m_PanelEvents->placePinned();
+    // A screen narrower than the scene's art shows all of it, a little smaller, standing on the bottom bar, so that
+    // the lines of entries that its narrow width needs stay above the isles.
+    const float shownShare = std::min(1.0f, CoordinateUtil::getDeviceSizeInDesignSpace().x / m_Scene->getWidth());
+    m_Scene->setAnchorPoint(kSceneStandsOn);
+    m_Scene->setScale(shownShare, shownShare, 1);
 }
 
 void PanelLobby::onPostEnterScreen() {

@@ -31,12 +31,14 @@ public:
 
 private:
     void animateScene();
+    void fitToShape();
 
     IWindow* m_Scene = nullptr;
     PanelRoleHead* m_PanelHead = nullptr;
     PanelLobbyEntries* m_PanelBar = nullptr;
     PanelLobbyEntries* m_PanelSide = nullptr;
     PanelLobbyEntries* m_PanelEvents = nullptr;
+    float m_eventsWidthOfLayout = 0;
     const ActionId m_sceneActionId = ActionMgr::genId();
     bool m_isFirstVisit = true;
 };

@@ -49,6 +49,7 @@ public:
     ~PanelMonoPoly() override;
 
     bool postAttachedFromXml() override;
+    void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
 
@@ -132,6 +133,10 @@ private:
     std::string nameOf(int32_t seat) const;
 
     PanelMonoPolyMap* m_PanelMap = nullptr;
+    /// What the board reaches across to, on every shape: the screen's left, where the bottom row keeps to it, and
+    /// the rivals' column at its right.
+    IWindow* m_PanelBottom = nullptr;
+    IWindow* m_ListUser = nullptr;
     PanelRoleHead* m_PanelHead = nullptr;
     RichLabel* m_LblCash = nullptr;
     Picture* m_PicRichest = nullptr;
