@@ -1,9 +1,12 @@
 // A new player's first hour, as the player meets it: from the terms of service to level 3, and what each box shows
 // on the way. Where a test begins at a later point of that way, it gets there as the player does.
 
+#include "game/cards/view/PictureCard.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxAgreement.h"
+#include "gui/style/StyleMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/NewcomerTest.h"
 
@@ -194,6 +197,19 @@ TEST_F(NewcomerJourney, TheFirstAgreeHoldsThoughTheLaunchsSpinnerGoesWhileTheFin
     LoadingMgr::getInstance()->hideProgressDialog();
     driver().release();
     EXPECT_TRUE(await("MsgBoxGenderSelection")) << "the player's agreement was heard";
+}
+
+// The lobby's head wears the face that the player chose at the gender choice, the one the guide's answers wear.
+TEST_F(NewcomerJourney, TheLobbysHeadWearsTheFaceOfTheChosenGender) {
+    startAsNewcomer({1, 2});
+    agreeAndChoose("m_BtnFemale");
+    ASSERT_TRUE(await("PanelRoleHead/m_PicFace"));
+    wait(1);
+    shot("head");
+    const auto* head = dynamic_cast<const PictureCard*>(driver().find("PanelRoleHead/m_PicFace"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getPieceInfo()->getId(), "guide_girl");
+    EXPECT_EQ(HandlerGameMenu::getInstance()->getShownHeadFace(), kGuideGirlFace);
 }
 
 // A new player starts with no sign-ins, no Seven Days spending, no fund claimed, no rebate to claim
