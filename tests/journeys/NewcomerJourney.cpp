@@ -168,6 +168,12 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     ASSERT_TRUE(awaitScreen(ScreenId::Map));
     std::ranges::move(fightUpTo(kAimedLevel, area), std::back_inserter(seen));
     shot("map_at_level_3");
+    EXPECT_TRUE(await(place(kLastArea) + "/m_Button")) << "and the boss's place is open";
+    // Home again, where what level 3 opened points at itself without covering the title bar.
+    press("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(2);
+    shot("lobby_at_level_3");
 
     std::vector<std::string> levelUps;
     for (const SeenBox& box : seen) {
@@ -177,7 +183,6 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     ASSERT_EQ(levelUps.size(), 2U) << "each new level is announced";
     EXPECT_THAT(levelUps[0], HasSubstr("You reached level 2"));
     EXPECT_THAT(levelUps[1], HasSubstr("You reached level 3"));
-    EXPECT_TRUE(await(place(kLastArea) + "/m_Button")) << "and the boss's place is open";
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewcomerAtShape,
