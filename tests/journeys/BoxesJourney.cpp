@@ -459,5 +459,85 @@ INSTANTIATE_TEST_SUITE_P(, BoxesBesideJourney,
                                          DeviceShape{"19_5x9", {2340, 1080}}),
                          [](const testing::TestParamInfo<DeviceShape>& info) { return std::string(info.param.name); });
 
+TEST_F(BoxesJourney, ATapOnTheRewardItselfDismissesTheNoticeOnceAndTheBackKeyLeavesIt) {
+    std::vector<std::string> closes;
+    MsgBoxReward::getInstance()->registerEvent(MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, &caller,
+                                               [&closes] { closes.push_back("closed"); });
+    announce(RewardTip{.type = TipType::Card, .id = 501, .count = 3});
+    wait(0.4f);
+    expect("m_LblItem", "Royal Griffin * 3");
+    back();
+    wait(0.2f);
+    EXPECT_EQ(UiSystem::getInstance()->getModalScreen()->getTopModalWindow(), MsgBoxReward::getInstance());
+    // The card's own button takes the touch, and no card box opens over the lobby.
+    tap("MsgBoxReward/m_PicIcon");
+    wait(0.2f);
+    EXPECT_EQ(UiSystem::getInstance()->getModalScreen()->getTopModalWindow(), nullptr);
+    EXPECT_EQ(closes.size(), 1U);
+}
+
+TEST_F(BoxesJourney, EachFormOfNoticeShowsItsPartsAndMarks) {
+    MsgBoxReward& box = *MsgBoxReward::getInstance();
+    box.doubled.gold = true;
+    announce(CoinsAndExpTip{.coins = 1500, .bonusPercent = 50});
+    wait(0.4f);
+    expect("m_PanelCoin/m_LblCoin", "X1,500");
+    EXPECT_FALSE(isShown("m_PanelExp"));
+    EXPECT_TRUE(isShown("m_DoubleGold"));
+    IWindow& spoils = *box.bind<IWindow>("m_PanelCoinExp");
+    EXPECT_EQ(spoils.bind<IWindow>("m_PanelCoin")->getPosition(), spoils.bind<IWindow>("m_PanelMidle")->getPosition());
+    dismiss();
+    announce(CoinsAndExpTip{.coins = 10, .experience = 20, .bonusPercent = 50});
+    wait(0.4f);
+    expect("m_DoubleExp", "150%");
+    EXPECT_TRUE(isShown("m_PicAddition"));
+    EXPECT_FALSE(isShown("m_DoubleGold"));
+    dismiss();
+    box.setOreScroeDouble(true);
+    announce(RewardTip{.type = TipType::Ore, .count = 40});
+    wait(0.4f);
+    expect("m_LblDown", "x 200%");
+    EXPECT_FALSE(isShown("m_PicCash"));
+    dismiss();
+    announce(ItemTip{.title = "T", .text = "D", .kind = ERewardItemType::Nothing, .mode = "1"});
+    wait(0.4f);
+    EXPECT_TRUE(isShown("m_PicEvent1"));
+    EXPECT_FALSE(isShown("m_PicEvent0"));
+    EXPECT_FALSE(isShown("m_PicEventReward"));
+    EXPECT_FALSE(isShown("MsgBoxReward/m_Forms/m_Panel"));
+    dismiss();
+    announce(AutoCloseTip{.title = "Stay"});
+    wait(3.f);
+    expect("m_LblAutoTitle", "Stay");
+    EXPECT_TRUE(isShown("MsgBoxReward"));
+    dismiss();
+    wait(0.2f);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+}
+
+TEST_F(BoxesJourney, ANoticeQueuedBehindOthersKeepsTheDoubleMarkSetForIt) {
+    // While the queue is closed, as after a fight, the notices wait and then come by tip type, not in the order given.
+    MsgBoxReward& box = *MsgBoxReward::getInstance();
+    Guard closed = MsgboxMgr::getInstance()->holdClosed();
+    box.doubled = {.cash = true};
+    announce(RewardTip{.type = TipType::Cash, .count = 30}, {.keepDoubles = true});
+    announce(RewardTip{.type = TipType::Scroll, .count = 5});
+    box.doubled.honor = true;
+    announce(RewardTip{.type = TipType::Honor, .count = 8});
+    closed.release();
+
+    wait(0.4f);
+    expect("m_LblItem", "Scrolls x5");
+    dismiss();
+    expect("m_LblCash", "X30");
+    EXPECT_TRUE(isShown("m_DoubleCash"));
+    dismiss();
+    expect("m_LblItem", "Honor x8  x2");
+    dismiss();
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_FALSE(box.doubled.cash || box.doubled.honor);
+}
+
 } // namespace
 } // namespace qf

@@ -7,7 +7,10 @@
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
+#include "game/shop/view/PanelCardAdvertise.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/ScreenBuyCardNHero.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
@@ -171,6 +174,97 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
     EXPECT_TRUE(isShown("m_Lbl5StarCount")) << "the counter, once the tag is spent";
     shot("five cards");
+}
+
+/// The recruit menu: its back arrow and the back key leave the card page for the menu, and the menu for the screen
+/// before; the screen opens again on the page it was left on.
+TEST_F(ShopJourney, TheRecruitMenuWalksBackAPageAtATimeAndReopensOnThePageLeft) {
+    ASSERT_TRUE(launch());
+    const ScreenId before = ScreenMgr::getInstance()->getCurScreenId();
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    auto* recruit = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>();
+    ASSERT_TRUE(recruit);
+    wait(0.5f); // The screen takes no touch while it settles, and the discounts are asked for on entry.
+    const auto isOn = [&](ScreenBuyCardNHero::PANEL page) {
+        const bool isCard = page == ScreenBuyCardNHero::PANEL::PANEL_CARD;
+        return recruit->getCurrentPanel() == page && recruit->cardPage().isVisible() == isCard &&
+               recruit->panel().isVisible() == !isCard;
+    };
+    using enum ScreenBuyCardNHero::PANEL;
+    // The skill draw's mark counts its discounts; the other entries carry none.
+    EXPECT_EQ(isShown("m_Btn4/m_PicSkillsMark"), mall.getShopOffSkillViewCount() > 0);
+    for (const char* mark : {"m_Btn1/m_PicShuiCongMark", "m_Btn2/m_PicYingXiongMark", "m_Btn3/m_PicGemMark"})
+        EXPECT_FALSE(isShown(mark)) << mark;
+
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    wait(0.2f);
+    EXPECT_TRUE(isOn(PANEL_CARD));
+    ASSERT_TRUE(tap("m_BtnBack"));
+    wait(0.2f);
+    EXPECT_TRUE(isOn(PANEL_MENU)) << "the card page's back arrow";
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    wait(0.2f);
+    back();
+    wait(0.2f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero) << "the back key leaves the page";
+    EXPECT_TRUE(isOn(PANEL_MENU));
+    back();
+    ASSERT_TRUE(awaitScreen(before)) << "and then the screen";
+
+    // Left on the card page, the screen comes back to it.
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    wait(0.2f);
+    ASSERT_TRUE(isOn(PANEL_CARD));
+    ASSERT_TRUE(open(ScreenId::Deck));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    EXPECT_TRUE(isOn(PANEL_CARD));
+    shot("card page again");
+}
+
+// A draw whose answer opens the page reveals at once: the page's entry, heard a frame later, must not give back the
+// way out while the cards are still coming.
+TEST_F(ShopJourney, ADrawThatOpensThePageKeepsItsRevealUntilTheEnd) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult);
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->panel().isAnimating());
+    EXPECT_FALSE(screen->panel().canGoBack());
+    EXPECT_FALSE(isShown("m_Lbl5StarCount"));
+    EXPECT_FALSE(isShown("m_PicFirstBuy"));
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopBuyResult) << "no way back during a reveal";
+    wait(10);
+    EXPECT_FALSE(screen->panel().isAnimating());
+    EXPECT_TRUE(screen->panel().canGoBack());
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
+}
+
+// A restart in the middle of a reveal ends it whole: none of its glows, particles or its end plays on afterwards.
+TEST_F(ShopJourney, ARestartDuringARevealLeavesNothingOfItPlaying) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->panel().isAnimating());
+    screen->panel().reset();
+    const IWindow* particle = screen->panel().bind("m_Particle1");
+    bool isParticleShown = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        wait(0.05f);
+        isParticleShown = isParticleShown || particle->isVisible();
+    }
+    EXPECT_FALSE(isParticleShown) << "the rise's glow goes on to its particles";
 }
 
 TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefusal) {

@@ -129,6 +129,16 @@ TEST_F(HandlerTowerTest, AFightResultIsKeptWhole) {
     EXPECT_EQ(rewards[2].amount, 180);
     EXPECT_TRUE(rewards[2].isFever);
     EXPECT_THAT(events, testing::ElementsAre("TOWER_FIGHT_RESULT"));
+
+    // Every cell carries the drop adjustment; the score's ratio is told in whole percent.
+    EXPECT_EQ(rewards[0].getLook().ratio, "120%");
+    EXPECT_EQ(rewards[1].getLook().ratio, "125%");
+    EXPECT_EQ(rewards[2].getLook().ratio, "125%");
+    for (const CombatReward& reward : rewards)
+        EXPECT_EQ(reward.adjustType, E_ITEM_DROP_ADJUST_TYPE::Drops);
+    result.scoreBonus = 99;
+    deliverMessage(result);
+    EXPECT_EQ(tower.getFightRewards()[2].getLook().ratio, "");
 }
 
 // Award 32 has no bit of its own: its claim is remembered for the season, and the rank award's bit does not count.

@@ -43,17 +43,21 @@ bool MsgBoxReward::isShowing() const {
 }
 
 bool MsgBoxReward::setupUi(RewardNotice notice) {
+    return setUp(std::move(notice), doubled);
+}
+
+bool MsgBoxReward::setUp(RewardNotice notice, const DoubledRewards& marks) {
     m_setup = std::move(notice);
     if (isShowing()) {
         m_pendingTips.push_back(m_setup);
         return false;
     }
-    fill(m_setup);
+    fill(m_setup, marks);
     return true;
 }
 
-void MsgBoxReward::fill(const RewardNotice& notice) {
-    m_forms.fill(notice, doubled);
+void MsgBoxReward::fill(const RewardNotice& notice, const DoubledRewards& marks) {
+    m_forms.fill(notice, marks);
     const auto takeType = [this](const auto& tip) {
         if constexpr (requires { tip.type; })
             m_tipType = tip.type;
@@ -63,14 +67,21 @@ void MsgBoxReward::fill(const RewardNotice& notice) {
 
 void MsgBoxReward::onShow(const RewardShowOptions& options) {
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(m_tipType));
-    MsgboxMgr::getInstance()->pushMsgbox(type, *this, [this, notice = m_setup, options] {
-        setupUi(notice);
-        doShow(options);
+    MsgboxMgr::getInstance()->pushMsgbox(type, *this, [this, notice = m_setup, options, marks = takeDoubles(options)] {
+        setUp(notice, marks);
+        doShow(options, marks);
         return isShowing();
     });
 }
 
-void MsgBoxReward::doShow(const RewardShowOptions& options) {
+DoubledRewards MsgBoxReward::takeDoubles(const RewardShowOptions& options) {
+    const DoubledRewards marks = doubled;
+    if (!options.keepDoubles)
+        clearDoubles();
+    return marks;
+}
+
+void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards& marks) {
     if (!isVisible()) // A spare, for a layout that could not be read.
         return;
     UiSystem::getInstance()->showModalWindow(this);
@@ -80,9 +91,7 @@ void MsgBoxReward::doShow(const RewardShowOptions& options) {
     if (options.slideIn)
         act::run(act::moveTo(&m_forms.getBody(), start, {}, kSlideSeconds), m_slideId);
 
-    m_forms.markDoubles(m_tipType, doubled);
-    if (!options.keepDoubles)
-        clearDoubles();
+    m_forms.markDoubles(m_tipType, marks);
     if (const std::string_view sound = RewardTips::getSound(m_tipType); !sound.empty())
         SoundMgr::getInstance()->playEffect(sound);
     if (const auto* tip = std::get_if<AutoCloseTip>(&m_setup); tip && tip->seconds > 0)

@@ -23,7 +23,8 @@ public:
 
     using MSGBOX_TIP_TYPE = TipType;
 
-    /// Set these before announcing. A show clears all but `ore`, unless it keeps them.
+    /// Set these before announcing. Each notice takes the marks that hold when it is shown to the queue, so that one
+    /// queued behind others keeps its own; that show then clears all but `ore`, unless it keeps them.
     DoubledRewards doubled;
 
     /// The campaign stands above the box, and connects this at start-up: the box calls it once it is built, and the
@@ -50,11 +51,14 @@ public:
 
 protected:
     virtual void onShow(const RewardShowOptions& options);
-    void doShow(const RewardShowOptions& options);
+    /// The marks for the notice being shown; they are cleared for the next one unless the options keep them.
+    DoubledRewards takeDoubles(const RewardShowOptions& options);
+    void doShow(const RewardShowOptions& options, const DoubledRewards& marks);
     void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
 
 private:
-    void fill(const RewardNotice& notice);
+    bool setUp(RewardNotice notice, const DoubledRewards& marks);
+    void fill(const RewardNotice& notice, const DoubledRewards& marks);
     void dealPendingTip();
     void startCountdown(const AutoCloseTip& tip);
     void dismiss();
@@ -85,7 +89,7 @@ public:
     static bool checkIn(std::unique_ptr<MsgBoxRewardSimple> box);
 
 protected:
-    void onShow(const RewardShowOptions& options) override { doShow(options); }
+    void onShow(const RewardShowOptions& options) override { doShow(options, takeDoubles(options)); }
 };
 
 } // namespace qf

@@ -194,21 +194,22 @@ void CardReveal::onStageEnd() {
 ActionPtr CardReveal::flip(size_t index) {
     IWindow* button = m_cards[index].button;
     const bool isFiveStar = m_cards[index].button->getCardData().m_iStar >= kFiveStars;
-    return act::sequence(
-        act::call(&m_receiver,
-                  [index, isFiveStar] {
-                      // The last card to land turns over.
-                      if (index == kLeader)
-                          platformLog(LoginLogId::CardRevealLanding);
-                      playSound(isFiveStar ? kFiveStarTurnSound : kTurnSound);
-                      if (index == kLeader)
-                          platformLog(LoginLogId::CardRevealLanded);
-                  }),
-        act::load(button, kFlipAction), act::call(&m_receiver, [this, index] {
-            startFloat(index);
-            if (index == kLeader)
-                act::run(act::sequence(act::delay(kEndDelay), act::call(&m_receiver, [this] { finish(); })));
-        }));
+    return act::sequence(act::call(&m_receiver,
+                                   [index, isFiveStar] {
+                                       // The last card to land turns over.
+                                       if (index == kLeader)
+                                           platformLog(LoginLogId::CardRevealLanding);
+                                       playSound(isFiveStar ? kFiveStarTurnSound : kTurnSound);
+                                       if (index == kLeader)
+                                           platformLog(LoginLogId::CardRevealLanded);
+                                   }),
+                         act::load(button, kFlipAction), act::call(&m_receiver, [this, index] {
+                             startFloat(index);
+                             if (index == kLeader)
+                                 act::run(
+                                     act::sequence(act::delay(kEndDelay), act::call(&m_receiver, [this] { finish(); })),
+                                     m_endActionId);
+                         }));
 }
 
 void CardReveal::restoreCard(size_t index) {
@@ -256,7 +257,8 @@ void CardReveal::playEffSprite(size_t effect) {
     Sprite* sprite = m_effects[effect];
     sprite->setTouchable(false);
     act::run(act::sequence(act::play(sprite, Sprite::kLoopsOfFile), act::show(sprite, false),
-                           act::call(&m_receiver, [this, effect] { onEffectEnd(effect); })));
+                           act::call(&m_receiver, [this, effect] { onEffectEnd(effect); })),
+             m_effectActionIds[effect]);
 }
 
 void CardReveal::onEffectEnd(size_t effect) {
@@ -303,6 +305,19 @@ void CardReveal::abort() {
     m_isRunning = false;
     stopQuickPlay();
     removeAllAnims();
+    ActionMgr& actions = *ActionMgr::getInstance();
+    actions.removeActionById(m_endActionId);
+    actions.removeActionById(m_maskActionId);
+    for (size_t i = 0; i < m_effects.size(); ++i) {
+        actions.removeActionById(m_effectActionIds[i]);
+        m_effects[i]->stop();
+        m_effects[i]->setVisible(false);
+    }
+    m_Particle1->unregisterEvent(&m_receiver);
+    for (Particle* particle : {m_Particle1, m_Particle2}) {
+        particle->stop();
+        particle->setVisible(false);
+    }
 }
 
 void CardReveal::removeAllAnims() {

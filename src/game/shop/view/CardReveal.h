@@ -94,6 +94,10 @@ private:
     bool m_isQuickPlayListening = false;
     float m_speed = kNormalSpeed;
     ActionId m_maskActionId = ActionMgr::genId();
+    /// The effects' chains and the wait before the end, which run beside the cards and end with them.
+    std::array<ActionId, 4> m_effectActionIds{ActionMgr::genId(), ActionMgr::genId(), ActionMgr::genId(),
+                                              ActionMgr::genId()};
+    ActionId m_endActionId = ActionMgr::genId();
     IEventDispatcher m_receiver;
 };
 

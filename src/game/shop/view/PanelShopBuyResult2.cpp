@@ -252,10 +252,13 @@ void PanelShopBuyResult2::onPreEnterScreen() {
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
                                               &PanelShopBuyResult2::set5StarCount);
     platformLog(LoginLogId::CardDrawEntered);
-    m_bCanBack = true;
-    if (!m_reveal.isRunning())
-        m_reveal.hideCards();
     set5StarCount();
+    // The entry is heard a frame after the push, and the answer that pushed the page may have started its reveal
+    // since: the reveal keeps the way out, the cards and the counter until its end brings them back.
+    if (m_reveal.isRunning())
+        return;
+    m_bCanBack = true;
+    m_reveal.hideCards();
     showCounterOrFirstBuy();
     showMarks();
 }

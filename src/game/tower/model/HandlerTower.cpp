@@ -190,8 +190,13 @@ const std::vector<TowerUserRankInfo>& HandlerTower::getRankList(int32_t type) {
 }
 
 std::vector<CombatReward> HandlerTower::getFightRewards() const {
+    // The score's ratio is kept in hundredths of a percent; its cell tells whole percent.
+    constexpr int32_t kHundredthsAPercent = 100;
     const FightResult& result = m_fightResult;
-    return {{.kind = CombatReward::Kind::Gold, .amount = result.gold},
+    return {{.kind = CombatReward::Kind::Gold,
+             .amount = result.gold,
+             .adjustType = result.dropAdjustType,
+             .adjustPercent = result.dropAdjustPercent},
             {.kind = CombatReward::Kind::Experience,
              .amount = result.exp,
              .adjustType = result.dropAdjustType,
@@ -199,7 +204,8 @@ std::vector<CombatReward> HandlerTower::getFightRewards() const {
              .additionPercent = result.expBonus},
             {.kind = CombatReward::Kind::TowerScore,
              .amount = result.score,
-             .additionPercent = result.scoreAddition,
+             .adjustType = result.dropAdjustType,
+             .adjustPercent = result.scoreAddition / kHundredthsAPercent,
              .isFever = result.isFever}};
 }
 
