@@ -1,9 +1,12 @@
 // A new player's first hour, as the player meets it: from the terms of service to level 3, and what each box shows
 // on the way. Where a test begins at a later point of that way, it gets there as the player does.
 
+#include "game/cards/view/PictureCard.h"
 #include "game/loading/view/LoadingMgr.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxAgreement.h"
+#include "gui/style/StyleMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/NewcomerTest.h"
 
@@ -165,6 +168,12 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     ASSERT_TRUE(awaitScreen(ScreenId::Map));
     std::ranges::move(fightUpTo(kAimedLevel, area), std::back_inserter(seen));
     shot("map_at_level_3");
+    EXPECT_TRUE(await(place(kLastArea) + "/m_Button")) << "and the boss's place is open";
+    // Home again, where what level 3 opened points at itself without covering the title bar.
+    press("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(2);
+    shot("lobby_at_level_3");
 
     std::vector<std::string> levelUps;
     for (const SeenBox& box : seen) {
@@ -174,7 +183,6 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     ASSERT_EQ(levelUps.size(), 2U) << "each new level is announced";
     EXPECT_THAT(levelUps[0], HasSubstr("You reached level 2"));
     EXPECT_THAT(levelUps[1], HasSubstr("You reached level 3"));
-    EXPECT_TRUE(await(place(kLastArea) + "/m_Button")) << "and the boss's place is open";
 }
 
 INSTANTIATE_TEST_SUITE_P(, NewcomerAtShape,
@@ -194,6 +202,19 @@ TEST_F(NewcomerJourney, TheFirstAgreeHoldsThoughTheLaunchsSpinnerGoesWhileTheFin
     LoadingMgr::getInstance()->hideProgressDialog();
     driver().release();
     EXPECT_TRUE(await("MsgBoxGenderSelection")) << "the player's agreement was heard";
+}
+
+// The lobby's head wears the face that the player chose at the gender choice, the one the guide's answers wear.
+TEST_F(NewcomerJourney, TheLobbysHeadWearsTheFaceOfTheChosenGender) {
+    startAsNewcomer({1, 2});
+    agreeAndChoose("m_BtnFemale");
+    ASSERT_TRUE(await("PanelRoleHead/m_PicFace"));
+    wait(1);
+    shot("head");
+    const auto* head = dynamic_cast<const PictureCard*>(driver().find("PanelRoleHead/m_PicFace"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getPieceInfo()->getId(), "guide_girl");
+    EXPECT_EQ(HandlerGameMenu::getInstance()->getShownHeadFace(), kGuideGirlFace);
 }
 
 // A new player starts with no sign-ins, no Seven Days spending, no fund claimed, no rebate to claim

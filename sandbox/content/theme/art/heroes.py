@@ -148,13 +148,14 @@ def priestess(p):
 
 
 def guide_girl(p):
-    """The player's own face until they choose another: a traveller with a red braid, unlike any hero."""
+    """The player's own face until they choose another: a traveller whose long red hair falls past her cheeks, so that
+    she reads as a woman where only her head is drawn, unlike any hero."""
     return [
-        solid(pair("20,150! 34,176 30,214 20,236! 12,212 18,178"), darker(p.trim, 0.15), 4),
+        solid(LONG_HAIR, darker(p.trim, 0.15), 4),
         *dress("#2c6c74", LEATHER),
         solid(pair("40,170! 74,184 88,240! 60,222"), "#8a5a2c", 5),
-        *face(p, 25),
-        solid(CROPPED, p.trim, 4),
+        *face(p, 24),
+        solid(PARTED, p.trim, 4),
         small(whole("0,52! 30,54 40,66! 30,64 0,62!"), "#e8c060"),
         small(spokes(0, 206, [10, 5], 6), "#e8c060"),
     ]
