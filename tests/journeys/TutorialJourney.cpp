@@ -17,7 +17,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Map.h"
 #include "tests/journeys/CardPicking.h"
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/NewcomerTest.h"
 
 namespace qf {
 namespace {
@@ -25,88 +25,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class TutorialJourney : public JourneyTest {
+class TutorialJourney : public NewcomerTest {
 protected:
-    static constexpr float kPatience = 60;
-    static constexpr int kMostTurns = 30;
-    static constexpr int kMostBoxes = 20;
-
-    void press(std::string_view path) {
-        tap(path);
-        wait(0.3f);
-    }
-
-    /// As a new player does: the terms, then a gender.
-    void arriveAsNewcomer(std::initializer_list<int16_t> completedTutorials = {}) {
-        playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(completedTutorials);
-        ASSERT_TRUE(start());
-        ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
-        press("m_BtnAgree");
-        ASSERT_TRUE(await("m_BtnFemale"));
-        wait(1.5f);
-        press("m_BtnFemale");
-        press("MsgBoxGenderSelection/m_BtnOk");
-        ASSERT_TRUE(awaitGame());
-    }
-
-    /// Reads a dialog step and goes on: the first tap shows the whole text while it is being typed, the next ends
-    /// the step. A tip is not typed.
-    void readOn(std::string_view text, std::string_view shotName = {}) {
-        ASSERT_TRUE(await("PanelTutorial"));
-        EXPECT_TRUE(expect("PanelTutorial", text));
-        const int step = tutorials.getElementIndex();
-        press("PanelTutorial");
-        if (tutorials.getElementIndex() == step && tutorials.isTutorialRunning()) {
-            if (!shotName.empty())
-                shot(shotName);
-            press("PanelTutorial");
-        }
-        EXPECT_NE(tutorials.getElementIndex(), step);
-    }
-
-    /// Ends each of the player's turns until the battle is over; as the guide tells, each turn first sends in every
-    /// card of the hand.
-    void playToTheEnd(bool sendsCards = false) {
-        const auto mayEndTurn = [&] { return CombatChoices::mayChoose() || !combat.isCombatRunning(); };
-        for (int turn = 0; turn < kMostTurns && combat.isCombatRunning(); ++turn) {
-            if (!driver().awaitThat("the player's turn", mayEndTurn, kPatience) || !combat.isCombatRunning())
-                continue;
-            for (int card = 0; sendsCards && isShown(handCard(card)); ++card)
-                press(handCard(card));
-            press("m_BtnSkip");
-        }
-        ASSERT_FALSE(combat.isCombatRunning());
-    }
-    static std::string handCard(int index) { return formatText("m_PanelSelfCandidate/m_BtnCard[#0]", index); }
-
-    static std::string place(int area) { return formatText("MapPage[0]/point_#0", area); }
-    /// From the map: fights in the area and goes on through the boxes that follow, back to the map.
-    void fightAt(int area, bool sendsCards) {
-        press(place(area));
-        ASSERT_TRUE(await("MsgBoxMission"));
-        wait(0.5f);
-        press("m_BtnFight");
-        EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing asks the player to change their deck first";
-        playToTheEnd(sendsCards);
-        ASSERT_TRUE(await("MsgBoxCombatResult"));
-        wait(0.5f);
-        press("MsgBoxCombatResult");
-        // A defeat first gives its advice until the player goes on, a new level is announced with what it opens, and
-        // the fifth win completes an achievement.
-        for (int box = 0, idle = 0; box < kMostBoxes && idle < 2; ++box) {
-            wait(0.5f);
-            ++idle;
-            for (const std::string_view name :
-                 {"MsgBoxCombatResult/m_BtnClose", "MsgBoxLevelUp", "MsgBoxFunctionUnlock", "MsgBoxGetAchievement"}) {
-                if (isShown(name)) {
-                    press(name);
-                    idle = 0;
-                }
-            }
-        }
-        ASSERT_TRUE(awaitScreen(ScreenId::Map));
-    }
-
     /// Two pictures that show the same part of the same image, whatever their pieces are called.
     static bool isSamePicture(const Picture& one, const Picture& other) {
         const PieceInfo* a = one.getPieceInfo();
@@ -115,14 +35,10 @@ protected:
                a->getUvPosition() == b->getUvPosition() && a->getUvSize() == b->getUvSize();
     }
 
-    bool isMasking() const { return MaskMgr::getInstance()->getCurrentMask() != nullptr; }
     void tapBeside(std::string_view path, const Vector3& by) {
         driver().tapAt(CoordinateUtil::getScreenPositionCenter(driver().find(path)) + by);
         wait(0.5f);
     }
-
-    TutorialMgr& tutorials = *TutorialMgr::getInstance();
-    HandlerCombat& combat = *HandlerCombat::getInstance();
 };
 
 TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
