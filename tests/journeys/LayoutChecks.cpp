@@ -828,6 +828,9 @@ void collectRowsCutAtTheListsBottom(IWindow& window, std::vector<std::string>& f
 void collectBareStrips(IWindow& window, const Rect& screen, std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
+    // What a list or a map scrolls is cut by its view, and may be as tall as the screen where it is zoomed: no shade.
+    if (dynamic_cast<ScrollContainer*>(&window))
+        return;
     if (dynamic_cast<const ColorStyle*>(window.getBgStyle())) {
         const Rect shade = windowRect(window);
         const bool isAsTallAsTheScreen =
