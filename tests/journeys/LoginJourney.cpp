@@ -289,6 +289,23 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
     EXPECT_TRUE(awaitGame());
 }
 
+TEST_F(LoginJourney, AFailedLoginThatIsTriedAgainLeavesNoQuestionAboutABreakBehind) {
+    const ToleratedError refused("connect to server  failed");
+    const ExpectedError unknown("resolve no..such.host failed");
+    server().once([](Session& session, const MsgClientLoginToL&) {
+        MsgLoginServerValidate ticket;
+        ticket.address = "no..such.host";
+        session.send(ticket);
+    });
+    ASSERT_TRUE(start());
+    awaitQuestion("error 2");
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    wait(3);
+    EXPECT_FALSE(isShown("m_LblMessage"));
+    EXPECT_TRUE(isOnline());
+}
+
 // A broken connection
 
 TEST_F(LoginJourney, AReconnectResendsExactlyWhatTheServerMissed) {
