@@ -115,6 +115,7 @@ TEST_F(AccountJourney, TheSettingsKeepTheAccountThatABindingCompletes) {
     EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GOOGLE);
     EXPECT_EQ(currentAccount().ulvoId, guest.ulvoId);
     EXPECT_TRUE(currentAccount().binded);
+    shot("bound");
     EXPECT_FALSE(driver().find("m_BtnBind")->isEnabled()) << "bound once, the account offers no second binding";
 }
 

@@ -136,7 +136,9 @@ TEST_F(LoginJourney, NoLogStoredFileOrCrashReportHoldsTheToken) {
     std::string logs = StringUtil::decodeStoredText(report.at("Param3")).value();
     for (const std::string& line : LogGuard::lines())
         logs += line;
-    for (const std::string& credential : {secret, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
+    const std::string sessionKey = server().received<MsgClientLoginToG>().at(0).sessionKey;
+    for (const std::string& credential :
+         {secret, sessionKey, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
         EXPECT_THAT(logs + shown, Not(HasSubstr(credential)));
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder().path("data"))) {
         if (file.is_regular_file())
