@@ -125,6 +125,21 @@ TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     EXPECT_EQ(shownAfterAWhile(), "");
 }
 
+// Records name a player's portrait by the hero's type or by one of its definitions (a type times 100 plus a level).
+TEST_F(CardButtonsJourney, AHeroPortraitIsThatOfItsTypeWhetherTheTypeOrADefinitionIsGiven) {
+    auto& picture = *m_button->bind<PictureCard>("m_PicCard");
+    const auto shownFor = [&](int id) {
+        picture.setHeroInfo(id, CARD_SIZE::Small);
+        wait(0.2F);
+        return picture.getPieceInfo()->getId();
+    };
+    EXPECT_EQ(shownFor(3), "hero_small_portrait_003");
+    EXPECT_EQ(shownFor(307), "hero_small_portrait_003");
+    EXPECT_FALSE(picture.setHeroInfo(3, CARD_SIZE::Small)) << "the same portrait";
+    EXPECT_EQ(shownFor(PictureCard::kGuideBoy), "guide_boy");
+    EXPECT_EQ(shownFor(0), "guide_girl");
+}
+
 TEST_F(CardButtonsJourney, PortraitsComeLatestWishFirstAndACancelledOneStaysMissing) {
     constexpr auto kCard = CardResMgr::CARD_TYPE::Card;
     CardResMgr& portraits = *CardResMgr::getInstance();
