@@ -87,8 +87,6 @@ private:
     /// The tab whose view was entered and has not been left yet.
     std::optional<TAB_ID> m_entered;
     bool m_shown = false;
-    /// An ended countdown asks for the states once, not every second.
-    bool m_countdownOver = false;
     Guard m_ticker;
 };
 
