@@ -247,9 +247,13 @@ void PanelActivityAll::onStoreTimer() {
     applyLock();
 }
 
-void PanelActivityAll::applyLock() {
+bool PanelActivityAll::isHeld() const {
     const ActivityTabView* view = viewOf(m_current);
-    const bool running = view && view->isRunning();
+    return view && view->isRunning();
+}
+
+void PanelActivityAll::applyLock() {
+    const bool running = isHeld();
     m_BtnClose->setTouchable(!running);
     m_TabBar->setTouchable(!running);
     for (IWindow* tab : m_TabBar->getChildren())

@@ -45,6 +45,8 @@ public:
     bool isTabShown(TAB_ID tab) const;
     /// Within the hours of a slot of free energy that is not taken yet.
     bool isTimeToGetWelfare() const;
+    /// While the chosen tab plays out an outcome, the player can neither leave nor change tabs.
+    bool isHeld() const;
 
 private:
     ActivityTabView* viewOf(TAB_ID tab) const;
@@ -92,6 +94,10 @@ private:
 
 struct ScreenActivity final : PanelScreen<PanelActivityAll, ScreenId::Activity> {
     QF_RTTI(ScreenActivity, VykScreen);
+
+protected:
+    /// The back key leaves no more than the close button does.
+    bool onKeyPressed(KEY_CODE key) override { return panel().isHeld() || VykScreen::onKeyPressed(key); }
 };
 
 } // namespace qf
