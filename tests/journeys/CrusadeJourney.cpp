@@ -9,6 +9,7 @@
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/dungeon/view/ScreenCrusade.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -476,6 +477,25 @@ TEST_F(CrusadeJourney, TheAdversarysCardsShowTheirWoundsAlsoInDetail) {
     awaitGone("MsgBoxCardView");
     tap("PanelCrusadeAdversary/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
+}
+
+// A battle that fails as soon as the server has taken the fight ends before the challenge watches it: the map is
+// fetched again all the same, and the next step of the crusade may begin.
+TEST_F(CrusadeJourney, ABattleThatFailsAtOnceEndsItsChallenge) {
+    enter();
+    acceptAdversary();
+    sandbox().messages().once([](Session& session, const MsgStartCursadeCombatReq&) {
+        session.send(MsgStartCursadeCombatResult{});
+        session.send(MsgCombatError{});
+    });
+    tap("m_BtnSave");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(sandbox().messages().received<MsgGetCursadeStateReq>().size(), 2U);
+    tap("m_BtnAction");
+    EXPECT_TRUE(await("PanelCrusadeAdversary"));
 }
 
 } // namespace qf
