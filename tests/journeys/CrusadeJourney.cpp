@@ -473,6 +473,7 @@ TEST_F(CrusadeJourney, TheAdversarysCardsShowTheirWoundsAlsoInDetail) {
     ASSERT_TRUE(await("MsgBoxCardView"));
     EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Plain | CardViewMode::Navigate);
     expect("MsgBoxCardView/m_BtnCard/m_LblHp", std::to_string(kLeft));
+    shot("wounded detail");
     back();
     awaitGone("MsgBoxCardView");
     tap("PanelCrusadeAdversary/m_BtnClose");
