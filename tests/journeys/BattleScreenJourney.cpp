@@ -342,6 +342,21 @@ TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
     EXPECT_THAT(labelsOver(heroView), testing::IsEmpty());
 }
 
+TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {
+    // The opponent's turn: choosing auto play there starts nothing that would refresh the screen.
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Enemy));
+    dealHand(CombatType::Arena);
+    expect("m_BtnAuto", "Menu");
+    tap("m_BtnAuto");
+    await("MsgBoxPvpSetting");
+    tap("MsgBoxPvpSetting/m_TabAT");
+    tap("MsgBoxPvpSetting/m_BtnModel");
+    awaitGone("MsgBoxPvpSetting");
+    ASSERT_TRUE(battle().checkCombatState(CombatData::ArenaAuto));
+    wait(1.1f);
+    expect("m_BtnAuto", "Auto");
+}
+
 class TallBattleScreenJourney : public BattleScreenJourney {
 protected:
     static constexpr PixelSize kTallPhone{2340, 1080};
