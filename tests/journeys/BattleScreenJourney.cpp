@@ -335,6 +335,7 @@ TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
     act::run(act::combine(panel().createCardHpChangeAct(battle(), first, 0),
                           panel().createCardHpChangeAct(battle(), second, 0)));
     wait(0.1f);
+    shot("two_numbers");
     EXPECT_THAT(labelsOver(heroView), ElementsAre("-30", "+-5"));
     panel().checkInHpLabel(first);
     EXPECT_THAT(labelsOver(heroView), ElementsAre("+-5"));
@@ -355,6 +356,7 @@ TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinA
     ASSERT_TRUE(battle().checkCombatState(CombatData::ArenaAuto));
     wait(1.1f);
     expect("m_BtnAuto", "Auto");
+    shot("auto_caption");
 }
 
 class TallBattleScreenJourney : public BattleScreenJourney {
