@@ -291,6 +291,16 @@ TEST_F(SocialJourney, AWaitingWhisperSoundsOnceHoweverOftenTheChatOpens) {
     }
     expect("MsgBoxChat/m_TabBtnWhisper", "(1)");
     EXPECT_EQ(whisperSounds(), 1);
+
+    // Nor does a restart that finds the chat left on the whisper tab.
+    MsgBoxChat::getInstance()->selectTab(kPrivate);
+    tap("MsgBoxChat/m_BtnClose");
+    awaitGone("MsgBoxChat/m_EditBox");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    openChat();
+    EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kWorld);
+    EXPECT_EQ(whisperSounds(), 1);
 }
 
 TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {

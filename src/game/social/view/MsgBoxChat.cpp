@@ -126,8 +126,9 @@ void MsgBoxChat::onGameReset() {
     m_lastSendTime = 0;
     m_canSend = true;
     addMsgItemPool(0);
-    resetInput();
+    // The world tab first: left on the whisper tab, the refresh of a closed box would call for the whisper's sound.
     m_TabBar->selectTab(channelOf(World));
+    resetInput();
     m_TlePause->setChecked(false);
 }
 
