@@ -14,6 +14,7 @@
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
@@ -147,6 +148,24 @@ TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
     write("\n"); // an empty line is refused in the client
     dismissNotice("Write something first.");
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+}
+
+TEST_F(SocialJourney, ALineThatArrivesAsTheChatOpensIsShownOnce) {
+    ASSERT_TRUE(launch());
+    // The line comes in the frame of the tap: the opening lists it, and then hears of it.
+    ASSERT_TRUE(driver().press("m_BtnChat"));
+    auto line = std::make_unique<MsgChatInfo>();
+    line->channel = kWorld;
+    line->senderId = kMorwen;
+    line->senderName = "Morwen";
+    line->text = "<sfont>Just in time</sfont>";
+    line->language = static_cast<int32_t>(LANGUAGES::English);
+    IMsgMgr::getInstance()->addDispatchMessage(std::move(line));
+    driver().release();
+    await("MsgBoxChat/m_EditBox");
+    expect("CommonMsgItem[0]", "Just in time");
+    const std::string shown = driver().text("MsgBoxChat/m_List");
+    EXPECT_EQ(shown.find("Just in time"), shown.rfind("Just in time")) << shown;
 }
 
 TEST_F(SocialJourney, AnotherPlayersMarkupIsPlainTextAndOpensNothing) {

@@ -342,11 +342,19 @@ void MsgBoxChat::addChatItemInfo(int32_t chatId) {
     if (!entry)
         return;
     addMsgItemPool(kMaxListItems);
-    if (entry->channel != getCurrentChannel())
+    if (entry->channel != getCurrentChannel() || isListed(chatId))
         return;
     addChatItemContent(*entry);
     updateChannelTip(false);
     m_List->setScrollPosition(0, 0, 0);
+}
+
+bool MsgBoxChat::isListed(int32_t chatId) const {
+    // Ids grow, and the newest row stands at the top. An entry that was stored before the list was last filled is in
+    // it already: its event comes after the filling when the line arrives in the frame that opens the box or a tab.
+    const auto* newest =
+        m_List->getChildCount() > 0 ? dynamic_cast<const IMsgItem*>(m_List->getChildByIndex(0)) : nullptr;
+    return newest && newest->getChatId() >= chatId;
 }
 
 void MsgBoxChat::commitTextWithXml() {

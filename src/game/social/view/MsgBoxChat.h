@@ -72,6 +72,7 @@ private:
     void updateChannelInfo();
     void updateChannelTip(bool show);
     void addChatItemInfo(int32_t chatId);
+    bool isListed(int32_t chatId) const;
     void addChatItemContent(const ChatInfo& entry);
     std::unique_ptr<IMsgItem> getMsgItem(ChatInfo::CONTENT_TYPE type);
     void addMsgItemPool(size_t keep);
