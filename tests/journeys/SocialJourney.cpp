@@ -276,6 +276,23 @@ TEST_F(SocialJourney, AGemLinkOpensItsDetailsAlsoForAGemThatThisClientDoesNotKno
     EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnEquipedInfo"));
 }
 
+TEST_F(SocialJourney, AWhisperToALongNameLeavesRoomToWrite) {
+    ASSERT_TRUE(launch());
+    openChat();
+    const IWindow& input = *driver().find("MsgBoxChat/m_EditBox");
+    const float laidOut = input.getWidth();
+    const std::string name(32, 'W'); // as long as the wire's name field holds
+    MsgBoxChat::getInstance()->onWhisperPlayer(name);
+    wait(0.3f);
+    EXPECT_GE(input.getWidth(), laidOut / 2);
+    expect("MsgBoxChat/m_EditBoxTo", "WWWW...");
+    shot("long-name");
+    write("Hello\n");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].targetName, name);
+}
+
 TEST_F(SocialJourney, TheWhisperTabAnswersTheNewestPlayerAndNeverTheSystem) {
     ASSERT_TRUE(launch());
     openChat();
