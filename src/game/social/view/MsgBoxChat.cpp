@@ -1,6 +1,7 @@
 #include "game/social/view/MsgBoxChat.h"
 
 #include "base/Log.h"
+#include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/HandlerCommon.h"
@@ -41,12 +42,6 @@ constexpr int32_t channelOf(E_CHAT_CHANNEL channel) {
 constexpr std::string_view kWhisperSound = "sound/effect/whisper_msg.mp3";
 constexpr const char* kHeroLinkColor = "cs_yellowTxt";
 constexpr const char* kShortened = "...";
-
-bool isContinuationByte(char byte) {
-    constexpr unsigned char kContinuationMask = 0xC0;
-    constexpr unsigned char kContinuation = 0x80;
-    return (static_cast<unsigned char>(byte) & kContinuationMask) == kContinuation;
-}
 
 HandlerChat& chat() {
     return *HandlerChat::getInstance();
@@ -242,12 +237,8 @@ void MsgBoxChat::updateChatState() {
         // A long name would push the input line out of the box: it is shortened until it leaves room to write.
         const float most = m_inputSize.x * kMostPrefixShare;
         float prefix = showPrefix(m_whisperTarget);
-        for (size_t kept = m_whisperTarget.size(); prefix > most && kept > 0;) {
-            do
-                --kept;
-            while (kept > 0 && isContinuationByte(m_whisperTarget[kept]));
-            prefix = showPrefix(m_whisperTarget.substr(0, kept) + kShortened);
-        }
+        for (int kept = StringUtil::utf16strlen(m_whisperTarget) - 1; prefix > most && kept >= 0; --kept)
+            prefix = showPrefix(StringUtil::utf16substr(m_whisperTarget, 0, kept) + kShortened);
         m_EditBox->setPosition(m_inputPosition.x + prefix, m_inputPosition.y, m_inputPosition.z);
         m_EditBox->setSize(m_inputSize.x - prefix, m_inputSize.y, m_inputSize.z);
     } else if (channel != channelOf(Private)) {
