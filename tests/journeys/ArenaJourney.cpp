@@ -9,6 +9,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -95,6 +96,24 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     dismissNotices();
     ASSERT_TRUE(awaitScreen(ScreenId::PvPLobby));
     expect("m_PicTicketBg/m_LblTicket", "2");
+}
+
+TEST_F(ArenaJourney, ABreakWhileTheBattleLoadsAnnouncesNoBattle) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    const ToleratedError lost("receive message failed");
+    server().cut();
+    ASSERT_TRUE(await("m_LblMessage"));
+    EXPECT_TRUE(expect("m_LblMessage", "Reconnect?"));
+    // The battle went with the connection: nothing begins, and the question stays to be answered.
+    ASSERT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    wait(1);
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    EXPECT_FALSE(isShown("MsgBoxPvpShowTime"));
+    EXPECT_TRUE(isShown("MsgBoxCommon"));
 }
 
 TEST_F(ArenaJourney, AGameRestartedInTheMiddleOfABattleIsPutBackIntoItAndMatchesAgainAfterIt) {
