@@ -1,5 +1,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/PanelPvPLobby.h"
@@ -226,6 +228,63 @@ TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
     wait(5);
     EXPECT_EQ(received(MsgPVPCancelFightReq{}), 2U);
     EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+}
+
+TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    wait(1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    // Longer than the matching took to ask for its fight: nothing is asked, and no matching box comes back.
+    wait(5);
+    EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(lobby().isMatching());
+}
+
+TEST_F(ArenaJourney, ABreakWhileMatchingGivesTheMatchUpAndLeavesTheQuestionOfTheBreak) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    wait(1);
+    const ToleratedError lost("receive message failed");
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+        return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+    }));
+    // The matching's ticks would have shown its box again over the question.
+    wait(4);
+    EXPECT_TRUE(expect("m_LblMessage", "Reconnect?"));
+    EXPECT_FALSE(lobby().isMatching());
+}
+
+TEST_F(ArenaJourney, AQuestionThatTakesTheMatchingBoxsPlaceJustBeforeATickStays) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    // The frames between two of the matching's ticks, each of which writes the seconds anew.
+    const auto framesToTick = [this] {
+        const std::string before = driver().text("m_LblMessage");
+        int frames = 1;
+        for (driver().runFrame(); driver().text("m_LblMessage") == before; driver().runFrame())
+            ++frames;
+        return frames;
+    };
+    framesToTick();
+    const int period = framesToTick();
+    for (int frame = 1; frame < period; ++frame)
+        driver().runFrame();
+    // Another question comes in the frame before the tick, as one that a message brings does.
+    IEventDispatcher asker;
+    MsgBoxCommon::getInstance()->ask({.message = "Another question"}, {&asker, [] {}});
+    wait(1.5f);
+    EXPECT_TRUE(expect("m_LblMessage", "Another question"));
+    EXPECT_FALSE(lobby().isMatching());
 }
 
 TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {

@@ -247,6 +247,10 @@ void PanelPvPLobby::showMatchingBox() {
 }
 
 void PanelPvPLobby::onMatchCountDown() {
+    // The box has gone, or another question has taken its place, and its Close may not have come yet: asking again
+    // would put the matching back over that question, so the matching is given up here.
+    if (!MsgBoxCommon::getInstance()->isAskedBy(getDispatcherId()))
+        return cancelMatching();
     ++m_matchingSeconds;
     if (m_matchingSeconds == kRequestSecond)
         HandlerCombat::getInstance()->requestPvPFight();
@@ -273,6 +277,8 @@ void PanelPvPLobby::stopMatching() {
 }
 
 void PanelPvPLobby::cancelMatching() {
+    if (!m_matching)
+        return;
     // A tick may have shown the box again before its answer came; a question that has taken its place stays.
     closeMatchingBox();
     stopMatching();
