@@ -287,6 +287,23 @@ TEST_F(ArenaJourney, AQuestionThatTakesTheMatchingBoxsPlaceJustBeforeATickStays)
     EXPECT_FALSE(lobby().isMatching());
 }
 
+TEST_F(ArenaJourney, TheSettingsBoxGoesWhenTheBattleEnds) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    tap("m_PanelBottom/m_BtnMatch");
+    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    setAutoPlay();
+    tap("m_PanelOp/m_BtnAuto");
+    ASSERT_TRUE(await("MsgBoxPvpSetting/m_TabAT"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
+    wait(1);
+    shot("result");
+    EXPECT_FALSE(isShown("MsgBoxPvpSetting"));
+}
+
 TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::PvpRank));
