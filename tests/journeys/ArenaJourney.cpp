@@ -23,6 +23,27 @@ protected:
         wait(1);
     }
 
+    /// From the lobby into the matching box.
+    void startMatching() {
+        tap("m_PanelBottom/m_BtnMatch");
+        ASSERT_TRUE(await("MsgBoxCommon"));
+    }
+
+    /// From the lobby through a match into its battle, once the pre-fight box has closed by itself.
+    void matchIntoBattle() {
+        tap("m_PanelBottom/m_BtnMatch");
+        ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+        driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    }
+
+    /// Cuts the connection, up to the question about the break.
+    void breakConnection() {
+        server().cut();
+        ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+            return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+        }));
+    }
+
     PanelPvPLobby& lobby() const { return ScreenMgr::getInstance()->getScreen<ScreenPvPLobby>()->panel(); }
 
     size_t received(auto message) { return sandbox().messages().received<decltype(message)>().size(); }
@@ -107,9 +128,7 @@ TEST_F(ArenaJourney, ABreakWhileTheBattleLoadsAnnouncesNoBattle) {
     tap("m_PanelBottom/m_BtnMatch");
     ASSERT_TRUE(await("MsgBoxCombatLoading"));
     const ToleratedError lost("receive message failed");
-    server().cut();
-    ASSERT_TRUE(await("m_LblMessage"));
-    EXPECT_TRUE(expect("m_LblMessage", "Reconnect?"));
+    breakConnection();
     // The battle went with the connection: nothing begins, and the question stays to be answered.
     ASSERT_TRUE(awaitGone("MsgBoxCombatLoading"));
     wait(1);
@@ -122,9 +141,7 @@ TEST_F(ArenaJourney, AGameRestartedInTheMiddleOfABattleIsPutBackIntoItAndMatches
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
-    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    matchIntoBattle();
     HandlerCombat& combat = *HandlerCombat::getInstance();
     ASSERT_TRUE(driver().awaitThat("the player's turn", [&combat] {
         const CombatData* battle = combat.getCombatData();
@@ -165,9 +182,7 @@ TEST_F(ArenaJourney, AGivenUpBattleEndsAtOnceAsALoss) {
     ASSERT_TRUE(launch());
     enterLobby();
     const int32_t pointsBefore = arenaOf(sandbox()).bpScore;
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
-    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    matchIntoBattle();
     wait(1);
     tap("m_PanelOp/m_BtnAuto");
     ASSERT_TRUE(await("MsgBoxPvpSetting/m_BtnSurrend"));
@@ -233,8 +248,7 @@ TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
 TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    startMatching();
     wait(1);
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
@@ -248,14 +262,10 @@ TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
 TEST_F(ArenaJourney, ABreakWhileMatchingGivesTheMatchUpAndLeavesTheQuestionOfTheBreak) {
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    startMatching();
     wait(1);
     const ToleratedError lost("receive message failed");
-    server().cut();
-    ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
-        return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
-    }));
+    breakConnection();
     // The matching's ticks would have shown its box again over the question.
     wait(4);
     EXPECT_TRUE(expect("m_LblMessage", "Reconnect?"));
@@ -265,8 +275,7 @@ TEST_F(ArenaJourney, ABreakWhileMatchingGivesTheMatchUpAndLeavesTheQuestionOfThe
 TEST_F(ArenaJourney, AQuestionThatTakesTheMatchingBoxsPlaceJustBeforeATickStays) {
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    startMatching();
     // The frames between two of the matching's ticks, each of which writes the seconds anew.
     const auto framesToTick = [this] {
         const std::string before = driver().text("m_LblMessage");
@@ -291,9 +300,7 @@ TEST_F(ArenaJourney, TheSettingsBoxGoesWhenTheBattleEnds) {
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
-    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    matchIntoBattle();
     setAutoPlay();
     tap("m_PanelOp/m_BtnAuto");
     ASSERT_TRUE(await("MsgBoxPvpSetting/m_TabAT"));
