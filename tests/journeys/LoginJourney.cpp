@@ -136,7 +136,9 @@ TEST_F(LoginJourney, NoLogStoredFileOrCrashReportHoldsTheToken) {
     std::string logs = StringUtil::decodeStoredText(report.at("Param3")).value();
     for (const std::string& line : LogGuard::lines())
         logs += line;
-    for (const std::string& credential : {secret, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
+    const std::string sessionKey = server().received<MsgClientLoginToG>().at(0).sessionKey;
+    for (const std::string& credential :
+         {secret, sessionKey, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
         EXPECT_THAT(logs + shown, Not(HasSubstr(credential)));
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder().path("data"))) {
         if (file.is_regular_file())
@@ -287,6 +289,23 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
     awaitQuestion("error 2");
     answer("m_BtnYes");
     EXPECT_TRUE(awaitGame());
+}
+
+TEST_F(LoginJourney, AFailedLoginThatIsTriedAgainLeavesNoQuestionAboutABreakBehind) {
+    const ToleratedError refused("connect to server  failed");
+    const ExpectedError unknown("resolve no..such.host failed");
+    server().once([](Session& session, const MsgClientLoginToL&) {
+        MsgLoginServerValidate ticket;
+        ticket.address = "no..such.host";
+        session.send(ticket);
+    });
+    ASSERT_TRUE(start());
+    awaitQuestion("error 2");
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    wait(3);
+    EXPECT_FALSE(isShown("m_LblMessage"));
+    EXPECT_TRUE(isOnline());
 }
 
 // A broken connection
