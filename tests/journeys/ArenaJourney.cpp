@@ -311,6 +311,29 @@ TEST_F(ArenaJourney, TheSettingsBoxGoesWhenTheBattleEnds) {
     EXPECT_FALSE(isShown("MsgBoxPvpSetting"));
 }
 
+TEST_F(ArenaJourney, ABattleThatABreakTookComesBackWithTheReconnect) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    matchIntoBattle();
+    wait(1);
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    tap("m_BtnYes");
+    ASSERT_TRUE(
+        driver().awaitThat("the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }));
+    wait(1);
+    dismissNotices();
+    // The server kept the battle going: it is shown again, from its opening to where it stands.
+    ASSERT_TRUE(driver().awaitThat("the battle to come back", [] {
+        const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+        return battle && battle->isArena() && HandlerCombat::getInstance()->isCombatRunning();
+    }));
+    setAutoPlay();
+    ASSERT_TRUE(driver().awaitThat(
+        "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
+}
+
 TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::PvpRank));
