@@ -87,6 +87,8 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     tap("m_PanelBottom/m_BtnMatch");
     ASSERT_TRUE(await("MsgBoxCommon"));
     expect("MsgBoxCommon", "Looking for an opponent");
+    // Its one way out is its cancel button, or the back key.
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnClose"));
     shot("matching");
     // The fight is asked for at the third second; the match brings the pre-fight box once the battle has loaded.
     ASSERT_TRUE(await("MsgBoxPvpShowTime"));

@@ -240,7 +240,7 @@ void PanelPvPLobby::showMatchingBox() {
     MsgBoxCommon::getInstance()->ask({.message = trMarkup("PANEL_PVP_LOBBY_C_MATCHING_TIME_#0_#1", m_matchingSeconds,
                                                           PvpConfig::getInstance()->matchOverTime),
                                       .title = tr("PANEL_PVP_LOBBY_C_MATCHING_TITLE"),
-                                      .buttons = MsgBoxEvent::Ok | MsgBoxEvent::Close,
+                                      .buttons = MsgBoxEvent::Ok,
                                       .okText = tr("PANEL_PVP_MATCH_C_BTN_CANCEL"),
                                       .closeMask = MsgBoxEvent::Ok | MsgBoxEvent::Close},
                                      {this, &PanelPvPLobby::onMsgBoxMatch});
