@@ -216,6 +216,8 @@ void HandlerFinancial::onMsgZaruvFundInfo(const MsgZaruvFundInfoRes& message) {
     }
     m_ticks.restart(time);
     startClock();
+    // The rows and the hub's tab show what the server sent, which may come unasked.
+    dispatchEvent(HandlerFinancialEvent::STATE_UPDATE);
 }
 
 void HandlerFinancial::onMsgZaruvFundBuy(const MsgZaruvFundBuyRes& answer) {

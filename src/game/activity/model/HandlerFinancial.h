@@ -19,7 +19,7 @@ struct MsgZaruvFundDropDescInfoRes;
 struct ZaruvFundClientInfo;
 
 struct HandlerFinancialEvent : Event<HandlerFinancialEvent> {
-    /// Queued: a product's state changed, or the sale window opened or closed.
+    /// Queued: the server sent the fund, a product's state changed, or the sale window opened or closed.
     QF_EVENT(STATE_UPDATE);
     /// At once, with the instalment amount and the product's name.
     QF_EVENT(PURCHASE_SUCCEED);
