@@ -152,6 +152,12 @@ TEST_F(HandlerFinancialTest, FiguresTooLargeForAProductHoldAtItsEnds) {
     EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
     EXPECT_EQ(products[1].rebateRate, INT32_MIN);
     EXPECT_EQ(products[1].claimedTotal, INT32_MIN);
+    // And a claim of one that the server counts on.
+    MsgZaruvFundTakeRes claim;
+    claim.productId = 6;
+    deliverMessage(claim);
+    EXPECT_EQ(products[0].claimedCount, INT32_MAX);
+    EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
 
     // So does the time left between two moments of the server's.
     deliverState({product(7, 1, 100, 5, INT64_MAX)});

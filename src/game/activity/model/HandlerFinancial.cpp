@@ -244,8 +244,8 @@ void HandlerFinancial::onMsgZaruvFundTake(const MsgZaruvFundTakeRes& answer) {
         return;
     }
     if (Product* product = findProduct(answer.productId)) {
-        ++product->claimedCount;
-        product->claimedTotal = product->instalmentAmount * product->claimedCount;
+        product->claimedCount = clampToInt32(int64_t{product->claimedCount} + 1);
+        product->claimedTotal = clampToInt32(int64_t{product->instalmentAmount} * product->claimedCount);
         product->nextClaimTime = answer.nextClaimTime;
         product->cachedState = product->getState(now());
         HandlerFinancialEvent event;
