@@ -110,6 +110,10 @@ TEST_F(MoneyBoxJourney, ALostAnswerComesWithTheReconnectAndTheBoxStillBreaks) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(breakWithItsAnswerLost());
     EXPECT_TRUE(MsgboxMgr::getInstance()->isClosed());
+    // A second tap while the answer is on its way asks nothing more.
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     // The overdue answer breaks the connection off, and the reconnect brings it: the box breaks after all, once.
     for (int second = 0; second < 40 && !shown("m_PanelBroken"); ++second)
         wait(1);

@@ -286,7 +286,8 @@ void MsgBoxMoneyBox::onBtnPrevClicked() {
 
 void MsgBoxMoneyBox::onBtnBrokenClicked() {
     const MONEY_BOX_INFO* box = shownBox();
-    if (!box || box->status != MONEY_BOX_INFO::Filling)
+    // A break whose answer is on its way is not asked for again.
+    if (!box || box->status != MONEY_BOX_INFO::Filling || m_queueClosed)
         return;
     confirm(tr(MoneyBoxRules::openConfirmKey(*box)), {this, &MsgBoxMoneyBox::onOpenConfirm});
 }
