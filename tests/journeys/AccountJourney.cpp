@@ -101,6 +101,24 @@ TEST_F(AccountJourney, EveryWayOutOfASwitchTellsTheCaller) {
     EXPECT_EQ(currentAccount(), guest);
 }
 
+TEST_F(AccountJourney, TheSettingsKeepTheAccountThatABindingCompletes) {
+    const AccountInfo guest = currentAccount();
+    ASSERT_FALSE(guest.binded);
+    tap("m_BtnSetting");
+    ASSERT_TRUE(awaitScreen(ScreenId::GameMenu));
+    answer("m_BtnBind");
+    readyAccounts();
+    answer("m_BtnAccount");
+    hostAnswers(HostResult::SignedIn);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    answer("MsgBoxCommon/m_BtnOk");
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GOOGLE);
+    EXPECT_EQ(currentAccount().ulvoId, guest.ulvoId);
+    EXPECT_TRUE(currentAccount().binded);
+    shot("bound");
+    EXPECT_FALSE(driver().find("m_BtnBind")->isEnabled()) << "bound once, the account offers no second binding";
+}
+
 TEST_F(AccountJourney, ABoundIdentityLeadsToTheSameAccount) {
     const int64_t guest = currentAccount().ulvoId;
     web().once(LoginState::kGoogleBindRoute, WebResponse{R"({"errCode":10017,"errStr":"taken"})"});

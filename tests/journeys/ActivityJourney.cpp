@@ -4,6 +4,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/LuckyBag.h"
@@ -12,6 +13,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Activity.h"
+#include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
 
@@ -101,6 +103,37 @@ TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARe
     EXPECT_EQ(hub.getCurrentTab(), ActivityHubRules::TAB_ID::TAB_GAMBLE);
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+TEST_F(ActivityJourney, AnEndedRebateGoesWithItsTabOnceTheServerClosesIt) {
+    ASSERT_TRUE(launch());
+    // The rebate ends in two seconds; the server still holds it open for a moment after.
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    server().once([now](Session& session, const MsgCashAwardInfoReq&) {
+        MsgCashAwardInfoRes answer;
+        answer.beginTime = now - 60;
+        answer.endTime = now + 2;
+        answer.tiers = {{.tierId = 1, .condition = 100}};
+        session.send(answer);
+    });
+    using enum ActivityHubRules::TAB_ID;
+    ASSERT_TRUE(openHubTab(*this, TAB_RECHARGE_REBATE, "m_PanelRebate/PanelRebateInfo"));
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    const size_t asked = server().received<MsgActivityStateReq>().size();
+    wait(3.5f);
+    EXPECT_GT(server().received<MsgActivityStateReq>().size(), asked);
+    EXPECT_EQ(hub.getCurrentTab(), TAB_RECHARGE_REBATE);
+
+    server().once([](Session& session, const MsgActivityStateReq&) {
+        MsgActivityStateRes answer;
+        answer.states = {{2, 0}};
+        session.send(answer);
+    });
+    wait(1.5f);
+    EXPECT_FALSE(hub.isTabShown(TAB_RECHARGE_REBATE));
+    EXPECT_NE(hub.getCurrentTab(), TAB_RECHARGE_REBATE);
+    EXPECT_FALSE(isShown("m_TabBar/m_Tab2"));
+    shot("rebate_ended");
 }
 
 TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas) {

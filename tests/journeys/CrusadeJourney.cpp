@@ -9,6 +9,7 @@
 #include "game/dungeon/view/CrusadeMgr.h"
 #include "game/dungeon/view/ScreenCrusade.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -147,7 +148,7 @@ TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
     tap("PanelCrusadeAdversary/m_BtnCardHead1");
     ASSERT_TRUE(await("MsgBoxCardView"));
     EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_iDefID, crusade().getAdversary().cards[1].cardDefId);
-    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Navigate);
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Plain | CardViewMode::Navigate);
     back();
     awaitGone("MsgBoxCardView");
     ASSERT_TRUE(await("PanelCrusadeAdversary"));
@@ -447,6 +448,55 @@ TEST_F(CrusadeJourney, ABreakDuringTheDeckEndsTheChallenge) {
     wait(1);
     EXPECT_TRUE(server.received<MsgStartCursadeCombatReq>().empty());
     EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+}
+
+// The adversary's cards carry their wounds: one beaten already is drawn dead, and a hurt one shows, in detail, the hit
+// points it has left.
+TEST_F(CrusadeJourney, TheAdversarysCardsShowTheirWoundsAlsoInDetail) {
+    enter();
+    tap("m_NodeChallenge0");
+    ASSERT_TRUE(await("PanelCrusadeAdversary"));
+    tap("PanelCrusadeAdversary/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+    constexpr int32_t kLeft = 7;
+    MsgGetCursadeEnemyResult wounded = crusade().getAdversary();
+    ASSERT_GE(wounded.cards.size(), 2U);
+    wounded.cards[0].hp = 0;
+    wounded.cards[1].hp = kLeft;
+    sandbox().messages().once([wounded](Session& session, const MsgGetCursadeEnemyReq&) { session.send(wounded); });
+
+    tap("m_NodeChallenge0");
+    ASSERT_TRUE(await("PanelCrusadeAdversary"));
+    EXPECT_TRUE(isShown("PanelCrusadeAdversary/m_BtnCardHead0/m_PicSkull"));
+    EXPECT_FALSE(isShown("PanelCrusadeAdversary/m_BtnCardHead1/m_PicSkull"));
+    tap("PanelCrusadeAdversary/m_BtnCardHead1");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getDisplayMode(), CardViewMode::Plain | CardViewMode::Navigate);
+    expect("MsgBoxCardView/m_BtnCard/m_LblHp", std::to_string(kLeft));
+    shot("wounded detail");
+    back();
+    awaitGone("MsgBoxCardView");
+    tap("PanelCrusadeAdversary/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+}
+
+// A battle that fails as soon as the server has taken the fight ends before the challenge watches it: the map is
+// fetched again all the same, and the next step of the crusade may begin.
+TEST_F(CrusadeJourney, ABattleThatFailsAtOnceEndsItsChallenge) {
+    enter();
+    acceptAdversary();
+    sandbox().messages().once([](Session& session, const MsgStartCursadeCombatReq&) {
+        session.send(MsgStartCursadeCombatResult{});
+        session.send(MsgCombatError{});
+    });
+    tap("m_BtnSave");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(sandbox().messages().received<MsgGetCursadeStateReq>().size(), 2U);
+    tap("m_BtnAction");
+    EXPECT_TRUE(await("PanelCrusadeAdversary"));
 }
 
 } // namespace qf

@@ -140,6 +140,23 @@ TEST_F(GambleJourney, SkipStopsTheWalkAtOnceAndStillPaysThePrize) {
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
 }
 
+TEST_F(GambleJourney, TheBackKeyWaitsForTheSpinAsTheCloseButtonDoes) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    spin();
+    wait(0.6f);
+    ASSERT_TRUE(gamble.isRunning());
+    back();
+    wait(0.1f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Activity);
+    EXPECT_TRUE(gamble.isRunning());
+    playOut(14);
+    ASSERT_FALSE(gamble.isRunning());
+    back();
+    wait(1.0f);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Activity);
+}
+
 TEST_F(GambleJourney, ARefusedSpinLeavesTheBoardUsable) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();

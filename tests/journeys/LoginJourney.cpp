@@ -136,7 +136,9 @@ TEST_F(LoginJourney, NoLogStoredFileOrCrashReportHoldsTheToken) {
     std::string logs = StringUtil::decodeStoredText(report.at("Param3")).value();
     for (const std::string& line : LogGuard::lines())
         logs += line;
-    for (const std::string& credential : {secret, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
+    const std::string sessionKey = server().received<MsgClientLoginToG>().at(0).sessionKey;
+    for (const std::string& credential :
+         {secret, sessionKey, ISystemUtil::getInstance()->getDeviceId(), std::string("m_data")})
         EXPECT_THAT(logs + shown, Not(HasSubstr(credential)));
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder().path("data"))) {
         if (file.is_regular_file())
@@ -203,6 +205,20 @@ TEST_F(LoginJourney, ADeadMirrorGivesWayToTheNextAndAllOfThemToTheStoredCopy) {
     ASSERT_TRUE(relaunch());
     EXPECT_TRUE(isOnline());
     EXPECT_EQ(Cache::getString(LoadServerListATL::SERVER_INFO_CACHE_KEY), stored);
+}
+
+TEST_F(LoginJourney, TheServerListTakesAwayOnlyItsOwnQuestion) {
+    ASSERT_TRUE(launch());
+    const size_t asked = web().received(kServerList).size();
+    web().stallOnce(kServerList, 0);
+    IApplication::getInstance()->restartGame({});
+    driver().awaitThat("the server list to be asked for", [&] { return web().received(kServerList).size() > asked; });
+
+    tap("m_BtnReset");
+    ASSERT_TRUE(awaitQuestion("Stop loading and start again?"));
+    web().resume();
+    ASSERT_TRUE(awaitGame());
+    expect("m_LblMessage", "Stop loading and start again?");
 }
 
 TEST_F(LoginJourney, ABadCertificateIsRefused) {
@@ -287,6 +303,23 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
     awaitQuestion("error 2");
     answer("m_BtnYes");
     EXPECT_TRUE(awaitGame());
+}
+
+TEST_F(LoginJourney, AFailedLoginThatIsTriedAgainLeavesNoQuestionAboutABreakBehind) {
+    const ToleratedError refused("connect to server  failed");
+    const ExpectedError unknown("resolve no..such.host failed");
+    server().once([](Session& session, const MsgClientLoginToL&) {
+        MsgLoginServerValidate ticket;
+        ticket.address = "no..such.host";
+        session.send(ticket);
+    });
+    ASSERT_TRUE(start());
+    awaitQuestion("error 2");
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    wait(3);
+    EXPECT_FALSE(isShown("m_LblMessage"));
+    EXPECT_TRUE(isOnline());
 }
 
 // A broken connection

@@ -23,9 +23,10 @@ TEST(ActivityHubRules, EachTabAsksTheServerOrItsFeature) {
         bool shownWhenClosed;
         bool shownWhenNotOffered;
     };
-    for (const Case& test : {Case{TAB_GIFT_COUPON, true, true}, Case{TAB_FINANCIAL, true, false},
-                             Case{TAB_LUCKY_BAG, true, false}, Case{TAB_EXCHANGE_CARD, true, false},
-                             Case{TAB_GAMBLE, false, true}, Case{TAB_RECHARGE_REBATE, false, true}}) {
+    for (const Case& test :
+         {Case{TAB_GIFT_COUPON, true, true}, Case{TAB_FINANCIAL, true, false}, Case{TAB_LUCKY_BAG, true, false},
+          Case{TAB_EXCHANGE_CARD, true, false}, Case{TAB_CASH_COW, false, false}, Case{TAB_GAMBLE, false, true},
+          Case{TAB_RECHARGE_REBATE, false, true}}) {
         EXPECT_EQ(isTabShown(test.tab, closedButOffered), test.shownWhenClosed) << static_cast<int>(test.tab);
         EXPECT_EQ(isTabShown(test.tab, openButNotOffered), test.shownWhenNotOffered) << static_cast<int>(test.tab);
     }

@@ -202,7 +202,7 @@ TEST_F(ActivityHubTest, OnlyTabsWithAViewThatTheServerHoldsOpenAreShownAndTheirD
     EXPECT_EQ(hub.getCouldClaimCount(), 1);
 }
 
-TEST_F(ActivityHubTest, EnteringFallsBackFromAClosedTabAndAnEndedCountdownAsksOnce) {
+TEST_F(ActivityHubTest, EnteringFallsBackFromAClosedTabAndAnEndedRebateAsksEverySecondWhileChosen) {
     PanelActivityAll& hub = *loadHub();
     deliverStates({{5, 0}});
     hub.openTab(TAB_ID::TAB_CARD_MIX);
@@ -211,11 +211,24 @@ TEST_F(ActivityHubTest, EnteringFallsBackFromAClosedTabAndAnEndedCountdownAsksOn
     EXPECT_EQ(hub.getCurrentTab(), TAB_ID::TAB_RECHARGE_REBATE);
     EXPECT_THAT(rebate->entered, ElementsAre(static_cast<int>(TAB_ID::TAB_RECHARGE_REBATE)));
 
-    const int asked = stateRequests;
+    int asked = stateRequests;
     rebate->countdownRuns = false;
     driver.wait(3.5f);
-    EXPECT_EQ(stateRequests, asked + 1);
+    EXPECT_EQ(stateRequests, asked + 3);
+
+    // Another tab's ended countdown asks nothing, nor does the rebate's once the hub is left.
+    gamble->countdownRuns = false;
+    bar->selectTab(static_cast<int>(TAB_ID::TAB_GAMBLE));
+    driver.wait(0.1f);
+    asked = stateRequests;
+    driver.wait(2.5f);
+    EXPECT_EQ(stateRequests, asked);
+    bar->selectTab(static_cast<int>(TAB_ID::TAB_RECHARGE_REBATE));
+    driver.wait(0.1f);
     hub.onPostExitScreen();
+    asked = stateRequests;
+    driver.wait(2.5f);
+    EXPECT_EQ(stateRequests, asked);
 }
 
 TEST_F(ActivityHubTest, ASpinningBoardHoldsTheHubUntilTheNextTick) {

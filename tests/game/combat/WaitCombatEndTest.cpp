@@ -1,3 +1,5 @@
+#include "base/events/EventDispatcherMgr.h"
+#include "game/combat/model/BattlePlayback.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/WaitCombatEndATL.h"
 
@@ -6,14 +8,41 @@
 namespace qf {
 namespace {
 
-TEST(WaitCombatEnd, EndsAfterTheBattleEndsAndAnAbortedWaitHearsNoMore) {
+/// A battle that plays until it is cancelled.
+class EndlessPlayback final : public BattlePlayback {
+public:
+    EndlessPlayback() : BattlePlayback("EndlessPlayback") {}
+    void setPlaybackPaused(bool /*paused*/) override {}
+    void skip() override {}
+
+protected:
+    bool onInternalUpdate(float /*dt*/) override { return true; }
+};
+
+class WaitCombatEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        combat().hooks.makePlayback = [](HandlerCombat&) { return std::make_unique<EndlessPlayback>(); };
+        combat().hooks.leaveScreen = [] {};
+    }
+    void TearDown() override {
+        combat().cancelCombat();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+        combat().hooks.makePlayback = nullptr;
+        combat().hooks.leaveScreen = nullptr;
+    }
+    static HandlerCombat& combat() { return *HandlerCombat::getInstance(); }
+};
+
+TEST_F(WaitCombatEnd, EndsAfterTheBattleEndsAndAnAbortedWaitHearsNoMore) {
+    ASSERT_TRUE(combat().beginFight());
     bool ended = false;
     WaitCombatEndATL wait({.combatEnded = &ended}, "CrusadeCombatATL:WaitCombatEndATL");
     wait.begin();
     EXPECT_TRUE(wait.isRegistered());
     wait.update(0.1f);
     EXPECT_FALSE(wait.isEnded());
-    HandlerCombat::getInstance()->invokeEvent(HandlerCombatEvent::COMBAT_END);
+    combat().invokeEvent(HandlerCombatEvent::COMBAT_END);
     EXPECT_TRUE(ended);
     EXPECT_FALSE(wait.isRegistered());
     wait.update(0.1f);
@@ -24,8 +53,21 @@ TEST(WaitCombatEnd, EndsAfterTheBattleEndsAndAnAbortedWaitHearsNoMore) {
     aborted.begin();
     aborted.end();
     EXPECT_FALSE(aborted.isRegistered());
-    HandlerCombat::getInstance()->invokeEvent(HandlerCombatEvent::COMBAT_END);
+    combat().invokeEvent(HandlerCombatEvent::COMBAT_END);
     EXPECT_FALSE(stillRunning);
+}
+
+// Its end came before the step: nothing is left to wait for.
+TEST_F(WaitCombatEnd, ABattleThatNoLongerPlaysHasEndedAlready) {
+    ASSERT_TRUE(combat().beginFight());
+    combat().cancelCombat();
+    bool ended = false;
+    WaitCombatEndATL wait({.combatEnded = &ended});
+    wait.begin();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(wait.isRegistered());
+    wait.update(0.1f);
+    EXPECT_TRUE(wait.isEnded());
 }
 
 } // namespace

@@ -19,7 +19,9 @@ constexpr ServerType kServerTypes[] = {
 };
 
 /// Their features decide alone whether they are offered.
-constexpr TAB_ID kOfferedByFeature[] = {TAB_FINANCIAL, TAB_CAPSULE, TAB_EXCHANGE_CARD, TAB_CASH_COW, TAB_LUCKY_BAG};
+constexpr TAB_ID kOfferedByFeature[] = {TAB_FINANCIAL, TAB_CAPSULE, TAB_EXCHANGE_CARD, TAB_LUCKY_BAG};
+/// Both decide: the server may close the group of activities without a type of their own, and the feature its window.
+constexpr TAB_ID kOfferedByBoth[] = {TAB_CASH_COW};
 /// They never carry a dot.
 constexpr TAB_ID kWithoutMarking[] = {TAB_GIFT_COUPON, TAB_CARD_PACK_1, TAB_CARD_PACK_2, TAB_CARD_PACK_3, TAB_CARD_MIX};
 /// Their dot counts only while the server holds them open.
@@ -55,6 +57,8 @@ bool isTabShown(TAB_ID tab, const TabFacts& facts) {
         return true;
     if (isOneOf(tab, kOfferedByFeature))
         return facts.isOffered;
+    if (isOneOf(tab, kOfferedByBoth))
+        return facts.isOpen && facts.isOffered;
     return facts.isOpen;
 }
 

@@ -182,7 +182,6 @@ void PanelActivityAll::selectShownTab() {
 }
 
 void PanelActivityAll::onPreEnterScreen() {
-    m_countdownOver = false;
     refreshTabs();
     m_shown = true;
     selectShownTab();
@@ -212,7 +211,6 @@ void PanelActivityAll::onTabChanged(int index) {
     }
     m_current = tab;
     m_entered = tab;
-    m_countdownOver = false;
     m_BtnOpenLive->setVisible(tab != TAB_GAMBLE);
     m_BtnHelp->setVisible(tab == TAB_GAMBLE);
     askForTab(tab);
@@ -240,19 +238,22 @@ void PanelActivityAll::askForTab(TAB_ID tab) {
 }
 
 void PanelActivityAll::onStoreTimer() {
-    if (ActivityTabView* view = viewOf(m_current)) {
-        const bool running = view->tick();
-        if (!running && ActivityHubRules::rebateOfTab(m_current) && !m_countdownOver)
-            activity().requestActivityState();
-        m_countdownOver = !running;
-    }
+    // An ended rebate asks the server each second, for as long as its tab stays chosen: the state that closes the tab
+    // may come a little after the end that this clock counts to.
+    ActivityTabView* view = viewOf(m_current);
+    if (view && !view->tick() && ActivityHubRules::rebateOfTab(m_current))
+        activity().requestActivityState();
     updatePaging();
     applyLock();
 }
 
-void PanelActivityAll::applyLock() {
+bool PanelActivityAll::isHeld() const {
     const ActivityTabView* view = viewOf(m_current);
-    const bool running = view && view->isRunning();
+    return view && view->isRunning();
+}
+
+void PanelActivityAll::applyLock() {
+    const bool running = isHeld();
     m_BtnClose->setTouchable(!running);
     m_TabBar->setTouchable(!running);
     for (IWindow* tab : m_TabBar->getChildren())

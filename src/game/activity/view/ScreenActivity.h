@@ -45,6 +45,8 @@ public:
     bool isTabShown(TAB_ID tab) const;
     /// Within the hours of a slot of free energy that is not taken yet.
     bool isTimeToGetWelfare() const;
+    /// While the chosen tab plays out an outcome, the player can neither leave nor change tabs.
+    bool isHeld() const;
 
 private:
     ActivityTabView* viewOf(TAB_ID tab) const;
@@ -87,13 +89,15 @@ private:
     /// The tab whose view was entered and has not been left yet.
     std::optional<TAB_ID> m_entered;
     bool m_shown = false;
-    /// An ended countdown asks for the states once, not every second.
-    bool m_countdownOver = false;
     Guard m_ticker;
 };
 
 struct ScreenActivity final : PanelScreen<PanelActivityAll, ScreenId::Activity> {
     QF_RTTI(ScreenActivity, VykScreen);
+
+protected:
+    /// The back key leaves no more than the close button does.
+    bool onKeyPressed(KEY_CODE key) override { return panel().isHeld() || VykScreen::onKeyPressed(key); }
 };
 
 } // namespace qf

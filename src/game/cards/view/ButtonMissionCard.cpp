@@ -8,7 +8,7 @@
 namespace qf {
 
 bool ButtonMissionCard::postAttachedFromXml() {
-    m_BtnHead = bindButton<ButtonCardHead>("m_BtnHead", [this] { MsgBoxCardView::open(m_BtnHead->getCardData()); });
+    m_BtnHead = bindButton<ButtonCardHead>("m_BtnHead", &ButtonMissionCard::openCard);
     m_PicSkull = bind<Picture>("m_PicSkull");
     m_LblKilled = bind<RichLabel>("m_LblKilled");
     return true;
@@ -20,6 +20,21 @@ void ButtonMissionCard::setCardData(const CardData& card, GameDefine::CARD_SIZE 
     m_BtnHead->setGrayed(isKilled);
     m_PicSkull->setVisible(isKilled);
     m_LblKilled->setVisible(isKilled);
+}
+
+void ButtonMissionCard::setViewOptions(uint32_t mode, uint32_t flags) {
+    m_hasViewOptions = true;
+    m_viewMode = mode;
+    m_viewFlags = flags;
+}
+
+void ButtonMissionCard::openCard() {
+    CardViewOptions options;
+    if (m_hasViewOptions) {
+        options.mode = m_viewMode;
+        options.flags = m_viewFlags;
+    }
+    MsgBoxCardView::open(m_BtnHead->getCardData(), options);
 }
 
 } // namespace qf

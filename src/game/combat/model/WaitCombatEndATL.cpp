@@ -6,6 +6,13 @@ namespace qf {
 
 WaitCombatEndATL::WaitCombatEndATL(const Info& info, std::string name) : TimeLine(std::move(name)), m_info(info) {}
 
+void WaitCombatEndATL::onStart() {
+    if (HandlerCombat::getInstance()->isCombatRunning())
+        return registerEvents();
+    if (m_info.combatEnded)
+        *m_info.combatEnded = true;
+}
+
 bool WaitCombatEndATL::onInternalUpdate(float /*dt*/) {
     return m_info.combatEnded && !*m_info.combatEnded;
 }

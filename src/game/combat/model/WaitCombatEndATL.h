@@ -8,7 +8,8 @@ namespace qf {
 struct HandlerCombatEvent;
 
 /// Waits for the end of the battle that plays, and records it in its owner's flag. The owner clears the flag before
-/// it builds the step, and begins the step at once so that no end slips past; the step never clears it.
+/// it builds the step, and begins the step at once so that no end slips past; the step never clears it. A battle that
+/// no longer plays when the step begins (one that failed as soon as the server had taken the fight) has ended already.
 class WaitCombatEndATL final : public TimeLine {
 public:
     struct Info {
@@ -20,7 +21,7 @@ public:
     bool isRegistered() const { return !m_registrations.empty(); }
 
 protected:
-    void onStart() override { registerEvents(); }
+    void onStart() override;
     bool onInternalUpdate(float dt) override;
     void onInternalAbort() override { unregisterEvents(); }
 

@@ -18,7 +18,8 @@ namespace {
 constexpr size_t kPoolCapacity = 2;
 constexpr uint32_t kCardFlags =
     CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RunningTower | CardDisplay::AnnouncedTower;
-/// A card of the line-up in detail, with its wounds as the crusade keeps them.
+/// A card of the line-up in detail, with its wounds as the crusade keeps them; the button opens it.
+constexpr uint32_t kCardViewMode = CardViewMode::Plain | CardViewMode::Navigate;
 constexpr uint32_t kCardViewFlags = CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RebornButton |
                                     CardDisplay::RebornCountdown | CardDisplay::RunningTower |
                                     CardDisplay::AnnouncedTower | CardDisplay::PlainHp;
@@ -67,8 +68,8 @@ bool PanelCrusadeAdversary::postAttachedFromXml() {
     m_hero = std::make_unique<CrusadeHeroController>(*hero);
     IWindow* cards = bind("m_PanelBase/m_PanelCards");
     for (size_t index = 0; index < kNumCardButtons; ++index) {
-        m_cardButtons[index] = cards->bindButton<ButtonMissionCard>(
-            formatText("m_BtnCardHead#0", static_cast<int>(index)), [this, index] { onBtnCardClick(index); });
+        m_cardButtons[index] = cards->bind<ButtonMissionCard>(formatText("m_BtnCardHead#0", static_cast<int>(index)));
+        m_cardButtons[index]->setViewOptions(kCardViewMode, kCardViewFlags);
     }
     bindButton("m_PanelBase/m_BtnClose", &PanelCrusadeAdversary::close);
     m_BtnView = bindButton("m_BtnView", &PanelCrusadeAdversary::onBtnViewClicked);
@@ -148,12 +149,6 @@ void PanelCrusadeAdversary::onBtnCombatClick() {
 void PanelCrusadeAdversary::onBtnHeroClick() {
     if (!m_hero->isEmpty())
         MsgBoxHeroView::open(m_hero->getHero(), {.mode = MsgBoxHeroView::MODE_VIEW});
-}
-
-void PanelCrusadeAdversary::onBtnCardClick(size_t index) {
-    const std::vector<CardData>& shown = m_viewMode == ViewMode::Cards ? m_cards : m_artifacts;
-    if (index < shown.size())
-        MsgBoxCardView::open(shown[index], {.mode = CardViewMode::Navigate, .flags = kCardViewFlags});
 }
 
 } // namespace qf

@@ -76,8 +76,6 @@ private:
     void onBtnViewClicked();
     void onBtnCombatClick();
     void onBtnHeroClick();
-    /// The card or artifact that the button shows.
-    void onBtnCardClick(size_t index);
 
     std::unique_ptr<CrusadeHeroController> m_hero;
     std::vector<CardData> m_cards;

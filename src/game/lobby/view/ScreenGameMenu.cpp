@@ -94,6 +94,13 @@ void PanelSetting::onBtnSwitchAccountClicked() {
 
 void PanelSetting::onBtnBindClicked() {
     const auto onBound = [this](const HandlerPlatformBindEvent& event) {
+        if (event.result == AccountResult::Success) {
+            // The account is now reached through the platform just bound, as the next start signs in.
+            AccountInfo bound = currentAccount();
+            bound.eLoginPlatform = event.eLoginPlatform;
+            bound.binded = true;
+            AccountMgr::getInstance()->setCurrentAccount(bound);
+        }
         if (event.result != AccountResult::Cancelled)
             alert(tr(event.result == AccountResult::Success ? "SETTING_BIND_DONE" : "SETTING_BIND_FAILED"));
         showAccount();

@@ -101,6 +101,8 @@ bool HandlerLogin::startLogin(const ServerInfo& loginServer) {
         return false;
     }
     m_loginState = LOGIN_STATE_NONE;
+    // The player has chosen to try again already, through the question of the failed login that took its place.
+    endBreakQuestion();
     if (connectTo(loginServer))
         return true;
     // An attempt that cannot even begin never says that it is connecting, yet its failure must count.
