@@ -220,9 +220,9 @@ bool Driver::press(std::string_view path) {
         logError("driver: %.*s is disabled", QF_SV(path));
         return false;
     }
-    // As a player would, it waits until the screen or box that it sees arriving has shown.
+    // As a player would, it waits until the screen or box that it sees arriving has shown, and has come in.
     UiSystem& ui = *UiSystem::getInstance();
-    for (int frame = 0; frame < kMostFramesArriving && ui.isInputHeld(); ++frame)
+    for (int frame = 0; frame < kMostFramesArriving && (ui.isInputHeld() || ui.isScreenChanging()); ++frame)
         runFrame();
     // A spinner that a screen puts up for its request as it enters stands over it until the answer comes; a player
     // waits for it to go. Another box stays, and the finger cannot reach the window.
