@@ -233,6 +233,10 @@ TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneIs
     await("MsgBoxGetAchievement");
     expect("MsgBoxGetAchievement/m_LblTitle", "Explore 10 campaign areas");
     shot("toast");
+    // A second touch while it closes starts the closing anew; the toast still closes once, and the next one is not
+    // passed over.
+    tap("MsgBoxGetAchievement");
+    wait(0.1f);
     tap("MsgBoxGetAchievement");
     wait(1);
     // The second waited for the first.
