@@ -325,6 +325,7 @@ TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {
     expect("MsgBoxReward/m_LblNormal", "The offers could not be loaded");
     EXPECT_FALSE(isShown("m_PanelLoading"));
     EXPECT_TRUE(store.getAllProducts().empty());
+    EXPECT_FALSE(isShown(kGem300)) << "no product stays on show that can no longer be bought";
     tap("MsgBoxReward");
     wait(0.5f);
     back();
