@@ -1,5 +1,6 @@
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/ScreenMgr.h"
@@ -8,6 +9,7 @@
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelCardAdvertise.h"
+#include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
@@ -223,6 +225,44 @@ TEST_F(ShopJourney, MenusThatComeDuringADrawLeaveTheCellsAndTheDrawPageUsable) {
     EXPECT_TRUE(isShown("m_LblSkillScroe")) << "the score it is paid with";
     EXPECT_FALSE(isShown("m_PanelBottom/m_Picture2")) << "not the scrolls of the card draw";
     expect("m_Panel1/m_BtnBuy1", "200");
+}
+
+// The balances of the recruit pages are the player's own: a push changes them, and so does a visit to the store.
+TEST_F(ShopJourney, TheDrawPagesBalancesFollowThePushesAndTheStore) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[2]"));
+    const auto earn = [this](int64_t cash) {
+        server().withNewestSession(
+            [this, cash](Session& session) { playerOf(sandbox()).earn(session, money_type::Cash, cash); });
+    };
+    earn(200);
+    wait(0.5f);
+    EXPECT_EQ(driver().text("m_Panel2/m_LbCash"), StringUtilEx::formatInt64(role.getCash())) << "the card page";
+
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    const auto cashShown = [this] { return driver().text("m_PanelBottom/m_Picture3/m_LblCash"); };
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash()));
+    earn(500);
+    wait(0.5f);
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash())) << "a push";
+
+    PanelMall::open();
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    earn(1'000);
+    wait(0.5f);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash())) << "back from the store";
+
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    earn(300);
+    wait(0.5f);
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash())) << "the hero recruit page";
 }
 
 /// The recruit menu: its back arrow and the back key leave the card page for the menu, and the menu for the screen

@@ -19,6 +19,8 @@ public:
     PanelGameMall& gameMall() const { return *m_PanelGameMall; }
 
 private:
+    void showBalances();
+
     PanelGameMall* m_PanelGameMall = nullptr;
     RichLabel* m_LblGold = nullptr;
     RichLabel* m_LbMagicPiece = nullptr;

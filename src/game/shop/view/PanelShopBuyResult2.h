@@ -82,6 +82,7 @@ private:
     /// Brings the buy buttons back, allows leaving and reopens the queue of boxes.
     void resetButtons();
     void showMarks();
+    void onRoleInfoUpdate();
     void set5StarCount();
     void showCounterOrFirstBuy();
     void onTimer();
