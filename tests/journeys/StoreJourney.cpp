@@ -180,6 +180,8 @@ TEST_F(StoreJourney, AYesBuysOnlyTheGoodsItWasAskedAboutWhenTheShopIsRestockedMe
     restock(other);
     expect(kGoldCell, "x500");
     tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    shot("goods changed");
     const std::vector<std::string> notices = dismissNotices();
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_NE(notices[0].find("The goods have changed."), std::string::npos) << notices[0];
@@ -193,6 +195,35 @@ TEST_F(StoreJourney, AYesBuysOnlyTheGoodsItWasAskedAboutWhenTheShopIsRestockedMe
     wait(1);
     ASSERT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().size(), 1U);
     EXPECT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().front().slotIndex, 2);
+}
+
+// Every card and hero that a cell shows opens its view: artifact pieces and the second hero kind too.
+TEST_F(StoreJourney, AShopCellOpensTheViewOfEveryCardAndHeroItShows) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    MsgSecretShopUpdate stock;
+    stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
+    for (const auto& [kind, defId] :
+         {std::pair{ERewardItemType::ArtifactPiece, 20201}, std::pair{ERewardItemType::HeroVariant, 401}}) {
+        SecretShopSlot slot;
+        slot.rewardKind = static_cast<int32_t>(kind);
+        slot.itemId = defId;
+        slot.count = 5;
+        slot.moneyType = static_cast<int32_t>(EShopMoney::Gold);
+        slot.price = 1'000;
+        slot.slotFlag = false;
+        stock.slots.push_back(slot);
+    }
+    server().push(stock);
+    wait(0.5f);
+    for (const auto& [cell, view] : {std::pair{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]", "MsgBoxCardView"},
+                                     std::pair{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]", "MsgBoxHeroView"}}) {
+        ASSERT_TRUE(tap(std::string(cell) + "/m_BtnCardHead")) << cell;
+        EXPECT_TRUE(await(view)) << cell;
+        back();
+        wait(0.5f);
+    }
 }
 
 TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {

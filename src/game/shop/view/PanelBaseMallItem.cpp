@@ -127,6 +127,7 @@ uint32_t PanelBaseMallItem::getHeroViewDiaplayMode() const {
 void PanelBaseMallItem::onGoodsClicked() {
     switch (m_BtnCardHead->getData().type) {
     case ERewardItemType::Hero:
+    case ERewardItemType::HeroVariant:
     case ERewardItemType::HeroPiece:
         if (const HeroData* hero = m_BtnCardHead->getHeroData(); hero && hero->m_nDefId != 0 && !hero->isSpecialHero())
             MsgBoxHeroView::open(*hero, {.mode = getHeroViewDiaplayMode()});
@@ -134,6 +135,7 @@ void PanelBaseMallItem::onGoodsClicked() {
     case ERewardItemType::Card:
     case ERewardItemType::CardVariant:
     case ERewardItemType::Artifact:
+    case ERewardItemType::ArtifactPiece:
     case ERewardItemType::CardPiece:
         if (const CardData* card = m_BtnCardHead->getCardData(); card && card->m_iDefID != 0 && !card->isSpecialCard())
             MsgBoxCardView::open(*card, {.mode = getCardViewDisplayMode()});
