@@ -1,5 +1,6 @@
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureActivityFlag.h"
@@ -225,6 +226,28 @@ TEST_F(ShopJourney, MenusThatComeDuringADrawLeaveTheCellsAndTheDrawPageUsable) {
     EXPECT_TRUE(isShown("m_LblSkillScroe")) << "the score it is paid with";
     EXPECT_FALSE(isShown("m_PanelBottom/m_Picture2")) << "not the scrolls of the card draw";
     expect("m_Panel1/m_BtnBuy1", "200");
+}
+
+// A restart while a draw waits for an answer that never comes leaves nothing of it: the cells can be tapped again.
+TEST_F(ShopJourney, ARestartDuringADrawLeavesTheCellsUsable) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    constexpr const char* kScrollCell = "m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0";
+    ASSERT_TRUE(await(kScrollCell));
+    sandbox().messages().once([](Session&, const MsgShopBuyReq&) {});
+    ASSERT_TRUE(tap(kScrollCell));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(0.5f);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await(kScrollCell));
+    EXPECT_TRUE(driver().find(kScrollCell)->isEnabled());
 }
 
 // The balances of the recruit pages are the player's own: a push changes them, and so does a visit to the store.

@@ -32,6 +32,10 @@ void PanelCardAdvertise::onPreEnterScreen() {
     showBalances();
 }
 
+void PanelCardAdvertise::reset() {
+    m_PanelGameMall->releaseMallItems();
+}
+
 void PanelCardAdvertise::showBalances() {
     showBalance(*m_LbMagicPiece, money_type::Scroll);
     showBalance(*m_LblGold, money_type::Gold);

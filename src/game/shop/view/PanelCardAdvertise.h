@@ -15,6 +15,8 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
+    /// The last player's cells and purchase go; the menus come again with the next entry.
+    void reset() override;
 
     PanelGameMall& gameMall() const { return *m_PanelGameMall; }
 

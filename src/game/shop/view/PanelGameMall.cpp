@@ -61,9 +61,11 @@ const PanelShopItem* PanelGameMall::getCurItem() const {
     return m_current.get();
 }
 
+// A restart may come while a purchase waits for its answer, which then never comes: nothing of it stays.
 void PanelGameMall::releaseMallItems() {
     m_items.clear();
     m_current = nullptr;
+    m_isBuying = false;
 }
 
 void PanelGameMall::onMallItemClicked(const PanelShopItemEvent& event) {
