@@ -382,6 +382,7 @@ TEST_F(SkyGateJourney, ABattleRefusedAroundTheFightsAnswerEndsTheFight) {
         });
         tap("m_BtnWar");
         ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        shot(errorFirst ? "battle refused first" : "battle refused");
         tap("MsgBoxCommon/m_BtnOk");
         ASSERT_TRUE(awaitIdle());
         EXPECT_FALSE(combat.isCombatRunning());
