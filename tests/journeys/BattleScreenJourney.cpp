@@ -318,6 +318,47 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
     EXPECT_EQ(own().getNumCards(Field), 0);
 }
 
+TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
+    dealHand(CombatType::Custom);
+    const auto hero = heroIdOf(CombatSide::Enemy);
+    const auto labelsOver = [](const IWindow& heroView) {
+        std::vector<std::string> shown;
+        for (const IWindow* child : heroView.getChildren()) {
+            if (dynamic_cast<const RichLabelFloating*>(child) && child->isVisible())
+                shown.push_back(child->getShownText());
+        }
+        return shown;
+    };
+    const IWindow& heroView = panel().getHeroView(CombatSide::Enemy);
+    const CombatChangeValue first{.cardId = hero, .from = 100, .change = -30, .to = 70, .max = 100, .flags = 2};
+    const CombatChangeValue second{.cardId = hero, .from = 70, .change = -5, .to = 65, .max = 100, .flags = 3};
+    act::run(act::combine(panel().createCardHpChangeAct(battle(), first, 0),
+                          panel().createCardHpChangeAct(battle(), second, 0)));
+    wait(0.1f);
+    shot("two_numbers");
+    EXPECT_THAT(labelsOver(heroView), ElementsAre("-30", "+-5"));
+    panel().checkInHpLabel(first);
+    EXPECT_THAT(labelsOver(heroView), ElementsAre("+-5"));
+    panel().checkInHpLabel(second);
+    EXPECT_THAT(labelsOver(heroView), testing::IsEmpty());
+}
+
+TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {
+    // The opponent's turn: choosing auto play there starts nothing that would refresh the screen.
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Enemy));
+    dealHand(CombatType::Arena);
+    expect("m_BtnAuto", "Menu");
+    tap("m_BtnAuto");
+    await("MsgBoxPvpSetting");
+    tap("MsgBoxPvpSetting/m_TabAT");
+    tap("MsgBoxPvpSetting/m_BtnModel");
+    awaitGone("MsgBoxPvpSetting");
+    ASSERT_TRUE(battle().checkCombatState(CombatData::ArenaAuto));
+    wait(1.1f);
+    expect("m_BtnAuto", "Auto");
+    shot("auto_caption");
+}
+
 class TallBattleScreenJourney : public BattleScreenJourney {
 protected:
     static constexpr PixelSize kTallPhone{2340, 1080};
@@ -342,12 +383,19 @@ TEST_F(TallBattleScreenJourney, TheCutInBandSpansTheWholeScreenEachTime) {
     cutIn->reset();
 }
 
-TEST(BattleScreenRules, FitTheArenasTimeAndGiveANumberOneSign) {
+TEST(BattleScreenRules, FitTheArenasTimeAndSignTheNumbersAsTheirFlagsSay) {
     EXPECT_EQ(CombatSpeed::getArenaTimeScale(100, 30), 4.8f);
     EXPECT_EQ(CombatSpeed::getArenaTimeScale(60, 30), 3);
     EXPECT_EQ(CombatSpeed::getArenaTimeScale(40, 30), 2.5f);
-    EXPECT_EQ(FloatingLabels::formatChange({.change = -5}), "-5");
-    EXPECT_EQ(FloatingLabels::formatChange({.change = 5}), "+5");
+    constexpr uint32_t kLoss = CombatChangeValue::kShowFloating;
+    constexpr uint32_t kGain = CombatChangeValue::kShowFloating | CombatChangeValue::kShowAsIncrease;
+    const struct {
+        int32_t change;
+        uint32_t flags;
+        std::string_view text;
+    } cases[] = {{-30, kLoss, "-30"}, {5, kLoss, "+5"}, {0, kLoss, "-0"}, {0, kGain, "+0"}, {-5, kGain, "+-5"}};
+    for (const auto& [change, flags, text] : cases)
+        EXPECT_EQ(FloatingLabels::formatChange({.change = change, .flags = flags}), text) << change << " " << flags;
 }
 
 } // namespace

@@ -207,6 +207,20 @@ TEST_F(LoginJourney, ADeadMirrorGivesWayToTheNextAndAllOfThemToTheStoredCopy) {
     EXPECT_EQ(Cache::getString(LoadServerListATL::SERVER_INFO_CACHE_KEY), stored);
 }
 
+TEST_F(LoginJourney, TheServerListTakesAwayOnlyItsOwnQuestion) {
+    ASSERT_TRUE(launch());
+    const size_t asked = web().received(kServerList).size();
+    web().stallOnce(kServerList, 0);
+    IApplication::getInstance()->restartGame({});
+    driver().awaitThat("the server list to be asked for", [&] { return web().received(kServerList).size() > asked; });
+
+    tap("m_BtnReset");
+    ASSERT_TRUE(awaitQuestion("Stop loading and start again?"));
+    web().resume();
+    ASSERT_TRUE(awaitGame());
+    expect("m_LblMessage", "Stop loading and start again?");
+}
+
 TEST_F(LoginJourney, ABadCertificateIsRefused) {
     const FailingTransfers failing;
     ASSERT_TRUE(launch());

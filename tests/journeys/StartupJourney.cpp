@@ -1,4 +1,6 @@
 #include "app/Quillfen.h"
+#include "base/StringBuilder.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/loading/view/ScreenLoading.h"
@@ -271,6 +273,50 @@ TEST_F(StartupJourney, TheProgressDialogBlocksAtOnceButShowsOnlyAfterItsDelay) {
     expect("PanelProgress", "<1001>");
     EXPECT_TRUE(loading.hideProgressDialog());
     EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+TEST_F(StartupJourney, TheRestartButtonServesOnceTheAssetsHaveLoaded) {
+    ASSERT_TRUE(launch());
+    LoadingMgr& loading = *LoadingMgr::getInstance();
+    loading.showLoadingScreen();
+    const struct {
+        int32_t percentage;
+        bool canRestart;
+    } cases[] = {{0, false}, {48, false}, {49, true}, {96, true}, {30, false}, {60, true}};
+    for (const auto& [percentage, canRestart] : cases) {
+        loading.setLoadingProgress(percentage);
+        expect("m_LblLoading", formatText("Loading... #0%", percentage));
+        EXPECT_EQ(driver().find("m_BtnReset")->isEnabled(), canRestart) << percentage;
+    }
+}
+
+TEST_F(StartupJourney, TheBattleLoadingBoxLightsATenthAStepAndKeepsTheBackKey) {
+    ASSERT_TRUE(launch());
+    MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
+    box.loadingBegin();
+    wait(1);
+    constexpr int32_t kStepsPerGate = MsgBoxCombatLoading::kNumSteps / 2;
+    const auto numLit = [this] {
+        int32_t lit = 0;
+        for (int32_t light = 1; light <= MsgBoxCombatLoading::kNumSteps; ++light)
+            lit +=
+                isShown(formatText("MsgBoxCombatLoading/m_Panel#0/m_Picture#1", light <= kStepsPerGate ? 1 : 2, light));
+        return lit;
+    };
+    const struct {
+        int32_t step;
+        int32_t lit;
+    } cases[] = {{-1, 1}, {0, 1}, {5, 6}, {10, 10}, {12, 10}, {3, 4}};
+    for (const auto& [step, lit] : cases) {
+        box.loadingProgress(step);
+        EXPECT_EQ(numLit(), lit) << step;
+    }
+
+    back();
+    wait(1);
+    EXPECT_TRUE(isShown("MsgBoxCombatLoading")) << "a device's back key does not break off a battle that loads";
+    box.loadingEnd();
+    driver().awaitThat("the gates to open", [this] { return !isShown("MsgBoxCombatLoading"); });
 }
 
 } // namespace

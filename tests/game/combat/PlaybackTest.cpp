@@ -45,7 +45,11 @@ public:
         labelsOut.insert(value.cardId);
         return moment();
     }
-    void checkInHpLabel(const CombatChangeValue& value) override { EXPECT_EQ(labelsOut.erase(value.cardId), 1); }
+    void checkInHpLabel(const CombatChangeValue& value) override {
+        const auto out = labelsOut.find(value.cardId);
+        ASSERT_NE(out, labelsOut.end()) << "card " << value.cardId;
+        labelsOut.erase(out);
+    }
 
 private:
     static ActionPtr moment() { return act::delay(0.15f); }
@@ -144,6 +148,18 @@ TEST(Playback, WaitsForChoicesAndLeavesAChosenCardWhereThePlayerPutIt) {
     battle.add(server.resume({}, true));
     EXPECT_TRUE(battle.run(1));
     EXPECT_TRUE(battle.data.checkCombatState(CombatData::Won));
+}
+
+TEST(Playback, ChecksInEachNumberThatACastFloats) {
+    const LineUp deck{.cardDefIds = {103}};
+    SlowView view;
+    Playback battle(ToyBattle(figures(), {.sides = {deck, deck}}).open(false), view);
+    // The enemy hero is hit twice by one cast: both numbers float, and both go back.
+    battle.add(R"([{"o":13,"d":{"id":0,"action":1,"targets":[{"id":1,"steps":[)"
+               R"({"o":14,"d":{"id":1,"change":-10,"flags":2}},{"o":14,"d":{"id":1,"change":-5,"flags":2}}]}]}},)"
+               R"({"o":16,"d":0}])");
+    EXPECT_TRUE(battle.run(100));
+    EXPECT_THAT(view.labelsOut, IsEmpty());
 }
 
 TEST(Playback, PassesOverAStepWhoseCardIsElsewhere) {

@@ -128,10 +128,7 @@ StepPlayer::Change StepPlayer::applyChange(const BattleStep& step) {
 ActionPtr StepPlayer::createChangeAct(const Change& change) {
     ActionPtr action = change.isHp ? m_view->createCardHpChangeAct(m_data, change.value, m_id)
                                    : m_view->createCardAtkChangeAct(change.value, m_id);
-    const bool sharesLabel = std::ranges::any_of(m_floating, [&](const Change& other) {
-        return other.isHp == change.isHp && other.value.cardId == change.value.cardId;
-    });
-    if (action && change.value.isFloating() && !sharesLabel)
+    if (action && change.value.isFloating())
         m_floating.push_back(change);
     return action;
 }

@@ -9,9 +9,12 @@
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
 
+#include <utility>
+
 namespace qf {
 
-void CombatStatus::bind(IWindow& panel) {
+void CombatStatus::bind(IWindow& panel, std::function<void()> refreshArenaCaption) {
+    m_refreshArenaCaption = std::move(refreshArenaCaption);
     m_buffs = {{{panel.bind("m_BtnPveBuff"), panel.bind("m_Picture")},
                 {panel.bind("m_BtnPveBuff_Other"), panel.bind("m_Picture1")}}};
     m_PanelTime = panel.bind("m_PanelTime");
@@ -69,6 +72,8 @@ void CombatStatus::onCountDown() {
     if (battle->isArena()) {
         remaining = std::min<int64_t>(remaining, combatHooks.getArenaThinkTime());
         m_LblPvpTime->setInt64(remaining);
+        if (!battle->checkCombatState(CombatData::EndReceived))
+            m_refreshArenaCaption();
     }
     const bool isThinking =
         battle->isArena() && !battle->checkCombatState(CombatData::Playing | CombatData::EndReceived);

@@ -4,6 +4,7 @@
 #include "game/common/model/Guard.h"
 
 #include <array>
+#include <functional>
 
 namespace qf {
 
@@ -14,7 +15,8 @@ class RichLabel;
 /// What only some modes show beside the battle: count-downs, the arena's "please wait", and the sides' bonuses.
 class CombatStatus : public IEventDispatcher {
 public:
-    void bind(IWindow& panel);
+    /// `refreshArenaCaption` rewrites the auto button's caption, which the arena's box may change at any time.
+    void bind(IWindow& panel, std::function<void()> refreshArenaCaption);
     /// The battle may be null.
     void updateUi(const CombatData* battle);
     void endBattleData();
@@ -35,6 +37,7 @@ private:
     IWindow* m_PicPvpTime = nullptr;
     RichLabel* m_LblPvpTime = nullptr;
     Guard m_countDown;
+    std::function<void()> m_refreshArenaCaption;
 };
 
 } // namespace qf

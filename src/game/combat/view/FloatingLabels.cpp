@@ -4,6 +4,8 @@
 #include "base/StringBuilder.h"
 #include "gui/core/CoordinateUtil.h"
 
+#include <utility>
+
 namespace qf {
 
 void FloatingLabels::bind(RichLabelFloating* sample) {
@@ -12,14 +14,14 @@ void FloatingLabels::bind(RichLabelFloating* sample) {
 }
 
 void FloatingLabels::reset() {
-    while (!m_labels.empty())
-        checkIn(m_labels.begin()->first);
+    for (const auto& [cardId, labels] : std::exchange(m_labels, {})) {
+        for (RichLabelFloating* label : labels)
+            m_pool.checkIn(label);
+    }
 }
 
 RichLabelFloating* FloatingLabels::checkOut(const CombatChangeValue& value, IWindow& parent, const IWindow* target) {
-    RichLabelFloating*& label = m_labels[value.cardId];
-    if (!label)
-        label = m_pool.checkOut(parent);
+    RichLabelFloating* label = m_labels[value.cardId].emplace_back(m_pool.checkOut(parent));
 
     const Colors& colors = value.isPositive() ? m_kind.gain : m_kind.loss;
     label->setVisible(false);
@@ -32,14 +34,20 @@ RichLabelFloating* FloatingLabels::checkOut(const CombatChangeValue& value, IWin
 }
 
 void FloatingLabels::checkIn(int32_t cardId) {
-    if (const auto used = m_labels.extract(cardId))
-        m_pool.checkIn(used.mapped());
-    else
+    const auto used = m_labels.find(cardId);
+    if (used == m_labels.end()) {
         logError("check in %s label error, cardId=%d", m_kind.name, cardId);
+        return;
+    }
+    m_pool.checkIn(used->second.front());
+    used->second.pop_front();
+    if (used->second.empty())
+        m_labels.erase(used);
 }
 
 std::string FloatingLabels::formatChange(const CombatChangeValue& value) {
-    return formatText(value.isPositive() && value.change >= 0 ? "+#0" : "-#0", std::abs(int64_t{value.change}));
+    const int64_t change = value.change;
+    return value.isPositive() ? formatText("+#0", change) : formatText("-#0", -change);
 }
 
 } // namespace qf

@@ -4,6 +4,7 @@
 #include "game/combat/view/ClonePool.h"
 #include "gui/controls/RichLabel.h"
 
+#include <deque>
 #include <map>
 
 namespace qf {
@@ -13,7 +14,8 @@ public:
     QF_RTTI(RichLabelFloating, RichLabel);
 };
 
-/// The signed numbers of one kind that float over cards and heroes: at most one over each.
+/// The signed numbers of one kind that float over cards and heroes. Two changes of one card that show together float
+/// two numbers; a check-in returns the card's oldest.
 class FloatingLabels {
 public:
     struct Colors {
@@ -35,17 +37,19 @@ public:
     void bind(RichLabelFloating* sample);
     void reset();
 
-    /// Hidden, and centred on the target. A card that has a label already gets that one again, with the new number.
+    /// Hidden, the last child of `parent`, and centred on the target.
     RichLabelFloating* checkOut(const CombatChangeValue& value, IWindow& parent, const IWindow* target);
     void checkIn(int32_t cardId);
 
-    /// "+5" or "-5". No change at all takes the sign that its flags ask for.
+    /// "+5" for a gain and "-5" for a loss. A loss that its flags show as a gain keeps its own sign after the plus:
+    /// "+-5".
     static std::string formatChange(const CombatChangeValue& value);
 
 private:
     const Kind& m_kind;
     ClonePool<RichLabelFloating> m_pool;
-    std::map<int32_t, RichLabelFloating*> m_labels;
+    /// Those in use, by card, the oldest first.
+    std::map<int32_t, std::deque<RichLabelFloating*>> m_labels;
 };
 
 } // namespace qf

@@ -55,7 +55,7 @@ bool PanelCombat::postAttachedFromXml() {
     m_BtnAuto = bindButton("m_PanelOp/m_BtnAuto", &PanelCombat::onBtnAutoClicked);
     m_BtnSkip = bindButton("m_PanelOp/m_BtnSkip", &PanelCombat::onBtnSkipOrFightClicked);
     m_speed.bind(*bind("m_PanelOp"));
-    m_status.bind(*this);
+    m_status.bind(*this, [this] { updateAutoButton(combat().getCombatData()); });
     return true;
 }
 

@@ -54,8 +54,9 @@ bool LoadServerListATL::onInternalUpdate(float) {
 }
 
 void LoadServerListATL::onInternalStop() {
+    // Only its own question: another's, such as the loading screen's offer to start again, waits for its answer.
     if (auto* box = MsgBoxCommon::findInstance())
-        box->closeModal();
+        box->closeIfAskedBy(getDispatcherId());
 }
 
 void LoadServerListATL::tryNextSource() {
