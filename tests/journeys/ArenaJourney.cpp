@@ -1,5 +1,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/PanelPvPLobby.h"
@@ -9,6 +11,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -18,6 +21,27 @@ protected:
     void enterLobby() {
         ASSERT_TRUE(open(ScreenId::PvPLobby));
         wait(1);
+    }
+
+    /// From the lobby into the matching box.
+    void startMatching() {
+        tap("m_PanelBottom/m_BtnMatch");
+        ASSERT_TRUE(await("MsgBoxCommon"));
+    }
+
+    /// From the lobby through a match into its battle, once the pre-fight box has closed by itself.
+    void matchIntoBattle() {
+        tap("m_PanelBottom/m_BtnMatch");
+        ASSERT_TRUE(await("MsgBoxPvpShowTime"));
+        driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    }
+
+    /// Cuts the connection, up to the question about the break.
+    void breakConnection() {
+        server().cut();
+        ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+            return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+        }));
     }
 
     PanelPvPLobby& lobby() const { return ScreenMgr::getInstance()->getScreen<ScreenPvPLobby>()->panel(); }
@@ -63,6 +87,8 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     tap("m_PanelBottom/m_BtnMatch");
     ASSERT_TRUE(await("MsgBoxCommon"));
     expect("MsgBoxCommon", "Looking for an opponent");
+    // Its one way out is its cancel button, or the back key.
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnClose"));
     shot("matching");
     // The fight is asked for at the third second; the match brings the pre-fight box once the battle has loaded.
     ASSERT_TRUE(await("MsgBoxPvpShowTime"));
@@ -97,13 +123,27 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     expect("m_PicTicketBg/m_LblTicket", "2");
 }
 
-TEST_F(ArenaJourney, AGameRestartedInTheMiddleOfABattleIsPutBackIntoItAndMatchesAgainAfterIt) {
+TEST_F(ArenaJourney, ABreakWhileTheBattleLoadsAnnouncesNoBattle) {
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(launch());
     enterLobby();
     tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
-    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    // The battle went with the connection: nothing begins, and the question stays to be answered.
+    ASSERT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    wait(1);
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    EXPECT_FALSE(isShown("MsgBoxPvpShowTime"));
+    EXPECT_TRUE(isShown("MsgBoxCommon"));
+}
+
+TEST_F(ArenaJourney, AGameRestartedInTheMiddleOfABattleIsPutBackIntoItAndMatchesAgainAfterIt) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    matchIntoBattle();
     HandlerCombat& combat = *HandlerCombat::getInstance();
     ASSERT_TRUE(driver().awaitThat("the player's turn", [&combat] {
         const CombatData* battle = combat.getCombatData();
@@ -144,9 +184,7 @@ TEST_F(ArenaJourney, AGivenUpBattleEndsAtOnceAsALoss) {
     ASSERT_TRUE(launch());
     enterLobby();
     const int32_t pointsBefore = arenaOf(sandbox()).bpScore;
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxPvpShowTime"));
-    driver().awaitThat("the box to close by itself", [this] { return !isShown("MsgBoxPvpShowTime"); });
+    matchIntoBattle();
     wait(1);
     tap("m_PanelOp/m_BtnAuto");
     ASSERT_TRUE(await("MsgBoxPvpSetting/m_BtnSurrend"));
@@ -207,6 +245,95 @@ TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
     wait(5);
     EXPECT_EQ(received(MsgPVPCancelFightReq{}), 2U);
     EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+}
+
+TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    startMatching();
+    wait(1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    // Longer than the matching took to ask for its fight: nothing is asked, and no matching box comes back.
+    wait(5);
+    EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(lobby().isMatching());
+}
+
+TEST_F(ArenaJourney, ABreakWhileMatchingGivesTheMatchUpAndLeavesTheQuestionOfTheBreak) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    startMatching();
+    wait(1);
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    // The matching's ticks would have shown its box again over the question.
+    wait(4);
+    EXPECT_TRUE(expect("m_LblMessage", "Reconnect?"));
+    EXPECT_FALSE(lobby().isMatching());
+}
+
+TEST_F(ArenaJourney, AQuestionThatTakesTheMatchingBoxsPlaceJustBeforeATickStays) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    startMatching();
+    // The frames between two of the matching's ticks, each of which writes the seconds anew.
+    const auto framesToTick = [this] {
+        const std::string before = driver().text("m_LblMessage");
+        int frames = 1;
+        for (driver().runFrame(); driver().text("m_LblMessage") == before; driver().runFrame())
+            ++frames;
+        return frames;
+    };
+    framesToTick();
+    const int period = framesToTick();
+    for (int frame = 1; frame < period; ++frame)
+        driver().runFrame();
+    // Another question comes in the frame before the tick, as one that a message brings does.
+    IEventDispatcher asker;
+    MsgBoxCommon::getInstance()->ask({.message = "Another question"}, {&asker, [] {}});
+    wait(1.5f);
+    EXPECT_TRUE(expect("m_LblMessage", "Another question"));
+    EXPECT_FALSE(lobby().isMatching());
+}
+
+TEST_F(ArenaJourney, TheSettingsBoxGoesWhenTheBattleEnds) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    matchIntoBattle();
+    setAutoPlay();
+    tap("m_PanelOp/m_BtnAuto");
+    ASSERT_TRUE(await("MsgBoxPvpSetting/m_TabAT"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
+    wait(1);
+    shot("result");
+    EXPECT_FALSE(isShown("MsgBoxPvpSetting"));
+}
+
+TEST_F(ArenaJourney, ABattleThatABreakTookComesBackWithTheReconnect) {
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    enterLobby();
+    matchIntoBattle();
+    wait(1);
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    tap("m_BtnYes");
+    ASSERT_TRUE(
+        driver().awaitThat("the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }));
+    wait(1);
+    dismissNotices();
+    // The server kept the battle going: it is shown again, from its opening to where it stands.
+    ASSERT_TRUE(driver().awaitThat("the battle to come back", [] {
+        const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+        return battle && battle->isArena() && HandlerCombat::getInstance()->isCombatRunning();
+    }));
+    setAutoPlay();
+    ASSERT_TRUE(driver().awaitThat(
+        "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
 }
 
 TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {

@@ -112,6 +112,22 @@ TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
     EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
 }
 
+TEST_F(RobJourney, ASearchWhoseAnswerARestartTookLeavesTheNextSessionFreeToSearch) {
+    enterRobbing();
+    server().loseAnswerOnce<MsgSearchPlunderTarget>();
+    tap("m_BtnSearch");
+    ASSERT_TRUE(driver().awaitThat("the search to go",
+                                   [this] { return !server().received<MsgSearchPlunderTarget>().empty(); }));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::PvpRob));
+    ASSERT_TRUE(await("m_BtnSearch"));
+    EXPECT_FALSE(isShown("m_PanelSearch"));
+    EXPECT_TRUE(driver().find("m_BtnSearch")->isEnabled());
+    searchToTarget();
+    EXPECT_THAT(server().received<MsgSearchPlunderTarget>(), SizeIs(2));
+}
+
 TEST_F(RobJourney, AProtectedTargetIsRefusedAndAnotherIsFoundForTheFee) {
     robbingOf(sandbox()).found = 0; // The next search finds the protected one.
     enterRobbing();

@@ -14,6 +14,7 @@
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
@@ -149,6 +150,24 @@ TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
 }
 
+TEST_F(SocialJourney, ALineThatArrivesAsTheChatOpensIsShownOnce) {
+    ASSERT_TRUE(launch());
+    // The line comes in the frame of the tap: the opening lists it, and then hears of it.
+    ASSERT_TRUE(driver().press("m_BtnChat"));
+    auto line = std::make_unique<MsgChatInfo>();
+    line->channel = kWorld;
+    line->senderId = kMorwen;
+    line->senderName = "Morwen";
+    line->text = "<sfont>Just in time</sfont>";
+    line->language = static_cast<int32_t>(LANGUAGES::English);
+    IMsgMgr::getInstance()->addDispatchMessage(std::move(line));
+    driver().release();
+    await("MsgBoxChat/m_EditBox");
+    expect("CommonMsgItem[0]", "Just in time");
+    const std::string shown = driver().text("MsgBoxChat/m_List");
+    EXPECT_EQ(shown.find("Just in time"), shown.rfind("Just in time")) << shown;
+}
+
 TEST_F(SocialJourney, AnotherPlayersMarkupIsPlainTextAndOpensNothing) {
     ASSERT_TRUE(launch());
     openChat();
@@ -257,6 +276,23 @@ TEST_F(SocialJourney, AGemLinkOpensItsDetailsAlsoForAGemThatThisClientDoesNotKno
     EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnEquipedInfo"));
 }
 
+TEST_F(SocialJourney, AWhisperToALongNameLeavesRoomToWrite) {
+    ASSERT_TRUE(launch());
+    openChat();
+    const IWindow& input = *driver().find("MsgBoxChat/m_EditBox");
+    const float laidOut = input.getWidth();
+    const std::string name(32, 'W'); // as long as the wire's name field holds
+    MsgBoxChat::getInstance()->onWhisperPlayer(name);
+    wait(0.3f);
+    EXPECT_GE(input.getWidth(), laidOut / 2);
+    expect("MsgBoxChat/m_EditBoxTo", "WWWW...");
+    shot("long-name");
+    write("Hello\n");
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].targetName, name);
+}
+
 TEST_F(SocialJourney, TheWhisperTabAnswersTheNewestPlayerAndNeverTheSystem) {
     ASSERT_TRUE(launch());
     openChat();
@@ -290,6 +326,16 @@ TEST_F(SocialJourney, AWaitingWhisperSoundsOnceHoweverOftenTheChatOpens) {
         openChat();
     }
     expect("MsgBoxChat/m_TabBtnWhisper", "(1)");
+    EXPECT_EQ(whisperSounds(), 1);
+
+    // Nor does a restart that finds the chat left on the whisper tab.
+    MsgBoxChat::getInstance()->selectTab(kPrivate);
+    tap("MsgBoxChat/m_BtnClose");
+    awaitGone("MsgBoxChat/m_EditBox");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    openChat();
+    EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kWorld);
     EXPECT_EQ(whisperSounds(), 1);
 }
 

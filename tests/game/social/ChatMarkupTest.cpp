@@ -50,6 +50,9 @@ TEST(ChatMarkupTest, MasksTheTypedTextBeforeItIsEscaped) {
         return masked;
     };
     EXPECT_EQ(ChatMarkup::sanitize("<sfont>salt &lt;</sfont>", mask), "<sfont>sa** &lt;</sfont>");
+    // A shared link's shown text is written by the sender too.
+    EXPECT_EQ(ChatMarkup::sanitize(R"(<link color="cs_BlueTxt" id="701" type="1" extra="0">[salt &lt;]</link>)", mask),
+              R"(<link color="cs_BlueTxt" id="701" type="1" extra="0">[sa** &lt;]</link>)");
 }
 
 TEST(ChatMarkupTest, KnowsThePickersEmoticons) {

@@ -10,6 +10,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/pvp/model/ArenaFights.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "game/role/model/HandlerRole.h"
@@ -108,6 +109,8 @@ bool HandlerPvp::initialize() {
     subscribe(&HandlerPvp::onMsgPvPVideoListRes);
     HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this,
                                                 &HandlerPvp::onNormalBuyUpdate);
+    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, this,
+                                               &HandlerPvp::onReconnectedToGame);
     ArenaFights::connect(*this);
     return true;
 }
@@ -116,6 +119,7 @@ void HandlerPvp::terminate() {
     unsubscribeAll();
     ArenaFights::disconnect();
     HandlerCommon::getInstance()->unregisterEvent(this);
+    HandlerLogin::getInstance()->unregisterEvent(this);
     // The views' own registrations, made with the handler as their receiver.
     unregisterEvent(this);
     hooks = {};
@@ -526,6 +530,13 @@ void HandlerPvp::onMsgPvPInfoRes(const MsgPVPInfoRes& info) {
     if (!infoReceived && m_arena.seasonBegin < time && time < m_arena.fightEnd)
         sendMessage(MsgPVPCombatInitInfoReq());
     infoReceived = true;
+}
+
+void HandlerPvp::onReconnectedToGame() {
+    // The break took the battle off the screen, while the server kept it going: it is asked for, as after a restart.
+    // With none running there the answer is empty.
+    if (infoReceived && isFightingTime() && !HandlerCombat::getInstance()->isCombatRunning())
+        sendMessage(MsgPVPCombatInitInfoReq());
 }
 
 void HandlerPvp::onMsgPvPRankRes(const MsgPVPRankListRes& list) {

@@ -207,6 +207,7 @@ private:
     void onMsgPvPShowOverRes(const MsgPVPShowOverRes& answer);
     void onMsgPvPVideoListRes(const MsgPVPVideoListRes& list);
     void onNormalBuyUpdate(const HandlerCommonEvent& event);
+    void onReconnectedToGame();
 
     void raisePlayerInfo(int64_t playerId, int32_t rank, int32_t honor, const PlayerCombatDataEx4& formation);
 

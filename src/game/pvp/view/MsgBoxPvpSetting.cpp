@@ -71,7 +71,14 @@ void MsgBoxPvpSetting::surrender() {
     closeModal();
 }
 
+void MsgBoxPvpSetting::onShow() {
+    updateUi();
+    // The battle's end takes the box along: nothing is left to play or to give up.
+    m_battleEnd.listen(*HandlerCombat::getInstance(), HandlerCombatEvent::COMBAT_END, [this] { closeModal(); });
+}
+
 void MsgBoxPvpSetting::onClose() {
+    m_battleEnd.clear();
     // A surrender still asked about goes with the box.
     MsgBoxCommon::getInstance()->closeIfAskedBy(getDispatcherId());
 }

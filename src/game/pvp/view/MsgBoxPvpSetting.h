@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 
 namespace qf {
@@ -16,7 +17,7 @@ public:
     void updateUi();
 
 private:
-    void onShow() override { updateUi(); }
+    void onShow() override;
     void onClose() override;
     void onButtonChecked(bool isAuto);
     void onBtnModeClicked();
@@ -25,6 +26,7 @@ private:
 
     ToggleButton* m_TabAT = nullptr;
     ToggleButton* m_TabMT = nullptr;
+    Subscriptions m_battleEnd{*this};
 };
 
 } // namespace qf

@@ -2,6 +2,8 @@
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/hero/model/HeroData.h"
@@ -53,6 +55,26 @@ void MsgBoxPvpShowTime::setupUi(const MsgPVPPreFightInfo& info) {
     const auto& other = isFirstOwn ? info.side2 : info.side1;
     showSide(m_sides[0], own, own.seat == info.currentPlayer, true);
     showSide(m_sides[1], other, other.seat == info.currentPlayer, false);
+}
+
+void MsgBoxPvpShowTime::showOnceLoaded(const MsgPVPPreFightInfo& info) {
+    setupUi(info);
+    MsgBoxCombatLoading& loading = *MsgBoxCombatLoading::getInstance();
+    loading.unregisterEvent(this);
+    loading.registerEvent(MsgBoxCombatLoadingEvent::LOADING_CLOSE, this, &MsgBoxPvpShowTime::onLoadingClosed);
+}
+
+void MsgBoxPvpShowTime::onLoadingClosed() {
+    stopWaitingForLoading();
+    const HandlerCombat& combat = *HandlerCombat::getInstance();
+    const CombatData* battle = combat.getCombatData();
+    if (battle && battle->isArena() && combat.isCombatRunning())
+        showModal();
+}
+
+void MsgBoxPvpShowTime::stopWaitingForLoading() {
+    if (MsgBoxCombatLoading* loading = MsgBoxCombatLoading::findInstance())
+        loading->unregisterEvent(this);
 }
 
 void MsgBoxPvpShowTime::showSide(const Side& side, const MsgPVPPreFightInfo::PVPPreFightInfo& record, bool movesFirst,

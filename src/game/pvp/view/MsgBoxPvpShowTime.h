@@ -21,6 +21,10 @@ public:
 
     bool postAttachedFromXml() override;
     void setupUi(const MsgPVPPreFightInfo& info);
+    /// `setupUi`, then opens the box once the battle's loading box has closed, if the battle is still on: a break,
+    /// a failure or a restart while it loads leaves nothing to begin.
+    void showOnceLoaded(const MsgPVPPreFightInfo& info);
+    void onGameReset() override { stopWaitingForLoading(); }
 
 private:
     struct Side {
@@ -33,6 +37,8 @@ private:
     };
 
     void onShow() override;
+    void onLoadingClosed();
+    void stopWaitingForLoading();
     void showSide(const Side& side, const MsgPVPPreFightInfo::PVPPreFightInfo& record, bool movesFirst, bool isOwn);
 
     std::array<Side, 2> m_sides{};

@@ -240,13 +240,17 @@ void PanelPvPLobby::showMatchingBox() {
     MsgBoxCommon::getInstance()->ask({.message = trMarkup("PANEL_PVP_LOBBY_C_MATCHING_TIME_#0_#1", m_matchingSeconds,
                                                           PvpConfig::getInstance()->matchOverTime),
                                       .title = tr("PANEL_PVP_LOBBY_C_MATCHING_TITLE"),
-                                      .buttons = MsgBoxEvent::Ok | MsgBoxEvent::Close,
+                                      .buttons = MsgBoxEvent::Ok,
                                       .okText = tr("PANEL_PVP_MATCH_C_BTN_CANCEL"),
                                       .closeMask = MsgBoxEvent::Ok | MsgBoxEvent::Close},
                                      {this, &PanelPvPLobby::onMsgBoxMatch});
 }
 
 void PanelPvPLobby::onMatchCountDown() {
+    // The box has gone, or another question has taken its place, and its Close may not have come yet: asking again
+    // would put the matching back over that question, so the matching is given up here.
+    if (!MsgBoxCommon::getInstance()->isAskedBy(getDispatcherId()))
+        return cancelMatching();
     ++m_matchingSeconds;
     if (m_matchingSeconds == kRequestSecond)
         HandlerCombat::getInstance()->requestPvPFight();
@@ -273,6 +277,8 @@ void PanelPvPLobby::stopMatching() {
 }
 
 void PanelPvPLobby::cancelMatching() {
+    if (!m_matching)
+        return;
     // A tick may have shown the box again before its answer came; a question that has taken its place stays.
     closeMatchingBox();
     stopMatching();

@@ -45,6 +45,8 @@ public:
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPostExitScreen() override;
+    /// A restart ends the session, and the server's matching with it: there is nothing to cancel.
+    void reset() override { stopMatching(); }
 
     void updateUi();
     bool isMatching() const { return m_matching; }

@@ -84,11 +84,15 @@ void PanelPvpRob::onPostExitScreen() {
     m_ticker.release();
     // A search still in its animation has asked nothing yet: leaving gives it up, so that its target does not open
     // over whatever screen the player went on to. One already asked for opens its target when the answer comes.
-    if (m_searching && !m_searchAsked) {
-        UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
-        stopAnimation();
-        m_searching.release();
-    }
+    if (m_searching && !m_searchAsked)
+        giveUpSearch();
+}
+
+void PanelPvpRob::giveUpSearch() {
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
+    m_search.cancel();
+    stopAnimation();
+    m_searching.release();
 }
 
 void PanelPvpRob::updateUi() {

@@ -25,6 +25,8 @@ public:
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPostExitScreen() override;
+    /// A restart takes the search under way along: its answer is not coming.
+    void reset() override { giveUpSearch(); }
 
     void updateUi();
     void updateProtectTime();
@@ -35,6 +37,7 @@ private:
     void startSearch();
     void onRequestSearch();
     void onRobSearchResult();
+    void giveUpSearch();
     void playAnimation();
     void stopAnimation();
 

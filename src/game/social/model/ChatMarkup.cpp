@@ -61,7 +61,7 @@ public:
 
     void addText(std::string_view text) {
         if (!text.empty())
-            m_markup += StringUtilEx::formatSystemFont(m_maskWords ? m_maskWords(text) : std::string(text));
+            m_markup += StringUtilEx::formatSystemFont(masked(text));
     }
 
     void addElement(const TiXmlElement& element) {
@@ -79,6 +79,9 @@ public:
     const std::string& markup() const { return m_markup; }
 
 private:
+    /// Whatever the sender wrote, in a run of text or as a link's name.
+    std::string masked(std::string_view text) const { return m_maskWords ? m_maskWords(text) : std::string(text); }
+
     bool addLink(const TiXmlElement& element) {
         int type = 0;
         const std::string_view typeText = attribute(element, "type");
@@ -92,7 +95,7 @@ private:
         const std::string_view color =
             isLinkColor(attribute(element, "color")) ? attribute(element, "color") : kDefaultLinkColor;
         m_markup += formatText(R"(<link color="#0" id="#1" type="#2" extra="#3">#4</link>)", color, id, type, extra,
-                               StringUtilEx::formatHtmlText(plainText(element)));
+                               StringUtilEx::formatHtmlText(masked(plainText(element))));
         return true;
     }
 

@@ -21,9 +21,9 @@ bool isSharedLinkType(int type);
 /// A link's colour, if it is one that a shared link may have.
 bool isLinkColor(std::string_view colorStyle);
 
-/// Each run of typed text is passed through `maskWords` (the forbidden-word filter), then escaped. Emoticons of the
-/// picker and shared links with numeric ids are kept, rebuilt from their parts; any other element, and any text that
-/// does not parse, is shown as the plain text it holds.
+/// Each run of typed text and each link's name is passed through `maskWords` (the forbidden-word filter), then
+/// escaped. Emoticons of the picker and shared links with numeric ids are kept, rebuilt from their parts; any other
+/// element, and any text that does not parse, is shown as the plain text it holds.
 std::string sanitize(std::string_view markup, const std::function<std::string(std::string_view)>& maskWords = {});
 
 } // namespace qf::ChatMarkup

@@ -1,6 +1,7 @@
 #include "game/social/view/MsgBoxChat.h"
 
 #include "base/Log.h"
+#include "base/StringUtil.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/common/model/HandlerCommon.h"
@@ -40,6 +41,7 @@ constexpr int32_t channelOf(E_CHAT_CHANNEL channel) {
 
 constexpr std::string_view kWhisperSound = "sound/effect/whisper_msg.mp3";
 constexpr const char* kHeroLinkColor = "cs_yellowTxt";
+constexpr const char* kShortened = "...";
 
 HandlerChat& chat() {
     return *HandlerChat::getInstance();
@@ -126,8 +128,9 @@ void MsgBoxChat::onGameReset() {
     m_lastSendTime = 0;
     m_canSend = true;
     addMsgItemPool(0);
-    resetInput();
+    // The world tab first: left on the whisper tab, the refresh of a closed box would call for the whisper's sound.
     m_TabBar->selectTab(channelOf(World));
+    resetInput();
     m_TlePause->setChecked(false);
 }
 
@@ -227,8 +230,15 @@ void MsgBoxChat::updateUi() {
 void MsgBoxChat::updateChatState() {
     const int32_t channel = getCurrentChannel();
     if (channel == channelOf(Private) && !m_whisperTarget.empty()) {
-        m_EditBoxTo->setText(trMarkup("CHAT_PRIVATE_TO_PLAYER_#0", m_whisperTarget));
-        const float prefix = m_EditBoxTo->getTextSize().x;
+        const auto showPrefix = [this](std::string_view name) {
+            m_EditBoxTo->setText(trMarkup("CHAT_PRIVATE_TO_PLAYER_#0", name));
+            return m_EditBoxTo->getTextSize().x;
+        };
+        // A long name would push the input line out of the box: it is shortened until it leaves room to write.
+        const float most = m_inputSize.x * kMostPrefixShare;
+        float prefix = showPrefix(m_whisperTarget);
+        for (int kept = StringUtil::utf16strlen(m_whisperTarget) - 1; prefix > most && kept >= 0; --kept)
+            prefix = showPrefix(StringUtil::utf16substr(m_whisperTarget, 0, kept) + kShortened);
         m_EditBox->setPosition(m_inputPosition.x + prefix, m_inputPosition.y, m_inputPosition.z);
         m_EditBox->setSize(m_inputSize.x - prefix, m_inputSize.y, m_inputSize.z);
     } else if (channel != channelOf(Private)) {
@@ -341,11 +351,19 @@ void MsgBoxChat::addChatItemInfo(int32_t chatId) {
     if (!entry)
         return;
     addMsgItemPool(kMaxListItems);
-    if (entry->channel != getCurrentChannel())
+    if (entry->channel != getCurrentChannel() || isListed(chatId))
         return;
     addChatItemContent(*entry);
     updateChannelTip(false);
     m_List->setScrollPosition(0, 0, 0);
+}
+
+bool MsgBoxChat::isListed(int32_t chatId) const {
+    // Ids grow, and the newest row stands at the top. An entry that was stored before the list was last filled is in
+    // it already: its event comes after the filling when the line arrives in the frame that opens the box or a tab.
+    const auto* newest =
+        m_List->getChildCount() > 0 ? dynamic_cast<const IMsgItem*>(m_List->getChildByIndex(0)) : nullptr;
+    return newest && newest->getChatId() >= chatId;
 }
 
 void MsgBoxChat::commitTextWithXml() {

@@ -33,6 +33,8 @@ public:
     static constexpr float kSlideSeconds = 0.3f;
     /// How much of the box stays in sight while it slides out.
     static constexpr float kSlideOutRest = 120;
+    /// How much of the input line a whisper's "To ..." may take.
+    static constexpr float kMostPrefixShare = 0.5f;
 
     bool postAttachedFromXml() override;
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
@@ -72,6 +74,7 @@ private:
     void updateChannelInfo();
     void updateChannelTip(bool show);
     void addChatItemInfo(int32_t chatId);
+    bool isListed(int32_t chatId) const;
     void addChatItemContent(const ChatInfo& entry);
     std::unique_ptr<IMsgItem> getMsgItem(ChatInfo::CONTENT_TYPE type);
     void addMsgItemPool(size_t keep);

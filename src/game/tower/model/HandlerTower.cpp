@@ -95,7 +95,7 @@ bool HandlerTower::reset() {
     m_scrollPrice = kScrollPrice;
     m_isAwardCfgRequested = false;
     m_isAdditionReceived = false;
-    m_lastTick = 0;
+    m_ticks.restart(0);
     m_rankLists.clear();
     m_rankAwards.clear();
     // The score awards and the last result would be another account's: they go too.
@@ -222,7 +222,7 @@ void HandlerTower::onMsgTowerSummaryRes(const MsgTowerSummaryRes& summary) {
     m_rank = summary.rank;
     m_claimedAwards = summary.claimedMask;
     dispatchEvent(TowerEvent::TOWER_SUMMARY);
-    m_lastTick = now();
+    m_ticks.restart(now());
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &HandlerTower::onCountDown);
     ui.scheduleUpdate(kSummaryTickDelay, this, &HandlerTower::onCountDown, 1);
@@ -235,7 +235,7 @@ void HandlerTower::scheduleTick(int64_t seconds) {
 void HandlerTower::onCountDown() {
     UiSystem::getInstance()->unscheduleUpdate(this, &HandlerTower::onCountDown);
     const int64_t time = now();
-    const TowerTick tick = TowerTick::at(m_season, std::exchange(m_lastTick, time), time);
+    const TowerTick tick = TowerTick::at(m_season, m_ticks.look(time));
     if (tick.ended) {
         dispatchEvent(TowerEvent::TOWER_END);
         return;
