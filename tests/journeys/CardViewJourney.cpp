@@ -8,8 +8,10 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Pieces.h"
+#include "protocol/messages/Player.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -176,6 +178,21 @@ TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) 
     view.registerEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP, &boxBelow, [&] { ++ledToMap; });
     MsgBoxCardView::open(knight, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::DropSources});
     expect("PanelCardFromItem[0]/m_LblExplore", "3/3");
+
+    // A full bag refuses the explore, and the page stays as it was.
+    const auto setCardBag = [this](int64_t limit) {
+        MsgPlayerProp change;
+        change.kind = PlayerProperty::CardSoftLimit;
+        change.value = limit;
+        server().push(change);
+        wait(0.1f);
+    };
+    setCardBag(std::ssize(playerOf(sandbox()).cards));
+    tap("PanelCardFromItem[0]/m_BtnSearch");
+    dismissNotice("card bag is full");
+    EXPECT_TRUE(view.isShowing());
+    EXPECT_TRUE(sandbox().messages().received<MsgSearchMapArea>().empty());
+    setCardBag(INT32_MAX);
 
     tap("PanelCardFromItem[0]/m_BtnSearch");
     wait(0.5f);
