@@ -298,6 +298,21 @@ TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
     tap("PanelSkyGateRanking/m_BtnReturn");
     wait(0.5f);
     EXPECT_TRUE(isShown("m_BtnWar"));
+
+    // The back key leaves the ranking as its return button does, for the gates.
+    if (!isShown("m_RankingBtn")) {
+        tap("m_BtnMenu");
+        wait(0.5f);
+    }
+    tap("m_RankingBtn");
+    ASSERT_TRUE(driver().awaitThat("the bracket's ranking",
+                                   [this] { return server().received<MsgZetaTauriRankInfoReq>().size() == 4; }));
+    wait(0.5f);
+    back();
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkyGate);
+    EXPECT_FALSE(isShown("PanelSkyGateRanking"));
+    EXPECT_TRUE(isShown("m_BtnWar"));
 }
 
 TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {
