@@ -34,8 +34,7 @@ HandlerTower& tower() {
 }
 
 void restart(Sprite* sprite) {
-    sprite->stop();
-    sprite->start(Sprite::kLoopsOfFile);
+    sprite->restart(Sprite::kLoopsOfFile);
     sprite->setVisible(true);
 }
 
