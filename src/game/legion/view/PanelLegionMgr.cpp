@@ -11,9 +11,16 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/LegionStoreItem.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionEdit.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
+#include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legionwar/view/MsgBoxLegionShipList.h"
+#include "game/legionwar/view/MsgBoxLegionTargetInfo.h"
+#include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -82,8 +89,17 @@ constexpr ResultText<ChiefResult> kChiefTexts[] = {
     {ChiefResult::SystemError, "LEGION_MGR_SYSTEM_ERROR"},
 };
 
-/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again.
+/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again. The boxes opened over
+/// it go with it: they act for a guild that is no longer the player's, and would stand over the lobby.
 void leaveGuildScreen() {
+    for (PanelModal* box : std::initializer_list<PanelModal*>{
+             MsgBoxLegionFlag::getInstance(), MsgBoxLegionEdit::getInstance(), MsgBoxLegionApp::getInstance(),
+             MsgBoxLegionRecruit::getInstance(), MsgBoxLegionMemberInfo::getInstance(),
+             MsgBoxLegionTargetInfo::getInstance(), MsgBoxLegionShipList::getInstance(),
+             MsgBoxLegionWarRankWorld::getInstance(), MsgBoxLegionWarRankContribute::getInstance()}) {
+        if (box)
+            box->closeModal();
+    }
     ScreenMgr::getInstance()->eraseScreen(ScreenId::LegionMgr);
 }
 
