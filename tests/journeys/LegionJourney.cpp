@@ -422,6 +422,30 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     EXPECT_EQ(server().received<MsgCreateGuildReq>().size(), 1U);
 }
 
+TEST_F(LegionJourney, ADismissalWhileAGuildDungeonIsOpenLeadsBackToTheLobby) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("PanelLegionMemberItem[0]/m_LblName"));
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
+    wait(1);
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    awaitGone("MsgBoxCombatLoading");
+
+    // The guild's screen under the dungeon hears it, and the player is told at once.
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(0.5f);
+    EXPECT_EQ(std::ranges::count(ScreenMgr::getInstance()->getStack(), ScreenId::LegionMgr), 0);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
 TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));

@@ -36,6 +36,8 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -129,6 +131,9 @@ bool PanelLegionMgr::postAttachedFromXml() {
     m_PicWarNotice->setVisible(false);
     m_PicAppNotice->setCount(0);
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelLegionMgr::onTabChanged);
+    // For the panel's whole life: a guild lost while a screen opened from here (a dungeon, a deck editor) stands over
+    // this one must take this one away too, or the way back would lead to a guild that is no longer the player's.
+    legion().registerEvent(LegionEvent::LEGION_CHANGED, this, &PanelLegionMgr::onLegionChanged);
     return true;
 }
 
@@ -168,8 +173,6 @@ void PanelLegionMgr::onPreEnterScreen() {
                   [this](const HandlerLegionEvent& event) { onDemiseChiefResult(event); });
     events.listen(legion(), LegionEvent::APPLY_FOR_CHIEF_RESULT,
                   [this](const HandlerLegionEvent& event) { onApplyForChiefResult(event); });
-    events.listen(legion(), LegionEvent::LEGION_CHANGED,
-                  [this](const HandlerLegionEvent& event) { onLegionChanged(event); });
     events.listen(legion(), LegionEvent::LEGION_INFO_SYNC, [this] { updateLegionDetailInfo(); });
     events.listen(legion(), LegionEvent::DUTY_CHANGED, [this] { queryInitInfo(); });
     events.listen(legion(), LegionEvent::LEGION_STORE_UPDATE, [this] { onStoreItemUpdate(); });
@@ -316,10 +319,16 @@ void PanelLegionMgr::onApplyForChiefResult(const HandlerLegionEvent& event) {
 }
 
 void PanelLegionMgr::onLegionChanged(const HandlerLegionEvent& event) {
+    const ScreenMgr& screens = *ScreenMgr::getInstance();
+    const bool isEntered = screens.getCurScreenId() == ScreenId::LegionMgr;
     if (legion().hasGuild()) {
-        queryInitInfo();
+        // Under another screen, the entry that brings this one back asks for everything anew.
+        if (isEntered)
+            queryInitInfo();
         return;
     }
+    if (!isEntered && std::ranges::find(screens.getStack(), ScreenId::LegionMgr) == screens.getStack().end())
+        return;
     // Leaving of his own accord has taken the screen away already; only a dismissal still has it to leave.
     leaveGuildScreen();
     if (!event.flag)
