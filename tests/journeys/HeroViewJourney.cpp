@@ -104,6 +104,21 @@ TEST_F(HeroViewJourney, AwakensAHeroOnlyWithEnoughPieces) {
     expect("m_LblAwakeExp", "10/40");
 }
 
+// An awakening answered late, for a hero that the player has left, does not take over the view of the next one.
+TEST_F(HeroViewJourney, AnotherHerosAwakeningLeavesThePageOnShow) {
+    ASSERT_TRUE(launch());
+    openOwn(1);
+    wait(0.1f);
+    MsgHeroAwakeRes awakened;
+    awakened.heroId = 2;
+    awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
+    sandbox().messages().push(awakened);
+    wait(0.3f);
+    EXPECT_EQ(ownHero(2).getAwakeLevel(), awakened.awakenLevel);
+    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHeroSkill"));
+    EXPECT_FALSE(isShown("MsgBoxHeroView/m_PanelAwake"));
+}
+
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {
     ASSERT_TRUE(launch());
     const Gem gem = ownHero(1).m_vGems.at(0);
