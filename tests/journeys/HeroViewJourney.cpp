@@ -6,6 +6,7 @@
 #include "protocol/messages/Heroes.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -102,6 +103,29 @@ TEST_F(HeroViewJourney, AwakensAHeroOnlyWithEnoughPieces) {
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
     expect("PanelHeroAwakeSkillItem", "300 more health");
     expect("m_LblAwakeExp", "10/40");
+}
+
+// Pieces enough for two steps: the awaken button waits for the first step's show, so that the gains of that step
+// are told before the next one starts.
+TEST_F(HeroViewJourney, TheFirstOfTwoAwakeningsTellsItsGainsBeforeTheNextCanStart) {
+    constexpr int kPiecesOfHero2 = 201; // Held under the definition of its first level.
+    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+    holdPieces(playerOf(sandbox()), PieceStockKind::Hero, kPiecesOfHero2, 60);
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    tap("m_BtnAwake");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("m_AwakenPic/m_AwakenLevel");
+    expect("m_LblAwakeExp", "40/40");
+    EXPECT_FALSE(driver().find("m_BtnAwake")->isEnabled()) << "while the first step shows";
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "Prayer 1");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    expect("MsgBoxReward", "300 more health");
+    EXPECT_TRUE(driver().find("m_BtnAwake")->isEnabled()) << "and then the next";
 }
 
 // An awakening answered late, for a hero that the player has left, does not take over the view of the next one.
