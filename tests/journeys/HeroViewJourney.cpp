@@ -120,6 +120,7 @@ TEST_F(HeroViewJourney, TheFirstOfTwoAwakeningsTellsItsGainsBeforeTheNextCanStar
     await("m_AwakenPic/m_AwakenLevel");
     expect("m_LblAwakeExp", "40/40");
     EXPECT_FALSE(driver().find("m_BtnAwake")->isEnabled()) << "while the first step shows";
+    shot("next step waits");
     await("MsgBoxReward");
     expect("MsgBoxReward", "Prayer 1");
     tap("MsgBoxReward");
