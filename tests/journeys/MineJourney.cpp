@@ -188,5 +188,22 @@ TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {
     EXPECT_TRUE(awaitScreen(ScreenId::OreEnter));
 }
 
+// Ore that the event adds while a dig plays holds the dig's answer back until its positions are revealed.
+TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal) {
+    enterMap(0);
+    PanelOreMap& map = ScreenMgr::getInstance()->getScreen<ScreenOreMap>()->panel();
+    tap(kDig);
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
+    EXPECT_TRUE(map.isOpening());
+    ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    ASSERT_TRUE(await("MsgBoxOreReward"));
+    tap("MsgBoxOreReward/m_BtnIgone");
+    dismissNotices();
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_PanelChar/m_SpriteFlag"));
+}
+
 } // namespace
 } // namespace qf

@@ -225,7 +225,6 @@ bool PanelOreMap::onKeyPressed(KEY_CODE key) {
             node->setVisible(true);
     }
     playOpenOreEnd();
-    initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
     return true;
 }
 
@@ -432,6 +431,8 @@ void PanelOreMap::playOpenOreEnd() {
     if (const MINE::Cells* cells = ore().getOreMapInfo(entrance()))
         m_nOreCount = static_cast<int32_t>(cells->size());
     playOpenOreUiState(false);
+    // A dig answered during the reveal was held back: the map gets ready again and shows its rewards now.
+    onOrePickInfo();
 }
 
 void PanelOreMap::playOpenOreUiState(bool on) {
