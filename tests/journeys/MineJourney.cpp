@@ -2,6 +2,7 @@
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenOreMap.h"
 #include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mine.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -203,6 +204,27 @@ TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal)
     dismissNotices();
     EXPECT_TRUE(driver().find(kDig)->isEnabled());
     EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_PanelChar/m_SpriteFlag"));
+}
+
+// The portal names the mine's doubled score only while it runs, and counts down to its end.
+TEST_F(MineJourney, ThePortalShowsADoubleScoreOnlyFromItsStart) {
+    constexpr int64_t kStartsIn = 3;
+    constexpr int64_t kLasts = 3600;
+    server().replace([](Session& session, const MsgMineBonus&) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        MsgMineBonusR answer;
+        answer.bonusStartTime = now + kStartsIn;
+        answer.bonusEndTime = now + kLasts;
+        session.send(answer);
+    });
+    ASSERT_TRUE(launch());
+    tap("m_BtnPortals");
+    ASSERT_TRUE(await("m_BtnOre"));
+    wait(1);
+    const auto caption = [this] { return driver().text("m_BtnOre"); };
+    EXPECT_THAT(caption(), testing::Not(testing::HasSubstr("x2")));
+    wait(kStartsIn + 1);
+    EXPECT_THAT(caption(), testing::HasSubstr("x2"));
 }
 
 } // namespace
