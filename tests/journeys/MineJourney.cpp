@@ -1,6 +1,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mine.h"
@@ -204,6 +205,26 @@ TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal)
     dismissNotices();
     EXPECT_TRUE(driver().find(kDig)->isEnabled());
     EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_PanelChar/m_SpriteFlag"));
+}
+
+// A refused dig during a reveal leaves the reveal be: the map gets ready again once it has ended.
+TEST_F(MineJourney, ADigRefusedWhileAddedOreOpensLeavesTheRevealWhole) {
+    enterMap(0);
+    PanelOreMap& map = ScreenMgr::getInstance()->getScreen<ScreenOreMap>()->panel();
+    auto& scroll = dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollMap"));
+    server().refuseOnce<MsgMine, MsgMineR>(MsgMineR::Result::Failed);
+    tap(kDig);
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    ASSERT_TRUE(driver().awaitThat("the refusal", [&] { return !server().received<MsgMine>().empty(); }));
+    wait(1);
+    ASSERT_TRUE(map.isOpening());
+    EXPECT_EQ(scroll.getContentSize().x, PanelOreMap::kWideContentWidth);
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node25"));
+    ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    dismissNotices();
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
 }
 
 // The portal names the mine's doubled score only while it runs, and counts down to its end.

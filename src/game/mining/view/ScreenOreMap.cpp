@@ -388,6 +388,9 @@ void PanelOreMap::onSpriteHoeEnd() {
 }
 
 void PanelOreMap::onUpdateCurrPos() {
+    // A reveal under way would lose its added positions; its end sets the map up again.
+    if (isOpening())
+        return;
     initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
 }
 
