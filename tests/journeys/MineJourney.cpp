@@ -227,6 +227,19 @@ TEST_F(MineJourney, ADigRefusedWhileAddedOreOpensLeavesTheRevealWhole) {
     EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
 }
 
+// A dig left with the back key goes on; its rewards wait for the map's return.
+TEST_F(MineJourney, ADigLeftHalfwayShowsItsRewardsOnReturn) {
+    enterMap(0);
+    tap(kDig);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
+    tap("m_List/m_Item0/m_BtnCost");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    ASSERT_TRUE(await("MsgBoxOreReward/m_BtnSell"));
+    EXPECT_TRUE(expect("MsgBoxOreReward/m_LblAwardTip", "45 ore score"));
+}
+
 // The portal names the mine's doubled score only while it runs, and counts down to its end.
 TEST_F(MineJourney, ThePortalShowsADoubleScoreOnlyFromItsStart) {
     constexpr int64_t kStartsIn = 3;

@@ -200,7 +200,8 @@ bool PanelOreMap::postAttachedFromXml() {
 
 void PanelOreMap::onPreEnterScreen() {
     m_ticker = everySecond({this, &PanelOreMap::onTimer});
-    whileShown().listen(ore(), OreEvent::ORE_CURR_POS_UPDATE, &PanelOreMap::onUpdateCurrPos);
+    // The positions that entering asks for also show the rewards of a dig that went on while the map was left.
+    whileShown().listen(ore(), OreEvent::ORE_CURR_POS_UPDATE, &PanelOreMap::onOrePickInfo);
     whileShown().listen(ore(), OreEvent::ORE_PICK_INFO, &PanelOreMap::onOrePickInfo);
     whileShown().listen(ore(), OreEvent::ORE_ADD_CHANGE, &PanelOreMap::playOpenScorll);
     whileShown().listen(*MsgboxMgr::getInstance(), MsgboxMgrEvent::NO_MORE_MSGBOX, &PanelOreMap::onOrePickInfo);
@@ -387,14 +388,8 @@ void PanelOreMap::onSpriteHoeEnd() {
         node->setVisible(false);
 }
 
-void PanelOreMap::onUpdateCurrPos() {
-    // A reveal under way would lose its added positions; its end sets the map up again.
-    if (isOpening())
-        return;
-    initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
-}
-
 void PanelOreMap::onOrePickInfo() {
+    // A reveal under way would lose its added positions; its end sets the map up again.
     if (isOpening())
         return;
     initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
