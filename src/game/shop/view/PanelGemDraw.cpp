@@ -365,8 +365,7 @@ void PanelGemDraw::playActGemDraw() {
 void PanelGemDraw::playActWiggle() {
     m_panelAtRest.restoreProps();
     m_panelAtRest.addWindow(this);
-    if (!ActionMgr::getInstance()->runAction(m_wiggle))
-        m_wiggle.restart();
+    ActionMgr::getInstance()->playFromStart(m_wiggle);
 }
 
 void PanelGemDraw::onActGemDrawKey(const ActionEvent& event) {
