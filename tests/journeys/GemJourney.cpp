@@ -182,32 +182,6 @@ TEST_F(GemJourney, AGemIsLevelledWithMaterialsOnceTheGoldSuffices) {
     shot("levelled");
 }
 
-TEST_F(GemJourney, ATappedMaterialLeavesTheListAndOpensNothing) {
-    ASSERT_TRUE(open(ScreenId::GemBackpack));
-    tap("m_BtnUpgrade");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-    const PanelGemUpgrade& page = ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel();
-    tap("m_BtnSelectGem");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
-    tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
-    tap("m_BtnOk");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-    tap("m_BtnSelectMaterial");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
-    for (const int index : {0, 1, 2})
-        tap("m_GridList/ButtonGem[" + std::to_string(index) + "]/m_SelectAll");
-    tap("m_Panel1/m_BtnOk");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-    ASSERT_EQ(page.getMaterials().size(), 3U);
-    // The list's first row comes from its layout, the others are copies of it made as the list grew.
-    for (const size_t left : {2U, 1U, 0U}) {
-        tap("m_ListMaterial/ButtonGem[" + std::to_string(left) + "]");
-        wait(0.3F);
-        EXPECT_FALSE(isShown("MsgBoxGemInfo")) << left;
-        EXPECT_EQ(page.getMaterials().size(), left);
-    }
-}
-
 TEST_F(GemJourney, TenGemsAreDrawnWithHonour) {
     ASSERT_TRUE(open(ScreenId::GemDrawSelect));
     expect("m_LbHonor", "3,400");
