@@ -224,6 +224,28 @@ TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterT
     EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
 }
 
+TEST_F(LadderJourney, AChallengeWhoseBattleABreakTookIsPlayedAfterTheReconnect) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    // The server fights the challenge; its answer and script are lost with the connection.
+    server().loseAnswerOnce<MsgChallengUser>();
+    tap(kFirstFight);
+    wait(0.2f);
+    const ToleratedError lost("receive message failed");
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the question about the break", [&] {
+        return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+    }));
+    wait(0.1f);
+    answer("m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    // The fight that the rank owes comes to the screen after all.
+    ASSERT_TRUE(driver().awaitThat("the battle", [] { return HandlerCombat::getInstance()->isCombatRunning(); }));
+    playFight();
+    EXPECT_EQ(ladder().rank, 108);
+    EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
+}
+
 TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(launch());
     server().loseAnswerOnce<MsgRequestTounamentInfos>();

@@ -26,6 +26,8 @@ public:
 
     /// The text of a refused challenge; empty for a code without one.
     static std::string refusalText(int32_t result);
+    /// Nothing waits for the challenge's answer any longer, and the boxes may come again.
+    void giveUpChallenge();
 
 private:
     void onBtnFightClicked();
@@ -34,7 +36,6 @@ private:
     void onLadderError();
     /// A battle given up before the challenge's answer: nothing waits for it any longer.
     void onCombatEnd(const HandlerCombatEvent& event);
-    void giveUpChallenge();
 
     RichLabel* m_LblPlayerName = nullptr;
     ButtonCardHead* m_BtnCardHead = nullptr;
@@ -43,6 +44,8 @@ private:
     ButtonAction* m_BtnFight = nullptr;
     int64_t m_playerId = 0;
     int32_t m_rank = 0;
+    /// A break took the challenge's battle off the screen; the answer that comes with the reconnect begins it again.
+    bool m_isBattleLost = false;
     /// The boxes wait from the challenge until its answer; the battle then holds them itself.
     Guard m_queueClosed;
     AwaitOnce<RankPlayerItem> m_challenge{*this};
@@ -59,6 +62,8 @@ public:
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
+    /// A challenge of the last game is answered to nobody.
+    void reset() override;
 
     void updateUi();
     void updateCoolingDownTime();
