@@ -246,6 +246,34 @@ TEST_F(LadderJourney, AChallengeWhoseBattleABreakTookIsPlayedAfterTheReconnect) 
     EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
 }
 
+TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(await("MsgBoxRankList/m_RankFastList/PanelRankItem[3]"));
+    wait(1);
+    shot("top list");
+    EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "120"));
+    tap("MsgBoxRankList/m_BtnClose");
+    tap("m_PanelTitle/m_BtnAwardList");
+    ASSERT_TRUE(await("MsgBoxRankAward/m_ListAward/RankAwardItem[0]"));
+    wait(1);
+    shot("rank awards");
+    EXPECT_TRUE(expect("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank", "120"));
+    tap("MsgBoxRankAward/m_BtnReturn");
+
+    tap(kFirstFight);
+    playFight();
+    tap("m_PanelTitle/m_BtnAwardList");
+    ASSERT_TRUE(await("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank", "108"));
+    tap("MsgBoxRankAward/m_BtnReturn");
+    tap("m_PanelTitle/m_BtnRankList");
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "108"));
+}
+
 TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(launch());
     server().loseAnswerOnce<MsgRequestTounamentInfos>();

@@ -158,10 +158,13 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     ASSERT_TRUE(await("PanelPvpRobLogItem[1]"));
     wait(1);
     shot("rob log");
+    // The newest robbery stands first.
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_BtnPlayBack", "2h ago"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_BtnPlayBack", "5h ago"));
     // The robber who took honour may be paid back; the one held off as well, the raids of the player never.
-    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_LblStatus", "They robbed you"));
-    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_LblHonor", "-25"));
-    tap("PanelPvpRobLogItem[0]/m_BtnRevenge");
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_LblStatus", "They robbed you"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_LblHonor", "-25"));
+    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "one free revenge"));
     tap("MsgBoxCommon/m_BtnYes");
@@ -171,13 +174,13 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     EXPECT_FALSE(isShown("m_PanelResultNormal/PanelCombatRewardItem[1]"));
     leaveResult(ScreenId::PvpLog);
     EXPECT_THAT(sandbox().messages().received<MsgPlunderRevengeRequest>(), SizeIs(1));
-    ASSERT_TRUE(await("PanelPvpRobLogItem[0]/m_LblRevenge"));
-    EXPECT_FALSE(isShown("PanelPvpRobLogItem[0]/m_BtnRevenge"));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]/m_LblRevenge"));
+    EXPECT_FALSE(isShown("PanelPvpRobLogItem[1]/m_BtnRevenge"));
 
     // A second revenge on the same robber is refused, and the log stays usable.
     sandbox().messages().refuseOnce<MsgPlunderRevengeRequest, MsgPlunderRevengeResult>(
         MsgPlunderRevengeResult::Result::AlreadyRevenged);
-    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
+    tap("PanelPvpRobLogItem[0]/m_BtnRevenge");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "15 diamonds"));
     tap("MsgBoxCommon/m_BtnYes");
