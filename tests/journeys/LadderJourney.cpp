@@ -274,6 +274,23 @@ TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
     EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "108"));
 }
 
+TEST_F(LadderJourney, WithoutChallengesTheFightOffersTheirPurchaseAndTheCountShowsThem) {
+    ladder().challengesLeft = 0;
+    enterLadder();
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 0"));
+    tap(kFirstFight);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    shot("challenges offered");
+    answer("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitQuestion("Spend diamonds on this?"));
+    answer("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the counts", [&] { return pvp().ladderChallengesLeft == 5; }));
+    wait(1);
+    dismissNotices();
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 5"));
+    EXPECT_TRUE(sandbox().messages().received<MsgChallengUser>().empty());
+}
+
 TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(launch());
     server().loseAnswerOnce<MsgRequestTounamentInfos>();
