@@ -3,6 +3,7 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Plunder.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
@@ -189,6 +190,39 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     shot("revenge refused");
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
+}
+
+TEST_F(RobJourney, ARevengeAskedForGoesToTheRobberAskedAboutWhenTheLogFillsAgainMeanwhile) {
+    enterRobbing();
+    tap("m_BtnFightLog");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]"));
+    wait(1);
+    const std::vector<MsgTounamentVidieos::Log> before = HandlerPvp::getInstance()->robLogs;
+    ASSERT_THAT(before, SizeIs(2));
+    const int64_t askedAbout = before.front().logId; // The older robbery, in the second row.
+    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    // While the question is open, the server tells of a newer robbery: every row moves down by one.
+    MsgTounamentVidieos again;
+    again.type = static_cast<int32_t>(MsgRequestTounamentVidieo::VIDEO_TYPE::Rob);
+    again.logs = before;
+    MsgTounamentVidieos::Log newest = before.back();
+    newest.logId = before.back().logId + 100;
+    newest.name = FixedText<32>("Newcomer");
+    again.logs.push_back(newest);
+    again.freeRevenges = 1;
+    sandbox().messages().push(again);
+    ASSERT_TRUE(await("PanelPvpRobLogItem[2]"));
+
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the revenge", [this] {
+        return !sandbox().messages().received<MsgPlunderRevengeRequest>().empty();
+    }));
+    EXPECT_EQ(sandbox().messages().received<MsgPlunderRevengeRequest>()[0].logId, askedAbout);
+    HandlerCombat::getInstance()->setView(nullptr);
+    playFight(ScreenId::PvpLog);
 }
 
 } // namespace
