@@ -217,9 +217,8 @@ TEST_F(RobJourney, ARevengeAskedForGoesToTheRobberAskedAboutWhenTheLogFillsAgain
     ASSERT_TRUE(await("PanelPvpRobLogItem[2]"));
 
     tap("MsgBoxCommon/m_BtnYes");
-    ASSERT_TRUE(driver().awaitThat("the revenge", [this] {
-        return !sandbox().messages().received<MsgPlunderRevengeRequest>().empty();
-    }));
+    ASSERT_TRUE(driver().awaitThat(
+        "the revenge", [this] { return !sandbox().messages().received<MsgPlunderRevengeRequest>().empty(); }));
     EXPECT_EQ(sandbox().messages().received<MsgPlunderRevengeRequest>()[0].logId, askedAbout);
     HandlerCombat::getInstance()->setView(nullptr);
     playFight(ScreenId::PvpLog);
