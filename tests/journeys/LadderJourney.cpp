@@ -62,6 +62,21 @@ protected:
         leaveResult();
     }
 
+    /// Cuts the connection, up to the question about the break.
+    void breakConnection() {
+        server().cut();
+        ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+            return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+        }));
+        wait(0.1f);
+    }
+
+    void reconnect() {
+        answer("m_BtnYes");
+        ASSERT_TRUE(
+            driver().awaitThat("the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }));
+    }
+
     /// A fight won, and the ladder's cool-down running after it.
     void coolDown() {
         forceOutcome(sandbox(), true);
@@ -206,14 +221,9 @@ TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterT
     ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
 
     const ToleratedError lost("receive message failed");
-    server().cut();
-    ASSERT_TRUE(driver().awaitThat("the question about the break", [&] {
-        return driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
-    }));
-    wait(0.1f);
+    breakConnection();
     EXPECT_FALSE(RequestBuyPvpATL::isRunning(MsgChargeTounament::CHARGE_TYPE::ClassicTime));
-    answer("m_BtnYes");
-    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    reconnect();
     wait(1);
     dismissNotices();
 
@@ -232,13 +242,8 @@ TEST_F(LadderJourney, AChallengeWhoseBattleABreakTookIsPlayedAfterTheReconnect) 
     tap(kFirstFight);
     wait(0.2f);
     const ToleratedError lost("receive message failed");
-    server().cut();
-    ASSERT_TRUE(driver().awaitThat("the question about the break", [&] {
-        return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
-    }));
-    wait(0.1f);
-    answer("m_BtnYes");
-    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    breakConnection();
+    reconnect();
     // The fight that the rank owes comes to the screen after all.
     ASSERT_TRUE(driver().awaitThat("the battle", [] { return HandlerCombat::getInstance()->isCombatRunning(); }));
     playFight();
