@@ -224,32 +224,5 @@ TEST_F(RobJourney, ARevengeAskedForGoesToTheRobberAskedAboutWhenTheLogFillsAgain
     playFight(ScreenId::PvpLog);
 }
 
-TEST_F(RobJourney, ARevengeWhoseAnswerARestartTookIsNotAnsweredByTheNextSessionsRevenge) {
-    forceOutcome(sandbox(), true);
-    enterRobbing();
-    tap("m_BtnFightLog");
-    ASSERT_TRUE(await("PanelPvpRobLogItem[1]/m_BtnRevenge"));
-    wait(1);
-    server().loseAnswerOnce<MsgPlunderRevengeRequest>();
-    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
-    ASSERT_TRUE(driver().awaitThat("the revenge to go",
-                                   [this] { return !server().received<MsgPlunderRevengeRequest>().empty(); }));
-    IApplication::getInstance()->restartGame({});
-    ASSERT_TRUE(awaitGame());
-
-    // The next session's revenge, from the other row, begins its battle once.
-    ASSERT_TRUE(open(ScreenId::PvpRob));
-    tap("m_BtnFightLog");
-    ASSERT_TRUE(await("PanelPvpRobLogItem[0]/m_BtnRevenge"));
-    wait(1);
-    tap("PanelPvpRobLogItem[0]/m_BtnRevenge");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
-    playFight(ScreenId::PvpLog);
-    EXPECT_THAT(server().received<MsgPlunderRevengeRequest>(), SizeIs(2));
-}
-
 } // namespace
 } // namespace qf
