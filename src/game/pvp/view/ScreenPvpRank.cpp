@@ -202,11 +202,6 @@ void PanelPvpRank::onPostExitScreen() {
     m_ticker.release();
 }
 
-void PanelPvpRank::reset() {
-    for (RankPlayerItem* row : m_rows.all())
-        row->giveUpChallenge();
-}
-
 void PanelPvpRank::onPostEnterScreen() {
     const int32_t reward = std::exchange(pvp().newTopRankReward, 0);
     if (reward == 0)

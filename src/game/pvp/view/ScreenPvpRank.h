@@ -26,8 +26,6 @@ public:
 
     /// The text of a refused challenge; empty for a code without one.
     static std::string refusalText(int32_t result);
-    /// Nothing waits for the challenge's answer any longer, and the boxes may come again.
-    void giveUpChallenge();
 
 private:
     void onBtnFightClicked();
@@ -36,6 +34,7 @@ private:
     void onLadderError();
     /// A battle given up before the challenge's answer: nothing waits for it any longer.
     void onCombatEnd(const HandlerCombatEvent& event);
+    void giveUpChallenge();
 
     RichLabel* m_LblPlayerName = nullptr;
     ButtonCardHead* m_BtnCardHead = nullptr;
@@ -62,8 +61,6 @@ public:
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
-    /// A challenge of the last game is answered to nobody.
-    void reset() override;
 
     void updateUi();
     void updateCoolingDownTime();
