@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/GameResMgr.h"
 #include "gui/animation/Mesh.h"
@@ -123,6 +124,62 @@ TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     const ExpectedError refusal("check out card piece failed 7 1");
     picture.setCardInfo(7, CARD_SIZE::Full);
     EXPECT_EQ(shownAfterAWhile(), "");
+}
+
+// One head of a list shows card after card as the list scrolls: nothing of a hidden card stays on the next one.
+TEST_F(CardButtonsJourney, ALibraryHeadHidesOnlyTheCardsThatThePlayerHasNeverSeen) {
+    HandlerCardsInfo& library = *HandlerCardsInfo::getInstance();
+    library.requestCardsInfo(true);
+    wait(0.5F);
+    // The sandbox's player holds the first card, and knows 23 only.
+    constexpr int kCollected = 1, kKnown = 23;
+    ASSERT_TRUE(library.findCardByTypeId(kCollected));
+    ASSERT_TRUE(!library.findCardByTypeId(kKnown) && library.findKnowedCardByTypeId(kKnown));
+    const auto& types = CardConfig::getInstance()->getCardTypeMap(CardData::DECK_USAGE::Card);
+    const auto unknown =
+        std::ranges::find_if(types, [&](const auto& type) { return !library.findKnowedCardByTypeId(type.first); });
+    ASSERT_NE(unknown, types.end());
+    const int kUnknown = unknown->first;
+
+    auto& head = addCardButton<ButtonCardHeadEx>(coverScreen(), "head_library", 40, 420);
+    const auto shown = [&](std::string_view id) { return head.bind<IWindow>(id)->isVisible(); };
+    const struct {
+        int typeId;
+        bool isEnabled, isGrayed, showsCard;
+    } cases[] = {
+        {kUnknown, false, true, false}, {kCollected, true, false, true}, {kKnown, true, true, true},
+        {kUnknown, false, true, false}, {kKnown, true, true, true},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.typeId);
+        const CardData card = sampleCard(expected.typeId, 0);
+        head.setCardData(card, CARD_SIZE::Combat, CardDisplay::LibraryState);
+        EXPECT_EQ(head.isEnabled(), expected.isEnabled);
+        EXPECT_EQ(head.isGrayed(), expected.isGrayed);
+        EXPECT_EQ(shown("m_PicCard"), expected.showsCard);
+        EXPECT_EQ(shown("m_PicRace"), !expected.showsCard);
+        EXPECT_EQ(shown("m_PicStar0"), expected.showsCard);
+        EXPECT_EQ(head.bind<RichLabel>("m_Picture1/m_LblHeadName")->getShownText(),
+                  expected.showsCard ? card.m_sDisplayName : "Unknown");
+        if (!expected.showsCard)
+            EXPECT_EQ(head.bind<Picture>("m_PicRace")->getPieceInfo()->getId(),
+                      GameDefine::getRacePieceId(card.m_eRace));
+    }
+}
+
+// Records name a player's portrait by the hero's type or by one of its definitions (a type times 100 plus a level).
+TEST_F(CardButtonsJourney, AHeroPortraitIsThatOfItsTypeWhetherTheTypeOrADefinitionIsGiven) {
+    auto& picture = *m_button->bind<PictureCard>("m_PicCard");
+    const auto shownFor = [&](int id) {
+        picture.setHeroInfo(id, CARD_SIZE::Small);
+        wait(0.2F);
+        return picture.getPieceInfo()->getId();
+    };
+    EXPECT_EQ(shownFor(3), "hero_small_portrait_003");
+    EXPECT_EQ(shownFor(307), "hero_small_portrait_003");
+    EXPECT_FALSE(picture.setHeroInfo(3, CARD_SIZE::Small)) << "the same portrait";
+    EXPECT_EQ(shownFor(PictureCard::kGuideBoy), "guide_boy");
+    EXPECT_EQ(shownFor(0), "guide_girl");
 }
 
 TEST_F(CardButtonsJourney, PortraitsComeLatestWishFirstAndACancelledOneStaysMissing) {

@@ -58,25 +58,31 @@ protected:
         });
     }
 
-    /// The fund as the client holds it, its products in the opposite order.
-    static MsgZaruvFundInfoRes reversedFund() {
+    /// The fund as the client holds it.
+    static MsgZaruvFundInfoRes heldFund() {
         MsgZaruvFundInfoRes fund;
         fund.fundId = HandlerFinancial::getInstance()->getFundId();
         fund.startTime = TimeUtil::getNowTimeStamp() - kOneHour;
         fund.endTime = TimeUtil::getNowTimeStamp() + kOneHour;
         fund.enabled = true;
-        for (auto product = HandlerFinancial::getInstance()->getProducts().rbegin();
-             product != HandlerFinancial::getInstance()->getProducts().rend(); ++product)
-            fund.products.push_back({.productId = product->productId,
-                                     .fundType = product->grade,
-                                     .price = product->price,
-                                     .instalments = product->instalmentCount,
-                                     .instalmentAmount = product->instalmentAmount,
-                                     .bonusType = static_cast<int32_t>(product->bonusKind),
-                                     .bonusId = product->bonusId,
-                                     .bonusCount = product->bonusCount,
-                                     .claimedCount = product->claimedCount,
-                                     .nextClaimTime = product->nextClaimTime});
+        for (const HandlerFinancial::Product& product : HandlerFinancial::getInstance()->getProducts())
+            fund.products.push_back({.productId = product.productId,
+                                     .fundType = product.grade,
+                                     .price = product.price,
+                                     .instalments = product.instalmentCount,
+                                     .instalmentAmount = product.instalmentAmount,
+                                     .bonusType = static_cast<int32_t>(product.bonusKind),
+                                     .bonusId = product.bonusId,
+                                     .bonusCount = product.bonusCount,
+                                     .claimedCount = product.claimedCount,
+                                     .nextClaimTime = product.nextClaimTime});
+        return fund;
+    }
+
+    /// The same, its products in the opposite order.
+    static MsgZaruvFundInfoRes reversedFund() {
+        MsgZaruvFundInfoRes fund = heldFund();
+        std::ranges::reverse(fund.products);
         return fund;
     }
 };
@@ -317,20 +323,23 @@ TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataStaysOpenUntilItComes) {
     expect("MsgboxRechargeRebate/m_LblCd", "2d");
 }
 
-TEST_F(FundJourney, RowsKeepTheirProductsWhenTheServerSendsTheFundAnew) {
+TEST_F(FundJourney, RowsFollowTheFundThatTheServerSendsAnew) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openFund());
-    // The products come again in another order, and the rows are not rebuilt until the next change.
+    EXPECT_TRUE(isShown("PanelFinancialItem[2]/m_BtnClaim"));
+    // The server pays the bought product out on its own, and sends the fund again.
+    MsgZaruvFundInfoRes fund = heldFund();
+    fund.products[2].claimedCount = fund.products[2].instalments;
+    server().push(fund);
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelFinancialItem[2]/m_PicDone"));
+    EXPECT_FALSE(isShown("PanelFinancialItem[2]/m_BtnClaim"));
+
+    // The products come again in another order, and the rows follow it.
     server().push(reversedFund());
     wait(0.5f);
-    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
-    tap("PanelFinancialItem[0]/m_BtnPurchase");
-    await("MsgBoxCommon");
-    tap("MsgBoxCommon/m_BtnYes");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "You bought the Fund of grade 1");
-    ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
-    EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 4");
+    expect("PanelFinancialItem[3]/m_RLName", "Fund of grade 1");
 }
 
 TEST_F(FundJourney, APurchaseBuysTheProductThatWasConfirmedThoughItsRowIsRebuiltMeanwhile) {

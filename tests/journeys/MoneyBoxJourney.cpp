@@ -1,9 +1,13 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "platform/engine/Engine.h"
 #include "protocol/messages/MoneyBox.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/MoneyBox.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -106,6 +110,10 @@ TEST_F(MoneyBoxJourney, ALostAnswerComesWithTheReconnectAndTheBoxStillBreaks) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(breakWithItsAnswerLost());
     EXPECT_TRUE(MsgboxMgr::getInstance()->isClosed());
+    // A second tap while the answer is on its way asks nothing more.
+    tap(path("m_Panel1/m_PanelProgress/m_BtnBroken"));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     // The overdue answer breaks the connection off, and the reconnect brings it: the box breaks after all, once.
     for (int second = 0; second < 40 && !shown("m_PanelBroken"); ++second)
         wait(1);
@@ -174,6 +182,27 @@ TEST_F(MoneyBoxJourney, ABoxBoughtInTheStoreStartsToFill) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->status, MONEY_BOX_INFO::Filling);
     EXPECT_EQ(box->currentCash, 300);
+}
+
+TEST_F(MoneyBoxJourney, AnOfferThatEndsWhileTheGameSleepsIsAskedForOnceItWakes) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(1);
+    playerOf(sandbox()).state<MoneyBoxVault>().endTime = TimeUtil::getNowTimeStamp() + 2;
+    HandlerActivity::getInstance()->requestMoneyBoxStatus();
+    wait(0.5f);
+    ASSERT_TRUE(shown("m_Panel1/m_PanelBuy/m_BtnBuy"));
+    const size_t asked = server().received<MsgMoneyBoxStatusReq>().size();
+    // The phone puts the game aside past the end: no frame runs, and the clock goes on.
+    Engine::getInstance()->setPaused(true);
+    wait(4);
+    Engine::getInstance()->setPaused(false);
+    wait(3);
+    EXPECT_EQ(server().received<MsgMoneyBoxStatusReq>().size(), asked + 1);
+    expect(path("m_LblTime"), "The offer has ended");
+    EXPECT_FALSE(shown("m_Panel1/m_PanelBuy/m_BtnBuy"));
+    wait(3);
+    EXPECT_EQ(server().received<MsgMoneyBoxStatusReq>().size(), asked + 1);
 }
 
 } // namespace

@@ -396,6 +396,23 @@ TEST_F(SocialJourney, InProductionACommandIsChat) {
     EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 60);
 }
 
+TEST_F(SocialJourney, TheCrashTestIsTakenButDoesNothingUntilItIsArmed) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    // Away from the world channel's cool-down.
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    const Config& config = *Config::getInstance();
+    write("@crashdump early\n");
+    EXPECT_TRUE(server().received<MsgChatInfo>().empty());
+    EXPECT_EQ(config.getDumpParam(), "");
+
+    write("@crashenable\n");
+    EXPECT_TRUE(config.isCrashTestArmed());
+    EXPECT_TRUE(config.isDumpEnabled());
+    EXPECT_TRUE(server().received<MsgChatInfo>().empty());
+}
+
 TEST_F(SocialJourney, TheLanguageFilterIsStoredAndDropsLinesAsTheyArrive) {
     edition.language = LANGUAGES::German;
     ASSERT_TRUE(launch());

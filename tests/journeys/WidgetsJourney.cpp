@@ -12,6 +12,7 @@
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/ColorStyle.h"
+#include "protocol/messages/RaceDungeon.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
@@ -70,6 +71,20 @@ TEST_F(WidgetsJourney, EventCurrenciesAreReadFromThePlayersOwnBalances) {
     EXPECT_TRUE(button->checkMoneyIsEnough());
     button->setNum(51, EShopMoney::GambleScore);
     EXPECT_FALSE(button->checkMoneyIsEnough());
+}
+
+TEST_F(WidgetsJourney, AMaterialLabelShowsItsCountInShortWithTheMaterialsTip) {
+    constexpr int32_t kMaterial = 1;
+    DataSourceLabel label;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(
+        R"(<RichLabel><dynamic_attr key="data_source" type="string" value="dungeon_mater"/></RichLabel>)", &label));
+    label.setDataId(kMaterial);
+    MsgRaceMaterialResult materials;
+    materials.materials = {{.materialId = kMaterial, .count = 1'234'567}};
+    sandbox().messages().push(materials);
+    wait(0.2f);
+    EXPECT_EQ(label.getText(), "1,234K");
+    EXPECT_THAT(label.getTip(), testing::HasSubstr("\n"));
 }
 
 TEST_F(WidgetsJourney, CoinsCarryTheWholeAmountAndLeaveNothingBehind) {

@@ -17,6 +17,7 @@
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -105,8 +106,9 @@ void connectViews() {
                                  [](int material) {
                                      const int count = HandlerDungeon::getInstance()->getMaterialCount(material);
                                      const auto* row = DungeonConfig::getInstance()->getDungeonMaterial(material);
-                                     return DataSourceLabel::Reading{
-                                         .value = count, .text = std::to_string(count), .tip = row ? row->tip : ""};
+                                     return DataSourceLabel::Reading{.value = count,
+                                                                     .text = StringUtilEx::formatInt64(count),
+                                                                     .tip = row ? row->tip : ""};
                                  },
                              .follow =
                                  [](Subscriptions& changes) {

@@ -87,6 +87,7 @@ void Config::clear() {
     m_bInitialized = false;
     m_bShowFps = false;
     m_bDumpEnabled = true;
+    m_isCrashTestArmed = false;
     TimeUtil::setGameTimeZone(std::nullopt);
 }
 

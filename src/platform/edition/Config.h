@@ -122,6 +122,10 @@ public:
     /// Whether crash reports are made.
     bool isDumpEnabled() const { return m_bDumpEnabled; }
     void setDumpEnabled(bool enabled) { m_bDumpEnabled = enabled; }
+    /// Whether a deliberate crash may be set off, to try the reporter: a tester arms it first, so that a stray
+    /// command cannot end the game.
+    bool isCrashTestArmed() const { return m_isCrashTestArmed; }
+    void armCrashTest() { m_isCrashTestArmed = true; }
     /// Free text that is added to crash reports.
     const std::string& getDumpParam() const { return m_strDumpParam; }
     void setDumpParam(std::string text) { m_strDumpParam = std::move(text); }
@@ -143,6 +147,7 @@ private:
     bool m_bInitialized = false;
     bool m_bShowFps = false;
     bool m_bDumpEnabled = true;
+    bool m_isCrashTestArmed = false;
 };
 
 } // namespace qf

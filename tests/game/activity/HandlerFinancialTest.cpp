@@ -65,15 +65,22 @@ protected:
         HandlerHeartbeat::getInstance()->synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
     }
 
-    void deliverState(std::vector<ZaruvFundClientInfo> products, int64_t start = kNow - kHour,
-                      int64_t end = kNow + kHour) {
+    static MsgZaruvFundInfoRes stateOf(std::vector<ZaruvFundClientInfo> products, int64_t start = kNow - kHour,
+                                       int64_t end = kNow + kHour) {
         MsgZaruvFundInfoRes message;
         message.fundId = kFundId;
         message.startTime = start;
         message.endTime = end;
         message.enabled = true;
         message.products = std::move(products);
-        deliverMessage(message);
+        return message;
+    }
+
+    /// Forgets the STATE_UPDATE that the answer raises, to hear what follows.
+    void deliverState(std::vector<ZaruvFundClientInfo> products, int64_t start = kNow - kHour,
+                      int64_t end = kNow + kHour) {
+        deliverMessage(stateOf(std::move(products), start, end));
+        heard.clear();
     }
 
     /// One tick of the fund's clock at that server time.
@@ -98,6 +105,11 @@ protected:
     std::vector<Event> heard;
 };
 
+TEST_F(HandlerFinancialTest, TheStateAnswerTellsTheViewsThoughItComeUnasked) {
+    deliverMessage(stateOf({product(1, 1, 100, 5, 0)}));
+    EXPECT_THAT(names(), ElementsAre("STATE_UPDATE"));
+}
+
 TEST_F(HandlerFinancialTest, TheStateAnswerBuildsTheProductsAndTheirStatesInOrder) {
     deliverState({product(1, 1, 100, 5, 0), product(2, 4, 0, 4, kNow - 1), product(3, 2, 300, 6, kNow + 90, 2),
                   product(4, 3, 300, 6, kNow + 90, 6), product(5, 3, 300, 0, 0)});
@@ -119,8 +131,6 @@ TEST_F(HandlerFinancialTest, TheStateAnswerBuildsTheProductsAndTheirStatesInOrde
     EXPECT_EQ(fund.getTopProduct().instalmentCount, 4);
     EXPECT_EQ(fund.getTopProduct().extraFigure, 30);
     EXPECT_EQ(ServerTextNames::getInstance()->getName(ServerTextNames::Kind::FundProduct, 3), "FUND_NAME_2");
-    // The answer raises nothing: the views read the handler.
-    EXPECT_THAT(heard, IsEmpty());
 
     // A later answer without the top product keeps its figures, and an empty one empties the list.
     deliverState({});
@@ -142,6 +152,12 @@ TEST_F(HandlerFinancialTest, FiguresTooLargeForAProductHoldAtItsEnds) {
     EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
     EXPECT_EQ(products[1].rebateRate, INT32_MIN);
     EXPECT_EQ(products[1].claimedTotal, INT32_MIN);
+    // And a claim of one that the server counts on.
+    MsgZaruvFundTakeRes claim;
+    claim.productId = 6;
+    deliverMessage(claim);
+    EXPECT_EQ(products[0].claimedCount, INT32_MAX);
+    EXPECT_EQ(products[0].claimedTotal, INT32_MAX);
 
     // So does the time left between two moments of the server's.
     deliverState({product(7, 1, 100, 5, INT64_MAX)});

@@ -66,11 +66,5 @@ TEST(MoneyBoxRules, TheCaptionAndTheQuestionFollowTheFill) {
     EXPECT_FALSE(canBuy(boxOf({}, 500, 0, MONEY_BOX_INFO::Filling), 99, 100));
 }
 
-TEST(MoneyBoxRules, TheCountdownAsksAgainOnlyAtItsLastSecond) {
-    EXPECT_EQ(countdown(1), Countdown::Running);
-    EXPECT_EQ(countdown(0), Countdown::EndsNow);
-    EXPECT_EQ(countdown(-1), Countdown::Over);
-}
-
 } // namespace
 } // namespace qf

@@ -72,7 +72,7 @@ TEST(TowerTick, TheStartAndTheBattlesEndCountOnceTheyAreCrossedEvenByALateTick) 
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.lastTick - kStart << " to " << expected.now - kStart);
-        const TowerTick tick = TowerTick::at(kSeason, expected.lastTick, expected.now);
+        const TowerTick tick = TowerTick::at(kSeason, {expected.lastTick, expected.now});
         EXPECT_EQ(tick.started, expected.started);
         EXPECT_EQ(tick.battleEnded, expected.battleEnded);
         EXPECT_TRUE(tick.countDown);
@@ -82,13 +82,13 @@ TEST(TowerTick, TheStartAndTheBattlesEndCountOnceTheyAreCrossedEvenByALateTick) 
 }
 
 TEST(TowerTick, BeforeTheStartOneTickAWaitAndAfterTheEndNone) {
-    const TowerTick waiting = TowerTick::at(kSeason, kStart - 101, kStart - 100);
+    const TowerTick waiting = TowerTick::at(kSeason, {kStart - 101, kStart - 100});
     EXPECT_TRUE(waiting.countDown);
     EXPECT_EQ(waiting.seconds, 100);
     EXPECT_EQ(waiting.nextTickIn, 100);
     EXPECT_FALSE(waiting.started);
 
-    const TowerTick over = TowerTick::at(kSeason, kAwardEnd, kAwardEnd + 1);
+    const TowerTick over = TowerTick::at(kSeason, {kAwardEnd, kAwardEnd + 1});
     EXPECT_TRUE(over.ended);
     EXPECT_FALSE(over.countDown);
     EXPECT_EQ(over.nextTickIn, TowerTick::kNoMoreTicks);
@@ -112,13 +112,13 @@ TEST(TowerSeason, MomentsAtTheEndsOfTheClockHoldTheTimeLeftAtItsEnds) {
         EXPECT_EQ(kEndless.getTowerLeftTime(expected.now), expected.towerLeft);
         EXPECT_EQ(kEndless.getLeftBattleTime(expected.now), expected.battleLeft);
         EXPECT_EQ(kEndless.getLeftFeverTime(expected.now, kMax), expected.feverLeft);
-        const TowerTick tick = TowerTick::at(kEndless, kMin, expected.now);
+        const TowerTick tick = TowerTick::at(kEndless, {kMin, expected.now});
         EXPECT_EQ(tick.seconds, expected.towerLeft);
         EXPECT_FALSE(tick.battleEnded);
     }
 
     constexpr TowerSeason kFarAhead{.start = kMax, .battleEnd = kMax, .awardEnd = kMax};
-    const TowerTick waiting = TowerTick::at(kFarAhead, kMin, kMin);
+    const TowerTick waiting = TowerTick::at(kFarAhead, {kMin, kMin});
     EXPECT_EQ(waiting.seconds, kMax);
     EXPECT_EQ(waiting.nextTickIn, kMax);
 }

@@ -19,23 +19,6 @@ using testing::ElementsAre;
 
 constexpr int kLichAt4 = 404; // Of the sample cards: type 4 at level 4.
 
-TEST(WarRules, AMomentFiresOnTheTickThatCrossesItEvenALateOne) {
-    const struct {
-        int64_t last;
-        int64_t now;
-        int64_t moment;
-        bool fires;
-    } cases[] = {
-        {99, 100, 100, true},
-        {98, 101, 100, true},   // A tick two seconds late still crosses it.
-        {100, 101, 100, false}, // Already passed at the last tick.
-        {97, 99, 100, false},
-    };
-    for (const auto& expected : cases)
-        EXPECT_EQ(HandlerWar::isCrossed(expected.last, expected.now, expected.moment), expected.fires)
-            << expected.last << " " << expected.now;
-}
-
 TEST(WarRules, TheDayChangeIsCrossedInTheServersZone) {
     constexpr int64_t kMidnight = 1'799'971'200; // 00:00:00 UTC.
     constexpr int kHour = 3'600;

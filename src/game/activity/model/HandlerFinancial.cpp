@@ -17,11 +17,6 @@ namespace {
 constexpr float kTickSeconds = 1.0f;
 constexpr int64_t kPercent = 100;
 
-/// Whether a moment of the clock lies after one look at it and no later than the next.
-bool passed(int64_t edge, int64_t before, int64_t now) {
-    return before < edge && edge <= now;
-}
-
 } // namespace
 
 HandlerFinancial::Product::State HandlerFinancial::Product::getState(int64_t now) const {
@@ -77,7 +72,7 @@ bool HandlerFinancial::reset() {
     m_previews.clear();
     m_receivedCash = 0;
     m_receivedRewards.clear();
-    m_lastTick = 0;
+    m_ticks.restart(0);
     return true;
 }
 
@@ -188,8 +183,8 @@ void HandlerFinancial::stopClock() {
 void HandlerFinancial::onTimer() {
     const int64_t time = now();
     // An edge counts once the clock has passed it, whichever second the tick fell on.
-    bool due = passed(m_startTime, m_lastTick, time) || passed(m_endTime, m_lastTick, time);
-    m_lastTick = time;
+    const ClockSpan span = m_ticks.look(time);
+    bool due = span.reaches(m_startTime) || span.reaches(m_endTime);
     for (Product& product : m_products) {
         const Product::State state = product.getState(time);
         if (state != product.cachedState) {
@@ -219,8 +214,10 @@ void HandlerFinancial::onMsgZaruvFundInfo(const MsgZaruvFundInfoRes& message) {
         if (product.bonusKind == ERewardItemType::Card)
             m_top.bonusCardId = product.bonusId;
     }
-    m_lastTick = time;
+    m_ticks.restart(time);
     startClock();
+    // The rows and the hub's tab show what the server sent, which may come unasked.
+    dispatchEvent(HandlerFinancialEvent::STATE_UPDATE);
 }
 
 void HandlerFinancial::onMsgZaruvFundBuy(const MsgZaruvFundBuyRes& answer) {
@@ -247,8 +244,8 @@ void HandlerFinancial::onMsgZaruvFundTake(const MsgZaruvFundTakeRes& answer) {
         return;
     }
     if (Product* product = findProduct(answer.productId)) {
-        ++product->claimedCount;
-        product->claimedTotal = product->instalmentAmount * product->claimedCount;
+        product->claimedCount = clampToInt32(int64_t{product->claimedCount} + 1);
+        product->claimedTotal = clampToInt32(int64_t{product->instalmentAmount} * product->claimedCount);
         product->nextClaimTime = answer.nextClaimTime;
         product->cachedState = product->getState(now());
         HandlerFinancialEvent event;

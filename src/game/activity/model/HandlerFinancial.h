@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "net/IMsgHandler.h"
 #include "protocol/records/Common.h"
 
@@ -18,7 +19,7 @@ struct MsgZaruvFundDropDescInfoRes;
 struct ZaruvFundClientInfo;
 
 struct HandlerFinancialEvent : Event<HandlerFinancialEvent> {
-    /// Queued: a product's state changed, or the sale window opened or closed.
+    /// Queued: the server sent the fund, a product's state changed, or the sale window opened or closed.
     QF_EVENT(STATE_UPDATE);
     /// At once, with the instalment amount and the product's name.
     QF_EVENT(PURCHASE_SUCCEED);
@@ -142,8 +143,8 @@ private:
     int32_t m_receivedCash = 0;
     std::vector<RewardItem> m_receivedRewards;
     bool m_clockRunning = false;
-    /// The server time of the last look at the clock, to see the window's edges pass between two ticks.
-    int64_t m_lastTick = 0;
+    /// To see the window's edges pass between two ticks.
+    ClockWatch m_ticks;
 };
 
 } // namespace qf

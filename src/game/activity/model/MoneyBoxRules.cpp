@@ -50,10 +50,4 @@ bool canBuy(const MONEY_BOX_INFO& box, int64_t now, int64_t endTime) {
     return box.status == MONEY_BOX_INFO::NotBought && now < endTime;
 }
 
-Countdown countdown(int64_t remaining) {
-    if (remaining == 0)
-        return Countdown::EndsNow;
-    return remaining < 0 ? Countdown::Over : Countdown::Running;
-}
-
 } // namespace qf::MoneyBoxRules

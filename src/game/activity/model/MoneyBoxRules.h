@@ -31,8 +31,4 @@ std::string_view openConfirmKey(const MONEY_BOX_INFO& box);
 /// Whether the buy button shows: not bought, and the offer still runs.
 bool canBuy(const MONEY_BOX_INFO& box, int64_t now, int64_t endTime);
 
-/// The offer's countdown, by the seconds left.
-enum class Countdown { Running, EndsNow, Over };
-Countdown countdown(int64_t remaining);
-
 } // namespace qf::MoneyBoxRules

@@ -133,6 +133,8 @@ void MsgBoxMoneyBox::onShow() {
     whileShown().listen(activity(), HandlerActivityEvent::MONEY_BOX_SUMMARY, &MsgBoxMoneyBox::updateUi);
     whileShown().listen(activity(), HandlerActivityEvent::MONEY_BOX_OPEN, &MsgBoxMoneyBox::onMoneyBoxOpen);
     updateUi();
+    // The second on show counts as a tick in it would: an offer that ends then is asked for again.
+    m_endWatch.restart(saturatingSub(now(), 1));
     tickWhileShown({this, &MsgBoxMoneyBox::onCountDown});
 }
 
@@ -256,17 +258,16 @@ void MsgBoxMoneyBox::showHeadlines() {
 }
 
 void MsgBoxMoneyBox::onCountDown() {
-    const int64_t remaining = saturatingSub(activity().getMoneyBoxes().endTime, now());
-    switch (MoneyBoxRules::countdown(remaining)) {
-    case MoneyBoxRules::Countdown::EndsNow:
+    const int64_t time = now();
+    const int64_t endTime = activity().getMoneyBoxes().endTime;
+    // The end asks for the boxes again once, on the tick that reaches it, though the tick come seconds late.
+    if (m_endWatch.look(time).reaches(endTime))
         activity().requestMoneyBoxCfg();
-        m_LblTime->setText(trMarkup("MONEY_BOX_MAIN_C_TIME_OVER"));
-        break;
-    case MoneyBoxRules::Countdown::Over: m_LblTime->setText(trMarkup("MONEY_BOX_MAIN_C_TIME_OVER")); break;
-    case MoneyBoxRules::Countdown::Running:
+    const int64_t remaining = saturatingSub(endTime, time);
+    if (remaining > 0)
         m_LblTime->setText(trMarkup("MONEY_BOX_MAIN_C_TIME_#0", TimeUtil::getTimeDurationString(remaining)));
-        break;
-    }
+    else
+        m_LblTime->setText(trMarkup("MONEY_BOX_MAIN_C_TIME_OVER"));
 }
 
 void MsgBoxMoneyBox::onBtnHelpClicked() {
@@ -285,7 +286,8 @@ void MsgBoxMoneyBox::onBtnPrevClicked() {
 
 void MsgBoxMoneyBox::onBtnBrokenClicked() {
     const MONEY_BOX_INFO* box = shownBox();
-    if (!box || box->status != MONEY_BOX_INFO::Filling)
+    // A break whose answer is on its way is not asked for again.
+    if (!box || box->status != MONEY_BOX_INFO::Filling || m_queueClosed)
         return;
     confirm(tr(MoneyBoxRules::openConfirmKey(*box)), {this, &MsgBoxMoneyBox::onOpenConfirm});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/MsgBox.h"
@@ -92,6 +93,8 @@ private:
     /// The queue of boxes stays closed from the confirmed break to the end of its animation, so that the reward
     /// notice waits for it; closing the box, a refusal or a restart let it go.
     Guard m_queueClosed;
+    /// The offer's end, looked for on each tick of the countdown.
+    ClockWatch m_endWatch;
 };
 
 } // namespace qf

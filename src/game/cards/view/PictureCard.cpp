@@ -1,6 +1,7 @@
 #include "game/cards/view/PictureCard.h"
 
 #include "game/common/view/PictureLoading.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "gui/controls/Button.h"
 #include "gui/core/UiSystem.h"
@@ -26,14 +27,22 @@ bool PictureCard::setCardInfo(int typeId, GameDefine::CARD_SIZE size, bool isHd)
     return setPortrait({typeId, isHd ? CardHd : Card, size});
 }
 
-bool PictureCard::setHeroInfo(int typeId, GameDefine::CARD_SIZE size, bool isHd) {
-    if (!setPortrait({typeId, isHd ? HeroHd : Hero, size}))
+bool PictureCard::setHeroInfo(int id, GameDefine::CARD_SIZE size, bool isHd) {
+    if (!setPortrait({portraitTypeOf(id), isHd ? HeroHd : Hero, size}))
         return false;
-    if (typeId == kGuideBoy)
+    if (id == kGuideBoy)
         setPieceInfo("guide_boy");
-    else if (typeId == kGuideGirl || typeId == 0)
+    else if (id == kGuideGirl || id == 0)
         setPieceInfo("guide_girl");
     return true;
+}
+
+int PictureCard::portraitTypeOf(int heroId) {
+    const HeroConfig& heroes = *HeroConfig::getInstance();
+    if (heroes.getHeroType(heroId))
+        return heroId;
+    const HeroConfig::HERO_DEF_tag* def = heroes.getHeroDef(heroId);
+    return def ? def->typeId : heroId;
 }
 
 bool PictureCard::setPortrait(const Portrait& portrait) {

@@ -26,7 +26,8 @@ public:
 
     /// Each is false when that very portrait shows already.
     bool setCardInfo(int typeId, GameDefine::CARD_SIZE size, bool isHd = false);
-    bool setHeroInfo(int typeId, GameDefine::CARD_SIZE size, bool isHd = false);
+    /// `id` is a hero's type, or one of its definitions, whose portrait is its type's; or a guide's.
+    bool setHeroInfo(int id, GameDefine::CARD_SIZE size, bool isHd = false);
     void setDefaultPieceInfo(std::string_view pieceId) { m_defaultPiece = pieceId; }
     /// Gives the portrait back.
     void reset();
@@ -49,6 +50,8 @@ private:
         bool operator==(const Portrait&) const = default;
     };
 
+    /// Records name a player's portrait by either; the two kinds of id never meet.
+    static int portraitTypeOf(int heroId);
     bool setPortrait(const Portrait& portrait);
     void updateCardPiece();
     /// The empty hero portrait, which has no picture to look up.

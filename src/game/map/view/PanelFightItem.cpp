@@ -5,7 +5,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PanelModal.h"
-#include "game/hero/model/HeroConfig.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMission.h"
 #include "gui/controls/Button.h"
@@ -27,9 +26,7 @@ void PanelFightItem::setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind
     m_kind = kind;
     m_PlayerName->setText(StringUtilEx::formatSystemFont(log.name.str()));
     m_PlayerLevel->setText(tr("Level: <font color=\"null\">#0</font>", log.level));
-    // Portraits go by type; an id that is no definition is taken for one.
-    const auto* hero = HeroConfig::getInstance()->getHeroDef(log.heroId);
-    m_PicHead->setHeroInfo(hero ? hero->typeId : log.heroId, GameDefine::CARD_SIZE::Small);
+    m_PicHead->setHeroInfo(log.heroId, GameDefine::CARD_SIZE::Small);
     int32_t numStars = kind == Kind::Campaign ? CampaignStage::fromCode(log.key).stage : 0;
     for (Picture* star : m_stars)
         star->setVisible(numStars-- > 0);

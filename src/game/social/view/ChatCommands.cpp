@@ -83,11 +83,17 @@ const std::vector<Command>& commands() {
              return true;
          }},
         {"skip_loading", [](const Line&) { return MsgBoxCombatLoading::getInstance()->setSkippable(true), true; }},
-        {"@crashenable", [](const Line&) { return Config::getInstance()->setDumpEnabled(true), true; }},
+        {"@crashenable",
+         [](const Line&) {
+             Config& config = *Config::getInstance();
+             config.setDumpEnabled(true);
+             config.armCrashTest();
+             return true;
+         }},
         {"@crashdump",
          [](const Line& line) {
              // The crash handler writes the dump, and the reporter sends it with the note.
-             if (Config::getInstance()->isDumpEnabled()) {
+             if (Config::getInstance()->isCrashTestArmed()) {
                  Config::getInstance()->setDumpParam(line.has(1) ? line.words[1] : std::string());
                  std::raise(SIGSEGV);
              }

@@ -52,7 +52,7 @@ void PanelFriendExpand::setupUi(const HandlerSocial::_ST_FRIEND_DATA& friendData
                             ? tr("FRIEND_LIST_ONLINE")
                             : PlayerSummary::lastOnlineText("Last Online: <font color='cs_GreenTxt'>#0/#1/#2</font>",
                                                             friendData.lastOnline));
-    PlayerSummary::showHero(*m_PicHead, friendData.heroId);
+    m_PicHead->setHeroInfo(friendData.heroId, GameDefine::CARD_SIZE::Small);
     m_PicHead->setEnabled(friendData.online);
     m_BtnInvite->setEnabled(true);
 }

@@ -4,7 +4,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/hero/model/HeroConfig.h"
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
 
@@ -24,11 +23,6 @@ std::string PlayerSummary::lastOnlineText(std::string_view key, int64_t lastOnli
     return tr(key, date.year, date.month, date.day);
 }
 
-void PlayerSummary::showHero(PictureCard& picture, int32_t heroDefId) {
-    const HeroConfig::HERO_DEF_tag* hero = HeroConfig::getInstance()->getHeroDef(heroDefId);
-    picture.setHeroInfo(hero ? hero->typeId : 0, GameDefine::CARD_SIZE::Small);
-}
-
 void PlayerSummary::show(const Player& player) const {
     const std::string name = StringUtilEx::formatSystemFont(player.name);
     m_LblName->setText(name);
@@ -39,7 +33,7 @@ void PlayerSummary::show(const Player& player) const {
         player.knowsOnline && player.online
             ? tr("FRIEND_LIST_ONLINE")
             : lastOnlineText("Last Online: <font color='cs_WhiteTxt'>#0/#1/#2</font>", player.lastOnline));
-    showHero(*m_PicHead, player.heroId);
+    m_PicHead->setHeroInfo(player.heroId, GameDefine::CARD_SIZE::Small);
     m_PicHead->setEnabled(!player.knowsOnline || player.online);
 }
 

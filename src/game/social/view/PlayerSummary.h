@@ -36,8 +36,6 @@ public:
                 .lastOnline = player.lastOnline};
     }
 
-    /// A hero's portrait, by the hero's definition.
-    static void showHero(PictureCard& picture, int32_t heroDefId);
     /// "Last Online: 2016/5/3", in the server's zone.
     static std::string lastOnlineText(std::string_view key, int64_t lastOnline);
 

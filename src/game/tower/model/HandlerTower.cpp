@@ -95,7 +95,7 @@ bool HandlerTower::reset() {
     m_scrollPrice = kScrollPrice;
     m_isAwardCfgRequested = false;
     m_isAdditionReceived = false;
-    m_lastTick = 0;
+    m_ticks.restart(0);
     m_rankLists.clear();
     m_rankAwards.clear();
     // The score awards and the last result would be another account's: they go too.
@@ -146,6 +146,7 @@ void HandlerTower::requestTowerBattleInfo() {
 void HandlerTower::requestTowerFigth(int32_t door) {
     MsgTowerFightReq request;
     request.roomType = door;
+    m_failuresAtFight = HandlerCombat::getInstance()->getNumFailures();
     sendMessage(request);
 }
 
@@ -222,7 +223,7 @@ void HandlerTower::onMsgTowerSummaryRes(const MsgTowerSummaryRes& summary) {
     m_rank = summary.rank;
     m_claimedAwards = summary.claimedMask;
     dispatchEvent(TowerEvent::TOWER_SUMMARY);
-    m_lastTick = now();
+    m_ticks.restart(now());
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &HandlerTower::onCountDown);
     ui.scheduleUpdate(kSummaryTickDelay, this, &HandlerTower::onCountDown, 1);
@@ -235,7 +236,7 @@ void HandlerTower::scheduleTick(int64_t seconds) {
 void HandlerTower::onCountDown() {
     UiSystem::getInstance()->unscheduleUpdate(this, &HandlerTower::onCountDown);
     const int64_t time = now();
-    const TowerTick tick = TowerTick::at(m_season, std::exchange(m_lastTick, time), time);
+    const TowerTick tick = TowerTick::at(m_season, m_ticks.look(time));
     if (tick.ended) {
         dispatchEvent(TowerEvent::TOWER_END);
         return;
@@ -314,8 +315,9 @@ void HandlerTower::onMsgTowerFightRes(const MsgTowerFightRes& answer) {
     m_fightResult.gold = 0;
     m_fightResult.exp = 0;
     // The battle's playback keeps the queued boxes closed until its result has been seen. A battle that cannot begin
-    // (another still plays) leaves the doors as a refusal does.
-    if (!HandlerCombat::getInstance()->beginFight())
+    // (another still plays), or that the server refused ahead of this answer, leaves the doors as a refusal does.
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    if (combat.getNumFailures() != m_failuresAtFight || !combat.beginFight())
         dispatchEvent(TowerEvent::TOWER_FIGHT_REFUSED);
 }
 

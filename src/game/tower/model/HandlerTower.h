@@ -155,11 +155,13 @@ private:
     bool m_isAwardCfgRequested = false;
     bool m_isAdditionReceived = false;
     /// The server time of the last tick, or of the summary that started the countdown.
-    int64_t m_lastTick = 0;
+    ClockWatch m_ticks;
     std::map<int32_t, std::vector<TowerUserRankInfo>> m_rankLists;
     std::vector<TowerRankAwardEx> m_rankAwards;
     std::vector<TowerScoreAwardEx> m_scoreAwards;
     FightResult m_fightResult;
+    /// The battles that had failed when the last fight was asked for: one more, and its battle was refused.
+    uint32_t m_failuresAtFight = 0;
 };
 
 } // namespace qf

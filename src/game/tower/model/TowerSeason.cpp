@@ -12,10 +12,6 @@ constexpr ERewardItemType kCountedOnce[] = {ERewardItemType::Card, ERewardItemTy
                                             ERewardItemType::HeroPiece, ERewardItemType::Hero,
                                             ERewardItemType::DungeonMaterial};
 
-bool crossed(int64_t moment, int64_t lastTick, int64_t now) {
-    return lastTick < moment && moment <= now;
-}
-
 } // namespace
 
 int64_t TowerSeason::getLeftFeverTime(int64_t now, int64_t feverEnd) const {
@@ -26,7 +22,8 @@ int64_t TowerSeason::getLeftFeverTime(int64_t now, int64_t feverEnd) const {
     return saturatingSub(feverEnd, now);
 }
 
-TowerTick TowerTick::at(const TowerSeason& season, int64_t lastTick, int64_t now) {
+TowerTick TowerTick::at(const TowerSeason& season, ClockSpan span) {
+    const int64_t now = span.upTo;
     TowerTick tick;
     if (now < season.start) {
         tick.countDown = true;
@@ -38,8 +35,8 @@ TowerTick TowerTick::at(const TowerSeason& season, int64_t lastTick, int64_t now
         tick.ended = true;
         return tick;
     }
-    tick.battleEnded = crossed(saturatingAdd(season.battleEnd, kBattleEndDelay), lastTick, now);
-    tick.started = crossed(season.start, lastTick, now);
+    tick.battleEnded = span.reaches(saturatingAdd(season.battleEnd, kBattleEndDelay));
+    tick.started = span.reaches(season.start);
     tick.countDown = true;
     tick.seconds = saturatingSub(season.awardEnd, now);
     tick.nextTickIn = 1;

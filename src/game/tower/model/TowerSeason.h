@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "base/Saturating.h"
 #include "protocol/messages/Tower.h"
 
@@ -41,9 +42,9 @@ struct TowerTick {
     bool ended = false;
     int64_t nextTickIn = kNoMoreTicks;
 
-    /// `lastTick` is the server time of the tick before, or of the summary. A moment counts once it has been
-    /// crossed, so a tick that comes late still raises it.
-    static TowerTick at(const TowerSeason& season, int64_t lastTick, int64_t now);
+    /// `span` runs from the server time of the tick before, or of the summary, to now. A moment counts in the span
+    /// that reaches it, so a tick that comes late still raises it.
+    static TowerTick at(const TowerSeason& season, ClockSpan span);
 };
 
 enum class TowerAwardStatus : int32_t { NotClaimable = 0, Claimable = 1, Claimed = 2 };

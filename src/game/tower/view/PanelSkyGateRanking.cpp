@@ -8,7 +8,6 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/SkygateConfig.h"
@@ -49,9 +48,7 @@ void PanelSkyGateRankingItem::setRank(const CHARTS_ZETATAURI_INFO_DB& row, int b
     m_LblFloor->setText(tr("Clearance number: <font color=\"null\">#0</font>", row.clearances));
     m_LblLevel->setText(tr("Level:<font color=\"null\">#0</font>", row.level));
     m_LblTime->setText(tr("SKYGATE_RANK_ITEM_C_ROUND_#0", row.round));
-    // Portraits go by type; an id that is no definition is taken for one.
-    const auto* hero = HeroConfig::getInstance()->getHeroDef(row.heroDefId);
-    m_PlayerHeadImage->setHeroInfo(hero ? hero->typeId : row.heroDefId, GameDefine::CARD_SIZE::Small);
+    m_PlayerHeadImage->setHeroInfo(row.heroDefId, GameDefine::CARD_SIZE::Small);
     const auto* reward = SkygateConfig::getInstance()->getSkyGateRankByTypeAndRank(bracket, row.rank);
     m_LblDesc->setText(
         formatText("#0 <image scale=\"0.6\" id=\"lobby_icon_a25\"></image><font color=\"null\">#1#2</font>",

@@ -199,7 +199,7 @@ bool HandlerWar::reset() {
     m_extraFight = false;
     m_lastHero = -1;
     m_freeTimeEnd = 0;
-    m_lastTick = 0;
+    m_ticks.restart(0);
     m_reports.clear();
     m_liveFeed.clear();
     m_lineBuffs.clear();
@@ -374,7 +374,7 @@ bool HandlerWar::isDayChangeCrossed(int64_t lastTick, int64_t now, int zoneOffse
     int64_t change = saturatingAdd(now - secondOfDay, changeSecond);
     if (change > now)
         change -= kSecondsADay;
-    return isCrossed(lastTick, now, change);
+    return ClockSpan{lastTick, now}.reaches(change);
 }
 
 void HandlerWar::onTimer() {
@@ -382,13 +382,13 @@ void HandlerWar::onTimer() {
 }
 
 void HandlerWar::onClockTick(int64_t time) {
-    const int64_t last = m_lastTick;
-    m_lastTick = time;
+    const ClockSpan span = m_ticks.look(time);
+    const int64_t last = span.after;
     if (last <= 0 || time <= last || time - last > kMaxTickGap)
         return;
-    if (isCrossed(last, time, m_startTime)) {
+    if (span.reaches(m_startTime)) {
         dispatchEvent(WarEvent::ACTIVITY_BEGIN);
-    } else if (isCrossed(last, time, m_endTime)) {
+    } else if (span.reaches(m_endTime)) {
         m_popupFlags = (m_popupFlags & ~POPUP_NONE) | POPUP_WAR_OVER;
         dispatchEvent(WarEvent::ACTIVITY_END);
     }

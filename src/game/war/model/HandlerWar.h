@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "base/events/Hook.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/common/model/ScreenId.h"
@@ -208,8 +209,6 @@ public:
     int getRecoverCost(int localId, bool card) const { return m_copies.getRecoverCost(localId, card); }
 
     // Pure rules
-    /// Whether a moment lies after the last tick and no later than this one.
-    static bool isCrossed(int64_t lastTick, int64_t now, int64_t moment) { return lastTick < moment && moment <= now; }
     /// Whether the day's change, at that second of the day in the server's zone, fell between the two ticks.
     static bool isDayChangeCrossed(int64_t lastTick, int64_t now, int zoneOffset, int changeSecond);
     /// The opponent's name for rich text: the plain name cut at a character within the byte limit, then escaped.
@@ -339,7 +338,7 @@ private:
     int32_t m_popupFlags = POPUP_NONE;
     bool m_extraFight = false;
     /// The server time of the last tick; 0 before the first.
-    int64_t m_lastTick = 0;
+    ClockWatch m_ticks;
     WarCopies m_copies;
 };
 
