@@ -77,6 +77,13 @@ protected:
             driver().awaitThat("the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }));
     }
 
+    /// Whether the log's chosen tab is one that the tab bar shows.
+    bool isChosenLogTabShown() {
+        const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
+        const TabButton* chosen = tabs ? tabs->getTabButton(tabs->getCurrentTab()) : nullptr;
+        return chosen && chosen->isVisible();
+    }
+
     /// A fight won, and the ladder's cool-down running after it.
     void coolDown() {
         forceOutcome(sandbox(), true);
@@ -162,12 +169,23 @@ TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
-    const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
-    ASSERT_TRUE(tabs);
     ASSERT_FALSE(isShown("m_ScrollContainer/m_TabBar/m_TabPvpGods"));
-    const TabButton* chosen = tabs->getTabButton(tabs->getCurrentTab());
-    ASSERT_TRUE(chosen);
-    EXPECT_TRUE(chosen->isVisible());
+    EXPECT_TRUE(isChosenLogTabShown());
+}
+
+TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnOneThatItShows) {
+    ASSERT_TRUE(launch());
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    wait(1);
+    back();
+    wait(1);
+    // God Ruins is switched off since, as on a server without it.
+    FeatureSwitches::getInstance()->set(Feature::PvpGods, false);
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog);
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    wait(1);
+    EXPECT_TRUE(isChosenLogTabShown());
 }
 
 TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot) {
