@@ -122,6 +122,35 @@ TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
     EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
 }
 
+TEST_F(LadderJourney, ANewBestRankIsToldOnceOnTheWayBackToTheLadder) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    const int64_t diamonds = cash();
+    tap(kFirstFight);
+    playToResult();
+    for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::PvpRank; ++box) {
+        back();
+        wait(0.2f);
+    }
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(isShown("m_PanelContent/m_PanelMyRank/m_LblRank/m_SpriteRank"));
+    shot("new best rank");
+    // Twelve places above the best rank so far, two diamonds each.
+    EXPECT_THAT(dismissNotices(), ::testing::Contains(::testing::HasSubstr("A new best rank! You earn 24 diamonds.")));
+    EXPECT_EQ(pvp().newTopRankReward, 0);
+    EXPECT_EQ(cash(), diamonds + 24);
+    wait(3);
+    EXPECT_FALSE(isShown("m_PanelContent/m_PanelMyRank/m_LblRank/m_SpriteRank"));
+
+    // Told once: coming back from the log tells nothing more.
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRank));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+}
+
 TEST_F(LadderJourney, AChallengeRefusedForTheCoolDownIsExplainedAndTheQueuedBoxesStillShow) {
     enterLadder();
     sandbox().messages().once([this](Session& session, const MsgChallengUser&) {

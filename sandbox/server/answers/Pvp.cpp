@@ -254,6 +254,13 @@ void challenge(Sandbox& sandbox, Session& session, const MsgChallengUser& reques
                     const int32_t change = isWon && rank < ladder.rank ? ladder.rank - rank : 0;
                     if (change > 0)
                         ladder.rank = rank;
+                    if (ladder.rank < ladder.bestRank) {
+                        MsgNewTopRankNotify best;
+                        best.reward = (ladder.bestRank - ladder.rank) * SandboxLadder::kDiamondsABestPlace;
+                        ladder.bestRank = ladder.rank;
+                        playersOf(sandbox).grant(session, {ERewardItemType::Cash, 0, best.reward});
+                        session.send(best);
+                    }
                     if (isWon)
                         ++ladder.wins;
                     endFight(sandbox, session, isWon, {.gold = kLadderGold, .honor = kLadderHonor});

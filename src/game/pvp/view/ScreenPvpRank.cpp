@@ -206,9 +206,10 @@ void PanelPvpRank::onPostEnterScreen() {
     const int32_t reward = std::exchange(pvp().newTopRankReward, 0);
     if (reward == 0)
         return;
+    ActionMgr::getInstance()->removeActionById(m_rankActionId);
     CoordinateUtil::centerToTarget(m_SpriteRank, m_LblRank);
     m_SpriteRank->setVisible(true);
-    act::run(act::sequence(act::play(m_SpriteRank, kOnce), act::show(m_SpriteRank, false)));
+    act::run(act::sequence(act::play(m_SpriteRank, kOnce), act::show(m_SpriteRank, false)), m_rankActionId);
     notice("PVP_RANK_UP_REWARD_#0", reward);
 }
 

@@ -3,6 +3,7 @@
 #include "base/events/AwaitOnce.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/Ladder.h"
 
@@ -80,6 +81,8 @@ private:
     RichLabel* m_LblRemain = nullptr;
     RowList<RankPlayerItem> m_rows;
     Guard m_ticker;
+    /// A new best rank's flourish, which the next one's replaces.
+    const ActionId m_rankActionId = ActionMgr::genId();
 };
 
 struct ScreenPvpRank final : PanelScreen<PanelPvpRank, ScreenId::PvpRank> {
