@@ -137,6 +137,24 @@ TEST_F(SellJourney, TheGoldCountsUpWithoutJumpingWhenABalanceChangesMidFlight) {
     EXPECT_EQ(gold(), before + total);
 }
 
+// Left while the coins fly, the screen shows the balance as it stands when the player comes back, and follows it.
+TEST_F(SellJourney, TheGoldFollowsItsBalanceAgainAfterTheScreenIsLeftMidFlight) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(0.1f);
+    back();
+    wait(2);
+    ASSERT_TRUE(open(ScreenId::Sell));
+    constexpr int64_t kGift = 7;
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Gold, kGift); });
+    wait(0.5f);
+    expect(kGold, StringUtilEx::formatInt64(gold()));
+    EXPECT_FALSE(holdsCard(kGreyWolf));
+}
+
 TEST_F(SellJourney, ASaleWhoseAnswerIsLostEndsThroughAReconnectAndSellsAgain) {
     sandbox().messages().loseAnswerOnce<MsgSellCardReq>();
     ASSERT_TRUE(launch());
