@@ -375,7 +375,10 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
     EXPECT_TRUE(skills().isBusy());
+    // While the result plays, neither the button nor the way to the skill score takes a press.
     tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("m_PanelSkillUpgrade/m_Panel1/m_BtnAddSkillScore");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardUpgrade);
     wait(kEffectSeconds);
     EXPECT_EQ(skillUpsSent(), 1U);
     const SC_CARDINFO* knight = role().getCardInfoByInsId(kKnight);
@@ -385,6 +388,10 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     EXPECT_EQ(role().getCardInfoByInsId(kScroll), nullptr);
     expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "240/300");
     shot("upgraded");
+
+    // Once it has played, the way to the skill score leads there.
+    tap("m_PanelSkillUpgrade/m_Panel1/m_BtnAddSkillScore");
+    EXPECT_TRUE(awaitScreen(ScreenId::SkillSell));
 }
 
 TEST_F(UpgradeJourney, ASkillThatRisesShowsItsNewLevelInTheResultBox) {
