@@ -1,6 +1,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -104,6 +105,17 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
           .title = tr("select card"),
           .showCoin = true});
     expect("m_PanelExp/m_LblCurrLvl", tr("Lv 0"));
+    // The deck switch lists the deck cards that can still rise, and nothing else; off, the candidates come back.
+    const auto& shown = dynamic_cast<FastListBase*>(driver().find("m_GridList"))->getChildList();
+    const size_t candidates = shown.size();
+    tap("m_EditorCard");
+    const std::vector<int> decked = role.getAllEditorCard();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), candidates);
+    for (const int64_t id : shown)
+        EXPECT_NE(std::ranges::find(decked, static_cast<int>(id)), decked.end()) << id << " stands in no deck";
+    tap("m_EditorCard");
+    EXPECT_EQ(shown.size(), candidates);
     check(kOwl);
     check(kOgre);
     EXPECT_EQ(picker().getMainId(), kOgre);
