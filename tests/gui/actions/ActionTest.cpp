@@ -4,6 +4,7 @@
 #include "gui/actions/ActionLerp.h"
 #include "gui/actions/Actions.h"
 #include "gui/actions/AnimationDataMgr.h"
+#include "gui/controls/Button.h"
 #include "gui/core/Panel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -317,6 +318,23 @@ TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     step(0.25f, 3);
     EXPECT_FALSE(ui.isScreenChanging());
     EXPECT_THAT(heard, ElementsAre("entered"));
+}
+
+TEST_F(Actions, AScreenTakesItsFirstTouchOnlyOnceItsEntryHasBeenHeard) {
+    // What the entry's listeners do, such as a spinner going up for the screen's request, takes the touch that has
+    // begun; so no touch begins before they have done it.
+    disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="0.2"/>)");
+    Screen next;
+    auto* button = next.createChild<Button>();
+    button->setSize({100, 100, 0});
+    next.registerEvent(WindowEvent::POST_ENTER_SCREEN, window, [this] { heard.emplace_back("entered"); });
+    ui.setCurrentScreen(&next, "fade");
+    constexpr float kFrame = 1.0f / 60;
+    for (int frame = 0; frame < 60 && !ui.findTouchTarget({5, 5, 0}); ++frame)
+        step(kFrame);
+    EXPECT_EQ(ui.findTouchTarget({5, 5, 0}), button);
+    EXPECT_THAT(heard, ElementsAre("entered"));
+    EXPECT_FALSE(next.isEntering());
 }
 
 TEST_F(Actions, AScreenLeftBeforeTheEndOfItsEntryIsHeardHearsBothEndsInTurn) {
