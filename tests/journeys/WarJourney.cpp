@@ -436,6 +436,11 @@ TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
     EXPECT_FALSE(isShown("m_PanelInfo1/m_PanelCards/m_BtnCardHead4"));
     EXPECT_TRUE(expect("m_LblTime", "The fight starts in"));
     shot("matched");
+    // The back key leaves the wait only through its buttons.
+    back();
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    EXPECT_TRUE(server.received<MsgBattleFightExitReq>().empty());
 
     tap("m_BtnFight");
     const std::string results = "MsgBoxWarBattleResult/m_List/PanelWarBattleResultItem";
