@@ -99,6 +99,8 @@ TEST_F(MazeJourney, IsWalkedToItsEndAndReset) {
     // The random cell holds a rival, whom the battle's result then names.
     playFight("rival");
     expect("m_LblProgress", "9/14");
+    // The beaten rival's cell is empty on the board as in the model, not only on the next visit.
+    EXPECT_FALSE(isShown("m_PanelMazeMap/MazeBlock[8]/Sprite"));
     rollRemote(5);
     playFight();
     wait(1);
