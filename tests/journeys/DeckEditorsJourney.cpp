@@ -1,10 +1,12 @@
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/PanelCommonThreeDeckView.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/animation/Sprite.h"
 #include "protocol/messages/FactionWar.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Decks.h"
@@ -142,6 +144,32 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorSwapsGroupsAndMovesOnOnlyFromAValid
     ASSERT_EQ(m_groupsHeard.size(), 1U);
     EXPECT_EQ(m_groupsHeard[0].button, PanelCommonThreeDeckEditorEvent::Closed);
     EXPECT_TRUE(m_groupsHeard[0].cards.empty());
+}
+
+// A second press comes after the first exchange has shown, while its sprite still plays: the screen follows it.
+TEST_F(DeckEditorsJourney, ASwapPressedAgainWhileItsSpritePlaysShowsTheGroupsAsTheyStand) {
+    ASSERT_TRUE(launch());
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero, kThirdHero},
+                    .cards = {{kDragon}, {kPhoenix}, {kLich}},
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Attack});
+    const auto shownCard = [this] {
+        return dynamic_cast<IButtonCard&>(*driver().find("m_PanelView/m_GridCards/m_PanelHead0/m_BtnHead"))
+            .getCardData()
+            .m_llInsId;
+    };
+    const auto shownHero = [this] {
+        return dynamic_cast<ButtonHero&>(*driver().find("m_PanelView/m_BtnHero")).getHeroData().m_nInstId;
+    };
+
+    press("m_BtnSwap1");
+    wait(0.15f);
+    ASSERT_EQ(shownCard(), kPhoenix);
+    ASSERT_TRUE(threeDecks().find<Sprite>("m_BtnSwap1/m_SpriteSwap")->isPlaying());
+    press("m_BtnSwap1");
+    wait(1);
+    EXPECT_THAT(threeDecks().getCardGroup(0, GameDefine::DECK_USAGE::Card), ElementsAre(kDragon));
+    EXPECT_EQ(shownCard(), kDragon);
+    EXPECT_EQ(shownHero(), kFirstHero);
 }
 
 TEST_F(DeckEditorsJourney, TheEnemyIsShownOverTheEditorWhichIsNotDrawnMeanwhile) {

@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
@@ -142,6 +143,28 @@ TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {
     dismissBoxes();
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
+}
+
+// A race that opens at midnight while its rows are shown has them built again at the next minute's tick, and one that
+// closes then too: a lock never stands for a race that is open, nor a fight for one that is closed.
+TEST_F(DungeonJourney, TheRowsFollowTheRaceOpeningOrClosingAsTheDayTurns) {
+    enter();
+    await("PanelDungeonItem[0]");
+    tap("m_BtnTab1");
+    wait(0.5f);
+    expect("PanelDungeonItem[0]/m_LblStatus", "Closed today");
+    HandlerDungeon::DUNGEON_RACE_tag& race = *HandlerDungeon::getInstance()->getDungeonRaceById(1);
+    const int32_t closedToday = race.openDays;
+    constexpr int32_t kEveryDay = 127;
+    race.openDays = kEveryDay;
+    wait(kSecondsPerMinute);
+    expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
+    EXPECT_TRUE(isShown("PanelDungeonItem[0]/m_BtnFight"));
+
+    race.openDays = closedToday;
+    wait(kSecondsPerMinute);
+    expect("PanelDungeonItem[0]/m_LblStatus", "Closed today");
+    EXPECT_TRUE(isShown("PanelDungeonItem[0]/m_BtnLock"));
 }
 
 // The deck has no hero either: the box still shows the area that it was opened for.

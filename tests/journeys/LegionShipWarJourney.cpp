@@ -9,6 +9,7 @@
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -282,6 +283,33 @@ TEST_F(LegionShipWarJourney, ARobLetsGoOfAFightThatCameForAFlowThatHasGoneAndPla
     ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
     wait(1.5f);
     EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
+}
+
+// The server takes the rob and then refuses its battle, while the wheel still turns: the wheel stops on no battle,
+// and the page is usable again.
+TEST_F(LegionShipWarJourney, ARobWhoseBattleIsRefusedWhileTheWheelTurnsBeginsNoBattle) {
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    server().once([](Session& session, const MsgAttackBattleGuildReq&) {
+        MsgAttackBattleGuildResult answer;
+        answer.rollValue = 1;
+        session.send(answer);
+        session.send(MsgCombatError{});
+    });
+    const size_t asked = server().received<MsgQueryBattleMainReq>().size();
+    ASSERT_TRUE(robConvoy(0));
+    ASSERT_TRUE(chooseTeam());
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    shot("refused battle");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxRollSelector"));
+    wait(1);
+    EXPECT_FALSE(combat.isCombatRunning()) << "no battle waits for a script that will not come";
+    EXPECT_THAT(server().received<MsgQueryBattleMainReq>(), testing::SizeIs(asked + 1));
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnShip0"));
+    EXPECT_TRUE(await("MsgBoxLegionTargetInfo/m_BtnRob"));
 }
 
 TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUntilTheNextWarIsPlaced) {

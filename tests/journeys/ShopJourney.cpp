@@ -1,5 +1,7 @@
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
+#include "game/common/model/IApplication.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/ScreenMgr.h"
@@ -8,6 +10,7 @@
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelCardAdvertise.h"
+#include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
@@ -16,6 +19,7 @@
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -174,6 +178,114 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
     EXPECT_TRUE(isShown("m_Lbl5StarCount")) << "the counter, once the tag is spent";
     shot("five cards");
+}
+
+// The menus may come again while the tapped cell's draw is under way: the cells' buttons come back with its end and
+// the draw page still buys that cell's draws.
+TEST_F(ShopJourney, MenusThatComeDuringADrawLeaveTheCellsAndTheDrawPageUsable) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    constexpr const char* kScrollCell = "m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0";
+    ASSERT_TRUE(await(kScrollCell));
+    MsgGetShopMenuResult menus;
+    menus.menus = mall.getShopMenuList();
+    for (const HandlerMall::ShopMenu& menu : menus.menus)
+        menus.menusById[menu.menuId] = menu;
+    for (const int32_t skillMenu : {5, 6})
+        menus.menusById[skillMenu] = *mall.getShopMenu(skillMenu);
+    sandbox().messages().once([menus](Session& session, const MsgShopBuyReq&) {
+        session.send(menus);
+        MsgShopBuyResult refused;
+        refused.result = PlainResult::Failed;
+        session.send(refused);
+    });
+    ASSERT_TRUE(tap(kScrollCell));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(1);
+    const int64_t scrolls = role.getBalance(money_type::Scroll);
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(6);
+    EXPECT_EQ(role.getBalance(money_type::Scroll), scrolls - 1) << "the page buys the tapped cell's draw";
+
+    // Back on the recruit page the cells can be tapped; a skill draw, later, keeps its own prices when its purchase
+    // ends, whichever cell was tapped last.
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    EXPECT_TRUE(driver().find(kScrollCell)->isEnabled());
+    ASSERT_TRUE(open(ScreenId::SkillDrawSelect));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_BtnCostSkillScore"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    sandbox().messages().refuseOnce<MsgShopBuyReq, MsgShopBuyResult>(PlainResult::Failed);
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(1);
+    EXPECT_TRUE(isShown("m_LblSkillScroe")) << "the score it is paid with";
+    EXPECT_FALSE(isShown("m_PanelBottom/m_Picture2")) << "not the scrolls of the card draw";
+    expect("m_Panel1/m_BtnBuy1", "200");
+}
+
+// A restart while a draw waits for an answer that never comes leaves nothing of it: the cells can be tapped again.
+TEST_F(ShopJourney, ARestartDuringADrawLeavesTheCellsUsable) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    constexpr const char* kScrollCell = "m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0";
+    ASSERT_TRUE(await(kScrollCell));
+    sandbox().messages().once([](Session&, const MsgShopBuyReq&) {});
+    ASSERT_TRUE(tap(kScrollCell));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(0.5f);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await(kScrollCell));
+    EXPECT_TRUE(driver().find(kScrollCell)->isEnabled());
+}
+
+// The balances of the recruit pages are the player's own: a push changes them, and so does a visit to the store.
+TEST_F(ShopJourney, TheDrawPagesBalancesFollowThePushesAndTheStore) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[2]"));
+    const auto earn = [this](int64_t cash) {
+        server().withNewestSession(
+            [this, cash](Session& session) { playerOf(sandbox()).earn(session, money_type::Cash, cash); });
+    };
+    earn(200);
+    wait(0.5f);
+    EXPECT_EQ(driver().text("m_Panel2/m_LbCash"), StringUtilEx::formatInt64(role.getCash())) << "the card page";
+
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    const auto cashShown = [this] { return driver().text("m_PanelBottom/m_Picture3/m_LblCash"); };
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash()));
+    earn(500);
+    wait(0.5f);
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash())) << "a push";
+
+    PanelMall::open();
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    earn(1'000);
+    wait(0.5f);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash())) << "back from the store";
+
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    earn(300);
+    wait(0.5f);
+    EXPECT_EQ(cashShown(), StringUtilEx::formatInt64(role.getCash())) << "the hero recruit page";
 }
 
 /// The recruit menu: its back arrow and the back key leave the card page for the menu, and the menu for the screen

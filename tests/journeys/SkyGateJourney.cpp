@@ -8,6 +8,7 @@
 #include "game/tower/view/ScreenSkyGate.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SkyGate.h"
@@ -362,6 +363,60 @@ TEST_F(SkyGateJourney, AFightThatTheReconnectBringsAfterItsFlowHasGoneLeavesTheN
     EXPECT_TRUE(combat.isWon()) << "the battle shown is the new fight's";
     EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
     expect("m_LblPassGate", "4/30 Gates");
+}
+
+// A battle that the server refuses, just after the gate has taken the fight or just before it says so, ends the
+// fight: nothing waits for a climb or rewards that will not come, and the climb is asked for again.
+TEST_F(SkyGateJourney, ABattleRefusedAroundTheFightsAnswerEndsTheFight) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 2});
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    for (const bool errorFirst : {false, true}) {
+        SCOPED_TRACE(errorFirst ? "the error first" : "the answer first");
+        const size_t asked = server().received<MsgZetaTauriInfoReq>().size();
+        server().once([errorFirst](Session& session, const MsgZetaTauriFightReq&) {
+            if (errorFirst)
+                session.send(MsgCombatError{});
+            session.send(MsgZetaTauriFightRes{});
+            if (!errorFirst)
+                session.send(MsgCombatError{});
+        });
+        tap("m_BtnWar");
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        shot(errorFirst ? "battle refused first" : "battle refused");
+        tap("MsgBoxCommon/m_BtnOk");
+        ASSERT_TRUE(awaitIdle());
+        EXPECT_FALSE(combat.isCombatRunning());
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkyGate);
+        EXPECT_THAT(server().received<MsgZetaTauriInfoReq>(), SizeIs(asked + 1));
+        EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
+    }
+
+    forceOutcome(sandbox(), true);
+    fightNextGate();
+    tapNoticesAway();
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+}
+
+// The back key leaves as the return button does: the sweep or fight under way ends, and shows nothing over the hub.
+TEST_F(SkyGateJourney, TheBackKeyEndsTheFlowUnderWay) {
+    climb() = {.curGate = 3, .bestGate = 12, .relives = 1};
+    ASSERT_TRUE(launch());
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    for (const bool sweeps : {true, false}) {
+        SCOPED_TRACE(sweeps ? "a sweep" : "a fight");
+        climb().curGate = sweeps ? 0 : 3;
+        ASSERT_TRUE(open(ScreenId::SkyGate));
+        ASSERT_TRUE(awaitIdle());
+        expect("m_LblWarTitle", sweeps ? "Sweep" : "Fight");
+        tap("m_BtnWar");
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+        wait(3);
+        EXPECT_FALSE(isBusy());
+        EXPECT_FALSE(isShown("MsgboxSkyGateClear"));
+        EXPECT_FALSE(combat.isCombatRunning());
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    }
 }
 
 TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {

@@ -154,6 +154,78 @@ TEST_F(StoreJourney, TheSecretShopTagsItsDiscountsAndColoursOnlyTheDeepOnes) {
     shot("discounts");
 }
 
+// The server may replace the goods while the player is asked: the yes buys what the question named or nothing.
+TEST_F(StoreJourney, AYesBuysOnlyTheGoodsItWasAskedAboutWhenTheShopIsRestockedMeanwhile) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    const std::vector<SECRET_SHOP_SLOT_EX_tag> first = mall.getSecretShop().cells;
+    const auto restock = [&](const std::vector<SECRET_SHOP_SLOT_EX_tag>& cells) {
+        MsgSecretShopUpdate stock;
+        stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
+        for (const SECRET_SHOP_SLOT_EX_tag& cell : cells) {
+            stock.slots.push_back(cell);
+            stock.pricePercents.push_back(cell.payPercent);
+        }
+        server().push(stock);
+        wait(0.5f);
+    };
+
+    // Cell 2 now holds other goods at another price.
+    std::vector<SECRET_SHOP_SLOT_EX_tag> other = first;
+    other[2].count = 500;
+    other[2].price = 5;
+    tap(std::string(kGoldCell) + "/m_Btn");
+    expect("MsgBoxCommon", "Buy Gold x20,000 for 50 Diamonds?");
+    restock(other);
+    expect(kGoldCell, "x500");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    shot("goods changed");
+    const std::vector<std::string> notices = dismissNotices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_NE(notices[0].find("The goods have changed."), std::string::npos) << notices[0];
+    EXPECT_TRUE(sandbox().messages().received<MsgSecretShopBuyReq>().empty());
+
+    // The same goods sent again are still what was asked about.
+    tap(std::string(kGoldCell) + "/m_Btn");
+    expect("MsgBoxCommon", "Buy Gold x500 for 5 Diamonds?");
+    restock(other);
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().size(), 1U);
+    EXPECT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().front().slotIndex, 2);
+}
+
+// Every card and hero that a cell shows opens its view: artifact pieces and the second hero kind too.
+TEST_F(StoreJourney, AShopCellOpensTheViewOfEveryCardAndHeroItShows) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    MsgSecretShopUpdate stock;
+    stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
+    for (const auto& [kind, defId] :
+         {std::pair{ERewardItemType::ArtifactPiece, 20201}, std::pair{ERewardItemType::HeroVariant, 401}}) {
+        SecretShopSlot slot;
+        slot.rewardKind = static_cast<int32_t>(kind);
+        slot.itemId = defId;
+        slot.count = 5;
+        slot.moneyType = static_cast<int32_t>(EShopMoney::Gold);
+        slot.price = 1'000;
+        slot.slotFlag = false;
+        stock.slots.push_back(slot);
+    }
+    server().push(stock);
+    wait(0.5f);
+    for (const auto& [cell, view] : {std::pair{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]", "MsgBoxCardView"},
+                                     std::pair{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]", "MsgBoxHeroView"}}) {
+        ASSERT_TRUE(tap(std::string(cell) + "/m_BtnCardHead")) << cell;
+        EXPECT_TRUE(await(view)) << cell;
+        back();
+        wait(0.5f);
+    }
+}
+
 TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {
     playerOf(sandbox()).balances[money_type::PeachHouseCoin] = 40;
     ASSERT_TRUE(launch());
@@ -284,6 +356,7 @@ TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {
     expect("MsgBoxReward/m_LblNormal", "The offers could not be loaded");
     EXPECT_FALSE(isShown("m_PanelLoading"));
     EXPECT_TRUE(store.getAllProducts().empty());
+    EXPECT_FALSE(isShown(kGem300)) << "no product stays on show that can no longer be bought";
     tap("MsgBoxReward");
     wait(0.5f);
     back();

@@ -2,6 +2,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tower/model/HandlerTower.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tower.h"
@@ -116,6 +117,33 @@ TEST_F(TowerJourney, ARefusedFightLeavesTheDoorsOpenAndTheBackKeyWorking) {
     EXPECT_TRUE(isEnabled(kDoor1));
     EXPECT_TRUE(isEnabled("m_BtnClose"));
     EXPECT_EQ(season().scrolls, 2);
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Tower));
+}
+
+// The server refuses a door's battle, just after it has taken the fight or just before it says so: the doors take
+// touches again, the back key too, and no battle waits for a script that will not come.
+TEST_F(TowerJourney, AFightWhoseBattleIsRefusedLeavesTheDoorsOpen) {
+    enterTower();
+    toTheDoors();
+    for (const bool errorFirst : {false, true}) {
+        SCOPED_TRACE(errorFirst ? "the error first" : "the answer first");
+        server().once([errorFirst](Session& session, const MsgTowerFightReq&) {
+            if (errorFirst)
+                session.send(MsgCombatError{});
+            session.send(MsgTowerFightRes{});
+            if (!errorFirst)
+                session.send(MsgCombatError{});
+        });
+        tap(kDoor1);
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        tap("MsgBoxCommon/m_BtnOk");
+        wait(1.5f);
+        EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::TowerEntry);
+        EXPECT_TRUE(isEnabled(kDoor1));
+        EXPECT_TRUE(isEnabled("m_BtnClose"));
+    }
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::Tower));
 }

@@ -59,6 +59,11 @@ bool Sprite::start(int loops) {
     return SpriteMgr::getInstance()->addSprite(this);
 }
 
+bool Sprite::restart(int loops) {
+    stop();
+    return start(loops);
+}
+
 bool Sprite::stop() {
     if (!m_data || !setSpriteState(Playing, false))
         return false;

@@ -54,6 +54,8 @@ public:
 
     /// False without data, and when playing already.
     bool start(int loops = kLoopsOfFile);
+    /// Plays from the first frame, also when it is playing already, so that its keys come again. False without data.
+    bool restart(int loops = kLoopsOfFile);
     /// Rewinds to the first frame. False unless playing.
     bool stop();
     void reset();

@@ -45,6 +45,16 @@ TEST_F(SpriteTest, PlaysItsPassesWithTheirKeysAndRestsOnTheLastFrame) {
     EXPECT_EQ(sprite->getFrameIndex(), 2);
 }
 
+TEST_F(SpriteTest, ARestartWhilePlayingBeginsAgainAndBringsItsKeysAgain) {
+    Sprite* sprite = show(R"(<sprite dr="100" key="a"/><sprite dr="100"/><sprite dr="100"/>)");
+    EXPECT_TRUE(sprite->start(1));
+    step(2);
+    EXPECT_TRUE(sprite->restart(1));
+    EXPECT_EQ(sprite->getFrameIndex(), 0);
+    step(6);
+    EXPECT_THAT(events, ElementsAre("a", "a", "LOOP_COMPLETE", "STOP"));
+}
+
 TEST_F(SpriteTest, JumpsBackForEverAtTheTimeScaleAndSurvivesABadIndex) {
     Sprite* sprite = show(R"(<sprite dr="100"/><sprite dr="100" nF="-7"/><sprite dr="100" nF="1"/>)", 1);
     SpriteMgr::getInstance()->setTimeScale(2);

@@ -425,6 +425,7 @@ void HandlerCombat::cancelCombat() {
 }
 
 void HandlerCombat::failCombat(std::string text) {
+    ++m_numFailures;
     cancelCombat();
     alert(std::move(text));
 }

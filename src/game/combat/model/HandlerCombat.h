@@ -154,6 +154,10 @@ public:
     void cancelCombat();
     /// Cancels the battle, and tells the player why in that rich text.
     void failCombat(std::string text);
+    /// The battles that have failed so far, begun or not: refused by the server, or with a script that cannot be
+    /// read. A flow that asks for a fight notes it, and takes a failure heard from then on, before the fight's
+    /// answer as well as after it, for its own fight's: no battle plays for it, and nothing follows one.
+    uint32_t getNumFailures() const { return m_numFailures; }
 
     /// Whether any of the bits is set.
     bool checkCombatState(uint32_t bits) const { return m_state & bits; }
@@ -237,6 +241,7 @@ private:
     bool m_isStarted = false;
     /// Tells a queued exit whether its battle is still the one on the screen.
     uint32_t m_numBattlesStarted = 0;
+    uint32_t m_numFailures = 0;
     std::string m_splashText;
     std::string m_joinedParts;
     Outcome m_last;

@@ -351,7 +351,8 @@ void PanelCommonThreeDeckEditor::playSwapAction(uint32_t mask) {
 
 void PanelCommonThreeDeckEditor::onSwap(int swap) {
     swapGroup(swap, swap + 1);
-    m_swapSprites[swap]->start(Sprite::kLoopsOfFile);
+    // Each press shows its own exchange at the sprite's key; a sprite still playing would not bring it again.
+    m_swapSprites[swap]->restart(Sprite::kLoopsOfFile);
     playSwapAction(kSwapFlashes[swap]);
 }
 

@@ -57,6 +57,7 @@ void PanelDungeon::onPostEnterScreen() {
 void PanelDungeon::updateUi() {
     const int race = m_TabBar->getCurrentTab();
     m_rows.clear();
+    m_rowsOpen = HandlerDungeon::getInstance()->getRaceAreaNextTime(race) == 0;
     const DungeonConfig::DUNGEON_RACE_tag* table = DungeonConfig::getInstance()->getDungeonRaceById(race);
     if (!table)
         return;
@@ -95,6 +96,8 @@ void PanelDungeon::onCountDown() {
         labels.closed->setVisible(left > 0);
         labels.open->setVisible(left <= 0);
     }
+    if ((dungeon.getRaceAreaNextTime(m_TabBar->getCurrentTab()) == 0) != m_rowsOpen)
+        updateUi();
     // Minutes are what the tabs show, so the next tick falls on the next full minute.
     const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
     const ZoneTime now = TimeUtil::getTimeOfZone(clock.getServerTime(), clock.getServerTimeOfZoneInSecs());

@@ -40,6 +40,9 @@ private:
     TabBar* m_TabBar = nullptr;
     RowList<PanelDungeonItem> m_rows;
     std::vector<TabLabels> m_tabLabels;
+    /// Whether the race of the rows was open when they were built: a countdown that finds it otherwise builds them
+    /// again, so that a race that opens or closes at midnight does not keep the rows of the day before.
+    bool m_rowsOpen = false;
 };
 
 struct ScreenDungeon final : PanelScreen<PanelDungeon, ScreenId::Dungeon> {

@@ -406,6 +406,7 @@ void PanelLegionWar::onBattleDeckEditResult(const PanelCommonDeckEditorEvent& ev
     rotateBg(true);
     combat.registerEvent(HandlerCombatEvent::COMBAT_END, this, &PanelLegionWar::onCombatEnd);
     combat.dropIdleBattle();
+    m_failuresAtAttack = combat.getNumFailures();
     legion().attackLegion(m_targetGuildId, event.hero, event.cards, event.artifacts);
 }
 
@@ -414,7 +415,16 @@ void PanelLegionWar::onSelectScrollStop() {
 }
 
 void PanelLegionWar::endSpinCallback() {
-    HandlerCombat::getInstance()->beginFight();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    // The server may take the attack and refuse its battle while the wheel turns: the player has been told, and a
+    // battle begun now would wait for a script that does not come.
+    if (combat.getNumFailures() != m_failuresAtAttack) {
+        combat.unregisterEvent(this);
+        wheel().closeModal();
+        onCombatEnd();
+        return;
+    }
+    combat.beginFight();
     wheel().closeModal();
 }
 

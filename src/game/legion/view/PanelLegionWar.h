@@ -124,6 +124,8 @@ private:
     ActionId m_refreshActionId;
     int64_t m_targetGuildId = 0;
     int m_wheelSector = 0; ///< Where the match wheel stops for the last accepted attack.
+    /// The battles that had failed when the last attack was sent: one more, and the attack's battle was refused.
+    uint32_t m_failuresAtAttack = 0;
     bool m_isReturning = false;
 };
 

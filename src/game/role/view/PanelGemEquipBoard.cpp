@@ -241,8 +241,7 @@ void PanelGemEquipBoard::onGemUnEquip(const HandlerGemEvent& event) {
 }
 
 void PanelGemEquipBoard::startSprite(Sprite* sprite) {
-    sprite->stop();
-    sprite->start(Sprite::kLoopsOfFile);
+    sprite->restart(Sprite::kLoopsOfFile);
     sprite->setVisible(true);
 }
 

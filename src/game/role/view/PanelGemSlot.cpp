@@ -121,8 +121,7 @@ void PanelGemSlot::cleanup() {
 void PanelGemSlot::onEquipKey(const ActionEvent& event) {
     if (event.key != kSpriteKey || m_equipsAtOnce || !m_Sprite)
         return;
-    m_Sprite->stop();
-    m_Sprite->start(Sprite::kLoopsOfFile);
+    m_Sprite->restart(Sprite::kLoopsOfFile);
     m_Sprite->setVisible(true);
 }
 

@@ -295,8 +295,7 @@ void PanelGemUpgrade::startUpgradeEffect() {
     m_Particle2->start();
     for (Sprite* sprite : {m_Sprite, m_Sprite1}) {
         sprite->setVisible(true);
-        sprite->stop();
-        sprite->start(1);
+        sprite->restart(1);
     }
     m_spriteStopped = m_sprite1Stopped = false;
     ProgressBarH* bar = m_PreViewBarHExp;

@@ -19,6 +19,11 @@ struct SECRET_SHOP_SLOT_EX_tag : SecretShopSlot {
     bool isDiscounted() const { return payPercent > 0 && payPercent < kFullPrice; }
     /// The percent taken off, while discounted; else 0.
     int32_t discount() const { return isDiscounted() ? kFullPrice - payPercent : 0; }
+    /// The same goods for the same price, sold or not: what a purchase asked about is still what the cell holds.
+    bool isSameOffer(const SECRET_SHOP_SLOT_EX_tag& other) const {
+        return rewardKind == other.rewardKind && itemId == other.itemId && count == other.count &&
+               moneyType == other.moneyType && price == other.price && payPercent == other.payPercent;
+    }
 };
 
 /// The state of one refreshing shop: the secret shop, the materia shop or the gift shop.

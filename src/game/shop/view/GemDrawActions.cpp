@@ -27,8 +27,7 @@ int indexInParent(const IWindow& window) {
 }
 
 void replay(Sprite& sprite) {
-    sprite.stop();
-    sprite.start(Sprite::kLoopsOfFile);
+    sprite.restart(Sprite::kLoopsOfFile);
     sprite.setVisible(true);
 }
 

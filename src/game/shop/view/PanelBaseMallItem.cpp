@@ -127,6 +127,7 @@ uint32_t PanelBaseMallItem::getHeroViewDiaplayMode() const {
 void PanelBaseMallItem::onGoodsClicked() {
     switch (m_BtnCardHead->getData().type) {
     case ERewardItemType::Hero:
+    case ERewardItemType::HeroVariant:
     case ERewardItemType::HeroPiece:
         if (const HeroData* hero = m_BtnCardHead->getHeroData(); hero && hero->m_nDefId != 0 && !hero->isSpecialHero())
             MsgBoxHeroView::open(*hero, {.mode = getHeroViewDiaplayMode()});
@@ -134,6 +135,7 @@ void PanelBaseMallItem::onGoodsClicked() {
     case ERewardItemType::Card:
     case ERewardItemType::CardVariant:
     case ERewardItemType::Artifact:
+    case ERewardItemType::ArtifactPiece:
     case ERewardItemType::CardPiece:
         if (const CardData* card = m_BtnCardHead->getCardData(); card && card->m_iDefID != 0 && !card->isSpecialCard())
             MsgBoxCardView::open(*card, {.mode = getCardViewDisplayMode()});
@@ -240,6 +242,7 @@ void PanelBaseMallItem::onBtnBuy() {
     const SECRET_SHOP_SLOT_EX_tag* goods = entry();
     if (!goods || goods->isSold())
         return;
+    m_asked = *goods;
     const auto kind = static_cast<ERewardItemType>(goods->rewardKind);
     if (kind != CardPiece && kind != HeroPiece)
         return buyItem();
@@ -253,8 +256,23 @@ void PanelBaseMallItem::onBtnBuy() {
 void PanelBaseMallItem::onPieceConfirmed(const MsgBoxBuyPieceEvent& answer) {
     MsgBoxBuyPiece::getInstance()->unregisterEvent(MsgBoxBuyPieceEvent::MSGBOXBUYPIECE_CONFIRM, this,
                                                    &PanelBaseMallItem::onPieceConfirmed);
-    if (answer.confirmed)
+    if (answer.confirmed && isStillOffered())
         buyItem();
+}
+
+// The server may replace the shop's goods while the player is asked: a yes is for what the question named, never for
+// whatever has come to stand at its place in the list.
+bool PanelBaseMallItem::isStillOffered() const {
+    const SECRET_SHOP_SLOT_EX_tag* goods = entry();
+    if (goods && m_asked && !goods->isSold() && goods->isSameOffer(*m_asked))
+        return true;
+    notice("MALL_ITEM_CHANGED");
+    return false;
+}
+
+void PanelBaseMallItem::onMsgBoxConfirm() {
+    if (isStillOffered())
+        buyItemWithIndex(m_nItemIndex);
 }
 
 // Every currency checks the bags and says what is charged; the money check comes on the player's yes.
@@ -276,6 +294,8 @@ void PanelBaseMallItem::buyItem() {
     confirm(trMarkup("LEGION_SHOP_SCORE_BUY_C_CONFIRM_#0", StringUtilEx::formatStringWithComma(price),
                      goodsText(*goods), Currency::of(money).getName()),
             {this, [this, money, price] {
+                 if (!isStillOffered())
+                     return;
                  // A currency that the player's balances do not hold is the server's to check.
                  if (Currency::of(money).isTraded())
                      pay(money, price, {this, &PanelBaseMallItem::onMsgBoxConfirm}, {.confirm = false});

@@ -3,6 +3,8 @@
 #include "game/shop/model/RefreshShops.h"
 #include "gui/core/Panel.h"
 
+#include <optional>
+
 namespace qf {
 
 class Button;
@@ -42,9 +44,13 @@ private:
     void onGoodsClicked();
     void onPieceConfirmed(const MsgBoxBuyPieceEvent& answer);
     void buyItem();
-    void onMsgBoxConfirm() { buyItemWithIndex(m_nItemIndex); }
+    void onMsgBoxConfirm();
+    /// Whether the cell still offers, for sale, what the purchase under way asked about; the player is told if not.
+    bool isStillOffered() const;
 
     int m_nItemIndex = -1;
+    /// The goods that the purchase under way is about, as they were when it began.
+    std::optional<SECRET_SHOP_SLOT_EX_tag> m_asked;
     Button* m_Btn = nullptr;
     Picture* m_Picture = nullptr;
     Picture* m_PicItem = nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/view/DrawBalances.h"
 #include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
@@ -21,10 +22,21 @@ bool PanelCardAdvertise::postAttachedFromXml() {
     m_LblGold = balances->bind<RichLabel>("m_LblGold");
     m_LbMagicPiece = balances->bind<RichLabel>("m_LbMagicPiece");
     m_LbCash = balances->bind<RichLabel>("m_LbCash");
+    // The balances follow the server's pushes, such as a delivered purchase, while the page is on show.
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
+                                              &PanelCardAdvertise::showBalances);
     return true;
 }
 
 void PanelCardAdvertise::onPreEnterScreen() {
+    showBalances();
+}
+
+void PanelCardAdvertise::reset() {
+    m_PanelGameMall->releaseMallItems();
+}
+
+void PanelCardAdvertise::showBalances() {
     showBalance(*m_LbMagicPiece, money_type::Scroll);
     showBalance(*m_LblGold, money_type::Gold);
     showBalance(*m_LbCash, money_type::Cash);

@@ -15,10 +15,14 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
+    /// The last player's cells and purchase go; the menus come again with the next entry.
+    void reset() override;
 
     PanelGameMall& gameMall() const { return *m_PanelGameMall; }
 
 private:
+    void showBalances();
+
     PanelGameMall* m_PanelGameMall = nullptr;
     RichLabel* m_LblGold = nullptr;
     RichLabel* m_LbMagicPiece = nullptr;

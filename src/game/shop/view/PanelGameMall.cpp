@@ -8,6 +8,8 @@
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
 
+#include <optional>
+
 namespace qf {
 namespace {
 
@@ -34,13 +36,23 @@ bool PanelGameMall::postAttachedFromXml() {
 }
 
 // The cells are filled afresh and only added or removed as the count changes, so that a touch on the page is not
-// lost to a rebuilt list.
+// lost to a rebuilt list. The menus may come while the tapped cell's draw is bought or shown: its menu's cell stays
+// the one that the draw page buys, and the cells keep their buttons off until the purchase ends.
 void PanelGameMall::refresh() {
+    const std::optional<int32_t> currentMenu =
+        m_current ? std::optional<int32_t>(m_current->getMenuId()) : std::nullopt;
     m_current = nullptr;
     const std::vector<HandlerMall::ShopMenu>& menus = mall().getShopMenuList();
     m_items.show(menus, &PanelShopItem::initWithMenuItem);
-    for (size_t index = 0; index < m_items.size(); ++index)
-        m_items[index].show5Tag(index == kFiveTagCell && !mall().isFiveTagUsed());
+    for (size_t index = 0; index < m_items.size(); ++index) {
+        PanelShopItem& cell = m_items[index];
+        cell.show5Tag(index == kFiveTagCell && !mall().isFiveTagUsed());
+        cell.setItemBuyState(m_isBuying);
+        if (currentMenu == cell.getMenuId())
+            m_current = &cell;
+    }
+    if (!m_current)
+        m_isBuying = false;
     if (auto* recruit = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
         recruit->clearCardPageEntered();
 }
@@ -49,9 +61,11 @@ const PanelShopItem* PanelGameMall::getCurItem() const {
     return m_current.get();
 }
 
+// A restart may come while a purchase waits for its answer, which then never comes: nothing of it stays.
 void PanelGameMall::releaseMallItems() {
     m_items.clear();
     m_current = nullptr;
+    m_isBuying = false;
 }
 
 void PanelGameMall::onMallItemClicked(const PanelShopItemEvent& event) {
@@ -87,16 +101,21 @@ void PanelGameMall::buyCurItem(int count) {
 void PanelGameMall::setMallItemBuy() {
     if (!m_current)
         return;
+    m_isBuying = true;
     for (PanelShopItem* cell : m_items.all())
         cell->setItemBuyState(true);
 }
 
+// Every purchase answer ends the cells' wait; the draw page takes the cell's prices only while it shows that cell's
+// draws, never a skill draw's, which it prices itself.
 void PanelGameMall::setMallItemBuyEnd() {
-    if (!m_current)
-        return;
+    m_isBuying = false;
     for (PanelShopItem* cell : m_items.all())
         cell->setItemBuyState(false);
-    if (auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>())
+    if (!m_current)
+        return;
+    auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    if (result && !result->panel().isSkillDraw())
         result->panel().updateUi(m_current->getItemMoneyType(), m_current->getItemPrice1(), m_current->getItemPrice5());
 }
 

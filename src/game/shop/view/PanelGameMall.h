@@ -31,6 +31,8 @@ private:
 
     RowList<PanelShopItem> m_items;
     Handle<PanelShopItem> m_current;
+    /// A purchase of the tapped cell is under way: the cells' buttons are off until it ends.
+    bool m_isBuying = false;
 };
 
 } // namespace qf

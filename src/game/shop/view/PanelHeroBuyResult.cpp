@@ -122,6 +122,8 @@ void PanelHeroBuyResult::onPreEnterScreen() {
     subscriptions.listen(shops, HandlerMallEvent::HERO_ADVERTISE_ID_INFO_5, &PanelHeroBuyResult::onDrawn5);
     subscriptions.listen(shops, HandlerMallEvent::HERO_ADVERTISE_REFUSED, &PanelHeroBuyResult::onDrawRefused);
     subscriptions.listen(shops, HandlerMallEvent::HERO_SPLIT_RES, &PanelHeroBuyResult::resetUi);
+    subscriptions.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                         &PanelHeroBuyResult::updateMoney);
     HandlerMall::requestHeroAdvertiseInfo();
     updateCount();
     updateMoney();

@@ -29,6 +29,8 @@ bool PanelRechargeList::postAttachedFromXml() {
                           [this] { setAwardInfo(m_awardIndex, m_rechargeTotal); });
     store().registerEvent(HandlerRechargeEvent::LVAWARDLIST_UPDATE, this, &PanelRechargeList::onAwardProgress);
     store().registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, this, &PanelRechargeList::refreshChargeItemList);
+    // A reply that fails has emptied the lists too: no product stays on show that can no longer be bought.
+    store().registerEvent(HandlerRechargeEvent::RECHARGE_LIST_FAILED, this, &PanelRechargeList::refreshChargeItemList);
     return true;
 }
 

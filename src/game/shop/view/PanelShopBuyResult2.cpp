@@ -236,6 +236,12 @@ void PanelShopBuyResult2::set5StarCount() {
     m_Lbl5StarCount->setText(tr("SHOP_RESULT_DRAW_REWARD_#0", HandlerRole::getInstance()->getProfile().shopDrawCount));
 }
 
+// The balances follow the server's pushes, and are current again when the page comes back from the store.
+void PanelShopBuyResult2::onRoleInfoUpdate() {
+    resetMoney();
+    set5StarCount();
+}
+
 void PanelShopBuyResult2::showCounterOrFirstBuy() {
     if (isSkillDraw()) {
         m_Lbl5StarCount->setVisible(false);
@@ -250,9 +256,9 @@ void PanelShopBuyResult2::showCounterOrFirstBuy() {
 void PanelShopBuyResult2::onPreEnterScreen() {
     m_timer = everySecond({this, &PanelShopBuyResult2::onTimer});
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelShopBuyResult2::set5StarCount);
+                                              &PanelShopBuyResult2::onRoleInfoUpdate);
     platformLog(LoginLogId::CardDrawEntered);
-    set5StarCount();
+    onRoleInfoUpdate();
     // The entry is heard a frame after the push, and the answer that pushed the page may have started its reveal
     // since: the reveal keeps the way out, the cards and the counter until its end brings them back.
     if (m_reveal.isRunning())
@@ -266,7 +272,7 @@ void PanelShopBuyResult2::onPreEnterScreen() {
 void PanelShopBuyResult2::onPostExitScreen() {
     m_timer.release();
     HandlerRole::getInstance()->unregisterEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                                &PanelShopBuyResult2::set5StarCount);
+                                                &PanelShopBuyResult2::onRoleInfoUpdate);
     m_reveal.stopQuickPlay();
     m_reveal.removeAllAnims();
     // Whatever became of the last draw, the page opens again with its buttons, and the queue of boxes goes on.

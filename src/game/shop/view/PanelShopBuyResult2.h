@@ -60,6 +60,8 @@ public:
     void refresh(const MsgShopBuyResult& answer);
 
     bool isAnimating() const { return m_reveal.isRunning(); }
+    /// The page shows a skill draw (menus 5 and 6), which it prices and buys itself.
+    bool isSkillDraw() const;
     /// The back key and the return button wait for the end of a reveal.
     bool canGoBack() const { return m_bCanBack; }
 
@@ -74,13 +76,13 @@ private:
         Button* towerMark = nullptr;
     };
 
-    bool isSkillDraw() const;
     void resetMoney();
     /// Gives both price buttons their price, money, discount and random-event share.
     void showPrice(PriceButton& price, int32_t amount, int32_t offItem, int basePercent, bool keepsWindow);
     /// Brings the buy buttons back, allows leaving and reopens the queue of boxes.
     void resetButtons();
     void showMarks();
+    void onRoleInfoUpdate();
     void set5StarCount();
     void showCounterOrFirstBuy();
     void onTimer();

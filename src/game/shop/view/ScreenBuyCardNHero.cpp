@@ -23,6 +23,8 @@ bool ScreenBuyCardNHero::initialize() {
 
 void ScreenBuyCardNHero::reset() {
     PanelScreen::reset();
+    if (m_cardPage)
+        m_cardPage->reset();
     m_current = PANEL::PANEL_MENU;
     m_bCardPageEntered = false;
 }

@@ -146,6 +146,7 @@ void HandlerTower::requestTowerBattleInfo() {
 void HandlerTower::requestTowerFigth(int32_t door) {
     MsgTowerFightReq request;
     request.roomType = door;
+    m_failuresAtFight = HandlerCombat::getInstance()->getNumFailures();
     sendMessage(request);
 }
 
@@ -314,8 +315,9 @@ void HandlerTower::onMsgTowerFightRes(const MsgTowerFightRes& answer) {
     m_fightResult.gold = 0;
     m_fightResult.exp = 0;
     // The battle's playback keeps the queued boxes closed until its result has been seen. A battle that cannot begin
-    // (another still plays) leaves the doors as a refusal does.
-    if (!HandlerCombat::getInstance()->beginFight())
+    // (another still plays), or that the server refused ahead of this answer, leaves the doors as a refusal does.
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    if (combat.getNumFailures() != m_failuresAtFight || !combat.beginFight())
         dispatchEvent(TowerEvent::TOWER_FIGHT_REFUSED);
 }
 

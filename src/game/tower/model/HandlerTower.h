@@ -160,6 +160,8 @@ private:
     std::vector<TowerRankAwardEx> m_rankAwards;
     std::vector<TowerScoreAwardEx> m_scoreAwards;
     FightResult m_fightResult;
+    /// The battles that had failed when the last fight was asked for: one more, and its battle was refused.
+    uint32_t m_failuresAtFight = 0;
 };
 
 } // namespace qf

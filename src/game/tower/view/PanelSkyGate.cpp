@@ -163,7 +163,7 @@ bool PanelSkyGate::postAttachedFromXml() {
     m_PanelMenu->registerEvent(MenuEvent::ITEM_SELECTED, this,
                                [this](const MenuEvent& event) { onMenuItemClicked(event.index); });
     bindButton("m_BtnStore", &PanelSkyGate::onBtnStoreClicked);
-    bindButton("m_BtnReturn", &PanelSkyGate::onBtnReturnClicked);
+    bindButton("m_BtnReturn", &PanelSkyGate::leaveScreen);
 
     HandlerLogin& login = *HandlerLogin::getInstance();
     login.registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this, &PanelSkyGate::removeCurrentTimeLine);
@@ -253,7 +253,7 @@ void PanelSkyGate::onBtnStoreClicked() {
     MsgBoxSkyGateExchange::getInstance()->showModal();
 }
 
-void PanelSkyGate::onBtnReturnClicked() {
+void PanelSkyGate::leaveScreen() {
     ScreenMgr::getInstance()->popScreen();
     removeCurrentTimeLine();
 }

@@ -111,6 +111,8 @@ public:
     void showSweepingTitle(bool show);
 
     static void showPanelRanking();
+    /// Goes back from the screen, by its button or the back key, and ends the flow under way.
+    void leaveScreen();
     /// The flow that runs, if any.
     TimeLine* getCurrentTimeLine() const;
 
@@ -127,7 +129,6 @@ private:
     void onBtnClearGateClickedVirtual();
     void onBtnBuyReliveclick();
     void onBtnStoreClicked();
-    void onBtnReturnClicked();
     void onBtnMenuClicked();
     void onMenuItemClicked(int index);
     void onTreasureBoxClick(const GateBlockEvent& event);

@@ -40,6 +40,14 @@ void ScreenSkyGate::showPanel(PANELS panel) {
     }
 }
 
+bool ScreenSkyGate::onKeyPressed(KEY_CODE key) {
+    if (key != KEY_CODE::Back)
+        return PanelScreen::onKeyPressed(key);
+    // As the return button: a fight or sweep under way must not go on over the screen that comes back.
+    panel().leaveScreen();
+    return true;
+}
+
 void ScreenSkyGate::onPostEnterScreen() {
     PanelScreen::onPostEnterScreen();
     triggerTutorial("miracle_enter");

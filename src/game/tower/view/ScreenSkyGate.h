@@ -22,6 +22,7 @@ public:
 
 protected:
     void onPostEnterScreen() override;
+    bool onKeyPressed(KEY_CODE key) override;
 
 private:
     PanelSkyGateRanking* m_panelRanking = nullptr;

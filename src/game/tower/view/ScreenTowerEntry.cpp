@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/ScreenMgr.h"
@@ -33,8 +34,7 @@ HandlerTower& tower() {
 }
 
 void restart(Sprite* sprite) {
-    sprite->stop();
-    sprite->start(Sprite::kLoopsOfFile);
+    sprite->restart(Sprite::kLoopsOfFile);
     sprite->setVisible(true);
 }
 
@@ -81,6 +81,12 @@ void PanelTowerEntry::onPostEnterScreen() {
     whileShown().listen(tower(), TowerEvent::TOWER_FIGHT_REFUSED, [this] { setEffectMode(kIdle); });
     whileShown().listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
                         [this] { setEffectMode(kIdle); });
+    // So does a battle that fails before its screen has taken the doors' place.
+    whileShown().listen(*HandlerCombat::getInstance(), HandlerCombatEvent::COMBAT_END,
+                        [this](const HandlerCombatEvent& event) {
+                            if (event.wasCancelled)
+                                setEffectMode(kIdle);
+                        });
     tower().requestTowerBattleInfo();
     updateUi();
     ActionMgr::getInstance()->runWindowAction(m_LblDesc, 0);

@@ -53,9 +53,14 @@ std::string sweepRefusalText(MsgZetaTauriSweetRes::Result result) {
     return formatText("ZetaTauriSweetRes ,error = #0", static_cast<int>(result));
 }
 
+bool SkyGateCombatRecord::hasBattleFailed() const {
+    return HandlerCombat::getInstance()->getNumFailures() != failuresBefore;
+}
+
 void SkyGateChallengeRequestATL::onStart() {
     m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTRES,
                     &SkyGateChallengeRequestATL::onFightReply);
+    m_record->failuresBefore = HandlerCombat::getInstance()->getNumFailures();
     skyGate().requestZetaTauriFight(m_gate);
     m_record->replyReceived = false;
     m_record->requestSent = true;
@@ -65,11 +70,13 @@ void SkyGateChallengeRequestATL::onFightReply() {
     m_events.clear();
     m_record->fightRes = HandlerSkyGate::getInstance()->getFightRes();
     m_record->replyReceived = true;
-    // A refused fight sends no script: a battle begun for it would wait for one for ever.
-    if (m_record->fightRes.result == PlainResult::Ok)
-        HandlerCombat::getInstance()->beginFight();
-    else
+    // A refused fight sends no script: a battle begun for it would wait for one for ever. Nor does a fight whose
+    // battle the server refused ahead of this answer, which the player has been told of already.
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    if (m_record->fightRes.result != PlainResult::Ok)
         notice("SKYGATE_FIGHT_REFUSED_#0", static_cast<int>(m_record->fightRes.result));
+    else if (combat.getNumFailures() == m_record->failuresBefore)
+        combat.beginFight();
 }
 
 void SkyGateCombatATL::watch(std::unique_ptr<TimeLine> wait, Handle<TimeLine>& handle, bool isInfo) {
@@ -112,7 +119,16 @@ void SkyGateCombatATL::onInfoWaitOver() {
         removeSubTimeLine(m_awardsWait.get());
 }
 
+void SkyGateCombatATL::dropReplyWaits() {
+    if (m_infoWait)
+        removeSubTimeLine(m_infoWait.get());
+    if (m_awardsWait)
+        removeSubTimeLine(m_awardsWait.get());
+}
+
 bool SkyGateCombatATL::onInternalUpdate(float /*dt*/) {
+    if (m_record->started && m_record->hasBattleFailed())
+        dropReplyWaits();
     if (!m_record->started || m_combatWait || m_infoWait || m_awardsWait)
         return true;
     return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SkyGate;
@@ -146,6 +162,7 @@ void SkyGateChallengeATL::startFightRequest() {
 void SkyGateChallengeATL::onFightRequested() {
     if (!m_request.requestSent || !m_request.replyReceived || m_request.fightRes.result != PlainResult::Ok)
         return;
+    m_combat.failuresBefore = m_request.failuresBefore;
     addSubTimeLine(std::make_unique<SkyGateCombatATL>(m_gate, &m_combat));
     then(proxyStep("SkyGateChallengeATL:PostSkyGateCombatATL", this, &SkyGateChallengeATL::onCombatOver));
 }
@@ -153,6 +170,12 @@ void SkyGateChallengeATL::onFightRequested() {
 void SkyGateChallengeATL::onCombatOver() {
     if (!m_combat.combatEnded)
         return;
+    if (m_combat.hasBattleFailed()) {
+        // The tries left may have changed all the same: the climb is asked for as the server now has it.
+        then(std::make_unique<RequestSkyGateInfoATL>(&m_combat.info, "SkyGateChallengeATL:RequestSkyGateInfoATL"));
+        then(proxyStep("SkyGateChallengeATL:PostFailedCombatATL", this, &SkyGateChallengeATL::onClimbAfterFailure));
+        return;
+    }
     const MsgZetaTauriInfoRes& info = m_combat.info.info;
     if (!m_combat.awards.received) {
         if (m_combat.info.received)
@@ -185,6 +208,12 @@ void SkyGateChallengeATL::onCombatOver() {
     addSubTimeLine(
         std::make_unique<UpdateSkyGateATL>(viewOf(info), m_panel, "SkyGateChallengeATL:UpdateSkyGateATL:afterMove"),
         {.after = move});
+}
+
+void SkyGateChallengeATL::onClimbAfterFailure() {
+    if (m_combat.info.received)
+        addSubTimeLine(std::make_unique<UpdateSkyGateATL>(viewOf(m_combat.info.info), m_panel,
+                                                          "SkyGateChallengeATL:UpdateSkyGateATL:combat failed"));
 }
 
 std::unique_ptr<TimeLine> SkyGateChallengeATL::makeExtraRewardChain() const {

@@ -8,6 +8,8 @@ struct SkyGateFightRequestRecord {
     bool requestSent = false;
     bool replyReceived = false;
     MsgZetaTauriFightRes fightRes;
+    /// The battles that had failed when the fight was asked for: one more, and this fight's has failed.
+    uint32_t failuresBefore = 0;
 };
 
 struct SkyGateCombatRecord {
@@ -15,6 +17,10 @@ struct SkyGateCombatRecord {
     SkyGateInfoSlot info;
     SkyGateAwardsSlot awards;
     bool started = false;
+    uint32_t failuresBefore = 0;
+
+    /// The server refused the battle, or its script could not be read: neither the climb nor rewards follow it.
+    bool hasBattleFailed() const;
 };
 
 struct SkyGateSweepRecord {
@@ -60,6 +66,7 @@ private:
     /// Begins the wait at once, and forgets it when it ends or is skipped.
     void watch(std::unique_ptr<TimeLine> wait, Handle<TimeLine>& handle, bool isInfo);
     void onInfoWaitOver();
+    void dropReplyWaits();
 
     int m_gate;
     SkyGateCombatRecord* m_record;
@@ -83,6 +90,7 @@ private:
     void onReliveBought();
     void onFightRequested();
     void onCombatOver();
+    void onClimbAfterFailure();
     /// The notices of a chest's rewards beyond the usual, one after the other; null if there are none.
     std::unique_ptr<TimeLine> makeExtraRewardChain() const;
 
