@@ -7,6 +7,7 @@
 #include "game/maze/view/MazeDice.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
@@ -312,6 +313,43 @@ TEST_F(MazeJourney, TheDieTurnsTheRolledFaceToTheViewer) {
         die.updateTransform();
         EXPECT_GT((die.getLocalMatrix() * normals[face - 1]).z, 0.9f) << face;
     }
+}
+
+// The completion box leaves the maze with the steps that follow it still queued; the boxes that the playback held
+// back are free on the map all the same.
+TEST_F(MazeJourney, StepsAfterTheCompletionHoldNothingBackOnceTheMazeIsLeft) {
+    forceOutcome(sandbox(), true);
+    enter();
+    sandbox().messages().once([this](Session& session, const MsgMazeFightReq&) {
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::MazeMonster),
+                    .enemy = {.cardDefIds = {301, 401}},
+                    .onEnd = [](Session& session, bool isWon) {
+                        MsgAreaFightRs result;
+                        result.win = isWon;
+                        session.send(result);
+                        MsgMazeEvent events;
+                        for (const E_MAZE_EVENT type :
+                             {E_MAZE_EVENT::Completed, E_MAZE_EVENT::Cash, E_MAZE_EVENT::Gold, E_MAZE_EVENT::Wait})
+                            events.events.push_back({.type = static_cast<int16_t>(type), .param = 20});
+                        session.send(events);
+                    }});
+    });
+    tap("m_BtnRoll");
+    await("m_BtnCurr");
+    tap("m_BtnCurr");
+    await("MsgBoxReward");
+    dismissBoxes();
+    wait(0.5f);
+    rollRemote(3);
+    playFight();
+    ASSERT_TRUE(await("MsgboxMazeOver"));
+    tap("MsgboxMazeOver");
+    awaitScreen(ScreenId::Map);
+    dismissBoxes();
+    wait(1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::LevelUp));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::Achievement));
 }
 
 } // namespace qf
