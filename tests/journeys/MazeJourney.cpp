@@ -352,4 +352,18 @@ TEST_F(MazeJourney, StepsAfterTheCompletionHoldNothingBackOnceTheMazeIsLeft) {
     EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::Achievement));
 }
 
+// The world map buys energy as the maze does, with the maze last seen as the purchase's parameter.
+TEST_F(MazeJourney, TheWorldMapBuysEnergyForTheLastMaze) {
+    enter();
+    back();
+    awaitScreen(ScreenId::Map);
+    tap("m_PicEnergy/m_BtnAddEnergy");
+    confirmPurchase();
+    wait(0.5f);
+    const std::vector<MsgNormalBuyReq> purchases = sandbox().messages().received<MsgNormalBuyReq>();
+    ASSERT_FALSE(purchases.empty());
+    EXPECT_EQ(purchases.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy));
+    EXPECT_EQ(purchases.back().param, 1);
+}
+
 } // namespace qf
