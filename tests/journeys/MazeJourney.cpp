@@ -366,4 +366,32 @@ TEST_F(MazeJourney, TheWorldMapBuysEnergyForTheLastMaze) {
     EXPECT_EQ(purchases.back().param, 1);
 }
 
+// A step waits for its own notice: one told by another part of the game, shown before it, does not walk the token.
+TEST_F(MazeJourney, AStepGoesOnWhenItsOwnNoticeIsDismissed) {
+    enter();
+    tap("m_BtnRoll");
+    await("m_BtnCurr");
+    sandbox().messages().once([](Session& session, const MsgMazeBoxImprove& request) {
+        MsgNormalBuyRes refusal;
+        refusal.type = static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy);
+        refusal.count = 1;
+        refusal.result = MsgNormalBuyRes::Result::LimitReached;
+        session.send(refusal);
+        MsgMazeEvent forward;
+        forward.events.push_back({.type = static_cast<int16_t>(E_MAZE_EVENT::Forward), .param = 2});
+        session.send(forward);
+        session.send(request);
+    });
+    tap("m_BtnCurr");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "purchase limit");
+    tap("MsgBoxReward");
+    wait(2);
+    expect("MsgBoxReward", "Forward 2 steps");
+    expect("m_LblProgress", "4/14");
+    tap("MsgBoxReward");
+    wait(2);
+    expect("m_LblProgress", "6/14");
+}
+
 } // namespace qf
