@@ -140,6 +140,18 @@ TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
     EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
     EXPECT_EQ(cash(), before + 30);
 
+    // Once a claim has been confirmed, the end of every flight lays the list out again: a refused claim of a row that
+    // would have left comes back in its place, claimable.
+    ASSERT_THAT(rows(), testing::Contains("A101"));
+    server().once([](Session& session, const MsgTakeAchieveRewardReq&) { session.send(MsgTakeAchieveRewardResult{}); });
+    tap("PanelAchievementItem[1]/m_BtnClaim");
+    wait(1.5f);
+    EXPECT_EQ(cash(), before + 30);
+    EXPECT_THAT(rows(),
+                ElementsAre("Q1", "Q2", "A202", "A101", "Q3", "Q4", "Q5", "Q6", "A3101", "A301", "A401", "A501"));
+    EXPECT_TRUE(isShown("PanelAchievementItem[1]/m_Panel5"));
+    EXPECT_TRUE(driver().find("PanelAchievementItem[1]/m_BtnClaim")->isEnabled());
+
     // A quest's claim that the server refuses names no quest: the line keeps its button and its frame, and the next
     // tap claims.
     server().once([](Session& session, const MsgTakeDailyQuestReq&) { session.send(MsgTakeDailyQuestResult{}); });
@@ -221,6 +233,10 @@ TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneIs
     await("MsgBoxGetAchievement");
     expect("MsgBoxGetAchievement/m_LblTitle", "Explore 10 campaign areas");
     shot("toast");
+    // A second touch while it closes starts the closing anew; the toast still closes once, and the next one is not
+    // passed over.
+    tap("MsgBoxGetAchievement");
+    wait(0.1f);
     tap("MsgBoxGetAchievement");
     wait(1);
     // The second waited for the first.

@@ -8,7 +8,10 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Evolution.h"
+#include "protocol/messages/Pieces.h"
+#include "protocol/messages/Player.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -59,6 +62,13 @@ TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
     tap("m_TabArtifacts");
     wait(0.1f);
     expect("m_CardGridList/ButtonCardHeadEx", "Siege Hammer");
+    // A card library that comes while the artifacts show draws the artifacts again.
+    HandlerCardsInfo::getInstance()->requestCardsInfo(true);
+    wait(0.2f);
+    expect("m_CardGridList/ButtonCardHeadEx", "Siege Hammer");
+    tap("m_TabCards");
+    wait(0.1f);
+    expect("m_CardGridList/ButtonCardHeadEx[1]", "Royal Griffin");
     back();
 
     MsgBoxCardView::open(owned(2), {.mode = CardViewMode::OwnCard});
@@ -155,6 +165,58 @@ TEST_F(CardViewJourney, TheSkillScrollListsTheCardsThatHoldItsTypeOfSkill) {
     scroll.initWithCardType(kSkillScroll, 0);
     ASSERT_TRUE(scroll.isSkillEssence());
     EXPECT_THAT(listEssenceTargets(scroll), ElementsAre(1, 6, 9));
+}
+
+TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) {
+    constexpr int kKnight = 5; // Its first area, 1-1, has three explores left.
+    const CardData knight = owned(kKnight);
+    CardData firstLevel;
+    firstLevel.initWithCardType(knight.m_iTypeID, 0);
+    MsgBoxCardView& view = *MsgBoxCardView::getInstance();
+    int ledToMap = 0;
+    IEventDispatcher boxBelow; // As a box that opened the view hears it.
+    view.registerEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP, &boxBelow, [&] { ++ledToMap; });
+    MsgBoxCardView::open(knight, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::DropSources});
+    expect("PanelCardFromItem[0]/m_LblExplore", "3/3");
+
+    // A full bag refuses the explore, and the page stays as it was.
+    const auto setCardBag = [this](int64_t limit) {
+        MsgPlayerProp change;
+        change.kind = PlayerProperty::CardSoftLimit;
+        change.value = limit;
+        server().push(change);
+        wait(0.1f);
+    };
+    setCardBag(std::ssize(playerOf(sandbox()).cards));
+    tap("PanelCardFromItem[0]/m_BtnSearch");
+    dismissNotice("card bag is full");
+    EXPECT_TRUE(view.isShowing());
+    EXPECT_TRUE(sandbox().messages().received<MsgSearchMapArea>().empty());
+    setCardBag(INT32_MAX);
+
+    tap("PanelCardFromItem[0]/m_BtnSearch");
+    wait(0.5f);
+    dismissNotices();
+    expect("PanelCardFromItem[0]/m_LblExplore", "2/3");
+    expect("PanelCardFromItem[1]/m_LblExplore", "3/3");
+
+    MsgChangeCardPieces pieces;
+    pieces.defId = firstLevel.m_iDefID;
+    pieces.owned = 7;
+    pieces.needed = 30;
+    sandbox().messages().push(pieces);
+    wait(0.2f);
+    expect("m_LblFragment", "7/30");
+
+    for (int left = 2; left > 0; --left) {
+        tap("PanelCardFromItem[0]/m_BtnSearch");
+        wait(0.5f);
+        dismissNotices();
+    }
+    tap("PanelCardFromItem[0]/m_BtnGo");
+    EXPECT_TRUE(awaitScreen(ScreenId::Map));
+    EXPECT_FALSE(view.isShowing());
+    EXPECT_EQ(ledToMap, 1);
 }
 
 TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {

@@ -204,6 +204,24 @@ TEST_F(QuestsJourney, ASaleOnCardDrawsChangesTheCashPriceThatTheRecruitScreenSho
     EXPECT_FALSE(isShown(cashMark));
 }
 
+TEST_F(QuestsJourney, ASaleThatRunsOutWhileItsPriceShowsGivesTheFullPriceBackOnTime) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    constexpr int64_t kSaleSeconds = 3;
+    runQuietly(
+        randomEvent({.kind = SandboxRandomEvent::CardDraws, .value = 1, .discount = 70, .seconds = kSaleSeconds}));
+    wait(1);
+    expect("m_Panel1/m_BtnBuy1", "210");
+    // The sale's own end, with nothing more from the server, is heard once and stops the count.
+    wait(kSaleSeconds + 1.5f);
+    expect("m_Panel1/m_BtnBuy1", "300");
+    EXPECT_EQ(HandlerAssistant::getInstance()->getRandomEventType(), ERandomEventType::RANDOM_EVENT_NONE);
+}
+
 TEST_F(QuestsJourney, ASaleOnTheGambleBoardIsChargedAsTheBoardShowsIt) {
     ASSERT_TRUE(launch());
     runQuietly(randomEvent({.kind = SandboxRandomEvent::Gamble, .value = 1, .discount = 70}));

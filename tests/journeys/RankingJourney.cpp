@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "gui/core/IWindow.h"
 #include "hosts/desktop/driver/Driver.h"
 #include "net/local/ServiceMessages.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Giveaways.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -23,6 +25,13 @@ constexpr const char* kFestival = "MsgBoxEventPieceRank";
 
 class RankingJourney : public JourneyTest {
 protected:
+    /// Long enough for an overdue answer to come again through a reconnect.
+    template <class Request>
+    static float awaitedLimit() {
+        const AwaitedRequest* request = AwaitedRequest::find(Request::ID);
+        return request ? 2.0F * static_cast<float>(request->timeLimitSeconds) : 0.0F;
+    }
+
     std::string in(std::string_view box, std::string_view control) const {
         return std::string(box) + "/" + std::string(control);
     }
@@ -89,8 +98,14 @@ TEST_F(RankingJourney, TheFestivalRankingRefreshesOnceAndItsQuestIsClaimed) {
     tap(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim"));
     wait(1);
     EXPECT_TRUE(isShown(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim")));
+    // The claim's answer is lost on the way: the claim is awaited, and a reconnect of the game's own brings it.
+    server().loseAnswerOnce<MsgFestivalMultiReward>();
     tap(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim"));
-    ASSERT_TRUE(await(in(kFestival, "PanelPieceAllServerItem[0]/m_PicDone")));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(
+        driver().await(in(kFestival, "PanelPieceAllServerItem[0]/m_PicDone"), awaitedLimit<MsgFestivalMultiReward>()));
+    EXPECT_THAT(server().received<MsgFestivalMultiReward>(), testing::SizeIs(2));
     EXPECT_FALSE(isShown(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim")));
 }
 
@@ -135,7 +150,16 @@ TEST_F(RankingJourney, ACrossPromotionCodeIsExchangedOnceItIsTyped) {
     const auto cardsBefore = cardsOf101();
     tap(in(kTask, "m_EditBox"));
     driver().type("\b\b\b\b\b\bQUILLFEN");
+    // Its answer is lost on the way: the exchange is awaited, so no second tap can send the code again, and a
+    // reconnect of the game's own brings the answer.
+    server().loseAnswerOnce<MsgZTRewardReq>();
     tap(in(kTask, "m_BtnExchange"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().await("MsgBoxReward", awaitedLimit<MsgZTRewardReq>()));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+    expect("MsgBoxReward", "connected again");
+    tap("MsgBoxReward");
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "accepted");
     tap("MsgBoxReward");

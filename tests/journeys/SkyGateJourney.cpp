@@ -8,6 +8,7 @@
 #include "game/tower/view/ScreenSkyGate.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
@@ -297,6 +298,21 @@ TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
     tap("PanelSkyGateRanking/m_BtnReturn");
     wait(0.5f);
     EXPECT_TRUE(isShown("m_BtnWar"));
+
+    // The back key leaves the ranking as its return button does, for the gates.
+    if (!isShown("m_RankingBtn")) {
+        tap("m_BtnMenu");
+        wait(0.5f);
+    }
+    tap("m_RankingBtn");
+    ASSERT_TRUE(driver().awaitThat("the bracket's ranking",
+                                   [this] { return server().received<MsgZetaTauriRankInfoReq>().size() == 4; }));
+    wait(0.5f);
+    back();
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkyGate);
+    EXPECT_FALSE(isShown("PanelSkyGateRanking"));
+    EXPECT_TRUE(isShown("m_BtnWar"));
 }
 
 TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {
@@ -432,6 +448,28 @@ TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {
     ASSERT_TRUE(awaitIdle());
     for (const std::string& line : LogGuard::lines())
         EXPECT_EQ(line.find("duplicate"), std::string::npos) << line;
+}
+
+// The server starts the climb again when its day turns: the gate view follows the climb that the new day brings,
+// and the war button fights its first gate.
+TEST_F(SkyGateJourney, ANewDayShowsTheClimbFromItsFirstGate) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 1});
+    expect("m_LblPassGate", "3/30 Gates");
+    climb().curGate = 0;
+    HandlerHeartbeat::getInstance()->dispatchEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN);
+    ASSERT_TRUE(driver().awaitThat("the new day's climb", [] { return skyGate().getCurPassedGateId() == 0; }));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(expect("m_LblPassGate", "0/30 Gates"));
+    EXPECT_EQ(panel().getCurrentGateId(), 1);
+    shot("a new day");
+    forceOutcome(sandbox(), true);
+    tap("m_BtnWar");
+    ASSERT_TRUE(driver().awaitThat("the fight's request",
+                                   [this] { return !server().received<MsgZetaTauriFightReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgZetaTauriFightReq>()[0].gateId, 1);
+    playFight();
+    tapNoticesAway();
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 1);
 }
 
 TEST_F(SkyGateJourney, TheButtonBesideTheTriesLeftBuysOne) {

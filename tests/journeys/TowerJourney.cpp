@@ -209,6 +209,19 @@ TEST_F(TowerJourney, FeverShowsItsTimeAndAWinInItEarnsMore) {
     EXPECT_EQ(tower().getScore(), 250 + 180);
 }
 
+// The page follows the season's phases as they pass under it: the doors open at the start and close at the battles'
+// end, on the second.
+TEST_F(TowerJourney, TheFightButtonFollowsTheEndOfTheBattles) {
+    season().battleLasts = SandboxTower::kHour + 12;
+    enterTower();
+    EXPECT_TRUE(isEnabled("m_Panel/m_BtnFight"));
+    ASSERT_TRUE(driver().awaitThat("the battles' end", [this] { return !tower().isBattleEnable(); }, 20));
+    wait(1.2f);
+    EXPECT_TRUE(expect("m_LblAwardCD", "over"));
+    EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
+    shot("battles over");
+}
+
 TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
     enterTower();
     tap("m_BtnRank");

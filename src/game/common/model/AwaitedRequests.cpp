@@ -25,6 +25,7 @@
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
+#include "protocol/messages/Giveaways.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
@@ -270,6 +271,10 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgQueryCollectionReqEx, MsgQueryCollectionResultEx, kLookupSeconds>,
     kAwaits<MsgCardEvoluteReq, MsgCardEvoluteResult, kChangeSeconds>,
     kAwaits<MsgFestivalRankingReq, MsgFestivalRankingResult, kLookupSeconds>,
+    // A festival quest's claim and a cross-promotion code's exchange: a second tap would ask again for what is under
+    // way, and a lost answer would leave the line open for good.
+    kAwaits<MsgFestivalMultiReward, MsgFestivalMultiRewardR, kChangeSeconds>,
+    kAwaits<MsgZTRewardReq, MsgZTRewardRes, kChangeSeconds>,
     kAwaits<MsgQueryCardInheritInfoReq, MsgQueryCardInheritInfoResult, kLookupSeconds>,
     kAwaits<MsgInheritSkillReq, MsgInheritSkillResult, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReqExNew, MsgExchangeCollectionResultEx, kChangeSeconds>,

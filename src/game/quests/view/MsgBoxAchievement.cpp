@@ -238,8 +238,6 @@ PanelAchievementItem* MsgBoxAchievement::rowAt(size_t position) {
 }
 
 void MsgBoxAchievement::updateUi() {
-    // The rebuild shows the confirmed claims, so nothing waits for it any more.
-    m_bRefreshPending = false;
     for (IWindow* child : std::vector(m_List->getChildren()))
         m_List->detachChild(child);
     size_t position = 0;

@@ -120,7 +120,9 @@ private:
     std::unique_ptr<PanelEarnCoin> m_PanelEarnCoin;
     std::vector<std::unique_ptr<PanelAchievementItem>> m_rows;
 
-    /// A confirmed claim waits for the flight to end before the list changes under it.
+    /// A confirmed claim waits for the flight to end before the list changes under it. From the first confirmed claim
+    /// on, every flight's end lays the list out again, so that a claim refused or not yet answered shows its row as
+    /// the list has it rather than leaving a gap.
     bool m_bRefreshPending = false;
     bool m_bClaimAnimating = false;
     Handle<PanelAchievementItem> m_trackedRow;

@@ -297,6 +297,10 @@ void PanelSkyGate::onRoleInfo() {
 
 void PanelSkyGate::onSkyGateInfoUpdate() {
     m_CountLbl->setInt(skyGate().getReliveCount());
+    // A flow applies the climb it asked for itself. Outside one the climb came by itself, as a new day's does, and
+    // the view follows it: the war button fights the gate after the climb's last.
+    if (!isBusy())
+        validateView(false);
 }
 
 void PanelSkyGate::showPanelRanking() {

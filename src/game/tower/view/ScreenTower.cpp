@@ -130,9 +130,6 @@ void PanelTower::updateUi() {
     m_LblGroup->setText(trMarkup("TOWER_MAIN_C_CARD_GROUP", role.getCurrGroupId()));
     m_LblPower->setText(trMarkup("TOWER_MAIN_C_POWER", role.getCurrGroupPower()));
     updateCountDown();
-    const bool canFight = tower().isBattleEnable();
-    m_BtnFight->setEnabled(canFight);
-    m_BtnFight->setTip(canFight ? std::string() : tr("TOWER_MAIN_C_DISABLE_BATTLE"));
     m_LblAddition->setText(trMarkup("TOWER_MAIN_C_ADDITION", role.getCurrGroupAddition() / kHundredths));
     showDeck();
 }
@@ -179,6 +176,10 @@ void PanelTower::updateCountDown() {
     Vector3 position = m_PicBgCD->getPosition();
     position.y = m_LblAwardCD->getPosition().y + m_LblAwardCD->getTextSize().y;
     m_PicBgCD->setPosition(position);
+    // The doors open and close with the battle phase, whose ends no event of their own tells on the second.
+    const bool canFight = tower().isBattleEnable();
+    m_BtnFight->setEnabled(canFight);
+    m_BtnFight->setTip(canFight ? std::string() : tr("TOWER_MAIN_C_DISABLE_BATTLE"));
     const int64_t fever = tower().getLeftFeverTime();
     m_LblFever->setText(fever < 1 ? tr("TOWER_C_FEVER_OVER_CD")
                                   : trMarkup("TOWER_C_FERVER_TIME_CD", leftTime(fever, false)));
