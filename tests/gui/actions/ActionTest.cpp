@@ -105,6 +105,24 @@ TEST_F(Actions, AnIdStopsAllItsActionsAndCanBeReusedAtOnce) {
     EXPECT_EQ(window->getAlpha(), 0.75f);
 }
 
+TEST_F(Actions, ABorrowedActionPlaysFromItsStartWhateverItsState) {
+    ActionPtr owned = act::moveBy(window, {100, 0, 0}, 1);
+    IAction& move = *owned;
+    actions.playFromStart(move);
+    step(0.5f);
+    actions.playFromStart(move);
+    step(0.5f);
+    EXPECT_EQ(x(), 100) << "begun again half way, it moves on from there";
+    // Removed and played again in one frame, as a window's effects that are stopped before one of them starts.
+    actions.removeAction(&move);
+    actions.playFromStart(move);
+    step(0.5f);
+    EXPECT_EQ(x(), 150);
+    step(1, 2);
+    EXPECT_EQ(x(), 200);
+    EXPECT_FALSE(actions.isActionRunningByWindow(window));
+}
+
 TEST_F(Actions, OneRunByAnotherAdvancesInTheSameScaledFrame) {
     act::run(std::make_unique<ActionHangOn>(window, [this] { return act::run(act::moveBy(window, {100, 0, 0}, 1)); }));
     actions.m_fTimeScale = 2;
