@@ -391,6 +391,42 @@ TEST_F(GambleJourney, ThePreviewShowsEveryPoolOfTheBoard) {
     EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
 }
 
+TEST_F(GambleJourney, ABoardThatArrivesDuringASpinWaitsForItsEnd) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    const GambleState& now = activity().getGamble();
+    MsgQueryGambleStateResult pushed;
+    pushed.luckyMax = now.luckyMax;
+    pushed.spinPrice = now.spinPrice;
+    pushed.luckyStep = now.luckyStep;
+    pushed.grandPrizeCardTypeId = now.megaCardType;
+    pushed.prizes = now.boardItems;
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    spin();
+    wait(0.6f);
+    ASSERT_TRUE(gamble.isRunning());
+
+    // The server tells the board while the walk is on its way, and again while its prize plays out: the spin button
+    // stays off, so no second spin can be asked for over this one.
+    server().withNewestSession([&](Session& session) { session.send(pushed); });
+    wait(0.3f);
+    EXPECT_FALSE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSkip"));
+    for (int step = 0; step < 60 && gamble.getSpinState() != State::Idle; ++step)
+        wait(0.1f);
+    server().withNewestSession([&](Session& session) { session.send(pushed); });
+    wait(0.3f);
+    EXPECT_FALSE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+    playOut(14);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    // The whole spin played out, its bonus and the lucky board after it.
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
+    EXPECT_TRUE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+}
+
 TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
