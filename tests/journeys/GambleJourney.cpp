@@ -427,6 +427,19 @@ TEST_F(GambleJourney, ABoardThatArrivesDuringASpinWaitsForItsEnd) {
     EXPECT_TRUE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
 }
 
+TEST_F(GambleJourney, ACellLitAgainWhileItsHighlightFadesStaysLit) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    // A bonus walk comes round to the cell it just landed on while that cell's highlight still fades out.
+    GambleButton& cell = *gamble.getCell(2);
+    cell.showPicBingo();
+    cell.hidePicBingo(true);
+    wait(0.2f);
+    cell.showPicBingo();
+    wait(0.6f);
+    EXPECT_TRUE(cell.isBingoShown());
+}
+
 TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
