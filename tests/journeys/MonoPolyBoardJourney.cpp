@@ -1052,5 +1052,26 @@ TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
     EXPECT_EQ(server().received<MsgRichmanRoundRollReq>().back().operation, MonoPolyProp::kTripleDice);
 }
 
+// The back key leaves the board while its turn still plays: nothing of that turn is shown over the lobby, no fight
+// starts from it, and the board entered again plays on from the server's state.
+TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTheLobby) {
+    enterBoard();
+    constexpr int16_t kMonster = 4;
+    forceOutcome(sandbox(), false);
+    throwFrom(kMonster - 1, 1);
+    ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    wait(8);
+    EXPECT_EQ(screen(), ScreenId::MonoPolyLobby) << "no fight is started from the lobby";
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult")) << "no settlement over the lobby";
+
+    play();
+    dismissNotices();
+    tap(kRoll);
+    ASSERT_TRUE(driver().awaitThat("the next turn under way", [this] { return activity().getMonoPolyState() != 0; }));
+    ASSERT_TRUE(awaitIdle());
+}
+
 } // namespace
 } // namespace qf

@@ -192,6 +192,7 @@ void PanelMonoPoly::onPostEnterScreen() {
 void PanelMonoPoly::onPostExitScreen() {
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelMonoPoly::onTipTimeOut);
     m_PanelRoundTip->setVisible(false);
+    leaveTurn();
 }
 
 bool PanelMonoPoly::onKeyPressed(KEY_CODE key) {

@@ -103,6 +103,8 @@ private:
     bool showEvent();
     bool isConsistent(const RICHMAN_ACTION_EVENT& event) const;
     void finishRun();
+    /// Once the board has been left, the showing under way is given up, and what would have resumed it is ignored.
+    void leaveTurn();
     bool openOption(const MonoPolyConfig::MonoPolyBlock_Cfg& cell);
     bool showCellChange();
     bool showFightSettlement();
