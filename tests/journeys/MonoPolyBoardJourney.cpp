@@ -3,6 +3,7 @@
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
@@ -1071,6 +1072,27 @@ TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTh
     tap(kRoll);
     ASSERT_TRUE(driver().awaitThat("the next turn under way", [this] { return activity().getMonoPolyState() != 0; }));
     ASSERT_TRUE(awaitIdle());
+}
+
+// A restart while the deck editor that the roll opened stands: the board of the next session plays as any other.
+TEST_F(MonoPolyBoardJourney, ARestartFromTheDeckEditorThatTheRollOpenedLeavesTheNextBoardPlaying) {
+    enterBoard();
+    const int32_t hero = vault().deckHero;
+    const std::vector<int16_t> cards = vault().deckCards;
+    vault().deckHero = 0;
+    vault().deckCards.clear();
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(driver().awaitThat("the deck gone", [this] { return activity().getMonoPoly().groupCards.empty(); }));
+    tap(kRoll);
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+
+    vault().deckHero = hero;
+    vault().deckCards = cards;
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    enterBoardFromTheLobby();
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
 }
 
 } // namespace

@@ -195,6 +195,17 @@ void PanelMonoPoly::onPostExitScreen() {
     leaveTurn();
 }
 
+void PanelMonoPoly::reset() {
+    m_awaited.clear();
+    m_pausedBoxes = {};
+    m_bEventPlaying = 0;
+    m_curEvent = {};
+    m_isEditingDeck = false;
+    m_isDecisionOffered = false;
+    m_isBoardReread = false;
+    m_ePropOption = kNoOption;
+}
+
 bool PanelMonoPoly::onKeyPressed(KEY_CODE key) {
     return key == KEY_CODE::Back;
 }

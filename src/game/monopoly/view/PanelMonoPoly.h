@@ -52,6 +52,8 @@ public:
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
+    /// A restart forgets the turn under way, the deck editor opened for a roll and the choice offered.
+    void reset() override;
 
     /// How many dice a throw of that value shows: one per decimal digit, the ones first.
     static size_t diceShown(int32_t value);
