@@ -1095,5 +1095,28 @@ TEST_F(MonoPolyBoardJourney, ARestartFromTheDeckEditorThatTheRollOpenedLeavesThe
     ASSERT_TRUE(driver().await(kOccupy, 20));
 }
 
+// While the god-building asks for a house, an own house already at its top level is not one it offers: a tap on it
+// neither gives the chance up nor opens a box, and the house offered is still raised.
+TEST_F(MonoPolyBoardJourney, TheGodBuildingPassesOverATapOnAHouseAtItsTopLevel) {
+    enterBoard();
+    constexpr int16_t kFork = 8;
+    constexpr int16_t kOwnHouse = 2;
+    constexpr int16_t kTopHouse = 3;
+    constexpr int32_t kTopLevel = 5;
+    vault().owned[kOwnHouse] = {1, 1};
+    vault().owned[kTopHouse] = {1, kTopLevel};
+    throwFrom(kFork, 2);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    tapCell(kTopHouse);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
+    EXPECT_THAT(decisionsSent(), testing::IsEmpty()) << "the chance is not given up";
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    tap(kOccupy);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
+}
+
 } // namespace
 } // namespace qf

@@ -26,6 +26,8 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 
+#include <algorithm>
+
 namespace qf {
 
 namespace {
@@ -413,6 +415,10 @@ void PanelMonoPoly::onBlockClicked(int32_t cell) {
         const MonoPolyConfig::MonoPolyBlock_Cfg* current = map.findCell(map.currCell);
         if (!current || map.userStatus != 1 || current->cellType != kGodBuilding || !tapped ||
             tapped->cellType != kPlot || tapped->ownerUser != kOwnMonoPolyUser)
+            return;
+        // A house at its top level is not offered: its box would only give the god-building's raise up.
+        const Targets offered = targetsOf(MonoPolyOption::kHouseUp, map, activity().getMonoPoly().monoPolyFloor);
+        if (std::ranges::find(offered.cells, cell) == offered.cells.end())
             return;
         m_bEventPlaying = 0;
         startPropOption(kNoOption);
