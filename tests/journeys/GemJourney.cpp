@@ -16,6 +16,7 @@
 #include "sandbox/server/answers/SandboxGems.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace qf {
@@ -216,6 +217,26 @@ TEST_F(GemJourney, TenGemsAreDrawnWithHonour) {
     expect("m_LbAssets", "2,400");
     tap("m_BtnBackpack");
     ASSERT_TRUE(awaitScreen(ScreenId::GemBackpack));
+}
+
+TEST_F(GemJourney, ASkippedRevealEndsAsTheWholeShowWould) {
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    tap("m_BtnCostHonor");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemDraw));
+    wait(0.5F);
+    tap("m_BtnBuyTen");
+    await("m_BtnSkip");
+    wait(0.3F);
+    tap("m_BtnSkip");
+    // Long enough for any sprite that the skip left running to have played out.
+    wait(3);
+    EXPECT_FALSE(isShown("m_SptDraw"));
+    IWindow* beams = driver().find("m_PanelEffectLight");
+    ASSERT_NE(beams, nullptr);
+    EXPECT_TRUE(std::ranges::none_of(beams->getChildren(), &IWindow::isVisible));
+    EXPECT_TRUE(isShown("m_PanelGemList/ButtonGemDraw[9]"));
+    // Ten draws of 100 honour each.
+    expect("m_LbAssets", "2,400");
 }
 
 TEST_F(GemJourney, GemChipsAreExchangedForAGem) {

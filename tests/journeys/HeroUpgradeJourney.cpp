@@ -65,6 +65,19 @@ TEST_F(HeroUpgradeJourney, UniversalPiecesMakeUpWhatTheHeroLacks) {
     shot("upgraded");
 }
 
+// The effects of an upgrade play for a few seconds with the upgrade button still live: a tap among them that would
+// spend universal pieces asks first, as any other does.
+TEST_F(HeroUpgradeJourney, ATapWhileTheEffectsPlayStillAsksForTheUniversalPieces) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    ASSERT_TRUE(pickHero("m_PanelCard/m_BtnHelp", kWarlord));
+    sandbox().messages().push(MsgHeroSkillStrengthRes{});
+    wait(0.2f);
+    tap("m_PanelSkill/m_BtnOk");
+    EXPECT_TRUE(expect("MsgBoxCommon", "150 universal 5"));
+    EXPECT_TRUE(sandbox().messages().received<MsgHeroSkillStrengthReq>().empty());
+}
+
 TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
     player().balances[money_type::Honor] = 150;
     ASSERT_TRUE(launch());

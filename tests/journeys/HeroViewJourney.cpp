@@ -6,6 +6,7 @@
 #include "protocol/messages/Heroes.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -102,6 +103,45 @@ TEST_F(HeroViewJourney, AwakensAHeroOnlyWithEnoughPieces) {
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
     expect("PanelHeroAwakeSkillItem", "300 more health");
     expect("m_LblAwakeExp", "10/40");
+}
+
+// Pieces enough for two steps: the awaken button waits for the first step's show, so that the gains of that step
+// are told before the next one starts.
+TEST_F(HeroViewJourney, TheFirstOfTwoAwakeningsTellsItsGainsBeforeTheNextCanStart) {
+    constexpr int kPiecesOfHero2 = 201; // Held under the definition of its first level.
+    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+    holdPieces(playerOf(sandbox()), PieceStockKind::Hero, kPiecesOfHero2, 60);
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    tap("m_BtnAwake");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("m_AwakenPic/m_AwakenLevel");
+    expect("m_LblAwakeExp", "40/40");
+    EXPECT_FALSE(driver().find("m_BtnAwake")->isEnabled()) << "while the first step shows";
+    shot("next step waits");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "Prayer 1");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    expect("MsgBoxReward", "300 more health");
+    EXPECT_TRUE(driver().find("m_BtnAwake")->isEnabled()) << "and then the next";
+}
+
+// An awakening answered late, for a hero that the player has left, does not take over the view of the next one.
+TEST_F(HeroViewJourney, AnotherHerosAwakeningLeavesThePageOnShow) {
+    ASSERT_TRUE(launch());
+    openOwn(1);
+    wait(0.1f);
+    MsgHeroAwakeRes awakened;
+    awakened.heroId = 2;
+    awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
+    sandbox().messages().push(awakened);
+    wait(0.3f);
+    EXPECT_EQ(ownHero(2).getAwakeLevel(), awakened.awakenLevel);
+    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHeroSkill"));
+    EXPECT_FALSE(isShown("MsgBoxHeroView/m_PanelAwake"));
 }
 
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {

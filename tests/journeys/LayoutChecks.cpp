@@ -2,7 +2,9 @@
 
 #include "base/StringBuilder.h"
 #include "game/common/view/PictureMarking.h"
+#include "game/lobby/view/ButtonLobbyEntry.h"
 #include "game/tutorial/view/PanelTutorial.h"
+#include "gui/animation/FlashSprite.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteData.h"
@@ -963,7 +965,127 @@ Image drawnWithoutLetters(const std::vector<Drawn>& texts, const std::function<I
     return bare;
 }
 
+/// How far inside its window an entry's icon or name is judged: its rim may meet what lies beside it.
+constexpr float kPartInset = 3;
+/// The share of an icon's or a name's pixels that another control may change, as its glow's faint rim does.
+constexpr double kSeenShare = 0.02;
+
+/// The visible windows of that class in the tree, at or below the window.
+template <class T>
+void collectShown(IWindow& window, std::vector<T*>& found) {
+    if (!window.isVisible())
+        return;
+    if (auto* typed = dynamic_cast<T*>(&window))
+        found.push_back(typed);
+    for (IWindow* child : window.getChildren())
+        collectShown(*child, found);
+}
+
+/// An effect or an animated figure, which plays over what it will, or a newly opened function's pointer, whose ring
+/// `findTextsInARing` judges.
+bool isPlayed(const IWindow& window) {
+    return isEffect(window) || dynamic_cast<const FlashSprite*>(&window) || isPointer(window);
+}
+
+/// Whether a pixel shows another colour in the other picture, by more than a faint glow's light.
+bool isSeenToDiffer(Rgba one, Rgba other) {
+    constexpr int kFaintest = 32;
+    const auto apart = [](uint8_t a, uint8_t b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); };
+    return std::max({apart(one.r, other.r), apart(one.g, other.g), apart(one.b, other.b)}) > kFaintest;
+}
+
+/// The share of the pixels of the boxes that two pictures of the screen show differently.
+double differingShare(const Image& one, const Image& other, const std::vector<text_contrast::PixelBox>& boxes) {
+    const PixelSize size = one.size();
+    long differing = 0;
+    long all = 0;
+    for (const text_contrast::PixelBox& box : boxes) {
+        const int right = std::min(box.right, static_cast<int>(size.width));
+        const int bottom = std::min(box.bottom, static_cast<int>(size.height));
+        for (int y = std::max(box.top, 0); y < bottom; ++y) {
+            for (int x = std::max(box.left, 0); x < right; ++x) {
+                differing += isSeenToDiffer(one.pixel(x, y), other.pixel(x, y)) ? 1 : 0;
+                ++all;
+            }
+        }
+    }
+    return all == 0 ? 0 : static_cast<double>(differing) / static_cast<double>(all);
+}
+
+/// Where a part of an entry is read: a name's letters, an icon's box.
+std::vector<text_contrast::PixelBox> readAt(IWindow& part) {
+    const Rect shown = windowRect(part);
+    if (auto* label = dynamic_cast<RichLabel*>(&part)) {
+        std::vector<text_contrast::PixelBox> cells;
+        for (LetterRun& run : lettersOf(*label, shown))
+            std::ranges::move(run.cells, std::back_inserter(cells));
+        return cells;
+    }
+    return {toPixels(shown.inset(kPartInset))};
+}
+
+/// An entry's icon and name, where a player reads what it opens.
+std::vector<IWindow*> partsOf(ButtonLobbyEntry& entry) {
+    std::vector<IWindow*> parts;
+    for (const char* id : {"m_PicIcon", "m_LblName"}) {
+        if (IWindow* part = entry.find<IWindow>(id); part && part->isVisible())
+            parts.push_back(part);
+    }
+    return parts;
+}
+
 } // namespace
+
+std::vector<std::string> findEntriesOverArt(const std::function<Image()>& draw) {
+    UiSystem& ui = *UiSystem::getInstance();
+    IWindow* screen = ui.getCurrentScreen();
+    if (!screen || ui.isModalWindowShowing())
+        return {};
+    std::vector<ButtonLobbyEntry*> entries;
+    collectShown(*screen, entries);
+    if (entries.empty())
+        return {};
+    std::vector<Button*> controls;
+    collectShown(*screen, controls);
+    std::vector<IWindow*> windows;
+    collectShown(*screen, windows);
+    std::vector<IWindow*> effects;
+    std::ranges::copy_if(windows, std::back_inserter(effects), [](const IWindow* window) { return isPlayed(*window); });
+    for (IWindow* effect : effects)
+        effect->setVisible(false);
+
+    const Image shown = draw();
+    std::vector<std::string> found;
+    for (Button* control : controls) {
+        const Rect drawn = windowRect(*control);
+        std::vector<IWindow*> met;
+        for (ButtonLobbyEntry* entry : entries) {
+            if (entry == control || entry->contains(control) || control->contains(entry))
+                continue;
+            for (IWindow* part : partsOf(*entry)) {
+                if (!windowRect(*part).inset(kPartInset).intersect(drawn).isEmpty())
+                    met.push_back(part);
+            }
+        }
+        if (met.empty())
+            continue;
+        // Drawn clear rather than hidden, so that no row closes up over its place.
+        const float alpha = control->getAlpha();
+        control->setAlpha(0);
+        const Image without = draw();
+        control->setAlpha(alpha);
+        for (IWindow* part : met) {
+            if (differingShare(shown, without, readAt(*part)) > kSeenShare)
+                found.push_back(part->getShownText().empty()
+                                    ? formatText("#0 shows over #1", pathOf(*part), pathOf(*control))
+                                    : formatText("#0 (\"#1\") shows over #2", pathOf(*part), part->getShownText(),
+                                                 pathOf(*control)));
+        }
+    }
+    for (IWindow* effect : effects)
+        effect->setVisible(true);
+    return withoutKnownFaults(std::move(found));
+}
 
 std::vector<std::string> findCutControls(IWindow& layer) {
     std::vector<std::string> cut;

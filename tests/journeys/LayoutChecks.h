@@ -62,6 +62,11 @@ std::vector<std::string> findAll();
 /// the screens that it names.
 std::vector<std::string> findAllSmallFigures();
 
+/// An icon or a name of one of the lobby's entries that shows over the picture of another control of the screen,
+/// such as the art of a landmark, or another entry's icon or name. It is seen in pictures of the screen that `draw`
+/// takes: one as it is, and one without that control, both without their effects, which play over what they will.
+std::vector<std::string> findEntriesOverArt(const std::function<Image()>& draw);
+
 /// A text of the top one of those layers whose letters stand out from what lies behind them, or from their outline, by
 /// a contrast ratio below 3:1, WCAG 2's level for large text. It is measured in pictures of the screen that `draw`
 /// takes: one as it is, and one with the texts' letters left out. An inactive control's grey caption is not judged.

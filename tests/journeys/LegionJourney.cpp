@@ -374,6 +374,78 @@ TEST_F(LegionJourney, AMemberWhoseLeavingIsRefusedOnceLeavesAndTheScreenGoesOnce
     EXPECT_EQ(HandlerRole::getInstance()->getGuildId(), 0);
 }
 
+TEST_F(LegionJourney, ADismissalClosesTheGuildsBoxesWithItsScreenAndTellsThePlayer) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("PanelLegionMemberItem[0]/m_LblName"));
+    wait(0.5f);
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_EBNotice"));
+    tap("MsgBoxLegionEdit/m_BtnEditBanner");
+    ASSERT_TRUE(await("MsgBoxLegionFlag/m_BtnClose"));
+
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+    // The boxes acted for a guild that is no longer the player's, and stood over the lobby under the notice.
+    EXPECT_FALSE(isShown("MsgBoxLegionFlag"));
+    EXPECT_FALSE(isShown("MsgBoxLegionEdit"));
+    shot("dismissed");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing());
+}
+
+TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTheBackKeyWasPressed) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnCreate"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "Dragonfire"));
+    server().loseAnswerOnce<MsgCreateGuildReq>();
+    tap("MsgBoxLegionCreate/m_BtnCreate");
+    wait(0.5f);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionCreate"));
+    bool entered = false;
+    for (int second = 0; second < 45 && !entered; ++second) {
+        wait(1);
+        entered = ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionMgr;
+    }
+    // The box that the back key closed still hears the answer: the guild that was paid for is shown, and told of.
+    ASSERT_TRUE(entered);
+    await("MsgBoxReward/m_LblNormal");
+    expect("MsgBoxReward/m_LblNormal", "founded");
+    dismissNotices();
+    EXPECT_EQ(std::ranges::count(ScreenMgr::getInstance()->getStack(), ScreenId::LegionPortal), 0);
+    EXPECT_EQ(server().received<MsgCreateGuildReq>().size(), 1U);
+}
+
+TEST_F(LegionJourney, ADismissalWhileAGuildDungeonIsOpenLeadsBackToTheLobby) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("PanelLegionMemberItem[0]/m_LblName"));
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
+    wait(1);
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    awaitGone("MsgBoxCombatLoading");
+
+    // The guild's screen under the dungeon hears it, and the player is told at once.
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(0.5f);
+    EXPECT_EQ(std::ranges::count(ScreenMgr::getInstance()->getStack(), ScreenId::LegionMgr), 0);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
 TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));

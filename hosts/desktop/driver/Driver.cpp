@@ -4,6 +4,7 @@
 #include "base/Localization.h"
 #include "base/Log.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/style/StyleMgr.h"
 #include "hosts/desktop/driver/Monkey.h"
@@ -219,9 +220,20 @@ bool Driver::press(std::string_view path) {
         logError("driver: %.*s is disabled", QF_SV(path));
         return false;
     }
-    // As a player would, it waits until the screen or box that it sees arriving has shown.
-    for (int frame = 0; frame < kMostFramesArriving && UiSystem::getInstance()->isInputHeld(); ++frame)
+    // As a player would, it waits until the screen or box that it sees arriving has shown, and has come in.
+    UiSystem& ui = *UiSystem::getInstance();
+    for (int frame = 0; frame < kMostFramesArriving && (ui.isInputHeld() || ui.isScreenChanging()); ++frame)
         runFrame();
+    // A spinner that a screen puts up for its request as it enters stands over it until the answer comes; a player
+    // waits for it to go. Another box stays, and the finger cannot reach the window.
+    const auto isCovered = [&] {
+        return ui.isModalWindowShowing() && !ui.getModalScreen()->contains(window) && !findReachablePoint(*window);
+    };
+    for (int frame = framesIn(kCoveredSeconds); frame > 0 && isCovered(); --frame) {
+        if (!m_beforeFrame)
+            std::this_thread::sleep_for(kAwaitPause);
+        runFrame();
+    }
     if (const std::optional<Vector3> point = findReachablePoint(*window)) {
         pressAt(*point);
         return true;

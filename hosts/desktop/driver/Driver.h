@@ -24,6 +24,8 @@ public:
     static constexpr float kDragSeconds = 0.3f;
     /// Longer than a screen or box is held back for its pictures.
     static constexpr int kMostFramesArriving = 40;
+    /// How long a player waits out a box that stands over what they aim at, such as the spinner of an awaited answer.
+    static constexpr float kCoveredSeconds = 2;
 
     /// Make it before the application starts, so that it hears of everything that is missing.
     explicit Driver(ManualClock& clock);

@@ -664,6 +664,18 @@ void makeChiefAgain(Sandbox& sandbox) {
     });
 }
 
+void dismissFromGuild(Sandbox& sandbox) {
+    sandbox.messages().withNewestSession([&sandbox](Session& session) {
+        LegionWorld& world = legionOf(sandbox);
+        SandboxPlayer& player = playerOf(sandbox);
+        Guild* guild = guildOf(world, player);
+        if (!guild)
+            return;
+        std::erase_if(guild->members, [&](const Member& member) { return member.id == player.profile.playerId; });
+        pushMembership(session, player, nullptr, 0);
+    });
+}
+
 void answerLegion(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     LegionWorld& world = legionOf(sandbox);

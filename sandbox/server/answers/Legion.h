@@ -77,6 +77,9 @@ LegionWorld::Guild* guildOfPlayer(LegionWorld& world, const SandboxPlayer& playe
 /// step down to members. Nothing changes for a player who leads already or has no guild.
 void makeChiefAgain(Sandbox& sandbox);
 
+/// The current player is dismissed from his guild by its officers, and told so. Nothing changes without a guild.
+void dismissFromGuild(Sandbox& sandbox);
+
 /// The current player takes up a guild's invitation: 1 when he joins, else the reason of
 /// MsgAcceptMailInviteRes::Result.
 int32_t acceptGuildInvitation(Sandbox& sandbox, Session& session, int64_t guildId);

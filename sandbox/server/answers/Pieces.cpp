@@ -177,6 +177,10 @@ int32_t countPieces(SandboxPlayer& player, PieceStockKind kind, int32_t defId) {
     return player.state<OwnedPieces>().counts[kind][defId];
 }
 
+void holdPieces(SandboxPlayer& player, PieceStockKind kind, int32_t defId, int32_t count) {
+    player.state<OwnedPieces>().counts[kind][defId] = count;
+}
+
 void holdArtifactPieces(SandboxPlayer& player, int32_t defId, int32_t count) {
     player.state<OwnedPieces>().artifacts[defId] = count;
 }

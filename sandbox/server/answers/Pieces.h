@@ -19,6 +19,8 @@ bool takeArtifactPieces(Session& session, SandboxPlayer& player, int32_t defId, 
 /// False, taking nothing, for fewer than one or when the player holds fewer.
 bool takeCardPieces(Session& session, SandboxPlayer& player, int32_t defId, int32_t count);
 
+/// Sets the pieces of a card or hero that the player holds, as a test wants them before the player enters.
+void holdPieces(SandboxPlayer& player, PieceStockKind kind, int32_t defId, int32_t count);
 /// Sets the pieces of an artifact that the player holds, as a test wants them before the player enters.
 void holdArtifactPieces(SandboxPlayer& player, int32_t defId, int32_t count);
 /// What a whole artifact costs in pieces.

@@ -46,12 +46,30 @@ bool ActionMgr::runAction(ActionRef action) {
     const auto isSame = [wanted = action.get()](const Entry& entry) { return entry.action.get() == wanted; };
     if (!action || std::ranges::any_of(m_entries, isSame))
         return false;
-    action->setRun(++m_runs);
-    if (const ActionId id = action->getId(); id != kNoAction)
-        m_latestRuns[id] = m_runs;
+    stamp(*action.get());
     action->start();
     m_entries.push_back({std::move(action)});
     return true;
+}
+
+void ActionMgr::playFromStart(IAction& action) {
+    const auto entry = std::ranges::find(m_entries, &action, [](const Entry& each) { return each.action.get(); });
+    if (entry == m_entries.end()) {
+        runAction(action);
+        return;
+    }
+    if (entry->finished) {
+        // Removed or ended since the last update: it runs again in its place, as a run of its own.
+        entry->finished = false;
+        stamp(action);
+    }
+    action.restart();
+}
+
+void ActionMgr::stamp(IAction& action) {
+    action.setRun(++m_runs);
+    if (const ActionId id = action.getId(); id != kNoAction)
+        m_latestRuns[id] = m_runs;
 }
 
 bool ActionMgr::isLatest(const ActionEvent& event) const {

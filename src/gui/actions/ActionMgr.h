@@ -24,6 +24,9 @@ public:
 
     /// Starts the action. False for null, and for one that is still in the list.
     bool runAction(ActionRef action);
+    /// Plays a borrowed action from its start, whether it has never run, still runs, or was removed or ended since
+    /// the last update and still waits in the list to be dropped.
+    void playFromStart(IAction& action);
     /// Runs the action file that the window's layout names, or the given one. Returns the action's id, a fresh one
     /// unless one is given, or kNoAction if there is nothing to run.
     ActionId runWindowAction(IWindow* window, ActionId id = kNoAction);
@@ -59,6 +62,8 @@ private:
     ActionMgr() = default;
 
     ActionId runLoaded(ActionPtr action);
+    /// Marks a new run of the action, which isLatest tells from its earlier ones.
+    void stamp(IAction& action);
     void dropFinished();
     template <class Predicate>
     bool abortIf(Predicate matches);

@@ -13,6 +13,12 @@ Screen::Screen() : m_deviceSize(CoordinateUtil::getDeviceSizeInDesignSpace()), m
     // Entry and exit are heard at the next update: a screen that is left in the frame it was entered hears of its
     // entry after it has been left, and what it subscribes to then must end too.
     registerEvent(WindowEvent::PRE_EXIT_SCREEN, this, &Screen::onExitHeard);
+    // Registered first, so heard first: the listeners after it hear the same event in the same update.
+    registerEvent(WindowEvent::POST_ENTER_SCREEN, this, &Screen::onEntryHeard);
+}
+
+void Screen::onEntryHeard() {
+    m_entering = false;
 }
 
 void Screen::onExitHeard() {
@@ -26,6 +32,7 @@ void Screen::startEnter(std::string_view action, const DynamicAttribute& argumen
     resetAnimation();
     placePinned();
     dispatchEvent(WindowEvent::PRE_ENTER_SCREEN);
+    m_entering = true;
     playTransition(action, &Screen::onEnterAnimEnd);
 }
 
@@ -78,9 +85,11 @@ bool Screen::isAnimate() const {
 }
 
 void Screen::resetAnimation() {
-    // A transition cut short never ends.
-    if (ActionMgr::getInstance()->removeActionById(m_transitionId))
+    // A transition cut short never ends, so no end of an entry is to be heard.
+    if (ActionMgr::getInstance()->removeActionById(m_transitionId)) {
         m_transitionEnd = nullptr;
+        m_entering = false;
+    }
     setScale(UiMath::VEC3_ONE);
     setColorScale(UiMath::VEC4_ONE);
     CoordinateUtil::centerWindow(this);

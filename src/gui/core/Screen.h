@@ -20,6 +20,9 @@ public:
     void startExit(std::string_view action);
     /// Whether the enter or exit action is still running.
     bool isAnimate() const;
+    /// Whether it was entered and those who listen have not heard the end of its entry yet: until they have, it is
+    /// not ready for a touch, which what they do then (a spinner, rows built anew) would take away.
+    bool isEntering() const { return m_entering; }
     /// Stops that action and undoes what it did to the screen. An action cut short raises no end.
     void resetAnimation();
     /// Stops that action as `resetAnimation` does, and raises the event of its end, as if it had played out.
@@ -39,12 +42,14 @@ private:
     void onTransitionStopped(const ActionEvent& event);
     void endPlayedTransition();
     void onExitHeard();
+    void onEntryHeard();
 
     DynamicAttribute m_arguments;
     Vector3 m_deviceSize;
     ActionId m_transitionId;
     /// What the transition under way calls when it ends; null once it has.
     void (Screen::*m_transitionEnd)() = nullptr;
+    bool m_entering = false;
 };
 
 } // namespace qf

@@ -43,6 +43,9 @@ RichmanUserInfo player(int64_t id, int16_t cell, int32_t gold = 1000, int16_t co
 /// 19 and 20 (a god building) to 10; its layout has a cell window for each of the 20.
 class PanelMonoPolyMapTest : public GuiTest {
 protected:
+    /// As wide as the design area, and as high as the board screen's view of the board.
+    static constexpr Vector3 kView{960, 456, 0};
+
     PanelMonoPolyMapTest() {
         UiParser& reader = *UiParser::getInstance();
         reader.addParser<PictureParserTemplate<MonoPolyBlock>>();
@@ -66,7 +69,7 @@ protected:
         map.bossHp = 1000;
 
         board = screen().createChild<PanelMonoPolyMap>();
-        board->setPortal({}, {960, 640, 0});
+        board->setPortal({}, kView);
         EXPECT_TRUE(board->loadMap(map, token.get()));
         board->registerEvent(PanelMonoPolyMapEvent::MOVMENT_STEP, &screen(),
                              [this](PanelMonoPolyMapEvent& event) { steps.push_back(event.blockIndex); });
@@ -128,7 +131,7 @@ TEST_F(PanelMonoPolyMapTest, ALoadRegistersTheBoardsCellsAndPutsEachTokenAboveIt
 
     // The view is on the own token, within the board.
     const Vector3 own = tokenOf(1).getPosition();
-    EXPECT_EQ(board->getScrollPosition().x, std::clamp(own.x - 480, 0.0f, board->getContentSize().x - 960));
+    EXPECT_EQ(board->getScrollPosition().x, std::clamp(own.x - kView.x / 2, 0.0f, board->getContentSize().x - kView.x));
 
     // The same board again: the layout stays, the cells and tokens are made anew.
     MonoPolyBlock* before = &cell(3);
@@ -419,15 +422,27 @@ TEST_F(PanelMonoPolyMapTest, TheViewCentresOnACellWithinTheBoard) {
     board->updateScrollPosByBlock(16, 0);
     EXPECT_EQ(board->getScrollPosition(), Vector3{}) << "the top left corner";
     board->updateScrollPosByBlock(7, 0);
-    const Vector3 end = board->getContentSize() - Vector3{960, 640, 0};
+    const Vector3 end = board->getContentSize() - kView;
     EXPECT_EQ(board->getScrollPosition().x, end.x);
     EXPECT_EQ(board->getScrollPosition().y, end.y);
 
+    // Wherever the view follows a token, the boss in the board's middle and its health show whole from top to bottom.
+    for (const auto& [index, shown] : record().cells) {
+        board->updateScrollPosByBlock(index, 0);
+        const float top = board->getScrollPosition().y;
+        for (const char* part : {"m_SpriteBoss", "m_BtnProgress"}) {
+            const IWindow* window = board->find<IWindow>(part);
+            ASSERT_NE(window, nullptr);
+            EXPECT_GE(window->getPosition().y, top) << part << " at cell " << index;
+            EXPECT_LE(window->getPosition().y + window->getHeight(), top + kView.y) << part << " at cell " << index;
+        }
+    }
+
     // A board smaller than its view scrolls to content minus view, below zero.
-    board->setContentSize(800, 500);
+    board->setContentSize(800, 400);
     board->updateScrollPosByBlock(16, 0);
     EXPECT_EQ(board->getScrollPosition().x, -160);
-    EXPECT_EQ(board->getScrollPosition().y, -140);
+    EXPECT_EQ(board->getScrollPosition().y, -56);
 }
 
 TEST_F(PanelMonoPolyMapTest, APlayersRowShowsGoldOrBrokeAndTheirFrame) {

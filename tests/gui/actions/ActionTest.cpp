@@ -4,6 +4,7 @@
 #include "gui/actions/ActionLerp.h"
 #include "gui/actions/Actions.h"
 #include "gui/actions/AnimationDataMgr.h"
+#include "gui/controls/Button.h"
 #include "gui/core/Panel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -102,6 +103,24 @@ TEST_F(Actions, AnIdStopsAllItsActionsAndCanBeReusedAtOnce) {
     step(0.25f);
     EXPECT_EQ(x(), 25);
     EXPECT_EQ(window->getAlpha(), 0.75f);
+}
+
+TEST_F(Actions, ABorrowedActionPlaysFromItsStartWhateverItsState) {
+    ActionPtr owned = act::moveBy(window, {100, 0, 0}, 1);
+    IAction& move = *owned;
+    actions.playFromStart(move);
+    step(0.5f);
+    actions.playFromStart(move);
+    step(0.5f);
+    EXPECT_EQ(x(), 100) << "begun again half way, it moves on from there";
+    // Removed and played again in one frame, as a window's effects that are stopped before one of them starts.
+    actions.removeAction(&move);
+    actions.playFromStart(move);
+    step(0.5f);
+    EXPECT_EQ(x(), 150);
+    step(1, 2);
+    EXPECT_EQ(x(), 200);
+    EXPECT_FALSE(actions.isActionRunningByWindow(window));
 }
 
 TEST_F(Actions, OneRunByAnotherAdvancesInTheSameScaledFrame) {
@@ -317,6 +336,23 @@ TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     step(0.25f, 3);
     EXPECT_FALSE(ui.isScreenChanging());
     EXPECT_THAT(heard, ElementsAre("entered"));
+}
+
+TEST_F(Actions, AScreenTakesItsFirstTouchOnlyOnceItsEntryHasBeenHeard) {
+    // What the entry's listeners do, such as a spinner going up for the screen's request, takes the touch that has
+    // begun; so no touch begins before they have done it.
+    disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="0.2"/>)");
+    Screen next;
+    auto* button = next.createChild<Button>();
+    button->setSize({100, 100, 0});
+    next.registerEvent(WindowEvent::POST_ENTER_SCREEN, window, [this] { heard.emplace_back("entered"); });
+    ui.setCurrentScreen(&next, "fade");
+    constexpr float kFrame = 1.0f / 60;
+    for (int frame = 0; frame < 60 && !ui.findTouchTarget({5, 5, 0}); ++frame)
+        step(kFrame);
+    EXPECT_EQ(ui.findTouchTarget({5, 5, 0}), button);
+    EXPECT_THAT(heard, ElementsAre("entered"));
+    EXPECT_FALSE(next.isEntering());
 }
 
 TEST_F(Actions, AScreenLeftBeforeTheEndOfItsEntryIsHeardHearsBothEndsInTurn) {

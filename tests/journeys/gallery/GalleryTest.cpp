@@ -84,6 +84,8 @@ TEST_P(GalleryTest, EveryScreenAndBoxOpensWithNothingMissing) {
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty()) << "a layout that does not fit the shape";
         EXPECT_THAT(layout_checks::findFaintTexts([this] { return driver().frame(); }), testing::IsEmpty())
             << "a text that is hard to read";
+        EXPECT_THAT(layout_checks::findEntriesOverArt([this] { return driver().frame(); }), testing::IsEmpty())
+            << "an entry of the lobby over another's picture";
         if (keepsFiguresReadable(name))
             EXPECT_THAT(layout_checks::findAllSmallFigures(), testing::IsEmpty()) << "a figure too small to read";
         driver().shot(formatText(QF_GALLERY_DIR "/#0/#1.png", shape.name, name));

@@ -29,10 +29,11 @@ int gemOf(int defId) {
     return 0;
 }
 
+/// Chosen before the page opens, as the pickers and the detail views choose, so that its list is the board's.
 void openBackpackOn(JourneyTest& game, Kind kind, int id) {
-    game.open(ScreenId::GemBackpack);
-    game.await("m_ListGems");
     gems().nofitySelectCard({kind, id});
+    game.open(ScreenId::GemBackpack);
+    game.await("m_ListEquipGems");
     game.wait(2);
 }
 

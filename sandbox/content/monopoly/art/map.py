@@ -3,9 +3,11 @@ one. STOPS are the cells' corners in monopoly_map/monopoly_map_001.ui, where the
 the lower right of its corner."""
 from theme.art.svg import *
 
-# Room around the cells lets the view centre on the corner cells too, clear of the board screen's bars.
-WIDTH, HEIGHT = 1820, 1060
-COLUMN, ROW, LEFT, TOP = 170, 200, 400, 260
+# Room at the sides lets the view centre on the corner cells too. The rows lie close, so that the board is hardly
+# taller than the board screen's view of it: wherever the view follows the token, the boss in the middle shows whole,
+# and the top row keeps room for a token's speech.
+WIDTH, HEIGHT = 1820, 570
+COLUMN, ROW, LEFT, TOP = 170, 120, 400, 130
 # The ring of eighteen cells clockwise from the start, then the branch from cell 8 to the temple.
 GRID = {1: (0, 3), 2: (1, 3), 3: (2, 3), 4: (3, 3), 5: (4, 3), 6: (5, 3), 7: (6, 3), 8: (6, 2), 9: (6, 1),
         10: (6, 0), 11: (5, 0), 12: (4, 0), 13: (3, 0), 14: (2, 0), 15: (1, 0), 16: (0, 0), 17: (0, 1), 18: (0, 2),
@@ -13,6 +15,8 @@ GRID = {1: (0, 3), 2: (1, 3), 3: (2, 3), 4: (3, 3), 5: (4, 3), 6: (5, 3), 7: (6,
 STOPS = {cell: (LEFT + COLUMN * column, TOP + ROW * row) for cell, (column, row) in GRID.items()}
 RING = list(range(1, 19)) + [1]
 BRANCH = [8, 19, 20, 10]
+# Half a slab's height: a little less than half a row, so that the cells of a side stand apart.
+SLAB = 42
 COLOURS = {"red": "#d9483b", "green": "#4caf50", "bule": "#3f7fd9", "yellow": "#e8c33a"}
 ARROWS = {"a599": "red", "a597": "green", "a598": "bule", "a600": "yellow"}
 
@@ -30,8 +34,8 @@ def board():
     slabs = []
     for cell in STOPS:
         x, y = middle(cell)
-        slabs.append(ellipse(x, y + 10, 86, 58, fill="#1d2a18", opacity=0.55))
-        slabs.append(ellipse(x, y, 86, 58, fill=radial("#d8cca8", "#8f8468"), stroke="#f2d98a", stroke_width=3))
+        slabs.append(ellipse(x, y + 8, 86, SLAB, fill="#1d2a18", opacity=0.55))
+        slabs.append(ellipse(x, y, 86, SLAB, fill=radial("#d8cca8", "#8f8468"), stroke="#f2d98a", stroke_width=3))
     trees = (circle((x * 97) % WIDTH, (x * 53) % HEIGHT, 16 + x % 9, fill="#2f5a2a", opacity=0.5) for x in range(1, 60))
     return svg(WIDTH, HEIGHT,
                rect(0, 0, WIDTH, HEIGHT, fill=radial("#5c8c4a", "#2c4a26", reach=0.75)),

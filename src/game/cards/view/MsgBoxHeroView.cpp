@@ -204,9 +204,11 @@ void MsgBoxHeroView::onBtnEquipGemClicked() {
 }
 
 void MsgBoxHeroView::onHeroUpdate() {
-    // A late answer may find a hero on show that the player does not own.
+    // A late answer may find a hero on show that the player does not own, or another than the one that awakened:
+    // the event does not name its hero, but the one on show has awakened only if its step has changed.
     HeroData awakened;
-    if (!awakened.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc))
+    if (!awakened.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc) ||
+        awakened.m_nAwakenId == m_hero.m_nAwakenId)
         return;
     setDisplayMode(MODE_AWAKEN, true);
     updateUi(awakened, TAB_AWAKEN);

@@ -77,6 +77,10 @@ void PanelHeroAwakeSkill::stopShow() {
     m_iconLevel->setVisible(true);
 }
 
+bool PanelHeroAwakeSkill::isShowing() const {
+    return m_AwakenPic->isVisible();
+}
+
 const HeroConfig::HERO_DEF_tag* PanelHeroAwakeSkill::getBaseDef() const {
     return HeroConfig::getInstance()->getHeroDef(m_hero.m_nTypeId, 1);
 }
@@ -104,7 +108,7 @@ void PanelHeroAwakeSkill::showProgress() {
     else
         m_ProgressBarH->setProgress(1, 1, 1);
     m_BtnAwake->setVisible(isOffered && hasNextLevel);
-    m_BtnAwake->setEnabled(held >= needed);
+    m_BtnAwake->setEnabled(held >= needed && !isShowing());
 }
 
 void PanelHeroAwakeSkill::showGains() {
@@ -166,6 +170,8 @@ void PanelHeroAwakeSkill::onHeroUpdate() {
     m_AwakenParticle->setVisible(true);
     m_AwakenParticle->start();
     m_iconLevel->setVisible(false);
+    // A next step started now would cut this one short before its gains are told.
+    m_BtnAwake->setEnabled(false);
 }
 
 void PanelHeroAwakeSkill::onParticleStop() {

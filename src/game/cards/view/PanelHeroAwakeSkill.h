@@ -30,6 +30,8 @@ private:
     /// Pieces and steps are listed under the definition of level 1.
     const HeroConfig::HERO_DEF_tag* getBaseDef() const;
     int countPieces() const;
+    /// The show of an awakening plays, from its answer to the last of its sprite.
+    bool isShowing() const;
     void showProgress();
     void showGains();
     void announceGains() const;

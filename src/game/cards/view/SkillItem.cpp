@@ -13,8 +13,7 @@ namespace {
 void replay(const ActionPtr& action) {
     if (!action)
         return;
-    ActionMgr::getInstance()->removeAction(action.get());
-    ActionMgr::getInstance()->runAction(*action);
+    ActionMgr::getInstance()->playFromStart(*action);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "gui/controls/RichLabel.h"
 #include "protocol/messages/GuildMembership.h"
 
+#include <utility>
+
 namespace qf {
 namespace {
 
@@ -40,6 +42,10 @@ bool MsgBoxLegionCreate::postAttachedFromXml() {
     m_LblCost = bind<RichLabel>("m_PanelContent/m_BtnCreate/m_LblCost");
     bindButton("m_BtnClose", &MsgBoxLegionCreate::closeModal);
     m_EBLegionName->setMaxChars(static_cast<int>(LegionRules::kMaxNameBytes));
+    // For the box's whole life: the back key may close it while the founding is on its way, and the player who paid
+    // for the guild must still be taken to it.
+    HandlerLegion::getInstance()->registerEvent(HandlerLegionEvent::CREATE_LEGION_RESULT, this,
+                                                &MsgBoxLegionCreate::onCreateLegionResult);
     return true;
 }
 
@@ -59,8 +65,6 @@ void MsgBoxLegionCreate::setupUi() {
 void MsgBoxLegionCreate::onShow() {
     // An answer that came while the box was closed was not heard; the button must not stay disabled for it.
     m_BtnCreate->setEnabled(true);
-    whileShown().listen(*HandlerLegion::getInstance(), HandlerLegionEvent::CREATE_LEGION_RESULT,
-                        [this](const HandlerLegionEvent& event) { onCreateLegionResult(event); });
 }
 
 void MsgBoxLegionCreate::onBtnCreateClicked() {
@@ -78,12 +82,15 @@ void MsgBoxLegionCreate::onBtnCreateClicked() {
 
 void MsgBoxLegionCreate::sendCreate(const std::string& name) {
     m_BtnCreate->setEnabled(false);
-    if (!HandlerLegion::getInstance()->createLegion(name, tr("LEGION_CREATE_NOTICE_DEFAULT"), kBannerId,
-                                                    LegionRules::kCreateJoinLevel))
+    m_isFounding = HandlerLegion::getInstance()->createLegion(name, tr("LEGION_CREATE_NOTICE_DEFAULT"), kBannerId,
+                                                              LegionRules::kCreateJoinLevel);
+    if (!m_isFounding)
         m_BtnCreate->setEnabled(true);
 }
 
 void MsgBoxLegionCreate::onCreateLegionResult(const HandlerLegionEvent& event) {
+    if (!std::exchange(m_isFounding, false))
+        return;
     const auto result = Result{event.result};
     if (result == Result::Ok || result == Result::AlreadyInGuild) {
         closeModal();

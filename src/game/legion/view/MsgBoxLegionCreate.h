@@ -37,6 +37,7 @@ private:
     Picture* m_PicBanner = nullptr;
     Button* m_BtnCreate = nullptr;
     RichLabel* m_LblCost = nullptr;
+    bool m_isFounding = false; ///< A founding is on its way; its answer is heard even with the box closed.
 };
 
 } // namespace qf

@@ -11,9 +11,16 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/LegionStoreItem.h"
+#include "game/legion/view/MsgBoxLegionApp.h"
+#include "game/legion/view/MsgBoxLegionEdit.h"
+#include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
+#include "game/legion/view/MsgBoxLegionRecruit.h"
 #include "game/legion/view/PanelLegionMine.h"
 #include "game/legion/view/PanelLegionWar.h"
+#include "game/legionwar/view/MsgBoxLegionShipList.h"
+#include "game/legionwar/view/MsgBoxLegionTargetInfo.h"
+#include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -28,6 +35,8 @@
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -82,8 +91,17 @@ constexpr ResultText<ChiefResult> kChiefTexts[] = {
     {ChiefResult::SystemError, "LEGION_MGR_SYSTEM_ERROR"},
 };
 
-/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again.
+/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again. The boxes opened over
+/// it go with it: they act for a guild that is no longer the player's, and would stand over the lobby.
 void leaveGuildScreen() {
+    for (PanelModal* box : std::initializer_list<PanelModal*>{
+             MsgBoxLegionFlag::getInstance(), MsgBoxLegionEdit::getInstance(), MsgBoxLegionApp::getInstance(),
+             MsgBoxLegionRecruit::getInstance(), MsgBoxLegionMemberInfo::getInstance(),
+             MsgBoxLegionTargetInfo::getInstance(), MsgBoxLegionShipList::getInstance(),
+             MsgBoxLegionWarRankWorld::getInstance(), MsgBoxLegionWarRankContribute::getInstance()}) {
+        if (box)
+            box->closeModal();
+    }
     ScreenMgr::getInstance()->eraseScreen(ScreenId::LegionMgr);
 }
 
@@ -113,6 +131,9 @@ bool PanelLegionMgr::postAttachedFromXml() {
     m_PicWarNotice->setVisible(false);
     m_PicAppNotice->setCount(0);
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelLegionMgr::onTabChanged);
+    // For the panel's whole life: a guild lost while a screen opened from here (a dungeon, a deck editor) stands over
+    // this one must take this one away too, or the way back would lead to a guild that is no longer the player's.
+    legion().registerEvent(LegionEvent::LEGION_CHANGED, this, &PanelLegionMgr::onLegionChanged);
     return true;
 }
 
@@ -152,8 +173,6 @@ void PanelLegionMgr::onPreEnterScreen() {
                   [this](const HandlerLegionEvent& event) { onDemiseChiefResult(event); });
     events.listen(legion(), LegionEvent::APPLY_FOR_CHIEF_RESULT,
                   [this](const HandlerLegionEvent& event) { onApplyForChiefResult(event); });
-    events.listen(legion(), LegionEvent::LEGION_CHANGED,
-                  [this](const HandlerLegionEvent& event) { onLegionChanged(event); });
     events.listen(legion(), LegionEvent::LEGION_INFO_SYNC, [this] { updateLegionDetailInfo(); });
     events.listen(legion(), LegionEvent::DUTY_CHANGED, [this] { queryInitInfo(); });
     events.listen(legion(), LegionEvent::LEGION_STORE_UPDATE, [this] { onStoreItemUpdate(); });
@@ -300,10 +319,16 @@ void PanelLegionMgr::onApplyForChiefResult(const HandlerLegionEvent& event) {
 }
 
 void PanelLegionMgr::onLegionChanged(const HandlerLegionEvent& event) {
+    const ScreenMgr& screens = *ScreenMgr::getInstance();
+    const bool isEntered = screens.getCurScreenId() == ScreenId::LegionMgr;
     if (legion().hasGuild()) {
-        queryInitInfo();
+        // Under another screen, the entry that brings this one back asks for everything anew.
+        if (isEntered)
+            queryInitInfo();
         return;
     }
+    if (!isEntered && std::ranges::find(screens.getStack(), ScreenId::LegionMgr) == screens.getStack().end())
+        return;
     // Leaving of his own accord has taken the screen away already; only a dismissal still has it to leave.
     leaveGuildScreen();
     if (!event.flag)

@@ -264,8 +264,7 @@ void PanelGemBackpack::onUpdateFilter(const MsgBoxGemFilterEvent& event) {
 void PanelGemBackpack::onBoardLocked() {
     m_atRest.restoreProps();
     m_atRest.addWindow(this);
-    if (!ActionMgr::getInstance()->runAction(m_wiggle))
-        m_wiggle.restart();
+    ActionMgr::getInstance()->playFromStart(m_wiggle);
 }
 
 bool ScreenGemBackpack::onKeyPressed(KEY_CODE key) {

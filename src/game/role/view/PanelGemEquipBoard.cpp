@@ -268,8 +268,7 @@ void PanelGemEquipBoard::playLockBoard() {
     if (m_selection.kind == Kind::None)
         return;
     m_lockAtRest.restoreProps();
-    if (!ActionMgr::getInstance()->runAction(m_lock))
-        m_lock.restart();
+    ActionMgr::getInstance()->playFromStart(m_lock);
     stopAllSprite();
     for (Sprite* sprite : m_sides)
         startSprite(sprite);
@@ -372,7 +371,7 @@ void PanelGemEquipHero::reselect() {
 void PanelGemEquipHero::desc() {
     HeroData hero;
     if (hero.initWithHeroInstId(m_selection.id, playerLevel()))
-        MsgBoxHeroView::open(hero);
+        MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 void PanelGemEquipHero::update() {

@@ -86,8 +86,7 @@ void PanelGemSlot::setLocked(int level) {
 
 void PanelGemSlot::start(ActionCombine& action) {
     m_atRest.restoreProps();
-    if (!ActionMgr::getInstance()->runAction(action))
-        action.restart();
+    ActionMgr::getInstance()->playFromStart(action);
 }
 
 void PanelGemSlot::playFadeIn() {

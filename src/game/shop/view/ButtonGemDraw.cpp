@@ -26,11 +26,6 @@ ActionPtr loadUncolored(Picture* picture) {
     return action;
 }
 
-void playFromStart(IAction& action) {
-    if (!ActionMgr::getInstance()->runAction(action))
-        action.restart();
-}
-
 } // namespace
 
 bool ButtonGemDraw::postAttachedFromXml() {
@@ -76,12 +71,12 @@ void ButtonGemDraw::colorGlow() {
 void ButtonGemDraw::playEffect() {
     m_glowAtRest.restoreProps();
     m_PanelGemBgEffect->setVisible(true);
-    playFromStart(m_glow);
+    ActionMgr::getInstance()->playFromStart(m_glow);
     colorGlow();
 }
 
 void ButtonGemDraw::playFadein() {
-    playFromStart(m_fadeIn);
+    ActionMgr::getInstance()->playFromStart(m_fadeIn);
 }
 
 void ButtonGemDraw::stopAllEffect() {

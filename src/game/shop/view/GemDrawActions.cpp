@@ -31,27 +31,41 @@ void replay(Sprite& sprite) {
     sprite.setVisible(true);
 }
 
+/// A run that the action began and that has not ended goes with the action.
+void endUnfinished(Sprite* sprite, bool hasBegun, bool hasEnded) {
+    if (!sprite || !hasBegun || hasEnded)
+        return;
+    sprite->stop();
+    sprite->setVisible(false);
+}
+
 } // namespace
 
 ActionEffectLight::ActionEffectLight(Sprite* sprite) : m_sprite(sprite) {}
 
+ActionEffectLight::~ActionEffectLight() {
+    endUnfinished(m_sprite.get(), !m_pending, m_finished);
+}
+
 void ActionEffectLight::update(float /*dt*/) {
-    if (m_finished || !m_sprite) {
+    Sprite* sprite = m_sprite.get();
+    if (m_finished || !sprite) {
         stop();
         return;
     }
     if (!m_pending)
         return;
     m_pending = false;
-    replay(*m_sprite);
-    m_sprites.listen(*m_sprite, SpriteEvent::STOP, &ActionEffectLight::onSpriteStop);
-    const int figure = indexInParent(*m_sprite);
+    replay(*sprite);
+    m_sprites.listen(*sprite, SpriteEvent::STOP, &ActionEffectLight::onSpriteStop);
+    const int figure = indexInParent(*sprite);
     if (figure >= 0 && figure < std::ssize(kFigureSounds))
         SoundMgr::getInstance()->playEffect(kFigureSounds[static_cast<size_t>(figure)]);
 }
 
 void ActionEffectLight::onSpriteStop() {
-    m_sprite->setVisible(false);
+    if (Sprite* sprite = m_sprite.get())
+        sprite->setVisible(false);
     m_sprites.clear();
     m_finished = true;
 }
@@ -59,17 +73,22 @@ void ActionEffectLight::onSpriteStop() {
 ActionEffectDraw::ActionEffectDraw(Sprite* sprite, int index, int star)
     : m_sprite(sprite), m_index(index), m_star(star) {}
 
+ActionEffectDraw::~ActionEffectDraw() {
+    endUnfinished(m_sprite.get(), !m_pending, m_finished);
+}
+
 void ActionEffectDraw::update(float /*dt*/) {
-    if (m_finished || !m_sprite) {
+    Sprite* sprite = m_sprite.get();
+    if (m_finished || !sprite) {
         stop();
         return;
     }
     if (!m_pending)
         return;
     m_pending = false;
-    replay(*m_sprite);
-    m_keys.listen(*m_sprite, SpriteEvent::ANIMATION_KEY, &ActionEffectDraw::onSpriteKey);
-    m_stops.listen(*m_sprite, SpriteEvent::STOP, &ActionEffectDraw::onSpriteStop);
+    replay(*sprite);
+    m_keys.listen(*sprite, SpriteEvent::ANIMATION_KEY, &ActionEffectDraw::onSpriteKey);
+    m_stops.listen(*sprite, SpriteEvent::STOP, &ActionEffectDraw::onSpriteStop);
     if (m_star >= 1) {
         SoundMgr::getInstance()->playEffect(kStartSound);
         UiSystem::getInstance()->scheduleUpdate(kSecondsToTheBoom, this, &ActionEffectDraw::onBoomGem, 1);
@@ -84,7 +103,8 @@ void ActionEffectDraw::onSpriteKey() {
 void ActionEffectDraw::onSpriteStop() {
     m_keys.clear();
     m_stops.clear();
-    m_sprite->setVisible(false);
+    if (Sprite* sprite = m_sprite.get())
+        sprite->setVisible(false);
     m_finished = true;
 }
 

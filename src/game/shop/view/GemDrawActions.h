@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Handle.h"
 #include "base/events/Subscriptions.h"
 #include "gui/actions/IAction.h"
 
@@ -8,12 +9,14 @@ namespace qf {
 class Sprite;
 
 /// The light that falls on the current figure of the draw: it plays its sprite once, with the figure's sound.
+/// Dropped before its sprite has ended (a skipped show), it stops and hides the sprite, as do the draw's own.
 class ActionEffectLight final : public IAction {
 public:
     QF_RTTI(ActionEffectLight, IAction);
 
     /// Without a sprite it ends at once.
     explicit ActionEffectLight(Sprite* sprite);
+    ~ActionEffectLight() override;
 
 protected:
     void reset() override {}
@@ -22,7 +25,7 @@ protected:
 private:
     void onSpriteStop();
 
-    Sprite* m_sprite;
+    Handle<Sprite> m_sprite;
     bool m_pending = true;
     bool m_finished = false;
     Subscriptions m_sprites{*this};
@@ -35,6 +38,7 @@ public:
     QF_RTTI(ActionEffectDraw, IAction);
 
     ActionEffectDraw(Sprite* sprite, int index, int star);
+    ~ActionEffectDraw() override;
 
 protected:
     void reset() override {}
@@ -45,7 +49,7 @@ private:
     void onSpriteStop();
     void onBoomGem();
 
-    Sprite* m_sprite;
+    Handle<Sprite> m_sprite;
     int m_index;
     int m_star;
     bool m_pending = true;

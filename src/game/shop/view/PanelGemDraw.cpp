@@ -365,8 +365,7 @@ void PanelGemDraw::playActGemDraw() {
 void PanelGemDraw::playActWiggle() {
     m_panelAtRest.restoreProps();
     m_panelAtRest.addWindow(this);
-    if (!ActionMgr::getInstance()->runAction(m_wiggle))
-        m_wiggle.restart();
+    ActionMgr::getInstance()->playFromStart(m_wiggle);
 }
 
 void PanelGemDraw::onActGemDrawKey(const ActionEvent& event) {
@@ -380,9 +379,13 @@ void PanelGemDraw::onActGemDrawKey(const ActionEvent& event) {
     }
     const SC_DRAWSHOW& show = m_drawShows[static_cast<size_t>(step)];
     playGemDrawOne(show.gemDefId);
-    setLightIndex(show.lightIndex);
-    setCost(show.cost);
-    setMoneyType(show.moneyLeft);
+    showAfter(show);
+}
+
+void PanelGemDraw::showAfter(const SC_DRAWSHOW& step) {
+    setLightIndex(step.lightIndex);
+    setCost(step.cost);
+    setMoneyType(step.moneyLeft);
 }
 
 Vector3 PanelGemDraw::centrePosition() const {
@@ -503,6 +506,9 @@ void PanelGemDraw::onBtnSkipClicked() {
     m_currentAction = nullptr;
     m_isRevealing = false;
     skip(kNormalSpeed);
+    // The figure, the price and the balance stand as the whole show would have left them.
+    if (!m_drawShows.empty())
+        showAfter(m_drawShows.back());
     playActGemDrawResult(false);
 }
 

@@ -77,6 +77,8 @@ private:
     void gemDrawResultError(int code);
     void playActGemDraw();
     void onActGemDrawKey(const ActionEvent& event);
+    /// The figure lit, the price and the balance after that step.
+    void showAfter(const SC_DRAWSHOW& step);
     void playActWiggle();
     void playGemDrawOne(int gemDefId);
     Vector3 centrePosition() const;

@@ -168,7 +168,7 @@ void TutorialSpeakers::Mark::restart() {
     button->setVisible(true);
     stop();
     if (action)
-        ActionMgr::getInstance()->runAction(*action);
+        ActionMgr::getInstance()->playFromStart(*action);
 }
 
 void TutorialSpeakers::Mark::stop() {

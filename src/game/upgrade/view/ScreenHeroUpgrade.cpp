@@ -70,6 +70,25 @@ HeroData loadHero(int heroId) {
     return hero;
 }
 
+/// What the next level of the hero's skill takes, and how much of it universal pieces of its star may give.
+struct SkillPieces {
+    int held = 0;
+    int need = 0;
+    int star = 0;
+    HeroUpgradeRules::UniversalShare share;
+};
+
+SkillPieces countSkillPieces(int heroId, const HeroSkill& found) {
+    const auto pieces =
+        HandlerCommon::getInstance()->hooks.findPieces(ERewardItemType::HeroPiece, found.hero->heroDefId);
+    SkillPieces counted{
+        .held = pieces ? pieces->count : 0, .need = found.skill->expToNextLvl, .star = loadHero(heroId).m_nStar};
+    const UNIVE_PIECES universal = role().getUnivPieceByTypeAndStar(kHeroUniversalPieces, counted.star);
+    const int percent = universal.definition ? universal.definition->skillPercent : 0;
+    counted.share = HeroUpgradeRules::universalShare(counted.held, counted.need, percent, universal.count);
+    return counted;
+}
+
 } // namespace
 
 PanelHeroUpgrade* PanelHeroUpgrade::getInstance() {
@@ -154,14 +173,7 @@ void PanelHeroUpgrade::updateSkill() {
     const auto& [hero, skill, type] = *found;
     m_BtnMoney->setNum(skill->constHn, EShopMoney::Honor, {.forceVisible = true});
 
-    const auto pieces = HandlerCommon::getInstance()->hooks.findPieces(ERewardItemType::HeroPiece, hero->heroDefId);
-    const int held = pieces ? pieces->count : 0;
-    const int need = skill->expToNextLvl;
-    const int star = loadHero(m_heroId).m_nStar;
-    const UNIVE_PIECES universal = role().getUnivPieceByTypeAndStar(kHeroUniversalPieces, star);
-    const int percent = universal.definition ? universal.definition->skillPercent : 0;
-    const HeroUpgradeRules::UniversalShare share =
-        HeroUpgradeRules::universalShare(held, need, percent, universal.count);
+    const auto [held, need, star, share] = countSkillPieces(m_heroId, *found);
     m_universalCap = share.cap;
     m_universalToUse = share.toUse;
     updateSkillUpgradeBtn(HeroUpgradeRules::canUpgradeSkill(held, need, m_universalToUse));
@@ -192,6 +204,12 @@ void PanelHeroUpgrade::updateSkillUpgradeBtn(bool enabled) {
 }
 
 void PanelHeroUpgrade::onUnUpgradeCheck() {
+    // The last upgrade's effects zero the share while they play; a tap among them still asks for the pieces it uses.
+    if (const auto found = findSkill(m_heroId)) {
+        const HeroUpgradeRules::UniversalShare share = countSkillPieces(m_heroId, *found).share;
+        m_universalCap = share.cap;
+        m_universalToUse = share.toUse;
+    }
     const int price = m_BtnMoney->getPrice();
     if (role().getBalance(money_type::Honor) < price) {
         notice("rong yu zhi bu zu, wu fa qiang hua!");
