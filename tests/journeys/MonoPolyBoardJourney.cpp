@@ -1066,6 +1066,8 @@ TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTh
     wait(8);
     EXPECT_EQ(screen(), ScreenId::MonoPolyLobby) << "no fight is started from the lobby";
     EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult")) << "no settlement over the lobby";
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::LevelUp))
+        << "the notices that the turn held back come again";
 
     play();
     dismissNotices();

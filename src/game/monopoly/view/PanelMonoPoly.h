@@ -107,6 +107,8 @@ private:
     void finishRun();
     /// Once the board has been left, the showing under way is given up, and what would have resumed it is ignored.
     void leaveTurn();
+    /// The level-up and achievement notices that a run holds back come again.
+    void resumeHeldBoxes();
     bool openOption(const MonoPolyConfig::MonoPolyBlock_Cfg& cell);
     bool showCellChange();
     bool showFightSettlement();

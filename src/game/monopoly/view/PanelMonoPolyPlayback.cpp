@@ -368,7 +368,15 @@ void PanelMonoPoly::leaveTurn() {
     m_awaited.clear();
     m_bEventPlaying = 0;
     m_isDecisionOffered = false;
+    resumeHeldBoxes();
     resetDice();
+}
+
+void PanelMonoPoly::resumeHeldBoxes() {
+    m_pausedBoxes = {};
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    boxes.resumeMsgbox(BoxType::LevelUp);
+    boxes.resumeMsgbox(BoxType::Achievement);
 }
 
 void PanelMonoPoly::finishRun() {
@@ -376,10 +384,7 @@ void PanelMonoPoly::finishRun() {
     m_curEvent.ownerUser = kOwnMonoPolyUser;
     activity().gotoMonoPolyState(0);
     m_bEventPlaying = 0;
-    m_pausedBoxes = {};
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    boxes.resumeMsgbox(BoxType::LevelUp);
-    boxes.resumeMsgbox(BoxType::Achievement);
+    resumeHeldBoxes();
     startPropOption(MonoPolyOption::kNone);
     updateUi(true);
     if (checkOption()) {
