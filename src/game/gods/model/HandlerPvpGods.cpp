@@ -607,6 +607,8 @@ void HandlerPvpGods::onMsgSearchInfo(const MsgGodRuinsSearchRes& answer) {
     m_enemyData.m_iSpeedCount = ruins.speedUpCount;
     m_enemyData.m_iCounterA = ruins.unused;
     m_enemyData.m_iSpeedUpExtra = ruins.freeSpeedUps;
+    // The last rival's time is not this one's: until the begin answer tells it, the new challenge has none.
+    m_enemyData.m_llChallengeEndTime = 0;
     hooks.openEnemyRuins();
     requestBeginChallengeInfo(answer.opponentId);
     raise(GodsEvent::PVP_GODS_SEARCH);

@@ -156,6 +156,7 @@ public:
     const GroupMap& getDefendGroupCard() const { return m_myData.m_mapDefGroup; }
     int64_t getGrowTimeEnd() const { return m_myData.m_llGrowTimeEnd; }
     int64_t getProtectedTimeEnd() const { return m_myData.m_llProtectTimeEnd; }
+    /// 0 while the challenge with the rival that the last search found has not begun.
     int64_t getChallengeEndTime() const { return m_enemyData.m_llChallengeEndTime; }
     int32_t getCurrentState() const { return m_myData.m_iState; }
     /// Any state but 0 also empties the resource cards being set.

@@ -156,8 +156,10 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
 
 void PanelPvpGodsMainEnemy::reloadDataCD() {
     const int64_t left = timeLeft();
-    // A tick may come late, past the end: the end is handled at or below 0, once a visit.
-    if (left <= 0 && !std::exchange(m_isTimeOutHandled, true))
+    // A tick may come late, past the end: the end is handled at or below 0, once a visit. A challenge whose begin
+    // answer has not come has no end yet, and the last rival's has nothing to do with it.
+    const bool hasBegun = gods().getChallengeEndTime() != 0;
+    if (hasBegun && left <= 0 && !std::exchange(m_isTimeOutHandled, true))
         timeOut();
     m_RCDefEndTime->setText(formatMarkup("#0", TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0))));
     m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
