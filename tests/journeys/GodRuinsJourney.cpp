@@ -5,6 +5,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/gods/model/HandlerPvpGods.h"
+#include "game/common/model/IApplication.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/style/IGraphicsStyle.h"
@@ -630,6 +631,32 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
     wait(1.2f);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
+}
+
+TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
+    enter();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    ASSERT_TRUE(await("PanelSelectCardItem[1]"));
+    plant(0);
+    ASSERT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    tap("m_BtnPortals");
+    tap("m_BtnPvpGods");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    ASSERT_TRUE(await("MsgBoxHelp/m_BtnFunc"));
+    tap("MsgBoxHelp/m_BtnFunc");
+    awaitGone("MsgBoxHelp");
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    ASSERT_TRUE(await("PanelSelectCardItem[1]"));
+    // The server holds the card in the first slot: it shows there, and the next goes to the second.
+    EXPECT_TRUE(isShown("m_Panel/m_Panel_1/m_RichLabel"));
+    EXPECT_TRUE(isShown("m_Panel/m_BtnSetDef"));
+    plant(1);
+    EXPECT_EQ(server().received<MsgGodRuinsSetResourceReq>().back().slotIndex, 2);
+    EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 2);
 }
 
 } // namespace qf

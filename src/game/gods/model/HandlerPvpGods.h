@@ -253,6 +253,8 @@ private:
     void onMsgGetRecommandAllRes(const MsgGodRuinsGetRecommandAllRes& answer);
 
     void raise(const EventName<HandlerPvpGodsEvent>& name, int32_t value = 0, int32_t isWin = 0);
+    /// Before a growth, the cards that the server's slots hold are the cards set, where none are known here.
+    void adoptPlantedCards();
 
     // Source 8: the player's own cards and heroes, with the hit points that the challenge has left them.
     const SC_CARDINFO* findCard(int insId) const override;
