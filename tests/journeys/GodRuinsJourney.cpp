@@ -2,10 +2,10 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/gods/model/HandlerPvpGods.h"
-#include "game/common/model/IApplication.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/style/IGraphicsStyle.h"
@@ -657,6 +657,17 @@ TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
     plant(1);
     EXPECT_EQ(server().received<MsgGodRuinsSetResourceReq>().back().slotIndex, 2);
     EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 2);
+}
+
+TEST_F(GodRuinsJourney, TheLineUpGoesWithTheRivalsRuinsWhenTheTimeRunsOut) {
+    enter();
+    searchFound();
+    press("m_Panel_Main/m_BtnSet_1");
+    ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_BtnFight"));
+    pushChallengeTime(-1);
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo")) << "no fight is offered against ruins that are gone";
 }
 
 } // namespace qf

@@ -12,6 +12,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
@@ -261,6 +262,7 @@ void PanelPvpGodsMainEnemy::sendSearchInfo() {
         {this, [this] {
              if (std::exchange(m_isLeaving, true))
                  return;
+             closeOwnBoxes();
              ScreenMgr::getInstance()->popScreen();
              endChallenge();
              if (auto* own = ScreenMgr::getInstance()->getScreen<ScreenPvpGodsMain>())
@@ -292,7 +294,17 @@ void PanelPvpGodsMainEnemy::onBackLastSeen() {
     playEndCloud();
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMainEnemy::onBackLastSeen);
     m_isLeaving = true;
+    closeOwnBoxes();
     ScreenMgr::getInstance()->popScreen();
+}
+
+void PanelPvpGodsMainEnemy::closeOwnBoxes() {
+    // A slot's line-up, or a question of these ruins, would stand over the own ruins and fight or leave ruins that
+    // are gone.
+    if (MsgBoxEnemyPlayerInfo* lineUp = MsgBoxEnemyPlayerInfo::findInstance(); lineUp && lineUp->isShowing())
+        lineUp->closeModal();
+    if (MsgBoxCommon* question = MsgBoxCommon::findInstance())
+        question->closeIfAskedBy(getDispatcherId());
 }
 
 void PanelPvpGodsMainEnemy::playEndCloud() {
