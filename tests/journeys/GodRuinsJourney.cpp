@@ -33,6 +33,11 @@ protected:
 
     void enter() {
         ASSERT_TRUE(launch());
+        openRuins();
+    }
+
+    /// From the lobby, as a player without a guard.
+    void openRuins() {
         tap("m_BtnPortals");
         tap("m_BtnPvpGods");
         ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
@@ -642,12 +647,7 @@ TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
     ASSERT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 1);
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
-    tap("m_BtnPortals");
-    tap("m_BtnPvpGods");
-    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
-    ASSERT_TRUE(await("MsgBoxHelp/m_BtnFunc"));
-    tap("MsgBoxHelp/m_BtnFunc");
-    awaitGone("MsgBoxHelp");
+    openRuins();
     tap("m_Btnproduce");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
     ASSERT_TRUE(await("PanelSelectCardItem[1]"));
