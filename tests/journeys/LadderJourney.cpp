@@ -62,6 +62,28 @@ protected:
         leaveResult();
     }
 
+    /// Cuts the connection, up to the question about the break.
+    void breakConnection() {
+        server().cut();
+        ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+            return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+        }));
+        wait(0.1f);
+    }
+
+    void reconnect() {
+        answer("m_BtnYes");
+        ASSERT_TRUE(
+            driver().awaitThat("the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }));
+    }
+
+    /// Whether the log's chosen tab is one that the tab bar shows.
+    bool isChosenLogTabShown() {
+        const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
+        const TabButton* chosen = tabs ? tabs->getTabButton(tabs->getCurrentTab()) : nullptr;
+        return chosen && chosen->isVisible();
+    }
+
     /// A fight won, and the ladder's cool-down running after it.
     void coolDown() {
         forceOutcome(sandbox(), true);
@@ -98,6 +120,35 @@ TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
     // The ladder answers again with the new rank.
     ASSERT_TRUE(expect("m_PanelContent/m_PanelMyRank/m_LblRank", "108"));
     EXPECT_TRUE(expect(kCoolingTime, "Cool-down 09:"));
+}
+
+TEST_F(LadderJourney, ANewBestRankIsToldOnceOnTheWayBackToTheLadder) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    const int64_t diamonds = cash();
+    tap(kFirstFight);
+    playToResult();
+    for (int box = 0; box < 6 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::PvpRank; ++box) {
+        back();
+        wait(0.2f);
+    }
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(isShown("m_PanelContent/m_PanelMyRank/m_LblRank/m_SpriteRank"));
+    shot("new best rank");
+    // Twelve places above the best rank so far, two diamonds each.
+    EXPECT_THAT(dismissNotices(), ::testing::Contains(::testing::HasSubstr("A new best rank! You earn 24 diamonds.")));
+    EXPECT_EQ(pvp().newTopRankReward, 0);
+    EXPECT_EQ(cash(), diamonds + 24);
+    wait(3);
+    EXPECT_FALSE(isShown("m_PanelContent/m_PanelMyRank/m_LblRank/m_SpriteRank"));
+
+    // Told once: coming back from the log tells nothing more.
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRank));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
 }
 
 TEST_F(LadderJourney, AChallengeRefusedForTheCoolDownIsExplainedAndTheQueuedBoxesStillShow) {
@@ -147,12 +198,23 @@ TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
-    const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
-    ASSERT_TRUE(tabs);
     ASSERT_FALSE(isShown("m_ScrollContainer/m_TabBar/m_TabPvpGods"));
-    const TabButton* chosen = tabs->getTabButton(tabs->getCurrentTab());
-    ASSERT_TRUE(chosen);
-    EXPECT_TRUE(chosen->isVisible());
+    EXPECT_TRUE(isChosenLogTabShown());
+}
+
+TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnOneThatItShows) {
+    ASSERT_TRUE(launch());
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    wait(1);
+    back();
+    wait(1);
+    // God Ruins is switched off since, as on a server without it.
+    FeatureSwitches::getInstance()->set(Feature::PvpGods, false);
+    ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog);
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    wait(1);
+    EXPECT_TRUE(isChosenLogTabShown());
 }
 
 TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot) {
@@ -206,14 +268,9 @@ TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterT
     ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
 
     const ToleratedError lost("receive message failed");
-    server().cut();
-    ASSERT_TRUE(driver().awaitThat("the question about the break", [&] {
-        return driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
-    }));
-    wait(0.1f);
+    breakConnection();
     EXPECT_FALSE(RequestBuyPvpATL::isRunning(MsgChargeTounament::CHARGE_TYPE::ClassicTime));
-    answer("m_BtnYes");
-    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
+    reconnect();
     wait(1);
     dismissNotices();
 
@@ -222,6 +279,68 @@ TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterT
     answer("m_BtnYes");
     ASSERT_TRUE(awaitQuestion("Bought."));
     EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
+}
+
+TEST_F(LadderJourney, AChallengeWhoseBattleABreakTookIsPlayedAfterTheReconnect) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    // The server fights the challenge; its answer and script are lost with the connection.
+    server().loseAnswerOnce<MsgChallengUser>();
+    tap(kFirstFight);
+    wait(0.2f);
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    reconnect();
+    // The fight that the rank owes comes to the screen after all.
+    ASSERT_TRUE(driver().awaitThat("the battle", [] { return HandlerCombat::getInstance()->isCombatRunning(); }));
+    playFight();
+    EXPECT_EQ(ladder().rank, 108);
+    EXPECT_THAT(sandbox().messages().received<MsgChallengUser>(), SizeIs(1));
+}
+
+TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
+    forceOutcome(sandbox(), true);
+    enterLadder();
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(await("MsgBoxRankList/m_RankFastList/PanelRankItem[3]"));
+    wait(1);
+    shot("top list");
+    EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "120"));
+    tap("MsgBoxRankList/m_BtnClose");
+    tap("m_PanelTitle/m_BtnAwardList");
+    ASSERT_TRUE(await("MsgBoxRankAward/m_ListAward/RankAwardItem[0]"));
+    wait(1);
+    shot("rank awards");
+    EXPECT_TRUE(expect("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank", "120"));
+    tap("MsgBoxRankAward/m_BtnReturn");
+
+    tap(kFirstFight);
+    playFight();
+    tap("m_PanelTitle/m_BtnAwardList");
+    ASSERT_TRUE(await("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank", "108"));
+    tap("MsgBoxRankAward/m_BtnReturn");
+    tap("m_PanelTitle/m_BtnRankList");
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "108"));
+}
+
+TEST_F(LadderJourney, WithoutChallengesTheFightOffersTheirPurchaseAndTheCountShowsThem) {
+    ladder().challengesLeft = 0;
+    enterLadder();
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 0"));
+    tap(kFirstFight);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    shot("challenges offered");
+    answer("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitQuestion("Spend diamonds on this?"));
+    answer("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the counts", [&] { return pvp().ladderChallengesLeft == 5; }));
+    wait(1);
+    dismissNotices();
+    EXPECT_TRUE(expect("m_PanelContent/m_LblRemain", "Challenges: 5"));
+    EXPECT_TRUE(sandbox().messages().received<MsgChallengUser>().empty());
 }
 
 TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {

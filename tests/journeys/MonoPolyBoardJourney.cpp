@@ -4,6 +4,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -503,6 +504,28 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     tap(kRoll);
     EXPECT_TRUE(driver().awaitThat("a new throw",
                                    [&] { return server().received<MsgRichmanRoundRollReq>().size() == throws + 1; }));
+}
+
+// Another part of the game tells something while the prayer plays: its notice closes no gift of the temple's.
+TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice) {
+    enterBoard();
+    constexpr int16_t kTemple = 10;
+    throwFrom(kTemple - 1, 1);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    Guard held = MsgboxMgr::getInstance()->holdClosed();
+    noticeText("Somebody else's news");
+    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+    held.release();
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Somebody else's news");
+    for (int notice = 0; notice < 2; ++notice) {
+        tap("MsgBoxReward");
+        wait(0.5f);
+    }
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "one gift is still to be seen";
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
 }
 
 TEST_F(MonoPolyBoardJourney, ARollOntoTheCellShopOpensItAndLeavingItEndsTheTurn) {

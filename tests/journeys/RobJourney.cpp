@@ -3,6 +3,7 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Plunder.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
@@ -158,10 +159,13 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     ASSERT_TRUE(await("PanelPvpRobLogItem[1]"));
     wait(1);
     shot("rob log");
+    // The newest robbery stands first.
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_BtnPlayBack", "2h ago"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_BtnPlayBack", "5h ago"));
     // The robber who took honour may be paid back; the one held off as well, the raids of the player never.
-    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_LblStatus", "They robbed you"));
-    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_LblHonor", "-25"));
-    tap("PanelPvpRobLogItem[0]/m_BtnRevenge");
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_LblStatus", "They robbed you"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_LblHonor", "-25"));
+    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "one free revenge"));
     tap("MsgBoxCommon/m_BtnYes");
@@ -171,13 +175,13 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     EXPECT_FALSE(isShown("m_PanelResultNormal/PanelCombatRewardItem[1]"));
     leaveResult(ScreenId::PvpLog);
     EXPECT_THAT(sandbox().messages().received<MsgPlunderRevengeRequest>(), SizeIs(1));
-    ASSERT_TRUE(await("PanelPvpRobLogItem[0]/m_LblRevenge"));
-    EXPECT_FALSE(isShown("PanelPvpRobLogItem[0]/m_BtnRevenge"));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]/m_LblRevenge"));
+    EXPECT_FALSE(isShown("PanelPvpRobLogItem[1]/m_BtnRevenge"));
 
     // A second revenge on the same robber is refused, and the log stays usable.
     sandbox().messages().refuseOnce<MsgPlunderRevengeRequest, MsgPlunderRevengeResult>(
         MsgPlunderRevengeResult::Result::AlreadyRevenged);
-    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
+    tap("PanelPvpRobLogItem[0]/m_BtnRevenge");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "15 diamonds"));
     tap("MsgBoxCommon/m_BtnYes");
@@ -186,6 +190,38 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     shot("revenge refused");
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
+}
+
+TEST_F(RobJourney, ARevengeAskedForGoesToTheRobberAskedAboutWhenTheLogFillsAgainMeanwhile) {
+    enterRobbing();
+    tap("m_BtnFightLog");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]"));
+    wait(1);
+    const std::vector<MsgTounamentVidieos::Log> before = HandlerPvp::getInstance()->robLogs;
+    ASSERT_THAT(before, SizeIs(2));
+    const int64_t askedAbout = before.front().logId; // The older robbery, in the second row.
+    tap("PanelPvpRobLogItem[1]/m_BtnRevenge");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    // While the question is open, the server tells of a newer robbery: every row moves down by one.
+    MsgTounamentVidieos again;
+    again.type = static_cast<int32_t>(MsgRequestTounamentVidieo::VIDEO_TYPE::Rob);
+    again.logs = before;
+    MsgTounamentVidieos::Log newest = before.back();
+    newest.logId = before.back().logId + 100;
+    newest.name = FixedText<32>("Newcomer");
+    again.logs.push_back(newest);
+    again.freeRevenges = 1;
+    sandbox().messages().push(again);
+    ASSERT_TRUE(await("PanelPvpRobLogItem[2]"));
+
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat(
+        "the revenge", [this] { return !sandbox().messages().received<MsgPlunderRevengeRequest>().empty(); }));
+    EXPECT_EQ(sandbox().messages().received<MsgPlunderRevengeRequest>()[0].logId, askedAbout);
+    HandlerCombat::getInstance()->setView(nullptr);
+    playFight(ScreenId::PvpLog);
 }
 
 } // namespace

@@ -207,6 +207,13 @@ void keepRecent(std::vector<MsgTounamentVidieos::Log>& logs, MsgTounamentVidieos
         logs.resize(MsgTounamentVidieos::kMaxLogs);
 }
 
+/// The robberies are kept as the server sends them: the newest last.
+void keepLatest(std::vector<MsgTounamentVidieos::Log>& logs, MsgTounamentVidieos::Log log) {
+    logs.push_back(std::move(log));
+    if (logs.size() > MsgTounamentVidieos::kMaxLogs)
+        logs.erase(logs.begin());
+}
+
 LadderLogs& logsOf(Sandbox& sandbox) {
     LadderLogs& logs = playerOf(sandbox).state<LadderLogs>();
     if (logs.nextId == 1) {
@@ -214,8 +221,8 @@ LadderLogs& logsOf(Sandbox& sandbox) {
         constexpr int32_t kRobberRank = 90;
         constexpr int32_t kHonorLost = 25;
         constexpr int64_t kHour = 3600;
-        keepRecent(logs.rob, logOf(logs, 3, kRobberRank, false, false, kHonorLost, 5 * kHour));
-        keepRecent(logs.rob, logOf(logs, 8, kRobberRank, true, false, 0, 2 * kHour));
+        keepLatest(logs.rob, logOf(logs, 3, kRobberRank, false, false, kHonorLost, 5 * kHour));
+        keepLatest(logs.rob, logOf(logs, 8, kRobberRank, true, false, 0, 2 * kHour));
         keepRecent(logs.ladder, logOf(logs, 5, 118, true, true, 2, kHour));
     }
     return logs;
@@ -247,6 +254,13 @@ void challenge(Sandbox& sandbox, Session& session, const MsgChallengUser& reques
                     const int32_t change = isWon && rank < ladder.rank ? ladder.rank - rank : 0;
                     if (change > 0)
                         ladder.rank = rank;
+                    if (ladder.rank < ladder.bestRank) {
+                        MsgNewTopRankNotify best;
+                        best.reward = (ladder.bestRank - ladder.rank) * SandboxLadder::kDiamondsABestPlace;
+                        ladder.bestRank = ladder.rank;
+                        playersOf(sandbox).grant(session, {ERewardItemType::Cash, 0, best.reward});
+                        session.send(best);
+                    }
                     if (isWon)
                         ++ladder.wins;
                     endFight(sandbox, session, isWon, {.gold = kLadderGold, .honor = kLadderHonor});

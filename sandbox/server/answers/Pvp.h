@@ -15,7 +15,12 @@ struct SandboxLadder {
     static constexpr int32_t kChallengesADay = 5;
     static constexpr int64_t kCooldownSeconds = 600;
 
+    /// The diamonds that each place of a new best rank earns.
+    static constexpr int32_t kDiamondsABestPlace = 2;
+
     int32_t rank = 120;
+    /// The best rank the player has held, below which a win earns diamonds.
+    int32_t bestRank = 120;
     int32_t challengesLeft = kChallengesADay;
     int64_t cooldownEnd = 0;
     static constexpr int64_t kPeakCooldownSeconds = 600;

@@ -252,6 +252,7 @@ void PanelPvpRobLogItem::updateCardPiece(std::string_view format, int32_t cardId
 }
 
 void PanelPvpRobLogItem::onBtnRevengeClicked() {
+    m_revengeLogId = m_logId;
     if (saturatingSub(pvp().robProtectEnd, now()) > 0) {
         confirm(tr("PVP_ROB_LOG_ITEM_REVENGE_PROTECT_TIME"), {this, &PanelPvpRobLogItem::showRevengeMsgBox});
         return;
@@ -276,7 +277,7 @@ void PanelPvpRobLogItem::showCostMsgBox() {
 
 void PanelPvpRobLogItem::requestRevenge() {
     m_revenge.send(pvp(), PvpEvent::PVP_REVENGE_RESULT, &PanelPvpRobLogItem::onRevengeResult,
-                   [this] { return pvp().requestRevenge(m_logId); });
+                   [this] { return pvp().requestRevenge(m_revengeLogId); });
 }
 
 void PanelPvpRobLogItem::onRevengeResult(const HandlerPvpEvent& event) {

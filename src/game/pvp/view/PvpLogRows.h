@@ -109,6 +109,8 @@ private:
     Button* m_BtnPlayBack = nullptr;
     int64_t m_logId = 0;
     int64_t m_time = 0;
+    /// The robbery that the revenge's questions are about: the row may show another by the time they are answered.
+    int64_t m_revengeLogId = 0;
     AwaitOnce<PanelPvpRobLogItem> m_revenge{*this};
 };
 

@@ -67,9 +67,14 @@ void PanelPvpLog::showTab(TABS tab) {
     m_TabBar->showTab(TAB_PVP, true, true);
     m_TabBar->enableTab(TAB_SUPER_PVP,
                         HandlerSuperPvp::isShown() && locks().checkFunctionLock(E_FUNCTION_ID::PeakArena).empty());
-    // A tab that is not shown is never chosen: the one chosen before stays.
-    if (const TabButton* button = m_TabBar->getTabButton(tab); !button || !button->isVisible())
-        tab = m_currentTab;
+    // A tab that is not shown is never chosen: the one chosen before stays, or the ladder's, which is always shown,
+    // when that one has been hidden since.
+    const auto isShown = [this](TABS shown) {
+        const TabButton* button = m_TabBar->getTabButton(shown);
+        return button && button->isVisible();
+    };
+    if (!isShown(tab))
+        tab = isShown(m_currentTab) ? m_currentTab : TAB_CLASSIC;
     m_currentTab = tab;
     m_TabBar->selectTab(tab);
     switch (tab) {

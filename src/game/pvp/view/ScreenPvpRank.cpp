@@ -6,6 +6,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
@@ -27,6 +28,7 @@
 #include "net/HandlerHeartbeat.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -117,6 +119,7 @@ void RankPlayerItem::onBtnFightClicked() {
     if (!m_challenge.send(pvp(), PvpEvent::PVP_CHALLENGE_USER_RESULT, &RankPlayerItem::onChallengeUserResult,
                           [this] { return pvp().requestChallengeUser(m_playerId, m_rank); }))
         return;
+    m_isBattleLost = false;
     m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
     HandlerCombat::getInstance()->beginFight();
 }
@@ -124,9 +127,15 @@ void RankPlayerItem::onBtnFightClicked() {
 void RankPlayerItem::onChallengeUserResult(const HandlerPvpEvent& event) {
     // Accepted, the battle holds the boxes itself; refused, they may come again.
     m_queueClosed.release();
-    if (event.value == static_cast<int32_t>(ChallengeResult::Ok))
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    if (event.value == static_cast<int32_t>(ChallengeResult::Ok)) {
+        // The server fought it, and sends its script again after the break: it is played as it would have been.
+        if (std::exchange(m_isBattleLost, false) && !combat.isCombatRunning())
+            combat.beginFight();
         return;
-    HandlerCombat::getInstance()->cancelCombat();
+    }
+    m_isBattleLost = false;
+    combat.cancelCombat();
     alert(refusalText(event.value));
 }
 
@@ -139,12 +148,19 @@ void RankPlayerItem::onLadderError() {
 }
 
 void RankPlayerItem::onCombatEnd(const HandlerCombatEvent& event) {
-    if (event.wasCancelled && m_challenge.isWaiting())
-        giveUpChallenge();
+    if (!event.wasCancelled || !m_challenge.isWaiting())
+        return;
+    // A break cancels a battle whose script has not come; the answer comes after all, with the reconnect.
+    if (!MsgDelayMgr::getInstance()->isConnected()) {
+        m_isBattleLost = true;
+        return;
+    }
+    giveUpChallenge();
 }
 
 void RankPlayerItem::giveUpChallenge() {
     m_challenge.cancel();
+    m_isBattleLost = false;
     m_queueClosed.release();
 }
 
@@ -190,9 +206,10 @@ void PanelPvpRank::onPostEnterScreen() {
     const int32_t reward = std::exchange(pvp().newTopRankReward, 0);
     if (reward == 0)
         return;
+    ActionMgr::getInstance()->removeActionById(m_rankActionId);
     CoordinateUtil::centerToTarget(m_SpriteRank, m_LblRank);
     m_SpriteRank->setVisible(true);
-    act::run(act::sequence(act::play(m_SpriteRank, kOnce), act::show(m_SpriteRank, false)));
+    act::run(act::sequence(act::play(m_SpriteRank, kOnce), act::show(m_SpriteRank, false)), m_rankActionId);
     notice("PVP_RANK_UP_REWARD_#0", reward);
 }
 

@@ -3,6 +3,7 @@
 #include "base/events/AwaitOnce.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/Ladder.h"
 
@@ -43,6 +44,8 @@ private:
     ButtonAction* m_BtnFight = nullptr;
     int64_t m_playerId = 0;
     int32_t m_rank = 0;
+    /// A break took the challenge's battle off the screen; the answer that comes with the reconnect begins it again.
+    bool m_isBattleLost = false;
     /// The boxes wait from the challenge until its answer; the battle then holds them itself.
     Guard m_queueClosed;
     AwaitOnce<RankPlayerItem> m_challenge{*this};
@@ -78,6 +81,8 @@ private:
     RichLabel* m_LblRemain = nullptr;
     RowList<RankPlayerItem> m_rows;
     Guard m_ticker;
+    /// A new best rank's flourish, which the next one's replaces.
+    const ActionId m_rankActionId = ActionMgr::genId();
 };
 
 struct ScreenPvpRank final : PanelScreen<PanelPvpRank, ScreenId::PvpRank> {
