@@ -42,6 +42,18 @@ protected:
             tap("MsgBoxCommon/m_BtnYes");
     }
 
+    /// A plain board with the prizes, price and luck of the one that the client holds.
+    static MsgQueryGambleStateResult boardAsHeld() {
+        const GambleState& held = activity().getGamble();
+        MsgQueryGambleStateResult state;
+        state.luckyMax = held.luckyMax;
+        state.spinPrice = held.spinPrice;
+        state.luckyStep = held.luckyStep;
+        state.grandPrizeCardTypeId = held.megaCardType;
+        state.prizes = held.boardItems;
+        return state;
+    }
+
     /// The server stops the next spin on that cell, with that much luck.
     void stopNextSpinOn(int32_t cell, int32_t luckyValue = 0) {
         server().once([cell, luckyValue](Session& session, const MsgRunGambleReq&) {
@@ -265,15 +277,9 @@ TEST_F(GambleJourney, ASpinThatWinsTheGrandPrizeFliesItsCardOntoTheBoard) {
     PanelGamble& gamble = board();
     wait(0.5f);
     // The grand prize is the first card of its type, as the card beside the board shows it.
-    const GambleState& before = activity().getGamble();
     constexpr int32_t kGrandPrizeDef = 200;
     constexpr int32_t kArrivalCell = 5;
-    MsgQueryGambleStateResult after;
-    after.luckyMax = before.luckyMax;
-    after.spinPrice = before.spinPrice;
-    after.luckyStep = before.luckyStep;
-    after.grandPrizeCardTypeId = before.megaCardType;
-    after.prizes = before.boardItems;
+    MsgQueryGambleStateResult after = boardAsHeld();
     after.prizes[kArrivalCell] = {.kind = static_cast<int32_t>(EGamebleReward::Card), .value = kGrandPrizeDef};
     server().once([](Session& session, const MsgRunGambleReq&) {
         MsgRunGambleResult answer;
@@ -395,13 +401,7 @@ TEST_F(GambleJourney, ABoardThatArrivesDuringASpinWaitsForItsEnd) {
     ASSERT_TRUE(openBoard());
     PanelGamble& gamble = board();
     wait(0.5f);
-    const GambleState& now = activity().getGamble();
-    MsgQueryGambleStateResult pushed;
-    pushed.luckyMax = now.luckyMax;
-    pushed.spinPrice = now.spinPrice;
-    pushed.luckyStep = now.luckyStep;
-    pushed.grandPrizeCardTypeId = now.megaCardType;
-    pushed.prizes = now.boardItems;
+    const MsgQueryGambleStateResult pushed = boardAsHeld();
     const int64_t cash = HandlerRole::getInstance()->getCash();
     spin();
     wait(0.6f);
