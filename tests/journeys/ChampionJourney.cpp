@@ -44,6 +44,16 @@ protected:
         wait(0.2f);
     }
 
+    /// The bet box on the first fighter of the finals' first semi-final.
+    void openSemiFinalBet() {
+        enterTournament();
+        ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+        tap("m_PanelFinals/m_BtnDetail41");
+        ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+        tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
+        ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));
+    }
+
     /// A hero and a card in each of the three groups, and the groups confirmed.
     void fillGroups() {
         for (int group = 0; group < HandlerChampion::kGroups; ++group) {
@@ -247,12 +257,7 @@ TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit
 
 TEST_F(ChampionJourney, ABetNotConfirmedLeavesTheBoxAndSendsNothing) {
     playerOf(sandbox()).balances[money_type::Cash] = 90000;
-    enterTournament();
-    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
-    tap("m_PanelFinals/m_BtnDetail41");
-    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
-    tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
-    ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));
+    ASSERT_NO_FATAL_FAILURE(openSemiFinalBet());
     // No, the back key and a break each answer the question without betting.
     tap("MsgBoxChampionBet/m_BtnOk");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
@@ -281,12 +286,7 @@ TEST_F(ChampionJourney, ABetNotConfirmedLeavesTheBoxAndSendsNothing) {
 
 TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     playerOf(sandbox()).balances[money_type::Cash] = 50;
-    enterTournament();
-    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
-    tap("m_PanelFinals/m_BtnDetail41");
-    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
-    tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
-    ASSERT_TRUE(await("MsgBoxChampionBet"));
+    ASSERT_NO_FATAL_FAILURE(openSemiFinalBet());
     tap("MsgBoxChampionBet/m_BtnOk");
     dismissNotice("You do not have enough diamonds for that bet.");
     EXPECT_TRUE(isShown("MsgBoxChampionBet"));
