@@ -5,6 +5,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Pieces.h"
 #include "protocol/messages/SevenDays.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -142,6 +143,8 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     EXPECT_FALSE(boxes.isClosed());
     ASSERT_TRUE(await("MsgBoxReward"));
     dismissNotices();
+    // The page behind the box shows what the hunt left.
+    expect("m_PanelRight/m_LblScore", "100");
 
     // Too little score left for ten: the money button says so and sends nothing.
     tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
@@ -287,6 +290,22 @@ TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     expect("m_PanelRight/m_LblChipCount", "X29");
     EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
     EXPECT_EQ(score(), 1'150);
+}
+
+TEST_F(SevenDaysJourney, PiecesThatTheServerTellsOfShowOnThePage) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_PanelRight/m_LblChipCount", "X34");
+    // Pieces come and go beside the event: a prize, a sale told after its answer, an exchange elsewhere.
+    MsgChangeCardPieces change;
+    change.kind = PieceStockKind::Card;
+    change.defId = 500;
+    change.needed = 30;
+    change.owned = 0;
+    server().push(change);
+    wait(0.3f);
+    expect("m_PanelRight/m_LblChipCount", "X0");
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnTrader")->isEnabled());
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
 }
 
 TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {
