@@ -1,9 +1,11 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Pieces.h"
 #include "protocol/messages/SevenDays.h"
@@ -306,6 +308,19 @@ TEST_F(SevenDaysJourney, PiecesThatTheServerTellsOfShowOnThePage) {
     expect("m_PanelRight/m_LblChipCount", "X0");
     EXPECT_FALSE(driver().find("m_PanelRight/m_BtnTrader")->isEnabled());
     EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+}
+
+TEST_F(SevenDaysJourney, TheRewardTimeAsksAgainOnceTheServersClockHasPassedIt) {
+    ASSERT_TRUE(openSevenDays());
+    const size_t asked = server().received<MsgHappyMainInfoReq>().size();
+    // The game was put aside, and its frames' clock stood still while the server's ran past the reward time.
+    const int64_t rewardTime = HandlerActivity::getInstance()->getSevenDay().rewardTime;
+    HandlerHeartbeat::getInstance()->synchronizeServerTime(rewardTime + kSecondsPerHour,
+                                                           static_cast<int32_t>(TimeUtil::getTime()));
+    wait(1.5f);
+    EXPECT_EQ(server().received<MsgHappyMainInfoReq>().size(), asked + 1);
+    wait(2);
+    EXPECT_EQ(server().received<MsgHappyMainInfoReq>().size(), asked + 1) << "once";
 }
 
 TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {
