@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
@@ -304,6 +305,23 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     ASSERT_THAT(vault().plunder, SizeIs(1));
     EXPECT_EQ(vault().plunder[0].type, vault().enemySlots[0].cardDefId);
+}
+
+TEST_F(GodRuinsJourney, ACardGivenDuringASearchIsTheGodsGiftUntilItsBoxIsDismissed) {
+    enter();
+    searchFound();
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    const auto reward = [&] {
+        box.setupCard(vault().enemySlots[0].cardDefId);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+        return await("m_LblCardTitle");
+    };
+    ASSERT_TRUE(reward());
+    EXPECT_TRUE(expect("m_LblCardTitle", "A Gift of the Gods!"));
+    wait(2);
+    tap("MsgBoxCardReward");
+    ASSERT_TRUE(reward());
+    EXPECT_TRUE(expect("m_LblCardTitle", "A New Card!"));
 }
 
 TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBootyInItsTurn) {
