@@ -64,6 +64,18 @@ protected:
         wait(1.2f);
     }
 
+    /// Wins the found rival's ruins at once and picks the first booty on offer.
+    void pickFirstBooty() {
+        vault().slotResults = {1, 1, 1};
+        vault().isBootyOpen = true;
+        pushWon();
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        tap("MsgBoxCommon/m_BtnOk");
+        ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+        press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1");
+        press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    }
+
     /// Attacks the slot through its line-up and the editor, with the first card and hero, and wins.
     void winSlot(int slot) {
         const std::string attack = "m_Panel_Main/m_BtnSet_" + std::to_string(slot);
@@ -305,6 +317,17 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     ASSERT_THAT(vault().plunder, SizeIs(1));
     EXPECT_EQ(vault().plunder[0].type, vault().enemySlots[0].cardDefId);
+}
+
+TEST_F(GodRuinsJourney, TheBootysBoxClosedByTheBackKeyTakesThePlayerBackToo) {
+    enter();
+    searchFound();
+    pickFirstBooty();
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    // The hand-over is spent: a later reward's box leads nowhere.
+    EXPECT_FALSE(MsgBoxCardReward::godRuins.isAward);
 }
 
 TEST_F(GodRuinsJourney, ACardGivenDuringASearchIsTheGodsGiftUntilItsBoxIsDismissed) {
