@@ -106,6 +106,33 @@ TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
     EXPECT_EQ(heartbeat.getServerTimeOfZoneInSecs(), 0);
 }
 
+TEST_F(Heartbeat, APongCutShortBeforeTheServersTimeLeavesTheClockAndTheDayAlone) {
+    // A day is known, so that a clock thrown back to the epoch would also announce a new one.
+    constexpr int64_t kServerTime = 1'800'000'000;
+    server.once([&](Session& session, const MsgPing& ping) {
+        MsgPong pong = pongOf(ping.clientTimeMs);
+        pong.serverTime = kServerTime;
+        session.send(pong);
+    });
+    heartbeat.startHeartbeat();
+    server.converse();
+    int days = 0;
+    heartbeat.registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, &probe, [&] { ++days; });
+
+    // The header and the echoed time: the server's time is missing.
+    constexpr size_t kCutFrameSize = Frame::kHeaderSize + sizeof(int32_t);
+    server.once([&](Session& session, const MsgPing& ping) {
+        Bytes frame = *encodeFrame(pongOf(ping.clientTimeMs));
+        frame.resize(kCutFrameSize);
+        frame[0] = static_cast<uint8_t>(kCutFrameSize);
+        session.sendBytes(frame);
+    });
+    const ExpectedError rejected("parse message failed, type=MsgPong");
+    play(6);
+    EXPECT_EQ(heartbeat.getServerTime(), kServerTime + 6);
+    EXPECT_EQ(days, 0);
+}
+
 TEST_F(Heartbeat, ANewDayInTheServersZoneIsAnnouncedOnceEvenAcrossAReset) {
     // An hour east of UTC, and 12 seconds before midnight there.
     clock.setWallSeconds(20'000LL * kSecondsPerDay - kSecondsPerHour - 12);
