@@ -7,6 +7,8 @@
 namespace qf {
 namespace {
 
+constexpr int64_t kServerTime = 1'800'000'000;
+
 struct Heartbeat : NetTest {
     Heartbeat() {
         heartbeat.initialize();
@@ -31,6 +33,14 @@ struct Heartbeat : NetTest {
     }
 
     size_t pings() { return server.received<MsgPing>().size(); }
+
+    void answerNextPingWith(int64_t serverTime) {
+        server.once([serverTime](Session& session, const MsgPing& ping) {
+            MsgPong pong = pongOf(ping.clientTimeMs);
+            pong.serverTime = serverTime;
+            session.send(pong);
+        });
+    }
 
     ManualClock clock;
     HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
@@ -86,12 +96,7 @@ TEST_F(Heartbeat, TheServerClockCountsFromThePingAcrossAWrapOfTheClientClock) {
 }
 
 TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
-    constexpr int64_t kServerTime = 1'800'000'000;
-    server.once([&](Session& session, const MsgPing& ping) {
-        MsgPong pong = pongOf(ping.clientTimeMs);
-        pong.serverTime = kServerTime;
-        session.send(pong);
-    });
+    answerNextPingWith(kServerTime);
     heartbeat.setServerTimeOfZone(kSecondsPerHour);
     heartbeat.startHeartbeat();
     server.converse();
@@ -108,12 +113,7 @@ TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
 
 TEST_F(Heartbeat, APongCutShortBeforeTheServersTimeLeavesTheClockAndTheDayAlone) {
     // A day is known, so that a clock thrown back to the epoch would also announce a new one.
-    constexpr int64_t kServerTime = 1'800'000'000;
-    server.once([&](Session& session, const MsgPing& ping) {
-        MsgPong pong = pongOf(ping.clientTimeMs);
-        pong.serverTime = kServerTime;
-        session.send(pong);
-    });
+    answerNextPingWith(kServerTime);
     heartbeat.startHeartbeat();
     server.converse();
     int days = 0;
