@@ -301,6 +301,41 @@ TEST_F(LegionJourney, ARefusalAskedAboutGoesToTheApplicantTappedWhenTheListComes
     EXPECT_FALSE(server().received<MsgApproveGuildAppReq>()[0].approve);
 }
 
+// The member list is drawn anew when it comes while the chief is asked: the dismissal still goes, to the one tapped.
+TEST_F(LegionJourney, ADismissalAskedAboutGoesToTheMemberTappedWhenTheListIsDrawnAnewMeanwhile) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
+    wait(0.5f);
+    const std::vector<_ST_MEMBER_INFO> before = legion().getMemberList();
+    ASSERT_GE(before.size(), 3U);
+    const int64_t tapped = before[2].playerId;
+    tap(kBrannoc);
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnFire"));
+    tap("PanelMemberMenu/m_BtnFire");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    MsgGetGuildMemberListResult again;
+    for (const _ST_MEMBER_INFO& member : before)
+        again.members.push_back({.memberId = member.playerId,
+                                 .name = "Member",
+                                 .duty = member.duty,
+                                 .heroId = member.portraitHero,
+                                 .lastLoginTime = static_cast<int32_t>(member.lastLogin),
+                                 .online = member.online,
+                                 .level = member.level,
+                                 .activity = member.activity});
+    server().push(again);
+    wait(0.5f);
+    expect(std::string(kBrannoc) + "/m_LblName", "Member");
+
+    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(
+        driver().awaitThat("the dismissal", [this] { return !server().received<MsgFireGuildMemberReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgFireGuildMemberReq>()[0].memberId, tapped);
+    dismissNotices();
+}
+
 TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefreshes) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
