@@ -251,6 +251,9 @@ TEST_F(EvolveJourney, UpgradesAnArtifactWithUniversalPieces) {
     // The next level wants 25 pieces, and the kind has none left.
     expect("m_LblProgress", "25/25");
     shot("upgraded");
+    // The effect layer stays shown, and lets touches through to the artifact beneath.
+    tap("m_BtnCard");
+    EXPECT_TRUE(awaitScreen(ScreenId::CardSelect));
 }
 
 TEST_F(EvolveJourney, TheHubOpensWhatIsOpenAndSaysWhyTheRestIsNot) {

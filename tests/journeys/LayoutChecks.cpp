@@ -1057,6 +1057,9 @@ std::vector<std::string> findEntriesOverArt(const std::function<Image()>& draw) 
     const Image shown = draw();
     std::vector<std::string> found;
     for (Button* control : controls) {
+        // The tutorial's own buttons lie over the lobby: what they cover is the covered texts' check.
+        if (isInTutorial(*control))
+            continue;
         const Rect drawn = windowRect(*control);
         std::vector<IWindow*> met;
         for (ButtonLobbyEntry* entry : entries) {

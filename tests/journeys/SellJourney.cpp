@@ -111,6 +111,50 @@ TEST_F(SellJourney, SoldCardsFlyTheirGoldFromTheOldBalanceToTheNew) {
     EXPECT_THAT(sales[0].cardIds, ElementsAre(kGreyWolf, kOrcRaider));
 }
 
+// The gold label follows the balances, but while the coins fly it counts on its own: a change of another balance
+// mid-flight must not show the final figure and then drop back to the count.
+TEST_F(SellJourney, TheGoldCountsUpWithoutJumpingWhenABalanceChangesMidFlight) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    choose(cardBox(kOrcRaider));
+    const int64_t before = gold();
+    const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kOrcRaider);
+    sell("m_PanelCardSell");
+    wait(0.2f);
+    server().withNewestSession([this](Session& session) { playerOf(sandbox()).earn(session, money_type::Cash, 1); });
+
+    const std::string final = StringUtilEx::formatInt64(before + total);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        wait(0.05f);
+        shown.push_back(dynamic_cast<RichLabel*>(driver().find(kGold))->getText());
+    }
+    const auto reached = std::ranges::find(shown, final);
+    ASSERT_NE(reached, shown.end()) << "the count never reached " << final;
+    EXPECT_TRUE(std::all_of(reached, shown.end(), [&final](const std::string& text) { return text == final; }))
+        << "the label showed " << final << " before the coins had all landed";
+    EXPECT_EQ(gold(), before + total);
+}
+
+// Left while the coins fly, the screen shows the balance as it stands when the player comes back, and follows it.
+TEST_F(SellJourney, TheGoldFollowsItsBalanceAgainAfterTheScreenIsLeftMidFlight) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(0.1f);
+    back();
+    wait(2);
+    ASSERT_TRUE(open(ScreenId::Sell));
+    constexpr int64_t kGift = 7;
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Gold, kGift); });
+    wait(0.5f);
+    expect(kGold, StringUtilEx::formatInt64(gold()));
+    EXPECT_FALSE(holdsCard(kGreyWolf));
+}
+
 TEST_F(SellJourney, ASaleWhoseAnswerIsLostEndsThroughAReconnectAndSellsAgain) {
     sandbox().messages().loseAnswerOnce<MsgSellCardReq>();
     ASSERT_TRUE(launch());

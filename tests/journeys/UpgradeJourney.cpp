@@ -1,6 +1,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
@@ -104,6 +105,17 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
           .title = tr("select card"),
           .showCoin = true});
     expect("m_PanelExp/m_LblCurrLvl", tr("Lv 0"));
+    // The deck switch lists the deck cards that can still rise, and nothing else; off, the candidates come back.
+    const auto& shown = dynamic_cast<FastListBase*>(driver().find("m_GridList"))->getChildList();
+    const size_t candidates = shown.size();
+    tap("m_EditorCard");
+    const std::vector<int> decked = role.getAllEditorCard();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), candidates);
+    for (const int64_t id : shown)
+        EXPECT_NE(std::ranges::find(decked, static_cast<int>(id)), decked.end()) << id << " stands in no deck";
+    tap("m_EditorCard");
+    EXPECT_EQ(shown.size(), candidates);
     check(kOwl);
     check(kOgre);
     EXPECT_EQ(picker().getMainId(), kOgre);
@@ -375,7 +387,10 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
     EXPECT_TRUE(skills().isBusy());
+    // While the result plays, neither the button nor the way to the skill score takes a press.
     tap("m_PanelSkillUpgrade/m_BtnUpgrade");
+    tap("m_PanelSkillUpgrade/m_Panel1/m_BtnAddSkillScore");
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardUpgrade);
     wait(kEffectSeconds);
     EXPECT_EQ(skillUpsSent(), 1U);
     const SC_CARDINFO* knight = role().getCardInfoByInsId(kKnight);
@@ -385,6 +400,10 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     EXPECT_EQ(role().getCardInfoByInsId(kScroll), nullptr);
     expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "240/300");
     shot("upgraded");
+
+    // Once it has played, the way to the skill score leads there.
+    tap("m_PanelSkillUpgrade/m_Panel1/m_BtnAddSkillScore");
+    EXPECT_TRUE(awaitScreen(ScreenId::SkillSell));
 }
 
 TEST_F(UpgradeJourney, ASkillThatRisesShowsItsNewLevelInTheResultBox) {

@@ -8,6 +8,7 @@
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/ScreenWarBattle.h"
+#include "game/war/view/ScreenWarLineUp.h"
 #include "gui/controls/Label.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
@@ -435,6 +436,11 @@ TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
     EXPECT_FALSE(isShown("m_PanelInfo1/m_PanelCards/m_BtnCardHead4"));
     EXPECT_TRUE(expect("m_LblTime", "The fight starts in"));
     shot("matched");
+    // The back key leaves the wait only through its buttons.
+    back();
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+    EXPECT_TRUE(server.received<MsgBattleFightExitReq>().empty());
 
     tap("m_BtnFight");
     const std::string results = "MsgBoxWarBattleResult/m_List/PanelWarBattleResultItem";
@@ -543,6 +549,57 @@ TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelle
     EXPECT_EQ(kept().fightState, -1);
     EXPECT_FALSE(war().isCombating());
     EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 3U);
+}
+
+// A cancel whose answer is lost comes through the reconnect after the line-up's own time has run out and taken it off
+// the screen: the late answer leaves the map where it stands.
+TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnCancel"); }));
+    wait(static_cast<float>(PanelWarLineUp::kStartSeconds) - 10);
+    MessageServer& server = sandbox().messages();
+    server.loseAnswerOnce<MsgBattleFightExitReq>();
+    tap("m_BtnCancel");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgBattleFightExitReq::ID);
+    ASSERT_TRUE(awaited);
+    ASSERT_TRUE(driver().awaitThat(
+        "the answer", [&] { return !server.received<MsgClientReConnect>().empty() && !war().isCombating(); },
+        2 * static_cast<float>(awaited->timeLimitSeconds)));
+    wait(1);
+    dismissNotices(); // The reconnect's own.
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarBattle);
+    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarLineUp), 0);
+    EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 1);
+}
+
+// The day's end takes the player from the map back to the hall, and the boxes of the map go with it: no line's fight
+// is offered over the hall.
+TEST_F(WarJourney, TheDaysEndTakesTheMapsBoxesAwayWithTheMap) {
+    enterMap();
+    for (const auto& [button, box] : {std::pair{"m_PanelDown/m_BtnCombat", "MsgBoxWarRouteSelect/m_PlayerItem0"},
+                                      std::pair{"m_PanelDown/m_BtnBuff", "MsgBoxWarBuff/m_PanelProfile"}}) {
+        tap(button);
+        ASSERT_TRUE(await(box));
+        wait(1);
+        MsgBattleSystem dayOver;
+        dayOver.code = E_BATTLE_RES::DayOver;
+        sandbox().messages().push(dayOver);
+        ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+        wait(1);
+        dismissNotices();
+        EXPECT_FALSE(isShown(box));
+        EXPECT_FALSE(isShown("PanelModal"));
+        tap("m_Panel/m_BtnBattleField");
+        ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+        wait(1);
+    }
 }
 
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a

@@ -135,6 +135,7 @@ void FastScroll::setScrollPosition(const Vector3& position) {
     }
     scrollToPage(page);
     IWindow::setScrollPosition(target.x, target.y, target.z);
+    updateSignOfMore();
 }
 
 void FastScroll::setScrollPosition(float x, float y, float z) {

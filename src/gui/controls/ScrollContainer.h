@@ -40,7 +40,11 @@ public:
     virtual const Vector3& getContentSize() { return m_contentSize; }
     /// The size set last, which a class that works its content out for itself may not go by.
     const Vector3& getSetContentSize() const { return m_contentSize; }
-    virtual void setContentSize(float x, float y, float z) { m_contentSize = {x, y, z}; }
+    /// The sign of more follows at once, not only at the next drawing.
+    virtual void setContentSize(float x, float y, float z) {
+        m_contentSize = {x, y, z};
+        updateSignOfMore();
+    }
     void setContentSize(const Vector3& size) { setContentSize(size.x, size.y, size.z); }
     void setContentSize(float x, float y) { setContentSize(x, y, m_contentSize.z); }
 

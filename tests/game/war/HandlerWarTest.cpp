@@ -463,7 +463,7 @@ TEST_F(HandlerWarTest, AnEditOfAMatchedFightCancelsItFirstAndOpensTheEditorOnThe
     std::vector<E_BATTLE_LINE> edited;
     int popped = 0;
     war.hooks.editLineUp = [&edited](E_BATTLE_LINE line) { edited.push_back(line); };
-    war.hooks.popScreen = [&popped] { ++popped; };
+    war.hooks.leaveLineUp = [&popped] { ++popped; };
     war.requestBattleFight(0, {}, {}, BATTLE_LINE_2, false);
     deliverMessage(MsgBattleFightRes());
     deliverMessage(MsgBattleFightMatchInfo());

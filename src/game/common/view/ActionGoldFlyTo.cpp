@@ -3,6 +3,7 @@
 #include "base/XmlTable.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/DataSourceLabel.h"
 #include "gui/actions/ActionAnimate.h"
 #include "gui/actions/ActionBeizer.h"
 #include "gui/actions/Actions.h"
@@ -44,6 +45,7 @@ ActionGoldFlyTo::ActionGoldFlyTo(IWindow* start, Plan plan, ActionId id)
 
 ActionGoldFlyTo::~ActionGoldFlyTo() {
     removeFlyObjects();
+    letGo();
 }
 
 void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, RichLabel* falling, int64_t startAmount,
@@ -60,6 +62,8 @@ void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, Rich
     if (!rising)
         return;
 
+    holdStill(rising);
+    holdStill(falling);
     m_value = startAmount;
     if (m_value != 0)
         rising->setInt64(m_value);
@@ -92,6 +96,7 @@ void ActionGoldFlyTo::update(float dt) {
     if (m_plan.flies ? m_flying.empty() : m_portionsSent >= m_portions.size()) {
         m_portions.clear();
         resetText();
+        letGo();
         stop();
     }
 }
@@ -99,6 +104,7 @@ void ActionGoldFlyTo::update(float dt) {
 void ActionGoldFlyTo::internalAbort() {
     m_portions.clear();
     removeFlyObjects();
+    letGo();
 }
 
 void ActionGoldFlyTo::launchFlyObject(int amount) {
@@ -175,6 +181,23 @@ ActionPtr ActionGoldFlyToParser::parse(IWindow* window, const TiXmlElement& elem
     }
     return std::make_unique<ActionGoldFlyTo>(window, std::move(plan),
                                              static_cast<ActionId>(xml.attribute("id").toInt64()));
+}
+
+void ActionGoldFlyTo::holdStill(RichLabel* label) {
+    auto* following = dynamic_cast<DataSourceLabel*>(label);
+    if (!following || !following->isAutoUpdate())
+        return;
+    following->setAutoUpdate(false);
+    m_stilled.emplace_back(following);
+}
+
+void ActionGoldFlyTo::letGo() {
+    // Following again, the label shows the balance as it now stands, in its own notation.
+    for (const Handle<DataSourceLabel>& label : m_stilled) {
+        if (label)
+            label->setAutoUpdate(true);
+    }
+    m_stilled.clear();
 }
 
 } // namespace qf

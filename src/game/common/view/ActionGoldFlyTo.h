@@ -6,6 +6,7 @@
 
 namespace qf {
 
+class DataSourceLabel;
 class RichLabel;
 
 /// Moves an amount from one label to another in portions, each carried by a flying coin or, in text mode, by a tick.
@@ -52,10 +53,16 @@ private:
     void textChangeInc(int amount);
     void textChangeDec(int amount);
     void resetText();
+    /// A label that follows a balance would show the final figure at the next change of any balance, and then drop
+    /// back to the count: it stops following while it counts.
+    void holdStill(RichLabel* label);
+    void letGo();
 
     Plan m_plan;
     Handle<RichLabel> m_rising;
     Handle<RichLabel> m_falling;
+    /// The counting labels that followed their balance before the run.
+    std::vector<Handle<DataSourceLabel>> m_stilled;
     int64_t m_value = 0;
     std::vector<int> m_portions;
     size_t m_portionsSent = 0;

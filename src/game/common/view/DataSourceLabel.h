@@ -60,6 +60,7 @@ public:
     void setDefaultCs(std::string_view colorStyle);
     void setDataId(int id);
     void setAutoUpdate(bool follows);
+    bool isAutoUpdate() const { return m_autoUpdate; }
     void updateUi();
 
 private:

@@ -42,8 +42,14 @@ bool PanelSkillUpgrade::postAttachedFromXml() {
     m_BtnCardUpgrade->setWindowState(WINDOW_STATE_NO_TOUCH, true);
     m_BtnUpgrade = bindButton<MoneyButton>("m_BtnUpgrade", &PanelSkillUpgrade::onBtnUpgradeClicked);
     m_BtnUpgrade->setFunctionText(tr("SKILL_UPGRADE_BUTTON"));
-    bindButton("m_BtnHelp", [] { MsgBoxHelp::show(ConfigHelp::HELP_MODE::SkillUpgrade); });
+    // Until the result has played, the tab takes no press: the way to the skill score would leave it mid-effect.
+    bindButton("m_BtnHelp", [this] {
+        if (takesInput())
+            MsgBoxHelp::show(ConfigHelp::HELP_MODE::SkillUpgrade);
+    });
     bindButton("m_Panel1/m_BtnAddSkillScore", [this] {
+        if (!takesInput())
+            return;
         clearMaterials();
         ScreenMgr::getInstance()->pushScreen(ScreenId::SkillSell);
     });

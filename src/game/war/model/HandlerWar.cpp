@@ -521,7 +521,7 @@ void HandlerWar::onMsgBattleFightExitRes(const MsgBattleFightExitRes& answer) {
         return;
     }
     m_fightState = m_cancelRequested ? FIGHT_IDLE : FIGHT_LEFT;
-    hooks.popScreen();
+    hooks.leaveLineUp();
     if (!m_cancelRequested)
         hooks.showFightResults();
     else if (toEdit)

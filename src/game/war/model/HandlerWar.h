@@ -119,7 +119,9 @@ public:
         Hook<bool()> isWarDeckEdit{"HandlerWar.isWarDeckEdit"};
         /// Pops back to that screen if it is on the stack; false if it is not.
         Hook<bool(ScreenId)> popToScreen{"HandlerWar.popToScreen"};
-        Hook<void()> popScreen{"HandlerWar.popScreen"};
+        /// Takes the line-up off the stack wherever it stands: its own countdown, or the day's end, may have taken it
+        /// off the screen before a late answer to its fight-now or cancel comes.
+        Hook<void()> leaveLineUp{"HandlerWar.leaveLineUp"};
         /// The line-up of a fight just accepted.
         Hook<void()> pushLineUp{"HandlerWar.pushLineUp"};
         Hook<void()> stopLineUpCountDown{"HandlerWar.stopLineUpCountDown"};

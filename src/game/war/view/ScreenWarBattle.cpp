@@ -11,6 +11,7 @@
 #include "game/war/model/HandlerWar.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
 #include "game/war/view/MsgBoxWarBuff.h"
+#include "game/war/view/MsgBoxWarPowerFightPreView.h"
 #include "game/war/view/MsgBoxWarRouteSelect.h"
 #include "game/war/view/ScreenWarBattleRank.h"
 #include "gui/actions/ActionMgr.h"
@@ -162,6 +163,17 @@ void PanelWarBattle::onPostExitScreen() {
     m_isShown = false;
     ActionMgr::getInstance()->removeActionById(m_noticeActionId);
     m_PanelNotice->setVisible(false);
+    // Taken off the stack, as the day's end or the war's does: the boxes opened over the map act for a zone that is no
+    // longer before the player, and would stand over the screen beneath.
+    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
+    if (std::ranges::find(stack, ScreenId::WarBattle) != stack.end())
+        return;
+    for (PanelModal* box : std::initializer_list<PanelModal*>{
+             MsgBoxWarRouteSelect::findInstance(), MsgBoxWarBuff::findInstance(), MsgBoxWarBattleResult::findInstance(),
+             MsgBoxWarPowerFightPreView::findInstance()}) {
+        if (box)
+            box->closeModal();
+    }
 }
 
 void PanelWarBattle::setupUi(int zone) {

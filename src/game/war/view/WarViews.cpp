@@ -36,7 +36,7 @@ void connectWarViews() {
         ScreenMgr& screens = *ScreenMgr::getInstance();
         return std::ranges::find(screens.getStack(), screen) != screens.getStack().end() && screens.popToScreen(screen);
     };
-    hooks.popScreen = [] { ScreenMgr::getInstance()->popScreen(); };
+    hooks.leaveLineUp = [] { ScreenMgr::getInstance()->eraseScreen(ScreenId::WarLineUp); };
     hooks.isWarDeckEdit = [] {
         const PanelCommonDeckEditor* editor = PanelCommonDeckEditor::getInstance();
         return editor && editor->getSource() == GameDefine::INSTANCE_SRC_WAR;
