@@ -64,7 +64,8 @@ protected:
         wait(1.2f);
     }
 
-    /// Wins the found rival's ruins at once and picks the first booty on offer.
+    /// The sandbox's rival gives up its last guard, so the server ends the challenge won; the first booty on offer
+    /// is picked.
     void pickFirstBooty() {
         vault().slotResults = {1, 1, 1};
         vault().isBootyOpen = true;
@@ -296,18 +297,10 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
 TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     enter();
     searchFound();
-    // The sandbox's rival gives up its last guard: the server ends the challenge won.
-    vault().slotResults = {1, 1, 1};
-    vault().isBootyOpen = true;
-    pushWon();
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
-    tap("MsgBoxCommon/m_BtnOk");
-    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
     const GodRuinsSlotInfo& slot = vault().enemySlots[0];
     SandboxPlayer& player = playerOf(sandbox());
     const int32_t piecesBefore = countPieces(player, PieceStockKind::Card, slot.cardDefId);
-    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1");
-    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    pickFirstBooty();
     ASSERT_TRUE(await("MsgBoxCardReward"));
     // The booty is the pieces that the slot offered.
     EXPECT_EQ(countPieces(player, PieceStockKind::Card, slot.cardDefId), piecesBefore + slot.pieceCount);
