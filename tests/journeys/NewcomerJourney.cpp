@@ -307,6 +307,8 @@ TEST_F(NewcomerJourney, EachClaimShowsWhatItGave) {
     shot("signed_in");
     EXPECT_TRUE(isRewardShown()) << "the sign-in's gift";
     tapRewardAway();
+    EXPECT_THAT(driver().text("MsgBoxSignInfo/m_LblTitle"), Not(testing::ContainsRegex("(^|[^0-9])1 times")))
+        << "the count reads right for one sign-in as for many";
     goToLobby();
 
     tap("m_BtnMail");
