@@ -247,6 +247,20 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     EXPECT_EQ(sandbox().messages().received<MsgNormalBuyReq>().back().param, 1023);
 }
 
+TEST_F(CampaignJourney, AnExplorationPurchaseUnderWayTakesNoSecondTap) {
+    progress().area(1, 2).exploreUsed = 3;
+    launchAt("1020");
+    expect("m_BtnSearch", "Buy");
+    sandbox().messages().once([](Session&, const MsgNormalBuyReq&) {});
+    tap("m_BtnSearch");
+    expect("MsgBoxCommon", "Purchase 1 of 3");
+    for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_EQ(numSent<MsgNormalBuyReq>(), 1);
+    // Until its answer the button would offer purchase 1 again; a refused answer frees it (the test above).
+    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+}
+
 TEST_F(CampaignJourney, ClaimsAStarChest) {
     launchAt("1000");
     tap("m_PicBonus2");

@@ -153,14 +153,14 @@ void HandlerMap::requestStartMapAreaFight(int32_t mapId, int32_t areaId, std::st
         m_requestState = RequestState::FightRequested;
 }
 
-void HandlerMap::requestBuyMapSearchTimes(int32_t mapId, int32_t areaId, int32_t level) const {
+bool HandlerMap::requestBuyMapSearchTimes(int32_t mapId, int32_t areaId, int32_t level) const {
     if (!checkIdle())
-        return;
+        return false;
     MsgNormalBuyReq request;
     request.count = 1;
     request.type = static_cast<int32_t>(E_NORMAL_BUY_TYPE::MapSearchReset);
     request.param = CampaignStage{mapId, areaId, level}.toCode();
-    sendMessage(request);
+    return sendMessage(request);
 }
 
 void HandlerMap::requestFightLogInfo(int32_t levelKey) const {
