@@ -451,6 +451,15 @@ TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
     EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
 }
 
+TEST_F(CampaignJourney, AGuidesPackUnderWayTakesNoSecondTap) {
+    launchAt("1000");
+    tap("m_BtnHelp");
+    sandbox().messages().once([](Session&, const MsgMapShopBuyReq&) {});
+    tap("m_BtnBuy");
+    ASSERT_EQ(numSent<MsgMapShopBuyReq>(), 1);
+    EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
+}
+
 TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {
     launchAt("2000");
     awaitGone("MsgBoxCombatLoading");

@@ -176,10 +176,10 @@ void HandlerMap::requestMapStarAward(int32_t mapId, int32_t awardId) const {
     sendMessage(request);
 }
 
-void HandlerMap::requestMapShopBuy(int32_t mapId) const {
+bool HandlerMap::requestMapShopBuy(int32_t mapId) const {
     MsgMapShopBuyReq request;
     request.mapId = mapId;
-    sendMessage(request);
+    return sendMessage(request);
 }
 
 void HandlerMap::requestMapShopInfo() {
@@ -325,8 +325,10 @@ void HandlerMap::onMsgMapShopInfoRes(const MsgMapShopInfo& answer) {
 void HandlerMap::onMsgMapShopBuyRes(const MsgMapShopBuyResult& answer) {
     if (const std::string_view refusal = findResultKey(kPackRefusals, answer.result); !refusal.empty())
         alert(tr(refusal));
-    else if (answer.result == PackResult::Ok && setBoughtCount(answer.map.mapId, answer.map.boughtCount))
-        dispatchEvent(HandlerMapEvent::MAP_RECOMMEND_UPDATE);
+    else if (answer.result == PackResult::Ok)
+        setBoughtCount(answer.map.mapId, answer.map.boughtCount);
+    // Taken or refused, the purchase is no longer under way.
+    dispatchEvent(HandlerMapEvent::MAP_RECOMMEND_UPDATE);
 }
 
 } // namespace qf

@@ -63,7 +63,7 @@ public:
 
     void requestFightLogInfo(int32_t levelKey) const;
     void requestMapStarAward(int32_t mapId, int32_t awardId) const;
-    void requestMapShopBuy(int32_t mapId) const;
+    bool requestMapShopBuy(int32_t mapId) const;
     /// Asks once a session.
     void requestMapShopInfo();
     void requestMapAreaMonsterInfo(int32_t mapId, int32_t areaId, int32_t level) const;
