@@ -135,6 +135,26 @@ TEST_F(LegionWarTroopsJourney, EditingATroopOpensItsDeckAndLeavingSendsNothing) 
     EXPECT_TRUE(server().received<MsgGuildWarSetToopReq>().empty());
 }
 
+// The player asks to edit a troop and leaves before its deck arrives: the editor does not open over the guild's page.
+TEST_F(LegionWarTroopsJourney, ATroopsDeckThatArrivesAfterLeavingOpensNoEditor) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    std::optional<MsgGuildWarCheckTroopReq> asked;
+    server().once([&](Session&, const MsgGuildWarCheckTroopReq& request) { asked = request; });
+    ASSERT_TRUE(tap(row(kOwnRows, 0) + "/m_PanelTroop/m_BtnEdit"));
+    ASSERT_TRUE(driver().awaitThat("the deck asked for", [&] { return asked.has_value(); }));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+
+    MsgGuildWarCheckTroopRes late;
+    late.playerId = asked->playerId;
+    late.troopId = asked->troopId;
+    late.group.playerId = asked->playerId;
+    server().push(late);
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::LegionMgr);
+}
+
 // A troop on its way is called back; the recall is refused once, and the row still offers it.
 TEST_F(LegionWarTroopsJourney, AMarchingTroopIsCalledBackAfterARefusal) {
     ASSERT_TRUE(launch());
