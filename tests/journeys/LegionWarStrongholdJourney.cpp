@@ -142,6 +142,7 @@ TEST_F(LegionWarStrongholdJourney, ARallyIsCalledAndAnExistingOneIsOfferedInstea
     ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
     ASSERT_TRUE(await("m_PanelLegionGroup/m_LstLegionGroup/PanelLegionNewWarGatherItem[0]"));
     EXPECT_FALSE(isShown(kDetail)) << "the stronghold's box does not stand over the guild's calls";
+    shot("joining");
 }
 
 // The garrison of the monsters' outpost: scouting a monster troop costs diamonds, asked first; the guild's own

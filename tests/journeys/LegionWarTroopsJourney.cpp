@@ -153,6 +153,7 @@ TEST_F(LegionWarTroopsJourney, ATroopsDeckThatArrivesAfterLeavingOpensNoEditor) 
     server().push(late);
     wait(1);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::LegionMgr);
+    shot("left");
 }
 
 // A troop on its way is called back; the recall is refused once, and the row still offers it.
