@@ -232,11 +232,14 @@ void PanelLegionNewWarGroupItem::onBtnSelectClicked() {
                                         : "LEGION_NEWWAR_MILITARY_C_SELECT_TROOP_GATHER_CONFIRM";
     confirm(tr(question), {this, [troopId, holdId, gatherId] {
                                ScreenMgr::getInstance()->popScreen();
-                               if (gatherId != 0 && war().canOption(NEWWAR_OPT_JOIN_GATHER, true, troopId, 0,
-                                                                    gatherId) == E_GUILD_WAR_RESPONSE::Ok)
-                                   war().requestNewWarJoinGather(gatherId, troopId);
-                               if (holdId != 0 && war().canOption(NEWWAR_OPT_DISPATCH, true, troopId, holdId, 0) ==
-                                                      E_GUILD_WAR_RESPONSE::Ok) {
+                               // A call names its stronghold too: the troop goes with the call, not against the
+                               // stronghold on its own as well.
+                               if (gatherId != 0) {
+                                   if (war().canOption(NEWWAR_OPT_JOIN_GATHER, true, troopId, 0, gatherId) ==
+                                       E_GUILD_WAR_RESPONSE::Ok)
+                                       war().requestNewWarJoinGather(gatherId, troopId);
+                               } else if (holdId != 0 && war().canOption(NEWWAR_OPT_DISPATCH, true, troopId, holdId,
+                                                                         0) == E_GUILD_WAR_RESPONSE::Ok) {
                                    war().requestNewWarFight(troopId, holdId);
                                    HoldLink{.holdId = holdId}.open();
                                }
