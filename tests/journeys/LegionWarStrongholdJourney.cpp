@@ -206,5 +206,18 @@ TEST_F(LegionWarStrongholdJourney, TheStateLineReadsRightInBattleAndUnderProtect
     }
 }
 
+// The box lists what the stronghold pays out, a card among it, for looking at only: a tap opens no card.
+TEST_F(LegionWarStrongholdJourney, AStrongholdsRewardsAreShownAndATapOnOneOpensNothing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    ASSERT_TRUE(openHold(kOwnWatchtower));
+    const std::string card = std::string(kDetail) + "/m_PanelReward/m_LstReward/ButtonReward[0]";
+    ASSERT_TRUE(await(card));
+    ASSERT_TRUE(tap(card));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+    EXPECT_TRUE(isShown(std::string(kDetail) + "/m_BtnAttack"));
+}
+
 } // namespace
 } // namespace qf
