@@ -268,6 +268,7 @@ TEST_F(LegionWarTroopsJourney, ATroopChosenToBackACallUpFromItsStrongholdsBoxOnl
     ASSERT_TRUE(await(select));
     ASSERT_TRUE(tap(select));
     ASSERT_TRUE(answerYes());
+    ASSERT_TRUE(await("MsgBoxLegionNewWarHoldDetail/m_BtnAttack")) << "back to the stronghold's box";
     wait(0.5f);
     dismissNotices();
     const auto& joins = server().received<MsgGuildWarJoinReinforcementsReq>();
