@@ -153,6 +153,7 @@ TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
     press("m_BtnSearch");
     ASSERT_TRUE(await("MsgBoxMagicBookSearch/m_BtnSearch"));
     expect("MsgBoxMagicBookSearch/m_Panel2/m_LblCount", "600");
+    shot("search");
     press("MsgBoxMagicBookSearch/m_BtnPreview");
     ASSERT_TRUE(await("MsgBoxCardPackPreview"));
     shot("finds");
@@ -186,6 +187,7 @@ TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
         // The first star's boss drops its box of gold, diamonds and scrolls.
         press("m_BtnDetail");
         ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward2"));
+        shot(formatText("detail#0", shape.width));
         press("MsgBoxMagicBookDetail/m_BtnClose");
         awaitGone("MsgBoxMagicBookDetail");
         const SandboxPlayer& player = playerOf(sandbox());
@@ -213,6 +215,18 @@ TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
         shot(formatText("exchange#0", shape.width));
         quit();
     }
+}
+
+// A fight that the server refuses, such as one that another device has used up, tells why and leaves the player on
+// the page, with no battle left behind.
+TEST_F(MagicBookJourney, AFightTheServerRefusesLeavesThePlayerOnThePage) {
+    enter();
+    server().refuseOnce<MsgProphesyFightReq, MsgProphesyFightRes>(E_PROPHESY_FIGHT_RES::NoFightsLeft);
+    fightWithTheFirstCardAndHero();
+    dismissNotice("No fights are left today.");
+    ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
 }
 
 // The stores' piece screen has a way to the same exchange.
