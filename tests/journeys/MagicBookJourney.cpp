@@ -177,9 +177,9 @@ TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
 }
 
-// A win brings what the boss's box promised, each told with its count, and then the score, at each wide shape.
+// A win brings what the boss's box promised, each told with its count, and then the score, at each shape.
 TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
-    for (const PixelSize shape : {PixelSize{1280, 720}, PixelSize{1560, 720}}) {
+    for (const PixelSize shape : {PixelSize{1280, 720}, PixelSize{1560, 720}, PixelSize{960, 720}}) {
         SCOPED_TRACE(shape.width);
         deviceSize = shape;
         forceOutcome(sandbox(), true);
