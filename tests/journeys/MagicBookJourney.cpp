@@ -188,6 +188,13 @@ TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
         press("m_BtnDetail");
         ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward2"));
         shot(formatText("detail#0", shape.width));
+        // Without a count of their own, the rewards name themselves in their tips.
+        std::vector<std::string> tips;
+        for (int reward = 0; reward < 3; ++reward)
+            tips.push_back(driver()
+                               .find(formatText("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward#0/m_BtnComon", reward))
+                               ->getTip());
+        EXPECT_THAT(tips, testing::ElementsAre("10,000 gold", "80 diamonds", "2 scrolls"));
         press("MsgBoxMagicBookDetail/m_BtnClose");
         awaitGone("MsgBoxMagicBookDetail");
         const SandboxPlayer& player = playerOf(sandbox());
