@@ -4,6 +4,7 @@
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Session.h"
@@ -37,6 +38,12 @@ protected:
         tap("m_BtnTournament");
         ASSERT_TRUE(awaitScreen(ScreenId::Champion));
         wait(1);
+    }
+
+    /// What a label shows now, to see a countdown run on.
+    std::string labelText(std::string_view path) {
+        auto* label = dynamic_cast<RichLabel*>(driver().find(path));
+        return label ? label->getText() : std::string();
     }
 
     void press(std::string_view path) {
@@ -190,6 +197,10 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     enterTournament();
     ASSERT_TRUE(await("m_PanelAudition"));
     EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "Next fight in"));
+    // The countdown runs on by the second.
+    const std::string tip = labelText("m_PanelAudition/m_PanelGet/m_LblTip");
+    wait(2);
+    EXPECT_NE(labelText("m_PanelAudition/m_PanelGet/m_LblTip"), tip);
     EXPECT_TRUE(expect("m_LstAudition", "1m ago"));
     EXPECT_TRUE(expect("m_LstAudition", "A fight still to come"));
     shot("audition");
@@ -474,6 +485,10 @@ TEST_F(ChampionJourney, ADivisionsBracketShowsWhoPassedAndOpensEachFight) {
     EXPECT_FALSE(isShown("PanelChampionDivisionDetail/m_PanelPass/m_Panel1/m_PicPass31"));
     EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblWinner", "???"));
     shot("division");
+    // The time to the next fight runs on by the second.
+    const std::string time = labelText("PanelChampionDivisionDetail/m_PanelDevision/m_LblTime");
+    wait(2);
+    EXPECT_NE(labelText("PanelChampionDivisionDetail/m_PanelDevision/m_LblTime"), time);
 
     tap("PanelChampionDivisionDetail/m_BtnSwitch");
     wait(1);
@@ -491,6 +506,9 @@ TEST_F(ChampionJourney, ADivisionsBracketShowsWhoPassedAndOpensEachFight) {
     ASSERT_TRUE(awaitGone("PanelChampionDivisionDetail"));
     ASSERT_TRUE(await("m_BtnDivision1"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Champion);
+    // The finals' tab opens the rankings as well.
+    tap("m_TabBar/m_BtnFinals");
+    ASSERT_TRUE(await("MsgBoxChampionRankList"));
 }
 
 TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakesOnAFighter) {
