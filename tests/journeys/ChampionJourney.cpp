@@ -1,3 +1,4 @@
+#include "game/champion/model/ChampionConfig.h"
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/common/model/AwaitedRequests.h"
@@ -212,6 +213,10 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     wait(1);
     EXPECT_EQ(champion().getStage(), HandlerChampion::STAGE_DIVISIONS);
     EXPECT_TRUE(driver().find("m_TabBar/m_BtnFinals")->isEnabled());
+    // The audition's page, looked at again, no longer counts down to a fight.
+    tap("m_TabBar/m_BtnAudition");
+    wait(1);
+    EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "The audition is over"));
 }
 
 TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit) {
@@ -547,6 +552,34 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+}
+
+TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
+    // The first semi-final knows only its first finalist, and the second is not drawn yet.
+    sandbox().messages().once([](Session& session, const MsgWQXGetPlayOffDivisionReq&) {
+        WQXFightRecord semiFinal;
+        semiFinal.fightId = 1141;
+        semiFinal.division = HandlerChampion::DIV_FINALS;
+        semiFinal.group = HandlerChampion::GROUP_FINALS_SEMI;
+        semiFinal.fighter1 = {.playerId = 880001, .bet = 4000, .odds = 150, .name = "Aldric", .heroId = 1, .level = 40};
+        semiFinal.fighter2 = {.playerId = 0, .bet = 0};
+        semiFinal.winnerId = 0;
+        semiFinal.buff1 = ChampionConfig::Attack;
+        MsgWQXPlayOffDivisionInfo answer;
+        answer.fights = {semiFinal};
+        session.send(answer);
+    });
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel0/m_Lst/m_LblName"));
+    for (const char* empty :
+         {"m_PanelFinals/m_Panel1/m_PanelBuff/m_BtnBuff", "m_PanelFinals/m_Panel3/m_PanelBuff/m_BtnBuff"}) {
+        tap(empty);
+        wait(0.5f);
+        EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo")) << empty;
+    }
+    tap("m_PanelFinals/m_Panel0/m_PanelBuff/m_BtnBuff");
+    ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo"));
+    EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName", "Aldric"));
 }
 
 TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect) {
