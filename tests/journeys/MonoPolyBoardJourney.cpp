@@ -1182,5 +1182,22 @@ TEST_F(MonoPolyBoardJourney, APropsPromptKeepsTheTapsThatFallOnItFromTheCellsBen
     EXPECT_TRUE(driver().find(kRoll)->isEnabled());
 }
 
+// The question whether to give the board up, asked while the last round plays, goes with the board when the game's end
+// closes it, rather than standing over the lobby.
+TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpGoesWithTheBoardThatTheGamesEndCloses) {
+    enterBoard();
+    vault().lastRound = vault().round;
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+    tap(kOccupy);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelResult/m_LblResultTitle", 20));
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(server().received<MsgRichmanSurrenderReq>(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace qf
