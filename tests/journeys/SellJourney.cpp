@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/FastListBase.h"
@@ -430,6 +431,14 @@ TEST_F(SellJourney, SkillCardsStayChosenUnderAnotherScreenAndNotOnTheNextVisit) 
 
     ScreenMgr::getInstance()->popScreen();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
+
+    // A restart empties the stack of screens without the page leaving it first.
+    choose(cardBox(kScroll, kSkillCards));
+    ASSERT_TRUE(open(ScreenId::CardsInfo));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
     ASSERT_TRUE(open(ScreenId::SkillSell));
     EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
 }
