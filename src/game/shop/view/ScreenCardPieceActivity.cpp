@@ -7,7 +7,9 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/shop/view/PlunderPurchases.h"
@@ -20,6 +22,21 @@ namespace {
 
 HandlerLootPiece& plunder() {
     return *HandlerLootPiece::getInstance();
+}
+
+/// What the page opened goes with it when the event is over, so that nothing is hunted or bought for an event that
+/// has ended.
+void closeEventBoxes() {
+    const auto close = [](PanelModal& box) {
+        if (box.isShowing())
+            box.closeModal();
+    };
+    close(*MsgBoxLootPiece::getInstance());
+    close(*MsgBoxActivityPieceRank::getInstance());
+    close(*MsgBoxLootPieceLog::getInstance());
+    if (MsgBoxBuyScroll& chances = *MsgBoxBuyScroll::getInstance();
+        chances.getType() == MsgBoxBuyScroll::BUY_TYPE::PieceChance)
+        close(chances);
 }
 
 } // namespace
@@ -69,8 +86,10 @@ void PanelCardPieceActivity::setupUi() {
 
 void PanelCardPieceActivity::onTimer() {
     updateProtectTime();
-    if (!updateCD())
-        ScreenMgr::getInstance()->popScreen();
+    if (updateCD())
+        return;
+    closeEventBoxes();
+    ScreenMgr::getInstance()->popScreen();
 }
 
 void PanelCardPieceActivity::updateProtectTime() {
