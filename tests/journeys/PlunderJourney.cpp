@@ -7,6 +7,7 @@
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/PieceHunt.h"
+#include "protocol/messages/System.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -300,6 +301,39 @@ TEST_F(PlunderJourney, AHuntAcceptedAfterItsBoxClosedStillPlaysItsBattle) {
     playFight();
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
     EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
+}
+
+// The most chances that the server set stands through an event that ends and the next that begins in one session,
+// however often the lists of what may be sold or fed asked what stands in the defence group between the two.
+TEST_F(PlunderJourney, TheServersMostChancesOutlastsTheEndOfAnEvent) {
+    ASSERT_TRUE(launch());
+    MsgQueryGlobalConfigResult config;
+    config.piecePlunderChancesPerBuy = 7;
+    sandbox().messages().push(config);
+    const HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgQueryCurrentHuntActivityResult event;
+    event.activity = {.activityId = plunder.getActivityId(),
+                      .startTime = static_cast<int32_t>(now - 600),
+                      .endTime = static_cast<int32_t>(now - 60)};
+    for (size_t index = 0; index < event.activity.pieces.size(); ++index) {
+        const auto& piece = plunder.getActivityPieces().at(index);
+        event.activity.pieces[index] = {
+            .pieceType = static_cast<int32_t>(piece.pieceType), .pieceDefId = piece.pieceDefId, .maxLost = 9};
+    }
+    sandbox().messages().push(event);
+    wait(0.5f);
+    HandlerRole::getInstance()->getEquippedCard(); // The event is over: its group holds nothing back.
+
+    event.activity.endTime = static_cast<int32_t>(now + 3'600);
+    sandbox().messages().push(event);
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    await("PanelCardPieceActivityItem");
+    sandbox().messages().push(MsgPieceHuntCounterUpdate());
+    wait(0.5f);
+    tap("m_PanelInfo/m_BtnAddChance");
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+    EXPECT_TRUE(expect("MsgBoxBuyScroll", "You can hold up to 7"));
 }
 
 } // namespace qf
