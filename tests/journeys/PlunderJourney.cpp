@@ -336,4 +336,26 @@ TEST_F(PlunderJourney, TheServersMostChancesOutlastsTheEndOfAnEvent) {
     EXPECT_TRUE(expect("MsgBoxBuyScroll", "You can hold up to 7"));
 }
 
+// The defence is a hero and cards: the server keeps no artifacts of it, so neither its view nor its editor leads to
+// artifacts, whose edit would have done nothing, and whose choice the save would have dropped.
+TEST_F(PlunderJourney, TheDefenceDeckIsAHeroAndCardsInItsViewAndEditorAlike) {
+    enter();
+    tap("m_BtnDefend");
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
+    EXPECT_FALSE(isShown("m_PanelDeckView/m_BtnView"));
+    const auto figure = [this](std::string_view panel, std::string_view label) {
+        return driver().find(formatText("#0/#1", panel, label))->getShownText();
+    };
+    const std::string power = figure("m_PanelDeckView", "m_LblPower");
+    const std::string hitPoints = figure("m_PanelDeckView", "m_LblHp");
+    tap("m_PanelDeckView/m_BtnEdit");
+    ASSERT_TRUE(await("m_PanelDeckEditor"));
+    EXPECT_FALSE(isShown("m_PanelDeckEditor/m_BtnEdit"));
+    // The defence hero is one of the player's own, and counts in the editor's totals as in the view's.
+    EXPECT_EQ(figure("m_PanelDeckEditor", "m_LblPower"), power);
+    EXPECT_EQ(figure("m_PanelDeckEditor", "m_LblHp"), hitPoints);
+    shot("editor");
+}
+
 } // namespace qf
