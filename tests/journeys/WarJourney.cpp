@@ -602,6 +602,26 @@ TEST_F(WarJourney, TheDaysEndTakesTheMapsBoxesAwayWithTheMap) {
     }
 }
 
+// The war's end, heard on the hall, takes the player to the lobby; the rankings shown for the hall go with it.
+TEST_F(WarJourney, TheWarsEndTakesTheHallsBoxesAwayWithTheHall) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().camp = BATTLE_CAMP_UNION;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarHall);
+    dismissNotices();
+    tap("m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxWarRank/m_RankFastList/PanelWarRankItem[0]"));
+    wait(kSecondsLeft + 2);
+    MsgBattleSystem dayOver;
+    dayOver.code = E_BATTLE_RES::DayOver;
+    sandbox().messages().push(dayOver);
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxWarRank"));
+    EXPECT_FALSE(isShown("PanelModal"));
+}
+
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
 // purchase refused; each time the screen stays to go on.
 TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {

@@ -1,5 +1,7 @@
 #include "game/legionwar/view/NewWarViews.h"
 
+#include "game/common/view/PanelModal.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
@@ -20,6 +22,11 @@ void connectNewWarViews(LegionNewWar& handler) {
     war->newWarHooks.joinOfferedGather = [] {
         ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_LEGION_GROUP);
     };
+}
+
+void goWithGuildScreen(PanelModal& box) {
+    if (ScreenMgr::getInstance()->isInStack(ScreenId::LegionMgr))
+        box.closeWithScreen(ScreenId::LegionMgr);
 }
 
 } // namespace qf

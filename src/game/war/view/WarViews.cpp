@@ -54,7 +54,9 @@ void connectWarViews() {
         if (ScreenWarLineUp* screen = ScreenMgr::getInstance()->getScreen<ScreenWarLineUp>())
             screen->panel().stopCountDown();
     };
-    hooks.showFightResults = [] { MsgBoxWarBattleResult::getInstance()->showModal(); };
+    hooks.showFightResults = [] {
+        MsgBoxWarBattleResult::getInstance()->showModalFor(ScreenMgr::getInstance()->getCurScreenId());
+    };
     hooks.editLineUp = [](E_BATTLE_LINE line) { MsgBoxWarRouteSelect::getInstance()->editCard(line, false); };
     PanelCommonDeckEditor::hooks.getExtraFight = [] {
         const MsgBoxWarRouteSelect* box = MsgBoxWarRouteSelect::findInstance();
