@@ -397,6 +397,26 @@ TEST_F(LegionJourney, ADismissalClosesTheGuildsBoxesWithItsScreenAndTellsThePlay
     EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing());
 }
 
+// The guild dungeon's page stands on the guild's screen: its booty log goes with the screen.
+TEST_F(LegionJourney, ADismissalClosesTheGuildDungeonsLogWithTheGuildsScreen) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("PanelLegionMemberItem[0]/m_LblName"));
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
+    wait(1);
+    ASSERT_TRUE(tap("m_PanelCopyList/m_BtnRecord"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyAllocationRecord/PanelAllocationRecordItem[1]"));
+
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("MsgBoxLegionCopyAllocationRecord"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing());
+}
+
 TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTheBackKeyWasPressed) {
     world().firstAccountDuty = kNoGuild;
     ASSERT_TRUE(launch());
