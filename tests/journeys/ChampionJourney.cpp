@@ -3,6 +3,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Session.h"
@@ -41,6 +42,16 @@ protected:
     void press(std::string_view path) {
         tap(path);
         wait(0.2f);
+    }
+
+    /// The bet box on the first fighter of the finals' first semi-final.
+    void openSemiFinalBet() {
+        enterTournament();
+        ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+        tap("m_PanelFinals/m_BtnDetail41");
+        ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+        tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
+        ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));
     }
 
     /// A hero and a card in each of the three groups, and the groups confirmed.
@@ -108,6 +119,42 @@ TEST_F(ChampionJourney, SigningUpNeedsTheLevelAndThenRegistersThreeGroups) {
     EXPECT_TRUE(champion().isSignedUp());
     EXPECT_TRUE(expect("m_PanelSignUp/m_BtnSignUp", "Change groups"));
     shot("signed up");
+
+    // A game started again still holds the groups: their cards are in use, and the editor opens on them.
+    relaunch();
+    ASSERT_TRUE(await("m_BtnTournament"));
+    wait(1);
+    ASSERT_EQ(champion().getSelfCard().size(), 3U);
+    const std::set<int> inUse = HandlerRole::getInstance()->getEquippedCard();
+    for (const WQXCardGroup& group : sent[0].groups) {
+        for (const int32_t card : group.cardIds)
+            EXPECT_TRUE(inUse.contains(card)) << card;
+    }
+}
+
+TEST_F(ChampionJourney, GroupsSavedAfterTheSignUpEndedAreNotSent) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    tournament().signUpLeft = 5;
+    playerOf(sandbox()).setLevel(kSignUpLevel);
+    enterTournament();
+    tap("m_PanelSignUp/m_BtnSignUp");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    // The sign-up ends while the groups are being made; the client hears of it at its moment.
+    tournament().stage = HandlerChampion::STAGE_AUDITION;
+    wait(7);
+    EXPECT_TRUE(champion().isStage(HandlerChampion::STAGE_AUDITION));
+    fillGroups();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "The sign-up is over"));
+    dismissBoxes();
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    wait(1);
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXSetCardGroupReq>().empty());
+    // The audition's page is up; the sign-up's shows the end and the groups.
+    tap("m_TabBar/m_BtnSignUp");
+    wait(0.5f);
+    EXPECT_TRUE(expect("m_PanelSignUp/m_LblTime", "The sign-up is over"));
+    EXPECT_TRUE(expect("m_PanelSignUp/m_BtnSignUp", "My groups"));
 }
 
 TEST_F(ChampionJourney, TheRankingsOfARestartedGameShowNoRowOfTheTournamentItForgot) {
@@ -208,14 +255,38 @@ TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
 }
 
+TEST_F(ChampionJourney, ABetNotConfirmedLeavesTheBoxAndSendsNothing) {
+    playerOf(sandbox()).balances[money_type::Cash] = 90000;
+    ASSERT_NO_FATAL_FAILURE(openSemiFinalBet());
+    // No, the back key and a break each answer the question without betting.
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_TRUE(isShown("MsgBoxChampionBet"));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_TRUE(isShown("MsgBoxChampionBet"));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    sandbox().messages().cut();
+    wait(3);
+    dismissBoxes();
+    wait(2);
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXBetReq>().empty());
+    // The back key then takes the box away, and the screen stays.
+    ASSERT_TRUE(isShown("MsgBoxChampionBet"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxChampionBet"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Champion);
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXBetReq>().empty());
+}
+
 TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     playerOf(sandbox()).balances[money_type::Cash] = 50;
-    enterTournament();
-    ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
-    tap("m_PanelFinals/m_BtnDetail41");
-    ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
-    tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
-    ASSERT_TRUE(await("MsgBoxChampionBet"));
+    ASSERT_NO_FATAL_FAILURE(openSemiFinalBet());
     tap("MsgBoxChampionBet/m_BtnOk");
     dismissNotice("You do not have enough diamonds for that bet.");
     EXPECT_TRUE(isShown("MsgBoxChampionBet"));

@@ -255,6 +255,20 @@ TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
     EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
 }
 
+// The lobby stays open across the end of play: its enter buttons follow the clock, not the next answer.
+TEST_F(DigBombJourney, TheLobbyClosesItsRoomsWhenPlayEndsWhileItIsShown) {
+    constexpr int64_t kPlayLeft = 3;
+    rooms().startsIn = kPlayLeft - rooms().playLasts;
+    enterLobby();
+    EXPECT_TRUE(driver().find(kFreeTier)->isEnabled());
+    EXPECT_TRUE(expect("m_RLMainDes", "Choose a room"));
+    wait(kPlayLeft + 2);
+    dismissNotices();
+    EXPECT_TRUE(expect("m_RLMainDes", "claim your ranking reward"));
+    EXPECT_FALSE(driver().find(kFreeTier)->isEnabled());
+    EXPECT_FALSE(driver().find(kSilverTier)->isEnabled());
+}
+
 TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearTheirBadge) {
     rooms().startsIn = -(rooms().playLasts + SandboxDigRooms::kHour);
     rooms().score = 2500;

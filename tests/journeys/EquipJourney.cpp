@@ -212,6 +212,31 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
 }
 
+TEST_F(EquipJourney, NoSecondForgeStartsWhileTheFirstIsShown) {
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
+    tap("PanelEquipForgeItem[1]/m_BtnForge");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    const IWindow& confirm = *forge.bind("m_Panel2/m_BtnConfirm");
+    tap("m_BtnAutoMat");
+    wait(0.5F);
+    dismissNotices();
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    wait(0.5F);
+    ASSERT_FALSE(isShown("MsgBoxEquipPrompt")) << "the forge is still being shown";
+
+    // A choice made while the new item is being shown changes the slots, not what is under way.
+    tap("m_BtnAutoMat");
+    wait(0.2F);
+    dismissNotices();
+    EXPECT_FALSE(confirm.isEnabled()) << "the first forge is still being shown";
+    ASSERT_TRUE(await("MsgBoxEquipPrompt"));
+    EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), 1);
+}
+
 TEST_F(EquipJourney, AnAdvancedForgeWaitsForAnItemToGiveUp) {
     ASSERT_TRUE(open(ScreenId::EquipForge));
     PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();

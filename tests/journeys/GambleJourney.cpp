@@ -42,6 +42,18 @@ protected:
             tap("MsgBoxCommon/m_BtnYes");
     }
 
+    /// A plain board with the prizes, price and luck of the one that the client holds.
+    static MsgQueryGambleStateResult boardAsHeld() {
+        const GambleState& held = activity().getGamble();
+        MsgQueryGambleStateResult state;
+        state.luckyMax = held.luckyMax;
+        state.spinPrice = held.spinPrice;
+        state.luckyStep = held.luckyStep;
+        state.grandPrizeCardTypeId = held.megaCardType;
+        state.prizes = held.boardItems;
+        return state;
+    }
+
     /// The server stops the next spin on that cell, with that much luck.
     void stopNextSpinOn(int32_t cell, int32_t luckyValue = 0) {
         server().once([cell, luckyValue](Session& session, const MsgRunGambleReq&) {
@@ -265,15 +277,9 @@ TEST_F(GambleJourney, ASpinThatWinsTheGrandPrizeFliesItsCardOntoTheBoard) {
     PanelGamble& gamble = board();
     wait(0.5f);
     // The grand prize is the first card of its type, as the card beside the board shows it.
-    const GambleState& before = activity().getGamble();
     constexpr int32_t kGrandPrizeDef = 200;
     constexpr int32_t kArrivalCell = 5;
-    MsgQueryGambleStateResult after;
-    after.luckyMax = before.luckyMax;
-    after.spinPrice = before.spinPrice;
-    after.luckyStep = before.luckyStep;
-    after.grandPrizeCardTypeId = before.megaCardType;
-    after.prizes = before.boardItems;
+    MsgQueryGambleStateResult after = boardAsHeld();
     after.prizes[kArrivalCell] = {.kind = static_cast<int32_t>(EGamebleReward::Card), .value = kGrandPrizeDef};
     server().once([](Session& session, const MsgRunGambleReq&) {
         MsgRunGambleResult answer;
@@ -389,6 +395,49 @@ TEST_F(GambleJourney, ThePreviewShowsEveryPoolOfTheBoard) {
     back();
     ASSERT_TRUE(awaitGone("MsgboxMulReward"));
     EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSpin"));
+}
+
+TEST_F(GambleJourney, ABoardThatArrivesDuringASpinWaitsForItsEnd) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    const MsgQueryGambleStateResult pushed = boardAsHeld();
+    const int64_t cash = HandlerRole::getInstance()->getCash();
+    spin();
+    wait(0.6f);
+    ASSERT_TRUE(gamble.isRunning());
+
+    // The server tells the board while the walk is on its way, and again while its prize plays out: the spin button
+    // stays off, so no second spin can be asked for over this one.
+    server().withNewestSession([&](Session& session) { session.send(pushed); });
+    wait(0.3f);
+    EXPECT_FALSE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+    EXPECT_TRUE(isShown("m_PanelGamble/m_BtnSkip"));
+    for (int step = 0; step < 60 && gamble.getSpinState() != State::Idle; ++step)
+        wait(0.1f);
+    server().withNewestSession([&](Session& session) { session.send(pushed); });
+    wait(0.3f);
+    EXPECT_FALSE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+    playOut(14);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 1U);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+    // The whole spin played out, its bonus and the lucky board after it.
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 100 + 20);
+    EXPECT_EQ(gamble.getBoardMode(), GambleBoardMode::Lucky);
+    EXPECT_TRUE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled());
+}
+
+TEST_F(GambleJourney, ACellLitAgainWhileItsHighlightFadesStaysLit) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    // A bonus walk comes round to the cell it just landed on while that cell's highlight still fades out.
+    GambleButton& cell = *gamble.getCell(2);
+    cell.showPicBingo();
+    cell.hidePicBingo(true);
+    wait(0.2f);
+    cell.showPicBingo();
+    wait(0.6f);
+    EXPECT_TRUE(cell.isBingoShown());
 }
 
 TEST_F(GambleJourney, ALostAnswerComesWithTheReconnectAndStillPlays) {

@@ -2,7 +2,9 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
@@ -31,6 +33,11 @@ protected:
 
     void enter() {
         ASSERT_TRUE(launch());
+        openRuins();
+    }
+
+    /// From the lobby, as a player without a guard.
+    void openRuins() {
         tap("m_BtnPortals");
         tap("m_BtnPvpGods");
         ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
@@ -570,6 +577,97 @@ TEST_F(GodRuinsJourney, TheBackKeyEndsTheChallengeAsTheReturnButtonDoes) {
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+}
+
+TEST_F(GodRuinsJourney, ACollectableCropStaysCollectableThroughARedraw) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) {
+        GodRuinsVault& vault = player.state<GodRuinsVault>();
+        vault.growState = 1;
+        vault.growEnd = TimeUtil::getNowTimeStamp() - 1;
+        vault.slots[0].cardDefId = 100;
+    });
+    enter();
+    wait(1.2f);
+    ASSERT_TRUE(driver().find("m_Panel_Main/m_BtnReceive")->isEnabled());
+    // Fresh ruins redraw the view; the growth they tell of is still over.
+    HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(true);
+    wait(0.1f);
+    EXPECT_TRUE(driver().find("m_Panel_Main/m_BtnReceive")->isEnabled());
+}
+
+TEST_F(GodRuinsJourney, ASlotsGuardIsEditedAsThatSlotsGroup) {
+    int32_t heroId = 0;
+    playersOf(sandbox()).onCreate([&heroId](SandboxPlayer& player) {
+        // Only the second slot is guarded.
+        GRDefendInfo& guard = player.state<GodRuinsVault>().slots[1].defence;
+        heroId = player.heroes.at(0).record.heroId;
+        guard.heroId = heroId;
+        guard.cardCount = 1;
+        guard.cardIds[0] = player.cards.at(0).cardId;
+    });
+    ASSERT_TRUE(launch());
+    tap("m_BtnPortals");
+    tap("m_BtnPvpGods");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    expect("m_Panel_Main/m_BtnSet_2", "Guarded");
+    tap("m_Panel_Main/m_BtnSet_2");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    const PanelCommonThreeDeckEditor& editor = *PanelCommonThreeDeckEditor::getInstance();
+    EXPECT_EQ(editor.getCurrentGroup(), 1);
+    EXPECT_EQ(editor.getHeroByGroup(1), heroId) << "the second slot's guard is the second group";
+    EXPECT_EQ(editor.getCardGroupSize(0, GameDefine::DECK_USAGE::Card), 0) << "the first slot has none";
+}
+
+TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
+    enter();
+    server().loseAnswerOnce<MsgGodRuinsBeginchallengeReq>();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+    const AwaitedRequest* begin = AwaitedRequest::find(MsgGodRuinsBeginchallengeReq::ID);
+    ASSERT_TRUE(begin);
+    // The begin answer comes again through the reconnect; the rival is still there to be fought.
+    ASSERT_TRUE(driver().awaitThat(
+        "the challenge's time",
+        [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp(); },
+        2 * static_cast<float>(begin->timeLimitSeconds)));
+    dismissNotice("You are connected again.");
+    wait(1.2f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
+}
+
+TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
+    enter();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    ASSERT_TRUE(await("PanelSelectCardItem[1]"));
+    plant(0);
+    ASSERT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    openRuins();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    ASSERT_TRUE(await("PanelSelectCardItem[1]"));
+    // The server holds the card in the first slot: it shows there, and the next goes to the second.
+    EXPECT_TRUE(isShown("m_Panel/m_Panel_1/m_RichLabel"));
+    EXPECT_TRUE(isShown("m_Panel/m_BtnSetDef"));
+    plant(1);
+    EXPECT_EQ(server().received<MsgGodRuinsSetResourceReq>().back().slotIndex, 2);
+    EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 2);
+}
+
+TEST_F(GodRuinsJourney, TheLineUpGoesWithTheRivalsRuinsWhenTheTimeRunsOut) {
+    enter();
+    searchFound();
+    press("m_Panel_Main/m_BtnSet_1");
+    ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_BtnFight"));
+    pushChallengeTime(-1);
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo")) << "no fight is offered against ruins that are gone";
 }
 
 } // namespace qf

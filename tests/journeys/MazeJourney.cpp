@@ -7,6 +7,7 @@
 #include "game/maze/view/MazeDice.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
@@ -99,6 +100,8 @@ TEST_F(MazeJourney, IsWalkedToItsEndAndReset) {
     // The random cell holds a rival, whom the battle's result then names.
     playFight("rival");
     expect("m_LblProgress", "9/14");
+    // The beaten rival's cell is empty on the board as in the model, not only on the next visit.
+    EXPECT_FALSE(isShown("m_PanelMazeMap/MazeBlock[8]/Sprite"));
     rollRemote(5);
     playFight();
     wait(1);
@@ -310,6 +313,85 @@ TEST_F(MazeJourney, TheDieTurnsTheRolledFaceToTheViewer) {
         die.updateTransform();
         EXPECT_GT((die.getLocalMatrix() * normals[face - 1]).z, 0.9f) << face;
     }
+}
+
+// The completion box leaves the maze with the steps that follow it still queued; the boxes that the playback held
+// back are free on the map all the same.
+TEST_F(MazeJourney, StepsAfterTheCompletionHoldNothingBackOnceTheMazeIsLeft) {
+    forceOutcome(sandbox(), true);
+    enter();
+    sandbox().messages().once([this](Session& session, const MsgMazeFightReq&) {
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::MazeMonster),
+                    .enemy = {.cardDefIds = {301, 401}},
+                    .onEnd = [](Session& session, bool isWon) {
+                        MsgAreaFightRs result;
+                        result.win = isWon;
+                        session.send(result);
+                        MsgMazeEvent events;
+                        for (const E_MAZE_EVENT type :
+                             {E_MAZE_EVENT::Completed, E_MAZE_EVENT::Cash, E_MAZE_EVENT::Gold, E_MAZE_EVENT::Wait})
+                            events.events.push_back({.type = static_cast<int16_t>(type), .param = 20});
+                        session.send(events);
+                    }});
+    });
+    tap("m_BtnRoll");
+    await("m_BtnCurr");
+    tap("m_BtnCurr");
+    await("MsgBoxReward");
+    dismissBoxes();
+    wait(0.5f);
+    rollRemote(3);
+    playFight();
+    ASSERT_TRUE(await("MsgboxMazeOver"));
+    tap("MsgboxMazeOver");
+    awaitScreen(ScreenId::Map);
+    dismissBoxes();
+    wait(1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::LevelUp));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::Achievement));
+}
+
+// The world map buys energy as the maze does, with the maze last seen as the purchase's parameter.
+TEST_F(MazeJourney, TheWorldMapBuysEnergyForTheLastMaze) {
+    enter();
+    back();
+    awaitScreen(ScreenId::Map);
+    tap("m_PicEnergy/m_BtnAddEnergy");
+    confirmPurchase();
+    wait(0.5f);
+    const std::vector<MsgNormalBuyReq> purchases = sandbox().messages().received<MsgNormalBuyReq>();
+    ASSERT_FALSE(purchases.empty());
+    EXPECT_EQ(purchases.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy));
+    EXPECT_EQ(purchases.back().param, 1);
+}
+
+// A step waits for its own notice: one told by another part of the game, shown before it, does not walk the token.
+TEST_F(MazeJourney, AStepGoesOnWhenItsOwnNoticeIsDismissed) {
+    enter();
+    tap("m_BtnRoll");
+    await("m_BtnCurr");
+    sandbox().messages().once([](Session& session, const MsgMazeBoxImprove& request) {
+        MsgNormalBuyRes refusal;
+        refusal.type = static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy);
+        refusal.count = 1;
+        refusal.result = MsgNormalBuyRes::Result::LimitReached;
+        session.send(refusal);
+        MsgMazeEvent forward;
+        forward.events.push_back({.type = static_cast<int16_t>(E_MAZE_EVENT::Forward), .param = 2});
+        session.send(forward);
+        session.send(request);
+    });
+    tap("m_BtnCurr");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "purchase limit");
+    tap("MsgBoxReward");
+    wait(2);
+    expect("MsgBoxReward", "Forward 2 steps");
+    expect("m_LblProgress", "4/14");
+    tap("MsgBoxReward");
+    wait(2);
+    expect("m_LblProgress", "6/14");
 }
 
 } // namespace qf

@@ -1,7 +1,9 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenOreMap.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mine.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -186,6 +188,77 @@ TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {
     EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::OreEnter));
+}
+
+// Ore that the event adds while a dig plays holds the dig's answer back until its positions are revealed.
+TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal) {
+    enterMap(0);
+    PanelOreMap& map = ScreenMgr::getInstance()->getScreen<ScreenOreMap>()->panel();
+    tap(kDig);
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
+    EXPECT_TRUE(map.isOpening());
+    ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    ASSERT_TRUE(await("MsgBoxOreReward"));
+    tap("MsgBoxOreReward/m_BtnIgone");
+    dismissNotices();
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_PanelChar/m_SpriteFlag"));
+}
+
+// A refused dig during a reveal leaves the reveal be: the map gets ready again once it has ended.
+TEST_F(MineJourney, ADigRefusedWhileAddedOreOpensLeavesTheRevealWhole) {
+    enterMap(0);
+    PanelOreMap& map = ScreenMgr::getInstance()->getScreen<ScreenOreMap>()->panel();
+    auto& scroll = dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollMap"));
+    server().refuseOnce<MsgMine, MsgMineR>(MsgMineR::Result::Failed);
+    tap(kDig);
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    ASSERT_TRUE(driver().awaitThat("the refusal", [&] { return !server().received<MsgMine>().empty(); }));
+    wait(1);
+    ASSERT_TRUE(map.isOpening());
+    EXPECT_EQ(scroll.getContentSize().x, PanelOreMap::kWideContentWidth);
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node25"));
+    ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    dismissNotices();
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
+}
+
+// A dig left with the back key goes on; its rewards wait for the map's return.
+TEST_F(MineJourney, ADigLeftHalfwayShowsItsRewardsOnReturn) {
+    enterMap(0);
+    tap(kDig);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
+    tap("m_List/m_Item0/m_BtnCost");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    ASSERT_TRUE(await("MsgBoxOreReward/m_BtnSell"));
+    EXPECT_TRUE(expect("MsgBoxOreReward/m_LblAwardTip", "45 ore score"));
+}
+
+// The portal names the mine's doubled score only while it runs, and counts down to its end.
+TEST_F(MineJourney, ThePortalShowsADoubleScoreOnlyFromItsStart) {
+    constexpr int64_t kStartsIn = 3;
+    constexpr int64_t kLasts = 3600;
+    server().replace([](Session& session, const MsgMineBonus&) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        MsgMineBonusR answer;
+        answer.bonusStartTime = now + kStartsIn;
+        answer.bonusEndTime = now + kLasts;
+        session.send(answer);
+    });
+    ASSERT_TRUE(launch());
+    tap("m_BtnPortals");
+    ASSERT_TRUE(await("m_BtnOre"));
+    wait(1);
+    const auto caption = [this] { return driver().text("m_BtnOre"); };
+    EXPECT_THAT(caption(), testing::Not(testing::HasSubstr("x2")));
+    wait(kStartsIn + 1);
+    EXPECT_THAT(caption(), testing::HasSubstr("x2"));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -503,6 +505,28 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     tap(kRoll);
     EXPECT_TRUE(driver().awaitThat("a new throw",
                                    [&] { return server().received<MsgRichmanRoundRollReq>().size() == throws + 1; }));
+}
+
+// Another part of the game tells something while the prayer plays: its notice closes no gift of the temple's.
+TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice) {
+    enterBoard();
+    constexpr int16_t kTemple = 10;
+    throwFrom(kTemple - 1, 1);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    Guard held = MsgboxMgr::getInstance()->holdClosed();
+    noticeText("Somebody else's news");
+    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+    held.release();
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "Somebody else's news");
+    for (int notice = 0; notice < 2; ++notice) {
+        tap("MsgBoxReward");
+        wait(0.5f);
+    }
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "one gift is still to be seen";
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
 }
 
 TEST_F(MonoPolyBoardJourney, ARollOntoTheCellShopOpensItAndLeavingItEndsTheTurn) {
@@ -1050,6 +1074,73 @@ TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
     EXPECT_EQ(vault().cell, 6);
     EXPECT_FALSE(vault().props.contains(MonoPolyProp::kTripleDice));
     EXPECT_EQ(server().received<MsgRichmanRoundRollReq>().back().operation, MonoPolyProp::kTripleDice);
+}
+
+// The back key leaves the board while its turn still plays: nothing of that turn is shown over the lobby, no fight
+// starts from it, and the board entered again plays on from the server's state.
+TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTheLobby) {
+    enterBoard();
+    constexpr int16_t kMonster = 4;
+    forceOutcome(sandbox(), false);
+    throwFrom(kMonster - 1, 1);
+    ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    wait(8);
+    EXPECT_EQ(screen(), ScreenId::MonoPolyLobby) << "no fight is started from the lobby";
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult")) << "no settlement over the lobby";
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isPauseMsgBoxByType(BoxType::LevelUp))
+        << "the notices that the turn held back come again";
+
+    play();
+    dismissNotices();
+    tap(kRoll);
+    ASSERT_TRUE(driver().awaitThat("the next turn under way", [this] { return activity().getMonoPolyState() != 0; }));
+    ASSERT_TRUE(awaitIdle());
+}
+
+// A restart while the deck editor that the roll opened stands: the board of the next session plays as any other.
+TEST_F(MonoPolyBoardJourney, ARestartFromTheDeckEditorThatTheRollOpenedLeavesTheNextBoardPlaying) {
+    enterBoard();
+    const int32_t hero = vault().deckHero;
+    const std::vector<int16_t> cards = vault().deckCards;
+    vault().deckHero = 0;
+    vault().deckCards.clear();
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(driver().awaitThat("the deck gone", [this] { return activity().getMonoPoly().groupCards.empty(); }));
+    tap(kRoll);
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+
+    vault().deckHero = hero;
+    vault().deckCards = cards;
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    enterBoardFromTheLobby();
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+}
+
+// While the god-building asks for a house, an own house already at its top level is not one it offers: a tap on it
+// neither gives the chance up nor opens a box, and the house offered is still raised.
+TEST_F(MonoPolyBoardJourney, TheGodBuildingPassesOverATapOnAHouseAtItsTopLevel) {
+    enterBoard();
+    constexpr int16_t kFork = 8;
+    constexpr int16_t kOwnHouse = 2;
+    constexpr int16_t kTopHouse = 3;
+    constexpr int32_t kTopLevel = 5;
+    vault().owned[kOwnHouse] = {1, 1};
+    vault().owned[kTopHouse] = {1, kTopLevel};
+    throwFrom(kFork, 2);
+    ASSERT_TRUE(driver().await("m_BtnCancel", 20));
+    tapCell(kTopHouse);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
+    EXPECT_THAT(decisionsSent(), testing::IsEmpty()) << "the chance is not given up";
+    tapCell(kOwnHouse);
+    ASSERT_TRUE(await(kOccupy));
+    tap(kOccupy);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
 }
 
 } // namespace

@@ -233,6 +233,18 @@ TEST_F(MonoPolyLobbyJourney, ARefusedClaimIsToldAndTheNextOneGivesReplacementCar
     EXPECT_TRUE(expect("m_PanelBottom/m_LblBagCount", formatText("Cards #0/30", static_cast<int>(cards + 2))));
 }
 
+// The next day's claim comes while the lobby stands open: its panel shows at that moment, without a refresh.
+TEST_F(MonoPolyLobbyJourney, TheClaimShowsWhenItsMomentComesWhileTheLobbyIsOpen) {
+    enterLobby();
+    constexpr std::string_view kClaimPanel = "m_PanelLeft/m_PanelClaim";
+    constexpr int64_t kSecondsToClaim = 3;
+    vault().claimTime = HandlerHeartbeat::getInstance()->getServerTime() + kSecondsToClaim;
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(awaitGone(kClaimPanel));
+    wait(static_cast<float>(kSecondsToClaim) + 1);
+    EXPECT_TRUE(isShown(kClaimPanel));
+}
+
 TEST_F(MonoPolyLobbyJourney, TheDiceControlFromTheBagThrowsTheChosenFaceAndClosingItAsksNothing) {
     constexpr int32_t kDiceControl = 2;
     constexpr std::string_view kDiceInBag = "MsgBoxMonoPolyPropBag/m_GridList/ButtonReward[0]/m_BtnComon";

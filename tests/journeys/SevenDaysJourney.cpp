@@ -1,10 +1,13 @@
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Pieces.h"
 #include "protocol/messages/SevenDays.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
@@ -142,6 +145,8 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     EXPECT_FALSE(boxes.isClosed());
     ASSERT_TRUE(await("MsgBoxReward"));
     dismissNotices();
+    // The page behind the box shows what the hunt left.
+    expect("m_PanelRight/m_LblScore", "100");
 
     // Too little score left for ten: the money button says so and sends nothing.
     tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
@@ -287,6 +292,35 @@ TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     expect("m_PanelRight/m_LblChipCount", "X29");
     EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
     EXPECT_EQ(score(), 1'150);
+}
+
+TEST_F(SevenDaysJourney, PiecesThatTheServerTellsOfShowOnThePage) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_PanelRight/m_LblChipCount", "X34");
+    // Pieces come and go beside the event: a prize, a sale told after its answer, an exchange elsewhere.
+    MsgChangeCardPieces change;
+    change.kind = PieceStockKind::Card;
+    change.defId = 500;
+    change.needed = 30;
+    change.owned = 0;
+    server().push(change);
+    wait(0.3f);
+    expect("m_PanelRight/m_LblChipCount", "X0");
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnTrader")->isEnabled());
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+}
+
+TEST_F(SevenDaysJourney, TheRewardTimeAsksAgainOnceTheServersClockHasPassedIt) {
+    ASSERT_TRUE(openSevenDays());
+    const size_t asked = server().received<MsgHappyMainInfoReq>().size();
+    // The game was put aside, and its frames' clock stood still while the server's ran past the reward time.
+    const int64_t rewardTime = HandlerActivity::getInstance()->getSevenDay().rewardTime;
+    HandlerHeartbeat::getInstance()->synchronizeServerTime(rewardTime + kSecondsPerHour,
+                                                           static_cast<int32_t>(TimeUtil::getTime()));
+    wait(1.5f);
+    EXPECT_EQ(server().received<MsgHappyMainInfoReq>().size(), asked + 1);
+    wait(2);
+    EXPECT_EQ(server().received<MsgHappyMainInfoReq>().size(), asked + 1) << "once";
 }
 
 TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {

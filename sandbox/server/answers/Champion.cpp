@@ -250,7 +250,13 @@ void pushTournament(Sandbox& sandbox) {
 
 void answerChampion(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
-    whenPlayerEnters(sandbox, [&sandbox](Session& session) { session.send(summaryOf(tournamentOf(sandbox))); });
+    // A player who has signed up hears of his groups at each entry: the client has no request for them.
+    whenPlayerEnters(sandbox, [&sandbox](Session& session) {
+        const Tournament& tournament = tournamentOf(sandbox);
+        if (tournament.signedUp)
+            session.send(ownGroups(tournament, playerOf(sandbox)));
+        session.send(summaryOf(tournament));
+    });
     server.on([&sandbox](Session& session, const MsgWQXGetMain&) { session.send(summaryOf(tournamentOf(sandbox))); });
 
     server.on([&sandbox](Session& session, const MsgWQXSetCardGroupReq& request) {

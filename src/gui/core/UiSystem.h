@@ -71,6 +71,10 @@ public:
     void unscheduleUpdate(Receiver* receiver, Method method) {
         m_scheduler.unschedule({receiver, method});
     }
+    template <class Receiver, HandlerOf<Receiver, SystemEvent> Method>
+    bool isScheduled(Receiver* receiver, Method method) const {
+        return m_scheduler.isScheduled({receiver, method});
+    }
     /// Ends every timer of the receiver.
     void unscheduleUpdate(const IEventDispatcher* receiver) { m_scheduler.unscheduleAll(receiver->getDispatcherId()); }
 

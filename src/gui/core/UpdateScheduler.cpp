@@ -7,7 +7,7 @@
 namespace qf {
 
 void UpdateScheduler::schedule(float interval, Handler handler, int count) {
-    if (std::ranges::any_of(m_entries, [&](const Entry& entry) { return !entry.removed && entry.handler == handler; }))
+    if (isScheduled(handler))
         logError("duplicate schedule update");
     else
         m_entries.push_back(
@@ -22,6 +22,11 @@ void UpdateScheduler::unschedule(const Handler& handler) {
 void UpdateScheduler::unscheduleAll(DispatcherId receiverId) {
     for (Entry& entry : m_entries)
         entry.removed |= entry.handler.getReceiverId() == receiverId;
+}
+
+bool UpdateScheduler::isScheduled(const Handler& handler) const {
+    return std::ranges::any_of(m_entries,
+                               [&](const Entry& entry) { return !entry.removed && entry.handler == handler; });
 }
 
 void UpdateScheduler::clear() {

@@ -15,6 +15,8 @@ public:
     void schedule(float interval, Handler handler, int count);
     void unschedule(const Handler& handler);
     void unscheduleAll(DispatcherId receiverId);
+    /// Whether the handler has a timer that is still to fire.
+    bool isScheduled(const Handler& handler) const;
     void clear();
 
     /// A timer that a handler adds is reached in the same call. One that it removes still fires if it is due.

@@ -1,6 +1,8 @@
 #include "game/champion/model/HandlerChampion.h"
 
 #include "base/Translate.h"
+#include "game/common/model/DefineConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/role/model/HandlerRole.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/Matchers.h"
@@ -106,6 +108,24 @@ TEST_F(HandlerChampionTest, TheEndOfTheTournamentIsAnnounced) {
     events.clear();
     summary(Stage::STAGE_FINISHED);
     EXPECT_EQ(std::ranges::count(events, "CHAMPION_END"), 1);
+}
+
+TEST_F(HandlerChampionTest, TheFinalsMarqueeKeepsItsRhythmThroughTheSummaries) {
+    constexpr int kInterval = 3;
+    DefineConfig::getInstance()->WQXFinalNotice = kInterval;
+    int shown = 0;
+    listening.listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, [&shown] { ++shown; });
+    // Summaries come more often than the marquee, as they do while the screen asks for them each minute.
+    for (int second = 0; second < 3 * kInterval; second += 2) {
+        summary(Stage::STAGE_DIVISIONS);
+        driver.wait(2);
+    }
+    EXPECT_EQ(shown, 3);
+    // Past the finals it stops.
+    summary(Stage::STAGE_RESULTS);
+    driver.wait(2 * kInterval);
+    EXPECT_EQ(shown, 3);
+    DefineConfig::getInstance()->WQXFinalNotice = 0;
 }
 
 TEST_F(HandlerChampionTest, FightsAreFiledUnderTheirOwnDivision) {

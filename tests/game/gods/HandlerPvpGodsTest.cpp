@@ -231,6 +231,28 @@ TEST_F(HandlerPvpGodsTest, ResourceCardsBeingSetRefuseNoIdARepeatAndAFourth) {
     EXPECT_EQ(gods.getBuyCardGroudSize(), 0);
 }
 
+TEST_F(HandlerPvpGodsTest, BeforeAGrowthTheSlotsPlantedAreTheCardsSetWhereNoneAreKnown) {
+    const auto deliverSetting = [](std::vector<GodRuinsSlotInfo> slots) {
+        MsgGodRuinsGetUserInfoRes info;
+        info.ruins.slots = std::move(slots);
+        info.ruins.growState = Gods::StateSetting;
+        deliverMessage(info);
+    };
+    // A restart has forgotten what was set; the server's slots still hold it.
+    deliverSetting({slot(kKnight, 0), slot(-1, 0), slot(kLich, 0)});
+    ASSERT_EQ(gods.getBuyCardGroudSize(), 2);
+    EXPECT_EQ(gods.getBuyCardGroud()[1].defId, kLich);
+    // What is known here stands.
+    deliverSetting({slot(kDragon, 0)});
+    EXPECT_EQ(gods.getBuyCardGroudSize(), 2);
+
+    // After a collect the slots may still name the last growth's cards: they are not set for the next.
+    MsgGodRuinsGetResourceRes collected;
+    deliverMessage(collected);
+    deliverSetting({slot(kKnight, 0)});
+    EXPECT_EQ(gods.getBuyCardGroudSize(), 0);
+}
+
 TEST_F(HandlerPvpGodsTest, FiveStarCardsArePlantableOnlyOnceListedAndTheListRunsFromTheHighestStar) {
     EXPECT_TRUE(gods.isInPlantSet(kLich));
     EXPECT_FALSE(gods.isInPlantSet(kDragon));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "base/events/Callback.h"
 #include "base/events/Hook.h"
 #include "game/activity/model/ActivityRecords.h"
@@ -656,6 +657,8 @@ private:
     GambleState m_gamble;
     CardEventState m_cardEvents;
     SevenDayState m_sevenDay;
+    /// The server's seconds that the reward time's watch has looked at.
+    ClockWatch m_sevenDayRewardWatch;
     CardMixState m_mix;
     MonoPolyEventState m_monoPoly;
     MONOPOLY_MAP_tag m_monoPolyMap;

@@ -29,6 +29,8 @@ constexpr int64_t kNoticeSeconds = 2 * kSecondsPerHour;
 /// A claim is always for everything that waits.
 constexpr int32_t kClaimAll = 1;
 constexpr int32_t kTenHunts = 1;
+/// How often the reward time's watch looks at the server's clock.
+constexpr float kRewardWatchSeconds = 1.0F;
 
 /// How the amount that an exchange brings is told, by the money type it was exchanged for.
 struct ExchangeNotice {
@@ -154,13 +156,15 @@ void HandlerActivity::onMsgSevenDayUserInfoRes(const MsgHappyUserInfoRes& messag
     HandlerRole::getInstance()->setBalance(money_type::SevenDayScore, message.score);
     HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
 
-    // The tasks end at the reward time: then the calendar and the free day are asked again.
+    // The tasks end at the reward time: then the calendar and the free day are asked again. The moment is watched on
+    // the server's clock, which runs on while the frames' clock stands, as when the game is put aside.
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &HandlerActivity::onSevenDayReward);
     const int64_t time = now();
-    if (state.startTime < time && time < state.rewardTime)
-        ui.scheduleUpdate(static_cast<float>(saturatingSub(state.rewardTime, time)), this,
-                          &HandlerActivity::onSevenDayReward, 1);
+    if (state.startTime < time && time < state.rewardTime) {
+        m_sevenDayRewardWatch.restart(time);
+        ui.scheduleUpdate(kRewardWatchSeconds, this, &HandlerActivity::onSevenDayReward);
+    }
     raise(HandlerActivityEvent::SEVEN_DAY_UPDATE);
 }
 
@@ -277,6 +281,9 @@ bool HandlerActivity::notifySevenDay(E_HAPPYDAY_RES code) const {
 }
 
 void HandlerActivity::onSevenDayReward(const SystemEvent& /*event*/) {
+    if (!m_sevenDayRewardWatch.look(now()).reaches(m_sevenDay.rewardTime))
+        return;
+    UiSystem::getInstance()->unscheduleUpdate(this, &HandlerActivity::onSevenDayReward);
     // Without a connection the lobby asks again once the game is back.
     if (IMsgMgr::getInstance()->isConnected())
         requestSevenDayCfg();

@@ -235,6 +235,7 @@ void GambleButton::shakeCard() {
 }
 
 void GambleButton::showPicBingo() {
+    ActionMgr::getInstance()->removeActionById(m_bingoActionId);
     m_PanelMask->setVisible(false);
     m_PicBingo->setAlpha(1.0F);
     m_PicBingo->setVisible(true);
@@ -242,8 +243,10 @@ void GambleButton::showPicBingo() {
 }
 
 void GambleButton::hidePicBingo(bool fade) {
+    ActionMgr::getInstance()->removeActionById(m_bingoActionId);
     if (fade) {
-        act::run(act::sequence(act::alphaTo(m_PicBingo, 1.0F, 0.0F, kBingoFadeSeconds), act::show(m_PicBingo, false)));
+        act::run(act::sequence(act::alphaTo(m_PicBingo, 1.0F, 0.0F, kBingoFadeSeconds), act::show(m_PicBingo, false)),
+                 m_bingoActionId);
         m_PanelMask->setVisible(true);
         return;
     }
@@ -256,12 +259,14 @@ bool GambleButton::isBingoShown() const {
 }
 
 void GambleButton::shinePicBingo(int repeat) {
+    ActionMgr::getInstance()->removeActionById(m_bingoActionId);
     m_PicBingo->setVisible(true);
     m_PanelMask->setVisible(false);
     auto blink = act::sequence(act::alphaTo(m_PicBingo, 0.0F, 1.0F, kShineSeconds),
                                act::alphaTo(m_PicBingo, 1.0F, 0.0F, kShineSeconds));
     act::run(act::sequence(act::loop(std::move(blink), repeat),
-                           act::call(this, [this] { dispatchEvent(GambleButtonEvent::SHINE_STOP); })));
+                           act::call(this, [this] { dispatchEvent(GambleButtonEvent::SHINE_STOP); })),
+             m_bingoActionId);
 }
 
 void GambleButton::setLock(bool locked) {

@@ -96,6 +96,8 @@ private:
     bool m_firstFill = false;
     bool m_locked = false;
     ActionId m_lockActionId = ActionMgr::genId();
+    /// The highlight's fade or blink: a new one takes over from the one under way, whose end would hide it.
+    ActionId m_bingoActionId = ActionMgr::genId();
     std::string m_defaultBackground;
     Callback<> m_onLightStop;
     Callback<> m_onCheckStop;

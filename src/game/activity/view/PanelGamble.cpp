@@ -248,6 +248,7 @@ void PanelGamble::reset() {
     m_litIndex = 0;
     m_stepSpeed = 1.0F;
     m_effectEndsRun = false;
+    m_runUnderWay = false;
     m_shownScore = gambleScore();
     m_LblGambleScore->setText(StringUtilEx::formatInt64(m_shownScore));
     m_LblGambleScore->setTip(getGambleScoreTip());
@@ -274,7 +275,9 @@ void PanelGamble::leaveGambleTab() {
 }
 
 void PanelGamble::setupUi() {
-    if (m_tabActive && m_waitingForBoxes)
+    // A board shown in the middle of a spin would take its prizes from under the walk and let the spin be tapped
+    // again; the spin asks for the board once it is over.
+    if (m_runUnderWay || (m_tabActive && m_waitingForBoxes))
         return;
     const GambleState& state = board();
     m_luckyMax = state.luckyMax;
@@ -431,6 +434,7 @@ void PanelGamble::onGamble() {
     if (!activity().requestRunGamble())
         return;
     m_spinState = State::Requested;
+    m_runUnderWay = true;
     setBtnEnable(false);
     dispatchEvent(ButtonEvent::BUTTON_CLICKED);
 }
@@ -440,6 +444,7 @@ void PanelGamble::onConnectionBreak() {
     if (m_spinState != State::Requested)
         return;
     m_spinState = State::Idle;
+    m_runUnderWay = false;
     setBtnEnable(true);
 }
 
@@ -454,11 +459,13 @@ void PanelGamble::startRun(int32_t target, bool superCard) {
         boxes.registerEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver);
     if (board().runResult != 0 || !GambleState::isCell(target) || !m_tabActive) {
         m_spinState = State::Idle;
+        m_runUnderWay = false;
         setBtnEnable(true);
         return;
     }
     // Boxes that the spin brings wait until it has played out.
     m_queueClosed = boxes.holdClosed();
+    m_runUnderWay = true;
     m_targetIndex = target;
     m_superCardPending = superCard;
     m_litIndex = 0;
@@ -740,6 +747,7 @@ void PanelGamble::lightReward() {
 }
 
 void PanelGamble::stopRun() {
+    m_runUnderWay = false;
     m_PanelPlatinumReset->setVisible(m_boardMode == Mode::Platinum);
     m_lightPlayed = false;
     activity().requestWinnerList();
@@ -850,11 +858,15 @@ void PanelGamble::endEffect() {
     for (size_t index = 0; index < m_PanelSpinBg.size(); ++index)
         m_PanelSpinBg[index]->setVisible(index == 0);
     m_PanelPlatinumReset->setVisible(false);
+    // The effect was the spin's last step: the board it leads to is shown now.
+    const bool endsRun = std::exchange(m_effectEndsRun, false);
+    if (endsRun)
+        m_runUnderWay = false;
     if (m_modeTransition.size() > 1) {
         m_modeTransition = GambleRules::modeTransition(m_boardMode, m_boardMode);
         setupUi();
     }
-    if (std::exchange(m_effectEndsRun, false))
+    if (endsRun)
         stopRun();
 }
 

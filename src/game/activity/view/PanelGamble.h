@@ -192,6 +192,9 @@ private:
     /// Holds the queue of boxes while a walk plays out.
     Guard m_queueClosed;
     bool m_waitingForBoxes = false;
+    /// From the spin's request until it has played out and asked for the board again: a board that the server sends
+    /// meanwhile waits for that answer, which follows it.
+    bool m_runUnderWay = false;
 };
 
 } // namespace qf

@@ -19,6 +19,7 @@
 #include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/quests/model/HandlerAssistant.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -202,6 +203,12 @@ void PanelSevenDay::onPreEnterScreen() {
     whileShown().listen(handler, HandlerActivityEvent::DAILY_OFF_BUY_UPDATE, &PanelSevenDay::onPurchase);
     whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE,
                         &PanelSevenDay::onPurchase);
+    // Hunts, sales and the prizes that come as messages of their own move the score and the pieces without a word
+    // of the event's.
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelSevenDay::updateScore);
+    whileShown().listen(*HandlerMall::getInstance(),
+                        {HandlerMallEvent::CARD_PIECE_INIT, HandlerMallEvent::CARD_PIECE_UPDATE},
+                        &PanelSevenDay::updateChips);
     m_ticker = everySecond({this, &PanelSevenDay::onCountDown});
     handler.requestSevenDayCfg();
     m_TabBar->selectTab(std::max(0, handler.getCurrSevenDay()));
@@ -256,22 +263,30 @@ void PanelSevenDay::onCountDown() {
     }
 }
 
+void PanelSevenDay::updateChips() {
+    const int32_t cardId = sevenDay().pieceCardId;
+    const auto* piece = HandlerMall::getInstance()->getCardPieceByDefId(cardId);
+    const int owned = piece ? piece->count : 0;
+    m_LblChipProgress->setText(piece ? formatText(kChipProgress, piece->count, piece->exchangeNum) : std::string());
+    m_BtnReward->setData({.type = ERewardItemType::CardPiece, .count = 0, .id = cardId, .showCount = false});
+    m_LblChipCount->setText(formatText("X#0", owned));
+    m_BtnTrader->setEnabled(piece && owned != 0);
+    // Exactly enough pieces make the card.
+    m_BtnChipExchange->setEnabled(piece && owned >= piece->exchangeNum);
+}
+
+void PanelSevenDay::updateScore() {
+    m_LblScore->setText(StringUtilEx::formatStringWithComma(HandlerActivity::getSevenDayScore()));
+}
+
 void PanelSevenDay::updateUi() {
     HandlerActivity& handler = activity();
     const int32_t today = handler.getCurrSevenDay();
     if (today < 0)
         return;
     const SevenDayState& state = handler.getSevenDay();
-
-    const auto* piece = HandlerMall::getInstance()->getCardPieceByDefId(state.pieceCardId);
-    const int owned = piece ? piece->count : 0;
-    m_LblChipProgress->setText(piece ? formatText(kChipProgress, piece->count, piece->exchangeNum) : std::string());
-    m_BtnReward->setData({.type = ERewardItemType::CardPiece, .count = 0, .id = state.pieceCardId, .showCount = false});
-    m_LblChipCount->setText(formatText("X#0", owned));
-    m_BtnTrader->setEnabled(piece && owned != 0);
-    // Exactly enough pieces make the card.
-    m_BtnChipExchange->setEnabled(piece && owned >= piece->exchangeNum);
-    m_LblScore->setText(StringUtilEx::formatStringWithComma(HandlerActivity::getSevenDayScore()));
+    updateChips();
+    updateScore();
 
     for (int tab = 0; tab < m_TabBar->getTabCount(); ++tab) {
         m_TabBar->getTabButton(tab)->setText(tr("SEVEN_DAY_MAIN_C_TAB_DAY_#0", tab + 1));

@@ -60,6 +60,8 @@ public:
 
 private:
     void onDataUpdate();
+    void updateChips();
+    void updateScore();
     void onPurchase();
     void onCountDown();
     void onBtnCurrDayClicked();

@@ -67,11 +67,12 @@ void MsgBoxReward::fill(const RewardNotice& notice, const DoubledRewards& marks)
 
 void MsgBoxReward::onShow(const RewardShowOptions& options) {
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(m_tipType));
-    MsgboxMgr::getInstance()->pushMsgbox(type, *this, [this, notice = m_setup, options, marks = takeDoubles(options)] {
-        setUp(notice, marks);
-        doShow(options, marks);
-        return isShowing();
-    });
+    MsgboxMgr::getInstance()->pushMsgbox(
+        type, *this, [this, notice = m_setup, options, marks = takeDoubles(options), number = numberNextNotice()] {
+            setUp(notice, marks);
+            doShow(options, marks, number);
+            return isShowing();
+        });
 }
 
 DoubledRewards MsgBoxReward::takeDoubles(const RewardShowOptions& options) {
@@ -81,9 +82,10 @@ DoubledRewards MsgBoxReward::takeDoubles(const RewardShowOptions& options) {
     return marks;
 }
 
-void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards& marks) {
+void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards& marks, int32_t notice) {
     if (!isVisible()) // A spare, for a layout that could not be read.
         return;
+    m_shownNotice = notice;
     UiSystem::getInstance()->showModalWindow(this);
     ActionMgr::getInstance()->removeActionById(m_slideId);
     const Vector3 start{options.slideIn ? getWidth() : 0, 0, 0};
@@ -125,8 +127,10 @@ void MsgBoxReward::dealPendingTip() {
 void MsgBoxReward::dismiss() {
     if (!isShowing())
         return;
+    // Closing may show the next notice at once.
+    const int32_t notice = m_shownNotice;
     close();
-    notifyCloseEvent();
+    notifyCloseEvent(notice);
 }
 
 void MsgBoxReward::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {

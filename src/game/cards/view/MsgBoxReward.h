@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/view/RewardForms.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/actions/ActionMgr.h"
@@ -12,6 +13,9 @@ namespace qf {
 struct MsgBoxRewardEvent : Event<MsgBoxRewardEvent> {
     /// The player has dismissed a notice, or its time has run out.
     QF_EVENT(MSG_BOX_REWARD_CLOSE);
+
+    /// Which one, as `MsgBoxReward::getLastNotice` named it when it was shown to the queue; 0 from other boxes.
+    int32_t notice = 0;
 };
 
 /// The notice of something gained or announced. It takes its turn in the queue, and a tap dismisses it.
@@ -45,6 +49,19 @@ public:
     bool close();
     bool isShowing() const;
 
+    /// The notice that the last `show` put in the queue.
+    int32_t getLastNotice() const { return m_lastNotice; }
+    /// Calls `onClosed` once the notice that the last `show` queued has been dismissed: not on the dismissal of
+    /// another's notice that was shown before it.
+    template <class Function>
+    void awaitLastNotice(Subscriptions& waits, Function onClosed) {
+        waits.listen(*this, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
+                     [notice = m_lastNotice, onClosed = std::move(onClosed)](const MsgBoxRewardEvent& event) {
+                         if (event.notice == notice)
+                             onClosed();
+                     });
+    }
+
     void setOreScroeDouble(bool isDoubled) { doubled.ore = isDoubled; }
     /// For the handlers that follow a notice with others that were not doubled.
     void clearDoubles() { doubled = {.ore = doubled.ore}; }
@@ -53,7 +70,8 @@ protected:
     virtual void onShow(const RewardShowOptions& options);
     /// The marks for the notice being shown; they are cleared for the next one unless the options keep them.
     DoubledRewards takeDoubles(const RewardShowOptions& options);
-    void doShow(const RewardShowOptions& options, const DoubledRewards& marks);
+    void doShow(const RewardShowOptions& options, const DoubledRewards& marks, int32_t notice);
+    int32_t numberNextNotice() { return ++m_lastNotice; }
     void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
 
 private:
@@ -62,7 +80,11 @@ private:
     void dealPendingTip();
     void startCountdown(const AutoCloseTip& tip);
     void dismiss();
-    void notifyCloseEvent() { dispatchEvent(MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE); }
+    void notifyCloseEvent(int32_t notice) {
+        MsgBoxRewardEvent event;
+        event.notice = notice;
+        dispatchEvent(MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, event);
+    }
 
     RewardForms m_forms;
     RewardNotice m_setup;
@@ -72,6 +94,9 @@ private:
     TipType m_tipType = TipType::Text;
     const ActionId m_slideId = ActionMgr::genId();
     Guard m_countdown;
+    int32_t m_lastNotice = 0;
+    /// The one on screen.
+    int32_t m_shownNotice = 0;
 };
 
 /// A pooled copy of the box, which shows at once, outside the queue.
@@ -89,7 +114,9 @@ public:
     static bool checkIn(std::unique_ptr<MsgBoxRewardSimple> box);
 
 protected:
-    void onShow(const RewardShowOptions& options) override { doShow(options, takeDoubles(options)); }
+    void onShow(const RewardShowOptions& options) override {
+        doShow(options, takeDoubles(options), numberNextNotice());
+    }
 };
 
 } // namespace qf

@@ -506,14 +506,15 @@ void HandlerChampion::armTimers() {
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &HandlerChampion::onChampionStart);
     ui.unscheduleUpdate(this, &HandlerChampion::onCountDown);
-    ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
     const int64_t time = now();
     if (time < m_startTime) {
+        ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
         armStart(saturatingSub(m_startTime, time));
         dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
         return;
     }
     if (!isEnable()) {
+        ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
         dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
         return;
     }
@@ -531,8 +532,12 @@ void HandlerChampion::armTimers() {
     onCountDown(tick);
     dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
     dispatchEvent(ChampionEvent::CHAMPION_SCHEDULE_UPDATE);
+    // The marquee keeps its own rhythm: summaries come more often than it does, and arming it anew with each would put
+    // it off for ever.
     const int interval = DefineConfig::getInstance()->WQXFinalNotice;
-    if (interval != 0 && isRunningStage(m_stage))
+    if (interval == 0 || !isRunningStage(m_stage))
+        ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
+    else if (!ui.isScheduled(this, &HandlerChampion::onBroadCast))
         ui.scheduleUpdate(static_cast<float>(interval), this, &HandlerChampion::onBroadCast, kOnce);
 }
 

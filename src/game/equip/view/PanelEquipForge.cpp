@@ -316,7 +316,8 @@ void PanelEquipForge::checkForge() {
     }
     if (m_def->advance && m_equipSlot.value == 0)
         return;
-    m_BtnConfirm->setEnabled(true);
+    // One forge at a time: a choice made while the last one is shown waits for its prompt.
+    m_BtnConfirm->setEnabled(!m_showingForge);
 
     order.base = equipment().getEquip(m_equipSlot.value);
     const ForgeRates rates = HandlerEquip::calEquipmentRate(order);
@@ -443,6 +444,7 @@ void PanelEquipForge::onForgeFailed() {
 
 void PanelEquipForge::onForgeSucceed(const HandlerEquipEvent& event) {
     m_forgedId = event.value;
+    m_showingForge = true;
     playForgeAni();
 }
 
@@ -512,6 +514,7 @@ void PanelEquipForge::onForgeAction(int step) {
 }
 
 void PanelEquipForge::onForgeActionStop() {
+    m_showingForge = false;
     const Equip* forged = equipment().getEquip(m_forgedId);
     if (!forged)
         return;
@@ -522,6 +525,7 @@ void PanelEquipForge::onForgeActionStop() {
 }
 
 void PanelEquipForge::resetForgeAni() {
+    m_showingForge = false;
     ActionMgr& actions = *ActionMgr::getInstance();
     actions.removeActionById(m_forgeActionId);
     for (Picture* ring : {m_PicForgeAniCW, m_PicForgeAniCCW}) {

@@ -118,6 +118,7 @@ private:
     const EquipDef* m_def = nullptr;
     const EquipDef* m_rateDef = nullptr; ///< The better outcome of the last rates shown.
     int64_t m_forgedId = 0;
+    bool m_showingForge = false; ///< From a forge's success to the end of its animation.
     size_t m_selectedSlot = 0;
     ActionId m_forgeActionId;
     ActionId m_addMatActionId;

@@ -558,8 +558,20 @@ void HandlerPvpGods::onMsgPvpGodsUserInfo(const MsgGodRuinsGetUserInfoRes& answe
     m_myData.m_iCounterA = ruins.unused;
     m_myData.m_iSpeedUpExtra = ruins.freeSpeedUps;
     m_myData.m_iSpeedUpBought = ruins.boughtSpeedUps;
+    adoptPlantedCards();
     if (m_bNotifyJoinState)
         raise(GodsEvent::PVP_GODS_JION_STATE_SET, m_myData.m_iState);
+}
+
+void HandlerPvpGods::adoptPlantedCards() {
+    // Set cards are told of one by one, and a restart forgets them; the server keeps them in its slots. Without them
+    // the next planting would name a slot already taken, and the growth could never begin.
+    if (m_myData.m_iState != StateSetting || m_myData.m_bCollected || !m_vecBuyCardGroud.empty())
+        return;
+    for (const GodRuinsSlotInfo& slot : m_myData.m_vecSlot) {
+        if (slot.cardDefId > 0)
+            addBuyCardGods({TS_PVP_GODS_CARD_Tag::Kind::Common, slot.cardDefId, slot.cardDefId});
+    }
 }
 
 void HandlerPvpGods::onMsgSetResourceCardInfo(const MsgGodRuinsSetResourceRes& answer) {
@@ -607,6 +619,8 @@ void HandlerPvpGods::onMsgSearchInfo(const MsgGodRuinsSearchRes& answer) {
     m_enemyData.m_iSpeedCount = ruins.speedUpCount;
     m_enemyData.m_iCounterA = ruins.unused;
     m_enemyData.m_iSpeedUpExtra = ruins.freeSpeedUps;
+    // The last rival's time is not this one's: until the begin answer tells it, the new challenge has none.
+    m_enemyData.m_llChallengeEndTime = 0;
     hooks.openEnemyRuins();
     requestBeginChallengeInfo(answer.opponentId);
     raise(GodsEvent::PVP_GODS_SEARCH);

@@ -156,6 +156,7 @@ public:
     const GroupMap& getDefendGroupCard() const { return m_myData.m_mapDefGroup; }
     int64_t getGrowTimeEnd() const { return m_myData.m_llGrowTimeEnd; }
     int64_t getProtectedTimeEnd() const { return m_myData.m_llProtectTimeEnd; }
+    /// 0 while the challenge with the rival that the last search found has not begun.
     int64_t getChallengeEndTime() const { return m_enemyData.m_llChallengeEndTime; }
     int32_t getCurrentState() const { return m_myData.m_iState; }
     /// Any state but 0 also empties the resource cards being set.
@@ -252,6 +253,8 @@ private:
     void onMsgGetRecommandAllRes(const MsgGodRuinsGetRecommandAllRes& answer);
 
     void raise(const EventName<HandlerPvpGodsEvent>& name, int32_t value = 0, int32_t isWin = 0);
+    /// Before a growth, the cards that the server's slots hold are the cards set, where none are known here.
+    void adoptPlantedCards();
 
     // Source 8: the player's own cards and heroes, with the hit points that the challenge has left them.
     const SC_CARDINFO* findCard(int insId) const override;

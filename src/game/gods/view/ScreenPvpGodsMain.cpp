@@ -103,7 +103,6 @@ void PanelPvpGodsMain::onPreEnterScreen() {
     setupUi();
     onRoleInfoUpdate();
     m_ticker = everySecond({this, &PanelPvpGodsMain::reloadDataCD});
-    reloadDataCD();
 }
 
 void PanelPvpGodsMain::onPostExitScreen() {
@@ -122,6 +121,8 @@ void PanelPvpGodsMain::setupUi() {
     m_myData = gods().getMyPvpGodsData();
     m_config = PvpGodsConfig::getInstance()->getPvpGodsConfigInfo();
     setWindState(gods().getCurrentState());
+    // A growth that is over keeps the look that the clock gave it.
+    reloadDataCD();
 }
 
 void PanelPvpGodsMain::setWindState(int32_t state) {
@@ -327,7 +328,13 @@ void PanelPvpGodsMain::onBtnSetCardClicked(int slot) {
                          .model = ThreeDeckSetup::DISPLAY_MODEL::Defence,
                          .groupCount = HandlerPvpGods::kSlots,
                          .firstGroup = slot - 1};
-    for (const auto& [key, group] : gods().getDefendGroupCard()) {
+    // The editor takes its groups by place, and the defence keys them by slot: an unguarded slot has none, and its
+    // place stays empty so that every later guard is edited as its own slot's.
+    const HandlerPvpGods::GroupMap& defence = gods().getDefendGroupCard();
+    for (int32_t key = 0; key < HandlerPvpGods::kSlots; ++key) {
+        const auto found = defence.find(key);
+        const HandlerPvpGods::TS_GROUP_CARD_PVPGODS_tag group =
+            found != defence.end() ? found->second : HandlerPvpGods::TS_GROUP_CARD_PVPGODS_tag{};
         setup.heroes.push_back(group.heroId);
         setup.cards.emplace_back(group.cardIds.begin(), group.cardIds.end());
         setup.artifacts.push_back(group.artifactIds);

@@ -12,6 +12,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/Tutorials.h"
@@ -156,8 +157,10 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
 
 void PanelPvpGodsMainEnemy::reloadDataCD() {
     const int64_t left = timeLeft();
-    // A tick may come late, past the end: the end is handled at or below 0, once a visit.
-    if (left <= 0 && !std::exchange(m_isTimeOutHandled, true))
+    // A tick may come late, past the end: the end is handled at or below 0, once a visit. A challenge whose begin
+    // answer has not come has no end yet, and the last rival's has nothing to do with it.
+    const bool hasBegun = gods().getChallengeEndTime() != 0;
+    if (hasBegun && left <= 0 && !std::exchange(m_isTimeOutHandled, true))
         timeOut();
     m_RCDefEndTime->setText(formatMarkup("#0", TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0))));
     m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
@@ -259,6 +262,7 @@ void PanelPvpGodsMainEnemy::sendSearchInfo() {
         {this, [this] {
              if (std::exchange(m_isLeaving, true))
                  return;
+             closeOwnBoxes();
              ScreenMgr::getInstance()->popScreen();
              endChallenge();
              if (auto* own = ScreenMgr::getInstance()->getScreen<ScreenPvpGodsMain>())
@@ -290,7 +294,17 @@ void PanelPvpGodsMainEnemy::onBackLastSeen() {
     playEndCloud();
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMainEnemy::onBackLastSeen);
     m_isLeaving = true;
+    closeOwnBoxes();
     ScreenMgr::getInstance()->popScreen();
+}
+
+void PanelPvpGodsMainEnemy::closeOwnBoxes() {
+    // A slot's line-up, or a question of these ruins, would stand over the own ruins and fight or leave ruins that
+    // are gone.
+    if (MsgBoxEnemyPlayerInfo* lineUp = MsgBoxEnemyPlayerInfo::findInstance(); lineUp && lineUp->isShowing())
+        lineUp->closeModal();
+    if (MsgBoxCommon* question = MsgBoxCommon::findInstance())
+        question->closeIfAskedBy(getDispatcherId());
 }
 
 void PanelPvpGodsMainEnemy::playEndCloud() {

@@ -59,6 +59,8 @@ private:
     void StopAnimationCloud();
     void playEndCloud();
     void onBackLastSeen();
+    /// The boxes over these ruins that only they can answer.
+    void closeOwnBoxes();
     void timeOut();
     void endChallenge();
 

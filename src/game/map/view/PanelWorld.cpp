@@ -1,7 +1,6 @@
 #include "game/map/view/PanelWorld.h"
 
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -72,7 +71,7 @@ bool PanelWorld::postAttachedFromXml() {
     // Its tip tells the time.
     m_LblEnergy->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelWorld::updateBalances);
     bindButton("m_BtnAddCash", [] { HandlerMall::openMallUI(); });
-    bindButton("m_BtnAddEnergy", [] { HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy); });
+    bindButton("m_BtnAddEnergy", [] { HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy); });
 
     m_starProgress.bind(*bind("m_PanelMapProgress"));
     m_menu.bind(*this);

@@ -311,8 +311,9 @@ void HandlerMaze::onMsgRival(const MsgMazeChangeUserInfo& message) {
     m_changeFlag = EMazeChangeFlag{message.changeFlag};
     m_rivalInfo = message.rival;
     m_rivalInfo.heroDefId = message.rivalHeroId;
+    // The board follows: the playback goes on from a cell change only where a step of its own waits for one.
     if (m_changeFlag == EMazeChangeFlag::Won)
-        changeRoadPoint(m_curPosition, E_MAZE_CELL_TYPE::Empty, false);
+        changeRoadPoint(m_curPosition, E_MAZE_CELL_TYPE::Empty, true);
     if (m_changeFlag == EMazeChangeFlag::Won || m_changeFlag == EMazeChangeFlag::Lost)
         dispatchEvent(HandlerMazeEvent::MAZE_CHALLENGE_RESULT);
 }

@@ -161,7 +161,7 @@ void MazePlayback::showStep() {
     default: break;
     }
     if (announceMazeStep(m_moveInfo))
-        finishOn(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE);
+        MsgBoxReward::getInstance()->awaitLastNotice(m_awaited, [this] { finishStep(); });
     else if (revealMazeCard(m_moveInfo))
         finishOn(*MsgBoxCardReward::getInstance(), MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE);
     else
@@ -171,7 +171,7 @@ void MazePlayback::showStep() {
 void MazePlayback::walkAfterNotice(int32_t cells) {
     m_moveInfo.position = std::max(0, std::min(m_board->getCurIndex() + cells, maze().getStatus().cellTotal - 1));
     announceMazeStep(m_moveInfo);
-    m_awaited.listen(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
+    MsgBoxReward::getInstance()->awaitLastNotice(m_awaited, [this] {
         m_board->moveTo(m_moveInfo.position);
         m_awaited.clear();
         finishOn(*m_board, PanelMazeMapEvent::MOVMENT_END);
@@ -192,7 +192,7 @@ void MazePlayback::onMazeSpecialEffStop() {
 
 void MazePlayback::onImproveBoxResult(const HandlerMazeEvent& event) {
     if (noticeResult(kChestRefusals, event.improveRes))
-        finishOn(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE);
+        MsgBoxReward::getInstance()->awaitLastNotice(m_awaited, [this] { finishStep(); });
     else
         finishStep();
 }

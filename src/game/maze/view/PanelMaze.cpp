@@ -99,6 +99,16 @@ void PanelMaze::onPreEnterScreen() {
     m_capsuleTicker = everySecond({this, &PanelMaze::updateCapsule});
 }
 
+void PanelMaze::onPostExitScreen() {
+    playDiceLight(false);
+    m_capsuleTicker.release();
+    // A fight comes back here to go on with the steps; the completion box leaves for good, and what is still queued
+    // then holds back neither the boxes nor the next visit.
+    if (std::ranges::find(ScreenMgr::getInstance()->getStack(), ScreenId::Maze) ==
+        ScreenMgr::getInstance()->getStack().end())
+        m_playback.release();
+}
+
 void PanelMaze::updateCapsule() {
     const MazeTreasureMainInfo& capsules = HandlerCapsule::getInstance()->getMainInfo();
     const int64_t left =

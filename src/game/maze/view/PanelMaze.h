@@ -20,10 +20,7 @@ public:
     bool postAttachedFromXml() override;
     void reset() override { m_playback.release(); }
     void onPreEnterScreen() override;
-    void onPostExitScreen() override {
-        playDiceLight(false);
-        m_capsuleTicker.release();
-    }
+    void onPostExitScreen() override;
 
     void startRoll(E_DICE_TYPE type, int32_t face) { m_playback.startRoll(type, face); }
     /// The counters leave out the rewards that have not been announced yet.

@@ -38,8 +38,10 @@ std::string digBombCaption() {
 }
 
 std::string mineCaption() {
-    const int64_t end = HandlerOre::getInstance()->getOreDoubleTime()[1];
-    const int64_t left = saturatingSub(end, HandlerHeartbeat::getInstance()->getServerTime());
+    const auto [start, end] = HandlerOre::getInstance()->getOreDoubleTime();
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    // A window still to come doubles nothing yet.
+    const int64_t left = now >= start ? saturatingSub(end, now) : 0;
     return left > 0 ? trMarkup("LOBBY_MINE_DOUBLE_#0", TimeUtil::getTimeDurationString(left, true)) : std::string();
 }
 

@@ -118,7 +118,6 @@ void PanelDigBombMain::onPostExitScreen() {
 }
 
 void PanelDigBombMain::setupUi() {
-    const bool mayEnter = digs().isOpen() && !digs().isGetAwardTime();
     for (int32_t tier = 0; tier < kTiers; ++tier) {
         Tier& row = m_tiers[static_cast<size_t>(tier)];
         const int32_t price = priceOf(tier);
@@ -129,14 +128,12 @@ void PanelDigBombMain::setupUi() {
         row.cashNeed->setText(formatMarkup(formatText("<font color='#0'>", colour) + "#0</font>", price));
         row.cashNeed->setVisible(price > 0);
         row.cash->setVisible(price > 0);
-        row.enter->setEnabled(count >= 1 && mayEnter);
     }
-    updateMatchMarks();
+    updateClockStates();
     const int32_t unseen = digs().isOpen() ? DigBombRules::unseenReports(PlayerSettings::getDigBombReportState(),
                                                                          digs().m_nStartTime, digs().m_lReports)
                                            : 0;
     m_PicMarkSpaceDoc->setCount(unseen);
-    m_PicMarkReward->setCount(digs().GetRewardStatus() == HandlerDigBomb::Claimable ? 1 : 0);
 }
 
 void PanelDigBombMain::updateRoleInfo() {
@@ -144,10 +141,14 @@ void PanelDigBombMain::updateRoleInfo() {
     m_LbHaveCash->setTip(getCashTip());
 }
 
-void PanelDigBombMain::updateMatchMarks() {
-    for (int32_t tier = 0; tier < kTiers; ++tier)
-        m_tiers[static_cast<size_t>(tier)].matchMark->setVisible(
-            digs().getMatchTimeLeft(static_cast<E_BOMB_ROOM_TYPE>(tier)) > 0);
+void PanelDigBombMain::updateClockStates() {
+    const bool mayEnter = digs().isOpen() && !digs().isGetAwardTime();
+    for (int32_t tier = 0; tier < kTiers; ++tier) {
+        Tier& row = m_tiers[static_cast<size_t>(tier)];
+        row.enter->setEnabled(digs().getDigBombEnterRoomCount(tier) >= 1 && mayEnter);
+        row.matchMark->setVisible(digs().getMatchTimeLeft(static_cast<E_BOMB_ROOM_TYPE>(tier)) > 0);
+    }
+    m_PicMarkReward->setCount(digs().GetRewardStatus() == HandlerDigBomb::Claimable ? 1 : 0);
 }
 
 void PanelDigBombMain::onTimerCD() {
@@ -164,7 +165,7 @@ void PanelDigBombMain::onTimerCD() {
         m_RLCD->setText(tr("DIG_BOMB_AWARD_END_TIME_#0", TimeUtil::getTimeDurationString(claim, false)));
     }
     m_RLMainDes->setText(tr(digs().isGetAwardTime() ? "DIG_BOMB_MAIN_GET_AWARD_DES" : "DIG_BOMB_MAIN_ROOM_SELECT"));
-    updateMatchMarks();
+    updateClockStates();
 }
 
 void PanelDigBombMain::onInRoom() {

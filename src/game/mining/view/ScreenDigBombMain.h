@@ -47,7 +47,8 @@ private:
     void onBtnEnterClick(const Button& button);
     void onCommitBuySeepUpCount();
     void enterChosenTier();
-    void updateMatchMarks();
+    /// What the clock alone changes: the enter buttons at the end of play, the match marks, the reward badge.
+    void updateClockStates();
 
     std::array<Tier, kTiers> m_tiers{};
     PictureMarking* m_PicMarkSpaceDoc = nullptr;

@@ -200,7 +200,8 @@ bool PanelOreMap::postAttachedFromXml() {
 
 void PanelOreMap::onPreEnterScreen() {
     m_ticker = everySecond({this, &PanelOreMap::onTimer});
-    whileShown().listen(ore(), OreEvent::ORE_CURR_POS_UPDATE, &PanelOreMap::onUpdateCurrPos);
+    // The positions that entering asks for also show the rewards of a dig that went on while the map was left.
+    whileShown().listen(ore(), OreEvent::ORE_CURR_POS_UPDATE, &PanelOreMap::onOrePickInfo);
     whileShown().listen(ore(), OreEvent::ORE_PICK_INFO, &PanelOreMap::onOrePickInfo);
     whileShown().listen(ore(), OreEvent::ORE_ADD_CHANGE, &PanelOreMap::playOpenScorll);
     whileShown().listen(*MsgboxMgr::getInstance(), MsgboxMgrEvent::NO_MORE_MSGBOX, &PanelOreMap::onOrePickInfo);
@@ -225,7 +226,6 @@ bool PanelOreMap::onKeyPressed(KEY_CODE key) {
             node->setVisible(true);
     }
     playOpenOreEnd();
-    initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
     return true;
 }
 
@@ -388,11 +388,8 @@ void PanelOreMap::onSpriteHoeEnd() {
         node->setVisible(false);
 }
 
-void PanelOreMap::onUpdateCurrPos() {
-    initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
-}
-
 void PanelOreMap::onOrePickInfo() {
+    // A reveal under way would lose its added positions; its end sets the map up again.
     if (isOpening())
         return;
     initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
@@ -432,6 +429,8 @@ void PanelOreMap::playOpenOreEnd() {
     if (const MINE::Cells* cells = ore().getOreMapInfo(entrance()))
         m_nOreCount = static_cast<int32_t>(cells->size());
     playOpenOreUiState(false);
+    // A dig answered during the reveal was held back: the map gets ready again and shows its rewards now.
+    onOrePickInfo();
 }
 
 void PanelOreMap::playOpenOreUiState(bool on) {

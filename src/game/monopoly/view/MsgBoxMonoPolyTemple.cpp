@@ -112,11 +112,17 @@ void MsgBoxMonoPolyTemple::playRoll(int32_t roll, const std::vector<RewardItem>&
     m_BtnRoll->setEnabled(false);
 
     m_pendingNotices = static_cast<int32_t>(rewards.size());
+    MsgBoxReward& notices = *MsgBoxReward::getInstance();
+    const int32_t before = notices.getLastNotice();
     for (const RewardItem& reward : rewards)
         activity().notifyRewardItem(reward.kind, reward.id, reward.count, tr("MSGBOX_MONOPOLY_TEMPLE_REWARD_C_TITLE"));
     m_notices.clear();
-    m_notices.listen(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
-                     &MsgBoxMonoPolyTemple::onNoticeClosed);
+    // Only its own notices count: another's that is dismissed meanwhile closes nothing here.
+    m_notices.listen(notices, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
+                     [this, before, last = notices.getLastNotice()](const MsgBoxRewardEvent& event) {
+                         if (event.notice > before && event.notice <= last)
+                             onNoticeClosed();
+                     });
     m_notices.listen(*MsgBoxCardReward::getInstance(), MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE,
                      &MsgBoxMonoPolyTemple::onNoticeClosed);
 

@@ -26,6 +26,8 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 
+#include <algorithm>
+
 namespace qf {
 
 namespace {
@@ -192,6 +194,18 @@ void PanelMonoPoly::onPostEnterScreen() {
 void PanelMonoPoly::onPostExitScreen() {
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelMonoPoly::onTipTimeOut);
     m_PanelRoundTip->setVisible(false);
+    leaveTurn();
+}
+
+void PanelMonoPoly::reset() {
+    m_awaited.clear();
+    m_pausedBoxes = {};
+    m_bEventPlaying = 0;
+    m_curEvent = {};
+    m_isEditingDeck = false;
+    m_isDecisionOffered = false;
+    m_isBoardReread = false;
+    m_ePropOption = kNoOption;
 }
 
 bool PanelMonoPoly::onKeyPressed(KEY_CODE key) {
@@ -401,6 +415,10 @@ void PanelMonoPoly::onBlockClicked(int32_t cell) {
         const MonoPolyConfig::MonoPolyBlock_Cfg* current = map.findCell(map.currCell);
         if (!current || map.userStatus != 1 || current->cellType != kGodBuilding || !tapped ||
             tapped->cellType != kPlot || tapped->ownerUser != kOwnMonoPolyUser)
+            return;
+        // A house at its top level is not offered: its box would only give the god-building's raise up.
+        const Targets offered = targetsOf(MonoPolyOption::kHouseUp, map, activity().getMonoPoly().monoPolyFloor);
+        if (std::ranges::find(offered.cells, cell) == offered.cells.end())
             return;
         m_bEventPlaying = 0;
         startPropOption(kNoOption);

@@ -52,6 +52,8 @@ public:
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
+    /// A restart forgets the turn under way, the deck editor opened for a roll and the choice offered.
+    void reset() override;
 
     /// How many dice a throw of that value shows: one per decimal digit, the ones first.
     static size_t diceShown(int32_t value);
@@ -103,6 +105,10 @@ private:
     bool showEvent();
     bool isConsistent(const RICHMAN_ACTION_EVENT& event) const;
     void finishRun();
+    /// Once the board has been left, the showing under way is given up, and what would have resumed it is ignored.
+    void leaveTurn();
+    /// The level-up and achievement notices that a run holds back come again.
+    void resumeHeldBoxes();
     bool openOption(const MonoPolyConfig::MonoPolyBlock_Cfg& cell);
     bool showCellChange();
     bool showFightSettlement();

@@ -70,6 +70,12 @@ const RICHMAN_ACTION_EVENT* propSpentOn(const RICHMAN_ACTION_EVENT& raise) {
     return nullptr;
 }
 
+/// The board is on the stack of screens, on top or under the battle or the boss room that it opened.
+bool isBoardOpen() {
+    return std::ranges::find(ScreenMgr::getInstance()->getStack(), ScreenId::MonoPoly) !=
+           ScreenMgr::getInstance()->getStack().end();
+}
+
 } // namespace
 
 void PanelMonoPoly::onDataUpdate(const HandlerActivityEvent& event) {
@@ -120,7 +126,8 @@ void PanelMonoPoly::internalNextEvent(bool force) {
 
 bool PanelMonoPoly::playNext(bool force) {
     const ScreenId screen = ScreenMgr::getInstance()->getCurScreenId();
-    if (screen == ScreenId::Combat || screen == ScreenId::MonoPolyBoss ||
+    // A board that has been left plays nothing more of its turn: the board entered again is read from the server.
+    if (!isBoardOpen() || screen == ScreenId::Combat || screen == ScreenId::MonoPolyBoss ||
         MsgBoxMonoPolyTemple::getInstance()->isShowing() || (!force && m_bEventPlaying != 0))
         return false;
     if (activity().getMonoPolyState() == 0)
@@ -293,6 +300,8 @@ bool PanelMonoPoly::showFightSettlement() {
 }
 
 void PanelMonoPoly::onEventStop() {
+    if (!isBoardOpen())
+        return;
     const RICHMAN_ACTION_EVENT& event = m_curEvent;
     const bool isOwnFight = event.ownerUser == kOwnMonoPolyUser || event.targetUser == kOwnMonoPolyUser;
     switch (event.action) {
@@ -353,15 +362,29 @@ void PanelMonoPoly::onEventGameOver() {
     ScreenMgr::getInstance()->popScreen();
 }
 
+void PanelMonoPoly::leaveTurn() {
+    if (isBoardOpen())
+        return;
+    m_awaited.clear();
+    m_bEventPlaying = 0;
+    m_isDecisionOffered = false;
+    resumeHeldBoxes();
+    resetDice();
+}
+
+void PanelMonoPoly::resumeHeldBoxes() {
+    m_pausedBoxes = {};
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    boxes.resumeMsgbox(BoxType::LevelUp);
+    boxes.resumeMsgbox(BoxType::Achievement);
+}
+
 void PanelMonoPoly::finishRun() {
     m_PanelMap->updateChar();
     m_curEvent.ownerUser = kOwnMonoPolyUser;
     activity().gotoMonoPolyState(0);
     m_bEventPlaying = 0;
-    m_pausedBoxes = {};
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    boxes.resumeMsgbox(BoxType::LevelUp);
-    boxes.resumeMsgbox(BoxType::Achievement);
+    resumeHeldBoxes();
     startPropOption(MonoPolyOption::kNone);
     updateUi(true);
     if (checkOption()) {
