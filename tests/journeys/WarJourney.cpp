@@ -48,6 +48,13 @@ protected:
         wait(1);
     }
 
+    /// The server's word that the day's fighting is over.
+    void pushDayOver() {
+        MsgBattleSystem dayOver;
+        dayOver.code = E_BATTLE_RES::DayOver;
+        sandbox().messages().push(dayOver);
+    }
+
     /// From the hall, into the zone that the player stands in, whose copies of cards and heroes have come.
     void enterMap() {
         kept().camp = BATTLE_CAMP_EMPIRE;
@@ -588,9 +595,7 @@ TEST_F(WarJourney, TheDaysEndTakesTheMapsBoxesAwayWithTheMap) {
         tap(button);
         ASSERT_TRUE(await(box));
         wait(1);
-        MsgBattleSystem dayOver;
-        dayOver.code = E_BATTLE_RES::DayOver;
-        sandbox().messages().push(dayOver);
+        pushDayOver();
         ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
         wait(1);
         dismissNotices();
@@ -612,9 +617,7 @@ TEST_F(WarJourney, TheWarsEndTakesTheHallsBoxesAwayWithTheHall) {
     tap("m_BtnRank");
     ASSERT_TRUE(await("MsgBoxWarRank/m_RankFastList/PanelWarRankItem[0]"));
     wait(kSecondsLeft + 2);
-    MsgBattleSystem dayOver;
-    dayOver.code = E_BATTLE_RES::DayOver;
-    sandbox().messages().push(dayOver);
+    pushDayOver();
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(1);
     dismissNotices();
