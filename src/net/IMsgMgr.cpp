@@ -166,15 +166,17 @@ bool IMsgMgr::writeFrame(const HeldFrame& frame) {
 
 bool IMsgMgr::decodeMsg(ByteView bytes, MSG_SOURCE source) {
     m_decoder.append(bytes);
-    while (auto decoded = m_decoder.decodeMsg()) {
+    while (auto decoded = m_decoder.decodeMsg(VykMsgDecoder::Rejected::Yielded)) {
         auto whole = m_decoder.translateMsg(std::move(*decoded));
         if (!whole)
             continue;
         // A server may not speak in the name of the host, of a loader or of the socket.
-        if (const MsgId id = whole->message->getMsgId(); source == MSG_SOURCE_NETWORK && isLocal(id))
+        if (const MsgId id = whole->message->getMsgId(); source == MSG_SOURCE_NETWORK && isLocal(id)) {
             logError("the server has sent local message %d", id);
-        else
-            addDispatchMessage(std::move(whole->message), std::move(whole->digest), source);
+        } else {
+            const std::scoped_lock lock(m_queueMutex);
+            m_queue.push_back({std::move(whole->message), std::move(whole->digest), source, whole->rejected});
+        }
     }
     return !m_decoder.isBroken();
 }
@@ -207,7 +209,10 @@ void IMsgMgr::dispatchMessageQueue() {
 void IMsgMgr::dispatchOneMessage(const MESSAGE_INFO_tag& entry) {
     const IMsg& message = *entry.message;
     const MsgId id = message.getMsgId();
-    invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = id, .source = entry.source, .digest = entry.digest});
+    invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE,
+                {.msgId = id, .source = entry.source, .digest = entry.digest, .rejected = entry.rejected});
+    if (entry.rejected)
+        return;
 
     const auto found = m_subscriptions.find(id);
     if (found == m_subscriptions.end())

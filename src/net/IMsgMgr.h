@@ -117,6 +117,8 @@ private:
         std::unique_ptr<IMsg> message;
         std::string digest;
         MSG_SOURCE source;
+        /// Announced, for the count of what has come in, but given to no subscriber.
+        bool rejected = false;
     };
 
     struct HeldFrame {
@@ -158,6 +160,8 @@ struct IMsgMgrEvent : Event<IMsgMgrEvent> {
     std::string_view digest;
     /// Of a message that is about to be sent.
     ByteView frame;
+    /// A dispatched frame whose body was refused: no subscriber hears it, yet the server counts it as sent.
+    bool rejected = false;
 };
 
 } // namespace qf

@@ -9,7 +9,7 @@
 namespace qf {
 namespace {
 
-std::optional<DecodedMsg> decodeFrame(const Frame& frame) {
+DecodedMsg decodeFrame(const Frame& frame) {
     const int size = static_cast<int>(frame.bytes.size());
     StreamReader reader(frame.bytes);
     reader.skip(Frame::kHeaderSize);
@@ -22,7 +22,7 @@ std::optional<DecodedMsg> decodeFrame(const Frame& frame) {
         logDebug("receive message: type=%s, size=%d", message->getRtti()->getClsName(), size);
     } else {
         logError("parse message failed, type=%s, id=%d", message->getRtti()->getClsName(), frame.id);
-        return std::nullopt;
+        return {std::make_unique<MsgUnknown>(frame.id), md5(asText(frame.bytes)), true};
     }
 
     if (reader.getSize() > 0) {
@@ -34,15 +34,18 @@ std::optional<DecodedMsg> decodeFrame(const Frame& frame) {
 
 } // namespace
 
-std::optional<DecodedMsg> VykMsgDecoder::decodeMsg() {
+std::optional<DecodedMsg> VykMsgDecoder::decodeMsg(Rejected rejected) {
     while (const std::optional<Frame> frame = m_received.next()) {
-        if (auto decoded = decodeFrame(*frame))
+        if (DecodedMsg decoded = decodeFrame(*frame); !decoded.rejected || rejected == Rejected::Yielded)
             return decoded;
     }
     return std::nullopt;
 }
 
 std::optional<DecodedMsg> VykMsgDecoder::translateMsg(DecodedMsg decoded) {
+    // A part that cannot be read is no message of its own; the whole that it belonged to is counted once it ends.
+    if (decoded.rejected && decoded.message->getMsgId() == MsgBigMsg::ID)
+        return std::nullopt;
     if (const auto* part = dynamic_cast<const MsgBigMsg*>(decoded.message.get()))
         return join(*part);
     if (m_parts.size() > 0)
@@ -68,7 +71,9 @@ std::optional<DecodedMsg> VykMsgDecoder::join(const MsgBigMsg& part) {
         return std::nullopt;
 
     const std::optional<Frame> frame = m_parts.next();
-    auto joined = frame ? decodeFrame(*frame) : std::nullopt;
+    std::optional<DecodedMsg> joined;
+    if (frame)
+        joined = decodeFrame(*frame);
     dropParts();
     return joined;
 }

@@ -1,4 +1,5 @@
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/CardPackItem.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
@@ -15,6 +16,7 @@
 #include "tests/journeys/JourneyTest.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qf {
 namespace {
@@ -280,6 +282,67 @@ TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
     EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
     EXPECT_TRUE(isShown("m_Panel/m_GridList/CollectionHeadItem[2]"));
     EXPECT_FALSE(isShown("m_Panel/m_GridList/CollectionHeadItem[3]"));
+}
+
+// The list may come again while the player is asked, and sort other packs into the lines: a yes buys the pack that
+// was checked, at its price, or nothing. A purchase count that moved meanwhile changes nothing.
+TEST_F(CardPacksJourney, AYesBuysOnlyThePackItWasAskedAboutWhenTheListComesAgainMeanwhile) {
+    ASSERT_TRUE(openPackTab());
+    const std::string line = "m_PanelCardPack/m_ListCardPack/CardPackItem[1]";
+    const auto* shown = dynamic_cast<const CardPackItem*>(driver().find(line));
+    ASSERT_NE(shown, nullptr);
+    const int32_t asked = shown->getPackId();
+    constexpr int32_t kOtherPack = 1'000;
+    int32_t version = activity().getCardPackListVersion();
+    const auto sendAgain = [&](int32_t packId, const std::function<void(AwardBagPack&, AwardBagPackState&)>& change) {
+        MsgAwardBagGetInfoResult list;
+        list.listVersion = ++version;
+        for (const auto& [kind, packs] : activity().getCardPacks()) {
+            for (const TS_CARDPACK_INFO_tag& pack : packs) {
+                AwardBagPack sent{.packId = pack.packId,
+                                  .configId = pack.packType,
+                                  .sortTime = pack.orderKey,
+                                  .saleEnd = pack.storeEndTime,
+                                  .bonusKind = pack.giftType,
+                                  .bonusId = pack.giftId,
+                                  .priceMoneyType = pack.moneyType,
+                                  .price = pack.price};
+                AwardBagPackState state{.group = pack.tabKind,
+                                        .times = pack.times,
+                                        .highlightStart = pack.activityStart,
+                                        .highlightEnd = pack.activityEnd};
+                if (pack.packId == packId)
+                    change(sent, state);
+                list.packs.push_back(sent);
+                list.states.push_back(state);
+            }
+        }
+        server().push(list);
+        wait(0.5f);
+    };
+
+    // Another pack takes the line's place.
+    tap(line + "/m_BtnDraw");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    sendAgain(asked, [](AwardBagPack& pack, AwardBagPackState&) { pack.packId += kOtherPack; });
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgAwardBagBuyOneReq>().empty());
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("The goods have changed.")));
+
+    // The pack comes back with a purchase count of its own: it is still what was asked about.
+    sendAgain(asked + kOtherPack, [](AwardBagPack& pack, AwardBagPackState& state) {
+        pack.packId -= kOtherPack;
+        ++state.times;
+    });
+    tap(line + "/m_BtnDraw");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    sendAgain(asked, [](AwardBagPack&, AwardBagPackState& state) { ++state.times; });
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>()[0].packId, asked);
+    dismissNotices();
 }
 
 TEST_F(CardPacksJourney, ARefusedPurchaseIsToldTranslatedAndThePackCanBeBoughtAgain) {

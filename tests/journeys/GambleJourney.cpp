@@ -335,6 +335,44 @@ TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     EXPECT_TRUE(awaitGone("MsgBoxGambleShop"));
 }
 
+// The server buys by place in the list, and a list may come again while the player is asked: the yes buys only the
+// goods that the question priced.
+TEST_F(GambleJourney, AYesInThePointsShopBuysOnlyTheGoodsItPricedWhenTheListComesAgainMeanwhile) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnGambleShop");
+    ASSERT_TRUE(await("MsgBoxGambleShop/PanelGambleShopItem[3]"));
+    wait(0.5f);
+    const std::vector<GambleShopItem> first = activity().getGamble().shopItems;
+    const auto sendAgain = [&](const std::vector<GambleShopItem>& items) {
+        MsgGetGambleShopListResult list;
+        list.items = items;
+        server().push(list);
+        wait(0.5f);
+    };
+
+    std::vector<GambleShopItem> other = first;
+    other[0].price += 1;
+    other[0].reward.count += 1;
+    tap("MsgBoxGambleShop/PanelGambleShopItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    sendAgain(other);
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgGetGambleShopBuyReq>().empty());
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "The goods have changed.");
+    tap("MsgBoxReward");
+
+    // The same goods sent again are still what was priced.
+    tap("MsgBoxGambleShop/PanelGambleShopItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    sendAgain(other);
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_EQ(server().received<MsgGetGambleShopBuyReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgGetGambleShopBuyReq>()[0].itemIndex, 0);
+}
+
 TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
     ASSERT_TRUE(launch());
     // The board is platinum, and its reset costs more cash than the player holds.

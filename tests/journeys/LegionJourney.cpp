@@ -265,6 +265,77 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));
 }
 
+// The applications come again while the chief is asked, a stronger applicant first: the refusal goes to the one tapped.
+TEST_F(LegionJourney, ARefusalAskedAboutGoesToTheApplicantTappedWhenTheListComesAgainMeanwhile) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    tap("m_BtnApp");
+    ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
+    wait(0.5f);
+    const std::vector<_ST_LEGION_APPLY_INFO> before = legion().getApplyList();
+    ASSERT_GE(before.size(), 2U);
+    const int64_t tapped = before[1].playerId;
+    tap("MsgBoxLegionApp/PanelLegionApplyItem[1]/m_BtnReject");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Reject this application?");
+
+    MsgGetGuildAppListResult again;
+    for (const _ST_LEGION_APPLY_INFO& application : before)
+        again.applications.push_back({.applicantId = application.playerId,
+                                      .name = "Applicant",
+                                      .level = application.level,
+                                      .heroId = application.portraitHero,
+                                      .power = application.power});
+    again.applications.push_back(
+        {.applicantId = before[0].playerId + 1'000, .name = "Newcomer", .level = 30, .power = before[0].power + 1});
+    server().push(again);
+    wait(0.5f);
+    expect("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_LblName", "Newcomer");
+    expect("MsgBoxCommon", "Reject this application?");
+
+    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(
+        driver().awaitThat("the refusal", [this] { return !server().received<MsgApproveGuildAppReq>().empty(); }));
+    ASSERT_EQ(server().received<MsgApproveGuildAppReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgApproveGuildAppReq>()[0].applicantId, tapped);
+    EXPECT_FALSE(server().received<MsgApproveGuildAppReq>()[0].approve);
+}
+
+// The member list is drawn anew when it comes while the chief is asked: the dismissal still goes, to the one tapped.
+TEST_F(LegionJourney, ADismissalAskedAboutGoesToTheMemberTappedWhenTheListIsDrawnAnewMeanwhile) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
+    wait(0.5f);
+    const std::vector<_ST_MEMBER_INFO> before = legion().getMemberList();
+    ASSERT_GE(before.size(), 3U);
+    const int64_t tapped = before[2].playerId;
+    tap(kBrannoc);
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnFire"));
+    tap("PanelMemberMenu/m_BtnFire");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    MsgGetGuildMemberListResult again;
+    for (const _ST_MEMBER_INFO& member : before)
+        again.members.push_back({.memberId = member.playerId,
+                                 .name = "Member",
+                                 .duty = member.duty,
+                                 .heroId = member.portraitHero,
+                                 .lastLoginTime = static_cast<int32_t>(member.lastLogin),
+                                 .online = member.online,
+                                 .level = member.level,
+                                 .activity = member.activity});
+    server().push(again);
+    wait(0.5f);
+    expect(std::string(kBrannoc) + "/m_LblName", "Member");
+
+    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(
+        driver().awaitThat("the dismissal", [this] { return !server().received<MsgFireGuildMemberReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgFireGuildMemberReq>()[0].memberId, tapped);
+    dismissNotices();
+}
+
 TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefreshes) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));

@@ -25,6 +25,7 @@ namespace qf {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -180,6 +181,32 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopOffersACardWhileTheCollectionHasRoomAnd
 
 // The lobby's shop counts down to its goods' renewal on its own tick: once they are due it asks for new ones once, and
 // a restart that takes it off the screen leaves nothing counting behind it, so that it opens again as before.
+// The server buys by the slot's place, and the goods are renewed when their time is up: a yes while other goods have
+// come into the slot buys nothing.
+TEST_F(MonoPolyLobbyJourney, AYesInTheLobbyShopBuysNothingWhenOtherGoodsCameIntoTheSlotMeanwhile) {
+    enterLobby();
+    tap("m_PanelLeft/m_PanelShop/m_BtnShop");
+    constexpr std::string_view kBuy = "PanelMonoPolyBlockShopItem[3]/m_BtnExchange";
+    ASSERT_TRUE(await(kBuy));
+    tap(kBuy);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    MsgRichmanShopInfo renewed;
+    renewed.nextRefreshTime = HandlerHeartbeat::getInstance()->getServerTime() + 3'600;
+    for (const SecretShopSlot& slot : activity().getMonoPoly().lobbyShop)
+        renewed.slots.push_back(slot);
+    ASSERT_GE(renewed.slots.size(), 4U);
+    renewed.slots[3].count += 1;
+    renewed.slots[3].price += 10;
+    server().push(renewed);
+    wait(0.5f);
+
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgRichmanShopBuyReq>().empty());
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("The goods have changed.")));
+}
+
 TEST_F(MonoPolyLobbyJourney, TheLobbyShopCountsDownToItsRenewalAndOpensAgainAfterARestart) {
     constexpr std::string_view kShop = "m_PanelLeft/m_PanelShop/m_BtnShop";
     constexpr std::string_view kTime = "MsgBoxMonoPolyBlockShop/m_LblTime";

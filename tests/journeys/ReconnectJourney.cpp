@@ -8,6 +8,7 @@
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/ConsumeRanking.h"
 #include "protocol/messages/Mall.h"
@@ -24,10 +25,12 @@ namespace {
 class ReconnectJourney : public LoginJourney {
 protected:
     /// Buys energy for 20 diamonds of 60, as the player would, and leaves the purchase waiting for its answer.
-    void startBuyingEnergy() {
+    void startBuyingEnergy(const std::function<void()>& onLaunched = {}) {
         playerOf(sandbox()).balances[money_type::Cash] = 60;
         playerOf(sandbox()).buyCounts[E_NORMAL_BUY_TYPE::Energy] = 1;
         ASSERT_TRUE(launch());
+        if (onLaunched)
+            onLaunched();
         energy = role.getEnergy();
         RootTimeLine::getInstance()->addSubTimeLine(std::make_unique<NormalBuyATL>(
             NormalBuyATL::Info{.type = E_NORMAL_BUY_TYPE::Energy, .count = 1, .result = &result}));
@@ -186,6 +189,24 @@ TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPur
     EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], 40);
     EXPECT_EQ(role.getCash(), 60);
+    awaitRecovery();
+    expectBoughtOnce();
+}
+
+TEST_F(ReconnectJourney, AMessageWhoseBodyTheClientRejectedStillCountsAmongThoseReceived) {
+    // A bare header where a result is required: the client drops the message, yet the server sent it, and one more.
+    const ExpectedError rejected("parse message failed, type=MsgArtifactLevelUpRes");
+    server().loseAnswerOnce<MsgNormalBuyReq>();
+    startBuyingEnergy([this] {
+        server().withNewestSession([](Session& session) {
+            Bytes frame = *encodeFrame(MsgArtifactLevelUpRes());
+            frame.resize(Frame::kHeaderSize);
+            frame[0] = static_cast<uint8_t>(Frame::kHeaderSize);
+            session.sendFrame(MsgArtifactLevelUpRes::ID, frame);
+            session.send(MsgNotifyFirstLogin());
+        });
+        wait(1);
+    });
     awaitRecovery();
     expectBoughtOnce();
 }

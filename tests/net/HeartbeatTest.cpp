@@ -7,6 +7,8 @@
 namespace qf {
 namespace {
 
+constexpr int64_t kServerTime = 1'800'000'000;
+
 struct Heartbeat : NetTest {
     Heartbeat() {
         heartbeat.initialize();
@@ -31,6 +33,14 @@ struct Heartbeat : NetTest {
     }
 
     size_t pings() { return server.received<MsgPing>().size(); }
+
+    void answerNextPingWith(int64_t serverTime) {
+        server.once([serverTime](Session& session, const MsgPing& ping) {
+            MsgPong pong = pongOf(ping.clientTimeMs);
+            pong.serverTime = serverTime;
+            session.send(pong);
+        });
+    }
 
     ManualClock clock;
     HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
@@ -86,12 +96,7 @@ TEST_F(Heartbeat, TheServerClockCountsFromThePingAcrossAWrapOfTheClientClock) {
 }
 
 TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
-    constexpr int64_t kServerTime = 1'800'000'000;
-    server.once([&](Session& session, const MsgPing& ping) {
-        MsgPong pong = pongOf(ping.clientTimeMs);
-        pong.serverTime = kServerTime;
-        session.send(pong);
-    });
+    answerNextPingWith(kServerTime);
     heartbeat.setServerTimeOfZone(kSecondsPerHour);
     heartbeat.startHeartbeat();
     server.converse();
@@ -104,6 +109,28 @@ TEST_F(Heartbeat, TheServerClockRunsOnWhileTheConnectionIsMended) {
     heartbeat.forgetServerClock();
     EXPECT_LT(heartbeat.getServerTime(), kServerTime) << "back to the client's guess";
     EXPECT_EQ(heartbeat.getServerTimeOfZoneInSecs(), 0);
+}
+
+TEST_F(Heartbeat, APongCutShortBeforeTheServersTimeLeavesTheClockAndTheDayAlone) {
+    // A day is known, so that a clock thrown back to the epoch would also announce a new one.
+    answerNextPingWith(kServerTime);
+    heartbeat.startHeartbeat();
+    server.converse();
+    int days = 0;
+    heartbeat.registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, &probe, [&] { ++days; });
+
+    // The header and the echoed time: the server's time is missing.
+    constexpr size_t kCutFrameSize = Frame::kHeaderSize + sizeof(int32_t);
+    server.once([&](Session& session, const MsgPing& ping) {
+        Bytes frame = *encodeFrame(pongOf(ping.clientTimeMs));
+        frame.resize(kCutFrameSize);
+        frame[0] = static_cast<uint8_t>(kCutFrameSize);
+        session.sendBytes(frame);
+    });
+    const ExpectedError rejected("parse message failed, type=MsgPong");
+    play(6);
+    EXPECT_EQ(heartbeat.getServerTime(), kServerTime + 6);
+    EXPECT_EQ(days, 0);
 }
 
 TEST_F(Heartbeat, ANewDayInTheServersZoneIsAnnouncedOnceEvenAcrossAReset) {

@@ -13,6 +13,10 @@ namespace qf {
 ///
 /// The container owns the rows. It may hold other children too, and rows may be removed from it directly:
 /// indices and `size` are then right again after the next `fit` or `show`.
+///
+/// `show` fills the rows that exist in place, so a row that asks the player or waits for an answer may show another
+/// record by the time the answer comes, or be gone: it ties the answer to `rowAnswerReceiver` and acts on what it
+/// captured at the tap (`AskedAbout` for goods, which also tells whether they are still what the row offers).
 template <class Row>
 class RowList {
 public:
@@ -85,5 +89,11 @@ private:
     std::function<void(Row&)> m_onCreated;
     std::vector<Handle<Row>> m_rows;
 };
+
+/// What a row's answers are tied to: its container, which lives on when a refill destroys or reuses the row. The
+/// answer carries what it acts on: `confirm(text, {rowAnswerReceiver(*this), [id = m_id] { send(id); }})`.
+inline IWindow* rowAnswerReceiver(IWindow& row) {
+    return row.getParent() ? row.getParent() : &row;
+}
 
 } // namespace qf

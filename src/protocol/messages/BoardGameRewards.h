@@ -22,6 +22,7 @@ struct RICHMAN_SHOP_ITEM {
     int32_t price = 0;
     int32_t giftId = 0; ///< The gift package whose name it shows.
 
+    bool operator==(const RICHMAN_SHOP_ITEM&) const = default;
     void fields(auto& io) { io(itemId, moneyType, price, giftId); }
 };
 

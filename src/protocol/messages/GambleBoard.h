@@ -27,6 +27,7 @@ struct GambleShopItem {
     int32_t price = 0; ///< In gamble points.
     RewardItem reward;
 
+    bool operator==(const GambleShopItem&) const = default;
     void fields(auto& io) { io(price, reward); }
 };
 

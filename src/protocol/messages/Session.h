@@ -69,7 +69,8 @@ struct MsgPong : Message<MsgPong, 1005> {
     int32_t clientTimeMs = 0; ///< Echoed from the ping.
     int64_t serverTime = 0;
 
-    void fields(auto& io) { io(clientTimeMs, serverTime); }
+    /// A pong cut short would set every countdown's clock to the epoch, and announce a new day twice.
+    void fields(auto& io) { io(clientTimeMs, serverTime, wire::required); }
 };
 
 struct MsgUserLoginOtherPlace : Message<MsgUserLoginOtherPlace, 1006> {};

@@ -107,12 +107,19 @@ void CardPackItem::onDrawClicked() {
         return;
     if (!m_BtnDraw->checkMoneyIsEnough())
         return;
+    m_asked.hold(m_pack);
     pay(static_cast<EShopMoney>(m_pack.moneyType), m_pack.price, {this, &CardPackItem::sendBuy},
         {.question = tr("Do you want to do the exchange?")});
 }
 
+// A purchase or a change of tab sorts the packs into the lines again while the player is asked: a yes buys the pack
+// that was checked, at the price that was checked, or nothing. Its count of purchases may have moved meanwhile.
 void CardPackItem::sendBuy() {
-    HandlerActivity::getInstance()->requestCardPackBuy(m_pack.packId);
+    const auto samePack = [](const TS_CARDPACK_INFO_tag& asked, const TS_CARDPACK_INFO_tag& shown) {
+        return asked.packId == shown.packId && asked.moneyType == shown.moneyType && asked.price == shown.price;
+    };
+    if (m_asked.isStillShown(m_pack, samePack))
+        HandlerActivity::getInstance()->requestCardPackBuy(m_pack.packId);
 }
 
 } // namespace qf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/activity/model/CardEventRecords.h"
+#include "game/common/model/AskedAbout.h"
 #include "gui/core/Panel.h"
 
 namespace qf {
@@ -34,6 +35,7 @@ private:
     void sendBuy();
 
     TS_CARDPACK_INFO_tag m_pack;
+    AskedAbout<TS_CARDPACK_INFO_tag> m_asked;
     RichLabel* m_LblPackName = nullptr;
     RichLabel* m_LblTime = nullptr;
     RichLabel* m_LblTip1 = nullptr;

@@ -70,15 +70,18 @@ void PanelGambleShopItem::setupUi(const GambleShopItem& item, int32_t position) 
 }
 
 void PanelGambleShopItem::onBtnBuy() {
-    pay(money_type::GambleScore, m_item.price, {this, &PanelGambleShopItem::onPaid});
+    pay(money_type::GambleScore, m_asked.hold(m_item).price, {this, &PanelGambleShopItem::onPaid});
 }
 
+// The server buys by position: a yes buys only while the line still offers the goods that the question priced.
 void PanelGambleShopItem::onPaid() {
-    if (isBagFull(m_item.reward.kind))
+    if (!m_asked.isStillShown(m_item) || isBagFull(m_item.reward.kind))
         return;
-    const int32_t position = m_position;
     confirm(trMarkup("GAMBLE_SHOP_MAIN_BUY_CONFIRM_#0", m_item.price),
-            {this, [position] { HandlerActivity::getInstance()->requestGambleShopBuy(position); }});
+            {this, [this] {
+                 if (m_asked.isStillShown(m_item))
+                     HandlerActivity::getInstance()->requestGambleShopBuy(m_position);
+             }});
 }
 
 bool MsgBoxGambleShop::postAttachedFromXml() {

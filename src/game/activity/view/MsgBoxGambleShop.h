@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/AskedAbout.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/GambleBoard.h"
@@ -32,6 +33,7 @@ private:
 
     GambleShopItem m_item;
     int32_t m_position = 0;
+    AskedAbout<GambleShopItem> m_asked;
 };
 
 /// The points shop of the gamble board: goods bought with the points that the board hands out. It shows the goods it

@@ -31,8 +31,11 @@ bool MsgDelayMgr::initialize() {
     m_subscriptions.listen(
         *ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
         [this](const ISystemUtilEvent& event) { onSendLocalMessage(static_cast<MsgId>(event.msgId)); });
-    m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
-                           [this](const IMsgMgrEvent& event) { onDispatchMessage(event.msgId); });
+    m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE, [this](const IMsgMgrEvent& event) {
+        // A refused answer reaches no handler: the wait goes on to its limit.
+        if (!event.rejected)
+            onDispatchMessage(event.msgId);
+    });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
 }

@@ -58,12 +58,12 @@ void PanelLegionApplyItem::onBtnApproveClicked() {
         notice("LEGION_MGR_MEMBER_FULL");
 }
 
+// Every list that comes draws the rows anew, also while the player is asked: the yes turns down the applicant who was
+// tapped.
 void PanelLegionApplyItem::onBtnRejectClicked() {
-    confirm(tr("LEGION_MGR_CONFIRM_REJECT"), {this, &PanelLegionApplyItem::onConfirmReject});
-}
-
-void PanelLegionApplyItem::onConfirmReject() {
-    legion().approveLegionApplication(m_playerId, false);
+    confirm(tr("LEGION_MGR_CONFIRM_REJECT"), {rowAnswerReceiver(*this), [playerId = m_playerId] {
+                                                  legion().approveLegionApplication(playerId, false);
+                                              }});
 }
 
 bool MsgBoxLegionApp::postAttachedFromXml() {

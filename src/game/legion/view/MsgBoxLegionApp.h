@@ -22,7 +22,6 @@ public:
 private:
     void onBtnApproveClicked();
     void onBtnRejectClicked();
-    void onConfirmReject();
 
     int64_t m_playerId = 0;
     PictureCard* m_PicHead = nullptr;

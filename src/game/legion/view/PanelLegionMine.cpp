@@ -194,8 +194,10 @@ void PanelLegionMemberItem::dropMenu() {
     UiSystem::getInstance()->destroyLater(std::move(m_menu));
 }
 
-void PanelLegionMemberItem::ask(std::string_view key, void (PanelLegionMemberItem::*onYes)()) {
-    confirm(tr(key), {this, onYes});
+// The member list is drawn anew as members join, leave or change rank, also while the player is asked: the yes is for
+// the member who was tapped.
+void PanelLegionMemberItem::ask(std::string_view key, void (*onYes)(int64_t playerId)) {
+    confirm(tr(key), {rowAnswerReceiver(*this), [onYes, playerId = m_playerId] { onYes(playerId); }});
 }
 
 void PanelLegionMemberItem::onMenuEvent(const PanelMemberMenuEvent& event) {
@@ -204,34 +206,18 @@ void PanelLegionMemberItem::onMenuEvent(const PanelMemberMenuEvent& event) {
     switch (MemberMenuEntry{event.index}) {
     case Details: legion().queryLegionMemberDetail(m_playerId); break;
     case AddFriend: HandlerSocial::getInstance()->applyForFriend(m_playerId, true); break;
-    case Promote: ask("LEGION_MGR_CONFIRM_PROMOTION", &PanelLegionMemberItem::onConfirmPromotion); break;
-    case Demote: ask("LEGION_MGR_CONFIRM_DEMOTION", &PanelLegionMemberItem::onConfirmDemotion); break;
-    case Dismiss: ask("LEGION_MGR_CONFIRM_FIRE", &PanelLegionMemberItem::onConfirmFire); break;
-    case HandOver: ask("LEGION_MGR_CONFIRM_DEMISE", &PanelLegionMemberItem::onConfirmDemise); break;
-    case Disband: ask("LEGION_MGR_CONFIRM_DISBAND", &PanelLegionMemberItem::onConfirmQuitLegion); break;
+    case Promote:
+        ask("LEGION_MGR_CONFIRM_PROMOTION", [](int64_t id) { legion().prompoteLegionMember(id, true); });
+        break;
+    case Demote:
+        ask("LEGION_MGR_CONFIRM_DEMOTION", [](int64_t id) { legion().prompoteLegionMember(id, false); });
+        break;
+    case Dismiss: ask("LEGION_MGR_CONFIRM_FIRE", [](int64_t id) { legion().fireLegionMember(id); }); break;
+    case HandOver: ask("LEGION_MGR_CONFIRM_DEMISE", [](int64_t id) { legion().demiseChief(id); }); break;
+    case Disband: ask("LEGION_MGR_CONFIRM_DISBAND", [](int64_t) { legion().quitLegion(); }); break;
     case ApplyForChief: legion().applyForChief(); break;
-    case Leave: ask("LEGION_MGR_CONFIRM_QUIT_LEGION", &PanelLegionMemberItem::onConfirmQuitLegion); break;
+    case Leave: ask("LEGION_MGR_CONFIRM_QUIT_LEGION", [](int64_t) { legion().quitLegion(); }); break;
     }
-}
-
-void PanelLegionMemberItem::onConfirmPromotion() {
-    legion().prompoteLegionMember(m_playerId, true);
-}
-
-void PanelLegionMemberItem::onConfirmDemotion() {
-    legion().prompoteLegionMember(m_playerId, false);
-}
-
-void PanelLegionMemberItem::onConfirmFire() {
-    legion().fireLegionMember(m_playerId);
-}
-
-void PanelLegionMemberItem::onConfirmDemise() {
-    legion().demiseChief(m_playerId);
-}
-
-void PanelLegionMemberItem::onConfirmQuitLegion() {
-    legion().quitLegion();
 }
 
 // The page

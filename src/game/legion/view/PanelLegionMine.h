@@ -68,12 +68,7 @@ protected:
 
 private:
     void onMenuEvent(const PanelMemberMenuEvent& event);
-    void ask(std::string_view key, void (PanelLegionMemberItem::*onYes)());
-    void onConfirmPromotion();
-    void onConfirmDemotion();
-    void onConfirmFire();
-    void onConfirmDemise();
-    void onConfirmQuitLegion();
+    void ask(std::string_view key, void (*onYes)(int64_t playerId));
     void dropMenu();
 
     static inline const PanelMemberMenu* s_menuSample = nullptr;

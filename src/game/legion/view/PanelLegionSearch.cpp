@@ -70,12 +70,10 @@ void PanelLegionSearchItem::onBtnApplyClicked() {
         legion().sendLegionApplication(m_guildId);
 }
 
+// A search's answer refills the rows while the player is asked: the yes withdraws from the guild that was tapped.
 void PanelLegionSearchItem::onBtnApplyingClicked() {
-    confirm(tr("LEGION_SEARCH_CANCEL_APPLYING_CONFIRM"), {this, &PanelLegionSearchItem::onMsgBoxCancelApplyingClosed});
-}
-
-void PanelLegionSearchItem::onMsgBoxCancelApplyingClosed() {
-    legion().cancelLegionApplication(m_guildId);
+    confirm(tr("LEGION_SEARCH_CANCEL_APPLYING_CONFIRM"),
+            {rowAnswerReceiver(*this), [guildId = m_guildId] { legion().cancelLegionApplication(guildId); }});
 }
 
 bool PanelLegionSearch::postAttachedFromXml() {

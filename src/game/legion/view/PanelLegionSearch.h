@@ -25,7 +25,6 @@ public:
 private:
     void onBtnApplyClicked();
     void onBtnApplyingClicked();
-    void onMsgBoxCancelApplyingClosed();
 
     int64_t m_guildId = 0;
     int32_t m_joinLevel = 0;

@@ -84,16 +84,16 @@ void PanelBootyItem::onBtnApplyClicked() {
         return;
     }
     if (std::string question = bootyApplyQuestion(m_itemId); !question.empty())
-        confirm(std::move(question), {this, &PanelBootyItem::onMsgBoxConfirm});
+        confirm(std::move(question), {rowAnswerReceiver(*this), [itemId = m_itemId] { onMsgBoxConfirm(itemId); }});
 }
 
-void PanelBootyItem::onMsgBoxConfirm() {
-    if (m_itemId == 0)
-        return;
-    if (m_itemId == copies().getApplied())
+// The booty's list comes again after every application while the player is asked: the answer is for the item that
+// was tapped.
+void PanelBootyItem::onMsgBoxConfirm(int32_t itemId) {
+    if (itemId == copies().getApplied())
         copies().requestLegionCopyBootyApplyCancel();
     else if (isBelowAllowance())
-        copies().requestLegionCopyBootApply(m_itemId);
+        copies().requestLegionCopyBootApply(itemId);
     else
         alert(tr("LEGION_COPY_MAX_BOOTY"));
 }

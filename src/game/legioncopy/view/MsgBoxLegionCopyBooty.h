@@ -28,7 +28,7 @@ public:
 
 private:
     void onBtnApplyClicked();
-    void onMsgBoxConfirm();
+    static void onMsgBoxConfirm(int32_t itemId);
     void openDetail(int mode);
 
     int32_t m_itemId = 0;

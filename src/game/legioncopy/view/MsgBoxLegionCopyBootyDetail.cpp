@@ -196,11 +196,8 @@ void PanelBootyAssignItem::onBtnAllocationClicked() {
     confirm(trMarkup("LEGION_COPY_BOOTY_ASSIGN_CONFIRM",
                      DefineConfig::getRewardNameByKey(ERewardItemType{item->rewardType}, item->rewardId),
                      Markup{member->name}),
-            {this, &PanelBootyAssignItem::onMsgResetConfirm});
-}
-
-void PanelBootyAssignItem::onMsgResetConfirm() {
-    copies().requestLegionCopyBootyAssign(m_playerId, m_itemId);
+            {rowAnswerReceiver(*this),
+             [playerId = m_playerId, itemId = m_itemId] { copies().requestLegionCopyBootyAssign(playerId, itemId); }});
 }
 
 bool PanelBootyManual::postAttachedFromXml() {

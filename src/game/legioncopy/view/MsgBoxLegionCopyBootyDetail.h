@@ -68,7 +68,6 @@ public:
 
 private:
     void onBtnAllocationClicked();
-    void onMsgResetConfirm();
 
     int64_t m_playerId = 0;
     int32_t m_itemId = 0;

@@ -128,11 +128,9 @@ void PanelLegionCopyItem::onBtnResetClicked() {
                                                                    : "LEGION_COPY_RESET_CONFIRM";
     const std::string_view costColor = legion.core().activity < copy->openCost ? "cs_RedColor" : "cs_GreenTxt";
     // The server decides whether it opens or resets, and charges the guild; the colour only warns.
-    confirm(trMarkup(key, copy->openCost, Markup{costColor}), {this, &PanelLegionCopyItem::onMsgResetConfirm});
-}
-
-void PanelLegionCopyItem::onMsgResetConfirm() {
-    copies().requestLegionCopyOpen(m_copyId);
+    // A dungeon that leaves the list moves the rows up while the player is asked: the yes opens the one asked about.
+    confirm(trMarkup(key, copy->openCost, Markup{costColor}),
+            {rowAnswerReceiver(*this), [copyId = m_copyId] { copies().requestLegionCopyOpen(copyId); }});
 }
 
 void PanelLegionCopyItem::onBtnEnterClicked() {

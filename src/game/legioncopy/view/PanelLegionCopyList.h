@@ -31,7 +31,6 @@ private:
     void onBtnEnterClicked();
     void onBtnResetClicked();
     void onBtnBootyClicked();
-    void onMsgResetConfirm();
 
     int m_copyId = 0;
     Vector3 m_resetHome;

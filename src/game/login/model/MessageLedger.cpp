@@ -60,7 +60,8 @@ MessageLedger::findFirstMissed(const MsgSyncLastRecvMsg& lastReached) const {
         logError("Error, can not find the message in the send cache list");
         return std::nullopt;
     }
-    const auto& [message, digest] = entry->second;
+    const auto& message = entry->second.message;
+    const std::string& digest = entry->second.digest;
     if (message->getMsgId() != lastReached.lastMsgId) {
         logError("Error, client message id is difference from server (index=%d, client=%d, server=%d)",
                  lastReached.lastIndex, message->getMsgId(), lastReached.lastMsgId);

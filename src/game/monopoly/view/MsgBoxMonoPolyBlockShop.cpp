@@ -83,11 +83,14 @@ bool PanelMonoPolyBlockShopItem::setupSold(int32_t index) {
 }
 
 void PanelMonoPolyBlockShopItem::onBtnBuy() {
+    m_asked.hold(m_slot);
     pay(static_cast<EShopMoney>(m_slot.moneyType), m_slot.price, {this, &PanelMonoPolyBlockShopItem::askToBuy},
         {.confirm = false});
 }
 
 void PanelMonoPolyBlockShopItem::askToBuy() {
+    if (!m_asked.isStillShown(m_slot))
+        return;
     const auto kind = static_cast<ERewardItemType>(m_slot.rewardKind);
     if (m_isCellShop) {
         const HandlerActivity& handler = activity();
@@ -109,7 +112,11 @@ void PanelMonoPolyBlockShopItem::askToBuy() {
             {this, &PanelMonoPolyBlockShopItem::buy});
 }
 
+// The server buys by the slot's place, and the shop renews itself when its time is up: a yes buys only while the slot
+// still holds the goods that the question priced.
 void PanelMonoPolyBlockShopItem::buy() {
+    if (!m_asked.isStillShown(m_slot))
+        return;
     if (m_isCellShop)
         activity().requestMonoPolyBlockShopBuy(m_index);
     else

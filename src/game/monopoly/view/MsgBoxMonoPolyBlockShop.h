@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/AskedAbout.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/SecretShopSlot.h"
@@ -35,6 +36,7 @@ private:
 
     SecretShopSlot m_slot;
     int32_t m_index = 0;
+    AskedAbout<SecretShopSlot> m_asked;
     bool m_isCellShop = false;
     RichLabel* m_RichLabel = nullptr;
     ButtonReward* m_BtnReward = nullptr;

@@ -70,11 +70,14 @@ void PanelMonoPolyShopItem::setupUi(const RICHMAN_SHOP_ITEM& item) {
 }
 
 void PanelMonoPolyShopItem::onBtnBuy() {
+    m_asked.hold(m_item);
     pay(static_cast<money_type>(m_item.moneyType), m_item.price, {this, &PanelMonoPolyShopItem::askToBuy},
         {.confirm = false});
 }
 
 void PanelMonoPolyShopItem::askToBuy() {
+    if (!m_asked.isStillShown(m_item))
+        return;
     const auto* pack = DefineConfig::getInstance()->getGiftInfoById(m_item.giftId);
     if (pack && !pack->items.empty()) {
         const HandlerActivity& handler = activity();
@@ -93,8 +96,9 @@ void PanelMonoPolyShopItem::askToBuy() {
 }
 
 void PanelMonoPolyShopItem::buy() {
-    logDebug("PanelMonoPolyShopItem::onMsgBoxConfirm %d", 1);
-    activity().requestMonoPolyGameShopBuy(m_item.itemId);
+    // The merchant may restock while the player is asked: a yes is for the goods that the question priced.
+    if (m_asked.isStillShown(m_item))
+        activity().requestMonoPolyGameShopBuy(m_item.itemId);
 }
 
 void PanelMonoPolyShopItem::onBtnPreViewClicked() {

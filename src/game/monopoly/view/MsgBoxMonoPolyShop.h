@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/AskedAbout.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/BoardGameRewards.h"
@@ -24,6 +25,7 @@ private:
     void onBtnPreViewClicked();
 
     RICHMAN_SHOP_ITEM m_item;
+    AskedAbout<RICHMAN_SHOP_ITEM> m_asked;
     RichLabel* m_LblName = nullptr;
     Button* m_BtnBuy = nullptr;
 };

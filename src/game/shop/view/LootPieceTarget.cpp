@@ -10,6 +10,7 @@
 #include "game/shop/view/PieceButtons.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/layout/RowList.h"
 
 namespace qf {
 
@@ -50,13 +51,16 @@ void LootPieceTarget::setupUi(const HandlerLootPiece::_ST_LOOTABLE_TARGET& targe
 void LootPieceTarget::onBtnLootClicked() {
     // Hunting gives up the player's own protection, so they are asked first.
     if (HandlerLootPiece::getInstance()->getRemainProtectTime() >= 1)
-        confirm(tr("CARD_PIECE_UNDER_PROTECT_CONTINUE"), {this, &LootPieceTarget::loot});
+        confirm(tr("CARD_PIECE_UNDER_PROTECT_CONTINUE"),
+                {rowAnswerReceiver(*this),
+                 [playerId = m_playerId, type = m_pieceType, defId = m_pieceDefId] { loot(playerId, type, defId); }});
     else
-        loot();
+        loot(m_playerId, m_pieceType, m_pieceDefId);
 }
 
-void LootPieceTarget::loot() {
-    HandlerLootPiece::getInstance()->lootTargetPiece(m_playerId, m_pieceType, m_pieceDefId);
+// The targets may be sought again while the player is asked: the hunt goes to the one that was tapped.
+void LootPieceTarget::loot(int64_t playerId, E_PIECE_TYPE type, int32_t defId) {
+    HandlerLootPiece::getInstance()->lootTargetPiece(playerId, type, defId);
 }
 
 void LootPieceTarget::onBtnHeadClicked() const {

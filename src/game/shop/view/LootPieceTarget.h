@@ -20,7 +20,7 @@ public:
 
 private:
     void onBtnLootClicked();
-    void loot();
+    static void loot(int64_t playerId, E_PIECE_TYPE type, int32_t defId);
     void onBtnHeadClicked() const;
 
     PictureCard* m_PicCard = nullptr;

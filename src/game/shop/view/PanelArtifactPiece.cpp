@@ -79,19 +79,17 @@ void PanelArtifactPieceItem::setupUi(int64_t id, int mode) {
 void PanelArtifactPieceItem::onBtnExchangeClicked() {
     if (HandlerCardsInfo::getInstance()->checkMaxArtifactNum(kOne))
         return;
-    confirm(tr("PANEL_PIECE_ARTIFACT_EXCHANGE_C_CONFIRM"), {this, &PanelArtifactPieceItem::onMsgConfirm});
+    confirm(tr("PANEL_PIECE_ARTIFACT_EXCHANGE_C_CONFIRM"),
+            {rowAnswerReceiver(*this),
+             [id = m_id] { HandlerCardsInfo::getInstance()->requestArtifactExchange(static_cast<int>(id)); }});
 }
 
+// Every change to the collection fills the cells again while the player is asked: the yes breaks up the artifact that
+// was tapped, never the one that has moved into its cell.
 void PanelArtifactPieceItem::onBtnSplitClicked() {
-    confirm(tr("PANEL_PIECE_ARTIFACT_SPLIT_C_CONFIRM"), {this, &PanelArtifactPieceItem::onMsgConfirm});
-}
-
-void PanelArtifactPieceItem::onMsgConfirm() {
-    HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
-    if (m_BtnCard->isVisible())
-        cards.requestArtifactSell({m_id}, kSellForPieces);
-    else
-        cards.requestArtifactExchange(static_cast<int>(m_id));
+    confirm(tr("PANEL_PIECE_ARTIFACT_SPLIT_C_CONFIRM"),
+            {rowAnswerReceiver(*this),
+             [id = m_id] { HandlerCardsInfo::getInstance()->requestArtifactSell({id}, kSellForPieces); }});
 }
 
 void PanelArtifactPieceItem::onBtnCardClicked(const IButtonCard& button) const {

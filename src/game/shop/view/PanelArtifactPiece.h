@@ -31,7 +31,6 @@ public:
 private:
     void onBtnExchangeClicked();
     void onBtnSplitClicked();
-    void onMsgConfirm();
     void onBtnCardClicked(const IButtonCard& button) const;
 
     int64_t m_id = kNoId;

@@ -242,7 +242,7 @@ void PanelBaseMallItem::onBtnBuy() {
     const SECRET_SHOP_SLOT_EX_tag* goods = entry();
     if (!goods || goods->isSold())
         return;
-    m_asked = *goods;
+    m_asked.hold(*goods);
     const auto kind = static_cast<ERewardItemType>(goods->rewardKind);
     if (kind != CardPiece && kind != HeroPiece)
         return buyItem();
@@ -263,11 +263,10 @@ void PanelBaseMallItem::onPieceConfirmed(const MsgBoxBuyPieceEvent& answer) {
 // The server may replace the shop's goods while the player is asked: a yes is for what the question named, never for
 // whatever has come to stand at its place in the list.
 bool PanelBaseMallItem::isStillOffered() const {
-    const SECRET_SHOP_SLOT_EX_tag* goods = entry();
-    if (goods && m_asked && !goods->isSold() && goods->isSameOffer(*m_asked))
-        return true;
-    notice("MALL_ITEM_CHANGED");
-    return false;
+    return m_asked.isStillShown(entry(),
+                                [](const SECRET_SHOP_SLOT_EX_tag& asked, const SECRET_SHOP_SLOT_EX_tag& shown) {
+                                    return !shown.isSold() && shown.isSameOffer(asked);
+                                });
 }
 
 void PanelBaseMallItem::onMsgBoxConfirm() {

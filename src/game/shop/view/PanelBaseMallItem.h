@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/common/model/AskedAbout.h"
 #include "game/shop/model/RefreshShops.h"
 #include "gui/core/Panel.h"
-
-#include <optional>
 
 namespace qf {
 
@@ -50,7 +49,7 @@ private:
 
     int m_nItemIndex = -1;
     /// The goods that the purchase under way is about, as they were when it began.
-    std::optional<SECRET_SHOP_SLOT_EX_tag> m_asked;
+    AskedAbout<SECRET_SHOP_SLOT_EX_tag> m_asked;
     Button* m_Btn = nullptr;
     Picture* m_Picture = nullptr;
     Picture* m_PicItem = nullptr;

@@ -109,6 +109,7 @@ void PanelPieceItem::exchangeCard() {
 void PanelPieceItem::exchangeHero() {
     if (m_piece.defId == 0)
         return;
+    m_asked.hold(m_piece);
     m_ownedHeroId = HandlerRole::getInstance()->getHeroInsIdByDefId(m_piece.defId);
     if (m_ownedHeroId == 0)
         return requestExchangeHero();
@@ -130,14 +131,15 @@ void PanelPieceItem::onOwnedHeroAnswer(const MsgBoxEvent& answer) {
 }
 
 void PanelPieceItem::requestExchangeHero() {
-    const int defId = m_piece.defId;
+    const PIECE_INFO_tag& piece = m_asked.held();
+    const int defId = piece.defId;
     const auto send = [defId] {
         if (!HandlerCardsInfo::getInstance()->checkMaxHeroNum(kOne))
             HandlerMall::exchangeCard(defId, PieceStockKind::Hero);
     };
-    if (m_piece.universalUsable == 0)
+    if (piece.universalUsable == 0)
         return send();
-    confirm(tr("CARD_PIECES_EXCHANGE_HERO_DES_#0_#1", m_piece.universalUsable, m_piece.star), {this, send},
+    confirm(tr("CARD_PIECES_EXCHANGE_HERO_DES_#0_#1", piece.universalUsable, piece.star), {this, send},
             {.closeButton = true});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/AskedAbout.h"
 #include "game/shop/model/PieceExchange.h"
 #include "gui/core/Panel.h"
 
@@ -35,6 +36,8 @@ private:
 
     PIECE_INFO_tag m_piece;
     int m_ownedHeroId = 0;
+    /// The pieces that the hero exchange under way asks about: the cell may show others by the time it is answered.
+    AskedAbout<PIECE_INFO_tag> m_asked;
 
     ButtonCardHeadPiece* m_PicCardPiece = nullptr;
     ButtonHeroHeadPiece* m_PicHeroPiece = nullptr;
