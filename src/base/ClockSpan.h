@@ -31,4 +31,38 @@ private:
     int64_t m_last = 0;
 };
 
+/// A server moment that must be acted on once, however late the tick that looks: the frames' clock that times a
+/// one-shot timer is capped each frame and stands while the game is put aside, while the server's runs on. The owner
+/// arms it with the moment, looks on a tick of its own (a second apart, or each frame) and acts when `due` says so.
+///
+///     m_start.arm(m_startTime, now());
+///     ...
+///     if (m_start.due(now()))
+///         requestSummary();
+class ClockMoment {
+public:
+    /// Watches for `moment` from `now` on; a moment already reached is due on the first look.
+    void arm(int64_t moment, int64_t now) {
+        m_moment = moment;
+        m_watch.restart(now);
+        m_armed = true;
+    }
+    void disarm() { m_armed = false; }
+    bool armed() const { return m_armed; }
+    int64_t moment() const { return m_moment; }
+
+    /// True on the first look at or past the moment, which disarms it; false while disarmed.
+    bool due(int64_t now) {
+        if (!m_armed || m_watch.look(now).upTo < m_moment)
+            return false;
+        m_armed = false;
+        return true;
+    }
+
+private:
+    ClockWatch m_watch;
+    int64_t m_moment = 0;
+    bool m_armed = false;
+};
+
 } // namespace qf

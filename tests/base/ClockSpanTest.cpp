@@ -30,5 +30,29 @@ TEST(ClockSpan, EachLookOfAWatchStartsWhereTheLastEnded) {
     EXPECT_EQ(watch.last(), 103);
 }
 
+TEST(ClockMoment, FiresOnceOnTheFirstLookAtOrPastItsMomentHoweverLate) {
+    ClockMoment start;
+    EXPECT_FALSE(start.due(500)); // Never armed.
+    start.arm(100, 90);
+    EXPECT_FALSE(start.due(99));
+    EXPECT_TRUE(start.due(400)); // The game was put aside past the moment.
+    EXPECT_FALSE(start.armed());
+    EXPECT_FALSE(start.due(401));
+
+    start.arm(50, 60); // Armed once the moment has passed: due at once.
+    EXPECT_TRUE(start.due(60));
+}
+
+TEST(ClockMoment, ACancelledMomentStaysSilentAndARearmedOneWatchesTheNewMoment) {
+    ClockMoment start;
+    start.arm(100, 90);
+    start.disarm();
+    EXPECT_FALSE(start.due(200));
+    start.arm(300, 200);
+    EXPECT_FALSE(start.due(299));
+    EXPECT_EQ(start.moment(), 300);
+    EXPECT_TRUE(start.due(300));
+}
+
 } // namespace
 } // namespace qf

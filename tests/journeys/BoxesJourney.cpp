@@ -1,6 +1,8 @@
+#include "base/math/UiMath.h"
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/cards/view/MsgBoxRewardATL.h"
@@ -22,6 +24,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxLevelUp.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
@@ -461,6 +464,37 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
         EXPECT_FALSE(isShown(sample.name));
     }
     EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
+}
+
+TEST_P(BoxesBesideJourney, ACardsPictureTurnsToFillTheScreenAndATouchAnywhereEndsIt) {
+    MsgBoxCardHd& box = *MsgBoxCardHd::getInstance();
+    const IWindow& picture = *box.bind<IWindow>("m_PicCard");
+    const Vector3 laidOut = picture.getScale();
+    const auto open = [&] {
+        box.setupUi(7, CardResMgr::CARD_TYPE::Card);
+        ASSERT_TRUE(box.showModal());
+        ASSERT_TRUE(await("MsgBoxCardHd"));
+    };
+    // A touch during the turn ends it, and the next show turns again from the laid-out look.
+    open();
+    wait(0.05f);
+    driver().tapAt(beside(0.95f));
+    wait(0.1f);
+    ASSERT_FALSE(isShown("MsgBoxCardHd"));
+    open();
+    EXPECT_EQ(picture.getScale(), laidOut);
+    wait(0.5f);
+    const Vector3& device = CoordinateUtil::getDeviceSizeInDesignSpace();
+    const Vector3 turned{picture.getSize().y * picture.getScale().x, picture.getSize().x * picture.getScale().y, 0};
+    EXPECT_NEAR(picture.getRotation().z, -UiMath::PI / 2, 1e-4f);
+    EXPECT_TRUE(std::abs(turned.x - device.x) < 0.5f || std::abs(turned.y - device.y) < 0.5f)
+        << turned.x << " x " << turned.y << " on " << device.x << " x " << device.y;
+    EXPECT_LE(turned.x, device.x + 0.5f);
+    EXPECT_LE(turned.y, device.y + 0.5f);
+    shot("card picture");
+    driver().tapAt(beside(0.05f));
+    wait(0.1f);
+    EXPECT_FALSE(isShown("MsgBoxCardHd"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BoxesBesideJourney,

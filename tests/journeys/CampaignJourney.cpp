@@ -247,6 +247,20 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     EXPECT_EQ(sandbox().messages().received<MsgNormalBuyReq>().back().param, 1023);
 }
 
+TEST_F(CampaignJourney, AnExplorationPurchaseUnderWayTakesNoSecondTap) {
+    progress().area(1, 2).exploreUsed = 3;
+    launchAt("1020");
+    expect("m_BtnSearch", "Buy");
+    sandbox().messages().once([](Session&, const MsgNormalBuyReq&) {});
+    tap("m_BtnSearch");
+    expect("MsgBoxCommon", "Purchase 1 of 3");
+    for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_EQ(numSent<MsgNormalBuyReq>(), 1);
+    // Until its answer the button would offer purchase 1 again; a refused answer frees it (the test above).
+    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+}
+
 TEST_F(CampaignJourney, ClaimsAStarChest) {
     launchAt("1000");
     tap("m_PicBonus2");
@@ -434,6 +448,15 @@ TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
     await("MsgBoxReward");
     dismissNotices();
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 120);
+    EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
+}
+
+TEST_F(CampaignJourney, AGuidesPackUnderWayTakesNoSecondTap) {
+    launchAt("1000");
+    tap("m_BtnHelp");
+    sandbox().messages().once([](Session&, const MsgMapShopBuyReq&) {});
+    tap("m_BtnBuy");
+    ASSERT_EQ(numSent<MsgMapShopBuyReq>(), 1);
     EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
 }
 

@@ -3,6 +3,7 @@
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/PanelCardFrom.h"
 #include "game/role/model/HandlerRole.h"
@@ -271,6 +272,37 @@ TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {
     tap("MsgBoxCardReward");
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
     EXPECT_EQ(awards, 1);
+}
+
+TEST_F(CardViewJourney, ARestartDuringAnEntranceLeavesNoRewardBehind) {
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    MsgBoxCardReward::godRuins = {.isAward = true, .isNewCard = true};
+    {
+        const Guard closed = MsgboxMgr::getInstance()->holdClosed();
+        box.setupHero(201);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+        box.setupCard(2200);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+    }
+    ASSERT_TRUE(await("m_LblCardTitle")); // Cards come before heroes; the hero waits.
+    wait(0.3f);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    wait(1);
+    EXPECT_FALSE(box.isShowing());
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+    EXPECT_EQ(UiSystem::getInstance()->getCurrentScreen()->getScale().x, 1);
+    EXPECT_FALSE(MsgBoxCardReward::godRuins.isAward);
+
+    box.setupCard(2200);
+    box.showModal(MODAL_DIM_BACKGROUND, "");
+    ASSERT_TRUE(await("m_LblCardTitle"));
+    expect("m_LblCardTitle", "A New Card!");
+    tap("MsgBoxCardReward");
+    EXPECT_TRUE(box.isShowing()) << "a touch during the entrance is ignored";
+    wait(2);
+    tap("MsgBoxCardReward");
+    EXPECT_FALSE(box.isShowing());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
@@ -61,6 +62,19 @@ protected:
         ASSERT_TRUE(driver().awaitThat("the challenge's time",
                                        [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > 0; }));
         wait(1.2f);
+    }
+
+    /// The sandbox's rival gives up its last guard, so the server ends the challenge won; the first booty on offer
+    /// is picked.
+    void pickFirstBooty() {
+        vault().slotResults = {1, 1, 1};
+        vault().isBootyOpen = true;
+        pushWon();
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        tap("MsgBoxCommon/m_BtnOk");
+        ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+        press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1");
+        press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
     }
 
     /// Attacks the slot through its line-up and the editor, with the first card and hero, and wins.
@@ -283,18 +297,10 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
 TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     enter();
     searchFound();
-    // The sandbox's rival gives up its last guard: the server ends the challenge won.
-    vault().slotResults = {1, 1, 1};
-    vault().isBootyOpen = true;
-    pushWon();
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
-    tap("MsgBoxCommon/m_BtnOk");
-    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
     const GodRuinsSlotInfo& slot = vault().enemySlots[0];
     SandboxPlayer& player = playerOf(sandbox());
     const int32_t piecesBefore = countPieces(player, PieceStockKind::Card, slot.cardDefId);
-    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1");
-    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    pickFirstBooty();
     ASSERT_TRUE(await("MsgBoxCardReward"));
     // The booty is the pieces that the slot offered.
     EXPECT_EQ(countPieces(player, PieceStockKind::Card, slot.cardDefId), piecesBefore + slot.pieceCount);
@@ -304,6 +310,34 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     ASSERT_THAT(vault().plunder, SizeIs(1));
     EXPECT_EQ(vault().plunder[0].type, vault().enemySlots[0].cardDefId);
+}
+
+TEST_F(GodRuinsJourney, TheBootysBoxClosedByTheBackKeyTakesThePlayerBackToo) {
+    enter();
+    searchFound();
+    pickFirstBooty();
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    // The hand-over is spent: a later reward's box leads nowhere.
+    EXPECT_FALSE(MsgBoxCardReward::godRuins.isAward);
+}
+
+TEST_F(GodRuinsJourney, ACardGivenDuringASearchIsTheGodsGiftUntilItsBoxIsDismissed) {
+    enter();
+    searchFound();
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    const auto reward = [&] {
+        box.setupCard(vault().enemySlots[0].cardDefId);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+        return await("m_LblCardTitle");
+    };
+    ASSERT_TRUE(reward());
+    EXPECT_TRUE(expect("m_LblCardTitle", "A Gift of the Gods!"));
+    wait(2);
+    tap("MsgBoxCardReward");
+    ASSERT_TRUE(reward());
+    EXPECT_TRUE(expect("m_LblCardTitle", "A New Card!"));
 }
 
 TEST_F(GodRuinsJourney, AWinOverRuinsWithASlotUnguardedFromTheStartOffersTheBootyInItsTurn) {

@@ -1,4 +1,5 @@
 #include "base/StringUtil.h"
+#include "base/TimeUtil.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/NoticePasses.h"
@@ -8,6 +9,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "gui/controls/EditBox.h"
 #include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
@@ -33,6 +35,23 @@ protected:
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
     LegionWarWorld& war() { return legionWarOf(sandbox()); }
 };
+
+TEST_F(LegionWarJourney, AWarWhoseSignUpBeginsWhileTheGameSleepsIsAskedForOnceItWakes) {
+    constexpr int64_t kOpensIn = 60 * 60;
+    HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    war().place(LegionWarWorld::Stage::SignUp, TimeUtil::getNowTimeStamp() + LegionWarWorld::kIntoStage + kOpensIn);
+    ASSERT_TRUE(launch());
+    wait(1);
+    ASSERT_FALSE(legion().war().m_newWarStarted);
+    const size_t asked = server().received<MsgGuildWarSummaryReq>().size();
+    // The frames' clock stood still while the server's ran past the sign-up's start.
+    clock.synchronizeServerTime(war().signUpStart + kOpensIn, static_cast<int32_t>(TimeUtil::getTime()));
+    wait(1.5f);
+    EXPECT_EQ(server().received<MsgGuildWarSummaryReq>().size(), asked + 1);
+    wait(2);
+    EXPECT_EQ(server().received<MsgGuildWarSummaryReq>().size(), asked + 1) << "once";
+    EXPECT_TRUE(legion().war().m_newWarStarted);
+}
 
 TEST_F(LegionWarJourney, TheMapShowsEveryStrongholdItsOwnersAndTheFightsTimeAndZoomsWithinItsBounds) {
     ASSERT_TRUE(launch());

@@ -1,9 +1,12 @@
 // A new player's first hour, as the player meets it: from the terms of service to level 3, and what each box shows
 // on the way. Where a test begins at a later point of that way, it gets there as the player does.
 
+#include "app/lists/Lists.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/loading/view/LoadingMgr.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/view/LobbyEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxAgreement.h"
 #include "gui/style/StyleMgr.h"
@@ -80,6 +83,24 @@ protected:
         ASSERT_TRUE(awaitScreen(ScreenId::Map));
     }
 
+    /// From the map to the lobby. Where the level that the player has just reached has opened a place, the guide takes
+    /// them home to it first, and they look at it.
+    void comeHome() {
+        if (!tutorials.isTutorialRunning()) {
+            press("m_BtnReturn");
+            ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+            return;
+        }
+        followTheGuideToTheTemple();
+    }
+
+    /// How many of the lobby's entries a hand points at: each function newly open and not yet opened by the player.
+    static long pointedEntries() {
+        return std::ranges::count_if(listLobbyEntries(), [](const LobbyEntry& entry) {
+            return entry.function && FunctionLockConfig::getInstance()->isFirstUnlock(*entry.function);
+        });
+    }
+
     /// A new player in the lobby, the guide's first fight behind them, as a player who has just come back.
     void arriveInTheLobby() {
         arriveAsNewcomer({1, 2});
@@ -92,8 +113,7 @@ protected:
         EXPECT_TRUE(awaitScreen(ScreenId::Map));
         int area = 1;
         std::vector<SeenBox> seen = fightUpTo(aimedLevel, area);
-        press("m_BtnReturn");
-        EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
+        comeHome();
         wait(1);
         return seen;
     }
@@ -160,10 +180,12 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     // To level 2, and back to the lobby to see what it opened; then on to level 3 from the next place.
     int area = 2;
     std::vector<SeenBox> seen = fightUpTo(kAimedLevel - 1, area);
-    press("m_BtnReturn");
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    comeHome();
+    if (HasFatalFailure())
+        return;
     wait(2);
     shot("lobby_at_level_2");
+    EXPECT_EQ(pointedEntries(), 0) << "the Temple, once opened, is pointed at no more";
     press("m_BtnMap");
     ASSERT_TRUE(awaitScreen(ScreenId::Map));
     std::ranges::move(fightUpTo(kAimedLevel, area), std::back_inserter(seen));
@@ -174,6 +196,7 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(2);
     shot("lobby_at_level_3");
+    EXPECT_EQ(pointedEntries(), 1) << "one step pointed at a time: the Forge";
 
     std::vector<std::string> levelUps;
     for (const SeenBox& box : seen) {
@@ -284,6 +307,8 @@ TEST_F(NewcomerJourney, EachClaimShowsWhatItGave) {
     shot("signed_in");
     EXPECT_TRUE(isRewardShown()) << "the sign-in's gift";
     tapRewardAway();
+    EXPECT_THAT(driver().text("MsgBoxSignInfo/m_LblTitle"), Not(testing::ContainsRegex("(^|[^0-9])1 times")))
+        << "the count reads right for one sign-in as for many";
     goToLobby();
 
     tap("m_BtnMail");

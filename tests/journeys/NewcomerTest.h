@@ -115,6 +115,22 @@ protected:
         ASSERT_TRUE(awaitScreen(ScreenId::Map));
     }
 
+    /// The win that brings level 2 opens the Temple, and the guide takes the player from the map home to it; then
+    /// the lobby again. `atTheTemple` sees the lobby as the guide points at the Temple.
+    void followTheGuideToTheTemple(const std::function<void()>& atTheTemple = {}) {
+        readOn("The Temple has opened its doors", "temple_guide");
+        ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+        press("m_BtnReturn");
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+        ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }, kPatience));
+        if (atTheTemple)
+            atTheTemple();
+        press("m_BtnShop");
+        ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+        EXPECT_FALSE(tutorials.isTutorialRunning());
+        ASSERT_TRUE(goToLobby());
+    }
+
     bool isMasking() const { return MaskMgr::getInstance()->getCurrentMask() != nullptr; }
 
     TutorialMgr& tutorials = *TutorialMgr::getInstance();

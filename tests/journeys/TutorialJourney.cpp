@@ -162,12 +162,12 @@ TEST_F(TutorialJourney, KeepsThePlayersOwnCopyOfWhatIsComplete) {
     const std::string key = formatText(TutorialMgr::kCompleteListKey, HandlerRole::getInstance()->getPlayerId());
     ASSERT_TRUE(tutorials.saveCompleteListToCache());
     const std::optional<Bytes> stored = Cache::getData(key);
-    EXPECT_EQ(stored, (Bytes{2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0}))
+    EXPECT_EQ(stored, (Bytes{3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}))
         << "the count, then the ids in the order of the names";
 
     tutorials.reset();
     EXPECT_TRUE(tutorials.loadCompleteListFromCache());
-    EXPECT_TRUE(isComplete(1) && isComplete(2));
+    EXPECT_TRUE(isComplete(1) && isComplete(2) && isComplete(3));
 
     tutorials.reset();
     Cache::setData(key, Bytes{1, 0, 0, 0});
@@ -197,6 +197,11 @@ TEST_F(TutorialJourney, ANewPlayerWinsTheWayThroughTheFirstMapWithTheStarterDeck
         }
         fightAt(area, true);
         EXPECT_TRUE(combat.isWon()) << "the starter deck wins as the guide tells";
+        if (tutorials.isTutorialRunning()) {
+            followTheGuideToTheTemple();
+            press("m_BtnMap");
+            ASSERT_TRUE(awaitScreen(ScreenId::Map));
+        }
         ASSERT_TRUE(await(formatText("#0/m_Button", place(area + 1)))) << "and the next place opens";
     }
     shot("first_map_won");
@@ -239,7 +244,7 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     const auto energy = [&] { return playerOf(sandbox()).balances[money_type::Energy]; };
     // What each fight changed of the energy: what it cost, and what a level that it brought gave.
     std::vector<int64_t> energySpent;
-    const auto toLevel = [&](int level) {
+    const auto toLevel = [&](int level, const std::function<void()>& atTheTemple = {}) {
         press("m_BtnMap");
         ASSERT_TRUE(awaitScreen(ScreenId::Map));
         for (int area = 1; playerOf(sandbox()).profile.level < level && area < CampaignState::kBossArea; ++area) {
@@ -250,8 +255,12 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
             energySpent.push_back(before - energy());
         }
         ASSERT_EQ(playerOf(sandbox()).profile.level, level);
-        press("m_BtnReturn");
-        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+        if (tutorials.isTutorialRunning()) {
+            followTheGuideToTheTemple(atTheTemple);
+        } else {
+            press("m_BtnReturn");
+            ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+        }
         wait(2);
     };
     const auto pointedAt = [&] {
@@ -267,9 +276,14 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     };
     const auto gold = [] { return HandlerRole::getInstance()->getMoney(EShopMoney::Gold); };
 
-    toLevel(2);
-    shot("level_2");
-    EXPECT_THAT(pointedAt(), ElementsAre("m_BtnShop")) << "the Temple alone";
+    // The guide takes the player home to the Temple, which alone is pointed at.
+    bool isGuided = false;
+    toLevel(2, [&] {
+        isGuided = true;
+        shot("level_2");
+        EXPECT_THAT(pointedAt(), ElementsAre("m_BtnShop")) << "the Temple alone";
+    });
+    EXPECT_TRUE(isGuided);
     constexpr int64_t kEnergyOfALevel = 20;
     ASSERT_GE(energySpent.size(), 2U);
     EXPECT_EQ(energySpent.front() - energySpent.back(), kEnergyOfALevel) << "the fight that brought the level gave it";

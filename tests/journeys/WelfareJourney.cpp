@@ -53,7 +53,7 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openSignIn());
     // Three days are signed: the fourth, of 5,000 gold, is today's.
-    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 3 times");
+    expect("MsgBoxSignInfo/m_LblTitle", "Days signed in this month: 3");
     expect("ButtonSignInItem[3]/m_LblNum", "X5,000");
     EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_Sprite"));
     shot("calendar");
@@ -74,7 +74,7 @@ TEST_F(WelfareJourney, TodayIsSignedAfterARefusalAsSignedAlreadyAndTheBoxStaysUs
     EXPECT_EQ(player().getBalance(money_type::Gold), gold + 5000);
     EXPECT_TRUE(isShown("ButtonSignInItem[3]/m_PicSign"));
     EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
-    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 4 times");
+    expect("MsgBoxSignInfo/m_LblTitle", "Days signed in this month: 4");
     shot("signed");
     tap("MsgBoxSignInfo/m_BtnClose");
     awaitGone("MsgBoxSignInfo");
@@ -128,7 +128,7 @@ TEST_F(WelfareJourney, TheCalendarLeavesOutADayOfNothingAndMarksDaysByTheirIndex
     // Every day signed: none is armed, and the title counts them all.
     server().withNewestSession([](Session& session) { sendSignedDays(session, 28, true); });
     wait(0.5f);
-    expect("MsgBoxSignInfo/m_LblTitle", "Signed in 28 times");
+    expect("MsgBoxSignInfo/m_LblTitle", "Days signed in this month: 28");
     EXPECT_FALSE(isShown("ButtonSignInItem[3]/m_Sprite"));
     EXPECT_TRUE(isShown("ButtonSignInItem[26]/m_PicSign"));
     shot("month");

@@ -67,12 +67,18 @@ protected:
         return message;
     }
 
-    /// Runs the handler's timers and events for that many seconds.
+    /// Runs the handler's timers and events for that many seconds, the server's clock going on with them.
     void pass(float seconds) {
-        for (float passed = 0; passed < seconds; ++passed)
+        for (float passed = 0; passed < seconds; ++passed) {
+            ++m_secondsPassed;
+            HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow + m_secondsPassed,
+                                                                   static_cast<int32_t>(TimeUtil::getTime()));
             UiSystem::getInstance()->systemUpdate(1);
+        }
         EventDispatcherMgr::getInstance()->dispatchEvents();
     }
+
+    int64_t m_secondsPassed = 0;
 
     std::vector<std::string> autoCloseTexts() const {
         std::vector<std::string> texts;

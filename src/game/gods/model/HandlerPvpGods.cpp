@@ -160,7 +160,7 @@ void HandlerPvpGods::terminate() {
 bool HandlerPvpGods::reset() {
     m_bInChallenge = false;
     m_bAwardPending = false;
-    m_bSearching = false;
+    setSearching(false);
     m_bNotifyJoinState = false;
     m_iBeginEndCount = 0;
     m_vecBuyCardGroud.clear();
@@ -209,8 +209,13 @@ bool HandlerPvpGods::requestGetResourceReq() {
     return sendMessage(MsgGodRuinsGetResourceReq());
 }
 
+void HandlerPvpGods::setSearching(bool flag) {
+    m_bSearching = flag;
+    hooks.newCardAwaited(flag);
+}
+
 bool HandlerPvpGods::requestSearchInfo() {
-    m_bSearching = true;
+    setSearching(true);
     return sendMessage(MsgGodRuinsSearchReq());
 }
 
@@ -655,7 +660,7 @@ void HandlerPvpGods::onMsgRuinsEndchallengeInfo(const MsgGodRuinsEndchallengeNtf
 }
 
 void HandlerPvpGods::onMsgChallengeResInfo(const MsgGodRuinschallengeRes& answer) {
-    m_bSearching = false;
+    setSearching(false);
     // An answer about a slot that does not exist says nothing of this challenge.
     const bool isSlot = answer.slotIndex >= 1 && answer.slotIndex <= kSlots;
     if (isSlot) {

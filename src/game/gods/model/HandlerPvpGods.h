@@ -115,6 +115,8 @@ public:
         Hook<void()> openFightLog{"HandlerPvpGods.openFightLog"};
         /// The booty was granted: the card reward box that shows it takes the player back when it closes.
         Hook<void()> awardGranted{"HandlerPvpGods.awardGranted"};
+        /// From a search until its challenge's first answer, a card that the player is given is the gods' gift.
+        Hook<void(bool isAwaited)> newCardAwaited{"HandlerPvpGods.newCardAwaited"};
     } hooks;
 
     static HandlerPvpGods* getInstance();
@@ -230,7 +232,7 @@ public:
     bool isAwardPending() const { return m_bAwardPending; }
     void setAwardPending(bool flag) { m_bAwardPending = flag; }
     bool isSearching() const { return m_bSearching; }
-    void setSearching(bool flag) { m_bSearching = flag; }
+    void setSearching(bool flag);
 
 private:
     HandlerPvpGods() { reset(); }

@@ -47,6 +47,7 @@ void connectGodsViews() {
         ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     };
     gods.hooks.awardGranted = [] { MsgBoxCardReward::godRuins.isAward = true; };
+    gods.hooks.newCardAwaited = [](bool isAwaited) { MsgBoxCardReward::godRuins.isNewCard = isAwaited; };
     DailyTaskPlaces::hooks().openGodRuins = [] {
         isOpening = true;
         HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(true);

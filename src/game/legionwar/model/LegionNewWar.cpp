@@ -207,7 +207,7 @@ void LegionNewWar::unsubscribeNewWar() {
     newWarHooks.joinOfferedGather = nullptr;
     newWarHooks.troopViewRefused = nullptr;
     UiSystem::getInstance()->unscheduleUpdate(this, &LegionNewWar::onCountDown);
-    UiSystem::getInstance()->unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
+    disarmNewWarStart();
 }
 
 void LegionNewWar::resetNewWar() {
@@ -376,10 +376,7 @@ void LegionNewWar::onMsgNewWarSummaryRes(const MsgGuildWarSummaryRes& answer) {
     }
     const int64_t at = now();
     if (at < m_war.m_newWarSignUpStart) {
-        UiSystem& ui = *UiSystem::getInstance();
-        ui.unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
-        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_war.m_newWarSignUpStart, at)), this,
-                          &LegionNewWar::onNewWarStart, 1);
+        armNewWarStart(at);
         raiseNewWar(WarEvent::LEGION_NEWWAR_MAIN);
         scheduleCountDown();
         onCountDown();
@@ -391,6 +388,27 @@ void LegionNewWar::onMsgNewWarSummaryRes(const MsgGuildWarSummaryRes& answer) {
 
 void LegionNewWar::onNewWarStart() {
     requestNewWarSummary();
+}
+
+// The sign-up's start is watched on the server's clock, which runs on while the frames' clock stands, as when the game
+// is put aside.
+void LegionNewWar::armNewWarStart(int64_t at) {
+    m_newWarStart.arm(m_war.m_newWarSignUpStart, at);
+    UiSystem& ui = *UiSystem::getInstance();
+    if (!ui.isScheduled(this, &LegionNewWar::onWatchNewWarStart))
+        ui.scheduleUpdate(kStartWatchSeconds, this, &LegionNewWar::onWatchNewWarStart, kForever);
+}
+
+void LegionNewWar::disarmNewWarStart() {
+    m_newWarStart.disarm();
+    UiSystem::getInstance()->unscheduleUpdate(this, &LegionNewWar::onWatchNewWarStart);
+}
+
+void LegionNewWar::onWatchNewWarStart() {
+    if (!m_newWarStart.due(now()))
+        return;
+    UiSystem::getInstance()->unscheduleUpdate(this, &LegionNewWar::onWatchNewWarStart);
+    onNewWarStart();
 }
 
 void LegionNewWar::scheduleCountDown() {
@@ -446,11 +464,10 @@ void LegionNewWar::onMsgNewWarHoldRes(const MsgGuildWarMainInfoNewRes& answer) {
     if (before == NEWWAR_STAGE_SIGNUP && getNewWarStage() == NEWWAR_STAGE_FIGHT)
         raiseNewWar(WarEvent::LEGION_NEWWAR_STAGE_CHANGED);
     UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &LegionNewWar::onNewWarStart);
+    disarmNewWarStart();
     ui.unscheduleUpdate(this, &LegionNewWar::onCountDown);
     if (at < m_war.m_newWarSignUpStart)
-        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_war.m_newWarSignUpStart, at)), this,
-                          &LegionNewWar::onNewWarStart, 1);
+        armNewWarStart(at);
     else
         ui.scheduleUpdate(kCountDownSeconds, this, &LegionNewWar::onCountDown, kForever);
     raiseNewWar(WarEvent::LEGION_NEWWAR_COUNTDOWN);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "base/events/Hook.h"
 #include "game/legionwar/model/HandlerLegionEvent.h"
 #include "game/legionwar/model/LegionShipWar.h"
@@ -25,6 +26,8 @@ public:
     static constexpr int64_t kMainInterval = 30;
     static constexpr int64_t kRequestInterval = 2;
     static constexpr float kCountDownSeconds = 0.88F;
+    /// How often the server's clock is looked at for the sign-up's start.
+    static constexpr float kStartWatchSeconds = 1;
     /// Names and guild names on the wire hold this many bytes.
     static constexpr size_t kMaxNameBytes = 32;
     /// What an order to a troop asks, and which list of troops is asked for.
@@ -177,6 +180,9 @@ private:
     void fillEmptySlots();
     void scheduleCountDown();
     void onNewWarStart();
+    void armNewWarStart(int64_t at);
+    void disarmNewWarStart();
+    void onWatchNewWarStart();
     void onCountDown();
     void countDownTroops(int64_t since, int64_t at, std::vector<int32_t>& holds, int32_t& refresh);
     void onJoinGatherConfirm();
@@ -232,6 +238,7 @@ private:
 
     static inline LegionNewWar* s_instance = nullptr;
     NewWarState m_war;
+    ClockMoment m_newWarStart;
     NewWarRankings m_rankings;
     NewWarRecords m_records;
     int64_t m_guildId = 0;

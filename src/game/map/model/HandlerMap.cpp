@@ -153,14 +153,14 @@ void HandlerMap::requestStartMapAreaFight(int32_t mapId, int32_t areaId, std::st
         m_requestState = RequestState::FightRequested;
 }
 
-void HandlerMap::requestBuyMapSearchTimes(int32_t mapId, int32_t areaId, int32_t level) const {
+bool HandlerMap::requestBuyMapSearchTimes(int32_t mapId, int32_t areaId, int32_t level) const {
     if (!checkIdle())
-        return;
+        return false;
     MsgNormalBuyReq request;
     request.count = 1;
     request.type = static_cast<int32_t>(E_NORMAL_BUY_TYPE::MapSearchReset);
     request.param = CampaignStage{mapId, areaId, level}.toCode();
-    sendMessage(request);
+    return sendMessage(request);
 }
 
 void HandlerMap::requestFightLogInfo(int32_t levelKey) const {
@@ -176,10 +176,10 @@ void HandlerMap::requestMapStarAward(int32_t mapId, int32_t awardId) const {
     sendMessage(request);
 }
 
-void HandlerMap::requestMapShopBuy(int32_t mapId) const {
+bool HandlerMap::requestMapShopBuy(int32_t mapId) const {
     MsgMapShopBuyReq request;
     request.mapId = mapId;
-    sendMessage(request);
+    return sendMessage(request);
 }
 
 void HandlerMap::requestMapShopInfo() {
@@ -325,8 +325,10 @@ void HandlerMap::onMsgMapShopInfoRes(const MsgMapShopInfo& answer) {
 void HandlerMap::onMsgMapShopBuyRes(const MsgMapShopBuyResult& answer) {
     if (const std::string_view refusal = findResultKey(kPackRefusals, answer.result); !refusal.empty())
         alert(tr(refusal));
-    else if (answer.result == PackResult::Ok && setBoughtCount(answer.map.mapId, answer.map.boughtCount))
-        dispatchEvent(HandlerMapEvent::MAP_RECOMMEND_UPDATE);
+    else if (answer.result == PackResult::Ok)
+        setBoughtCount(answer.map.mapId, answer.map.boughtCount);
+    // Taken or refused, the purchase is no longer under way.
+    dispatchEvent(HandlerMapEvent::MAP_RECOMMEND_UPDATE);
 }
 
 } // namespace qf

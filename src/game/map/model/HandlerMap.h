@@ -58,11 +58,12 @@ public:
     bool requestExploreMapArea(int32_t mapId, int32_t areaId) const;
     /// The rich text opens the battle.
     void requestStartMapAreaFight(int32_t mapId, int32_t areaId, std::string conditionText);
-    void requestBuyMapSearchTimes(int32_t mapId, int32_t areaId, int32_t level) const;
+    /// True when the purchase went out.
+    bool requestBuyMapSearchTimes(int32_t mapId, int32_t areaId, int32_t level) const;
 
     void requestFightLogInfo(int32_t levelKey) const;
     void requestMapStarAward(int32_t mapId, int32_t awardId) const;
-    void requestMapShopBuy(int32_t mapId) const;
+    bool requestMapShopBuy(int32_t mapId) const;
     /// Asks once a session.
     void requestMapShopInfo();
     void requestMapAreaMonsterInfo(int32_t mapId, int32_t areaId, int32_t level) const;

@@ -29,6 +29,12 @@ void ExploreButton::bind(IWindow& box) {
     m_LblExplore = m_BtnSearch->bind<RichLabel>("m_LblExplore");
     for (const auto& name : {HandlerMapEvent::MAP_SEARCH_UPDATE, HandlerMapEvent::MAP_SEARCH_REFUSED})
         HandlerMap::getInstance()->registerEvent(name, this, [this] { onMapSearchUpdate(); });
+    // A purchase's answer, taken or refused, ends the wait that `buyMapSearchTimes` began.
+    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this,
+                                                [this](const HandlerCommonEvent& purchase) {
+                                                    if (purchase.type == kPurchase)
+                                                        onMapSearchUpdate();
+                                                });
 }
 
 void ExploreButton::attract(bool isOn) const {
@@ -94,7 +100,9 @@ void ExploreButton::onCommitBuyCount(int32_t price) {
 }
 
 void ExploreButton::buyMapSearchTimes() const {
-    HandlerMap::getInstance()->requestBuyMapSearchTimes(m_stage.map, m_stage.area, m_stage.stage);
+    // Until the answer, a second tap would offer the same purchase at the same price again.
+    if (HandlerMap::getInstance()->requestBuyMapSearchTimes(m_stage.map, m_stage.area, m_stage.stage))
+        m_BtnSearch->setEnabled(false);
 }
 
 } // namespace qf

@@ -90,11 +90,13 @@ void MsgBoxMapRecommend::onBtnBuyClicked() {
         return;
     if (guide->isSoldOut())
         return alert(tr("MAP_RECOMMEND_RES_FAIL_NOBUYCOUNT"));
-    const auto buyIfThereIsRoom = [guide] {
+    const auto buyIfThereIsRoom = [this, guide] {
         const HandlerCardsInfo& bags = *HandlerCardsInfo::getInstance();
+        // Until the answer, which refreshes the button, a second tap would buy the pack again.
         if (!bags.checkMaxCardNum(guide->countInPack(ERewardItemType::Card)) &&
-            !bags.checkMaxHeroNum(guide->countInPack(ERewardItemType::Hero)))
-            HandlerMap::getInstance()->requestMapShopBuy(guide->mapid);
+            !bags.checkMaxHeroNum(guide->countInPack(ERewardItemType::Hero)) &&
+            HandlerMap::getInstance()->requestMapShopBuy(guide->mapid))
+            m_BtnBuy->setEnabled(false);
     };
     pay(money_type::Cash, guide->moneynum, {this, buyIfThereIsRoom}, {.confirm = false});
 }

@@ -21,6 +21,7 @@ using DigEvent = HandlerDigBombEvent;
 
 /// How long the notice of a bidding phase's outcome stays.
 constexpr int32_t kBidNoticeSeconds = 5;
+constexpr float kMomentWatchSeconds = 1;
 
 constexpr ResultText<E_BOMB_RES> kResultTexts[] = {
     {E_BOMB_RES::Closed, "DIG_BOMB_RES_FAIL_CLOSE"},
@@ -190,9 +191,20 @@ int64_t HandlerDigBomb::now() {
 
 void HandlerDigBomb::endTimers() {
     UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &HandlerDigBomb::onRefreshSummary);
-    ui.unscheduleUpdate(this, &HandlerDigBomb::onAwardTime);
+    ui.unscheduleUpdate(this, &HandlerDigBomb::onWatchMoments);
     ui.unscheduleUpdate(this, &HandlerDigBomb::onRefreshRank);
+    m_opening.disarm();
+    m_awardBegins.disarm();
+}
+
+void HandlerDigBomb::onWatchMoments() {
+    const int64_t time = now();
+    if (m_opening.due(time))
+        onRefreshSummary();
+    if (m_awardBegins.due(time))
+        onAwardTime();
+    if (!m_opening.armed() && !m_awardBegins.armed())
+        UiSystem::getInstance()->unscheduleUpdate(this, &HandlerDigBomb::onWatchMoments);
 }
 
 void HandlerDigBomb::onRefreshSummary() {
@@ -383,13 +395,15 @@ void HandlerDigBomb::onMsgBombSummaryRes(const MsgBombSummaryRes& summary) {
     m_lRoomCfg = summary.rooms;
     m_lRoomUserCount = summary.roomSeats;
     endTimers();
-    UiSystem& ui = *UiSystem::getInstance();
+    // The moments are watched on the server's clock, which runs on while the frames' clock stands, as when the game
+    // is put aside.
     const int64_t time = now();
     if (time < m_nStartTime)
-        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_nStartTime, time)), this,
-                          &HandlerDigBomb::onRefreshSummary, 1);
+        m_opening.arm(m_nStartTime, time);
     else if (time > m_nStartTime && time < m_nAwardTime)
-        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_nAwardTime, time)), this, &HandlerDigBomb::onAwardTime, 1);
+        m_awardBegins.arm(m_nAwardTime, time);
+    if (m_opening.armed() || m_awardBegins.armed())
+        UiSystem::getInstance()->scheduleUpdate(kMomentWatchSeconds, this, &HandlerDigBomb::onWatchMoments);
     dispatchEvent(DigEvent::DIG_BONM_SUMARY);
 }
 
