@@ -625,6 +625,72 @@ TEST_F(WarJourney, TheWarsEndTakesTheHallsBoxesAwayWithTheHall) {
     EXPECT_FALSE(isShown("PanelModal"));
 }
 
+// The day's end takes the player from the towers back to the hall; the purchase of materials goes with the towers.
+TEST_F(WarJourney, TheDaysEndTakesTheTowersPurchaseAwayWithTheTowers) {
+    enterMap();
+    tap("m_PanelDown/m_BtnTower");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarTower));
+    wait(1);
+    tap("m_PicMat/m_BtnAddMaterial");
+    ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+    wait(1);
+    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxWarBuyMaterials"));
+    EXPECT_FALSE(isShown("PanelModal"));
+}
+
+/// A box shown over a screen of the war that the war's end takes away, and how it is opened there.
+struct WarEndCase {
+    const char* name;
+    bool hasForce;
+    std::vector<std::string> taps;
+    std::string shown;
+};
+
+void PrintTo(const WarEndCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class WarEndJourney : public WarJourney, public testing::WithParamInterface<WarEndCase> {};
+
+// The war's end takes the player to the lobby from the force menu and from the zone choice alike; the boxes shown for
+// those screens go with them, and nothing of the war stands over the lobby.
+TEST_P(WarEndJourney, TakesTheBoxesOfTheScreenItTakesAway) {
+    constexpr int64_t kSecondsLeft = 20;
+    const WarEndCase& each = GetParam();
+    if (each.hasForce)
+        kept().camp = BATTLE_CAMP_UNION;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(each.hasForce ? ScreenId::WarHall : ScreenId::WarChooseForce);
+    dismissNotices();
+    for (const std::string& path : each.taps) {
+        ASSERT_TRUE(await(path));
+        wait(1);
+        tap(path);
+    }
+    ASSERT_TRUE(await(each.shown));
+    wait(kSecondsLeft + 2);
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    dismissNotices();
+    EXPECT_FALSE(isShown(each.shown));
+    EXPECT_FALSE(isShown("PanelModal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WarEndJourney,
+    testing::Values(WarEndCase{"MenusAwards", false, {"m_ButtonReward"}, "MsgBoxWarAward"},
+                    WarEndCase{"MenusChoice", false, {std::string(kUnion)}, "MsgBoxWarChooseForce"},
+                    WarEndCase{"ZoneChoicesBuffs", true, {"m_Panel/m_BtnBattleField", "m_BtnBuff"}, "MsgBoxWarBuff"},
+                    WarEndCase{"ZoneChoicesQuestion",
+                               true,
+                               {"m_Panel/m_BtnBattleField", "m_PanelNorth/m_BtnBattle"},
+                               "MsgBoxWarBattleJion"}),
+    [](const testing::TestParamInfo<WarEndCase>& info) { return std::string(info.param.name); });
+
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
 // purchase refused; each time the screen stays to go on.
 TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {

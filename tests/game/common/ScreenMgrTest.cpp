@@ -205,6 +205,19 @@ TEST_F(ScreenMgrTest, ABoxGoesWithItsScreenOnlyWhileItShowsAndOnlyOnceTheScreenS
     EXPECT_EQ(box.closes, 3);
 }
 
+TEST_F(ScreenMgrTest, ABoxTiedToAScreenIfItStandsInTheStackStaysOverOthersAndGoesWithIt) {
+    go({Lobby, Deck});
+    CountedBox box;
+    box.showModal();
+    box.closeWithScreenIfInStack(Map);
+    EXPECT_TRUE(box.isShowing());
+    box.closeWithScreenIfInStack(Deck);
+    EXPECT_TRUE(box.isShowing());
+    screens.popScreen();
+    EXPECT_FALSE(box.isShowing());
+    EXPECT_EQ(box.closes, 1);
+}
+
 } // namespace
 
 } // namespace qf

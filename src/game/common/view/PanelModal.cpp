@@ -26,6 +26,11 @@ void PanelModal::closeWithScreen(ScreenId owner) {
         holdWhileShown(ScreenMgr::getInstance()->watchLeaving(owner, {this, &PanelModal::closeModal}));
 }
 
+void PanelModal::closeWithScreenIfInStack(ScreenId owner) {
+    if (ScreenMgr::getInstance()->isInStack(owner))
+        closeWithScreen(owner);
+}
+
 void PanelModal::closeModal() {
     const Handle<PanelModal> self = this;
     const bool wasShowing = isShowing();

@@ -19,6 +19,9 @@ public:
     bool showModalFor(ScreenId owner, uint32_t flags = MODAL_DIM_BACKGROUND);
     /// For a box shown some other way, as by its own `setupUi`: until it closes, it goes with `owner`.
     void closeWithScreen(ScreenId owner);
+    /// As `closeWithScreen`, while `owner` stands in the stack; shown over other screens, as from a chat link or after
+    /// its screen was left, it stays.
+    void closeWithScreenIfInStack(ScreenId owner);
     /// If the queue showed it, the queue goes on.
     virtual void closeModal();
     virtual bool isShowing() const;

@@ -36,8 +36,6 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
 
-#include <algorithm>
-
 namespace qf {
 namespace {
 
@@ -319,7 +317,7 @@ void PanelLegionMgr::onLegionChanged(const HandlerLegionEvent& event) {
             queryInitInfo();
         return;
     }
-    if (!isEntered && std::ranges::find(screens.getStack(), ScreenId::LegionMgr) == screens.getStack().end())
+    if (!isEntered && !screens.isInStack(ScreenId::LegionMgr))
         return;
     // Leaving of his own accord has taken the screen away already; only a dismissal still has it to leave.
     leaveGuildScreen();

@@ -1,7 +1,6 @@
 #include "game/legionwar/view/NewWarViews.h"
 
 #include "game/common/view/PanelModal.h"
-#include "game/common/view/ScreenMgr.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
@@ -25,8 +24,7 @@ void connectNewWarViews(LegionNewWar& handler) {
 }
 
 void goWithGuildScreen(PanelModal& box) {
-    if (ScreenMgr::getInstance()->isInStack(ScreenId::LegionMgr))
-        box.closeWithScreen(ScreenId::LegionMgr);
+    box.closeWithScreenIfInStack(ScreenId::LegionMgr);
 }
 
 } // namespace qf

@@ -140,7 +140,7 @@ void PanelWarBattle::onPreEnterScreen() {
     } else {
         // Back to the hall that the map stands on; only a map reached some other way brings the hall up.
         ScreenMgr& screens = *ScreenMgr::getInstance();
-        if (std::ranges::find(screens.getStack(), ScreenId::WarHall) != screens.getStack().end()) {
+        if (screens.isInStack(ScreenId::WarHall)) {
             screens.popToScreen(ScreenId::WarHall);
         } else {
             screens.popScreen();

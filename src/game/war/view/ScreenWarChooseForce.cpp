@@ -23,7 +23,8 @@ bool PanelWarChooseForce::postAttachedFromXml() {
     bindButton("m_Panel1/m_BtnBack", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_ButtonReward", [] {
         war().requestBattleRewardCfg();
-        MsgBoxWarAward::getInstance()->showModal();
+        // The war's end takes the menu away, and with it the boxes shown for it.
+        MsgBoxWarAward::getInstance()->showModalFor(ScreenId::WarChooseForce);
     });
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarChooseForce);
