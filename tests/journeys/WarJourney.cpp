@@ -55,6 +55,16 @@ protected:
         sandbox().messages().push(dayOver);
     }
 
+    /// The day's or the war's end has taken the player to `screen`; `box`, shown for a screen that it took away, went
+    /// with it, and no other box stands there.
+    void expectGoneWithItsScreen(ScreenId screen, std::string_view box) {
+        ASSERT_TRUE(awaitScreen(screen));
+        wait(1);
+        dismissNotices();
+        EXPECT_FALSE(isShown(box));
+        EXPECT_FALSE(isShown("PanelModal"));
+    }
+
     /// From the hall, into the zone that the player stands in, whose copies of cards and heroes have come.
     void enterMap() {
         kept().camp = BATTLE_CAMP_EMPIRE;
@@ -596,11 +606,7 @@ TEST_F(WarJourney, TheDaysEndTakesTheMapsBoxesAwayWithTheMap) {
         ASSERT_TRUE(await(box));
         wait(1);
         pushDayOver();
-        ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
-        wait(1);
-        dismissNotices();
-        EXPECT_FALSE(isShown(box));
-        EXPECT_FALSE(isShown("PanelModal"));
+        expectGoneWithItsScreen(ScreenId::WarHall, box);
         tap("m_Panel/m_BtnBattleField");
         ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
         wait(1);
@@ -618,11 +624,7 @@ TEST_F(WarJourney, TheWarsEndTakesTheHallsBoxesAwayWithTheHall) {
     ASSERT_TRUE(await("MsgBoxWarRank/m_RankFastList/PanelWarRankItem[0]"));
     wait(kSecondsLeft + 2);
     pushDayOver();
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
-    wait(1);
-    dismissNotices();
-    EXPECT_FALSE(isShown("MsgBoxWarRank"));
-    EXPECT_FALSE(isShown("PanelModal"));
+    expectGoneWithItsScreen(ScreenId::Lobby, "MsgBoxWarRank");
 }
 
 // The day's end takes the player from the towers back to the hall; the purchase of materials goes with the towers.
@@ -634,11 +636,7 @@ TEST_F(WarJourney, TheDaysEndTakesTheTowersPurchaseAwayWithTheTowers) {
     tap("m_PicMat/m_BtnAddMaterial");
     ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
     pushDayOver();
-    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
-    wait(1);
-    dismissNotices();
-    EXPECT_FALSE(isShown("MsgBoxWarBuyMaterials"));
-    EXPECT_FALSE(isShown("PanelModal"));
+    expectGoneWithItsScreen(ScreenId::WarHall, "MsgBoxWarBuyMaterials");
 }
 
 /// A box shown over a screen of the war that the war's end takes away, and how it is opened there.
@@ -673,11 +671,7 @@ TEST_P(WarEndJourney, TakesTheBoxesOfTheScreenItTakesAway) {
     ASSERT_TRUE(await(each.shown));
     wait(kSecondsLeft + 2);
     pushDayOver();
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
-    wait(1);
-    dismissNotices();
-    EXPECT_FALSE(isShown(each.shown));
-    EXPECT_FALSE(isShown("PanelModal"));
+    expectGoneWithItsScreen(ScreenId::Lobby, each.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
