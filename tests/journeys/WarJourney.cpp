@@ -601,7 +601,8 @@ TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
 TEST_F(WarJourney, TheDaysEndTakesTheMapsBoxesAwayWithTheMap) {
     enterMap();
     for (const auto& [button, box] : {std::pair{"m_PanelDown/m_BtnCombat", "MsgBoxWarRouteSelect/m_PlayerItem0"},
-                                      std::pair{"m_PanelDown/m_BtnBuff", "MsgBoxWarBuff/m_PanelProfile"}}) {
+                                      std::pair{"m_PanelDown/m_BtnBuff", "MsgBoxWarBuff/m_PanelProfile"},
+                                      std::pair{"m_BtnHelp", "MsgBoxHelp/m_List"}}) {
         tap(button);
         ASSERT_TRUE(await(box));
         wait(1);
@@ -677,6 +678,8 @@ TEST_P(WarEndJourney, TakesTheBoxesOfTheScreenItTakesAway) {
 INSTANTIATE_TEST_SUITE_P(
     , WarEndJourney,
     testing::Values(WarEndCase{"MenusAwards", false, {"m_ButtonReward"}, "MsgBoxWarAward"},
+                    WarEndCase{"MenusRules", false, {"m_BtnHelp"}, "MsgBoxHelp"},
+                    WarEndCase{"HallsRules", true, {"m_BtnHelp"}, "MsgBoxHelp"},
                     WarEndCase{"MenusChoice", false, {std::string(kUnion)}, "MsgBoxWarChooseForce"},
                     WarEndCase{"ZoneChoicesBuffs", true, {"m_Panel/m_BtnBattleField", "m_BtnBuff"}, "MsgBoxWarBuff"},
                     WarEndCase{"ZoneChoicesQuestion",

@@ -70,7 +70,7 @@ bool PanelWarBattle::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarZone);
-        MsgBoxHelp::getInstance()->showModal();
+        MsgBoxHelp::getInstance()->showModalFor(ScreenId::WarBattle);
     });
     for (std::string_view id : {"m_PanelBattle/m_BtnBannerL", "m_PanelBattle/m_BtnBannerR", "m_PanelDown/m_BtnRank"})
         bindButton(id, &PanelWarBattle::onBtnRank);

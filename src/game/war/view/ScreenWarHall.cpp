@@ -45,9 +45,10 @@ std::string rankText(std::string_view key, int32_t rank) {
 } // namespace
 
 bool PanelWarHall::postAttachedFromXml() {
+    // The war's end takes the hall away, and with it the boxes shown for it, which would stand over the lobby.
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarBaseCamp);
-        MsgBoxHelp::getInstance()->showModal();
+        MsgBoxHelp::getInstance()->showModalFor(ScreenId::WarHall);
     });
     bindButton("m_Panel1/m_BtnBack", [] {
         ScreenMgr& screens = *ScreenMgr::getInstance();
@@ -59,7 +60,6 @@ bool PanelWarHall::postAttachedFromXml() {
         war().requestBattleRewardCfg();
         MsgBoxWarAward::getInstance()->showModalFor(ScreenId::WarHall);
     });
-    // The war's end takes the hall away, and with it the boxes shown for it, which would stand over the lobby.
     bindButton("m_BtnRank", [] { MsgBoxWarRank::getInstance()->showModalFor(ScreenId::WarHall); });
     bindButton("m_BtnMedal", [] { MsgBoxWarBuff::getInstance()->showModalFor(ScreenId::WarHall); });
     m_BtnWarInfo =
