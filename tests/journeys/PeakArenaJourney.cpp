@@ -397,6 +397,42 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
 }
 
+TEST_F(PeakArenaJourney, TheChallengeGoesToTheRivalWhoseFightWasTappedWhenNewRivalsComeMeanwhile) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    const HandlerSuperPvp::SuperPvpInfo& info = superPvp().getSuperPvpInfo();
+    ASSERT_GE(info.challengeUsers.size(), 2U);
+    const int64_t tapped = info.challengeUsers[0].playerId;
+    tap("SuperPvpPlayerItem[0]/m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+
+    // New rivals come while the decks are chosen, so the tapped row now shows another one.
+    MsgPeakArenaChallengUserInfo rivals;
+    rivals.playerId = info.value;
+    rivals.rank = info.rank;
+    rivals.storedAward = info.unclaimedScore;
+    for (auto rival = info.challengeUsers.rbegin(); rival != info.challengeUsers.rend(); ++rival)
+        rivals.opponents.push_back(*rival);
+    server().push(rivals);
+    driver().awaitThat("the new rivals",
+                       [this, tapped] { return superPvp().getSuperPvpInfo().challengeUsers[0].playerId != tapped; });
+
+    sandbox().messages().refuseOnce<MsgPeakArenaSetFightCardReq, MsgPeakArenaSetFightCardRes>(
+        E_PeakArenaMsgRes::NoChallenger);
+    press("m_BtnNext");
+    press("m_BtnNext");
+    press("m_BtnFight");
+    answerBox("", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    wait(1);
+    dismissNotice("That rival is no longer offered. Refresh for new rivals.");
+    const auto& challenges = sandbox().messages().received<MsgPeakArenaSetFightCardReq>();
+    ASSERT_EQ(challenges.size(), 1U);
+    EXPECT_EQ(challenges[0].targetId, tapped);
+}
+
 TEST_F(PeakArenaJourney, TheRankListComesBackThroughTheReconnectAfterItsAnswerIsLost) {
     ASSERT_TRUE(launch());
     enterArena();
