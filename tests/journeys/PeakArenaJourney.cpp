@@ -68,6 +68,14 @@ protected:
         }
     }
 
+    /// In the open attack editor, through the three groups as they are to the challenge.
+    void fightWithTheGroupsShown() {
+        press("m_BtnNext");
+        press("m_BtnNext");
+        press("m_BtnFight");
+        answerBox("", "m_BtnYes");
+    }
+
     void awaitEditorLeft() {
         driver().awaitThat("the editor to be left", [] {
             return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::CommonThreeDeckEditor;
@@ -136,10 +144,7 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
     wait(0.5f);
     shot("attack groups");
-    press("m_BtnNext");
-    press("m_BtnNext");
-    press("m_BtnFight");
-    answerBox("", "m_BtnYes");
+    fightWithTheGroupsShown();
     playRounds(kPeakArenaRounds);
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
     const auto& challenges = sandbox().messages().received<MsgPeakArenaSetFightCardReq>();
@@ -372,10 +377,7 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     tap("SuperPvpPlayerItem[1]/m_BtnFight");
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
     wait(0.5f);
-    press("m_BtnNext");
-    press("m_BtnNext");
-    press("m_BtnFight");
-    answerBox("", "m_BtnYes");
+    fightWithTheGroupsShown();
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
     // The refusal asks for the decks again, whose report refreshes the arena behind its spinner.
     wait(1);
@@ -421,10 +423,7 @@ TEST_F(PeakArenaJourney, TheChallengeGoesToTheRivalWhoseFightWasTappedWhenNewRiv
 
     sandbox().messages().refuseOnce<MsgPeakArenaSetFightCardReq, MsgPeakArenaSetFightCardRes>(
         E_PeakArenaMsgRes::NoChallenger);
-    press("m_BtnNext");
-    press("m_BtnNext");
-    press("m_BtnFight");
-    answerBox("", "m_BtnYes");
+    fightWithTheGroupsShown();
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
     wait(1);
     dismissNotice("That rival is no longer offered. Refresh for new rivals.");
