@@ -226,6 +226,35 @@ TEST_F(StoreJourney, AShopCellOpensTheViewOfEveryCardAndHeroItShows) {
     }
 }
 
+// The sandbox's second materia stock holds three goods, where its first holds four.
+TEST_F(StoreJourney, TheMateriaShopsRefreshBringsNewGoodsAndAnEmptyShopOffersNone) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::MateriaShop));
+    ASSERT_TRUE(await("MsgBoxMateriaShop/PanelMateriaItem[3]"));
+    tap("MsgBoxMateriaShop/m_BtnRefresh");
+    // The price, then the payment.
+    for (wait(0.5f); isShown("MsgBoxCommon/m_BtnYes"); wait(0.5f))
+        tap("MsgBoxCommon/m_BtnYes");
+    const auto bought = sandbox().messages().received<MsgNormalBuyReq>();
+    ASSERT_FALSE(bought.empty());
+    EXPECT_EQ(bought.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::MateriaShopRefresh));
+    EXPECT_TRUE(isShown("MsgBoxMateriaShop/PanelMateriaItem[2]"));
+    EXPECT_FALSE(isShown("MsgBoxMateriaShop/PanelMateriaItem[3]"));
+    // Three hours from the refresh, as the server's clock runs on.
+    EXPECT_THAT(driver().find("MsgBoxMateriaShop/m_LblLimitTime")->getShownText(),
+                testing::AnyOf("03:00:00", testing::StartsWith("02:59:")));
+    EXPECT_FALSE(isShown("MsgBoxMateriaShop/m_EmptyList"));
+
+    MsgMaterialShopUpdate empty;
+    empty.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() - 5);
+    server().push(empty);
+    wait(1.5f);
+    EXPECT_FALSE(isShown("MsgBoxMateriaShop/PanelMateriaItem[0]"));
+    EXPECT_TRUE(isShown("MsgBoxMateriaShop/m_EmptyList"));
+    EXPECT_FALSE(driver().find("MsgBoxMateriaShop/m_BtnRefresh")->isEnabled());
+    expect("MsgBoxMateriaShop/m_LblLimitTime", "00:00");
+}
+
 TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {
     playerOf(sandbox()).balances[money_type::PeachHouseCoin] = 40;
     ASSERT_TRUE(launch());
