@@ -37,8 +37,6 @@ public:
 
     bool postAttachedFromXml() override;
     void setupUi(BUY_TYPE type);
-    /// The item that it sells, or last sold.
-    BUY_TYPE getType() const { return m_type; }
 
 protected:
     void onShow() override;

@@ -7,9 +7,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
-#include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/shop/view/MsgBoxActivityPieceRank.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/shop/view/PlunderPurchases.h"
@@ -22,21 +20,6 @@ namespace {
 
 HandlerLootPiece& plunder() {
     return *HandlerLootPiece::getInstance();
-}
-
-/// What the page opened goes with it when the event is over, so that nothing is hunted or bought for an event that
-/// has ended.
-void closeEventBoxes() {
-    const auto close = [](PanelModal& box) {
-        if (box.isShowing())
-            box.closeModal();
-    };
-    close(*MsgBoxLootPiece::getInstance());
-    close(*MsgBoxActivityPieceRank::getInstance());
-    close(*MsgBoxLootPieceLog::getInstance());
-    if (MsgBoxBuyScroll& chances = *MsgBoxBuyScroll::getInstance();
-        chances.getType() == MsgBoxBuyScroll::BUY_TYPE::PieceChance)
-        close(chances);
 }
 
 } // namespace
@@ -86,10 +69,9 @@ void PanelCardPieceActivity::setupUi() {
 
 void PanelCardPieceActivity::onTimer() {
     updateProtectTime();
-    if (updateCD())
-        return;
-    closeEventBoxes();
-    ScreenMgr::getInstance()->popScreen();
+    // The boxes that the page opened go with it, so that nothing is hunted or bought for an event that is over.
+    if (!updateCD())
+        ScreenMgr::getInstance()->popScreen();
 }
 
 void PanelCardPieceActivity::updateProtectTime() {
@@ -113,7 +95,7 @@ void PanelCardPieceActivity::onLootableTargetList() {
     MsgBoxLootPiece& box = *MsgBoxLootPiece::getInstance();
     box.setupUi();
     if (!box.isShowing())
-        box.showModal();
+        box.showModalFor(ScreenId::CardPieceActivity);
 }
 
 void PanelCardPieceActivity::onBtnAddChanceClicked() {
@@ -134,7 +116,7 @@ void PanelCardPieceActivity::onBtnDefendClicked() {
 }
 
 void PanelCardPieceActivity::onBtnLogClicked() {
-    MsgBoxLootPieceLog::getInstance()->showModal();
+    MsgBoxLootPieceLog::getInstance()->showModalFor(ScreenId::CardPieceActivity);
 }
 
 void PanelCardPieceActivity::onBtnCloseClicked() {
