@@ -1,6 +1,7 @@
 #include "base/Digest.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
@@ -220,7 +221,27 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     tournamentOf(sandbox).stage = 1;
     collect("the tournament", ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players, heroId);
     collect("the peak arena", ask<MsgPeakArenaRankListRes>(MsgPeakArenaRankListReq{}).entries, heroId);
-    collect("the board game", ask<MsgRichmanRankListRes>(MsgRichmanRankListReq{}).ranks, heroId);
+    collect("the board game's ranking", ask<MsgRichmanRankListRes>(MsgRichmanRankListReq{}).ranks, heroId);
+    // The board's players as its rows and tokens show them, and as its battles name them.
+    ASSERT_EQ(ask<MsgRichmanEnterMapRes>(MsgRichmanEnterMapReq{}).result, E_Richman_RES::Ok);
+    const auto board = ask<MsgRichmanMapInfoRes>(MsgRichmanMapInfoReq{}).users;
+    ASSERT_FALSE(board.empty());
+    collect("the board game's board", board, [](const auto& row) { return row.headHeroId; });
+    // Whoever a row is, the box that their head opens shows that person: the tower's, and the guild dungeon's
+    // damage ranking of the guild's members.
+    const auto opensTheirBox = [&](const char* where, int64_t playerId, const std::string& name) {
+        if (playerId == player().profile.playerId)
+            return;
+        MsgGetPlayerDetailReqeust detail;
+        detail.playerId = playerId;
+        const PlayerCombatDataEx4 box = ask<MsgGetPlayerDetailResult>(detail).formation;
+        EXPECT_EQ(box.name.str(), name) << where << ": the box of another";
+        shown.push_back({where, box.name.str(), box.heroDefId / kIdsAType, box.level});
+    };
+    for (const auto& row : ask<MsgTowerRankListRes>(tower).entries)
+        opensTheirBox("the tower's player box", row.playerId, row.name.str());
+    for (const auto& row : ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members)
+        opensTheirBox("a member's player box", row.memberId, row.name);
     collect("the guild", ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members, heroId);
     const auto crusade = ask<MsgGetCursadeEnemyResult>(MsgGetCursadeEnemyReq{});
     shown.push_back({"the crusade", crusade.name, crusade.hero.heroTypeId, crusade.hero.level});

@@ -11,6 +11,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/Login.h"
 
 #include <algorithm>
@@ -592,11 +593,25 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
 
 // Other players' details
 
-void answerDetails(MessageServer& server) {
-    server.on([](Session& session, const MsgGetPlayerDetailReqeust& request) {
+/// Whom a list showed under that id: a rival of the roster, a guild's member, or else the ladder's rival of that rank.
+PlayerCombatDataEx4 detailOf(Sandbox& sandbox, int64_t playerId) {
+    if (const Rival* rival = rivalWithId(playerId)) {
+        const auto place = static_cast<int32_t>(rival - rivals().data());
+        return formationOf(rival->name, rival->heroDefId(), rival->level, rivalPower(place));
+    }
+    for (const auto& [id, guild] : legionOf(sandbox).guilds) {
+        const auto member = std::ranges::find(guild.members, playerId, &LegionWorld::Member::id);
+        if (member != guild.members.end())
+            return formationOf(member->name, rivalNamed(member->name).heroDefId(), member->level, member->power);
+    }
+    return rivalFormation(playerId);
+}
+
+void answerDetails(Sandbox& sandbox, MessageServer& server) {
+    server.on([&sandbox](Session& session, const MsgGetPlayerDetailReqeust& request) {
         MsgGetPlayerDetailResult answer;
         answer.playerId = request.playerId;
-        answer.formation = rivalFormation(request.playerId);
+        answer.formation = detailOf(sandbox, request.playerId);
         session.send(answer);
     });
     server.on([](Session& session, const MsgGetChallengeDetailReqeust& request) {
@@ -693,7 +708,7 @@ void answerPvp(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    answerDetails(server);
+    answerDetails(sandbox, server);
 
     server.on([&sandbox](Session& session, const MsgPVPSummaryReq&) {
         const SandboxArena& arena = arenaOf(sandbox);
