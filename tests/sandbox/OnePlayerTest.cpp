@@ -6,6 +6,7 @@
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/PeakArena.h"
@@ -20,6 +21,7 @@
 #include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Power.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/combat/Figures.h"
 #include "tests/sandbox/SignedInClient.h"
@@ -66,6 +68,8 @@ Face faceOfRanked(const WQXUserBetScoreInfo& row) {
 TEST_F(OnePlayer, EveryModulesRowOfThePlayerShowsThePlayerAsTheyAre) {
     player().state<SandboxTower>().score = 300;
     digRoomsOf(sandbox).score = 3000;
+    ladderOf(sandbox).rank = 5; // among the ladder's first
+
     const auto rankedId = [](const WQXUserBetScoreInfo& row) { return row.playerId; };
     MsgTowerRankListReq tower;
     tower.rankType = 1;
@@ -76,7 +80,24 @@ TEST_F(OnePlayer, EveryModulesRowOfThePlayerShowsThePlayerAsTheyAre) {
         const char* name;
         std::function<Face(OnePlayer&)> shown;
     };
+    const auto ladderRow = [](OnePlayer& test, uint8_t rankType) {
+        MsgRequestTounamentRanking ladder;
+        ladder.rankType = rankType;
+        const auto answer = test.ask<MsgTounamentRankingEx>(ladder);
+        return ownRow(
+            answer.entries, test.player().profile.playerId, [](const auto& row) { return row.playerId; },
+            [](const auto& row) { return Face{row.heroDefId, row.name.str(), row.level}; });
+    };
     const Case cases[] = {
+        {"the ladder's own standing", [&](OnePlayer& test) { return ladderRow(test, 1); }},
+        {"the ladder's ranking", [&](OnePlayer& test) { return ladderRow(test, 0); }},
+        {"the faction war's ranking",
+         [](OnePlayer& test) {
+             const auto answer = test.ask<MsgBattleRankListR>(MsgBattleRankList{});
+             return ownRow(
+                 answer.ranks, test.player().profile.playerId, [](const auto& row) { return row.playerId; },
+                 [](const auto& row) { return Face{row.heroId, row.name.str(), row.level}; });
+         }},
         {"the guild's members",
          [](OnePlayer& test) {
              const auto answer = test.ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{});
@@ -170,6 +191,12 @@ TEST_F(OnePlayer, EveryModuleNamesThePowerOfThePlayersDeck) {
     const auto own = std::ranges::find(ranking, player().profile.playerId, &TowerUserRankInfo::playerId);
     ASSERT_NE(own, ranking.end());
     EXPECT_EQ(own->power, power);
+
+    MsgRequestTounamentRanking ladder;
+    ladder.rankType = 1; // the player's own standing
+    const auto standing = ask<MsgTounamentRankingEx>(ladder).entries;
+    ASSERT_EQ(standing.size(), 1U);
+    EXPECT_EQ(standing.front().power, power);
 
     send(MsgGetGuildMemberListReq{});
     MsgGetGuildMemberDetailReq member;

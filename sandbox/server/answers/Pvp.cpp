@@ -13,6 +13,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 
 #include <algorithm>
 #include <array>
@@ -117,11 +118,15 @@ ChallengeUserRankInfo ladderEntry(int32_t rank) {
     return entry;
 }
 
-ChallengeUserRankInfo ownEntry(const SandboxPlayer& player, const SandboxLadder& ladder) {
+/// The player at their place of the ladder: their own face and power, not those of the rival who stands there.
+ChallengeUserRankInfo ownEntry(Sandbox& sandbox, const SandboxLadder& ladder) {
+    SandboxPlayer& player = playerOf(sandbox);
     ChallengeUserRankInfo entry = ladderEntry(ladder.rank);
     entry.playerId = player.profile.playerId;
     entry.name = FixedText<32>(player.profile.name);
+    entry.heroDefId = player.portrait();
     entry.level = static_cast<uint8_t>(player.profile.level);
+    entry.power = playerPower(sandbox, player);
     return entry;
 }
 
@@ -276,10 +281,10 @@ void sendRanking(Sandbox& sandbox, Session& session, uint8_t type) {
     MsgTounamentRankingEx list;
     list.rankType = type;
     if (type == 1) {
-        list.entries.push_back(ownEntry(playerOf(sandbox), ladder));
+        list.entries.push_back(ownEntry(sandbox, ladder));
     } else {
         for (int32_t rank = 1; rank <= kTopListLength; ++rank)
-            list.entries.push_back(rank == ladder.rank ? ownEntry(playerOf(sandbox), ladder) : ladderEntry(rank));
+            list.entries.push_back(rank == ladder.rank ? ownEntry(sandbox, ladder) : ladderEntry(rank));
     }
     session.send(list);
 }
