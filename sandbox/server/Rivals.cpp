@@ -95,6 +95,7 @@ constexpr std::array kRoster{
 constexpr size_t kRanked = 24;
 /// The rivals' ids follow the roster from here, apart from the ids that the modules give their own people.
 constexpr int64_t kFirstRivalId = 720'000;
+constexpr int32_t kPowerALevel = 280;
 
 // By MonsterName.xml's order (content/combat/configs/skills.py). The first wears the face of a battle's default side.
 constexpr std::array kMonsters{
@@ -113,6 +114,10 @@ int32_t Rival::heroDefId() const {
 
 int64_t Rival::playerId() const {
     return kFirstRivalId + (this - kRoster.data());
+}
+
+int32_t Rival::power() const {
+    return kPowerALevel * level;
 }
 
 LineUp Rival::lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const {

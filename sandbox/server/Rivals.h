@@ -20,6 +20,8 @@ struct Rival {
     int32_t heroDefId() const;
     /// The id under which a list may show them, so that the box their row opens finds them again.
     int64_t playerId() const;
+    /// The power that a list and the box their row opens name for them.
+    int32_t power() const;
     /// Their side of a battle, with those cards.
     LineUp lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const;
 };

@@ -256,19 +256,22 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     collect("the board game's board", board, [](const auto& row) { return row.headHeroId; });
     // Whoever a row is, the box that their head opens shows that person: the tower's, and the guild dungeon's
     // damage ranking of the guild's members.
-    const auto opensTheirBox = [&](const char* where, int64_t playerId, const std::string& name) {
+    const auto opensTheirBox = [&](const char* where, int64_t playerId, const std::string& name,
+                                   std::optional<int32_t> power) {
         if (playerId == player().profile.playerId)
             return;
         MsgGetPlayerDetailReqeust detail;
         detail.playerId = playerId;
         const PlayerCombatDataEx4 box = ask<MsgGetPlayerDetailResult>(detail).formation;
         EXPECT_EQ(box.name.str(), name) << where << ": the box of another";
+        if (power)
+            EXPECT_EQ(box.power, *power) << where << ": " << name;
         shown.push_back({where, box.name.str(), box.heroDefId / kIdsAType, box.level});
     };
     for (const auto& row : ask<MsgTowerRankListRes>(tower).entries)
-        opensTheirBox("the tower's player box", row.playerId, row.name.str());
+        opensTheirBox("the tower's player box", row.playerId, row.name.str(), row.power);
     for (const auto& row : ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members)
-        opensTheirBox("a member's player box", row.memberId, row.name);
+        opensTheirBox("a member's player box", row.memberId, row.name, std::nullopt);
     collect("the guild", ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members, heroId);
     const auto crusade = ask<MsgGetCursadeEnemyResult>(MsgGetCursadeEnemyReq{});
     shown.push_back({"the crusade", crusade.name, crusade.hero.heroTypeId, crusade.hero.level});

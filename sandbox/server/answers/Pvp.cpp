@@ -600,10 +600,8 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
 
 /// Whom a list showed under that id: a rival of the roster, a guild's member, or else the ladder's rival of that rank.
 PlayerCombatDataEx4 detailOf(Sandbox& sandbox, int64_t playerId) {
-    if (const Rival* rival = rivalWithId(playerId)) {
-        const auto place = static_cast<int32_t>(rival - rivals().data());
-        return formationOf(rival->name, rival->heroDefId(), rival->level, rivalPower(place));
-    }
+    if (const Rival* rival = rivalWithId(playerId))
+        return formationOf(rival->name, rival->heroDefId(), rival->level, rival->power());
     for (const auto& [id, guild] : legionOf(sandbox).guilds) {
         const auto member = std::ranges::find(guild.members, playerId, &LegionWorld::Member::id);
         if (member != guild.members.end())

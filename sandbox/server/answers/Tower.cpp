@@ -96,7 +96,7 @@ std::vector<TowerUserRankInfo> currentRanking(const SandboxPlayer& player, const
                            .name = NameBlock<36>(rival.name),
                            .heroId = rival.face,
                            .level = rival.level,
-                           .power = 9000 - place * 250,
+                           .power = rival.power(),
                            .score = rivalScore(place)});
     }
     if (tower.score > 0) {
