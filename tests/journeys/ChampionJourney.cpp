@@ -1,9 +1,11 @@
+#include "game/champion/model/ChampionConfig.h"
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Session.h"
@@ -37,6 +39,12 @@ protected:
         tap("m_BtnTournament");
         ASSERT_TRUE(awaitScreen(ScreenId::Champion));
         wait(1);
+    }
+
+    /// What a label shows now, to see a countdown run on.
+    std::string labelText(std::string_view path) {
+        auto* label = dynamic_cast<RichLabel*>(driver().find(path));
+        return label ? label->getText() : std::string();
     }
 
     void press(std::string_view path) {
@@ -190,6 +198,10 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     enterTournament();
     ASSERT_TRUE(await("m_PanelAudition"));
     EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "Next fight in"));
+    // The countdown runs on by the second.
+    const std::string tip = labelText("m_PanelAudition/m_PanelGet/m_LblTip");
+    wait(2);
+    EXPECT_NE(labelText("m_PanelAudition/m_PanelGet/m_LblTip"), tip);
     EXPECT_TRUE(expect("m_LstAudition", "1m ago"));
     EXPECT_TRUE(expect("m_LstAudition", "A fight still to come"));
     shot("audition");
@@ -201,6 +213,10 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     wait(1);
     EXPECT_EQ(champion().getStage(), HandlerChampion::STAGE_DIVISIONS);
     EXPECT_TRUE(driver().find("m_TabBar/m_BtnFinals")->isEnabled());
+    // The audition's page, looked at again, no longer counts down to a fight.
+    tap("m_TabBar/m_BtnAudition");
+    wait(1);
+    EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "The audition is over"));
 }
 
 TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit) {
@@ -474,6 +490,10 @@ TEST_F(ChampionJourney, ADivisionsBracketShowsWhoPassedAndOpensEachFight) {
     EXPECT_FALSE(isShown("PanelChampionDivisionDetail/m_PanelPass/m_Panel1/m_PicPass31"));
     EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblWinner", "???"));
     shot("division");
+    // The time to the next fight runs on by the second.
+    const std::string time = labelText("PanelChampionDivisionDetail/m_PanelDevision/m_LblTime");
+    wait(2);
+    EXPECT_NE(labelText("PanelChampionDivisionDetail/m_PanelDevision/m_LblTime"), time);
 
     tap("PanelChampionDivisionDetail/m_BtnSwitch");
     wait(1);
@@ -491,6 +511,9 @@ TEST_F(ChampionJourney, ADivisionsBracketShowsWhoPassedAndOpensEachFight) {
     ASSERT_TRUE(awaitGone("PanelChampionDivisionDetail"));
     ASSERT_TRUE(await("m_BtnDivision1"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Champion);
+    // The finals' tab opens the rankings as well.
+    tap("m_TabBar/m_BtnFinals");
+    ASSERT_TRUE(await("MsgBoxChampionRankList"));
 }
 
 TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakesOnAFighter) {
@@ -529,6 +552,34 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+}
+
+TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
+    // The first semi-final knows only its first finalist, and the second is not drawn yet.
+    sandbox().messages().once([](Session& session, const MsgWQXGetPlayOffDivisionReq&) {
+        WQXFightRecord semiFinal;
+        semiFinal.fightId = 1141;
+        semiFinal.division = HandlerChampion::DIV_FINALS;
+        semiFinal.group = HandlerChampion::GROUP_FINALS_SEMI;
+        semiFinal.fighter1 = {.playerId = 880001, .bet = 4000, .odds = 150, .name = "Aldric", .heroId = 1, .level = 40};
+        semiFinal.fighter2 = {.playerId = 0, .bet = 0};
+        semiFinal.winnerId = 0;
+        semiFinal.buff1 = ChampionConfig::Attack;
+        MsgWQXPlayOffDivisionInfo answer;
+        answer.fights = {semiFinal};
+        session.send(answer);
+    });
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel0/m_Lst/m_LblName"));
+    for (const char* empty :
+         {"m_PanelFinals/m_Panel1/m_PanelBuff/m_BtnBuff", "m_PanelFinals/m_Panel3/m_PanelBuff/m_BtnBuff"}) {
+        tap(empty);
+        wait(0.5f);
+        EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo")) << empty;
+    }
+    tap("m_PanelFinals/m_Panel0/m_PanelBuff/m_BtnBuff");
+    ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo"));
+    EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName", "Aldric"));
 }
 
 TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect) {

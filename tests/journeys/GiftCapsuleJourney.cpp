@@ -134,13 +134,12 @@ TEST_F(GiftCapsuleJourney, ADeclinedOrUnaffordablePurchaseSendsNothing) {
     EXPECT_TRUE(isShown("m_PanelCapsule/m_BtnCapGet"));
 }
 
-TEST_F(GiftCapsuleJourney, ARefusedOpeningIsToldAndTheTabStaysUsable) {
+TEST_F(GiftCapsuleJourney, ARefusedOpeningChangesAndShowsNothingAndTheTabStaysUsable) {
     ASSERT_TRUE(openTab(ActivityHubRules::TAB_ID::TAB_CAPSULE, "m_PanelCapsule/m_BtnOpen"));
     server().refuseOnce<MsgMazeTreasureOpenReq, MsgMazeTreasureOpenRes>(PlainResult::Failed);
     tap("m_PanelCapsule/m_BtnOpen");
     wait(0.5f);
-    expect("MsgBoxReward", "The capsules could not be opened (1).");
-    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     EXPECT_EQ(capsules().getMainInfo().keys, 2);
     tap("m_PanelCapsule/m_BtnOpen");
     ASSERT_TRUE(await("MsgBoxReward"));

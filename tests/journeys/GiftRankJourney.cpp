@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
+#include "gui/controls/Button.h"
 #include "protocol/messages/PeachHouse.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -92,6 +93,40 @@ TEST_F(GiftRankJourney, TheSettlingRankingIsHiddenAndAskedForOnceWhenItIsOver) {
     EXPECT_EQ(server().received<MsgPHRankInfoReq>().size(), asked + 1);
     wait(2);
     EXPECT_EQ(server().received<MsgPHRankInfoReq>().size(), asked + 1);
+}
+
+TEST_F(GiftRankJourney, ARefreshCutShortByClosingTheBoxIsOfferedAgainOnceItsRestIsOver) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openRankings());
+    tap("MsgBoxGiftRankList/m_BtnRefresh");
+    wait(1);
+    tap("MsgBoxGiftRankList/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxGiftRankList"));
+    wait(MsgBoxGiftRankList::kRefreshSeconds + 2);
+
+    MsgBoxGiftRankList::getInstance()->showModal();
+    ASSERT_TRUE(await("MsgBoxGiftRankList/m_BtnRefresh"));
+    wait(1.5f);
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/m_LbRefreshTime"));
+    const auto* refresh = dynamic_cast<Button*>(driver().find("MsgBoxGiftRankList/m_BtnRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_TRUE(refresh->isEnabled());
+}
+
+TEST_F(GiftRankJourney, AnotherRankingShowsItsLinesWhileTheOwnIsSettled) {
+    ASSERT_TRUE(launch());
+    GiftCouponState& event = playerOf(sandbox()).state<GiftCouponState>();
+    event.finish();
+    event.endTime = TimeUtil::getNowTimeStamp() - HandlerGiftCoupon::kSettleSeconds + 30;
+    gifts().selectedRankIndex = 0;
+    ASSERT_TRUE(openRankings("MsgBoxGiftRankList/m_PanelTip"));
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/m_GiftRankFastList"));
+
+    tap("MsgBoxGiftRankList/m_TabBar/TabButton[1]");
+    ASSERT_TRUE(await("MsgBoxGiftRankList/m_LbCD_Other"));
+    wait(1);
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[0]"));
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]"));
 }
 
 TEST_F(GiftRankJourney, OpeningASettledRankingAsksForItOnce) {

@@ -2,9 +2,11 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
+#include "game/deck/model/DeckRules.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "gui/controls/GridList.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/ModalScreen.h"
@@ -179,6 +181,38 @@ TEST_F(LegionShipWarJourney, ARobTurnsTheLevelWheelToItsBattleAfterATargetWithou
     ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
     EXPECT_EQ(server().received<MsgAttackBattleGuildReq>().size(), 2U);
     driver().awaitThat("the war asked again", [&] { return server().received<MsgQueryBattleMainReq>().size() >= 3U; });
+}
+
+// A rob can kill the whole team it meets, a hero and a full deck: its result shows every head, none of them cut by
+// the list's sides or hidden below its bottom.
+TEST_F(LegionShipWarJourney, ARobThatKillsAWholeTeamShowsEveryHeadWhole) {
+    ASSERT_TRUE(launch() && goToLobby());
+    MsgGuildCombatResult result;
+    result.won = true;
+    result.heroes = {{.uuid = 1, .heroType = 3, .level = 20}};
+    for (int32_t card = 0; card < DeckRules::kMaxSlots; ++card)
+        result.cards.push_back({.uuid = 2 + card, .cardDefId = 301});
+    server().push(result);
+    wait(0.5f);
+    HandlerCombat::getInstance()->beginFight();
+    HandlerCombat::getInstance()->settleFight(CombatType::LegionWar, true);
+    const std::string heads = "MsgBoxCombatResult/m_PanelResultLegionWar/m_LstReward";
+    ASSERT_TRUE(await(heads));
+    wait(1.5f);
+    auto* list = dynamic_cast<GridList*>(driver().find(heads));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getChildren().size(), static_cast<size_t>(DeckRules::kMaxSlots + 1));
+    const Vector3 listFirst = list->toScreen({});
+    const Vector3 listLast = list->toScreen(list->getSize());
+    for (IWindow* head : list->getChildren()) {
+        const Vector3 first = head->toScreen({});
+        const Vector3 last = head->toScreen(head->getSize());
+        EXPECT_TRUE(first.x >= listFirst.x && first.y >= listFirst.y && last.x <= listLast.x && last.y <= listLast.y)
+            << "a head from (" << first.x << ", " << first.y << ") to (" << last.x << ", " << last.y
+            << ") outside its list, from (" << listFirst.x << ", " << listFirst.y << ") to (" << listLast.x << ", "
+            << listLast.y << ")";
+    }
+    shot("whole team");
 }
 
 TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneComesThroughTheReconnect) {

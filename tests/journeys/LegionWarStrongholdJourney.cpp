@@ -141,6 +141,8 @@ TEST_F(LegionWarStrongholdJourney, ARallyIsCalledAndAnExistingOneIsOfferedInstea
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
     ASSERT_TRUE(await("m_PanelLegionGroup/m_LstLegionGroup/PanelLegionNewWarGatherItem[0]"));
+    EXPECT_FALSE(isShown(kDetail)) << "the stronghold's box does not stand over the guild's calls";
+    shot("joining");
 }
 
 // The garrison of the monsters' outpost: scouting a monster troop costs diamonds, asked first; the guild's own
@@ -202,6 +204,19 @@ TEST_F(LegionWarStrongholdJourney, TheStateLineReadsRightInBattleAndUnderProtect
         tap(std::string(kDetail) + "/m_BtnClose");
         ASSERT_TRUE(awaitGone(kDetail));
     }
+}
+
+// The box lists what the stronghold pays out, a card among it, for looking at only: a tap opens no card.
+TEST_F(LegionWarStrongholdJourney, AStrongholdsRewardsAreShownAndATapOnOneOpensNothing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    ASSERT_TRUE(openHold(kOwnWatchtower));
+    const std::string card = std::string(kDetail) + "/m_PanelReward/m_LstReward/ButtonReward[0]";
+    ASSERT_TRUE(await(card));
+    ASSERT_TRUE(tap(card));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+    EXPECT_TRUE(isShown(std::string(kDetail) + "/m_BtnAttack"));
 }
 
 } // namespace

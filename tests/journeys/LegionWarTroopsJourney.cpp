@@ -23,6 +23,7 @@ constexpr const char* kOwnRows = "m_PanelMyGroup/m_LstMyGroup/PanelLegionNewWarG
 constexpr const char* kGuildRows = "m_PanelLegionGroup/m_LstLegionGroup";
 constexpr int32_t kHomeTroop = 11;
 constexpr int32_t kMorwensCall = 31;
+constexpr float kLinkInset = 20;
 
 class LegionWarTroopsJourney : public JourneyTest {
 protected:
@@ -135,6 +136,27 @@ TEST_F(LegionWarTroopsJourney, EditingATroopOpensItsDeckAndLeavingSendsNothing) 
     EXPECT_TRUE(server().received<MsgGuildWarSetToopReq>().empty());
 }
 
+// The player asks to edit a troop and leaves before its deck arrives: the editor does not open over the guild's page.
+TEST_F(LegionWarTroopsJourney, ATroopsDeckThatArrivesAfterLeavingOpensNoEditor) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    std::optional<MsgGuildWarCheckTroopReq> asked;
+    server().once([&](Session&, const MsgGuildWarCheckTroopReq& request) { asked = request; });
+    ASSERT_TRUE(tap(row(kOwnRows, 0) + "/m_PanelTroop/m_BtnEdit"));
+    ASSERT_TRUE(driver().awaitThat("the deck asked for", [&] { return asked.has_value(); }));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+
+    MsgGuildWarCheckTroopRes late;
+    late.playerId = asked->playerId;
+    late.troopId = asked->troopId;
+    late.group.playerId = asked->playerId;
+    server().push(late);
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::LegionMgr);
+    shot("left");
+}
+
 // A troop on its way is called back; the recall is refused once, and the row still offers it.
 TEST_F(LegionWarTroopsJourney, AMarchingTroopIsCalledBackAfterARefusal) {
     ASSERT_TRUE(launch());
@@ -224,6 +246,37 @@ TEST_F(LegionWarTroopsJourney, AGuildTroopsDeckShowsInThePlayersBox) {
     EXPECT_EQ(server().received<MsgGuildWarTroopDetailReq>().size(), 1U);
 }
 
+// A call's link opens its stronghold's box for backing the call up; the troop chosen there joins the call and is not
+// also sent against the stronghold.
+TEST_F(LegionWarTroopsJourney, ATroopChosenToBackACallUpFromItsStrongholdsBoxOnlyJoinsIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap("m_TabLegionGroup"));
+    const std::string call = std::string(kGuildRows) + "/PanelLegionNewWarGatherItem[0]";
+    ASSERT_TRUE(await(call));
+    // The link is the label's text, which starts at its left edge.
+    IWindow* link = driver().find(call + "/m_LblPosition");
+    ASSERT_NE(link, nullptr);
+    auto onLink = link->getSize() / 2;
+    onLink.x = kLinkInset;
+    driver().tapAt(link->toScreen(onLink));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarHoldDetail/m_BtnAttack"));
+    expect("MsgBoxLegionNewWarHoldDetail/m_BtnAttack", "Join the rally");
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarHoldDetail/m_BtnAttack"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarSelectGroup));
+    const std::string select = row(kOwnRows, 0) + "/m_PanelTroop/m_BtnSelect";
+    ASSERT_TRUE(await(select));
+    ASSERT_TRUE(tap(select));
+    ASSERT_TRUE(answerYes());
+    ASSERT_TRUE(await("MsgBoxLegionNewWarHoldDetail/m_BtnAttack")) << "back to the stronghold's box";
+    wait(0.5f);
+    dismissNotices();
+    const auto& joins = server().received<MsgGuildWarJoinReinforcementsReq>();
+    ASSERT_EQ(joins.size(), 1U);
+    EXPECT_EQ(joins.back().gatherId, kMorwensCall);
+    EXPECT_EQ(joins.back().troopId, kHomeTroop);
+    EXPECT_TRUE(server().received<MsgGuildWarFightReq>().empty()) << "backing a call up is no attack of its own";
+}
 // The guild's strongholds, counted against its limit: an officer's protection, refused once for want of points.
 TEST_F(LegionWarTroopsJourney, AnOfficerProtectsAStrongholdOfTheGuildAfterARefusal) {
     ASSERT_TRUE(launch());

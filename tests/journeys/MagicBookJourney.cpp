@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
@@ -34,6 +35,17 @@ protected:
     void press(std::string_view path) {
         tap(path);
         wait(0.2f);
+    }
+
+    /// From the page, through the deck editor, to the fight.
+    void fightWithTheFirstCardAndHero() {
+        press("m_BtnFight");
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+        press("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
+        press("m_TabHeroes");
+        press("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
+        press("m_BtnSave");
+        HandlerCombat::getInstance()->setView(nullptr);
     }
 };
 
@@ -99,13 +111,13 @@ TEST_F(MagicBookJourney, TodaysBossIsStudiedAndFoughtWithADeckOfOnesOwn) {
     shot("won");
     EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>().size(), 1U);
     EXPECT_EQ(sandbox().messages().received<MsgProphesyFightReq>()[0].starLevel, 3);
-    // The boss was fought round by round, and the win tells the score that it gave.
+    // The boss was fought round by round, and the win tells the score that it gave, after the third star's drop.
     EXPECT_THAT(sandbox().messages().received<MsgContinueCombatReq>(), testing::Not(testing::IsEmpty()));
     tap("MsgBoxCombatResult");
     ASSERT_TRUE(await("MsgBoxReward"));
     wait(1);
     shot("score");
-    dismissNotice("300");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("X300")));
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::MagicBookScore], score + 300);
     ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
     ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
@@ -141,6 +153,7 @@ TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
     press("m_BtnSearch");
     ASSERT_TRUE(await("MsgBoxMagicBookSearch/m_BtnSearch"));
     expect("MsgBoxMagicBookSearch/m_Panel2/m_LblCount", "600");
+    shot("search");
     press("MsgBoxMagicBookSearch/m_BtnPreview");
     ASSERT_TRUE(await("MsgBoxCardPackPreview"));
     shot("finds");
@@ -162,6 +175,65 @@ TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {
     back();
     ASSERT_TRUE(await("m_BtnFight"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
+}
+
+// A win brings what the boss's box promised, each told with its count, and then the score, at each shape.
+TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
+    for (const PixelSize shape : {PixelSize{1280, 720}, PixelSize{1560, 720}, PixelSize{960, 720}}) {
+        SCOPED_TRACE(shape.width);
+        deviceSize = shape;
+        forceOutcome(sandbox(), true);
+        enter();
+        // The first star's boss drops its box of gold, diamonds and scrolls.
+        press("m_BtnDetail");
+        ASSERT_TRUE(await("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward2"));
+        shot(formatText("detail#0", shape.width));
+        // Without a count of their own, the rewards name themselves in their tips.
+        std::vector<std::string> tips;
+        for (int reward = 0; reward < 3; ++reward)
+            tips.push_back(driver()
+                               .find(formatText("MsgBoxMagicBookDetail/m_PanelReward/m_BtnReward#0/m_BtnComon", reward))
+                               ->getTip());
+        EXPECT_THAT(tips, testing::ElementsAre("10,000 gold", "80 diamonds", "2 scrolls"));
+        press("MsgBoxMagicBookDetail/m_BtnClose");
+        awaitGone("MsgBoxMagicBookDetail");
+        const SandboxPlayer& player = playerOf(sandbox());
+        const int64_t gold = player.balances.at(money_type::Gold);
+        const int64_t cash = player.balances.at(money_type::Cash);
+        fightWithTheFirstCardAndHero();
+        ASSERT_TRUE(await("MsgBoxCombatResult"));
+        wait(1);
+        shot(formatText("won#0", shape.width));
+        tap("MsgBoxCombatResult");
+        ASSERT_TRUE(await("MsgBoxReward"));
+        wait(1);
+        shot(formatText("drop#0", shape.width));
+        const std::vector<std::string> told = dismissNotices();
+        EXPECT_THAT(told, testing::UnorderedElementsAre(testing::HasSubstr("X10,000"), testing::HasSubstr("X80"),
+                                                        testing::HasSubstr("Scrolls x2"), testing::HasSubstr("X100")));
+        EXPECT_EQ(player.balances.at(money_type::Gold), gold + 10'000);
+        EXPECT_EQ(player.balances.at(money_type::Cash), cash + 80);
+        ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+        // With its three rows in sight, the exchange tells of nothing more below.
+        press("m_BtnExchange");
+        ASSERT_TRUE(await("MsgBoxMagicBookExchange/PanelMagicBookExchangeItem[2]"));
+        wait(0.5f);
+        EXPECT_FALSE(isShown("MsgBoxMagicBookExchange/m_ListMore"));
+        shot(formatText("exchange#0", shape.width));
+        quit();
+    }
+}
+
+// A fight that the server refuses, such as one that another device has used up, tells why and leaves the player on
+// the page, with no battle left behind.
+TEST_F(MagicBookJourney, AFightTheServerRefusesLeavesThePlayerOnThePage) {
+    enter();
+    server().refuseOnce<MsgProphesyFightReq, MsgProphesyFightRes>(E_PROPHESY_FIGHT_RES::NoFightsLeft);
+    fightWithTheFirstCardAndHero();
+    dismissNotice("No fights are left today.");
+    ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
 }
 
 // The stores' piece screen has a way to the same exchange.

@@ -1147,5 +1147,61 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingPassesOverATapOnAHouseAtItsTopLevel) 
     EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
 }
 
+// While a prop waits for its target, the prompt over the board and the buttons around it are greyed: a tap on the
+// prompt stays there rather than choosing the cell that it hides, and the choice waits on.
+TEST_F(MonoPolyBoardJourney, APropsPromptKeepsTheTapsThatFallOnItFromTheCellsBeneath) {
+    enterBoard();
+    useFromTheBag(MonoPolyProp::kMove);
+    ASSERT_TRUE(await("m_BtnCancel"));
+    for (const std::string_view button : {kRoll, kBagButton, std::string_view("m_PanelBottom/m_BtnShop")})
+        EXPECT_FALSE(driver().find(button)->isEnabled()) << button;
+
+    IWindow& prompt = *driver().find("m_PanelPropTip");
+    PanelMonoPolyMap& map = *board().getMap();
+    // A cell scrolled into the middle of the view: one of those above it passes under the prompt.
+    std::optional<Vector3> overCell;
+    for (auto cell = map.getBlocks().begin(); !overCell && cell != map.getBlocks().end(); ++cell) {
+        map.updateScrollPosByBlock(cell->first, 0);
+        wait(0.1f);
+        for (const auto& [index, block] : map.getBlocks()) {
+            const Vector3 top = Driver::pointIn(prompt, 0, 0);
+            const Vector3 bottom = Driver::pointIn(prompt, 1, 1);
+            const Vector3 from = Driver::pointIn(*block, 0, 0);
+            const Vector3 to = Driver::pointIn(*block, 1, 1);
+            const Vector3 low{std::max(top.x, from.x), std::max(top.y, from.y), 0};
+            const Vector3 high{std::min(bottom.x, to.x), std::min(bottom.y, to.y), 0};
+            if (block->isVisible() && low.x < high.x && low.y < high.y) {
+                overCell = Vector3{(low.x + high.x) / 2, (low.y + high.y) / 2, 0};
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(overCell) << "no cell of the sample board passes under the prompt";
+    driver().tapAt(*overCell);
+    wait(1);
+    EXPECT_THAT(server().received<MsgRichmanRoundRollReq>(), testing::IsEmpty());
+    EXPECT_EQ(board().getPropOption(), MonoPolyProp::kMove) << "the choice waits on";
+
+    tap("m_BtnCancel");
+    EXPECT_TRUE(driver().find(kRoll)->isEnabled());
+}
+
+// The question whether to give the board up, asked while the last round plays, goes with the board when the game's end
+// closes it, rather than standing over the lobby.
+TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpGoesWithTheBoardThatTheGamesEndCloses) {
+    enterBoard();
+    vault().lastRound = vault().round;
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+    tap(kOccupy);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelResult/m_LblResultTitle", 20));
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(server().received<MsgRichmanSurrenderReq>(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace qf

@@ -332,6 +332,13 @@ TEST_F(MonoPolyBoxesJourney, TheBagDropsAChosenCardButNeverTheDecksOwn) {
     EXPECT_THAT(drops[0].cardIds, SizeIs(1));
     EXPECT_TRUE(drops[0].heroIds.empty());
     EXPECT_EQ(vault().bagCards.size(), 4U);
+
+    // What was dropped is no longer chosen: a second drop finds nothing to drop.
+    tap("m_BtnAbandon");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "Choose the cards to drop first.");
+    tap("MsgBoxCommon/m_BtnOk");
+    EXPECT_THAT(server().received<MsgRichmanDropCardReq>(), SizeIs(1));
 }
 
 TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {

@@ -6,6 +6,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Map.h"
 #include "sandbox/server/combat/Figures.h"
 
 #include <algorithm>
@@ -87,6 +88,19 @@ LineUp lineUpOf(SandboxPlayer& player, const MsgProphesyFightReq& request) {
     return lineUp;
 }
 
+/// What a win at so many stars brings: the boss's drop, which the detail box shows, and the score.
+std::vector<RewardItem> winningsOf(const Sandbox& sandbox, int32_t boss, int32_t stars) {
+    const ContentTables tables(sandbox);
+    int32_t dropId = 0;
+    tables.forEachRow("ProphesyBossCfg.xml", [&](const XmlRow& row) {
+        if (!dropId && row.field("BossType").toInt() == boss && row.field("Difficulty").toInt() == stars)
+            dropId = row.field("DropId").toInt();
+    });
+    std::vector<RewardItem> winnings = tables.readGift(dropId);
+    winnings.push_back({ERewardItemType::MagicBookScore, 0, kScoreAStar * stars});
+    return winnings;
+}
+
 LineUp bossLineUpOf(Sandbox& sandbox, int32_t boss, int32_t stars) {
     const MsgProphesyBossCfgRes config = bossOf(boss, stars);
     // The boss is the hero that the book shows: by its name, at its definition's level, with its gems.
@@ -114,16 +128,17 @@ void answerFight(Sandbox& sandbox, Session& session, BookRun& run, const MsgProp
     if (answer.result != E_PROPHESY_FIGHT_RES::Ok)
         return;
     --run.fightsLeft;
-    // The result box of this mode lists nothing, so the score that a win brings comes as a notice.
-    const int32_t score = kScoreAStar * request.starLevel;
+    // The result box of this mode lists nothing, so what a win brings comes as the fight's extra awards, each with a
+    // notice of its own.
+    std::vector<RewardItem> winnings = winningsOf(sandbox, request.bossId, request.starLevel);
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::MagicBook),
                 .params = {request.bossId, request.starLevel},
                 .enemy = bossLineUpOf(sandbox, request.bossId, request.starLevel),
                 .own = lineUpOf(player, request),
-                .onEnd = [&sandbox, score](Session& session, bool isWon) {
+                .onEnd = [&sandbox, winnings = std::move(winnings)](Session& session, bool isWon) {
                     if (isWon)
-                        playersOf(sandbox).grantShown(session, {{ERewardItemType::MagicBookScore, 0, score}});
+                        giveExtraAwards(sandbox, session, winnings);
                 }});
 }
 

@@ -288,6 +288,7 @@ void giveExtraAwards(Sandbox& sandbox, Session& session, const std::vector<Rewar
         case Honor: awards.honor += reward.count; break;
         case Scroll: awards.coupons += reward.count; break;
         case Energy: awards.energy += reward.count; break;
+        case MagicBookScore: awards.reward24 += reward.count; break;
         case Card: awards.cards.push_back({reward.id, reward.count}); break;
         case Hero: awards.heroes.push_back({reward.id, reward.count}); break;
         case CardPiece: awards.cardPieces.push_back({reward.id, reward.count}); break;

@@ -27,6 +27,7 @@ public:
             told.push_back(text->text);
     }
     void clearDoubles() override {}
+    void markDoubles(const DoubledRewards& /*marks*/) override {}
     void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
     void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& /*options*/) override {
         told.push_back("confirm " + text);

@@ -89,7 +89,7 @@ TEST_F(HandlerCapsuleTest, TheDaysFirstKeysCostTheDiscount) {
     EXPECT_EQ(capsules.getBuyDiscountText(), "8.5");
 }
 
-TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsAreToldWithTheirCode) {
+TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsChangeAndShowNothing) {
     deliverMessage(state(10, 0));
     MsgMazeTreasureExchangeKeyRes exchanged;
     exchanged.keys = 8;
@@ -115,9 +115,9 @@ TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsAreToldWithThei
     deliverMessage(bought);
     EXPECT_TRUE(raised.empty());
     const std::string keys = std::to_string(static_cast<int>(TipType::MazeKey));
-    EXPECT_THAT(prompts.described(),
-                ElementsAre("amount " + keys + " 3", "amount " + keys + " 2", "ACTIV_CAP_OPEN_ERROR_1",
-                            "ACTIV_CAP_EXCHANGE_ERROR_1", "ACTIV_CAP_BUY_ERROR_1"));
+    EXPECT_THAT(prompts.described(), ElementsAre("amount " + keys + " 3", "amount " + keys + " 2"));
+    EXPECT_EQ(capsules.getMainInfo().keys, 0);
+    EXPECT_EQ(capsules.getMazeTreasureSoces(), 65);
 }
 
 TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndResetForgetsThePlayer) {

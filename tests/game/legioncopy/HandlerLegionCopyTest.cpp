@@ -307,8 +307,17 @@ TEST_F(HandlerLegionCopyTest, AFightResultListsItsRewardsAndTellsOfAFallenBossAn
     result.exp = 40;
     result.cards = {{7, 0}, {8, 2}};
     result.extraRewards = {{.kind = ERewardItemType::Card, .id = 0, .count = 1}};
+    result.doubleFlags = {1, 0, 1, 1};
+    prompts.doubles.ore = true;
+    const size_t noticesBefore = prompts.notices.size();
     sent.clear();
     deliverMessage(result);
+    // The reward box takes the first, second and fourth marks before the fight's notices, and clears the others.
+    EXPECT_TRUE(prompts.doubles.gold);
+    EXPECT_FALSE(prompts.doubles.honor);
+    EXPECT_TRUE(prompts.doubles.cash);
+    EXPECT_FALSE(prompts.doubles.ore);
+    EXPECT_EQ(prompts.noticesBeforeDoubles, noticesBefore);
     const Copy::FightResult& fight = copies.getFightResult();
     EXPECT_TRUE(fight.resultArrived);
     EXPECT_EQ(fight.resultRewardCount, 800);

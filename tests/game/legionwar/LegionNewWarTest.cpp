@@ -272,6 +272,25 @@ TEST_F(LegionNewWarTest, TheCountdownCatchesEveryArrivalSinceItsLastRun) {
     EXPECT_GE(marquees, 2);
 }
 
+TEST_F(LegionNewWarTest, AnArrivalAsksForTheListsOnlyWhileTheGuildsScreenIsOnTheStack) {
+    bool guildScreen = false;
+    legion.newWarHooks.isGuildScreenShown = [&guildScreen] { return guildScreen; };
+    startFight();
+    MsgGuildWarToopRes mine;
+    mine.troops = {troop(11, TroopState::Marching, kNow + 3), troop(12, TroopState::Marching, kNow + 8)};
+    deliverMessage(mine);
+    for (const bool onGuildScreen : {false, true}) {
+        SCOPED_TRACE(onGuildScreen ? "on the guild's screen" : "elsewhere");
+        guildScreen = onGuildScreen;
+        sent.clear();
+        driver.wait(5);
+        EXPECT_THAT(sent, Contains(MsgGuildWarCheckTroopReq::ID)) << "the troop's own deck, wherever the player is";
+        const auto refreshes = onGuildScreen ? 1 : 0;
+        EXPECT_THAT(sent, Contains(MsgGuildWarToopReq::ID).Times(refreshes));
+        EXPECT_THAT(sent, Contains(MsgGuildWarHoldDetailsReq::ID).Times(refreshes));
+    }
+}
+
 TEST_F(LegionNewWarTest, ThePoolGivesFreshIdsEachTimeAndResetForgetsTheWholeWar) {
     startFight();
     MsgGetGuildWarCardsRes first;

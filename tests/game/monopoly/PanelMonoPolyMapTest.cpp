@@ -409,6 +409,18 @@ TEST_F(PanelMonoPolyMapTest, CellsReportTouchesOnceAndShowTheSelectionMarks) {
     cell(2).setupUi(&blank);
     EXPECT_TRUE(cell(2).getGridSprite()->isVisible());
     EXPECT_EQ(cell(2).getGridSprite()->getPosition(), Vector3(-36, -120, 0));
+    // The mark outlasts the house choices that every event clears, and comes back after a time-tunnel choice.
+    board->enableSelect({}, MonoPolyCellType::kHousePlot);
+    EXPECT_TRUE(cell(2).getGridSprite()->isVisible());
+    board->enableSelect({}, MonoPolyCellType::kTimeTunnel);
+    EXPECT_EQ(cell(2).getGridSprite()->getPosition(), Vector3(-32, -61, 0));
+    board->enableSelect({}, MonoPolyCellType::kHousePlot);
+    EXPECT_TRUE(cell(2).getGridSprite()->isVisible());
+    EXPECT_EQ(cell(2).getGridSprite()->getPosition(), Vector3(-36, -120, 0));
+    EXPECT_FALSE(cell(5).getGridSprite()->isVisible()) << "a plot has no mark of its own";
+    cell(2).reset();
+    board->enableSelect({}, MonoPolyCellType::kHousePlot);
+    EXPECT_FALSE(cell(2).getGridSprite()->isVisible()) << "a cell the board no longer holds";
 
     // An effect that can't be loaded ends at once.
     const ExpectedError missing("no_such_effect");

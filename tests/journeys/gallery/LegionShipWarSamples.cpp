@@ -1,4 +1,5 @@
 #include "game/combat/model/HandlerCombat.h"
+#include "game/deck/model/DeckRules.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxLegionShipList.h"
 #include "game/legionwar/view/MsgBoxLegionTargetInfo.h"
@@ -101,7 +102,9 @@ void addLegionShipWarSamples(Gallery& gallery) {
         result.treasureByKill = 40;
         result.treasureByLoot = 120;
         result.heroes = {{.uuid = 1, .heroType = 3, .level = 20}};
-        result.cards = {{.uuid = 2, .cardDefId = 301}, {.uuid = 3, .cardDefId = 401}};
+        // A whole team killed: the hero and a full deck.
+        for (int32_t card = 0; card < DeckRules::kMaxSlots; ++card)
+            result.cards.push_back({.uuid = 2 + card, .cardDefId = card % 2 == 0 ? 301 : 401});
         game.server().push(result);
         game.wait(0.5f);
         HandlerCombat::getInstance()->beginFight();

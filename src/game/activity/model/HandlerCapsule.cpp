@@ -153,10 +153,8 @@ void HandlerCapsule::onMsgMazeTreasureMainResult(const MsgMazeTreasureMain& mess
 }
 
 void HandlerCapsule::onMsgMazeTreasureOpenResult(const MsgMazeTreasureOpenRes& answer) {
-    if (answer.result != PlainResult::Ok) {
-        notice("ACTIV_CAP_OPEN_ERROR_#0", static_cast<int32_t>(answer.result));
+    if (answer.result != PlainResult::Ok)
         return;
-    }
     m_info.openedCount = answer.openedCount;
     m_info.totalCount = answer.openLimit;
     m_info.keys = answer.keys;
@@ -164,10 +162,8 @@ void HandlerCapsule::onMsgMazeTreasureOpenResult(const MsgMazeTreasureOpenRes& a
 }
 
 void HandlerCapsule::onMsgMazeTreasureExchangeKeyResult(const MsgMazeTreasureExchangeKeyRes& answer) {
-    if (answer.result != PlainResult::Ok) {
-        notice("ACTIV_CAP_EXCHANGE_ERROR_#0", static_cast<int32_t>(answer.result));
+    if (answer.result != PlainResult::Ok)
         return;
-    }
     const int32_t gained = answer.keys - m_info.keys;
     announceKeys(gained);
     m_info.points -= gained * m_info.pointsPerKey;
@@ -176,10 +172,8 @@ void HandlerCapsule::onMsgMazeTreasureExchangeKeyResult(const MsgMazeTreasureExc
 }
 
 void HandlerCapsule::onMsgMazeTreasureBuyKeyResult(const MsgMazeTreasureBuyKeyRes& answer) {
-    if (answer.result != PlainResult::Ok) {
-        notice("ACTIV_CAP_BUY_ERROR_#0", static_cast<int32_t>(answer.result));
+    if (answer.result != PlainResult::Ok)
         return;
-    }
     const int32_t gained = answer.keys - m_info.keys;
     announceKeys(gained);
     m_info.keysBoughtToday += gained;

@@ -163,8 +163,9 @@ void MsgBoxGiftRankList::onShow() {
     // This request already brings a settled ranking; only a settling seen while shown asks again once it is over.
     m_settledAsked = true;
     tickWhileShown({this, &MsgBoxGiftRankList::reloadDataCD});
-    if (m_refreshEnd > now())
-        m_refreshTicker = everySecond({this, &MsgBoxGiftRankList::reloadRefreshCD});
+    // A rest cut short by closing the box may have run out while it was closed: that tick gives the refresh back.
+    m_refreshTicker = everySecond({this, &MsgBoxGiftRankList::reloadRefreshCD});
+    reloadRefreshCD();
 }
 
 void MsgBoxGiftRankList::onClose() {
@@ -187,6 +188,8 @@ void MsgBoxGiftRankList::updateWindByRankType() {
     const int32_t users = gifts().getRankUserInfoCount(chosen);
     m_PanelSelf->setVisible(chosen == kOwnRanking);
     m_PanelSelfOther->setVisible(chosen != kOwnRanking);
+    // The rankings share the list, which only the own ranking's status hides (while it is settled or empty).
+    m_GiftRankFastList->setVisible(true);
     if (chosen == kOwnRanking) {
         m_GiftRankFastList->addDataList(users);
         updateSelfRank();

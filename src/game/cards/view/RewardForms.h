@@ -10,14 +10,6 @@ class IWindow;
 class Picture;
 class RichLabel;
 
-/// Which rewards the server has doubled.
-struct DoubledRewards {
-    bool gold = false;
-    bool honor = false;
-    bool cash = false;
-    bool ore = false;
-};
-
 /// The controls of the reward box: a panel for each form of notice, of which one shows at a time.
 class RewardForms {
 public:

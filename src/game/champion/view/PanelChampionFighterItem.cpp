@@ -83,6 +83,9 @@ void PanelChampionFighterItem::onPicHeadClicked() {
 }
 
 void PanelChampionFighterItem::onBtnBuffClicked() {
+    // An empty place has nobody whose stakes the box could show.
+    if (m_userId <= 0)
+        return;
     MsgBoxChampionBetBuffInfo* box = MsgBoxChampionBetBuffInfo::getInstance();
     box->setupUi(m_fightId, m_userId);
     box->showModal();
@@ -108,6 +111,7 @@ void PanelChampionFighterItem::setupUi(const WQXUserInfo& user, int32_t fightId)
 }
 
 void PanelChampionFighterItem::resetUi() {
+    m_userId = 0;
     m_PicMark->setVisible(false);
     m_nameText.clear();
     m_oddsText.clear();

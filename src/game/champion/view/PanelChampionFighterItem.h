@@ -23,6 +23,7 @@ public:
     void showOdds(bool odds, bool animate);
 
     int32_t getFightId() const { return m_fightId; }
+    /// 0 or less for an empty place.
     int64_t getUserId() const { return m_userId; }
 
 private:

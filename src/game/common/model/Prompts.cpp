@@ -11,6 +11,7 @@ class SilentPrompts final : public Prompts {
 public:
     void announce(RewardNotice, const RewardShowOptions&) override {}
     void clearDoubles() override {}
+    void markDoubles(const DoubledRewards&) override {}
     void ask(const Question&, const Callback<const MsgBoxEvent&>&) override {}
     void confirm(std::string, const Callback<>&, const ConfirmOptions&) override {}
     void alert(std::string, const Callback<>&) override {}

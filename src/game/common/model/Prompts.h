@@ -57,6 +57,8 @@ public:
     virtual void announce(RewardNotice reward, const RewardShowOptions& options) = 0;
     /// Drops the marks of doubled rewards that a handler set for the notice before this one.
     virtual void clearDoubles() = 0;
+    /// Marks what the notices from now on show as doubled, until one that does not keep them has been shown.
+    virtual void markDoubles(const DoubledRewards& marks) = 0;
     /// Asks at once; a later question replaces one that is still open, whose asker hears Close, marked `replaced`.
     virtual void ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) = 0;
     virtual void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) = 0;

@@ -120,6 +120,14 @@ struct ItemTip {
 
 using RewardNotice = std::variant<TextTip, CoinsAndExpTip, RewardTip, AmountTip, CoinOrExpTip, AutoCloseTip, ItemTip>;
 
+/// Which rewards the server has doubled: the notices that show them mark them so.
+struct DoubledRewards {
+    bool gold = false;
+    bool honor = false;
+    bool cash = false;
+    bool ore = false;
+};
+
 struct RewardShowOptions {
     bool slideIn = true;
     /// Whether the marks of doubled rewards hold for the next notice too.

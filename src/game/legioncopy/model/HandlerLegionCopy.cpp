@@ -747,7 +747,12 @@ void HandlerLegionCopy::onMsgLegionCopyFightRes(const MsgLegionCopyFightRes& ans
 }
 
 void HandlerLegionCopy::onMsgLegionCopyFightResultRes(const MsgLegionCopyFightResultRes& answer) {
-    constexpr size_t kFirstMark = 0, kSecondMark = 1, kFourthMark = 3;
+    // The server's first, second and fourth marks double the coins, the honour and the cash of the notices that
+    // follow; the others are cleared.
+    constexpr size_t kCoinsMark = 0, kHonorMark = 1, kCashMark = 3;
+    Prompts::get().markDoubles({.gold = answer.doubleFlags[kCoinsMark] != 0,
+                                .honor = answer.doubleFlags[kHonorMark] != 0,
+                                .cash = answer.doubleFlags[kCashMark] != 0});
     FightResult result{.fightCopyId = answer.copyId,
                        .fightAreaId = answer.areaId,
                        .fightHurt = answer.damage,
@@ -756,9 +761,6 @@ void HandlerLegionCopy::onMsgLegionCopyFightResultRes(const MsgLegionCopyFightRe
                        .rankAfter = answer.rank,
                        .resultRewardCount = answer.coins,
                        .resultArrived = true};
-    result.doubleMarks[kFirstMark] = answer.doubleFlags[kFirstMark];
-    result.doubleMarks[kSecondMark] = answer.doubleFlags[kSecondMark];
-    result.doubleMarks[kFourthMark] = answer.doubleFlags[kFourthMark];
     const auto add = [&result](ERewardItemType kind, int32_t id, int32_t count) {
         result.rewardTypes.push_back(static_cast<int32_t>(kind));
         result.rewardIds.push_back(id);

@@ -136,8 +136,6 @@ public:
         int32_t resultRewardCount = 0;
         std::vector<int32_t> rewardTypes, rewardIds, rewardCounts;
         std::vector<int32_t> itemRewardTypes, itemRewardIds, itemRewardCounts;
-        /// The reward box's double-reward markers.
-        std::array<uint8_t, 5> doubleMarks{};
         bool resultArrived = false;
     };
 

@@ -495,38 +495,41 @@ void LegionNewWar::onCountDown() {
     int32_t refresh = 0;
     countDownTroops(since, at, holds, refresh);
 
-    if (newWarHooks.isGuildScreenShown() && saturatingSub(at, m_war.m_newWarFightEnd) <= kRefreshGrace) {
-        const bool minutePassed = at / kMinute != since / kMinute;
-        if (minutePassed || isDue(m_war.m_newWarSignUpEnd, since, at) || isDue(m_war.m_newWarFightEnd, since, at) ||
-            isDue(m_war.m_newWarEnd, since, at))
-            refresh = kEveryList;
-        for (const GuildWar_Troop_Summary& troop : getNewWarLegionMilitary()) {
-            if (isDue(troop.statusEndTime, since, at)) {
-                refresh |= kRefreshGuildTroops | kRefreshMain;
-                if (troop.holdId > 0 && std::ranges::find(holds, troop.holdId) == holds.end())
-                    holds.push_back(troop.holdId);
-                break;
-            }
+    // What the runs ask for again shows only on the guild's screen, and only until a while after the fight.
+    if (!newWarHooks.isGuildScreenShown() || saturatingSub(at, m_war.m_newWarFightEnd) > kRefreshGrace) {
+        raiseNewWar(WarEvent::LEGION_NEWWAR_COUNTDOWN);
+        return;
+    }
+    const bool minutePassed = at / kMinute != since / kMinute;
+    if (minutePassed || isDue(m_war.m_newWarSignUpEnd, since, at) || isDue(m_war.m_newWarFightEnd, since, at) ||
+        isDue(m_war.m_newWarEnd, since, at))
+        refresh = kEveryList;
+    for (const GuildWar_Troop_Summary& troop : getNewWarLegionMilitary()) {
+        if (isDue(troop.statusEndTime, since, at)) {
+            refresh |= kRefreshGuildTroops | kRefreshMain;
+            if (troop.holdId > 0 && std::ranges::find(holds, troop.holdId) == holds.end())
+                holds.push_back(troop.holdId);
+            break;
         }
-        for (const GuildWar_Reinforcements& gather : getNewWarGather()) {
-            if (isDue(gather.statusEndTime, since, at)) {
-                refresh |= kRefreshGathers | kRefreshMain;
-                if (gather.holdId > 0 && std::ranges::find(holds, gather.holdId) == holds.end())
-                    holds.push_back(gather.holdId);
-                break;
-            }
+    }
+    for (const GuildWar_Reinforcements& gather : getNewWarGather()) {
+        if (isDue(gather.statusEndTime, since, at)) {
+            refresh |= kRefreshGathers | kRefreshMain;
+            if (gather.holdId > 0 && std::ranges::find(holds, gather.holdId) == holds.end())
+                holds.push_back(gather.holdId);
+            break;
         }
-        const int32_t shown = newWarHooks.getShownHold();
-        for (const HoldPointCfg& hold : m_war.m_newWarHolds) {
-            if (hold.ownerId == 0 || std::ranges::find(holds, hold.id) != holds.end())
-                continue;
-            const bool due = isDue(hold.stateEndTime, since, at) ||
-                             (hold.personalPoint != 0 && hold.id == shown && isDue(hold.pointTime, since, at)) ||
-                             (hold.dropId != 0 && hold.id == shown && isDue(hold.rewardTime, since, at));
-            if (due) {
-                refresh |= kRefreshMain;
-                holds.push_back(hold.id);
-            }
+    }
+    const int32_t shown = newWarHooks.getShownHold();
+    for (const HoldPointCfg& hold : m_war.m_newWarHolds) {
+        if (hold.ownerId == 0 || std::ranges::find(holds, hold.id) != holds.end())
+            continue;
+        const bool due = isDue(hold.stateEndTime, since, at) ||
+                         (hold.personalPoint != 0 && hold.id == shown && isDue(hold.pointTime, since, at)) ||
+                         (hold.dropId != 0 && hold.id == shown && isDue(hold.rewardTime, since, at));
+        if (due) {
+            refresh |= kRefreshMain;
+            holds.push_back(hold.id);
         }
     }
     if ((refresh & kRefreshMyTroops) != 0)

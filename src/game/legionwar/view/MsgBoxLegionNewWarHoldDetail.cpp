@@ -157,15 +157,17 @@ void MsgBoxLegionNewWarHoldDetail::setupUi(int32_t holdId, int32_t gatherId) {
     for (size_t i = 0; i < m_attrs.size(); ++i)
         m_attrs[i]->setText(lines[i]);
 
-    // Rewards first, then the bonuses, in one list.
+    // Rewards first, then the bonuses, in one list. They are shown for what they are: a tap opens no detail.
     std::vector<RewardData> rewards;
     if (const DefineConfig::GIFT_INFO_tag* gift = DefineConfig::getInstance()->getGiftInfoById(hold->dropId)) {
         for (const DefineConfig::GiftItem& item : gift->items)
-            rewards.push_back({.type = item.kind, .count = item.count, .id = item.id});
+            rewards.push_back({.type = item.kind, .count = item.count, .id = item.id, .notify = true});
     }
     if (hold->personalPoint != 0)
-        rewards.push_back(
-            {.type = ERewardItemType::GuildPoint, .count = hold->personalPoint, .id = hold->personalPoint});
+        rewards.push_back({.type = ERewardItemType::GuildPoint,
+                           .count = hold->personalPoint,
+                           .id = hold->personalPoint,
+                           .notify = true});
     m_buffs.clear();
     m_rewards.show(rewards, [](ButtonReward& button, const RewardData& reward) { button.setData(reward); });
     m_buffs.show(NewWarRules::holdBuffs(hold->hpBonus, hold->atkBonus),

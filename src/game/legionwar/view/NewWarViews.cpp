@@ -18,6 +18,9 @@ void connectNewWarViews(LegionNewWar& handler) {
         return box && box->isShowing() ? box->getHoldId() : 0;
     };
     war->newWarHooks.joinOfferedGather = [] {
+        // The offer came from the stronghold's box; the guild's calls take its place.
+        if (MsgBoxLegionNewWarHoldDetail* box = MsgBoxLegionNewWarHoldDetail::findInstance())
+            box->closeModal();
         ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_LEGION_GROUP);
     };
 }

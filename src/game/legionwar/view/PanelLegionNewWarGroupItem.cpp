@@ -232,14 +232,22 @@ void PanelLegionNewWarGroupItem::onBtnSelectClicked() {
                                         : "LEGION_NEWWAR_MILITARY_C_SELECT_TROOP_GATHER_CONFIRM";
     confirm(tr(question), {this, [troopId, holdId, gatherId] {
                                ScreenMgr::getInstance()->popScreen();
-                               if (gatherId != 0 && war().canOption(NEWWAR_OPT_JOIN_GATHER, true, troopId, 0,
-                                                                    gatherId) == E_GUILD_WAR_RESPONSE::Ok)
-                                   war().requestNewWarJoinGather(gatherId, troopId);
-                               if (holdId != 0 && war().canOption(NEWWAR_OPT_DISPATCH, true, troopId, holdId, 0) ==
-                                                      E_GUILD_WAR_RESPONSE::Ok) {
-                                   war().requestNewWarFight(troopId, holdId);
-                                   HoldLink{.holdId = holdId}.open();
+                               // A call names its stronghold too: the troop goes with the call, not against the
+                               // stronghold on its own as well.
+                               bool sent = false;
+                               if (gatherId != 0) {
+                                   sent = war().canOption(NEWWAR_OPT_JOIN_GATHER, true, troopId, 0, gatherId) ==
+                                          E_GUILD_WAR_RESPONSE::Ok;
+                                   if (sent)
+                                       war().requestNewWarJoinGather(gatherId, troopId);
+                               } else if (holdId != 0) {
+                                   sent = war().canOption(NEWWAR_OPT_DISPATCH, true, troopId, holdId, 0) ==
+                                          E_GUILD_WAR_RESPONSE::Ok;
+                                   if (sent)
+                                       war().requestNewWarFight(troopId, holdId);
                                }
+                               if (sent && holdId != 0)
+                                   HoldLink{.holdId = holdId}.open();
                            }});
 }
 

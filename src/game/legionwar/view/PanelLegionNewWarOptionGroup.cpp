@@ -25,6 +25,8 @@ bool PanelLegionNewWarOptionGroup::postAttachedFromXml() {
 
 void PanelLegionNewWarOptionGroup::enableEvent(bool on) {
     m_events.clear();
+    // A deck that arrives once the list has left its screen opens no editor.
+    m_editEvent.clear();
     if (!on)
         return;
     m_events.listen(war(),

@@ -29,6 +29,11 @@ void BoxPrompts::clearDoubles() {
         box->clearDoubles();
 }
 
+void BoxPrompts::markDoubles(const DoubledRewards& marks) {
+    if (MsgBoxReward* box = MsgBoxReward::getInstance())
+        box->doubled = marks;
+}
+
 void BoxPrompts::ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) {
     if (MsgBoxCommon* box = MsgBoxCommon::getInstance())
         box->ask(question, onAnswer);

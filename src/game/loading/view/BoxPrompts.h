@@ -13,6 +13,7 @@ public:
 
     void announce(RewardNotice reward, const RewardShowOptions& options) override;
     void clearDoubles() override;
+    void markDoubles(const DoubledRewards& marks) override;
     void ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) override;
     void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) override;
     void alert(std::string text, const Callback<>& onClosed) override;

@@ -79,6 +79,7 @@ void MonoPolyBlock::setupUi(const MonoPolyConfig::MonoPolyBlock_Cfg* cell) {
         return;
     if (m_gridSprite)
         removeChild(std::exchange(m_gridSprite, nullptr));
+    m_isMystery = false;
     unregisterEvent(this);
     if (m_iconPicture) {
         m_iconPicture->unregisterEvent(this);
@@ -115,12 +116,9 @@ void MonoPolyBlock::setupUi(const MonoPolyConfig::MonoPolyBlock_Cfg* cell) {
         return;
     }
 
-    if (cell->cellType == MonoPolyCellType::kBlank) {
-        Sprite* mystery = gridSprite();
-        mystery->setPosition(kMysteryPosition);
-        mystery->setVisible(true);
-        playLooping(*mystery, kMysterySprite);
-    }
+    m_isMystery = cell->cellType == MonoPolyCellType::kBlank;
+    if (m_isMystery)
+        showMystery();
     registerEvent(WindowEvent::WINDOW_CLICKED, this, &MonoPolyBlock::onClicked);
     setPieceInfo(icon);
 }
@@ -134,11 +132,23 @@ void MonoPolyBlock::enable(bool on, int32_t cellType) {
         m_marker->setVisible(false);
         return;
     }
-    grid->setVisible(false);
+    // The grid also carries a blank cell's mystery mark, which is the cell's own and outlasts the choice.
+    if (m_isMystery)
+        showMystery();
+    else
+        grid->setVisible(false);
     m_marker->setVisible(on);
 }
 
+void MonoPolyBlock::showMystery() {
+    Sprite* mystery = gridSprite();
+    mystery->setPosition(kMysteryPosition);
+    mystery->setVisible(true);
+    playLooping(*mystery, kMysterySprite);
+}
+
 void MonoPolyBlock::reset() {
+    m_isMystery = false;
     if (m_gridSprite)
         m_gridSprite->setVisible(false);
     m_effectSprite->setVisible(false);

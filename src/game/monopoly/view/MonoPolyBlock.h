@@ -33,7 +33,7 @@ public:
     /// Dresses the cell for its entry of the board's cells; with none only the layout mode goes back to plain.
     void setupUi(const MonoPolyConfig::MonoPolyBlock_Cfg* cell);
     /// The selection marks: for the time tunnel (type 10) the grid shows on every cell, listed or not; for any other
-    /// type the arrow shows exactly when `on`.
+    /// type the arrow shows exactly when `on`, and a blank cell's grid goes back to its mystery mark.
     void enable(bool on, int32_t cellType);
     /// Hides the grid and the effect and clears the cell's own picture.
     void reset();
@@ -50,10 +50,14 @@ private:
     void onClicked();
     void onSpriteStop();
     Sprite* gridSprite();
+    /// A blank cell's question mark, on the grid sprite.
+    void showMystery();
     void raiseOnParent(const PanelMonoPolyMapEvent::Name& name);
 
     int32_t m_blockIndex = 0;
     int32_t m_layoutMode = kLayoutPlain;
+    /// The cell is blank, and its grid shows the mystery mark whenever no time-tunnel choice takes it.
+    bool m_isMystery = false;
     Sprite* m_gridSprite = nullptr;
     Sprite* m_effectSprite = nullptr;
     Picture* m_marker = nullptr;

@@ -307,8 +307,8 @@ void PanelMonoPoly::onRollActionStop() {
 void PanelMonoPoly::playDiceLight(bool on) {
     for (IWindow* control :
          std::initializer_list<IWindow*>{m_BtnShop, m_BtnBag, m_BtnProp, m_BtnCard, m_BtnRoll, m_PanelPropTip})
-        control->setTouchable(on);
-    m_BtnReturn->setTouchable(true);
+        control->setEnabled(on);
+    m_BtnReturn->setEnabled(true);
     if (on)
         m_rollGlow->start(kLoopUntilStopped);
     else
@@ -370,7 +370,7 @@ bool PanelMonoPoly::startPropOption(int32_t option) {
     m_BtnReturn->setVisible(isIdle);
     for (IWindow* control :
          std::initializer_list<IWindow*>{m_BtnShop, m_BtnBag, m_BtnProp, m_BtnCard, m_BtnRoll, m_PanelPropTip})
-        control->setTouchable(isIdle);
+        control->setEnabled(isIdle);
     const MonoPolyConfig::PropItem_Cfg* prop = MonoPolyConfig::getInstance()->getPropItem(option);
     const std::string name = prop ? prop->name : formatText("PropItem_#0", option);
     m_PanelPropTip->setVisible(!isIdle);

@@ -56,6 +56,17 @@ void toggle(List& list, const std::optional<ToggledItem>& item) {
     list.addSelectChildList(chosen);
 }
 
+/// Keeps chosen only what the bag still holds: a drop takes its entries out of the bag, and a second drop would send
+/// them again. What a filter hides stays chosen.
+template <class List, class Held>
+void keepHeld(List& list, const Held& held) {
+    FastListBase::IdSet chosen = list.getSelectChildList();
+    const size_t before = chosen.size();
+    std::erase_if(chosen, [&held](int64_t id) { return std::ranges::find(held, id) == held.end(); });
+    if (chosen.size() != before)
+        list.addSelectChildList(chosen);
+}
+
 } // namespace
 
 bool PanelMonoPolyBag::postAttachedFromXml() {
@@ -107,17 +118,19 @@ bool PanelMonoPolyBag::isCardTab() const {
 void PanelMonoPolyBag::updateUi() {
     const HandlerActivity& handler = activity();
     const HandlerRole& role = *HandlerRole::getInstance();
+    const CardListRules::Ids heldCards = role.getAllCommonCard(kSource);
+    const CardListRules::Ids heldHeroes = role.getAllCommonHero(kSource);
+    keepHeld(*m_cards, heldCards);
+    keepHeld(*m_heroes, heldHeroes);
     if (isCardTab()) {
-        CardListRules::Ids ids =
-            CardListRules::cardFilter(role.getAllCommonCard(kSource), m_cardChoice, false, kSource);
+        CardListRules::Ids ids = CardListRules::cardFilter(heldCards, m_cardChoice, false, kSource);
         CardListRules::cardSort(ids, m_cardChoice.order, kSource);
         m_cards->addChildList(ids, {.source = kSource});
         m_cards->setDisableList(deckCards());
         m_LblCount->setText(
             tr("PANEL_MONOPOLY_BAG_CARD_#0_#1", handler.getMonoPolyBagCardCurr(), handler.getMonoPolyBagCardMax()));
     } else {
-        CardListRules::Ids ids =
-            CardListRules::heroFilter(role.getAllCommonHero(kSource), m_heroChoice, false, kSource);
+        CardListRules::Ids ids = CardListRules::heroFilter(heldHeroes, m_heroChoice, false, kSource);
         CardListRules::heroSort(ids, m_heroChoice.order, kSource);
         m_heroes->addChildList(ids, {.source = kSource});
         FastListBase::IdSet deckHero;

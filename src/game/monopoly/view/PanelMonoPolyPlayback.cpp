@@ -5,6 +5,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MonoPolyChar.h"
@@ -370,6 +371,9 @@ void PanelMonoPoly::leaveTurn() {
     m_isDecisionOffered = false;
     resumeHeldBoxes();
     resetDice();
+    // Whether to give the board up is no question once the board has gone, as it does at the end of the game.
+    if (MsgBoxCommon* question = MsgBoxCommon::findInstance())
+        question->closeIfAskedBy(getDispatcherId());
 }
 
 void PanelMonoPoly::resumeHeldBoxes() {
