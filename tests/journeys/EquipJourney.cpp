@@ -6,9 +6,12 @@
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxEquipForgeMsg.h"
+#include "game/equip/view/MsgBoxEquipForgePrompt.h"
 #include "game/equip/view/MsgBoxEquipMount.h"
+#include "game/equip/view/MsgBoxMateriaAscend.h"
 #include "game/equip/view/ScreenEquipForge.h"
 #include "game/equip/view/ScreenEquipMateriaPack.h"
+#include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
@@ -314,6 +317,35 @@ TEST_F(EquipJourney, TheForgeSummaryNamesWhatTheForgeTakes) {
     EXPECT_EQ(row(1)->getText(), "") << "an unknown materia names nothing";
     for (int index = 2; index < 6; ++index)
         EXPECT_FALSE(row(index)->isVisible()) << index;
+}
+
+TEST_F(EquipJourney, AMissingMateriaIsAscendedFromTheGradeBelowOrSmelted) {
+    // The player holds four ores of the third grade and none of the fourth, and no spark at all.
+    constexpr int kOre3 = 13;
+    constexpr int kOre4 = 14;
+    constexpr int kSpark1 = 151;
+    MsgBoxEquipForgePrompt& prompt = *MsgBoxEquipForgePrompt::getInstance();
+    const auto openPrompt = [&](int materiaDefId) {
+        ASSERT_TRUE(prompt.setupUi(materiaDefId));
+        prompt.showModal();
+        ASSERT_TRUE(await("MsgBoxEquipForgePrompt"));
+    };
+    const auto isEnabled = [&](const char* button) { return prompt.bind<Button>(button)->isEnabled(); };
+
+    openPrompt(kOre4);
+    EXPECT_FALSE(isEnabled("m_PicBg/m_BtnFlip")) << "only the first two grades are smelted";
+    tap("MsgBoxEquipForgePrompt/m_BtnUpgrade");
+    ASSERT_TRUE(await("MsgBoxMateriaAscend/m_BtnUpgrade"));
+    EXPECT_FALSE(isShown("MsgBoxEquipForgePrompt"));
+    wait(0.2F);
+    EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre3) << "the grade below is ascended";
+    tap("MsgBoxMateriaAscend/m_BtnReturn");
+
+    openPrompt(kSpark1);
+    EXPECT_FALSE(isEnabled("m_PicBg/m_BtnUpgrade")) << "nothing below the first grade";
+    tap("MsgBoxEquipForgePrompt/m_BtnFlip");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipMateriaSmelt));
+    EXPECT_FALSE(isShown("MsgBoxEquipForgePrompt"));
 }
 
 TEST_F(EquipJourney, TheDetailWritesAnAmountPlainAndAnyOtherAttributeAsARate) {

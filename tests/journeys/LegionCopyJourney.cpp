@@ -4,6 +4,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
@@ -11,7 +12,10 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -81,7 +85,15 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     expect("MsgBoxLegionCopyDrop/m_LblTitle", "Drowned Halls");
     ASSERT_TRUE(tap("MsgBoxLegionCopyDrop/m_BtnClose"));
 
+    const size_t heardBefore = LogGuard::lines().size();
     ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    // The map's music comes in with the map, not once it has come.
+    ASSERT_TRUE(driver().awaitThat("the map's music", [heardBefore] {
+        const std::vector<std::string> lines = LogGuard::lines();
+        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(heardBefore), lines.end(),
+                           [](const std::string& line) { return line.find("sound/map/map.mp3") != std::string::npos; });
+    }));
+    EXPECT_TRUE(UiSystem::getInstance()->isScreenChanging());
     ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
     ASSERT_TRUE(driver().awaitThat(
         "the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon && isShown("point_2"); }));

@@ -32,6 +32,15 @@ protected:
     /// From the lobby's guild building to the screen it leads to.
     bool enterGuild(ScreenId expected) { return goToLobby() && tap("m_BtnLegion") && awaitScreen(expected); }
 
+    /// From the guild's screen to its dungeons' page, once the dungeons have come.
+    bool enterGuildDungeons() {
+        if (!enterGuild(ScreenId::LegionMgr) || !await("PanelLegionMemberItem[0]/m_LblName") || !tap("m_TabButton4") ||
+            !await("PanelLegionCopyItem[1]/m_BtnEnter"))
+            return false;
+        wait(1);
+        return true;
+    }
+
     bool typeInto(std::string_view path, std::string_view text) {
         if (!tap(path))
             return false;
@@ -468,6 +477,22 @@ TEST_F(LegionJourney, ADismissalClosesTheGuildsBoxesWithItsScreenAndTellsThePlay
     EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing());
 }
 
+// The guild dungeon's page stands on the guild's screen: its booty log goes with the screen.
+TEST_F(LegionJourney, ADismissalClosesTheGuildDungeonsLogWithTheGuildsScreen) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuildDungeons());
+    ASSERT_TRUE(tap("m_PanelCopyList/m_BtnRecord"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyAllocationRecord/PanelAllocationRecordItem[1]"));
+
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("MsgBoxLegionCopyAllocationRecord"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing());
+}
+
 TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTheBackKeyWasPressed) {
     world().firstAccountDuty = kNoGuild;
     ASSERT_TRUE(launch());
@@ -495,11 +520,7 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
 
 TEST_F(LegionJourney, ADismissalWhileAGuildDungeonIsOpenLeadsBackToTheLobby) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
-    ASSERT_TRUE(await("PanelLegionMemberItem[0]/m_LblName"));
-    ASSERT_TRUE(tap("m_TabButton4"));
-    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
-    wait(1);
+    ASSERT_TRUE(enterGuildDungeons());
     ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
     ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
     awaitGone("MsgBoxCombatLoading");

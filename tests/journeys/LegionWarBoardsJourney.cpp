@@ -9,6 +9,7 @@
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
@@ -43,6 +44,21 @@ TEST_F(LegionWarBoardsJourney, ALinkToTheWarOpensItsPageWithOrWithoutAStronghold
         back();
         ASSERT_TRUE(awaitScreen(ScreenId::Lobby)) << link;
     }
+}
+
+// A dismissal takes the guild's screen away, and with it the stronghold war's boxes shown over its page, which act for
+// a guild that is no longer the player's.
+TEST_F(LegionWarBoardsJourney, ADismissalTakesTheWarsBoxesAwayWithTheGuildsScreen) {
+    ASSERT_TRUE(enterWarPage(Stage::Reward));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnRank"));
+    ASSERT_TRUE(await("MsgBoxLegionRankList/m_GuildRankFastList/PanelGuildRankItem[0]"));
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("MsgBoxLegionRankList"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing());
 }
 
 TEST_F(LegionWarBoardsJourney, AStrongholdDraggedUnderTheMapsCoordinatesPassesUnderThem) {

@@ -95,6 +95,23 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), kOre3);
 }
 
+TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+    tap("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.1F);
+    // Another choice while the animation plays is for the next ascend.
+    tap("MsgBoxMateriaAscend/PanelMaterSelectItem[0]/m_BtnComon");
+    wait(2);
+    ASSERT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 1U);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().back().materiaDefId, kOre4);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre4), 1);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre1), 8);
+    EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre1);
+}
+
 TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothing) {
     openStorage();
     expect("m_RLCount", "Kinds: 29/200");

@@ -48,6 +48,23 @@ protected:
         wait(1);
     }
 
+    /// The server's word that the day's fighting is over.
+    void pushDayOver() {
+        MsgBattleSystem dayOver;
+        dayOver.code = E_BATTLE_RES::DayOver;
+        sandbox().messages().push(dayOver);
+    }
+
+    /// The day's or the war's end has taken the player to `screen`; `box`, shown for a screen that it took away, went
+    /// with it, and no other box stands there.
+    void expectGoneWithItsScreen(ScreenId screen, std::string_view box) {
+        ASSERT_TRUE(awaitScreen(screen));
+        wait(1);
+        dismissNotices();
+        EXPECT_FALSE(isShown(box));
+        EXPECT_FALSE(isShown("PanelModal"));
+    }
+
     /// From the hall, into the zone that the player stands in, whose copies of cards and heroes have come.
     void enterMap() {
         kept().camp = BATTLE_CAMP_EMPIRE;
@@ -584,23 +601,92 @@ TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
 TEST_F(WarJourney, TheDaysEndTakesTheMapsBoxesAwayWithTheMap) {
     enterMap();
     for (const auto& [button, box] : {std::pair{"m_PanelDown/m_BtnCombat", "MsgBoxWarRouteSelect/m_PlayerItem0"},
-                                      std::pair{"m_PanelDown/m_BtnBuff", "MsgBoxWarBuff/m_PanelProfile"}}) {
+                                      std::pair{"m_PanelDown/m_BtnBuff", "MsgBoxWarBuff/m_PanelProfile"},
+                                      std::pair{"m_BtnHelp", "MsgBoxHelp/m_List"}}) {
         tap(button);
         ASSERT_TRUE(await(box));
         wait(1);
-        MsgBattleSystem dayOver;
-        dayOver.code = E_BATTLE_RES::DayOver;
-        sandbox().messages().push(dayOver);
-        ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
-        wait(1);
-        dismissNotices();
-        EXPECT_FALSE(isShown(box));
-        EXPECT_FALSE(isShown("PanelModal"));
+        pushDayOver();
+        expectGoneWithItsScreen(ScreenId::WarHall, box);
         tap("m_Panel/m_BtnBattleField");
         ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
         wait(1);
     }
 }
+
+// The war's end, heard on the hall, takes the player to the lobby; the rankings shown for the hall go with it.
+TEST_F(WarJourney, TheWarsEndTakesTheHallsBoxesAwayWithTheHall) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().camp = BATTLE_CAMP_UNION;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarHall);
+    dismissNotices();
+    tap("m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxWarRank/m_RankFastList/PanelWarRankItem[0]"));
+    wait(kSecondsLeft + 2);
+    pushDayOver();
+    expectGoneWithItsScreen(ScreenId::Lobby, "MsgBoxWarRank");
+}
+
+// The day's end takes the player from the towers back to the hall; the purchase of materials goes with the towers.
+TEST_F(WarJourney, TheDaysEndTakesTheTowersPurchaseAwayWithTheTowers) {
+    enterMap();
+    tap("m_PanelDown/m_BtnTower");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarTower));
+    wait(1);
+    tap("m_PicMat/m_BtnAddMaterial");
+    ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
+    pushDayOver();
+    expectGoneWithItsScreen(ScreenId::WarHall, "MsgBoxWarBuyMaterials");
+}
+
+/// A box shown over a screen of the war that the war's end takes away, and how it is opened there.
+struct WarEndCase {
+    const char* name;
+    bool hasForce;
+    std::vector<std::string> taps;
+    std::string shown;
+};
+
+void PrintTo(const WarEndCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class WarEndJourney : public WarJourney, public testing::WithParamInterface<WarEndCase> {};
+
+// The war's end takes the player to the lobby from the force menu and from the zone choice alike; the boxes shown for
+// those screens go with them, and nothing of the war stands over the lobby.
+TEST_P(WarEndJourney, TakesTheBoxesOfTheScreenItTakesAway) {
+    constexpr int64_t kSecondsLeft = 20;
+    const WarEndCase& each = GetParam();
+    if (each.hasForce)
+        kept().camp = BATTLE_CAMP_UNION;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(each.hasForce ? ScreenId::WarHall : ScreenId::WarChooseForce);
+    dismissNotices();
+    for (const std::string& path : each.taps) {
+        ASSERT_TRUE(await(path));
+        wait(1);
+        tap(path);
+    }
+    ASSERT_TRUE(await(each.shown));
+    wait(kSecondsLeft + 2);
+    pushDayOver();
+    expectGoneWithItsScreen(ScreenId::Lobby, each.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WarEndJourney,
+    testing::Values(WarEndCase{"MenusAwards", false, {"m_ButtonReward"}, "MsgBoxWarAward"},
+                    WarEndCase{"MenusRules", false, {"m_BtnHelp"}, "MsgBoxHelp"},
+                    WarEndCase{"HallsRules", true, {"m_BtnHelp"}, "MsgBoxHelp"},
+                    WarEndCase{"MenusChoice", false, {std::string(kUnion)}, "MsgBoxWarChooseForce"},
+                    WarEndCase{"ZoneChoicesBuffs", true, {"m_Panel/m_BtnBattleField", "m_BtnBuff"}, "MsgBoxWarBuff"},
+                    WarEndCase{"ZoneChoicesQuestion",
+                               true,
+                               {"m_Panel/m_BtnBattleField", "m_PanelNorth/m_BtnBattle"},
+                               "MsgBoxWarBattleJion"}),
+    [](const testing::TestParamInfo<WarEndCase>& info) { return std::string(info.param.name); });
 
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
 // purchase refused; each time the screen stays to go on.

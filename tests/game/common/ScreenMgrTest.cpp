@@ -1,5 +1,6 @@
 #include "game/common/view/ScreenMgr.h"
 
+#include "game/common/view/PanelModal.h"
 #include "game/common/view/PanelScreen.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
@@ -136,6 +137,85 @@ TEST_F(ScreenMgrTest, APanelOfOneStartIsThereFromInitializeToTerminateOnly) {
     go({Lobby, Deck});
     EXPECT_THAT(screens.getScreen<DiaryScreen<Deck>>()->panel().diary,
                 testing::EndsWith("terminated;reset;entering ;entered;"));
+}
+
+/// A box that counts its closes.
+struct CountedBox : PanelModal {
+    void onClose() override { ++closes; }
+    int closes = 0;
+};
+
+TEST_F(ScreenMgrTest, ABoxShownForAScreenClosesOnceThatScreenHasLeftTheStackByAnyWay) {
+    struct Case {
+        const char* way;
+        std::function<void(ScreenMgr&)> leave;
+    };
+    const Case cases[] = {
+        {"popped", [](ScreenMgr& mgr) { mgr.popScreen(); }},
+        {"erased from under the top",
+         [](ScreenMgr& mgr) {
+             mgr.pushScreen(Map);
+             mgr.eraseScreen(Deck);
+         }},
+        {"popped past",
+         [](ScreenMgr& mgr) {
+             mgr.pushScreen(Map);
+             mgr.popToScreen(Lobby);
+         }},
+        {"reset away", [](ScreenMgr& mgr) { mgr.reset(Lobby); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.way);
+        go({Lobby, Deck});
+        CountedBox owned;
+        CountedBox free;
+        ASSERT_TRUE(owned.showModalFor(Deck));
+        ASSERT_TRUE(free.showModal());
+        each.leave(screens);
+        EXPECT_FALSE(owned.isShowing());
+        EXPECT_EQ(owned.closes, 1);
+        EXPECT_TRUE(free.isShowing());
+        free.closeModal();
+    }
+}
+
+TEST_F(ScreenMgrTest, ABoxGoesWithItsScreenOnlyWhileItShowsAndOnlyOnceTheScreenStandsNowhere) {
+    go({Lobby, Deck, Map, Deck});
+    CountedBox box;
+    box.showModalFor(Deck);
+    // The same screen stands lower in the stack still.
+    screens.popScreen();
+    EXPECT_TRUE(box.isShowing());
+
+    // Closed by the player, it is no longer watched: shown again for no screen, it stays.
+    box.closeModal();
+    box.showModal();
+    screens.eraseScreen(Deck);
+    EXPECT_TRUE(box.isShowing());
+    EXPECT_EQ(box.closes, 1);
+
+    // Shown for a screen already gone, it closes at once; a box shown for two goes with the first to leave.
+    box.closeWithScreen(Deck);
+    EXPECT_FALSE(box.isShowing());
+    go({Lobby, Deck, Map});
+    box.showModalFor(Deck);
+    box.showModalFor(Map);
+    screens.popScreen();
+    EXPECT_FALSE(box.isShowing());
+    EXPECT_EQ(box.closes, 3);
+}
+
+TEST_F(ScreenMgrTest, ABoxTiedToAScreenIfItStandsInTheStackStaysOverOthersAndGoesWithIt) {
+    go({Lobby, Deck});
+    CountedBox box;
+    box.showModal();
+    box.closeWithScreenIfInStack(Map);
+    EXPECT_TRUE(box.isShowing());
+    box.closeWithScreenIfInStack(Deck);
+    EXPECT_TRUE(box.isShowing());
+    screens.popScreen();
+    EXPECT_FALSE(box.isShowing());
+    EXPECT_EQ(box.closes, 1);
 }
 
 } // namespace

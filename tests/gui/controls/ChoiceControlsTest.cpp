@@ -25,6 +25,35 @@ TEST_F(ChoiceControlsTest, TouchingAnotherTabChangesThePage) {
     shot();
 }
 
+TEST_F(ChoiceControlsTest, OnlyATouchOnAnEnabledUncheckedTabAnnouncesAChange) {
+    loadShowcase();
+    auto* tabs = get<TabBar>("tabs");
+    listen(*tabs, TabBarEvent::TAB_CHANGED);
+    get("grid_page")->setVisible(true);
+    // Code selects quietly, and shows only the page of the tab that it selects.
+    EXPECT_TRUE(tabs->selectTab(-3));
+    EXPECT_EQ(tabs->getCurrentTab(), 0);
+    EXPECT_FALSE(get("grid_page")->isVisible());
+    EXPECT_TRUE(get("list_page")->isVisible());
+
+    // A disabled tab is not checked by a touch, yet code may select it; touching the checked tab changes nothing.
+    tabs->enableTab(1, false);
+    driver.tapAt(Driver::centreOf(*get("tab_grid")));
+    driver.wait(0.1f);
+    EXPECT_EQ(tabs->getCurrentTab(), 0);
+    EXPECT_TRUE(tabs->selectTab(1));
+    tabs->enableTab(1, true);
+    driver.tap("tab_grid");
+    driver.wait(0.1f);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(get("grid_page")->isVisible());
+
+    driver.tap("tab_none");
+    driver.wait(0.1f);
+    EXPECT_EQ(heard, Names{"TAB_CHNAGED"});
+    EXPECT_EQ(tabs->getCurrentTab(), 2);
+}
+
 TEST_F(ChoiceControlsTest, TabsComeAndGo) {
     loadShowcase();
     auto* tabs = get<TabBar>("tabs");

@@ -45,7 +45,12 @@ TEST_F(EditBoxTest, TypesAndDeletesAtTheEnd) {
     driver.expect("name", "Your name");
     driver.tap("name");
     EXPECT_TRUE(host.isKeyboardUp);
+    // Return types nothing: it commits the line, which the chat sends and an amount box takes.
+    int commits = 0;
+    name->registerEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT, name, [&] { ++commits; });
     driver.type("hi\n");
+    driver.runFrame();
+    EXPECT_EQ(commits, 1);
     name->addElement(ImageElementParser::createXmlElement("icon_coin", 0.5f), false);
     driver.type("<й\U0001F600");
     EXPECT_EQ(name->getText(),
@@ -149,6 +154,13 @@ TEST_F(EditBoxTest, OnlyALongTouchWithAClipboardOpensTheMenu) {
     driver.press("name");
     driver.cancel();
     driver.wait(1.1f);
+    // A finger that slid off the box, to scroll or to take it back, offers nothing, even if it comes back.
+    driver.press("name");
+    driver.moveBy(0, -200);
+    driver.moveBy(0, 200);
+    driver.wait(1.1f);
+    EXPECT_FALSE(isMenuUp());
+    driver.release();
     driver.tap("name");
     driver.wait(1.1f);
     EXPECT_FALSE(isMenuUp());

@@ -1,6 +1,7 @@
 #include "game/common/view/PanelModal.h"
 
 #include "game/common/view/Guards.h"
+#include "game/common/view/ScreenMgr.h"
 #include "gui/core/UiSystem.h"
 
 namespace qf {
@@ -12,6 +13,22 @@ bool PanelModal::showModal(uint32_t flags) {
         return false;
     onShow();
     return true;
+}
+
+bool PanelModal::showModalFor(ScreenId owner, uint32_t flags) {
+    const bool shown = showModal(flags);
+    closeWithScreen(owner);
+    return shown;
+}
+
+void PanelModal::closeWithScreen(ScreenId owner) {
+    if (isShowing())
+        holdWhileShown(ScreenMgr::getInstance()->watchLeaving(owner, {this, &PanelModal::closeModal}));
+}
+
+void PanelModal::closeWithScreenIfInStack(ScreenId owner) {
+    if (ScreenMgr::getInstance()->isInStack(owner))
+        closeWithScreen(owner);
 }
 
 void PanelModal::closeModal() {

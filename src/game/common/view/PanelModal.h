@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/ScreenId.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "gui/core/ModalFlags.h"
 #include "gui/core/Panel.h"
@@ -13,6 +14,14 @@ public:
 
     /// False if it is showing already.
     virtual bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND);
+    /// Shows it for `owner`: it closes, as its own close would, once that screen has left the stack. Showing already,
+    /// it takes `owner` beside the screen it was shown for.
+    bool showModalFor(ScreenId owner, uint32_t flags = MODAL_DIM_BACKGROUND);
+    /// For a box shown some other way, as by its own `setupUi`: until it closes, it goes with `owner`.
+    void closeWithScreen(ScreenId owner);
+    /// As `closeWithScreen`, while `owner` stands in the stack; shown over other screens, as from a chat link or after
+    /// its screen was left, it stays.
+    void closeWithScreenIfInStack(ScreenId owner);
     /// If the queue showed it, the queue goes on.
     virtual void closeModal();
     virtual bool isShowing() const;

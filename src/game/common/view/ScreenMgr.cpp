@@ -68,6 +68,7 @@ void ScreenMgr::terminate() {
     // Taken out first, so that what runs as they go finds no screen, nor one already terminated.
     auto screens = std::exchange(m_screens, {});
     m_stack.clear();
+    m_leavingWatches.clear();
     for (auto& [id, screen] : screens) {
         screen->terminate();
         screen.reset();
@@ -89,6 +90,7 @@ bool ScreenMgr::reset(ScreenId id) {
         ui().setCurrentScreen(getScreenById(id), kEnter, kExitForward);
     }
     showForeground(true);
+    settleLeaving();
     return true;
 }
 
@@ -127,6 +129,7 @@ bool ScreenMgr::popScreen() {
     m_stack.pop_back();
     goBackToTop();
     logDebug("pop screen %d", numberOf(getCurScreenId()));
+    settleLeaving();
     return true;
 }
 
@@ -134,6 +137,7 @@ bool ScreenMgr::popToScreen(ScreenId id) {
     while (m_stack.size() > 1 && m_stack.back() != id)
         m_stack.pop_back();
     goBackToTop();
+    settleLeaving();
     return !m_stack.empty() && m_stack.back() == id;
 }
 
@@ -141,7 +145,32 @@ bool ScreenMgr::eraseScreen(ScreenId id) {
     if (id == getCurScreenId())
         return popScreen();
     std::erase(m_stack, id);
+    settleLeaving();
     return true;
+}
+
+Guard ScreenMgr::watchLeaving(ScreenId id, Callback<> onLeft) {
+    if (!isInStack(id)) {
+        onLeft();
+        return {};
+    }
+    const uint32_t key = ++m_lastWatchKey;
+    m_leavingWatches.push_back({.key = key, .screen = id, .onLeft = std::move(onLeft)});
+    return Guard(
+        [this, key] { std::erase_if(m_leavingWatches, [key](const auto& watch) { return watch.key == key; }); });
+}
+
+void ScreenMgr::settleLeaving() {
+    // Taken out before any is called: what they run (a box closing, another opening) may watch or let go anew.
+    std::vector<LeavingWatch> left;
+    std::erase_if(m_leavingWatches, [&](LeavingWatch& watch) {
+        if (isInStack(watch.screen))
+            return false;
+        left.push_back(std::move(watch));
+        return true;
+    });
+    for (const LeavingWatch& watch : left)
+        watch.onLeft();
 }
 
 void ScreenMgr::showFrameRate(bool show) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/events/Callback.h"
+#include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
 #include "gui/core/DynamicAttribute.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <span>
@@ -49,6 +52,7 @@ public:
     /// Bottom first. An id may stand in it more than once.
     const std::vector<ScreenId>& getStack() const { return m_stack; }
     ScreenId getCurScreenId() const { return m_stack.empty() ? ScreenId::None : m_stack.back(); }
+    bool isInStack(ScreenId id) const { return std::ranges::find(m_stack, id) != m_stack.end(); }
 
     /// Does nothing if that screen is on top already.
     void pushScreen(ScreenId id, bool animate = true, const DynamicAttribute& arguments = NULL_DYNAMIC_ATTR);
@@ -59,6 +63,10 @@ public:
     /// Pops `id` if it is on top; otherwise forgets it wherever it stands.
     bool eraseScreen(ScreenId id);
 
+    /// Calls `onLeft` once `id` stands nowhere in the stack, whether popped, erased or reset away, and then forgets it;
+    /// so does letting go of the guard. A screen not in the stack now has left already: `onLeft` is called at once.
+    Guard watchLeaving(ScreenId id, Callback<> onLeft);
+
     /// Slides the pictures at both sides of the screen in or out.
     void showForeground(bool show);
     void showFrameRate(bool show);
@@ -68,10 +76,20 @@ private:
     ~ScreenMgr();
 
     void goBackToTop();
+    /// Calls, once, the watchers of every screen that no longer stands in the stack.
+    void settleLeaving();
+
+    struct LeavingWatch {
+        uint32_t key = 0;
+        ScreenId screen = ScreenId::None;
+        Callback<> onLeft;
+    };
 
     std::map<ScreenId, std::unique_ptr<VykScreen>> m_screens;
     std::vector<ScreenId> m_stack;
     std::unique_ptr<ForegroundWindow> m_foreground;
+    std::vector<LeavingWatch> m_leavingWatches;
+    uint32_t m_lastWatchKey = 0;
 };
 
 } // namespace qf

@@ -122,6 +122,8 @@ void MsgBoxMateriaAscend::showNeeds() {
 
 void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     m_BtnUpgrade->setEnabled(false);
+    // The list still takes choices while the animation plays; the ascend is for the materia shown at the press.
+    m_ascendingTo = m_selected.getNextQualityDefId();
     m_PanelSprite_1->setVisible(true);
     auto burst = std::make_unique<ActionCombine>(this, m_ascendAction);
     for (Picture* picture : m_pictures) {
@@ -141,7 +143,7 @@ void MsgBoxMateriaAscend::onBtnUpgradeClick() {
 }
 
 void MsgBoxMateriaAscend::onActionStop() {
-    materia().requestEquipmentMaterialUpdateReq(m_selected.getNextQualityDefId());
+    materia().requestEquipmentMaterialUpdateReq(m_ascendingTo);
     stopEffects();
     m_BtnUpgrade->setEnabled(true);
 }

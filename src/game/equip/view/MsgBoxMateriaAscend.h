@@ -55,6 +55,8 @@ private:
 
     EquipMateria m_selected;
     int m_selectedId = -1;
+    /// What the ascend under way makes.
+    int m_ascendingTo = -1;
     EquipMateriaConfig::Defs m_sameType;
     RowList<PanelMaterSelectItem> m_items;
     Slot m_target;

@@ -67,7 +67,7 @@ void MsgBoxLegionEdit::onShow() {
 
 void MsgBoxLegionEdit::onBtnEditBannerClicked() {
     MsgBoxLegionFlag::getInstance()->setupUi();
-    MsgBoxLegionFlag::getInstance()->showModal();
+    MsgBoxLegionFlag::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void MsgBoxLegionEdit::onFlagSelected(const MsgBoxLegionFlagEvent& event) {

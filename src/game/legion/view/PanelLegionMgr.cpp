@@ -36,8 +36,6 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
 
-#include <algorithm>
-
 namespace qf {
 namespace {
 
@@ -91,17 +89,9 @@ constexpr ResultText<ChiefResult> kChiefTexts[] = {
     {ChiefResult::SystemError, "LEGION_MGR_SYSTEM_ERROR"},
 };
 
-/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again. The boxes opened over
-/// it go with it: they act for a guild that is no longer the player's, and would stand over the lobby.
+/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again. The boxes shown for it
+/// go with it: they act for a guild that is no longer the player's, and would stand over the lobby.
 void leaveGuildScreen() {
-    for (PanelModal* box : std::initializer_list<PanelModal*>{
-             MsgBoxLegionFlag::getInstance(), MsgBoxLegionEdit::getInstance(), MsgBoxLegionApp::getInstance(),
-             MsgBoxLegionRecruit::getInstance(), MsgBoxLegionMemberInfo::getInstance(),
-             MsgBoxLegionTargetInfo::getInstance(), MsgBoxLegionShipList::getInstance(),
-             MsgBoxLegionWarRankWorld::getInstance(), MsgBoxLegionWarRankContribute::getInstance()}) {
-        if (box)
-            box->closeModal();
-    }
     ScreenMgr::getInstance()->eraseScreen(ScreenId::LegionMgr);
 }
 
@@ -277,7 +267,7 @@ void PanelLegionMgr::onMemberDetailInfo(const HandlerLegionEvent& event) {
     }
     if (const _ST_MEMBER_INFO* member = legion().getMemberInfo(event.targetId)) {
         MsgBoxLegionMemberInfo::getInstance()->setupUi(*member);
-        MsgBoxLegionMemberInfo::getInstance()->showModal();
+        MsgBoxLegionMemberInfo::getInstance()->showModalFor(ScreenId::LegionMgr);
     }
 }
 
@@ -327,7 +317,7 @@ void PanelLegionMgr::onLegionChanged(const HandlerLegionEvent& event) {
             queryInitInfo();
         return;
     }
-    if (!isEntered && std::ranges::find(screens.getStack(), ScreenId::LegionMgr) == screens.getStack().end())
+    if (!isEntered && !screens.isInStack(ScreenId::LegionMgr))
         return;
     // Leaving of his own accord has taken the screen away already; only a dismissal still has it to leave.
     leaveGuildScreen();

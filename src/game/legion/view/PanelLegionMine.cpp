@@ -251,17 +251,17 @@ bool PanelLegionMine::postAttachedFromXml() {
 }
 
 void PanelLegionMine::onBtnAppClicked() {
-    MsgBoxLegionApp::getInstance()->showModal();
+    MsgBoxLegionApp::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionMine::onBtnInviteClicked() {
     MsgBoxLegionRecruit::getInstance()->setupUi();
-    MsgBoxLegionRecruit::getInstance()->showModal();
+    MsgBoxLegionRecruit::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionMine::onBtnEditClicked() {
     MsgBoxLegionEdit::getInstance()->setupUi();
-    MsgBoxLegionEdit::getInstance()->showModal();
+    MsgBoxLegionEdit::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionMine::setupUi() {

@@ -357,7 +357,7 @@ void PanelLegionWar::onTransportResult(const HandlerLegionEvent& event) {
 }
 
 void PanelLegionWar::onBtnMyTeamClicked() {
-    MsgBoxLegionShipList::getInstance()->showModal();
+    MsgBoxLegionShipList::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionWar::onBtnShipClicked(const BtnLegion* ship) {
@@ -368,7 +368,7 @@ void PanelLegionWar::onBtnShipClicked(const BtnLegion* ship) {
     }
     // The own convoy's button carries no guild: it is the own transports too.
     if (ship->getGuildId() == legion().getGuildId() || ship == m_BtnShipSelf) {
-        MsgBoxLegionShipList::getInstance()->showModal();
+        MsgBoxLegionShipList::getInstance()->showModalFor(ScreenId::LegionMgr);
         return;
     }
     legion().queryTargetLegionDetail(ship->getGuildId());
@@ -379,7 +379,7 @@ void PanelLegionWar::onTargetLegionDetail(const HandlerLegionEvent& event) {
     if (event.result != 0)
         return;
     MsgBoxLegionTargetInfo::getInstance()->setupUi(legion().getTargetLegionDetail());
-    MsgBoxLegionTargetInfo::getInstance()->showModal();
+    MsgBoxLegionTargetInfo::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionWar::onBattleCardInfoUpdate() {
@@ -488,9 +488,9 @@ void PanelLegionWar::onBtnRankClicked(bool world) {
 
 void PanelLegionWar::showRanking(bool world) {
     if (world)
-        MsgBoxLegionWarRankWorld::getInstance()->showModal();
+        MsgBoxLegionWarRankWorld::getInstance()->showModalFor(ScreenId::LegionMgr);
     else
-        MsgBoxLegionWarRankContribute::getInstance()->showModal();
+        MsgBoxLegionWarRankContribute::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionWar::onSelfTeamsChanged() {

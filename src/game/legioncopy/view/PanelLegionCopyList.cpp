@@ -141,8 +141,9 @@ void PanelLegionCopyItem::onBtnEnterClicked() {
 }
 
 void PanelLegionCopyItem::onBtnBootyClicked() {
+    // The page stands on the guild's screen: its boxes go with it.
     MsgBoxLegionCopyDrop& box = *MsgBoxLegionCopyDrop::getInstance();
-    box.showModal();
+    box.showModalFor(ScreenId::LegionMgr);
     box.setupUi(m_copyId);
 }
 
@@ -220,7 +221,7 @@ void PanelLegionCopyList::onCountDown() {
 }
 
 void PanelLegionCopyList::onBtnRecordClicked() {
-    MsgBoxLegionCopyAllocationRecord::getInstance()->showModal();
+    MsgBoxLegionCopyAllocationRecord::getInstance()->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionCopyList::reset() {

@@ -174,8 +174,11 @@ bool PanelLegionCopy::isOnScreen() const {
     return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionCopy && isVisible();
 }
 
+void PanelLegionCopy::onPreEnterScreen() {
+    SoundMgr::getInstance()->playBgm("sound/map/map.mp3", true, SoundMgr::kScreenLayer);
+}
+
 void PanelLegionCopy::onPostEnterScreen() {
-    SoundMgr::getInstance()->playBgm("sound/map/map.mp3", true, 0);
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &PanelLegionCopy::onCountDown);
     ui.scheduleUpdate(kTickSeconds, this, &PanelLegionCopy::onCountDown, std::numeric_limits<int32_t>::max());

@@ -63,6 +63,8 @@ public:
     bool postAttachedFromXml() override;
     /// Gives the battle's result box its panel for the guild dungeon's fights.
     bool initialize() override;
+    /// The map's music comes in with the map.
+    void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
     void reset() override;

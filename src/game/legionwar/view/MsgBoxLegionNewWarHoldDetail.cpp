@@ -16,6 +16,7 @@
 #include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarWareHouse.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/legionwar/view/PictureNewWarBuff.h"
 #include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
 #include "game/role/model/HandlerRole.h"
@@ -71,6 +72,7 @@ bool MsgBoxLegionNewWarHoldDetail::postAttachedFromXml() {
         MsgBoxLegionNewWarHoldTeam& team = *MsgBoxLegionNewWarHoldTeam::getInstance();
         team.setupUi(m_holdId);
         team.showModal();
+        goWithGuildScreen(team);
     });
     m_LblTitle = bind<RichLabel>("m_LblTitle");
     bindButton("m_BtnClose", &MsgBoxLegionNewWarHoldDetail::closeModal);
@@ -99,6 +101,7 @@ void MsgBoxLegionNewWarHoldDetail::open(int32_t holdId, int32_t gatherId) {
     MsgBoxLegionNewWarHoldDetail& box = *getInstance();
     box.setupUi(holdId, gatherId);
     box.showModal();
+    goWithGuildScreen(box);
 }
 
 void MsgBoxLegionNewWarHoldDetail::onShow() {
@@ -216,6 +219,7 @@ void MsgBoxLegionNewWarHoldDetail::onBtnGatherClicked() {
     MsgBoxLegionNewWarGather& gather = *MsgBoxLegionNewWarGather::getInstance();
     gather.setupUi(m_holdId);
     gather.showModal();
+    goWithGuildScreen(gather);
 }
 
 void MsgBoxLegionNewWarHoldDetail::onBtnAttackClicked() {

@@ -9,6 +9,7 @@
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarTax.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
@@ -42,7 +43,11 @@ bool MsgBoxLegionNewWarWareHouse::postAttachedFromXml() {
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(HelpMode::GuildWarehouse); });
     m_LblTime = bind<RichLabel>("m_PanelApply/m_Panel1/m_LblTime");
     m_BtnGetAll = bindButton("m_PanelApply/m_Panel1/m_BtnGetAll", [] { war().requestNewWarGetWareHouseReward(); });
-    bindButton("m_PanelApply/m_Panel0/m_BtnRecord", [] { MsgBoxLegionNewWarTax::getInstance()->showModal(); });
+    bindButton("m_PanelApply/m_Panel0/m_BtnRecord", [] {
+        MsgBoxLegionNewWarTax& box = *MsgBoxLegionNewWarTax::getInstance();
+        box.showModal();
+        goWithGuildScreen(box);
+    });
     m_LblCount = bind<RichLabel>("m_PanelApply/m_Panel0/m_LblCount");
     m_rows.bind(*this, "m_PanelApply/m_LstWarHouse/m_PanelTemplateItem");
     m_PanelTip = bind<IWindow>("m_PanelApply/m_PanelTip");

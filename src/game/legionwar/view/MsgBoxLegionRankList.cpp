@@ -11,6 +11,7 @@
 #include "game/common/view/RankMedal.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxPersonInGuildRankList.h"
+#include "game/legionwar/view/NewWarViews.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
@@ -97,8 +98,11 @@ bool MsgBoxLegionRankList::postAttachedFromXml() {
     m_PersonalEmpty = bind<Picture>("m_PanelPersonalRank/m_PicEmpty");
     m_BtnGetAward = bindButton("m_SelfRankInfo/m_BtnGetAward", [this] { war().requestGetRewardReq(m_type); });
     m_rewards.bind(bind<ButtonReward>("m_SelfRankInfo/m_BntReward"));
-    m_BtnShowInGuildRank = bindButton("m_SelfRankInfo/m_BtnShowInGuildRank",
-                                      [] { MsgBoxPersonInGuildRankList::getInstance()->showModal(); });
+    m_BtnShowInGuildRank = bindButton("m_SelfRankInfo/m_BtnShowInGuildRank", [] {
+        MsgBoxPersonInGuildRankList& box = *MsgBoxPersonInGuildRankList::getInstance();
+        box.showModal();
+        goWithGuildScreen(box);
+    });
     m_LblMilitaryExploit = bind<RichLabel>("m_SelfRankInfo/m_LblMilitaryExploit");
     m_LblName = bind<RichLabel>("m_SelfRankInfo/m_LblName");
     m_PicHead = bind<PictureCard>("m_SelfRankInfo/m_PicHeadBg/m_PicHead");

@@ -1,5 +1,6 @@
 #include "game/legionwar/view/NewWarViews.h"
 
+#include "game/common/view/PanelModal.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
@@ -23,6 +24,10 @@ void connectNewWarViews(LegionNewWar& handler) {
             box->closeModal();
         ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_LEGION_GROUP);
     };
+}
+
+void goWithGuildScreen(PanelModal& box) {
+    box.closeWithScreenIfInStack(ScreenId::LegionMgr);
 }
 
 } // namespace qf

@@ -97,11 +97,15 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_EditBoxY = bind<EditBox>("m_Panel1/m_EditBoxY");
     m_PanelNotice = bind<IWindow>("m_PanelNotice");
     m_LblNotice = bind<RichLabel>("m_PanelNotice/m_LblNotice");
-    m_BtnSignUp = bindButton("m_BtnSignUp", [] { MsgBoxLegionNewWarSignUp::getInstance()->showModal(); });
-    m_BtnRank = bindButton("m_BtnRank", [] { MsgBoxLegionRankList::getInstance()->showModal(); });
+    // The page stands on the guild's screen: its boxes go with it.
+    m_BtnSignUp =
+        bindButton("m_BtnSignUp", [] { MsgBoxLegionNewWarSignUp::getInstance()->showModalFor(ScreenId::LegionMgr); });
+    m_BtnRank = bindButton("m_BtnRank", [] { MsgBoxLegionRankList::getInstance()->showModalFor(ScreenId::LegionMgr); });
     m_RankMarkCount = bind<PictureMarking>("m_BtnRank/m_RankMarkCount");
-    m_BtnWareHouse = bindButton("m_BtnWareHouse", [] { MsgBoxLegionNewWarWareHouse::getInstance()->showModal(); });
-    m_BtnReport = bindButton("m_BtnReport", [] { MsgBoxLegionNewWarReport::getInstance()->showModal(); });
+    m_BtnWareHouse = bindButton("m_BtnWareHouse",
+                                [] { MsgBoxLegionNewWarWareHouse::getInstance()->showModalFor(ScreenId::LegionMgr); });
+    m_BtnReport =
+        bindButton("m_BtnReport", [] { MsgBoxLegionNewWarReport::getInstance()->showModalFor(ScreenId::LegionMgr); });
     m_ReportMarkCount = bind<PictureMarking>("m_BtnReport/m_ReportMarkCount");
     m_BtnDetail =
         bindButton("m_BtnDetail", [] { ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::TAB_MY_GROUP); });

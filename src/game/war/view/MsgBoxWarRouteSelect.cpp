@@ -104,7 +104,10 @@ void PanelWarRouteSelectItem::onBtnPowerFightClicked() {
 
 bool MsgBoxWarRouteSelect::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxWarRouteSelect::closeModal);
-    bindButton("m_BtnHelp", [] { MsgBoxWarPowerFightPreView::getInstance()->showModal(); })->setVisible(true);
+    // The preview goes with the screen that the route box stands over.
+    bindButton("m_BtnHelp", [] {
+        MsgBoxWarPowerFightPreView::getInstance()->showModalFor(ScreenMgr::getInstance()->getCurScreenId());
+    })->setVisible(true);
     for (size_t index = 0; index < m_items.size(); ++index)
         m_items[index] = bind<PanelWarRouteSelectItem>(formatText("m_PlayerItem#0", index));
     return true;

@@ -70,7 +70,7 @@ bool PanelWarBattle::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarZone);
-        MsgBoxHelp::getInstance()->showModal();
+        MsgBoxHelp::getInstance()->showModalFor(ScreenId::WarBattle);
     });
     for (std::string_view id : {"m_PanelBattle/m_BtnBannerL", "m_PanelBattle/m_BtnBannerR", "m_PanelDown/m_BtnRank"})
         bindButton(id, &PanelWarBattle::onBtnRank);
@@ -84,7 +84,8 @@ bool PanelWarBattle::postAttachedFromXml() {
         m_roleTexts[side] = head->bind<RichLabel>("m_LblTip2");
         m_scoreTexts[side] = head->bind<RichLabel>("m_LblTip3");
     }
-    bindButton("m_PanelDown/m_BtnBuff", [] { MsgBoxWarBuff::getInstance()->showModal(); });
+    // The boxes shown for the map act for a zone that is before the player only while the map stands in the stack.
+    bindButton("m_PanelDown/m_BtnBuff", [] { MsgBoxWarBuff::getInstance()->showModalFor(ScreenId::WarBattle); });
     bindButton("m_PanelDown/m_BtnTower", [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarTower); });
     bindButton("m_PanelDown/m_BtnMat", &PanelWarBattle::onBtnMat);
     bindButton("m_PanelDown/m_BtnCombat", &PanelWarBattle::onBtnCombat);
@@ -139,7 +140,7 @@ void PanelWarBattle::onPreEnterScreen() {
     } else {
         // Back to the hall that the map stands on; only a map reached some other way brings the hall up.
         ScreenMgr& screens = *ScreenMgr::getInstance();
-        if (std::ranges::find(screens.getStack(), ScreenId::WarHall) != screens.getStack().end()) {
+        if (screens.isInStack(ScreenId::WarHall)) {
             screens.popToScreen(ScreenId::WarHall);
         } else {
             screens.popScreen();
@@ -163,17 +164,6 @@ void PanelWarBattle::onPostExitScreen() {
     m_isShown = false;
     ActionMgr::getInstance()->removeActionById(m_noticeActionId);
     m_PanelNotice->setVisible(false);
-    // Taken off the stack, as the day's end or the war's does: the boxes opened over the map act for a zone that is no
-    // longer before the player, and would stand over the screen beneath.
-    const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
-    if (std::ranges::find(stack, ScreenId::WarBattle) != stack.end())
-        return;
-    for (PanelModal* box : std::initializer_list<PanelModal*>{
-             MsgBoxWarRouteSelect::findInstance(), MsgBoxWarBuff::findInstance(), MsgBoxWarBattleResult::findInstance(),
-             MsgBoxWarPowerFightPreView::findInstance()}) {
-        if (box)
-            box->closeModal();
-    }
 }
 
 void PanelWarBattle::setupUi(int zone) {
@@ -281,9 +271,9 @@ void PanelWarBattle::onBtnRank() {
 
 void PanelWarBattle::onBtnCombat() {
     if (war().isCombating())
-        MsgBoxWarBattleResult::getInstance()->showModal();
+        MsgBoxWarBattleResult::getInstance()->showModalFor(ScreenId::WarBattle);
     else
-        MsgBoxWarRouteSelect::getInstance()->showModal();
+        MsgBoxWarRouteSelect::getInstance()->showModalFor(ScreenId::WarBattle);
 }
 
 void PanelWarBattle::onBtnAddHorn() {

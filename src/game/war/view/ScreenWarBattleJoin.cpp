@@ -46,7 +46,8 @@ constexpr std::string_view kZonePanels[kBattleZones] = {"m_PanelEast", "m_PanelW
 
 bool PanelWarBattlejion::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
-    bindButton("m_BtnBuff", [] { MsgBoxWarBuff::getInstance()->showModal(); });
+    // The war's end takes the choice away, and with it the boxes shown for it, which would stand over the lobby.
+    bindButton("m_BtnBuff", [] { MsgBoxWarBuff::getInstance()->showModalFor(ScreenId::WarBattleJoin); });
     for (int zone = 0; zone < kBattleZones; ++zone) {
         IWindow* panel = bind(kZonePanels[zone]);
         m_zones[static_cast<size_t>(zone)] = panel;
@@ -84,7 +85,7 @@ void PanelWarBattlejion::setupUi() {
 void PanelWarBattlejion::onBtnBattle(int zone) {
     MsgBoxWarBattleJion& box = *MsgBoxWarBattleJion::getInstance();
     box.setupUi(E_BATTLE_ZONE{zone});
-    box.showModal();
+    box.showModalFor(ScreenId::WarBattleJoin);
 }
 
 void PanelWarBattlejion::onBattleJoin(const HandlerWarEvent& event) {

@@ -18,16 +18,17 @@ HandlerWar& war() {
 } // namespace
 
 bool PanelWarChooseForce::postAttachedFromXml() {
+    // The war's end takes the menu away, and with it the boxes shown for it.
     bindButton("m_Panel1/m_BtnUnion/m_Button", [this] { chooseForce(BATTLE_CAMP_UNION); });
     bindButton("m_Panel1/m_BtnEmpire/m_Button", [this] { chooseForce(BATTLE_CAMP_EMPIRE); });
     bindButton("m_Panel1/m_BtnBack", [] { ScreenMgr::getInstance()->popScreen(); });
     bindButton("m_ButtonReward", [] {
         war().requestBattleRewardCfg();
-        MsgBoxWarAward::getInstance()->showModal();
+        MsgBoxWarAward::getInstance()->showModalFor(ScreenId::WarChooseForce);
     });
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarChooseForce);
-        MsgBoxHelp::getInstance()->showModal();
+        MsgBoxHelp::getInstance()->showModalFor(ScreenId::WarChooseForce);
     });
     return true;
 }

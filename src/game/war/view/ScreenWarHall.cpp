@@ -45,9 +45,10 @@ std::string rankText(std::string_view key, int32_t rank) {
 } // namespace
 
 bool PanelWarHall::postAttachedFromXml() {
+    // The war's end takes the hall away, and with it the boxes shown for it, which would stand over the lobby.
     bindButton("m_BtnHelp", [] {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::WarBaseCamp);
-        MsgBoxHelp::getInstance()->showModal();
+        MsgBoxHelp::getInstance()->showModalFor(ScreenId::WarHall);
     });
     bindButton("m_Panel1/m_BtnBack", [] {
         ScreenMgr& screens = *ScreenMgr::getInstance();
@@ -57,11 +58,12 @@ bool PanelWarHall::postAttachedFromXml() {
     m_zoneLabels = {bind<RichLabel>("m_RLEast"), bind<RichLabel>("m_RLWest"), bind<RichLabel>("m_RLNorth")};
     bindButton("m_BtnReward", [] {
         war().requestBattleRewardCfg();
-        MsgBoxWarAward::getInstance()->showModal();
+        MsgBoxWarAward::getInstance()->showModalFor(ScreenId::WarHall);
     });
-    bindButton("m_BtnRank", [] { MsgBoxWarRank::getInstance()->showModal(); });
-    bindButton("m_BtnMedal", [] { MsgBoxWarBuff::getInstance()->showModal(); });
-    m_BtnWarInfo = bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModal(); });
+    bindButton("m_BtnRank", [] { MsgBoxWarRank::getInstance()->showModalFor(ScreenId::WarHall); });
+    bindButton("m_BtnMedal", [] { MsgBoxWarBuff::getInstance()->showModalFor(ScreenId::WarHall); });
+    m_BtnWarInfo =
+        bindButton("m_BtnWarInfo", [] { MsgBoxWarBattleInfo::getInstance()->showModalFor(ScreenId::WarHall); });
     m_LblExploit = bind<RichLabel>("m_Panel/m_Panel1/m_LblExploit");
     m_LblConstruction = bind<RichLabel>("m_Panel/m_Panel2/m_LblConstruction");
     m_LblTitle = bind<RichLabel>("m_Panel1/m_PicBg1/m_LblTitle");

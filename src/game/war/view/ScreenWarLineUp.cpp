@@ -205,8 +205,9 @@ void PanelWarLineUp::onCountDown() {
     if (m_secondsLeft >= 1)
         return;
     stopCountDown();
-    ScreenMgr::getInstance()->popScreen();
-    MsgBoxWarBattleResult::getInstance()->showModal();
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    screens.popScreen();
+    MsgBoxWarBattleResult::getInstance()->showModalFor(screens.getCurScreenId());
 }
 
 void PanelWarLineUp::onDataUpdate() {

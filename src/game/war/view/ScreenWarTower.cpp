@@ -96,7 +96,8 @@ bool PanelWarTower::postAttachedFromXml() {
     bindButton("m_PicMat/m_BtnAddMaterial", [] {
         MsgBoxWarBuyMaterials& box = *MsgBoxWarBuyMaterials::getInstance();
         box.setupUi();
-        box.showModal();
+        // The day's end takes the towers away, and with them the purchase, which would stand over the hall.
+        box.showModalFor(ScreenId::WarTower);
     });
     m_LblConstruction = bind<RichLabel>("m_PanelContruction/m_LblConstruction");
     m_LblMat = bind<RichLabel>("m_PicMat/m_LblMat");

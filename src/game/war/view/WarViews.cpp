@@ -12,8 +12,6 @@
 #include "game/war/view/MsgBoxWarRouteSelect.h"
 #include "game/war/view/ScreenWarLineUp.h"
 
-#include <algorithm>
-
 namespace qf {
 namespace {
 
@@ -34,7 +32,7 @@ void connectWarViews() {
     hooks.popToScreen = [](ScreenId screen) {
         // A screen that is not on the stack would pop every other one.
         ScreenMgr& screens = *ScreenMgr::getInstance();
-        return std::ranges::find(screens.getStack(), screen) != screens.getStack().end() && screens.popToScreen(screen);
+        return screens.isInStack(screen) && screens.popToScreen(screen);
     };
     hooks.leaveLineUp = [] { ScreenMgr::getInstance()->eraseScreen(ScreenId::WarLineUp); };
     hooks.isWarDeckEdit = [] {
@@ -47,6 +45,8 @@ void connectWarViews() {
         if (!box.setupUi(&force))
             return false;
         box.showModal();
+        // It asks about the menu's choice, and goes with the menu.
+        box.closeWithScreenIfInStack(ScreenId::WarChooseForce);
         return true;
     };
     hooks.pushLineUp = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarLineUp); };
@@ -54,7 +54,9 @@ void connectWarViews() {
         if (ScreenWarLineUp* screen = ScreenMgr::getInstance()->getScreen<ScreenWarLineUp>())
             screen->panel().stopCountDown();
     };
-    hooks.showFightResults = [] { MsgBoxWarBattleResult::getInstance()->showModal(); };
+    hooks.showFightResults = [] {
+        MsgBoxWarBattleResult::getInstance()->showModalFor(ScreenMgr::getInstance()->getCurScreenId());
+    };
     hooks.editLineUp = [](E_BATTLE_LINE line) { MsgBoxWarRouteSelect::getInstance()->editCard(line, false); };
     PanelCommonDeckEditor::hooks.getExtraFight = [] {
         const MsgBoxWarRouteSelect* box = MsgBoxWarRouteSelect::findInstance();
