@@ -240,6 +240,28 @@ TEST_F(EquipJourney, NoSecondForgeStartsWhileTheFirstIsShown) {
     EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), 1);
 }
 
+TEST_F(EquipJourney, AForgeResetWhileItsRingsTurnShowsNoPromptLater) {
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
+    tap("PanelEquipForgeItem[1]/m_BtnForge");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    tap("m_BtnAutoMat");
+    wait(0.5F);
+    dismissNotices();
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    ASSERT_TRUE(await("m_Panel2/m_PicForgeAniCW"));
+
+    // Another choice from the forge list resets the animation, whose rings' turn is then cut short, not ended.
+    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    wait(4);
+    EXPECT_FALSE(isShown("MsgBoxEquipPrompt"));
+    EXPECT_FALSE(isShown("m_Panel2/m_PicForgeAniCW"));
+    EXPECT_FALSE(isShown("m_Panel2/m_SpriteForgeLoop"));
+}
+
 TEST_F(EquipJourney, AnAdvancedForgeWaitsForAnItemToGiveUp) {
     ASSERT_TRUE(open(ScreenId::EquipForge));
     PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
