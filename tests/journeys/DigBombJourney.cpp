@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
@@ -263,6 +264,24 @@ TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
     EXPECT_TRUE(server().received<MsgBombRoomExitReq>().empty());
     tap(kFreeTier);
     EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
+}
+
+// A second stay's waiting box seats nobody until its own room answers: not the players of the stay before.
+TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
+    enterRoom();
+    ASSERT_FALSE(digs().m_msgRoomInfo.members.empty());
+    back();
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    dismissNotices();
+    // This time the server takes its time over the entry.
+    server().once([](Session&, const MsgBombRoomEnterReq&) {});
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+    wait(1);
+    for (int seat = 0; seat < 3; ++seat)
+        EXPECT_TRUE(isShown(formatText("MsgBoxDigBombWaiting/m_Panel/m_Picture_#0/m_RichLabel", seat)))
+            << "seat " << seat << " is free";
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
