@@ -153,6 +153,49 @@ TEST_F(DigBombJourney, ATrapOnTheSecondLayerEndsTheStayAndFilesAReport) {
     EXPECT_EQ(layers[1].score, 0) << "the trap earned nothing";
 }
 
+TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerEndsTheStay) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    tap("m_Panel/m_BtnSearch");
+    // The first trap of the layer, box 4, is marked at once and no effect plays on it.
+    ASSERT_TRUE(await("m_Panel/m_BtnComon4/m_PicIcon/m_PicTrap"));
+    EXPECT_FALSE(isShown("m_Panel/m_BtnComon5/m_PicIcon/m_PicTrap"));
+    EXPECT_FALSE(isShown("m_Panel/m_BtnComon4/m_PicIcon/m_Sprite0"));
+    EXPECT_TRUE(expect("m_Panel/m_RLTrapSeeCount", "0"));
+
+    // No box picked: the server opens one for the player, whose effect and score come with the next layer.
+    const int32_t scoreBefore = digs().m_nMyScore;
+    ASSERT_TRUE(driver().awaitThat("the second layer", [&] { return digs().m_msgRoomInfo.layer == 2; }, 30));
+    // The score follows the hosted box's open effect.
+    wait(2);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
+    EXPECT_EQ(digs().m_nMyScore, scoreBefore + rooms().scoreABox);
+    ASSERT_TRUE(await("m_ButtonHosting"));
+    EXPECT_TRUE(isShown("m_ButtonCover"));
+    EXPECT_FALSE(isShown("m_Panel/m_BtnComon4/m_PicIcon/m_PicTrap")) << "a new layer's boxes start unmarked";
+    tap("m_ButtonHosting");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_ButtonHosting"));
+    EXPECT_FALSE(isShown("m_ButtonCover"));
+
+    for (int32_t layer = 2; layer <= rooms().layerCount; ++layer) {
+        ASSERT_TRUE(driver().awaitThat(
+            "the opening", [&] { return digs().m_msgRoomInfo.state == HandlerDigBomb::Opening; }, 30));
+        wait(1);
+        dismissNotices();
+        tap(kSafeBox);
+        ASSERT_TRUE(await("m_PanelLoading"));
+        dismissNotices();
+        if (layer < rooms().layerCount)
+            toNextPhase();
+    }
+    // The last layer's end closes the room with its notice.
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You cleared every layer!")));
+    EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::ExitCode::Finished);
+}
+
 TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst) {
     enterRoom();
     server().refuseOnce<MsgBombBidReq, MsgBombBidRes>(E_BOMB_RES::NotEnoughCashToBid);
