@@ -345,6 +345,21 @@ TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
     EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
 }
 
+// The ranking opens on the line above the player's own.
+TEST_F(DigBombJourney, TheRankingOpensOnTheLineAboveThePlayersOwn) {
+    // Eight rivals score more: the player ranks ninth.
+    rooms().score = 1300;
+    enterLobby();
+    tap("m_ButtonReward");
+    ASSERT_TRUE(await("MsgBoxDigBombRankList/m_Panel2/m_ListRank/PanelDigBombRankSelfItem[12]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxDigBombRankList/m_Panel2/m_PanelRankSelf/m_LblRankSelf", "9"));
+    const IWindow* list = driver().find("MsgBoxDigBombRankList/m_Panel2/m_ListRank");
+    const IWindow* row = driver().find("MsgBoxDigBombRankList/m_Panel2/m_ListRank/PanelDigBombRankSelfItem[0]");
+    ASSERT_TRUE(list && row);
+    EXPECT_FLOAT_EQ(list->getScrollPosition().y, 7 * row->getHeight());
+}
+
 // The lobby stays open across the end of play: its enter buttons follow the clock, not the next answer.
 TEST_F(DigBombJourney, TheLobbyClosesItsRoomsWhenPlayEndsWhileItIsShown) {
     constexpr int64_t kPlayLeft = 3;
