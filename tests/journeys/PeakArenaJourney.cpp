@@ -68,6 +68,14 @@ protected:
         }
     }
 
+    /// In the open attack editor, through the three groups as they are to the challenge.
+    void fightWithTheGroupsShown() {
+        press("m_BtnNext");
+        press("m_BtnNext");
+        press("m_BtnFight");
+        answerBox("", "m_BtnYes");
+    }
+
     void awaitEditorLeft() {
         driver().awaitThat("the editor to be left", [] {
             return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::CommonThreeDeckEditor;
@@ -136,10 +144,7 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
     wait(0.5f);
     shot("attack groups");
-    press("m_BtnNext");
-    press("m_BtnNext");
-    press("m_BtnFight");
-    answerBox("", "m_BtnYes");
+    fightWithTheGroupsShown();
     playRounds(kPeakArenaRounds);
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
     const auto& challenges = sandbox().messages().received<MsgPeakArenaSetFightCardReq>();
@@ -372,10 +377,7 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     tap("SuperPvpPlayerItem[1]/m_BtnFight");
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
     wait(0.5f);
-    press("m_BtnNext");
-    press("m_BtnNext");
-    press("m_BtnFight");
-    answerBox("", "m_BtnYes");
+    fightWithTheGroupsShown();
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
     // The refusal asks for the decks again, whose report refreshes the arena behind its spinner.
     wait(1);
@@ -395,6 +397,39 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     ASSERT_TRUE(await("PanelSuperPvpRankItem[3]"));
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+}
+
+TEST_F(PeakArenaJourney, TheChallengeGoesToTheRivalWhoseFightWasTappedWhenNewRivalsComeMeanwhile) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    const HandlerSuperPvp::SuperPvpInfo& info = superPvp().getSuperPvpInfo();
+    ASSERT_GE(info.challengeUsers.size(), 2U);
+    const int64_t tapped = info.challengeUsers[0].playerId;
+    tap("SuperPvpPlayerItem[0]/m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+
+    // New rivals come while the decks are chosen, so the tapped row now shows another one.
+    MsgPeakArenaChallengUserInfo rivals;
+    rivals.playerId = info.value;
+    rivals.rank = info.rank;
+    rivals.storedAward = info.unclaimedScore;
+    for (auto rival = info.challengeUsers.rbegin(); rival != info.challengeUsers.rend(); ++rival)
+        rivals.opponents.push_back(*rival);
+    server().push(rivals);
+    driver().awaitThat("the new rivals",
+                       [this, tapped] { return superPvp().getSuperPvpInfo().challengeUsers[0].playerId != tapped; });
+
+    sandbox().messages().refuseOnce<MsgPeakArenaSetFightCardReq, MsgPeakArenaSetFightCardRes>(
+        E_PeakArenaMsgRes::NoChallenger);
+    fightWithTheGroupsShown();
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    wait(1);
+    dismissNotice("That rival is no longer offered. Refresh for new rivals.");
+    const auto& challenges = sandbox().messages().received<MsgPeakArenaSetFightCardReq>();
+    ASSERT_EQ(challenges.size(), 1U);
+    EXPECT_EQ(challenges[0].targetId, tapped);
 }
 
 TEST_F(PeakArenaJourney, TheRankListComesBackThroughTheReconnectAfterItsAnswerIsLost) {

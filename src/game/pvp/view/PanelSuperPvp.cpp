@@ -96,17 +96,17 @@ void SuperPvpPlayerItem::onBtnFightClicked() {
         return;
     }
     const Groups& attack = superPvp().getFightGroupCard();
-    PanelSuperPvp::openDeckEditor(attack.empty() ? superPvp().getDefendGroupCard() : attack, false,
-                                  {this, &SuperPvpPlayerItem::onDeckEditResult});
+    // New rivals refill the cells in place while the decks are chosen: the answer goes to the rival of the tap.
+    PanelSuperPvp::openDeckEditor(
+        attack.empty() ? superPvp().getDefendGroupCard() : attack, false,
+        {rowAnswerReceiver(*this), [rival = m_playerId](const EditorEvent& event) { onDeckEditResult(event, rival); }});
 }
 
-void SuperPvpPlayerItem::onDeckEditResult(const EditorEvent& event) {
-    if (event.button == EditorEvent::Saved) {
-        m_groups = groupsOf(event);
-        superPvp().requestSaveFightCardAndAttack(m_groups, m_playerId);
-    } else if (event.button == EditorEvent::EnemyView) {
-        superPvp().requestPlayerInfo(m_playerId);
-    }
+void SuperPvpPlayerItem::onDeckEditResult(const EditorEvent& event, int64_t rival) {
+    if (event.button == EditorEvent::Saved)
+        superPvp().requestSaveFightCardAndAttack(groupsOf(event), rival);
+    else if (event.button == EditorEvent::EnemyView)
+        superPvp().requestPlayerInfo(rival);
 }
 
 // The page

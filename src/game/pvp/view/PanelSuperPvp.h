@@ -27,7 +27,7 @@ public:
 private:
     void onBtnCardHeadClicked();
     void onBtnFightClicked();
-    void onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event);
+    static void onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event, int64_t rival);
 
     RichLabel* m_LblPlayerName = nullptr;
     ButtonCardHead* m_BtnCardHead = nullptr;
@@ -36,7 +36,6 @@ private:
 
     int64_t m_playerId = 0;
     int32_t m_rank = 0;
-    HandlerSuperPvp::GroupMap m_groups;
 };
 
 /// The peak arena's page: the player's rank, its hourly score and the score gathered against its cap, the challenges
