@@ -233,6 +233,23 @@ TEST_F(GodRuinsJourney, ARefusedSearchEndsItsAnimationAndGivesTheWayBack) {
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 
+// The back key is held while the search plays, as the return button is, and leaves at once when it has ended.
+TEST_F(GodRuinsJourney, TheBackKeyWaitsForTheSearchToEnd) {
+    enter();
+    server().refuseOnce<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes>(PlainResult{2});
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("m_PicSesch"));
+    back();
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMain);
+    dismissNotice("No ruins were found. Try again later.");
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1)) << "the search went on";
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
+}
+
 TEST_F(GodRuinsJourney, RuinsLostBehindTheSpinnerComeAgainThroughTheReconnect) {
     ASSERT_TRUE(launch());
     tap("m_BtnPortals");

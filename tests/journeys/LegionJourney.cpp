@@ -1,5 +1,7 @@
 #include "game/cards/model/CardConfig.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -272,6 +274,62 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     dismissNotice("gone out");
     EXPECT_EQ(server().received<MsgPublishGuildOfferReq>().back().text, "Join the Embers!");
     EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));
+}
+
+// A purchase that is never answered ends in a restart. The server never carried it out, so the banner is for sale
+// again, and is bought.
+TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheRestart) {
+    ASSERT_TRUE(launch());
+    const auto openBanners = [this] {
+        ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+        ASSERT_TRUE(await("m_BtnEdit"));
+        tap("m_BtnEdit");
+        ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnEditBanner"));
+        tap("MsgBoxLegionEdit/m_BtnEditBanner");
+        ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
+    };
+    openBanners();
+    server().once([](Session&, const MsgBuyGuildFlagsReq&) {});
+    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
+    ASSERT_TRUE(confirmYes());
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgBuyGuildFlagsReq::ID)->timeLimitSeconds);
+    wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
+    ASSERT_TRUE(awaitGame());
+    dismissBoxes();
+
+    openBanners();
+    EXPECT_TRUE(driver().find("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy")->isEnabled());
+    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
+    ASSERT_TRUE(confirmYes());
+    EXPECT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnSelect"));
+    EXPECT_EQ(server().received<MsgBuyGuildFlagsReq>().size(), 2U);
+}
+
+// The back key closes the banner box while its purchase is on its way; the banner that the answer brought is the
+// guild's when the box opens again.
+TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpensAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnEdit"));
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnEditBanner"));
+    tap("MsgBoxLegionEdit/m_BtnEditBanner");
+    ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
+    server().once([](Session&, const MsgBuyGuildFlagsReq&) {});
+    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
+    ASSERT_TRUE(confirmYes());
+    wait(1);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionFlag"));
+    MsgBuyGuildFlagsResult bought;
+    bought.flagId = 5;
+    server().push(bought);
+    wait(0.5f);
+    ASSERT_TRUE(legion().hasLegionFlag(5));
+
+    tap("MsgBoxLegionEdit/m_BtnEditBanner");
+    ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnSelect"));
+    EXPECT_FALSE(isShown("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
 }
 
 // The applications come again while the chief is asked, a stronger applicant first: the refusal goes to the one tapped.

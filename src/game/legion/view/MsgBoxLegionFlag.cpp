@@ -62,6 +62,9 @@ void PanelLegionFlagItem::setFreeOrHas(bool owned) {
 }
 
 void PanelLegionFlagItem::setupUi() {
+    // A purchase answered while the box was closed, or never answered, was not heard here: the guild's banners tell
+    // what it came to, and the buy button is free again.
+    setFreeOrHas(legion().hasLegionFlag(m_bannerId));
     m_LblCost->setTextColorStyle(HandlerRole::getInstance()->getCash() < m_price ? "cs_RedColor" : "cs_White");
     setSelected(m_bannerId == legion().core().bannerId);
 }

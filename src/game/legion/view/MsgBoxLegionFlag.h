@@ -29,7 +29,7 @@ public:
 
     bool postAttachedFromXml() override;
     void initializeUi(const ConfigLegionFlag::_LEGION_FLAG_DEF& flag);
-    /// The price's colour against the balance, and whether it is the guild's banner.
+    /// Whether the guild owns it now, the price's colour against the balance, and whether it is the guild's banner.
     void setupUi();
     void setSelected(bool selected);
     /// Once owned, a banner stays owned.
