@@ -6,6 +6,8 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
+#include "game/shop/view/MsgBoxMateriaShop.h"
+#include "game/shop/view/MsgBoxPeachHouseShop.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/style/ColorStyle.h"
@@ -226,6 +228,62 @@ TEST_F(StoreJourney, AShopCellOpensTheViewOfEveryCardAndHeroItShows) {
     }
 }
 
+// The sandbox's second materia stock holds three goods, where its first holds four.
+TEST_F(StoreJourney, TheMateriaShopsRefreshBringsNewGoodsAndAnEmptyShopOffersNone) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::MateriaShop));
+    ASSERT_TRUE(await("MsgBoxMateriaShop/PanelMateriaItem[3]"));
+    tap("MsgBoxMateriaShop/m_BtnRefresh");
+    // The price, then the payment.
+    for (wait(0.5f); isShown("MsgBoxCommon/m_BtnYes"); wait(0.5f))
+        tap("MsgBoxCommon/m_BtnYes");
+    const auto bought = sandbox().messages().received<MsgNormalBuyReq>();
+    ASSERT_FALSE(bought.empty());
+    EXPECT_EQ(bought.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::MateriaShopRefresh));
+    EXPECT_TRUE(isShown("MsgBoxMateriaShop/PanelMateriaItem[2]"));
+    EXPECT_FALSE(isShown("MsgBoxMateriaShop/PanelMateriaItem[3]"));
+    // Three hours from the refresh, as the server's clock runs on.
+    EXPECT_THAT(driver().find("MsgBoxMateriaShop/m_LblLimitTime")->getShownText(),
+                testing::AnyOf("03:00:00", testing::StartsWith("02:59:")));
+    EXPECT_FALSE(isShown("MsgBoxMateriaShop/m_EmptyList"));
+
+    MsgMaterialShopUpdate empty;
+    empty.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() - 5);
+    server().push(empty);
+    wait(1.5f);
+    EXPECT_FALSE(isShown("MsgBoxMateriaShop/PanelMateriaItem[0]"));
+    EXPECT_TRUE(isShown("MsgBoxMateriaShop/m_EmptyList"));
+    EXPECT_FALSE(driver().find("MsgBoxMateriaShop/m_BtnRefresh")->isEnabled());
+    expect("MsgBoxMateriaShop/m_LblLimitTime", "00:00");
+}
+
+// Until its first list comes, a shop of the next player shows nothing of the last one's.
+TEST_F(StoreJourney, TheRefreshingShopsShowNothingOfTheLastPlayerBeforeTheirFirstList) {
+    ASSERT_TRUE(launch());
+    for (const E_FUNCTION_ID shop : {E_FUNCTION_ID::MateriaShop, E_FUNCTION_ID::PeachHouseShop}) {
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(shop));
+        wait(1);
+        back();
+    }
+    ASSERT_TRUE(restartAsAnotherAccount());
+    sandbox().messages().once([](Session&, const MsgQueryMaterialShopReq&) {});
+    sandbox().messages().once([](Session&, const MsgPHTradeInfo&) {});
+    // The new player has not come so far as to open them; they are shown as they would be.
+    for (const auto& [shown, box, cell, countdown] :
+         {std::tuple<PanelModal*, const char*, const char*, const char*>{
+              MsgBoxMateriaShop::getInstance(), "MsgBoxMateriaShop", "PanelMateriaItem", "m_LblLimitTime"},
+          {MsgBoxPeachHouseShop::getInstance(), "MsgBoxPeachHouseShop", "PanelPeachHouseItem", "m_LblNextTime"}}) {
+        shown->showModal();
+        ASSERT_TRUE(await(box));
+        wait(1.5f);
+        const std::string path = std::string(box) + "/";
+        EXPECT_FALSE(isShown(path + cell)) << box;
+        EXPECT_FALSE(isShown(path + "m_EmptyList")) << box << ": nothing is known yet";
+        EXPECT_EQ(driver().find(path + countdown)->getShownText(), "") << box;
+        back();
+    }
+}
+
 TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefused) {
     playerOf(sandbox()).balances[money_type::PeachHouseCoin] = 40;
     ASSERT_TRUE(launch());
@@ -256,6 +314,30 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
     wait(1);
     expect("MsgBoxPeachHouseShop/PanelPeachHouseItem[0]", "Sold out");
     EXPECT_EQ(role.getBalance(money_type::PeachHouseCoin), 10);
+}
+
+// Where the server's new list still carries a time that has passed, the gift shop asks again only once an opening.
+TEST_F(StoreJourney, TheGiftShopAsksForNewGoodsOnceAnOpeningWhenItsTimeRunsOut) {
+    ASSERT_TRUE(launch());
+    server().replace([](Session& session, const MsgPHTradeInfo&) {
+        MsgPHTradeInfoR stale;
+        stale.nextRefreshTime = HandlerHeartbeat::getInstance()->getServerTime() + 2;
+        session.send(stale);
+    });
+    const auto asked = [this] { return sandbox().messages().received<MsgPHTradeInfo>().size(); };
+    const size_t before = asked();
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::PeachHouseShop));
+    ASSERT_TRUE(await("MsgBoxPeachHouseShop/m_EmptyList"));
+    wait(5);
+    EXPECT_EQ(asked(), before + 2) << "on opening, and once the time ran out";
+    EXPECT_TRUE(expect("MsgBoxPeachHouseShop/m_LblNextTime", "00:00"));
+    tap("MsgBoxPeachHouseShop/m_BtnClose");
+    wait(0.5f);
+
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::PeachHouseShop));
+    ASSERT_TRUE(await("MsgBoxPeachHouseShop"));
+    wait(5);
+    EXPECT_EQ(asked(), before + 4);
 }
 
 TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {

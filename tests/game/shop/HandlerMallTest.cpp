@@ -7,6 +7,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Offers.h"
+#include "protocol/messages/Pieces.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -258,4 +259,84 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
 }
 
 } // namespace
+// The tables give the pieces that exist; what the server reports of the player's pieces is kept apart, and mirrored in
+// the tables' counts.
+TEST_F(HandlerMallTest, PieceTablesMirrorTheCountsWhileTheReportedPiecesKeepWhatIsKnown) {
+    MemoryFiles files{
+        {"configs/CardPieces.xml",
+         "<r><Head/><CardPiece><CardId>500</CardId><PlunderOdds>3</PlunderOdds><ExchangeNum>30</ExchangeNum></"
+         "CardPiece>"
+         "<Other><CardId>501</CardId><PlunderOdds>0</PlunderOdds><ExchangeNum>20</ExchangeNum></Other>"
+         "<CardPiece><CardId>500</CardId><PlunderOdds>9</PlunderOdds><ExchangeNum>99</ExchangeNum></CardPiece></r>"},
+        {"configs/HeroPieces.xml", "<r><CardPiece><CardId>601</CardId><ExchangeNum>50</ExchangeNum></CardPiece></r>"},
+        {"configs/ArtifactPieces.xml", "<r><Piece><PieceId>20201</PieceId><ExchangeNum>20</ExchangeNum></Piece></r>"}};
+    mall.terminate();
+    mall.initialize();
+    const auto* lich = mall.getCardPieceByDefId(500);
+    ASSERT_NE(lich, nullptr);
+    EXPECT_EQ(std::tuple(lich->exchangeNum, lich->plunderOdds), std::tuple(30, 3)) << "the first row of an id holds";
+    EXPECT_NE(mall.getCardPieceByDefId(501), nullptr) << "every element after the first row counts";
+    EXPECT_EQ(mall.getCardPieceByDefId(601), nullptr);
+    EXPECT_EQ(mall.getCardPieceByDefId(500, GameDefine::DECK_USAGE{7}), nullptr) << "an unknown usage finds nothing";
+    ASSERT_NE(mall.getCardPieceByDefId(20201, GameDefine::DECK_USAGE::Artifact), nullptr);
+    EXPECT_EQ(mall.getHeroPieceByDefId(601)->exchangeNum, 50);
+
+    std::vector<std::string> heard;
+    EventProbe probe;
+    for (const auto& name : {HandlerMallEvent::CARD_PIECE_INIT, HandlerMallEvent::HERO_PIECE_UPDATE,
+                             HandlerMallEvent::CARD_PIECE_UPDATE_EXCHANGABLE})
+        mall.registerEvent(name, &probe,
+                           [&heard](const HandlerMallEvent& event) { heard.emplace_back(event.getName()); });
+
+    MsgOnQueryCardPieces list;
+    list.pieces = {{500, 10, 30}, {777, 5, 5}};
+    deliverMessage(list);
+    EXPECT_THAT(heard, testing::ElementsAre("CARD_PIECE_INIT", "CARD_PIECE_UPDATE_EXCHANGABLE"));
+    list.pieces = {{500, 40, 30}};
+    deliverMessage(list);
+    EXPECT_EQ(mall.getCardPieces().at(500).count, 10) << "a second list keeps what is known";
+    EXPECT_EQ(mall.getCardPieceByDefId(500)->count, 40) << "but the table follows it";
+    EXPECT_TRUE(mall.getCardPieces().contains(777)) << "a piece that the table lacks is kept all the same";
+    EXPECT_EQ(mall.getExchangeCount(PieceStock::ExchangeKind::Cards), 1);
+
+    MsgChangeCardPieces change;
+    change.defId = 777;
+    deliverMessage(change);
+    change.defId = 888;
+    change.needed = 5;
+    deliverMessage(change);
+    EXPECT_FALSE(mall.getCardPieces().contains(777)) << "none left";
+    EXPECT_EQ(mall.getCardPieces().at(888).count, 0) << "a new piece is kept even at none";
+
+    heard.clear();
+    change.kind = PieceStockKind::Hero;
+    change.defId = 601;
+    change.owned = 50;
+    change.needed = 50;
+    deliverMessage(change);
+    EXPECT_THAT(heard, testing::ElementsAre("HERO_PIECE_UPDATE", "CARD_PIECE_UPDATE_EXCHANGABLE"));
+    EXPECT_EQ(mall.getHeroPieceByDefId(601)->count, 50);
+    EXPECT_EQ(mall.getExchangeCount(PieceStock::ExchangeKind::Heroes), 1) << "a hero that the player lacks";
+    EXPECT_EQ(mall.getExchangeCount(), 1) << "of the cards, none is complete now";
+
+    mall.reset();
+    EXPECT_TRUE(mall.getCardPieces().empty() && mall.getHeroPieces().empty());
+    EXPECT_EQ(mall.getCardPieceByDefId(500)->count + mall.getHeroPieceByDefId(601)->count, 0);
+}
+
+TEST_F(HandlerMallTest, APieceTableThatFailsStopsTheReadingOfTheTablesAfterIt) {
+    MemoryFiles files{
+        {"configs/CardPieces.xml",
+         "<r><CardPiece><CardId>500</CardId><PlunderOdds>3</PlunderOdds><ExchangeNum>30</ExchangeNum></CardPiece>"
+         "<CardPiece><CardId>501</CardId><ExchangeNum>30</ExchangeNum></CardPiece></r>"},
+        {"configs/HeroPieces.xml", "<r><CardPiece><CardId>601</CardId><ExchangeNum>50</ExchangeNum></CardPiece></r>"},
+        {"configs/ArtifactPieces.xml", "<r><Piece><PieceId>20201</PieceId><ExchangeNum>20</ExchangeNum></Piece></r>"}};
+    mall.terminate();
+    mall.initialize();
+    EXPECT_NE(mall.getCardPieceByDefId(500), nullptr) << "what was read stays";
+    EXPECT_EQ(mall.getCardPieceByDefId(501), nullptr) << "a row without its plunder odds";
+    EXPECT_EQ(mall.getHeroPieceByDefId(601), nullptr);
+    EXPECT_EQ(mall.getCardPieceByDefId(20201, GameDefine::DECK_USAGE::Artifact), nullptr);
+}
+
 } // namespace qf

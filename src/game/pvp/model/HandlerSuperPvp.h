@@ -118,6 +118,7 @@ public:
     const std::vector<TS_SUPER_PVP_BATTLE_LOG_tag>& getSuperPvpCombatLog() const { return m_combatLog; }
     const SUPER_PVP_COMBAT_RESULT_tag& getSuperPvpCombatResult() const { return m_combatResult; }
     const std::vector<SECRET_SHOP_SLOT_EX_tag>& getSuperPvpStore() const { return m_store.cells; }
+    bool isSuperPvpStoreLoaded() const { return m_store.isLoaded; }
     int32_t getSuperPvpStoreRefreshTime() const { return static_cast<int32_t>(m_store.refreshTime); }
     /// Null outside the list.
     const PlayerCombatDataEx4* getGroupPlayerInfo(int index) const;

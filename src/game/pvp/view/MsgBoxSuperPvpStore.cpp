@@ -50,7 +50,7 @@ void MsgBoxSuperPvpStore::onShow() {
 
 void MsgBoxSuperPvpStore::onSuperPvpStoreUpdate() {
     const std::vector<SECRET_SHOP_SLOT_EX_tag>& goods = superPvp().getSuperPvpStore();
-    RefreshShop shown;
+    RefreshShop shown{.isLoaded = superPvp().isSuperPvpStoreLoaded()};
     shown.cells.assign(goods.begin(), goods.begin() + static_cast<std::ptrdiff_t>(std::min(goods.size(), kCells)));
     showCells(shown);
     resetTimeLabel();

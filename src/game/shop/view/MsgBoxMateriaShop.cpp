@@ -28,6 +28,7 @@ void MsgBoxMateriaShop::onShow() {
     FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::MateriaShop);
     whileShown().listen(mall(), HandlerMallEvent::MATERIA_SHOP_REFRESH, &MsgBoxMateriaShop::refresh);
     tickWhileShown({this, &MsgBoxMateriaShop::onUpdateTimeCount});
+    refresh();
     HandlerMall::requestMateriaShopInfo();
 }
 
@@ -41,6 +42,8 @@ void MsgBoxMateriaShop::onUpdateTimeCount() {
     const RefreshShop& shop = mall().getMateriaShop();
     if (shop.isLoaded)
         showCountdown(shop.secondsToRefresh(HandlerHeartbeat::getInstance()->getServerTime()));
+    else
+        clearCountdown();
 }
 
 void MsgBoxMateriaShop::onBtnRefresh() {

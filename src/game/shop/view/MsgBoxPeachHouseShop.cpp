@@ -22,6 +22,10 @@ void MsgBoxPeachHouseShop::onShow() {
     whileShown().listen(mall(), HandlerMallEvent::PEACH_HOUSE_ITEMS_LOADED, &MsgBoxPeachHouseShop::refresh);
     m_isReRequestAllowed = true;
     m_isCounting = false;
+    // What is known already; before the first list, nothing.
+    showCells(mall().getPeachHouse());
+    if (!mall().getPeachHouse().isLoaded)
+        clearCountdown();
     HandlerMall::requestPeachHouseShopInfo();
 }
 

@@ -24,7 +24,7 @@ void RefreshShopBox::showCells(const RefreshShop& shop) {
     for (size_t index = 0; index < m_cells.size(); ++index)
         m_cells[index].setItemIndex(static_cast<int>(index));
     if (m_EmptyList)
-        m_EmptyList->setVisible(shop.cells.empty());
+        m_EmptyList->setVisible(shop.isLoaded && shop.cells.empty());
     if (m_BtnRefresh && m_refreshNeedsGoods)
         m_BtnRefresh->setEnabled(!shop.cells.empty());
 }

@@ -31,7 +31,9 @@ protected:
     void bindParts(const Parts& parts);
     virtual void onBtnRefresh() {}
 
-    /// One cell a goods of the shop, in order; the cells that are there already are refilled in place.
+    /// One cell a goods of the shop, in order; the cells that are there already are refilled in place. Before the
+    /// shop's first list there are none, and no mark of an empty shop: what the cells held then was another player's,
+    /// before a restart.
     void showCells(const RefreshShop& shop);
     void showCountdown(int64_t seconds);
     void clearCountdown();
