@@ -53,6 +53,19 @@ protected:
 
     bool confirmYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
 
+    /// From the lobby to the chief's banner box, through the guild's edit box.
+    bool openBanners() {
+        return enterGuild(ScreenId::LegionMgr) && await("m_BtnEdit") && tap("m_BtnEdit") &&
+               await("MsgBoxLegionEdit/m_BtnEditBanner") && tap("MsgBoxLegionEdit/m_BtnEditBanner") &&
+               await(kFifthBanner + "/m_BtnBuy");
+    }
+    /// Buys the fifth banner, a 300 diamonds' one, whose purchase the server takes and never answers.
+    bool buyUnanswered() {
+        server().once([](Session&, const MsgBuyGuildFlagsReq&) {});
+        return tap(kFifthBanner + "/m_BtnBuy") && confirmYes();
+    }
+    const std::string kFifthBanner = "MsgBoxLegionFlag/PanelLegionFlagItem[4]";
+
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
     LegionWorld& world() { return legionOf(sandbox()); }
 };
@@ -280,28 +293,18 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
 // again, and is bought.
 TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheRestart) {
     ASSERT_TRUE(launch());
-    const auto openBanners = [this] {
-        ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
-        ASSERT_TRUE(await("m_BtnEdit"));
-        tap("m_BtnEdit");
-        ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnEditBanner"));
-        tap("MsgBoxLegionEdit/m_BtnEditBanner");
-        ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
-    };
-    openBanners();
-    server().once([](Session&, const MsgBuyGuildFlagsReq&) {});
-    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
-    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(openBanners());
+    ASSERT_TRUE(buyUnanswered());
     const float limit = static_cast<float>(AwaitedRequest::find(MsgBuyGuildFlagsReq::ID)->timeLimitSeconds);
     wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
     ASSERT_TRUE(awaitGame());
     dismissBoxes();
 
-    openBanners();
-    EXPECT_TRUE(driver().find("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy")->isEnabled());
-    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
+    ASSERT_TRUE(openBanners());
+    EXPECT_TRUE(driver().find(kFifthBanner + "/m_BtnBuy")->isEnabled());
+    tap(kFifthBanner + "/m_BtnBuy");
     ASSERT_TRUE(confirmYes());
-    EXPECT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnSelect"));
+    EXPECT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
     EXPECT_EQ(server().received<MsgBuyGuildFlagsReq>().size(), 2U);
 }
 
@@ -309,15 +312,8 @@ TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheR
 // guild's when the box opens again.
 TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpensAgain) {
     ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
-    ASSERT_TRUE(await("m_BtnEdit"));
-    tap("m_BtnEdit");
-    ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnEditBanner"));
-    tap("MsgBoxLegionEdit/m_BtnEditBanner");
-    ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
-    server().once([](Session&, const MsgBuyGuildFlagsReq&) {});
-    tap("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy");
-    ASSERT_TRUE(confirmYes());
+    ASSERT_TRUE(openBanners());
+    ASSERT_TRUE(buyUnanswered());
     wait(1);
     back();
     ASSERT_TRUE(awaitGone("MsgBoxLegionFlag"));
@@ -325,11 +321,11 @@ TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpen
     bought.flagId = 5;
     server().push(bought);
     wait(0.5f);
-    ASSERT_TRUE(legion().hasLegionFlag(5));
+    ASSERT_TRUE(legion().hasLegionFlag(bought.flagId));
 
     tap("MsgBoxLegionEdit/m_BtnEditBanner");
-    ASSERT_TRUE(await("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnSelect"));
-    EXPECT_FALSE(isShown("MsgBoxLegionFlag/PanelLegionFlagItem[4]/m_BtnBuy"));
+    ASSERT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
+    EXPECT_FALSE(isShown(kFifthBanner + "/m_BtnBuy"));
 }
 
 // The applications come again while the chief is asked, a stronger applicant first: the refusal goes to the one tapped.
