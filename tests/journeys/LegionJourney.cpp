@@ -53,11 +53,14 @@ protected:
 
     bool confirmYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
 
-    /// From the lobby to the chief's banner box, through the guild's edit box.
+    /// From the guild's screen to the chief's banner box, through the guild's edit box.
+    bool openBannerBox() {
+        return await("m_BtnEdit") && tap("m_BtnEdit") && await("MsgBoxLegionEdit/m_BtnEditBanner") &&
+               tap("MsgBoxLegionEdit/m_BtnEditBanner") && await("MsgBoxLegionFlag/m_BtnClose");
+    }
+    /// From the lobby to the banner box, with the fifth banner for sale.
     bool openBanners() {
-        return enterGuild(ScreenId::LegionMgr) && await("m_BtnEdit") && tap("m_BtnEdit") &&
-               await("MsgBoxLegionEdit/m_BtnEditBanner") && tap("MsgBoxLegionEdit/m_BtnEditBanner") &&
-               await(kFifthBanner + "/m_BtnBuy");
+        return enterGuild(ScreenId::LegionMgr) && openBannerBox() && await(kFifthBanner + "/m_BtnBuy");
     }
     /// Buys the fifth banner, a 300 diamonds' one, whose purchase the server takes and never answers.
     bool buyUnanswered() {
@@ -326,6 +329,29 @@ TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpen
     tap("MsgBoxLegionEdit/m_BtnEditBanner");
     ASSERT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
     EXPECT_FALSE(isShown(kFifthBanner + "/m_BtnBuy"));
+}
+
+// A chief dismissed from his guild founds another: the banner that the old guild bought is for sale to the new one.
+TEST_F(LegionJourney, ANewGuildOwnsNoneOfTheBannersOfTheFoundersLastGuild) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBanners());
+    constexpr char kFourthBanner[] = "MsgBoxLegionFlag/PanelLegionFlagItem[3]";
+    ASSERT_TRUE(isShown(std::string(kFourthBanner) + "/m_BtnSelect")) << "Ember Hall owns the fourth banner";
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnCreate"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "Dragonfire"));
+    tap("MsgBoxLegionCreate/m_BtnCreate");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    dismissNotice("founded");
+    ASSERT_TRUE(openBannerBox());
+    EXPECT_TRUE(isShown(std::string(kFourthBanner) + "/m_BtnBuy"));
+    EXPECT_FALSE(isShown(std::string(kFourthBanner) + "/m_BtnSelect"));
 }
 
 // The applications come again while the chief is asked, a stronger applicant first: the refusal goes to the one tapped.
