@@ -259,15 +259,23 @@ TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
     EXPECT_EQ(gems.getGemBag().size(), bagBefore + 1);
     expect("MsgBoxGemExchange/m_LblNumOfGems", std::to_string(chips - 20));
 
-    // A new list whose first offer names a gem this client does not know: the row it reuses is hidden rather
-    // than left showing the offer it held before.
+    // Offers of a gem that this client does not know take no row: neither a row left showing the offer it held
+    // before, nor a hidden one that holds its cell. Six known offers fill the grid's three rows exactly, so no sign
+    // of more shows below them.
     constexpr int32_t kUnknownGemDefId = 999999;
+    constexpr int kKnownOffers = 6;
     MsgQueryGemChipExchangeListResult offers;
-    offers.items = {{.exchangeId = 9, .chipCost = 5, .gemDefId = kUnknownGemDefId},
-                    {.exchangeId = 1, .chipCost = 20, .gemDefId = 301}};
+    offers.items.push_back({.exchangeId = 9, .chipCost = 5, .gemDefId = kUnknownGemDefId});
+    for (int i = 0; i < kKnownOffers; ++i)
+        offers.items.push_back({.exchangeId = 1, .chipCost = 20 + i, .gemDefId = 301});
+    offers.items.push_back({.exchangeId = 10, .chipCost = 5, .gemDefId = kUnknownGemDefId});
     sandbox().messages().push(offers);
-    ASSERT_TRUE(awaitGone("MsgBoxGemExchange/PanelGemExchangeItem[1]"));
+    ASSERT_TRUE(await("MsgBoxGemExchange/PanelGemExchangeItem[5]"));
+    wait(0.1F);
+    EXPECT_FALSE(isShown("MsgBoxGemExchange/PanelGemExchangeItem[6]"));
     expect("MsgBoxGemExchange/PanelGemExchangeItem[0]/m_BtnExchange", "X20");
+    expect("MsgBoxGemExchange/PanelGemExchangeItem[5]/m_BtnExchange", "X25");
+    EXPECT_FALSE(isShown("MsgBoxGemExchange/m_GridListMore"));
     tap("MsgBoxGemExchange/m_BtnClose");
     awaitGone("MsgBoxGemExchange");
 }
