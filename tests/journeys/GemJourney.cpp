@@ -1,3 +1,5 @@
+#include "base/StringBuilder.h"
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
@@ -296,6 +298,35 @@ TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
     ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
     EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().getUpgradeGemId(), gemId);
     EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
+TEST_F(GemJourney, TheBearersPageBringsTheGemBackOnlyWhenItIsLeft) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    const auto& shown = ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems();
+    const auto cardGem = std::ranges::find_if(shown, [this](int64_t id) {
+        const Gem* gem = gems.getGem(static_cast<int>(id));
+        return gem && gem->type && !gem->type->m_bHeroGem;
+    });
+    ASSERT_NE(cardGem, shown.end());
+    tap(formatText("m_ListGems/ButtonGem[#0]", cardGem - shown.begin()));
+    tap("MsgBoxGemInfo/m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    tap("m_CardGridList/ButtonCardHeadEx[0]");
+    await("MsgBoxCardView");
+
+    // As a drop source's way leads on to the map: the bearers stay beneath, and the gem's box does not come up
+    // over the map.
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
+    MsgBoxCardView::getInstance()->close();
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    back();
+    EXPECT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemBackpack);
 }
 
 TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
