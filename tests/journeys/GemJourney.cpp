@@ -311,6 +311,8 @@ TEST_F(GemJourney, TheBearersPageBringsTheGemBackOnlyWhenItIsLeft) {
     tap(formatText("m_ListGems/ButtonGem[#0]", cardGem - shown.begin()));
     tap("MsgBoxGemInfo/m_BtnEquipedInfo");
     ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    await("m_CardGridList/ButtonCardHeadEx[0]");
+    shot("bearers");
     tap("m_CardGridList/ButtonCardHeadEx[0]");
     await("MsgBoxCardView");
 
