@@ -331,6 +331,20 @@ TEST_F(GemJourney, TheBearersPageBringsTheGemBackOnlyWhenItIsLeft) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemBackpack);
 }
 
+TEST_F(GemJourney, AnOffersBearersPageTakesTheChipExchangeAway) {
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    tap("m_BtnExchange");
+    await("MsgBoxGemExchange/PanelGemExchangeItem[0]");
+    tap("PanelGemExchangeItem[0]/m_PicGem");
+    tap("MsgBoxGemInfo/m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    await("m_CardGridList/ButtonCardHeadEx[0]");
+    EXPECT_FALSE(isShown("MsgBoxGemExchange")) << "the exchange would stand over the bearers";
+    back();
+    EXPECT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemDrawSelect);
+}
+
 TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
     ASSERT_TRUE(open(ScreenId::GemBackpack));
     tap("m_ListGems/ButtonGem[0]");
