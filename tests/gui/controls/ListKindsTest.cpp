@@ -302,6 +302,7 @@ TEST_F(ListKindsTest, ALongRowOfOverlappingCardsShowsTheCardsInView) {
         EXPECT_EQ(cards->findChildUnderPoint({50, 100}), get(formatText("item#0", last - 1)));
         EXPECT_GT(get(formatText("item#0", last - 1))->getScale().x, 1.25f) << "the card at the leading edge swells";
         EXPECT_THAT(pixelAt(60, 100), IsColor(0xFFFFFF));
+        shot(offset < 0 ? "overlapping" : "spaced");
         screen().removeAllChildren();
     }
 }
