@@ -16,6 +16,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Map.h"
@@ -516,6 +517,29 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
     expect("m_LblMapName", "The Cinder Wastes");
+}
+
+// A fight whose start is lost to a break in the connection leaves the campaign free for the next one: the request
+// times out behind the spinner, the game starts again, and the reset frees the fight request.
+TEST_F(CampaignJourney, AFightLostToABreakBlocksNothing) {
+    launchAt("1050");
+    sandbox().messages().once([](Session&, const MsgMapAreaStartFight&) {});
+    startFight();
+    wait(1);
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+        return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+    }));
+    wait(0.1f);
+    for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
+        tap("MsgBoxCommon/m_BtnYes");
+    // Longer than the fight request's time limit.
+    wait(40);
+    awaitScreen(ScreenId::Lobby);
+    ASSERT_TRUE(goTo("1050"));
+    awaitScreen(ScreenId::Map);
+    startFight();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 2);
 }
 
 } // namespace
