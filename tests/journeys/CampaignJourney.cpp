@@ -19,6 +19,7 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
@@ -232,13 +233,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
         for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
             tap("MsgBoxCommon/m_BtnYes");
     };
-    sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
-        MsgNormalBuyRes refusal;
-        refusal.type = request.type;
-        refusal.param = request.param;
-        refusal.result = MsgNormalBuyRes::Result::LimitReached;
-        session.send(refusal);
-    });
+    refusePurchaseOnce(sandbox(), MsgNormalBuyRes::Result::LimitReached);
     buy();
     await("MsgBoxReward");
     dismissNotices();

@@ -15,6 +15,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Map.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -278,13 +279,7 @@ TEST_F(MazeJourney, TheDieClosesOnATouchBesideItOnTheWidestScreen) {
 TEST_F(MazeJourney, ABoughtDieRollsTheChosenFaceAndBoughtEnergyShowsAtOnce) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.profile.mazeDice = 0; });
     enter();
-    sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
-        MsgNormalBuyRes answer;
-        answer.type = request.type;
-        answer.count = request.count;
-        answer.result = MsgNormalBuyRes::Result::LimitReached;
-        session.send(answer);
-    });
+    refusePurchaseOnce(sandbox(), MsgNormalBuyRes::Result::LimitReached);
     rollRemote(2);
     confirmPurchase();
     dismissBoxes();
@@ -381,13 +376,7 @@ TEST_F(MazeJourney, AnAreaShortOfEnergyBuysItForTheLastMaze) {
         await("MsgBoxMission");
         const size_t before = sandbox().messages().received<MsgNormalBuyReq>().size();
         // Refused, so that the energy stays short for the next button.
-        sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
-            MsgNormalBuyRes refusal;
-            refusal.type = request.type;
-            refusal.param = request.param;
-            refusal.result = MsgNormalBuyRes::Result::LimitReached;
-            session.send(refusal);
-        });
+        refusePurchaseOnce(sandbox(), MsgNormalBuyRes::Result::LimitReached);
         tap(button);
         confirmPurchase();
         wait(0.5f);
