@@ -204,7 +204,8 @@ TEST_F(WarJourney, ALostForceAnswerComesAgainThroughTheReconnect) {
     ASSERT_TRUE(awaitGone("MsgBoxWarChooseForce"));
 }
 
-// A zone is chosen from the hall: the full one refuses, and the choice stays for another, which takes the player in.
+// A zone is chosen from the hall: the full one refuses, and the map that follows hands the player back to the hall,
+// from which another zone takes the player in.
 TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     kept().camp = BATTLE_CAMP_EMPIRE;
     enterWar(ScreenId::WarHall);
@@ -225,9 +226,17 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     shot("confirm");
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
     dismissNotice("This front is full.");
-    EXPECT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    EXPECT_TRUE(awaitScreen(ScreenId::WarHall));
     EXPECT_EQ(war().getCurrBattleZone(), -1);
+    {
+        const auto& stack = ScreenMgr::getInstance()->getStack();
+        EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+        EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattleJoin), 0);
+        EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
+    }
 
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
     tap("m_PanelEast/m_BtnBattle");
     ASSERT_TRUE(await("MsgBoxWarBattleJion"));
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
