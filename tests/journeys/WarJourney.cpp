@@ -11,6 +11,7 @@
 #include "game/war/view/ScreenWarLineUp.h"
 #include "gui/controls/Label.h"
 #include "gui/core/IWindow.h"
+#include "gui/style/ColorStyle.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/FactionWar.h"
@@ -259,6 +260,44 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     shot("fronts");
     tap("MsgBoxWarBattleInfo/m_BtnReturn");
     ASSERT_TRUE(awaitGone("MsgBoxWarBattleInfo"));
+}
+
+// A front that a force has won says so in white and cannot be chosen; the fronts still fought over leave it out.
+TEST_F(WarJourney, AWonZoneCannotBeChosenAndIsLeftOutOfTheFrontsStillFoughtOver) {
+    kept().camp = BATTLE_CAMP_EMPIRE;
+    kept().zoneStates = {ZONE_STATE_EVEN, ZONE_STATE_EMPIRE_AHEAD, ZONE_STATE_UNION_WON};
+    enterWar(ScreenId::WarHall);
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    ASSERT_TRUE(driver().awaitThat("the zones' states", [] {
+        return HandlerWar::getInstance()->getBattleField(BATTLE_ZONE_NORTH)->state == ZONE_STATE_UNION_WON;
+    }));
+    wait(1);
+    const auto colorOf = [this](std::string_view path) {
+        const auto* label = dynamic_cast<const Label*>(driver().find(path));
+        return label && label->getTextColorStyle() ? label->getTextColorStyle()->getId() : std::string();
+    };
+    EXPECT_TRUE(expect("m_PanelNorth/m_LblState", "Won by the Union"));
+    EXPECT_EQ(colorOf("m_PanelNorth/m_LblState"), "cs_White");
+    EXPECT_FALSE(isEnabled("m_PanelNorth"));
+    EXPECT_TRUE(expect("m_PanelWest/m_LblState", "The Empire leads"));
+    EXPECT_EQ(colorOf("m_PanelWest/m_LblState"), "cs_RedColor");
+    EXPECT_TRUE(isEnabled("m_PanelWest"));
+    EXPECT_TRUE(isEnabled("m_PanelEast"));
+    driver().tapAt(Driver::centreOf(*driver().find("m_PanelNorth/m_BtnBattle")));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxWarBattleJion"));
+    shot("won zone");
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+
+    tap("m_BtnWarInfo");
+    const std::string rows = "MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel";
+    ASSERT_TRUE(await(rows + "[1]"));
+    wait(1);
+    EXPECT_TRUE(expect(rows + "[0]/m_BattleZone/m_BattleZoneTitleText", "Eastern Front"));
+    EXPECT_TRUE(expect(rows + "[1]/m_BattleZone/m_BattleZoneTitleText", "Western Front"));
+    EXPECT_FALSE(isShown(rows + "[2]"));
 }
 
 // Both rankings, each with the player among the rivals by score.
