@@ -736,6 +736,27 @@ INSTANTIATE_TEST_SUITE_P(
                                "MsgBoxWarBattleJion"}),
     [](const testing::TestParamInfo<WarEndCase>& info) { return std::string(info.param.name); });
 
+// The war's end and a zone's join answer in one update: the end takes the choice away, and the answer, raised before,
+// no longer reaches it, so no map of the war stands over the lobby.
+TEST_F(WarJourney, AJoinAnsweredAsTheWarEndsLeavesTheLobbyAlone) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().camp = BATTLE_CAMP_UNION;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarHall);
+    dismissNotices();
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    wait(kSecondsLeft + 2);
+    MsgBattleZoneJionRes joined;
+    joined.zone = BATTLE_ZONE_EAST;
+    sandbox().messages().push(joined);
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    dismissNotices();
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector<ScreenId>{ScreenId::Lobby});
+}
+
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
 // purchase refused; each time the screen stays to go on.
 TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
