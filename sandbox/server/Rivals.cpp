@@ -43,7 +43,7 @@ constexpr std::array kRoster{
     Rival{"Osric", Male, kMorvane, 34},
     Rival{"Perrin", Male, kBorrik, 34},
     Rival{"Quilla", Female, kYsolde, 33},
-    Rival{"Rowan", Male, kGrask, 33},
+    Rival{"Rowan", Male, kAldric, 33},
     Rival{"Sable", Female, kMaren, 32},
     Rival{"Tamsin", Female, kFenna, 32},
     Rival{"Ulric", Male, kAldric, 31},
@@ -93,6 +93,9 @@ constexpr std::array kRoster{
 
 /// Those that rankings list in turn: the first, down to the last of the alphabet.
 constexpr size_t kRanked = 24;
+/// The rivals' ids follow the roster from here, apart from the ids that the modules give their own people.
+constexpr int64_t kFirstRivalId = 720'000;
+constexpr int32_t kPowerALevel = 280;
 
 // By MonsterName.xml's order (content/combat/configs/skills.py). The first wears the face of a battle's default side.
 constexpr std::array kMonsters{
@@ -107,6 +110,14 @@ constexpr std::array kMonsters{
 
 int32_t Rival::heroDefId() const {
     return face * kIdsAType + level;
+}
+
+int64_t Rival::playerId() const {
+    return kFirstRivalId + (this - kRoster.data());
+}
+
+int32_t Rival::power() const {
+    return kPowerALevel * level;
 }
 
 LineUp Rival::lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const {
@@ -137,6 +148,11 @@ std::span<const Rival> rivals() {
 
 const Rival& rivalAt(size_t place) {
     return kRoster[place % kRanked];
+}
+
+const Rival* rivalWithId(int64_t playerId) {
+    const int64_t place = playerId - kFirstRivalId;
+    return place >= 0 && place < std::ssize(kRoster) ? &kRoster[static_cast<size_t>(place)] : nullptr;
 }
 
 const Rival& rivalNamed(std::string_view name) {

@@ -18,6 +18,10 @@ struct Rival {
 
     /// Their face's hero at their level, for rows and sides that name a definition.
     int32_t heroDefId() const;
+    /// The id under which a list may show them, so that the box their row opens finds them again.
+    int64_t playerId() const;
+    /// The power that a list and the box their row opens name for them.
+    int32_t power() const;
     /// Their side of a battle, with those cards.
     LineUp lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const;
 };
@@ -28,6 +32,8 @@ std::span<const Rival> rivals();
 const Rival& rivalAt(size_t place);
 /// The rival of that name. A name that the roster lacks is logged, and gets the first rival.
 const Rival& rivalNamed(std::string_view name);
+/// The rival of that id (`Rival::playerId`), or null for an id of someone else.
+const Rival* rivalWithId(int64_t playerId);
 
 /// A monster of MonsterName.xml by its number: its key, and the one face that it wears in every battle and report.
 struct Monster {

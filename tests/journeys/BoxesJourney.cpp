@@ -17,6 +17,7 @@
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
+#include "game/equip/view/MsgBoxEquipFilter.h"
 #include "game/legionwar/view/MsgBoxLegionShipList.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/monopoly/view/MsgBoxDiceSelect.h"
@@ -447,6 +448,8 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
         {"MsgBoxCardCollectionAddPlanView", MsgBoxCardCollectionAddPlanView::getInstance(),
          "MsgBoxCardCollectionAddPlanView/m_PanelDialog"},
         {"MsgBoxLevelUp", MsgBoxLevelUp::getInstance(), "MsgBoxLevelUp"},
+        // Its dialog is a frame of controls: only a touch beside it closes it.
+        {"MsgBoxEquipFilter", MsgBoxEquipFilter::getInstance(), {}},
     };
     for (const auto& sample : boxes) {
         SCOPED_TRACE(sample.name);
@@ -457,6 +460,8 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
             wait(0.1f);
             EXPECT_FALSE(isShown(sample.name)) << "touched at " << down << " of the height";
         }
+        if (sample.background.empty())
+            continue;
         ASSERT_TRUE(sample.box->showModal());
         ASSERT_TRUE(await(sample.background));
         tap(sample.background);

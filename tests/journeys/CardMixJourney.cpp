@@ -307,6 +307,27 @@ TEST_F(CardMixJourney, AMixAfterTheFormulasEndIsToldAndLeavesTheWorkshop) {
     EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
 }
 
+TEST_F(CardMixJourney, AnOutcomeWithNothingToShowLeavesTheSlotsInView) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    // A failure that names no card or hero plays no result box, so no box's close could bring the slots back.
+    server().once([](Session& session, const MsgMix&) {
+        MsgMixR answer;
+        answer.result = MsgMixR::Result::Failed;
+        session.send(answer);
+    });
+    tap("m_PanelDown/m_BtnMix");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxMixReward"));
+    EXPECT_FALSE(workshop().isAwaitingMix());
+    ASSERT_TRUE(isShown("m_GridList"));
+    for (int index = 0; index < 5; ++index)
+        EXPECT_FALSE(slot(index)->hasPick()) << index;
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    EXPECT_TRUE(awaitScreen(ScreenId::CardSelect));
+}
+
 TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
     ASSERT_TRUE(openPhoenix());
     IWindow* keyLight = MsgBoxMixReward::getInstance()->findChildById("m_pic_cardmix_10");

@@ -191,6 +191,14 @@ TEST_F(CardPacksJourney, ARefusedExchangeIsToldAndAnotherCollectionCanBeChosen) 
     ASSERT_TRUE(await("MsgBoxCardCollectionAddPlanView/m_Panel0"));
     expect("MsgBoxCardCollectionAddPlanView/m_Panel0/m_LblPercent", "0/2");
     shot("progress");
+    tap("MsgBoxCardCollectionAddPlanView/m_Panel0/m_PanelCard2/m_BtnCardHead");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxCardCollectionAddPlanView"));
+    // A head keeps the progress open beneath its own detail box.
+    EXPECT_TRUE(isShown("MsgBoxCardView"));
+    back();
+    EXPECT_TRUE(awaitGone("MsgBoxCardView"));
+    EXPECT_TRUE(isShown("MsgBoxCardCollectionAddPlanView"));
     tap("MsgBoxCardCollectionAddPlanView/m_Panel1");
     EXPECT_TRUE(awaitGone("MsgBoxCardCollectionAddPlanView"));
     tap("m_BtnReturn");

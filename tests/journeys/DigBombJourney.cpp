@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
@@ -152,6 +153,49 @@ TEST_F(DigBombJourney, ATrapOnTheSecondLayerEndsTheStayAndFilesAReport) {
     EXPECT_EQ(layers[1].score, 0) << "the trap earned nothing";
 }
 
+TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerEndsTheStay) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    tap("m_Panel/m_BtnSearch");
+    // The first trap of the layer, box 4, is marked at once and no effect plays on it.
+    ASSERT_TRUE(await("m_Panel/m_BtnComon4/m_PicIcon/m_PicTrap"));
+    EXPECT_FALSE(isShown("m_Panel/m_BtnComon5/m_PicIcon/m_PicTrap"));
+    EXPECT_FALSE(isShown("m_Panel/m_BtnComon4/m_PicIcon/m_Sprite0"));
+    EXPECT_TRUE(expect("m_Panel/m_RLTrapSeeCount", "0"));
+
+    // No box picked: the server opens one for the player, whose effect and score come with the next layer.
+    const int32_t scoreBefore = digs().m_nMyScore;
+    ASSERT_TRUE(driver().awaitThat("the second layer", [&] { return digs().m_msgRoomInfo.layer == 2; }, 30));
+    // The score follows the hosted box's open effect.
+    wait(2);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
+    EXPECT_EQ(digs().m_nMyScore, scoreBefore + rooms().scoreABox);
+    ASSERT_TRUE(await("m_ButtonHosting"));
+    EXPECT_TRUE(isShown("m_ButtonCover"));
+    EXPECT_FALSE(isShown("m_Panel/m_BtnComon4/m_PicIcon/m_PicTrap")) << "a new layer's boxes start unmarked";
+    tap("m_ButtonHosting");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_ButtonHosting"));
+    EXPECT_FALSE(isShown("m_ButtonCover"));
+
+    for (int32_t layer = 2; layer <= rooms().layerCount; ++layer) {
+        ASSERT_TRUE(driver().awaitThat(
+            "the opening", [&] { return digs().m_msgRoomInfo.state == HandlerDigBomb::Opening; }, 30));
+        wait(1);
+        dismissNotices();
+        tap(kSafeBox);
+        ASSERT_TRUE(await("m_PanelLoading"));
+        dismissNotices();
+        if (layer < rooms().layerCount)
+            toNextPhase();
+    }
+    // The last layer's end closes the room with its notice.
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You cleared every layer!")));
+    EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::ExitCode::Finished);
+}
+
 TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst) {
     enterRoom();
     server().refuseOnce<MsgBombBidReq, MsgBombBidRes>(E_BOMB_RES::NotEnoughCashToBid);
@@ -265,6 +309,24 @@ TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
     EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
 }
 
+// A second stay's waiting box seats nobody until its own room answers: not the players of the stay before.
+TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
+    enterRoom();
+    ASSERT_FALSE(digs().m_msgRoomInfo.members.empty());
+    back();
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    dismissNotices();
+    // This time the server takes its time over the entry.
+    server().once([](Session&, const MsgBombRoomEnterReq&) {});
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+    wait(1);
+    for (int seat = 0; seat < 3; ++seat)
+        EXPECT_TRUE(isShown(formatText("MsgBoxDigBombWaiting/m_Panel/m_Picture_#0/m_RichLabel", seat)))
+            << "seat " << seat << " is free";
+}
+
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
 TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
     enterLobby();
@@ -281,6 +343,21 @@ TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
     tap("MsgBoxDigBombWaiting/m_BtnOpenLive");
     ASSERT_TRUE(await("MsgBoxHelp/m_List"));
     EXPECT_TRUE(expect("MsgBoxHelp", "A round starts when the room is full."));
+}
+
+// The ranking opens on the line above the player's own.
+TEST_F(DigBombJourney, TheRankingOpensOnTheLineAboveThePlayersOwn) {
+    // Eight rivals score more: the player ranks ninth.
+    rooms().score = 1300;
+    enterLobby();
+    tap("m_ButtonReward");
+    ASSERT_TRUE(await("MsgBoxDigBombRankList/m_Panel2/m_ListRank/PanelDigBombRankSelfItem[12]"));
+    wait(1);
+    EXPECT_TRUE(expect("MsgBoxDigBombRankList/m_Panel2/m_PanelRankSelf/m_LblRankSelf", "9"));
+    const IWindow* list = driver().find("MsgBoxDigBombRankList/m_Panel2/m_ListRank");
+    const IWindow* row = driver().find("MsgBoxDigBombRankList/m_Panel2/m_ListRank/PanelDigBombRankSelfItem[0]");
+    ASSERT_TRUE(list && row);
+    EXPECT_FLOAT_EQ(list->getScrollPosition().y, 7 * row->getHeight());
 }
 
 // The lobby stays open across the end of play: its enter buttons follow the clock, not the next answer.

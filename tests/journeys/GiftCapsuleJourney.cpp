@@ -94,6 +94,31 @@ TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
     EXPECT_FALSE(driver().find("m_PanelCapsule/m_BtnOpen")->isEnabled());
 }
 
+TEST_F(GiftCapsuleJourney, KeysExchangedWhileTheBuyingBoxIsOpenLeaveItBuying) {
+    ASSERT_TRUE(openTab(ActivityHubRules::TAB_ID::TAB_CAPSULE, "m_PanelCapsule/m_BtnOpen"));
+    tap("m_PanelCapsule/m_BtnCapGet");
+    ASSERT_TRUE(await("MsgBoxExchange/m_BtnBuy"));
+    MsgBoxExchange& box = *MsgBoxExchange::getInstance();
+    tap("MsgBoxExchange/m_BtnAdd");
+    ASSERT_EQ(box.getCost(), 160);
+    // The answer to an exchange made just before comes while the player is buying.
+    MsgMazeTreasureExchangeKeyRes exchanged;
+    exchanged.keys = 3;
+    server().push(exchanged);
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxExchange/m_BtnBuy"));
+    EXPECT_FALSE(isShown("MsgBoxExchange/m_BtnExchange"));
+    EXPECT_EQ(box.getCount(), 2);
+    EXPECT_EQ(box.getCost(), 160);
+    dismissNotices();
+    tap("MsgBoxExchange/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxExchange"));
+    // Opened for points, it offers what the points now cover.
+    tap("m_PanelCapsule/m_BtnCapChange");
+    ASSERT_TRUE(await("MsgBoxExchange/m_BtnExchange"));
+    EXPECT_EQ(box.getCount(), capsules().getExchangeMaxCount());
+}
+
 TEST_F(GiftCapsuleJourney, ADeclinedOrUnaffordablePurchaseSendsNothing) {
     ASSERT_TRUE(launch());
     // Keys cost more than the player holds.

@@ -53,6 +53,15 @@ protected:
         wait(0.2f);
     }
 
+    /// From the own ruins, which nobody guards: the search plays, and the server will find no ruins.
+    void startRefusedSearch() {
+        server().refuseOnce<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes>(PlainResult{2});
+        tap("m_Panel_Main/m_BtnSearch");
+        ASSERT_TRUE(await("MsgBoxCommon"));
+        tap("MsgBoxCommon/m_BtnYes");
+        ASSERT_TRUE(await("m_PicSesch"));
+    }
+
     /// From the own ruins, which nobody guards: the search plays and finds the sandbox's rival.
     void searchFound() {
         tap("m_Panel_Main/m_BtnSearch");
@@ -216,11 +225,7 @@ TEST_F(GodRuinsJourney, ASearchWithTooLittleGoldSendsNothing) {
 
 TEST_F(GodRuinsJourney, ARefusedSearchEndsItsAnimationAndGivesTheWayBack) {
     enter();
-    server().refuseOnce<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes>(PlainResult{2});
-    tap("m_Panel_Main/m_BtnSearch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
-    tap("MsgBoxCommon/m_BtnYes");
-    ASSERT_TRUE(await("m_PicSesch"));
+    startRefusedSearch();
     EXPECT_FALSE(driver().find("m_BtnBack")->isEnabled()) << "no way back while the search plays";
     shot("searching");
     dismissNotice("No ruins were found. Try again later.");
@@ -230,6 +235,19 @@ TEST_F(GodRuinsJourney, ARefusedSearchEndsItsAnimationAndGivesTheWayBack) {
     tap("m_BtnBack");
     ASSERT_TRUE(await("MsgBoxCommon"));
     tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
+}
+
+// The back key is held while the search plays, as the return button is, and leaves at once when it has ended.
+TEST_F(GodRuinsJourney, TheBackKeyWaitsForTheSearchToEnd) {
+    enter();
+    startRefusedSearch();
+    back();
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMain);
+    dismissNotice("No ruins were found. Try again later.");
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1)) << "the search went on";
+    back();
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 

@@ -7,6 +7,7 @@
 #include "game/shop/view/PieceInfoFastList.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
+#include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Pieces.h"
@@ -244,6 +245,34 @@ TEST_F(PieceJourney, UniversalPiecesCompleteACardAfterARefusalThatChangesNothing
     EXPECT_EQ(owned(kLich), 1);
     EXPECT_EQ(owned(kGriffin), griffins);
     EXPECT_EQ(role().getUnivPieceByTypeAndStar(0, 4).count, 2);
+}
+
+// One kind toggle at a time narrows the list and the universal buttons to its kind; both survive a visit elsewhere.
+TEST_F(PieceJourney, AKindToggleListsItsKindAndShowsItsUniversalPiecesAcrossVisits) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    const auto shows = [this](PIECE_INFO_tag::Kind kind, bool cardButtons, bool heroButtons) {
+        const auto& pieces = dynamic_cast<PieceInfoFastList*>(driver().find("m_FastScrollPiece"))->getInfoList();
+        EXPECT_FALSE(pieces.empty());
+        EXPECT_TRUE(std::ranges::all_of(pieces, [kind](const PIECE_INFO_tag& piece) { return piece.kind == kind; }));
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(isShown("m_PanelUniversal/m_BtnUnive_" + std::to_string(n)), n <= 2 ? cardButtons : heroButtons)
+                << "button " << n;
+    };
+    tap("m_BtnSortCard");
+    wait(0.3F);
+    shows(PIECE_INFO_tag::Kind::Card, true, false);
+
+    tap("m_BtnSortHero");
+    wait(0.3F);
+    EXPECT_FALSE(dynamic_cast<ToggleButton*>(driver().find("m_BtnSortCard"))->isChecked());
+    shows(PIECE_INFO_tag::Kind::Hero, false, true);
+
+    ASSERT_TRUE(open(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    wait(0.3F);
+    EXPECT_TRUE(dynamic_cast<ToggleButton*>(driver().find("m_BtnSortHero"))->isChecked());
+    shows(PIECE_INFO_tag::Kind::Hero, false, true);
 }
 
 TEST_F(PieceJourney, AnOwnedHerosPiecesLeadToItsUpgrade) {

@@ -306,6 +306,15 @@ TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
     wait(1);
     shot("top list");
     EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "120"));
+    // A rival's head opens that rival's box.
+    const std::string rival = driver().text("MsgBoxRankList/m_RankFastList/PanelRankItem[3]/m_LblName");
+    ASSERT_FALSE(rival.empty());
+    ASSERT_TRUE(tap("MsgBoxRankList/m_RankFastList/PanelRankItem[3]/m_PicHead"));
+    ASSERT_TRUE(await("MsgBoxPlayerInfo"));
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxPlayerInfo", rival));
+    back();
+    wait(0.5f);
     tap("MsgBoxRankList/m_BtnClose");
     tap("m_PanelTitle/m_BtnAwardList");
     ASSERT_TRUE(await("MsgBoxRankAward/m_ListAward/RankAwardItem[0]"));

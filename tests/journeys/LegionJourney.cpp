@@ -1,5 +1,7 @@
 #include "game/cards/model/CardConfig.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -50,6 +52,22 @@ protected:
     }
 
     bool confirmYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
+
+    /// From the guild's screen to the chief's banner box, through the guild's edit box.
+    bool openBannerBox() {
+        return await("m_BtnEdit") && tap("m_BtnEdit") && await("MsgBoxLegionEdit/m_BtnEditBanner") &&
+               tap("MsgBoxLegionEdit/m_BtnEditBanner") && await("MsgBoxLegionFlag/m_BtnClose");
+    }
+    /// From the lobby to the banner box, with the fifth banner for sale.
+    bool openBanners() {
+        return enterGuild(ScreenId::LegionMgr) && openBannerBox() && await(kFifthBanner + "/m_BtnBuy");
+    }
+    /// Buys the fifth banner, a 300 diamonds' one, whose purchase the server takes and never answers.
+    bool buyUnanswered() {
+        server().once([](Session&, const MsgBuyGuildFlagsReq&) {});
+        return tap(kFifthBanner + "/m_BtnBuy") && confirmYes();
+    }
+    const std::string kFifthBanner = "MsgBoxLegionFlag/PanelLegionFlagItem[4]";
 
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
     LegionWorld& world() { return legionOf(sandbox()); }
@@ -272,6 +290,68 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     dismissNotice("gone out");
     EXPECT_EQ(server().received<MsgPublishGuildOfferReq>().back().text, "Join the Embers!");
     EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));
+}
+
+// A purchase that is never answered ends in a restart. The server never carried it out, so the banner is for sale
+// again, and is bought.
+TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheRestart) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBanners());
+    ASSERT_TRUE(buyUnanswered());
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgBuyGuildFlagsReq::ID)->timeLimitSeconds);
+    wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
+    ASSERT_TRUE(awaitGame());
+    dismissBoxes();
+
+    ASSERT_TRUE(openBanners());
+    EXPECT_TRUE(driver().find(kFifthBanner + "/m_BtnBuy")->isEnabled());
+    tap(kFifthBanner + "/m_BtnBuy");
+    ASSERT_TRUE(confirmYes());
+    EXPECT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
+    EXPECT_EQ(server().received<MsgBuyGuildFlagsReq>().size(), 2U);
+}
+
+// The back key closes the banner box while its purchase is on its way; the banner that the answer brought is the
+// guild's when the box opens again.
+TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpensAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBanners());
+    ASSERT_TRUE(buyUnanswered());
+    wait(1);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionFlag"));
+    MsgBuyGuildFlagsResult bought;
+    bought.flagId = 5;
+    server().push(bought);
+    wait(0.5f);
+    ASSERT_TRUE(legion().hasLegionFlag(bought.flagId));
+
+    tap("MsgBoxLegionEdit/m_BtnEditBanner");
+    ASSERT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
+    EXPECT_FALSE(isShown(kFifthBanner + "/m_BtnBuy"));
+}
+
+// A chief dismissed from his guild founds another: the banner that the old guild bought is for sale to the new one.
+TEST_F(LegionJourney, ANewGuildOwnsNoneOfTheBannersOfTheFoundersLastGuild) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBanners());
+    constexpr char kFourthBanner[] = "MsgBoxLegionFlag/PanelLegionFlagItem[3]";
+    ASSERT_TRUE(isShown(std::string(kFourthBanner) + "/m_BtnSelect")) << "Ember Hall owns the fourth banner";
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnCreate"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "Dragonfire"));
+    tap("MsgBoxLegionCreate/m_BtnCreate");
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    dismissNotice("founded");
+    ASSERT_TRUE(openBannerBox());
+    EXPECT_TRUE(isShown(std::string(kFourthBanner) + "/m_BtnBuy"));
+    EXPECT_FALSE(isShown(std::string(kFourthBanner) + "/m_BtnSelect"));
 }
 
 // The applications come again while the chief is asked, a stronger applicant first: the refusal goes to the one tapped.

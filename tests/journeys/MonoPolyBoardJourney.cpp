@@ -4,7 +4,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
-#include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
@@ -19,6 +18,7 @@
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/MonoPoly.h"
@@ -284,23 +284,27 @@ TEST_F(MonoPolyBoardJourney, AChoiceTheServerNoLongerWaitsForIsReadAgainFromItAn
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
 }
 
-// Each rival's row shows the face of the hero it is named after, and the whole of that name.
-TEST_F(MonoPolyBoardJourney, EachRivalsRowShowsTheFaceAndTheWholeNameOfOneHero) {
+// The board's rivals are the people of the event's ranking, as they are in every other module: their own face and
+// level, and their whole name in the rows.
+TEST_F(MonoPolyBoardJourney, EachRivalsRowShowsTheRivalsOwnFaceAndWholeName) {
     enterBoard();
     std::vector<std::string> rivalNames;
     for (const RichmanUserInfo& player : map().players) {
         if (player.playerId == map().players.front().playerId)
             continue;
-        const std::string faceName =
-            MonsterNameConfig::getInstance()->getMonsterName(formatText("hero_#0", player.headHeroId));
-        EXPECT_EQ(player.name.str(), faceName) << "the rival in seat " << player.userIndex;
-        rivalNames.push_back(faceName);
+        SCOPED_TRACE(player.userIndex);
+        const auto rival = std::ranges::find(rivals(), player.name.str(), &Rival::name);
+        ASSERT_NE(rival, rivals().end()) << player.name.str() << " is of the roster";
+        EXPECT_EQ(player.headHeroId, rival->face);
+        EXPECT_EQ(player.level, rival->level);
+        rivalNames.emplace_back(rival->name);
     }
     std::vector<std::string> shownNames;
     for (size_t row = 0; row < rivalNames.size(); ++row)
         shownNames.push_back(
             driver().text(formatText("m_ListUser/PanelMonoPolyUserItem[#0]/m_PicHeadBg/m_LblName", row)));
     EXPECT_THAT(shownNames, testing::UnorderedElementsAreArray(rivalNames)) << "no name cut short";
+    shot("rivals");
 }
 
 TEST_F(MonoPolyBoardJourney, AGunIsFiredAtTheRivalPickedAfterACancelledChoice) {

@@ -2,10 +2,13 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/PieceHunt.h"
+#include "protocol/messages/System.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
@@ -241,6 +244,118 @@ TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
     EXPECT_TRUE(expect("m_LblCdTip", "0m 3s"));
     wait(4);
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+}
+
+// The boxes that the page opened go with it when the event's end closes it: a hunt asked for after the end would be
+// for an event that is over.
+TEST_F(PlunderJourney, TheEventsEndTakesThePagesBoxesWithIt) {
+    ASSERT_TRUE(launch());
+    const HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgQueryCurrentHuntActivityResult ending;
+    ending.activity = {.activityId = plunder.getActivityId(),
+                       .startTime = static_cast<int32_t>(now - 60),
+                       .endTime = static_cast<int32_t>(now + 3)};
+    for (size_t index = 0; index < ending.activity.pieces.size(); ++index) {
+        const auto& piece = plunder.getActivityPieces().at(index);
+        ending.activity.pieces[index] = {.pieceType = static_cast<int32_t>(piece.pieceType),
+                                         .pieceDefId = piece.pieceDefId,
+                                         .maxLost = piece.maxLost};
+    }
+    sandbox().messages().push(ending);
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    await("PanelCardPieceActivityItem");
+    MsgPieceProtectTimeUpdate protectedLonger;
+    protectedLonger.protectEndTime = static_cast<int32_t>(now + 600);
+    sandbox().messages().push(protectedLonger);
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    tap("LootPieceTarget[0]/m_BtnLoot"); // The player is asked whether to give up their protection.
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    wait(4);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+    EXPECT_FALSE(isShown("MsgBoxLootPiece"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 0U);
+}
+
+// A hunt that the server accepts has spent a chance and started its battle, so the battle plays even where the box was
+// closed before the answer came.
+TEST_F(PlunderJourney, AHuntAcceptedAfterItsBoxClosedStillPlaysItsBattle) {
+    enter();
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    server().once([](Session&, const MsgHuntForCardPieceReq&) {}); // Its answer is on its way.
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    wait(0.5f);
+    tap("MsgBoxLootPiece/m_BtnClose");
+    wait(0.5f);
+    ASSERT_FALSE(isShown("MsgBoxLootPiece"));
+
+    server().withNewestSession([this](Session& session) {
+        session.send(MsgHuntForCardPieceResult());
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::Rob),
+                    .enemy = rivalNamed("Ysolde").lineUp(int64_t{880002}, {501, 601, 701})});
+    });
+    playFight();
+    EXPECT_FALSE(isShown("MsgBoxLootPiece"));
+    EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
+}
+
+// The most chances that the server set stands through an event that ends and the next that begins in one session,
+// however often the lists of what may be sold or fed asked what stands in the defence group between the two.
+TEST_F(PlunderJourney, TheServersMostChancesOutlastsTheEndOfAnEvent) {
+    ASSERT_TRUE(launch());
+    MsgQueryGlobalConfigResult config;
+    config.piecePlunderChancesPerBuy = 7;
+    sandbox().messages().push(config);
+    const HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgQueryCurrentHuntActivityResult event;
+    event.activity = {.activityId = plunder.getActivityId(),
+                      .startTime = static_cast<int32_t>(now - 600),
+                      .endTime = static_cast<int32_t>(now - 60)};
+    for (size_t index = 0; index < event.activity.pieces.size(); ++index) {
+        const auto& piece = plunder.getActivityPieces().at(index);
+        event.activity.pieces[index] = {
+            .pieceType = static_cast<int32_t>(piece.pieceType), .pieceDefId = piece.pieceDefId, .maxLost = 9};
+    }
+    sandbox().messages().push(event);
+    wait(0.5f);
+    HandlerRole::getInstance()->getEquippedCard(); // The event is over: its group holds nothing back.
+
+    event.activity.endTime = static_cast<int32_t>(now + 3'600);
+    sandbox().messages().push(event);
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    await("PanelCardPieceActivityItem");
+    sandbox().messages().push(MsgPieceHuntCounterUpdate());
+    wait(0.5f);
+    tap("m_PanelInfo/m_BtnAddChance");
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+    EXPECT_TRUE(expect("MsgBoxBuyScroll", "You can hold up to 7"));
+}
+
+// The defence is a hero and cards: the server keeps no artifacts of it, so neither its view nor its editor leads to
+// artifacts, whose edit would have done nothing, and whose choice the save would have dropped.
+TEST_F(PlunderJourney, TheDefenceDeckIsAHeroAndCardsInItsViewAndEditorAlike) {
+    enter();
+    tap("m_BtnDefend");
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
+    EXPECT_FALSE(isShown("m_PanelDeckView/m_BtnView"));
+    const auto figure = [this](std::string_view panel, std::string_view label) {
+        return driver().find(formatText("#0/#1", panel, label))->getShownText();
+    };
+    const std::string power = figure("m_PanelDeckView", "m_LblPower");
+    const std::string hitPoints = figure("m_PanelDeckView", "m_LblHp");
+    tap("m_PanelDeckView/m_BtnEdit");
+    ASSERT_TRUE(await("m_PanelDeckEditor"));
+    EXPECT_FALSE(isShown("m_PanelDeckEditor/m_BtnEdit"));
+    // The defence hero is one of the player's own, and counts in the editor's totals as in the view's.
+    EXPECT_EQ(figure("m_PanelDeckEditor", "m_LblPower"), power);
+    EXPECT_EQ(figure("m_PanelDeckEditor", "m_LblHp"), hitPoints);
+    shot("editor");
 }
 
 } // namespace qf

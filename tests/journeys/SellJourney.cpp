@@ -1,11 +1,13 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerLootPiece.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/model/SaleValues.h"
 #include "game/upgrade/view/ScreenSell.h"
@@ -431,6 +433,73 @@ TEST_F(SellJourney, SkillCardsStayChosenUnderAnotherScreenAndNotOnTheNextVisit) 
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     ASSERT_TRUE(open(ScreenId::SkillSell));
     EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
+
+    // A restart empties the stack of screens without the page leaving it first.
+    choose(cardBox(kScroll, kSkillCards));
+    ASSERT_TRUE(open(ScreenId::CardsInfo));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
+}
+
+// The piece plunder's defence is the player's own hero and cards: while it defends, neither the sell pages nor the
+// hero split page offer them.
+TEST_F(SellJourney, WhatDefendsThePlayersPiecesIsOfferedNowhere) {
+    ASSERT_TRUE(launch());
+    HandlerRole& role = *HandlerRole::getInstance();
+    const std::vector<int> heroes = role.getSellHero();
+    ASSERT_FALSE(heroes.empty());
+    const int defender = heroes.back();
+    ASSERT_TRUE(HandlerLootPiece::getInstance()->setMyDefendGroup(defender, {kGreyWolf}));
+    ASSERT_TRUE(driver().awaitThat("the new defence",
+                                   [&] { return HandlerLootPiece::getInstance()->getDefendHero() == defender; }));
+
+    ASSERT_TRUE(open(ScreenId::Sell));
+    EXPECT_THAT(list(kCards, *this).getChildList(), testing::Not(testing::Contains(kGreyWolf)));
+    tap("m_TabHeroes");
+    wait(0.2f);
+    EXPECT_THAT(list(kHeroes, *this).getChildList(), testing::Not(testing::Contains(defender)));
+    EXPECT_FALSE(list(kHeroes, *this).getChildList().empty());
+
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.2f);
+    EXPECT_THAT(list("m_PanelBreak/m_FastScroll", *this).getChildList(), testing::Not(testing::Contains(defender)));
+}
+
+// Coins still fly for a sale when the player goes to another card tab, or leaves and comes back; their landing
+// belongs to a sale that is over and leaves alone what the player has chosen since.
+TEST_F(SellJourney, CoinsOfAnEarlierSaleLandWithoutClearingTheNextChoice) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    const auto sellThenChoose = [this](int sold, const std::function<void()>& goElsewhere, int64_t chosen) {
+        choose(cardBox(sold));
+        sell("m_PanelCardSell");
+        goElsewhere();
+        choose(cardBox(chosen));
+        ASSERT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{chosen});
+        wait(3);
+        EXPECT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{chosen});
+        EXPECT_TRUE(list(kCards, *this).getChildIndex(chosen) >= 0);
+    };
+    constexpr int64_t kOrb = 2;
+    sellThenChoose(
+        kGreyWolf,
+        [this] {
+            tap("m_TabArtifacts");
+            wait(0.2f);
+        },
+        kOrb);
+    tap("m_TabCards");
+    wait(0.2f);
+    sellThenChoose(
+        kOrcRaider,
+        [this] {
+            back();
+            ASSERT_TRUE(open(ScreenId::Sell));
+        },
+        kDragon);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
@@ -137,6 +138,14 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
     const int64_t scrolls = role.getBalance(money_type::Scroll);
     ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0"));
     ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    // What the player holds of the draw's money stands in the bar at the bottom, level with the buttons that spend it.
+    const IWindow* balance = driver().find("m_PanelBottom/m_Picture2");
+    const IWindow* drawOne = driver().find("m_Panel1/m_BtnBuy1");
+    ASSERT_TRUE(balance && drawOne && balance->isVisible());
+    const float balanceMiddle = CoordinateUtil::getScreenPositionCenter(balance).y;
+    const float buttonTop = CoordinateUtil::getScreenPosition(drawOne).y;
+    EXPECT_GT(balanceMiddle, buttonTop);
+    EXPECT_LT(balanceMiddle, buttonTop + drawOne->getHeight());
     ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
     wait(6);
     EXPECT_EQ(role.getBalance(money_type::Scroll), scrolls - 1);

@@ -316,6 +316,30 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
     EXPECT_EQ(role.getBalance(money_type::PeachHouseCoin), 10);
 }
 
+// Where the server's new list still carries a time that has passed, the gift shop asks again only once an opening.
+TEST_F(StoreJourney, TheGiftShopAsksForNewGoodsOnceAnOpeningWhenItsTimeRunsOut) {
+    ASSERT_TRUE(launch());
+    server().replace([](Session& session, const MsgPHTradeInfo&) {
+        MsgPHTradeInfoR stale;
+        stale.nextRefreshTime = HandlerHeartbeat::getInstance()->getServerTime() + 2;
+        session.send(stale);
+    });
+    const auto asked = [this] { return sandbox().messages().received<MsgPHTradeInfo>().size(); };
+    const size_t before = asked();
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::PeachHouseShop));
+    ASSERT_TRUE(await("MsgBoxPeachHouseShop/m_EmptyList"));
+    wait(5);
+    EXPECT_EQ(asked(), before + 2) << "on opening, and once the time ran out";
+    EXPECT_TRUE(expect("MsgBoxPeachHouseShop/m_LblNextTime", "00:00"));
+    tap("MsgBoxPeachHouseShop/m_BtnClose");
+    wait(0.5f);
+
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::PeachHouseShop));
+    ASSERT_TRUE(await("MsgBoxPeachHouseShop"));
+    wait(5);
+    EXPECT_EQ(asked(), before + 4);
+}
+
 TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     playersOf(sandbox()).startAs(SandboxPlayer::Kind::Regular); // who has never recharged
     ASSERT_TRUE(launch());

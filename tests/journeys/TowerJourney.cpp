@@ -6,6 +6,7 @@
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tower.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -220,6 +221,25 @@ TEST_F(TowerJourney, TheFightButtonFollowsTheEndOfTheBattles) {
     EXPECT_TRUE(expect("m_LblAwardCD", "over"));
     EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
     shot("battles over");
+}
+
+// A rival's head in the ranking opens that rival's box, with the level and power that the row names.
+TEST_F(TowerJourney, ARivalsHeadInTheRankingOpensThatRivalsBox) {
+    enterTower();
+    tap("m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxTowerRank/m_ListRank0/TowerRankItem[20]"));
+    wait(1);
+    constexpr std::string_view kRowan = "MsgBoxTowerRank/m_ListRank0/TowerRankItem[18]";
+    ASSERT_TRUE(expect(kRowan, "Rowan"));
+    ASSERT_TRUE(tap(std::string(kRowan) + "/m_PicHead"));
+    ASSERT_TRUE(await("MsgBoxPlayerInfo"));
+    wait(0.5f);
+    const Rival& rowan = rivalNamed("Rowan");
+    EXPECT_TRUE(expect("MsgBoxPlayerInfo", "Rowan"));
+    EXPECT_TRUE(expect("MsgBoxPlayerInfo", std::to_string(rowan.level)));
+    EXPECT_TRUE(expect(kRowan, std::to_string(rowan.power())));
+    EXPECT_TRUE(expect("MsgBoxPlayerInfo", std::to_string(rowan.power())));
+    shot("rival");
 }
 
 TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {

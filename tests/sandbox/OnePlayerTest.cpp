@@ -1,10 +1,12 @@
 #include "base/Digest.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/PeakArena.h"
@@ -19,6 +21,7 @@
 #include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Power.h"
+#include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/Tower.h"
 #include "sandbox/server/combat/Figures.h"
 #include "tests/sandbox/SignedInClient.h"
@@ -65,6 +68,8 @@ Face faceOfRanked(const WQXUserBetScoreInfo& row) {
 TEST_F(OnePlayer, EveryModulesRowOfThePlayerShowsThePlayerAsTheyAre) {
     player().state<SandboxTower>().score = 300;
     digRoomsOf(sandbox).score = 3000;
+    ladderOf(sandbox).rank = 5; // among the ladder's first
+
     const auto rankedId = [](const WQXUserBetScoreInfo& row) { return row.playerId; };
     MsgTowerRankListReq tower;
     tower.rankType = 1;
@@ -75,7 +80,24 @@ TEST_F(OnePlayer, EveryModulesRowOfThePlayerShowsThePlayerAsTheyAre) {
         const char* name;
         std::function<Face(OnePlayer&)> shown;
     };
+    const auto ladderRow = [](OnePlayer& test, uint8_t rankType) {
+        MsgRequestTounamentRanking ladder;
+        ladder.rankType = rankType;
+        const auto answer = test.ask<MsgTounamentRankingEx>(ladder);
+        return ownRow(
+            answer.entries, test.player().profile.playerId, [](const auto& row) { return row.playerId; },
+            [](const auto& row) { return Face{row.heroDefId, row.name.str(), row.level}; });
+    };
     const Case cases[] = {
+        {"the ladder's own standing", [&](OnePlayer& test) { return ladderRow(test, 1); }},
+        {"the ladder's ranking", [&](OnePlayer& test) { return ladderRow(test, 0); }},
+        {"the faction war's ranking",
+         [](OnePlayer& test) {
+             const auto answer = test.ask<MsgBattleRankListR>(MsgBattleRankList{});
+             return ownRow(
+                 answer.ranks, test.player().profile.playerId, [](const auto& row) { return row.playerId; },
+                 [](const auto& row) { return Face{row.heroId, row.name.str(), row.level}; });
+         }},
         {"the guild's members",
          [](OnePlayer& test) {
              const auto answer = test.ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{});
@@ -170,6 +192,12 @@ TEST_F(OnePlayer, EveryModuleNamesThePowerOfThePlayersDeck) {
     ASSERT_NE(own, ranking.end());
     EXPECT_EQ(own->power, power);
 
+    MsgRequestTounamentRanking ladder;
+    ladder.rankType = 1; // the player's own standing
+    const auto standing = ask<MsgTounamentRankingEx>(ladder).entries;
+    ASSERT_EQ(standing.size(), 1U);
+    EXPECT_EQ(standing.front().power, power);
+
     send(MsgGetGuildMemberListReq{});
     MsgGetGuildMemberDetailReq member;
     member.memberId = player().profile.playerId;
@@ -220,7 +248,30 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     tournamentOf(sandbox).stage = 1;
     collect("the tournament", ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players, heroId);
     collect("the peak arena", ask<MsgPeakArenaRankListRes>(MsgPeakArenaRankListReq{}).entries, heroId);
-    collect("the board game", ask<MsgRichmanRankListRes>(MsgRichmanRankListReq{}).ranks, heroId);
+    collect("the board game's ranking", ask<MsgRichmanRankListRes>(MsgRichmanRankListReq{}).ranks, heroId);
+    // The board's players as its rows and tokens show them, and as its battles name them.
+    ASSERT_EQ(ask<MsgRichmanEnterMapRes>(MsgRichmanEnterMapReq{}).result, E_Richman_RES::Ok);
+    const auto board = ask<MsgRichmanMapInfoRes>(MsgRichmanMapInfoReq{}).users;
+    ASSERT_FALSE(board.empty());
+    collect("the board game's board", board, [](const auto& row) { return row.headHeroId; });
+    // Whoever a row is, the box that their head opens shows that person: the tower's, and the guild dungeon's
+    // damage ranking of the guild's members.
+    const auto opensTheirBox = [&](const char* where, int64_t playerId, const std::string& name,
+                                   std::optional<int32_t> power) {
+        if (playerId == player().profile.playerId)
+            return;
+        MsgGetPlayerDetailReqeust detail;
+        detail.playerId = playerId;
+        const PlayerCombatDataEx4 box = ask<MsgGetPlayerDetailResult>(detail).formation;
+        EXPECT_EQ(box.name.str(), name) << where << ": the box of another";
+        if (power)
+            EXPECT_EQ(box.power, *power) << where << ": " << name;
+        shown.push_back({where, box.name.str(), box.heroDefId / kIdsAType, box.level});
+    };
+    for (const auto& row : ask<MsgTowerRankListRes>(tower).entries)
+        opensTheirBox("the tower's player box", row.playerId, row.name.str(), row.power);
+    for (const auto& row : ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members)
+        opensTheirBox("a member's player box", row.memberId, row.name, std::nullopt);
     collect("the guild", ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members, heroId);
     const auto crusade = ask<MsgGetCursadeEnemyResult>(MsgGetCursadeEnemyReq{});
     shown.push_back({"the crusade", crusade.name, crusade.hero.heroTypeId, crusade.hero.level});

@@ -159,7 +159,6 @@ constexpr int32_t kPrisonFightKind = 4;
 constexpr size_t kCellMonster = 2;
 constexpr size_t kPrisonGuard = 3;
 constexpr int32_t kMonsterLevel = 10;
-constexpr int32_t kIdsAType = 100; ///< A hero's definition is its type at a level.
 constexpr int32_t kMonsterCards[] = {203, 303, 1503};
 /// A chest's gold, and how far it sends the player back.
 constexpr int32_t kChestGold = 150;
@@ -177,19 +176,13 @@ constexpr int32_t kHundreds = 100;
 constexpr int32_t kHighestFace = 6;
 constexpr int32_t kRivalThrows[] = {4, 3, 5, 2, 6, 1};
 constexpr int32_t kDecimal = 10;
-/// The rivals on entry, by seat: each goes by a hero of the table, its name and its face both.
-constexpr int32_t kRivalHeroes[] = {2, 5, 8};
+/// The rivals on entry, by seat: those whom the event's ranking lists too, as they are everywhere else.
+constexpr std::string_view kRivalNames[] = {"Elowen", "Aldric", "Corvin"};
 constexpr int16_t kRivalCells[] = {11, 4, 9};
 constexpr int16_t kFirstRivalSeat = 2;
 
-/// The name key under which the battles and the board show a rival.
-std::string nameKeyOf(const MonoPolyVault::Rival& rival) {
-    return formatText("hero_#0", rival.heroType);
-}
-
-int32_t levelOf(const MonoPolyVault::Rival& rival) {
-    constexpr int32_t kFirstLevel = 20;
-    return kFirstLevel + rival.seat;
+const Rival& personOf(const MonoPolyVault::Rival& seat) {
+    return rivalNamed(seat.name);
 }
 
 /// A turn's answer with more events than this comes in parts.
@@ -289,11 +282,11 @@ MsgRichmanMapInfoRes boardOf(const MonoPolyVault& vault) {
         RichmanUserInfo user;
         user.userIndex = rival.seat;
         user.playerId = rival.seat;
-        user.name = nameKeyOf(rival);
+        user.name = std::string(personOf(rival).name);
         user.cellIndex = rival.cell;
         user.gold = rival.gold;
-        user.level = levelOf(rival);
-        user.headHeroId = rival.heroType;
+        user.level = personOf(rival).level;
+        user.headHeroId = personOf(rival).face;
         board.users.push_back(user);
     }
     return board;
@@ -309,9 +302,9 @@ void enterBoard(MonoPolyVault& vault) {
     vault.actionStatus = 0;
     vault.owned = {{13, {2, 2}}, {18, {3, 1}}};
     vault.rivals.clear();
-    for (size_t place = 0; place < std::size(kRivalHeroes); ++place)
+    for (size_t place = 0; place < std::size(kRivalNames); ++place)
         vault.rivals.push_back(
-            {static_cast<int16_t>(kFirstRivalSeat + place), kRivalHeroes[place], kRivalCells[place], kEntryGold});
+            {static_cast<int16_t>(kFirstRivalSeat + place), kRivalNames[place], kRivalCells[place], kEntryGold});
     vault.ownThrows = 0;
     vault.rivalThrows = 0;
     vault.bossMaxHp = kBossHp;
@@ -542,11 +535,8 @@ Result fightOwner(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_AC
     const int16_t owner = owned->second.owner;
     const auto rival = std::ranges::find(vault.rivals, owner, &MonoPolyVault::Rival::seat);
     // The owner fights under the face that the board shows for him.
-    const LineUp side = rival == vault.rivals.end()
-                            ? monster(1).lineUp(kMonsterLevel, {})
-                            : LineUp{.name = nameKeyOf(*rival),
-                                     .level = levelOf(*rival),
-                                     .heroDefId = rival->heroType * kIdsAType + levelOf(*rival)};
+    const LineUp side =
+        rival == vault.rivals.end() ? monster(1).lineUp(kMonsterLevel, {}) : personOf(*rival).lineUp(owner, {});
     if (!fightWithReplay(sandbox, vault, events, side, kHouseFight, owner))
         return payRent(vault, events);
     events.push_back(event(owner, vault.cell, Act::kHouseLost, vault.cell));

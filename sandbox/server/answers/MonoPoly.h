@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qf {
@@ -33,7 +34,7 @@ struct MonoPolyVault {
     };
     struct Rival {
         int16_t seat = 0;
-        int32_t heroType = 1; ///< The hero whose name and face the rival goes by.
+        std::string_view name; ///< Who of the sandbox's rivals sits there, with their face and level.
         int16_t cell = 1;
         int32_t gold = 0;
     };

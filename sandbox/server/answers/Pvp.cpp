@@ -11,7 +11,9 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 
 #include <algorithm>
 #include <array>
@@ -116,11 +118,15 @@ ChallengeUserRankInfo ladderEntry(int32_t rank) {
     return entry;
 }
 
-ChallengeUserRankInfo ownEntry(const SandboxPlayer& player, const SandboxLadder& ladder) {
+/// The player at their place of the ladder: their own face and power, not those of the rival who stands there.
+ChallengeUserRankInfo ownEntry(Sandbox& sandbox, const SandboxLadder& ladder) {
+    SandboxPlayer& player = playerOf(sandbox);
     ChallengeUserRankInfo entry = ladderEntry(ladder.rank);
     entry.playerId = player.profile.playerId;
     entry.name = FixedText<32>(player.profile.name);
+    entry.heroDefId = player.portrait();
     entry.level = static_cast<uint8_t>(player.profile.level);
+    entry.power = playerPower(sandbox, player);
     return entry;
 }
 
@@ -275,10 +281,10 @@ void sendRanking(Sandbox& sandbox, Session& session, uint8_t type) {
     MsgTounamentRankingEx list;
     list.rankType = type;
     if (type == 1) {
-        list.entries.push_back(ownEntry(playerOf(sandbox), ladder));
+        list.entries.push_back(ownEntry(sandbox, ladder));
     } else {
         for (int32_t rank = 1; rank <= kTopListLength; ++rank)
-            list.entries.push_back(rank == ladder.rank ? ownEntry(playerOf(sandbox), ladder) : ladderEntry(rank));
+            list.entries.push_back(rank == ladder.rank ? ownEntry(sandbox, ladder) : ladderEntry(rank));
     }
     session.send(list);
 }
@@ -592,11 +598,23 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
 
 // Other players' details
 
-void answerDetails(MessageServer& server) {
-    server.on([](Session& session, const MsgGetPlayerDetailReqeust& request) {
+/// Whom a list showed under that id: a rival of the roster, a guild's member, or else the ladder's rival of that rank.
+PlayerCombatDataEx4 detailOf(Sandbox& sandbox, int64_t playerId) {
+    if (const Rival* rival = rivalWithId(playerId))
+        return formationOf(rival->name, rival->heroDefId(), rival->level, rival->power());
+    for (const auto& [id, guild] : legionOf(sandbox).guilds) {
+        const auto member = std::ranges::find(guild.members, playerId, &LegionWorld::Member::id);
+        if (member != guild.members.end())
+            return formationOf(member->name, rivalNamed(member->name).heroDefId(), member->level, member->power);
+    }
+    return rivalFormation(playerId);
+}
+
+void answerDetails(Sandbox& sandbox, MessageServer& server) {
+    server.on([&sandbox](Session& session, const MsgGetPlayerDetailReqeust& request) {
         MsgGetPlayerDetailResult answer;
         answer.playerId = request.playerId;
-        answer.formation = rivalFormation(request.playerId);
+        answer.formation = detailOf(sandbox, request.playerId);
         session.send(answer);
     });
     server.on([](Session& session, const MsgGetChallengeDetailReqeust& request) {
@@ -693,7 +711,7 @@ void answerPvp(Sandbox& sandbox) {
         }
         session.send(answer);
     });
-    answerDetails(server);
+    answerDetails(sandbox, server);
 
     server.on([&sandbox](Session& session, const MsgPVPSummaryReq&) {
         const SandboxArena& arena = arenaOf(sandbox);

@@ -25,7 +25,6 @@ constexpr int32_t kFeverPercent = 150;
 constexpr int32_t kHundredPercent = 100;
 constexpr int32_t kDeckBonus = 1000; ///< Hundredths of a percent, of the season's card.
 constexpr int32_t kGraceGold = 800;
-constexpr int32_t kFirstLastSeasonId = 800000;
 
 struct ScoreAward {
     int32_t id;
@@ -93,11 +92,11 @@ std::vector<TowerUserRankInfo> currentRanking(const SandboxPlayer& player, const
     std::vector<TowerUserRankInfo> entries;
     for (int32_t place = 0; place < kRivals; ++place) {
         const Rival& rival = rivalAt(static_cast<size_t>(place));
-        entries.push_back({.playerId = kFirstLastSeasonId / 2 + place,
+        entries.push_back({.playerId = rival.playerId(),
                            .name = NameBlock<36>(rival.name),
                            .heroId = rival.face,
                            .level = rival.level,
-                           .power = 9000 - place * 250,
+                           .power = rival.power(),
                            .score = rivalScore(place)});
     }
     if (tower.score > 0) {

@@ -132,6 +132,7 @@ std::pair<std::vector<BATTLE::RankInfo>, int32_t> ranking(const SandboxPlayer& p
     BATTLE::RankInfo own;
     own.playerId = player.profile.playerId;
     own.score = score;
+    own.heroId = player.portrait();
     own.level = static_cast<uint8_t>(player.profile.level);
     own.name = player.profile.name;
     rows.push_back(own);

@@ -13,7 +13,8 @@ TEST(JointWarCfg, TheDayChangeTimeIsReadAsHoursMinutesAndSeconds) {
         std::string_view text;
         int seconds;
     } cases[] = {
-        {"20:30", 73'800}, {"5:00:30", 18'030}, {"0:0:0", 0}, {"", 0}, {"1:2:3:4", 3'723}, {"x:30", 1'800},
+        {"20:30", 73'800},       {"5:00:30", 18'030},      {"0:0:0", 0}, {"", 0}, {"1:2:3:4", 3'723}, {"x:30", 1'800},
+        {"999999:0", INT32_MAX}, {"-999999:0", INT32_MIN},
     };
     for (const auto& expected : cases)
         EXPECT_EQ(JointWarCfg::parseDayTime(expected.text), expected.seconds) << expected.text;

@@ -73,6 +73,11 @@ void MsgBoxExchange::resetUi() {
 }
 
 void MsgBoxExchange::updateCapsuleInfo() {
+    // An exchange's answer may come while the player is already buying: that box keeps buying, its figures refreshed.
+    if (isShowing() && m_mode == WinEnum::Buy) {
+        resetUi();
+        return;
+    }
     setupUi(WinEnum::Exchange, m_unitValue);
 }
 

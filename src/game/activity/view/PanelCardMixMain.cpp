@@ -243,7 +243,8 @@ void PanelCardMixMain::onMixItem() {
         setupUi(m_formulaIndex);
     else
         updateCashCost();
-    setMatVisible(false);
+    // The slots wait behind the result box until it closes; with no box to close they stay in view.
+    setMatVisible(!shows);
 }
 
 void PanelCardMixMain::autoFill() {

@@ -38,6 +38,11 @@ struct DeckRules {
     /// Those that can be looked up, in their order.
     static std::vector<CardData> loadCards(const Ids& ids, INSTANCE_SRC source, DECK_USAGE usage = DECK_USAGE::Card);
     static std::optional<HeroData> loadHero(int heroId, int level, INSTANCE_SRC source);
+    /// The hero of a deck that the deck screen shows, as it is drawn and counted: one of the player's own at their
+    /// level, whichever source holds the deck. The plunder's defence keeps no copies of heroes.
+    static std::optional<HeroData> loadOwnHero(int heroId, int level) {
+        return loadHero(heroId, level, GameDefine::INSTANCE_SRC_ROLE);
+    }
 
     static DeckTotals sum(const std::vector<CardData>& cards, const std::vector<CardData>& artifacts,
                           const HeroData* hero);

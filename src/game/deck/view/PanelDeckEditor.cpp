@@ -166,8 +166,7 @@ void PanelDeckEditor::updateCurrentCards() {
 void PanelDeckEditor::updateCurrentHero() {
     m_BtnHero->setVisible(false);
     // The hero list offers the player's own heroes whatever the deck's source, so the slot shows one of them.
-    const auto hero =
-        DeckRules::loadHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel(), GameDefine::INSTANCE_SRC_ROLE);
+    const auto hero = DeckRules::loadOwnHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel());
     if (!hero)
         return;
     m_BtnHero->setHeroData(*hero, CARD_SIZE::Combat, kHeroFlags);
@@ -197,7 +196,7 @@ void PanelDeckEditor::updateHeroCheckState() {
 DeckTotals PanelDeckEditor::getTotals() const {
     const auto cards = DeckRules::loadCards(m_deck.getCards(), m_source);
     const auto artifacts = DeckRules::loadCards(m_deck.getArtifacts(), m_source, DECK_USAGE::Artifact);
-    const auto hero = DeckRules::loadHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel(), m_source);
+    const auto hero = DeckRules::loadOwnHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel());
     DeckTotals totals = DeckRules::sum(cards, artifacts, hero ? &*hero : nullptr);
     // The cost of a card is always that of the player's own.
     if (m_source != GameDefine::INSTANCE_SRC_ROLE)

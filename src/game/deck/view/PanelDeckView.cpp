@@ -92,8 +92,7 @@ DeckTotals PanelDeckView::getTotals() const {
     const HandlerRole& role = *HandlerRole::getInstance();
     const auto cards = DeckRules::loadCards(getIds(false, m_source), m_source);
     const auto artifacts = DeckRules::loadCards(getIds(true, m_source), m_source, DECK_USAGE::Artifact);
-    const auto hero = DeckRules::loadHero(role.getHeroInstIdByIndex(0, m_groupId, m_source), role.getLevel(),
-                                          GameDefine::INSTANCE_SRC_ROLE);
+    const auto hero = DeckRules::loadOwnHero(role.getHeroInstIdByIndex(0, m_groupId, m_source), role.getLevel());
     DeckTotals totals = DeckRules::sum(cards, artifacts, hero ? &*hero : nullptr);
     // Which artifacts count for the cost is read from the player's own deck.
     if (m_source != GameDefine::INSTANCE_SRC_ROLE) {
@@ -129,7 +128,7 @@ void PanelDeckView::updateHero() {
     const HandlerRole& role = *HandlerRole::getInstance();
     const int heroId = role.getHeroInstIdByIndex(0, m_groupId, m_source);
     m_BtnHero->setVisible(isInstance(heroId));
-    if (const auto hero = DeckRules::loadHero(heroId, role.getLevel(), GameDefine::INSTANCE_SRC_ROLE))
+    if (const auto hero = DeckRules::loadOwnHero(heroId, role.getLevel()))
         m_BtnHero->setHeroData(*hero, CARD_SIZE::Combat, kHeroFlags);
 }
 

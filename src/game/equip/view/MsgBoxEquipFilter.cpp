@@ -16,6 +16,7 @@ void MsgBoxEquipFilter::equipSort(std::vector<int64_t>& ids, GameDefine::EQUIP_O
 }
 
 bool MsgBoxEquipFilter::postAttachedFromXml() {
+    m_PanelBeside = bind("m_PanelBeside");
     m_TabBarStars = bind<TabBar>("m_PanelContent/m_PanelStar/m_TabBarStars");
     m_TabBarSort = bind<TabBar>("m_PanelContent/m_PanelSort/m_TabBarSort");
     bindButton("m_PanelContent/m_BtnOK", &MsgBoxEquipFilter::onBtnOk);

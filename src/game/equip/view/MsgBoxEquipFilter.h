@@ -33,6 +33,11 @@ public:
 
 protected:
     void onTouchEnd(const Vector3& /*point*/) override { closeModal(); }
+    /// The layer beside the dialog reaches past the box's own frame on a wide screen.
+    void onPostTouchEnd(const Vector3& /*point*/, IWindow* handler) override {
+        if (handler == m_PanelBeside)
+            closeModal();
+    }
 
 private:
     void onBtnOk();
@@ -40,6 +45,7 @@ private:
     Callback<const MsgBoxEquipFilterEvent&> m_onChosen;
     TabBar* m_TabBarStars = nullptr;
     TabBar* m_TabBarSort = nullptr;
+    IWindow* m_PanelBeside = nullptr;
 };
 
 } // namespace qf

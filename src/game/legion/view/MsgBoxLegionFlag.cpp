@@ -49,6 +49,7 @@ bool PanelLegionFlagItem::postAttachedFromXml() {
 void PanelLegionFlagItem::initializeUi(const ConfigLegionFlag::_LEGION_FLAG_DEF& flag) {
     m_bannerId = flag.id;
     m_price = flag.buyCost;
+    m_isFree = flag.isFree;
     m_LblCost->setText(std::to_string(m_price));
     m_PicBanner->setPieceInfo(ConfigLegionFlag::getLegionFlagPieceId(flag.id));
     setFreeOrHas(flag.isFree || legion().hasLegionFlag(flag.id));
@@ -62,6 +63,10 @@ void PanelLegionFlagItem::setFreeOrHas(bool owned) {
 }
 
 void PanelLegionFlagItem::setupUi() {
+    // Each opening asks the guild's banners: a purchase answered while the box was closed, or never answered, was not
+    // heard here, and a guild founded since owns none of the last one's. The buy button is free again.
+    m_isOwned = false;
+    setFreeOrHas(m_isFree || legion().hasLegionFlag(m_bannerId));
     m_LblCost->setTextColorStyle(HandlerRole::getInstance()->getCash() < m_price ? "cs_RedColor" : "cs_White");
     setSelected(m_bannerId == legion().core().bannerId);
 }

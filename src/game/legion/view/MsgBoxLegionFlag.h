@@ -29,10 +29,10 @@ public:
 
     bool postAttachedFromXml() override;
     void initializeUi(const ConfigLegionFlag::_LEGION_FLAG_DEF& flag);
-    /// The price's colour against the balance, and whether it is the guild's banner.
+    /// Whether the guild owns it now, the price's colour against the balance, and whether it is the guild's banner.
     void setupUi();
     void setSelected(bool selected);
-    /// Once owned, a banner stays owned.
+    /// Once owned, a banner stays owned until the next opening asks the guild again.
     void setFreeOrHas(bool owned);
     int32_t getBannerId() const { return m_bannerId; }
     bool isSelected() const { return m_isSelected; }
@@ -44,6 +44,7 @@ private:
 
     int32_t m_bannerId = 1;
     int32_t m_price = 0;
+    bool m_isFree = false;
     bool m_isOwned = false;
     bool m_isSelected = false;
     Picture* m_PicBanner = nullptr;

@@ -57,6 +57,8 @@ bool MsgBoxDigBombWaiting::postAttachedFromXml() {
 
 void MsgBoxDigBombWaiting::onShow() {
     m_shownAt = now();
+    // The seats are those of the room the handler knows now, which a stay's exit has emptied: not of the stay before.
+    m_room = digs().m_msgRoomInfo;
     tickWhileShown({this, &MsgBoxDigBombWaiting::onTimerCD});
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
                         &MsgBoxDigBombWaiting::updateRoleInfo);

@@ -113,10 +113,15 @@ void HandlerLootPiece::terminate() {
 }
 
 bool HandlerLootPiece::reset() {
+    forgetPlayersPart();
+    m_chanceCap = kDefaultChanceCap;
+    return true;
+}
+
+void HandlerLootPiece::forgetPlayersPart() {
     m_isHunting = false;
     m_defendHero = 0;
     m_huntChances = 0;
-    m_chanceCap = kDefaultChanceCap;
     m_nextFreeTime = 0;
     m_protectEnd = 0;
     m_defendCards.clear();
@@ -128,7 +133,6 @@ bool HandlerLootPiece::reset() {
     for (TS_PIECE_ACTIVITY_ITEM_tag& piece : m_activityPieces)
         piece.ownCount = piece.lostCount = 0;
     m_ranking.clear();
-    return true;
 }
 
 // Requests
@@ -195,9 +199,10 @@ bool HandlerLootPiece::PieceActivityIsStart() const {
     return m_activityStart <= now && now < m_activityEnd;
 }
 
+// The most chances is the server's setting, which comes once a login: an event that is over keeps it for the next.
 void HandlerLootPiece::forgetOutsideActivity() {
     if (!PieceActivityIsStart())
-        reset();
+        forgetPlayersPart();
 }
 
 const std::vector<int32_t>& HandlerLootPiece::getDefendCards() {

@@ -105,7 +105,8 @@ public:
     int64_t getRemainProtectTime() const;
     bool PieceActivityIsStart() const;
 
-    // The defence group. Outside the event's window these first forget the whole event but its window and pieces.
+    // The defence group. Outside the event's window these first forget the player's part of the event: all but its
+    // window and pieces and the server's settings.
     const std::vector<int32_t>& getDefendCards();
     int32_t getDefendHero();
     const std::vector<int64_t>& getDefendArtifact();
@@ -146,7 +147,9 @@ private:
     void onMsgPieceActivityRank(const MsgQueryHuntPieceRankResult& ranking);
 
     void pushPiece(E_PIECE_TYPE type, int32_t pieceDefId, int32_t maxLost);
-    /// Outside the event's window, forgets it.
+    /// What reset forgets but the server's setting of the most chances.
+    void forgetPlayersPart();
+    /// Outside the event's window, forgets the player's part of it.
     void forgetOutsideActivity();
 
     // The defence group stands on the player's own cards and hero, as the deck screens' source 7.

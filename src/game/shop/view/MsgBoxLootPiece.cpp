@@ -5,6 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ButtonCD.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
@@ -36,7 +37,11 @@ bool MsgBoxLootPiece::postAttachedFromXml() {
     m_LblLevel = bind<RichLabel>("m_Panel/m_LblLevel");
     m_BtnRefresh = bindButton<ButtonCD>("m_Panel/m_BtnRefresh", &MsgBoxLootPiece::onBtnRefreshClicked);
     bindButton("m_BtnClose", &MsgBoxLootPiece::closeModal);
+    m_List = bind("m_PanelList/m_List");
     m_targets.bind(*this, "m_PanelList/m_List/m_LootTargetTemplate");
+    // Only this box's lines hunt. An accepted hunt has spent its chance and started its battle, so the answer is
+    // heard even where the box was closed while it came.
+    plunder().registerEvent(HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, this, &MsgBoxLootPiece::onLootTargetResult);
     return true;
 }
 
@@ -56,8 +61,13 @@ void MsgBoxLootPiece::setupUi() {
 }
 
 void MsgBoxLootPiece::onShow() {
-    whileShown().listen(plunder(), HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, &MsgBoxLootPiece::onLootTargetResult);
     m_BtnRefresh->setupCD(kRefreshSeconds);
+}
+
+// Only code closes it under a question of its lines, as the event's end does: the hunt that the question asks about
+// goes with it.
+void MsgBoxLootPiece::onClose() {
+    MsgBoxCommon::getInstance()->closeIfAskedBy(m_List->getDispatcherId());
 }
 
 void MsgBoxLootPiece::onBtnRefreshClicked() {
@@ -69,7 +79,8 @@ void MsgBoxLootPiece::onLootTargetResult(const HandlerLootPieceEvent& event) {
     const Result result{event.result};
     if (result == Result::Ok) {
         HandlerCombat::getInstance()->beginFight();
-        closeModal();
+        if (isShowing())
+            closeModal();
         return;
     }
     noticeResult(kHuntRefusals, result); // Any other code is passed over.

@@ -10,7 +10,8 @@ class ButtonCD;
 struct HandlerLootPieceEvent;
 
 /// The players who may be hunted for one piece of the plunder event. A hunt that the server accepts starts its
-/// battle; one that it refuses says why and leaves the box open for another target.
+/// battle, even where the box was closed before the answer came; one that it refuses says why and leaves the box open
+/// for another target.
 class MsgBoxLootPiece final : public MsgBox<MsgBoxLootPiece> {
 public:
     QF_RTTI(MsgBoxLootPiece, PanelModal);
@@ -26,6 +27,7 @@ public:
 
 private:
     void onShow() override;
+    void onClose() override;
     void onBtnRefreshClicked();
     void onLootTargetResult(const HandlerLootPieceEvent& event);
 
@@ -33,6 +35,7 @@ private:
     RichLabel* m_LblPower = nullptr;
     RichLabel* m_LblLevel = nullptr;
     ButtonCD* m_BtnRefresh = nullptr;
+    IWindow* m_List = nullptr;
     RowList<LootPieceTarget> m_targets;
 
     E_PIECE_TYPE m_pieceType = E_PIECE_TYPE::None;

@@ -53,7 +53,7 @@ void PanelCardPieceActivityItem::onBtnSecarckClicked() {
 }
 
 void PanelCardPieceActivityItem::onBtnRankClicked() {
-    MsgBoxActivityPieceRank::getInstance()->showModal();
+    MsgBoxActivityPieceRank::getInstance()->showModalFor(ScreenId::CardPieceActivity);
 }
 
 } // namespace qf

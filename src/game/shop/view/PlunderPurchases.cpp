@@ -22,7 +22,7 @@ bool offerHuntChances() {
     if (HandlerLootPiece::getInstance()->getHuntChances() >= 1)
         return false;
     MsgBoxBuyScroll& box = *MsgBoxBuyScroll::getInstance();
-    box.showModal();
+    box.showModalFor(ScreenId::CardPieceActivity);
     box.setupUi(MsgBoxBuyScroll::BUY_TYPE::PieceChance);
     return true;
 }

@@ -69,6 +69,7 @@ void PanelCardPieceActivity::setupUi() {
 
 void PanelCardPieceActivity::onTimer() {
     updateProtectTime();
+    // The boxes that the page opened go with it, so that nothing is hunted or bought for an event that is over.
     if (!updateCD())
         ScreenMgr::getInstance()->popScreen();
 }
@@ -94,7 +95,7 @@ void PanelCardPieceActivity::onLootableTargetList() {
     MsgBoxLootPiece& box = *MsgBoxLootPiece::getInstance();
     box.setupUi();
     if (!box.isShowing())
-        box.showModal();
+        box.showModalFor(ScreenId::CardPieceActivity);
 }
 
 void PanelCardPieceActivity::onBtnAddChanceClicked() {
@@ -115,7 +116,7 @@ void PanelCardPieceActivity::onBtnDefendClicked() {
 }
 
 void PanelCardPieceActivity::onBtnLogClicked() {
-    MsgBoxLootPieceLog::getInstance()->showModal();
+    MsgBoxLootPieceLog::getInstance()->showModalFor(ScreenId::CardPieceActivity);
 }
 
 void PanelCardPieceActivity::onBtnCloseClicked() {

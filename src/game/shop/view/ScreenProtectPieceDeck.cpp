@@ -20,6 +20,21 @@ constexpr auto kSource = GameDefine::INSTANCE_SRC_LOOT_PIECE;
 /// The defence group is the only one of its source; the deck panels want a number all the same.
 constexpr int kGroupId = 1;
 
+/// The defence is a hero and cards: the server keeps no artifacts of it and a save sends none, so the deck screen's
+/// ways to artifacts are not offered. The view's buttons after its switch close up, so that the row stays centred.
+void dropArtifactSwitches(IWindow& view, IWindow& editor) {
+    IWindow* toArtifacts = view.bind("m_BtnView");
+    IWindow* edit = view.bind("m_BtnEdit");
+    const float shift = (edit->getPosition().x - toArtifacts->getPosition().x) / 2;
+    toArtifacts->setVisible(false);
+    for (IWindow* button : {edit, view.bind("m_BtnEquipView")}) {
+        Vector3 position = button->getPosition();
+        position.x -= shift;
+        button->setPosition(position);
+    }
+    editor.bind("m_BtnEdit")->setVisible(false);
+}
+
 } // namespace
 
 bool PanelProtectPieceDeck::postAttachedFromXml() {
@@ -36,6 +51,7 @@ bool PanelProtectPieceDeck::postAttachedFromXml() {
     m_PanelDeckView->setSource(kSource);
     m_PanelDeckEditor->setSource(kSource);
     bind<TabBar>("m_PanelDeckView/m_ScrollContainer/m_TbrDeck")->setVisible(false);
+    dropArtifactSwitches(*m_PanelDeckView, *m_PanelDeckEditor);
     HandlerLootPiece::getInstance()->registerEvent(HandlerLootPieceEvent::DEFEND_CARD_GROUP_RET, this,
                                                    &PanelProtectPieceDeck::onProtectPieceGroup);
     return true;

@@ -4,6 +4,7 @@
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/FastListBase.h"
 #include "game/upgrade/model/SaleRules.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/FastScroll.h"
@@ -59,6 +60,11 @@ void PanelSaleTab::showTotal(int total, TotalNotation notation) {
     m_LbSellPrice->setText(notation == TotalNotation::Plain ? std::to_string(total) : StringUtilEx::formatInt(total));
 }
 
+void PanelSaleTab::abandonSale() {
+    m_salePending = false;
+    m_flightId = kNoAction;
+}
+
 void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance) {
     // Coins fly only where the player looks: another tab shows another balance.
     if (!accepted || !isVisible())
@@ -67,13 +73,20 @@ void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, 
     auto* flight = dynamic_cast<ActionGoldFlyTo*>(loaded.get());
     if (!flight)
         return onGoldFlyEnd();
-    flight->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelSaleTab::onGoldFlyEnd);
+    flight->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelSaleTab::onFlightStopped);
     flight->setTargetWin(target, label, nullptr, balance - m_sellTotal, m_sellTotal);
-    act::run(std::move(loaded));
+    m_flightId = act::run(std::move(loaded));
+}
+
+void PanelSaleTab::onFlightStopped(const ActionEvent& event) {
+    // The stop is heard at the next update: by then the screen may have been entered again, and the flight that
+    // landed may be an abandoned sale's.
+    if (event.actionId == m_flightId && ActionMgr::getInstance()->isLatest(event))
+        onGoldFlyEnd();
 }
 
 void PanelSaleTab::onGoldFlyEnd() {
-    m_salePending = false;
+    abandonSale();
     m_list->addSelectChildList(FastListBase::IdSet{});
     updateUi();
 }

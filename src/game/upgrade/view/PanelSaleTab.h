@@ -2,6 +2,7 @@
 
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/HeroFastList.h"
+#include "gui/actions/ActionEvent.h"
 #include "gui/core/Panel.h"
 
 #include <cstdint>
@@ -55,8 +56,9 @@ protected:
     void showTotal(int total, TotalNotation notation = TotalNotation::Grouped);
 
     void markSent() { m_salePending = true; }
-    /// Forgets a sale whose answer no longer matters.
-    void abandonSale() { m_salePending = false; }
+    /// Forgets a sale whose answer no longer matters. Coins that still fly for it land, but their landing no longer
+    /// clears what the player has chosen since.
+    void abandonSale();
     /// The server answered. Accepted, on the tab shown: the coins fly from the sell button to `target`, and `label`
     /// counts up to the balance; then the list empties its selection and refills. Otherwise it does that at once.
     void finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance);
@@ -70,10 +72,13 @@ protected:
 private:
     void onSellPressed();
     void onItemToggled(const FastListEvent& event);
+    void onFlightStopped(const ActionEvent& event);
     void onGoldFlyEnd();
 
     int m_sellTotal = 0;
     bool m_salePending = false;
+    /// The flight that ends the sale under way; kNoAction when none does.
+    ActionId m_flightId = kNoAction;
 };
 
 } // namespace qf

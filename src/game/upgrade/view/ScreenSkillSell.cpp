@@ -58,8 +58,11 @@ void PanelSkillSell::onPreExitScreen() {
     // Another screen above this one leaves it in the stack, and the player comes back to the same choice. The stack
     // is asked as the page starts to leave: by the end of its exit the player may be on the way back.
     const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
-    if (std::ranges::find(stack, ScreenId::SkillSell) != stack.end())
-        return;
+    if (std::ranges::find(stack, ScreenId::SkillSell) == stack.end())
+        forgetChoice();
+}
+
+void PanelSkillSell::forgetChoice() {
     m_GridList->addSelectChildList(FastListBase::IdSet{});
     m_SelectAll->setChecked(false);
     m_sortParam = {};

@@ -25,8 +25,11 @@ public:
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPreExitScreen() override;
+    /// A restart empties the stack of screens without the page leaving it.
+    void reset() override { forgetChoice(); }
 
 private:
+    void forgetChoice();
     void updateUi();
     void updatePreView();
     std::vector<int> selectedIds() const;

@@ -1,5 +1,6 @@
 #include "game/war/model/JointWarCfg.h"
 
+#include "base/Saturating.h"
 #include "base/StringUtil.h"
 #include "game/common/model/ConfigTable.h"
 
@@ -48,10 +49,11 @@ const BATTLE::battle_tower_cfg_contribution_level_t* JointWarCfg::getContributio
 int JointWarCfg::parseDayTime(std::string_view text) {
     constexpr int kMultipliers[] = {3'600, 60, 1};
     const std::vector<std::string> parts = StringUtil::splitString(text, ":");
-    int seconds = 0;
+    // The text comes from the server: a number past a day's worth of hours stops at the limit, not in an overflow.
+    int64_t seconds = 0;
     for (size_t index = 0; index < parts.size() && index < std::size(kMultipliers); ++index)
-        seconds += StringUtil::str2int(parts[index]) * kMultipliers[index];
-    return seconds;
+        seconds = saturatingAdd(seconds, saturatingMul(StringUtil::str2int(parts[index]), kMultipliers[index]));
+    return clampToInt32(seconds);
 }
 
 void JointWarCfg::setDayChgTime(std::string_view text) {

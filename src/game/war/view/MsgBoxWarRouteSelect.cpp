@@ -163,8 +163,8 @@ std::optional<ExtraFightPrice> MsgBoxWarRouteSelect::getExtraFight() const {
         return std::nullopt;
     JointWarCfg& config = *JointWarCfg::getInstance();
     const NORMAL_BUY_COUNT_tag* offer = HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::BattleTicket);
-    if (config.m_hornPackSize != 0 && offer)
-        config.m_hornUnitPrice = offer->price / config.m_hornPackSize;
+    if (offer)
+        config.setHornPackPrice(offer->price);
     const int held = war().m_horns;
     const int needed = config.m_extraFightHorns;
     return ExtraFightPrice{.points = held,
