@@ -54,6 +54,20 @@ protected:
         ASSERT_TRUE(await("MsgBoxEquipDetail"));
     }
 
+    /// Opens the runic sword's forge from the forge list, as a player does, and fills its slots.
+    void openForgeFilled() {
+        ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                                PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+        ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
+        tap("PanelEquipForgeItem[1]/m_BtnForge");
+        ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+        tap("m_BtnAutoMat");
+        wait(0.5F);
+        dismissNotices();
+    }
+
+    static PanelEquipForge& forgePanel() { return ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel(); }
+
     /// As a reward would.
     void give(int defId) {
         sandbox().messages().withNewestSession(
@@ -181,15 +195,8 @@ TEST_F(EquipJourney, TheForgeListFollowsTheForgeLevel) {
 
 TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_EQ(equipment.getForgeLevel(Position::Weapon), 3);
-    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
-                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
-    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
-    tap("PanelEquipForgeItem[1]/m_BtnForge");
-    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
     EXPECT_TRUE(expect("m_RLEquipName", "Runic Sword"));
-    tap("m_BtnAutoMat");
-    wait(0.5F);
-    dismissNotices();
     EXPECT_TRUE(expect("m_Panel/m_BtnQuality2", "%"));
 
     sandbox().messages().once([](Session& session, const MsgEquipmentForgingReq&) {
@@ -216,16 +223,8 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
 }
 
 TEST_F(EquipJourney, NoSecondForgeStartsWhileTheFirstIsShown) {
-    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
-                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
-    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem[1]"));
-    tap("PanelEquipForgeItem[1]/m_BtnForge");
-    ASSERT_TRUE(awaitScreen(ScreenId::EquipForge));
-    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
-    const IWindow& confirm = *forge.bind("m_Panel2/m_BtnConfirm");
-    tap("m_BtnAutoMat");
-    wait(0.5F);
-    dismissNotices();
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
+    const IWindow& confirm = *forgePanel().bind("m_Panel2/m_BtnConfirm");
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
     wait(0.5F);
@@ -240,9 +239,23 @@ TEST_F(EquipJourney, NoSecondForgeStartsWhileTheFirstIsShown) {
     EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), 1);
 }
 
+TEST_F(EquipJourney, AForgeResetWhileItsRingsTurnShowsNoPromptLater) {
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    ASSERT_TRUE(await("m_Panel2/m_PicForgeAniCW"));
+
+    // Another choice from the forge list resets the animation, whose rings' turn is then cut short, not ended.
+    forgePanel().setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    wait(4);
+    EXPECT_FALSE(isShown("MsgBoxEquipPrompt"));
+    EXPECT_FALSE(isShown("m_Panel2/m_PicForgeAniCW"));
+    EXPECT_FALSE(isShown("m_Panel2/m_SpriteForgeLoop"));
+}
+
 TEST_F(EquipJourney, AnAdvancedForgeWaitsForAnItemToGiveUp) {
     ASSERT_TRUE(open(ScreenId::EquipForge));
-    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    PanelEquipForge& forge = forgePanel();
     const EquipDef* def = EquipConfig::getInstance()->getDef(kRunicSwordAdvanced);
     forge.setEquipDef(def);
     wait(0.5F);
@@ -271,8 +284,8 @@ TEST_F(EquipJourney, AnAdvancedForgeWaitsForAnItemToGiveUp) {
 
 TEST_F(EquipJourney, TheForgeGemCountStaysWithinWhatHelps) {
     ASSERT_TRUE(open(ScreenId::EquipForge));
-    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
-    forge.setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    PanelEquipForge& forge = forgePanel();
+    forgePanel().setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
     wait(0.5F);
     EXPECT_FALSE(forge.bind("m_Panel1/m_Panel/m_EBGem")->isEnabled()) << "nothing to raise yet";
     tap("m_BtnAutoMat");
@@ -380,7 +393,7 @@ TEST_F(EquipJourney, ALockedItemCanBeNeitherTakenApartNorAscended) {
 
 TEST_F(EquipJourney, TheForgeOffersTheItemsThatMayBeGivenUp) {
     ASSERT_TRUE(open(ScreenId::EquipForge));
-    PanelEquipForge& forge = ScreenMgr::getInstance()->getScreen<ScreenEquipForge>()->panel();
+    PanelEquipForge& forge = forgePanel();
     // A plain forge of the first level takes any unlocked item of that level, worn ones too, best first.
     forge.setEquipDef(EquipConfig::getInstance()->getDef(kIronSwordBase));
     tap("m_Panel2/m_BtnEquipMat");

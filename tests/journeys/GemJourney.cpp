@@ -1,3 +1,5 @@
+#include "base/StringBuilder.h"
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
@@ -259,15 +261,23 @@ TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
     EXPECT_EQ(gems.getGemBag().size(), bagBefore + 1);
     expect("MsgBoxGemExchange/m_LblNumOfGems", std::to_string(chips - 20));
 
-    // A new list whose first offer names a gem this client does not know: the row it reuses is hidden rather
-    // than left showing the offer it held before.
+    // Offers of a gem that this client does not know take no row: neither a row left showing the offer it held
+    // before, nor a hidden one that holds its cell. Six known offers fill the grid's three rows exactly, so no sign
+    // of more shows below them.
     constexpr int32_t kUnknownGemDefId = 999999;
+    constexpr int kKnownOffers = 6;
     MsgQueryGemChipExchangeListResult offers;
-    offers.items = {{.exchangeId = 9, .chipCost = 5, .gemDefId = kUnknownGemDefId},
-                    {.exchangeId = 1, .chipCost = 20, .gemDefId = 301}};
+    offers.items.push_back({.exchangeId = 9, .chipCost = 5, .gemDefId = kUnknownGemDefId});
+    for (int i = 0; i < kKnownOffers; ++i)
+        offers.items.push_back({.exchangeId = 1, .chipCost = 20 + i, .gemDefId = 301});
+    offers.items.push_back({.exchangeId = 10, .chipCost = 5, .gemDefId = kUnknownGemDefId});
     sandbox().messages().push(offers);
-    ASSERT_TRUE(awaitGone("MsgBoxGemExchange/PanelGemExchangeItem[1]"));
+    ASSERT_TRUE(await("MsgBoxGemExchange/PanelGemExchangeItem[5]"));
+    wait(0.1F);
+    EXPECT_FALSE(isShown("MsgBoxGemExchange/PanelGemExchangeItem[6]"));
     expect("MsgBoxGemExchange/PanelGemExchangeItem[0]/m_BtnExchange", "X20");
+    expect("MsgBoxGemExchange/PanelGemExchangeItem[5]/m_BtnExchange", "X25");
+    EXPECT_FALSE(isShown("MsgBoxGemExchange/m_GridListMore"));
     tap("MsgBoxGemExchange/m_BtnClose");
     awaitGone("MsgBoxGemExchange");
 }
@@ -288,6 +298,51 @@ TEST_F(GemJourney, AGemsDetailsLeadToItsBearersAndBackAndToItsLevelUp) {
     ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
     EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().getUpgradeGemId(), gemId);
     EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
+TEST_F(GemJourney, TheBearersPageBringsTheGemBackOnlyWhenItIsLeft) {
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    const auto& shown = ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems();
+    const auto cardGem = std::ranges::find_if(shown, [this](int64_t id) {
+        const Gem* gem = gems.getGem(static_cast<int>(id));
+        return gem && gem->type && !gem->type->m_bHeroGem;
+    });
+    ASSERT_NE(cardGem, shown.end());
+    tap(formatText("m_ListGems/ButtonGem[#0]", cardGem - shown.begin()));
+    tap("MsgBoxGemInfo/m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    await("m_CardGridList/ButtonCardHeadEx[0]");
+    shot("bearers");
+    tap("m_CardGridList/ButtonCardHeadEx[0]");
+    await("MsgBoxCardView");
+
+    // As a drop source's way leads on to the map: the bearers stay beneath, and the gem's box does not come up
+    // over the map.
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
+    MsgBoxCardView::getInstance()->close();
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    back();
+    EXPECT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemBackpack);
+}
+
+TEST_F(GemJourney, AnOffersBearersPageTakesTheChipExchangeAway) {
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    tap("m_BtnExchange");
+    await("MsgBoxGemExchange/PanelGemExchangeItem[0]");
+    tap("PanelGemExchangeItem[0]/m_PicGem");
+    tap("MsgBoxGemInfo/m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    await("m_CardGridList/ButtonCardHeadEx[0]");
+    EXPECT_FALSE(isShown("MsgBoxGemExchange")) << "the exchange would stand over the bearers";
+    back();
+    EXPECT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemDrawSelect);
 }
 
 TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {

@@ -131,6 +131,7 @@ void MsgBoxGemInfo::onBtnEquipedInfoClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true,
                                          DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
     closeModal();
+    dispatchEvent(MsgBoxGemInfoEvent::GEM_INFO_TO_BEARERS);
     m_listsBearers = true;
 }
 

@@ -112,7 +112,10 @@ void PanelGemCanEquipedInfo::terminate() {
 }
 
 void PanelGemCanEquipedInfo::onPreExitScreen() {
-    MsgBoxGemInfo::getInstance()->reopenAfterBearers();
+    // The gem's box comes back to the screen that the page was opened from, not over one that a card's way to its
+    // drop places pushed on top: the page then stays beneath and brings it back once it is left.
+    if (!ScreenMgr::getInstance()->isInStack(ScreenId::GemCanEquipedInfo))
+        MsgBoxGemInfo::getInstance()->reopenAfterBearers();
 }
 
 void PanelGemCanEquipedInfo::updateAll() {

@@ -1,9 +1,14 @@
 #include "game/shop/view/MsgBoxGemExchange.h"
 
 #include "game/common/model/Currency.h"
+#include "game/gem/model/GemConfig.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace qf {
 
@@ -18,16 +23,21 @@ void MsgBoxGemExchange::onShow() {
     HandlerGem& gems = *HandlerGem::getInstance();
     whileShown().listen(gems, HandlerGemEvent::GEMCHIP_EXCHANGE_LIST, &MsgBoxGemExchange::updateUi);
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &MsgBoxGemExchange::updateUi);
+    whileShown().listen(*MsgBoxGemInfo::getInstance(), MsgBoxGemInfoEvent::GEM_INFO_TO_BEARERS,
+                        &MsgBoxGemExchange::closeModal);
     gems.requestGemChipExchangeList();
     updateUi();
 }
 
 void MsgBoxGemExchange::updateUi() {
     m_LblNumOfGems->setText(std::to_string(Currency::of(money_type::GemChip).getBalance()));
-    const auto& offers = HandlerGem::getInstance()->getChipExchangeList();
-    m_rows.show(offers, [](PanelGemExchangeItem& row, const HandlerGem::SC_GEMCHIP_EXCHANGE& offer) {
-        row.setVisible(row.setupUi(offer));
-    });
+    // An offer of a gem that this client does not know has nothing to show and nothing to ask, so it takes no row:
+    // a hidden row would still hold its cell, leaving a hole and a sign of more below rows that are all in sight.
+    std::vector<HandlerGem::SC_GEMCHIP_EXCHANGE> offers;
+    std::ranges::copy_if(
+        HandlerGem::getInstance()->getChipExchangeList(), std::back_inserter(offers),
+        [](const HandlerGem::SC_GEMCHIP_EXCHANGE& offer) { return GemConfig::getInstance()->isValid(offer.gemDefId); });
+    m_rows.show(offers, &PanelGemExchangeItem::setupUi);
 }
 
 } // namespace qf
