@@ -347,6 +347,15 @@ TEST_F(DeckJourney, LeavingTheEditorAsksOnlyAfterAChange) {
     EXPECT_FALSE(isShown("MsgBoxCardView/m_BtnUnload"));
     back();
     awaitGone("MsgBoxCardView");
+
+    // The back key leaves the editor as its return button does: the changes are not dropped unasked.
+    back();
+    EXPECT_TRUE(await("MsgBoxCommon")) << "the editor asks before it is left";
+    shot("asked_on_back");
+    EXPECT_TRUE(editor().isVisible());
+    tap("MsgBoxCommon/m_BtnClose");
+    awaitGone("MsgBoxCommon");
+    EXPECT_THAT(editor().getDeck().getCards(), ElementsAre(kPhoenix, kLich));
     EXPECT_EQ(numSent<MsgSerOptCardGroupRequest>(), 0U);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/UiSystem.h"
 #include "gui/style/PieceInfo.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Cards.h"
@@ -275,6 +276,18 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
         return entries;
     };
     const auto gold = [] { return HandlerRole::getInstance()->getMoney(EShopMoney::Gold); };
+    // Every hand that the player sees point, in the screen and over it.
+    const auto hands = [] {
+        std::function<int(const IWindow&)> count = [&](const IWindow& window) {
+            const auto* picture = dynamic_cast<const Picture*>(&window);
+            int seen = picture && picture->getPieceInfo() && picture->getPieceInfo()->getId() == "guide_hand";
+            for (const IWindow* child : window.getChildren())
+                seen += child->isVisible() ? count(*child) : 0;
+            return seen;
+        };
+        const UiSystem& ui = *UiSystem::getInstance();
+        return count(*ui.getCurrentScreen()) + count(*ui.getParticleScreen());
+    };
 
     // The guide takes the player home to the Temple, which alone is pointed at.
     bool isGuided = false;
@@ -282,6 +295,7 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
         isGuided = true;
         shot("level_2");
         EXPECT_THAT(pointedAt(), ElementsAre("m_BtnShop")) << "the Temple alone";
+        EXPECT_EQ(hands(), 1) << "by one hand, though the guide's light is on it too";
     });
     EXPECT_TRUE(isGuided);
     constexpr int64_t kEnergyOfALevel = 20;

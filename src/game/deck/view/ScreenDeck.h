@@ -38,12 +38,15 @@ public:
     PanelDeckView& getView() const { return *m_PanelDeckView; }
     PanelDeckEditor& getEditor() const { return *m_PanelDeckEditor; }
 
+    /// The return button's way back: from the editor to the view, asking first when the deck was changed; from the
+    /// view out of the screen.
+    void onBtnReturnClicked();
+
 private:
     int getTabGroup() const;
     void showViewOfEditorKind();
     void onTbrDeckChanged() { selectGroup(getTabGroup()); }
     void onRequestShowEditPanel(const PanelDeckEvent& event);
-    void onBtnReturnClicked();
     void onMsgBoxIsSave(const MsgBoxEvent& answer);
 
     PanelDeckView* m_PanelDeckView = nullptr;
@@ -56,6 +59,10 @@ private:
 
 struct ScreenDeck final : PanelScreen<PanelDeck, ScreenId::Deck> {
     QF_RTTI(ScreenDeck, VykScreen);
+
+protected:
+    /// The back key goes the return button's way, so that an edited deck is not dropped unasked.
+    bool onKeyPressed(KEY_CODE key) override;
 };
 
 } // namespace qf
