@@ -57,7 +57,8 @@ bool MeshData::reload() {
 }
 
 bool MeshData::parseMeshFile(StreamReader* reader) {
-    const auto body = reader ? MeshBody::read(*reader, getVertexSize()) : std::nullopt;
+    const size_t vertexSize = getVertexSize();
+    const auto body = reader ? MeshBody::read(*reader, vertexSize) : std::nullopt;
     if (!body)
         return false;
     m_size = body->size;
@@ -65,7 +66,7 @@ bool MeshData::parseMeshFile(StreamReader* reader) {
         m_pieces.push_back({piece.name, piece.materialId});
         VertexBuffer& buffer = *m_vertexBuffers.emplace_back(std::make_unique<VertexBuffer>());
         buffer.setUseVBO(true);
-        buffer.setupBuffers(piece.vertices, piece.indices);
+        buffer.setupBuffers(piece.vertices, vertexSize, piece.indices);
     }
     return true;
 }

@@ -76,7 +76,7 @@ void PictureMask::drawMaskedQuad(IShader& shader, const PieceInfo& piece) const 
     MaskedVertex vertices[Quad::kCorners];
     for (int corner = 0; corner < Quad::kCorners; ++corner)
         vertices[corner] = {image.corner(corner), image.uv(corner), mask.uv(corner)};
-    shader.drawTriangleList(std::as_bytes(std::span(vertices)), Quad::kIndices);
+    shader.drawTriangleList(vertices, Quad::kIndices);
 }
 
 void PictureMaskParser::read(const LayoutElement& element, PictureMask& picture) {

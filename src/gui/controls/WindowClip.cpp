@@ -29,8 +29,10 @@ void pushClip(const IWindow& window) {
     system->enableClipRect(CoordinateUtil::getScreenPosition(&window) + inset + UiSystem::getInstance()->getOffsetPos(),
                            size);
     if (outer.has(RenderState::Clip)) {
-        system->setRenderState(
-            {.clipRect = intersection(outer.clipRect, system->getRenderState().clipRect), .bits = RenderState::Clip});
+        // Only the rectangle changes: the blend, culling and depth test of the windows around stay.
+        RenderState clipped = system->getRenderState();
+        clipped.clipRect = intersection(outer.clipRect, clipped.clipRect);
+        system->setRenderState(clipped);
     }
 }
 

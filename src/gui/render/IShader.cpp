@@ -7,6 +7,7 @@
 #include "platform/gl/Gl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -198,26 +199,33 @@ void IShader::clearTexture(unsigned unit) {
 
 void IShader::drawTriangleList(const VertexBuffer& buffer) {
     if (!buffer.m_useVbo)
-        return drawTriangleList(buffer.m_vertices, buffer.m_indices);
+        return drawTriangleList(buffer.m_vertices, buffer.m_vertexSize, buffer.m_indices);
     if (buffer.m_state & VertexBuffer::Create)
         return;
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer.m_vertexBuffer);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.m_indexBuffer);
-    draw(nullptr, nullptr, buffer.m_uploadedIndices);
+    draw(nullptr, buffer.m_vertexSize, nullptr, buffer.m_uploadedIndices);
 }
 
-void IShader::drawTriangleList(std::span<const std::byte> vertices, std::span<const uint16_t> indices) {
+void IShader::drawTriangleList(std::span<const std::byte> vertices, size_t vertexSize,
+                               std::span<const uint16_t> indices) {
     if (vertices.empty())
         return;
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    draw(vertices.data(), indices.data(), indices.size());
+    draw(vertices.data(), vertexSize, indices.data(), indices.size());
 }
 
 /// The pointers are null for data in the bound GL buffers.
-void IShader::draw(const void* vertices, const void* indices, size_t indexCount) {
+void IShader::draw(const void* vertices, size_t vertexSize, const void* indices, size_t indexCount) {
     if (!m_program || indexCount == 0)
         return;
+    if (vertexSize != static_cast<size_t>(m_layout->getStride())) [[unlikely]] {
+        if (!std::exchange(m_toldOfVertexSize, true))
+            logError("%s declares vertices of %d bytes, drawn with %zu", m_name.c_str(), m_layout->getStride(),
+                     vertexSize);
+        return;
+    }
     IRenderSystem& system = *IRenderSystem::getInstance();
     if (system.isHoldingDraws()) [[unlikely]]
         return system.noteHeldDraw();

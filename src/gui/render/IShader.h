@@ -113,8 +113,18 @@ public:
     /// For when other code has changed the active texture unit.
     static void resetTextureIndex() { m_nTexIndex = kNoUnit; }
 
+    // The shader files come with the downloads: vertices of another size than the file declares are not drawn,
+    // for GL would read them by the file's layout, past their end.
     void drawTriangleList(const VertexBuffer& buffer);
-    void drawTriangleList(std::span<const std::byte> vertices, std::span<const uint16_t> indices);
+    template <class Vertex>
+    void drawTriangleList(std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
+        drawTriangleList(std::as_bytes(vertices), sizeof(Vertex), indices);
+    }
+    template <class Vertex, size_t N>
+    void drawTriangleList(const Vertex (&vertices)[N], std::span<const uint16_t> indices) {
+        drawTriangleList(std::span<const Vertex>(vertices), indices);
+    }
+    void drawTriangleList(std::span<const std::byte> vertices, size_t vertexSize, std::span<const uint16_t> indices);
 
 private:
     static constexpr int kNoUnit = -1;
@@ -132,7 +142,7 @@ private:
     Uniform* findUniform(std::string_view name, std::string_view suffix = {});
     bool setUniform(Uniform* uniform, const Vector4& value, auto send);
     bool bindSampler(Uniform* sampler, unsigned target, unsigned handle, unsigned unit);
-    void draw(const void* vertices, const void* indices, size_t indexCount);
+    void draw(const void* vertices, size_t vertexSize, const void* indices, size_t indexCount);
 
     /// The active texture unit.
     static inline int m_nTexIndex = kNoUnit;
@@ -145,6 +155,8 @@ private:
     std::vector<Uniform> m_uniforms;
     unsigned m_program = 0;
     IShader* m_batchShader = nullptr;
+    /// Vertices of the wrong size are told of once.
+    bool m_toldOfVertexSize = false;
 };
 
 } // namespace qf

@@ -22,8 +22,9 @@ void upload(GLenum target, GLuint buffer, std::span<const std::byte> data, Verte
 
 } // namespace
 
-void VertexBuffer::setupBuffers(std::span<const std::byte> vertices, std::span<const uint16_t> indices,
-                                BUFFER_USAGE vertexUsage, BUFFER_USAGE indexUsage) {
+void VertexBuffer::setupBuffers(std::span<const std::byte> vertices, size_t vertexSize,
+                                std::span<const uint16_t> indices, BUFFER_USAGE vertexUsage, BUFFER_USAGE indexUsage) {
+    m_vertexSize = vertexSize;
     if (!m_useVbo) {
         m_vertices.assign(vertices.begin(), vertices.end());
         m_indices.assign(indices.begin(), indices.end());
@@ -49,7 +50,7 @@ void VertexBuffer::setupRectVertexBuffers(const Quad& quad, const Vector4& color
     TexturedVertex vertices[Quad::kCorners];
     for (int corner = 0; corner < Quad::kCorners; ++corner)
         vertices[corner] = {quad.corner(corner), quad.uv(corner), color};
-    setupBuffers(std::as_bytes(std::span(vertices)), Quad::kIndices);
+    setupBuffers(std::as_bytes(std::span(vertices)), sizeof(TexturedVertex), Quad::kIndices);
 }
 
 void VertexBuffer::setupRectVertexBuffers(const Vector3& position, const Vector3& size) {
@@ -57,7 +58,7 @@ void VertexBuffer::setupRectVertexBuffers(const Vector3& position, const Vector3
         return;
     const Quad quad{position, size};
     const Vector4 vertices[] = {quad.corner(0), quad.corner(1), quad.corner(2), quad.corner(3)};
-    setupBuffers(std::as_bytes(std::span(vertices)), Quad::kIndices);
+    setupBuffers(std::as_bytes(std::span(vertices)), sizeof(Vector4), Quad::kIndices);
 }
 
 bool VertexBuffer::setUseVBO(bool on) {

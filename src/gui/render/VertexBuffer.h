@@ -37,7 +37,8 @@ public:
         return m_state != before;
     }
 
-    void setupBuffers(std::span<const std::byte> vertices, std::span<const uint16_t> indices,
+    /// `vertexSize` is the bytes of one vertex, which the shader that draws them must declare.
+    void setupBuffers(std::span<const std::byte> vertices, size_t vertexSize, std::span<const uint16_t> indices,
                       BUFFER_USAGE vertexUsage = BUFFER_USAGE::Static, BUFFER_USAGE indexUsage = BUFFER_USAGE::Static);
     /// One quad of TexturedVertex.
     void setupRectVertexBuffers(const Quad& quad, const Vector4& color);
@@ -61,6 +62,7 @@ private:
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     uint32_t m_uploadedIndices = 0;
+    size_t m_vertexSize = 0;
     uint32_t m_state = Create | Dirty;
     bool m_useVbo = false;
 };

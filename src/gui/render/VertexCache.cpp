@@ -538,7 +538,7 @@ void VertexCache::draw(const DrawCall& call) {
         shader.setFloat(IShader::U_GRAY_SCALE, call.gray);
     if (call.uniforms)
         call.uniforms->apply(shader);
-    shader.drawTriangleList(std::as_bytes(call.vertices), call.indices);
+    shader.drawTriangleList(call.vertices, call.indices);
     shader.endRender();
 
     system.popRenderState();

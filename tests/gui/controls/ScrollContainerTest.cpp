@@ -140,6 +140,17 @@ TEST_F(ScrollContainerTest, NestedContainersClipToTheirIntersection) {
     EXPECT_THAT(pixelAt(125, 275), IsColor(0xFFFFFF));
 }
 
+TEST_F(ScrollContainerTest, AClipInsideAClipKeepsTheBlendOfTheWindowsAround) {
+    // Green added to red gives yellow; drawn over it, green.
+    load(R"(<Panel><Panel width="300" height="300" style="cs_White"><color_scale x="1" y="0" z="0" w="1"/></Panel>
+        <ScrollContainer width="200" height="200"><blend_mode value="2"/>
+            <ScrollContainer width="100" height="100">
+                <Panel width="100" height="100" style="cs_White"><color_scale x="0" y="1" z="0" w="1"/></Panel>
+        </ScrollContainer></ScrollContainer></Panel>)");
+    EXPECT_THAT(pixelAt(50, 50), IsColor(0xFFFF00));
+    EXPECT_THAT(pixelAt(150, 50), IsColor(0xFF0000));
+}
+
 TEST_F(ScrollContainerTest, AListLinesUpAndFollowsItsItems) {
     auto* list =
         load<List>(R"(<List width="100" height="250"><scroll_state value="2"/>)" + items(10, 100, 100) + "</List>");

@@ -1,10 +1,12 @@
 #include "gui/render/IShader.h"
+#include "gui/render/VertexBuffer.h"
 #include "gui/render/VertexCache.h"
 #include "platform/gl/GlStub.h"
 #include "tests/gui/render/CanvasTest.h"
 #include "tests/support/LogGuard.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace qf {
 namespace {
@@ -75,6 +77,44 @@ TEST_F(ShaderTest, AttributesArePackedInOrderUpToAnUnknownType) {
     EXPECT_EQ(layout.getStride(), 24);
 }
 
+TEST_F(ShaderTest, VerticesOfAnotherSizeThanTheFileDeclaresAreNotDrawn) {
+    // Downloaded files whose layout reads more bytes a vertex than are drawn, which GL would read past the end.
+    const std::string kSpare = R"(<attribute size="4" type="AIT_FLOAT" name="a_spare"/>)";
+    const std::string kUv = R"(<attribute size="2" type="AIT_FLOAT" name="a_uv"/>)";
+    m_files->add("shaders/wide_batch.shader",
+                 "<shader vertex_shader='batch.vert' fregment_shader='picture.frag'><attributes>" + kPosition + kUv +
+                     R"(<attribute size="4" type="AIT_FLOAT" name="a_color"/>)" + kSpare + "</attributes></shader>");
+    m_files->add("shaders/wide_position.shader", shaderFile(kPosition + kUv));
+    addImage("green.png", Image({1, 1}, kGreen));
+    ITexture* texture = m_system.createTexture2D("green.png", "test");
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a batch",
+         [&] {
+             IShader* shader = m_system.createShader("shaders/wide_batch.shader");
+             VertexCacheMgr::getInstance()->addRect({shader, texture}, m_transform, {.size = {8, 8, 0}});
+             VertexCacheMgr::getInstance()->flush();
+         }},
+        {"a buffer",
+         [&] {
+             IShader* shader = m_system.createShader("shaders/wide_position.shader");
+             VertexBuffer buffer;
+             buffer.setupRectVertexBuffers(Vector3{}, Vector3{8, 8, 0});
+             shader->beginRender(true);
+             shader->drawTriangleList(buffer);
+         }},
+    };
+    for (const auto& [what, draw] : cases) {
+        const ExpectedError error("declares vertices of");
+        const Image image = frame([&] {
+            const unsigned before = m_system.getDrawCallsSoFar();
+            draw();
+            EXPECT_EQ(m_system.getDrawCallsSoFar(), before) << what;
+        });
+        EXPECT_EQ(image.pixel(2, 2), kBlack) << what;
+    }
+}
+
 TEST_F(ShaderTest, AMaskOnASecondUnitCutsOutThePicture) {
     Image mask({2, 1}, kWhite);
     mask.pixel(1, 0).a = 0;
@@ -94,7 +134,7 @@ TEST_F(ShaderTest, AMaskOnASecondUnitCutsOutThePicture) {
         shader.setFloat(IShader::U_MASK_SCALE, 1);
         shader.setFloat(IShader::U_MUL_FACTOR, 1);
         EXPECT_FALSE(shader.setFloat(IShader::U_SMOOTH, 1));
-        shader.drawTriangleList(std::as_bytes(std::span(vertices)), indices);
+        shader.drawTriangleList(vertices, indices);
     });
     EXPECT_EQ(image.pixel(10, 10), kGreen);
     EXPECT_EQ(image.pixel(120, 10), kBlack);

@@ -39,7 +39,7 @@ IShader* IMask::beginShade(const RenderData& data, std::string_view shaderFile) 
 void IMask::endShade(IShader& shader) const {
     const Quad cover{.size = getSize()};
     const Vector4 corners[] = {cover.corner(0), cover.corner(1), cover.corner(2), cover.corner(3)};
-    shader.drawTriangleList(std::as_bytes(std::span(corners)), Quad::kIndices);
+    shader.drawTriangleList(corners, Quad::kIndices);
     shader.endRender();
 }
 
