@@ -9,6 +9,12 @@
 #include <utility>
 
 namespace qf {
+namespace {
+
+/// Set on the thread that works through the queue, which can never wait for the queue to be worked through.
+thread_local bool isWriterThread = false;
+
+} // namespace
 
 AsynchrFileWriter* AsynchrFileWriter::getInstance() {
     static auto* instance = [] {
@@ -45,6 +51,12 @@ void AsynchrFileWriter::asynchrWriteFile(std::string path, std::string content, 
 }
 
 void AsynchrFileWriter::flush() {
+    if (isWriterThread) {
+        // From one of its own callbacks, or from a crash report made on it: it writes the rest itself.
+        while (const std::optional<Entry> entry = takeQueuedEntry())
+            write(*entry);
+        return;
+    }
     {
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [this] { return !m_isRunning; });
@@ -73,18 +85,31 @@ void AsynchrFileWriter::finishAtExit() {
 }
 
 void AsynchrFileWriter::threadWriteFile() {
+    const bool wasWriterThread = std::exchange(isWriterThread, true);
     while (const std::optional<Entry> entry = takeEntry())
         write(*entry);
+    isWriterThread = wasWriterThread;
 }
 
 std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeEntry() {
     const std::scoped_lock lock(m_mutex);
-    m_current = {};
-    if (m_queue.empty()) {
+    std::optional<Entry> entry = takeQueuedEntryLocked();
+    if (!entry) {
         m_isRunning = false;
         m_idle.notify_all();
-        return std::nullopt;
     }
+    return entry;
+}
+
+std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeQueuedEntry() {
+    const std::scoped_lock lock(m_mutex);
+    return takeQueuedEntryLocked();
+}
+
+std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeQueuedEntryLocked() {
+    m_current = {};
+    if (m_queue.empty())
+        return std::nullopt;
     Entry entry = std::move(m_queue.front());
     m_queue.pop_front();
     m_current = {entry.path, entry.content, {}};

@@ -26,7 +26,8 @@ public:
     void asynchrWriteXmlFile(std::string path, std::string content) {
         asynchrWriteFile(std::move(path), std::move(content));
     }
-    /// Returns when everything handed over so far is written or has failed.
+    /// Returns when everything handed over so far is written or has failed. On the writer's own thread it writes
+    /// what waits, in order, itself.
     void flush();
     /// The file as the last text handed over for it has it, without waiting for the device; else as the device has it.
     std::optional<std::string> readFile(const std::string& path);
@@ -41,6 +42,9 @@ private:
     AsynchrFileWriter() = default;
     void threadWriteFile();
     std::optional<Entry> takeEntry();
+    /// The same, but it leaves the thread's state alone.
+    std::optional<Entry> takeQueuedEntry();
+    std::optional<Entry> takeQueuedEntryLocked();
     static void write(const Entry& entry);
     /// From here on files are written by whoever hands them over: nothing is left to a thread that the end of the
     /// process would cut short.
