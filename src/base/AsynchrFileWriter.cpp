@@ -9,12 +9,6 @@
 #include <utility>
 
 namespace qf {
-namespace {
-
-/// Set on the thread that works through the queue, which can never wait for the queue to be worked through.
-thread_local bool isWriterThread = false;
-
-} // namespace
 
 AsynchrFileWriter* AsynchrFileWriter::getInstance() {
     static auto* instance = [] {
@@ -51,7 +45,7 @@ void AsynchrFileWriter::asynchrWriteFile(std::string path, std::string content, 
 }
 
 void AsynchrFileWriter::flush() {
-    if (isWriterThread) {
+    if (m_writingThread == std::this_thread::get_id()) {
         // From one of its own callbacks, or from a crash report made on it: it writes the rest itself.
         while (const std::optional<Entry> entry = takeQueuedEntry())
             write(*entry);
@@ -85,10 +79,10 @@ void AsynchrFileWriter::finishAtExit() {
 }
 
 void AsynchrFileWriter::threadWriteFile() {
-    const bool wasWriterThread = std::exchange(isWriterThread, true);
+    m_writingThread = std::this_thread::get_id();
     while (const std::optional<Entry> entry = takeEntry())
         write(*entry);
-    isWriterThread = wasWriterThread;
+    m_writingThread = std::thread::id();
 }
 
 std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeEntry() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -57,6 +58,9 @@ private:
     Entry m_current;
     bool m_isRunning = false;
     bool m_writesInPlace = false;
+    /// The thread that works through the queue, which must never wait for the queue to be worked through. An id, not
+    /// a thread-local flag: a crash report asks from a signal handler, where a first use of one may allocate.
+    std::atomic<std::thread::id> m_writingThread;
     /// Starts and joins the thread, apart from the queue's mutex, which the ending thread still takes.
     std::mutex m_threadMutex;
     std::thread m_thread;
