@@ -85,6 +85,13 @@ TEST_F(SpriteTest, DrawsATurnedFrameInItsScaledBoxUntilItStops) {
     EXPECT_THAT(pixelAt(122, 138), IsColor(0x000000));
 }
 
+TEST_F(SpriteTest, AStoppedSpriteToldToHideVanishesInTheNextFrame) {
+    Sprite* sprite = show(R"(<sprite w="40" h="40"/>)");
+    EXPECT_GT(countPixels(driver.frame(), *sprite, 0xFF0000), 0);
+    sprite->setSpriteState(Sprite::HiddenWhenStopped, true);
+    EXPECT_EQ(countPixels(driver.frame(), *sprite, 0xFF0000), 0);
+}
+
 TEST_F(SpriteTest, RetriesAFileThatFailedAndReadsAGoodOneOnce) {
     const ExpectedError missing("load sprite file failed sprites/b.xml"), malformed("parse sprite file failed");
     Sprite sprite;
