@@ -27,6 +27,7 @@
 #include "game/shop/view/PanelVIPMallItem.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "gui/controls/TabBar.h"
 #include "loader/FileLoaderMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/edition/Endpoints.h"
@@ -128,6 +129,9 @@ TEST(StoredNames, EventsRaisedUnderAnotherTextThanTheirNameKeepIt) {
          "CARDPIECE_EXCHANGABLE_RESULT"},
         {"HandlerActivityEvent::SPECIALPIECE_UPDATE", HandlerActivityEvent::SPECIALPIECE_UPDATE.text,
          "CARD_PIECE_INFO_UPDATE"},
+        {"HandlerActivityEvent::MONOPOLY_SHOP_UPDATE", HandlerActivityEvent::MONOPOLY_SHOP_UPDATE.text,
+         "MONOPOLY_SHOP_USE"},
+        {"TabBarEvent::TAB_CHANGED", TabBarEvent::TAB_CHANGED.text, "TAB_CHNAGED"},
         {"HandlerMallEvent::HERO_ADVERTISE_INFO", HandlerMallEvent::HERO_ADVERTISE_INFO.text, "HERO_ADVERTISE_CD_INFO"},
         {"PanelVIPMallItemEvent::ITEM_CLICKED", PanelVIPMallItemEvent::ITEM_CLICKED.text, "ITEM_CLICK"},
         {"PanelRechargeItemEvent::ITEM_CLICKED", PanelRechargeItemEvent::ITEM_CLICKED.text, "ITEM_CLICK"},
