@@ -307,8 +307,10 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0"));
     wait(0.5f);
     shot("pack_page");
+    const std::string packPrice = driver().text("m_PanelGameMall/m_List/PanelShopItem[0]/m_LbPrice");
     press("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0");
     ASSERT_TRUE(await("m_Panel1/m_BtnBuy1"));
+    EXPECT_TRUE(expect("m_Panel1/m_BtnBuy1", packPrice)) << "the draw costs what its pack says, written alike";
     const int64_t before = gold();
     const size_t cards = playerOf(sandbox()).cards.size();
     shot("draw_page");
