@@ -169,6 +169,30 @@ TEST_F(Events, OneSubscriptionCanHearSeveralEventsOfASender) {
     EXPECT_EQ(calls, "!!");
 }
 
+// A registration removed by hand still hears what was queued before (above); a subscription that ends hears nothing
+// more: not what was queued before it ended, nor the rest of the event under way, nor another sender's event.
+TEST_F(Events, ASubscriptionThatEndsHearsNoneOfTheEventsQueuedBefore) {
+    IEventDispatcher other;
+    auto shown = std::make_unique<Subscriptions>(b);
+    shown->listen(sender, DoorEvent::OPENED, &Listener::onDoor);
+    shown->listen(other, DoorEvent::OPENED, &Listener::onDoor);
+    sender.dispatchEvent(DoorEvent::OPENED, {.door = 1});
+    shown->clear();
+    EXPECT_EQ(drain(), "");
+
+    // The first listener of an event ends the second's subscription while the event is being delivered.
+    sender.registerEvent(DoorEvent::OPENED, &a, [&] {
+        calls += 'a';
+        shown->clear();
+    });
+    shown->listen(sender, DoorEvent::OPENED, &Listener::onDoor);
+    shown->listen(other, DoorEvent::OPENED, &Listener::onDoor);
+    other.dispatchEvent(DoorEvent::OPENED, {.door = 3});
+    sender.dispatchEvent(DoorEvent::OPENED, {.door = 2});
+    // b heard the other sender's event first; the subscription ended only with the sender's.
+    EXPECT_EQ(drain(), "b3a");
+}
+
 TEST_F(Events, DispatchersAreFoundByIdExactlyWhileTheyLiveAndPagesOfDeadOnesGo) {
     auto* manager = EventDispatcherMgr::getInstance();
     const size_t before = manager->getDispatcherCount();

@@ -16,8 +16,10 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
@@ -231,13 +233,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
         for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
             tap("MsgBoxCommon/m_BtnYes");
     };
-    sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
-        MsgNormalBuyRes refusal;
-        refusal.type = request.type;
-        refusal.param = request.param;
-        refusal.result = MsgNormalBuyRes::Result::LimitReached;
-        session.send(refusal);
-    });
+    refusePurchaseOnce(sandbox(), MsgNormalBuyRes::Result::LimitReached);
     buy();
     await("MsgBoxReward");
     dismissNotices();
@@ -516,6 +512,29 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
     expect("m_LblMapName", "The Cinder Wastes");
+}
+
+// A fight whose start is lost to a break in the connection leaves the campaign free for the next one: the request
+// times out behind the spinner, the game starts again, and the reset frees the fight request.
+TEST_F(CampaignJourney, AFightLostToABreakBlocksNothing) {
+    launchAt("1050");
+    sandbox().messages().once([](Session&, const MsgMapAreaStartFight&) {});
+    startFight();
+    wait(1);
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+        return isShown("m_LblMessage") && driver().text("m_LblMessage").find("Reconnect?") != std::string::npos;
+    }));
+    wait(0.1f);
+    for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
+        tap("MsgBoxCommon/m_BtnYes");
+    // Longer than the fight request's time limit.
+    wait(40);
+    awaitScreen(ScreenId::Lobby);
+    ASSERT_TRUE(goTo("1050"));
+    awaitScreen(ScreenId::Map);
+    startFight();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 2);
 }
 
 } // namespace

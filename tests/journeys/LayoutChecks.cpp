@@ -726,14 +726,19 @@ bool isFadeOverTheBottom(IWindow& window, IWindow& list) {
 void collectSignsOfNothing(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
-        list && window.getParent() && scrollsDown(*list) && !isPulledDown(*list) && !list->isDragging()) {
+    // A list that nothing scrolls down has no more below that the player can reach, however far its rows run on.
+    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && window.getParent() &&
+                                                              (scrollsDown(*list) || !list->canBringRowsUp()) &&
+                                                              !isPulledDown(*list) && !list->isDragging()) {
         const Rect shown = windowRect(window).intersect(clip);
-        if (!shown.isEmpty() && !runsOnBelow(*list)) {
+        const char* nothing = !list->canBringRowsUp() ? "which cannot be scrolled down"
+                              : !runsOnBelow(*list)   ? "whose rows end in sight"
+                                                      : nullptr;
+        if (!shown.isEmpty() && nothing) {
             for (IWindow* beside : window.getParent()->getChildren()) {
                 if (beside != &window && isFadeOverTheBottom(*beside, window)) {
-                    found.push_back(formatText("#0 says there is more below #1, whose rows end in sight",
-                                               pathOf(*beside), pathOf(window)));
+                    found.push_back(
+                        formatText("#0 says there is more below #1, #2", pathOf(*beside), pathOf(window), nothing));
                 }
             }
         }
@@ -801,29 +806,53 @@ void collectRowsPictures(IWindow& window, std::vector<std::pair<IWindow*, Rect>>
     }
 }
 
-void collectRowsCutAtTheListsBottom(IWindow& window, std::vector<std::string>& found) {
+/// Whether the list's content runs on past its right edge, out of sight.
+bool runsOnRight(ScrollContainer& list) {
+    const float shownTo = list.getScrollPosition().x + list.getWidth();
+    return list.getContentSize().x - shownTo > kMoreSlack;
+}
+
+void collectRowsCutAtTheListsEdges(IWindow& window, std::vector<std::string>& found) {
     if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
         return;
-    // Rows that run on below pass out of sight by its bottom edge on purpose, as they do below a list that the slider
-    // holding it brings up; so does a map or a scene that scrolls about, which holds no rows.
+    // Rows that run on past an edge pass out of sight there on purpose, as they do below a list that the slider holding
+    // it brings up; so does a map or a scene that scrolls about, which holds no rows.
     auto* list = dynamic_cast<ScrollContainer*>(&window);
     const bool holdsRows =
         dynamic_cast<List*>(&window) || dynamic_cast<GridList*>(&window) || dynamic_cast<FastScroll*>(&window);
-    if (list && holdsRows && !list->hasScrollState(SCROLL_STATE_NO_CLIP) && !dynamic_cast<Slider*>(list->getParent()) &&
-        !(list->hasScrollState(SCROLL_STATE_VERTICAL) && runsOnBelow(*list)) && !isPulledDown(*list)) {
+    if (list && holdsRows && !list->hasScrollState(SCROLL_STATE_NO_CLIP) && !isPulledDown(*list)) {
         const Rect view = windowRect(window);
         std::vector<std::pair<IWindow*, Rect>> pictures;
         collectRowsPictures(window, pictures);
-        const auto cut =
-            std::ranges::max_element(pictures, {}, [](const auto& picture) { return picture.second.bottom; });
-        if (cut != pictures.end() && cut->second.top < view.bottom && cut->second.bottom - view.bottom > kCutSlack) {
-            found.push_back(formatText("#0 is cut #1 by the bottom of #2, which shows all of its rows",
-                                       pathOf(*cut->first),
-                                       static_cast<int>(std::ceil(cut->second.bottom - view.bottom)), pathOf(window)));
+        const auto* slider = dynamic_cast<const Slider*>(list->getParent());
+        const auto report = [&](const auto& cut, float by, std::string_view edge, std::string_view shows) {
+            if (cut != pictures.end() && by > kCutSlack) {
+                found.push_back(formatText("#0 is cut #1 by the #2 of #3, which #4", pathOf(*cut->first),
+                                           static_cast<int>(std::ceil(by)), edge, pathOf(window), shows));
+            }
+        };
+        if (!slider && !(list->hasScrollState(SCROLL_STATE_VERTICAL) && runsOnBelow(*list))) {
+            const auto cut =
+                std::ranges::max_element(pictures, {}, [](const auto& picture) { return picture.second.bottom; });
+            if (cut != pictures.end() && cut->second.top < view.bottom)
+                report(cut, cut->second.bottom - view.bottom, "bottom", "shows all of its rows");
+        }
+        // One that does not scroll sideways, as a column does not, shows each row whole across: what passes its side
+        // is cut off for good.
+        const bool slidesSideways = slider && slider->hasSlideState(SLIDE_STATE_HORIZONTAL);
+        if (!slidesSideways && !(list->hasScrollState(SCROLL_STATE_HORIZONTAL) && runsOnRight(*list))) {
+            const auto right =
+                std::ranges::max_element(pictures, {}, [](const auto& picture) { return picture.second.right; });
+            if (right != pictures.end() && right->second.left < view.right)
+                report(right, right->second.right - view.right, "right side", "does not scroll that way");
+            const auto left =
+                std::ranges::min_element(pictures, {}, [](const auto& picture) { return picture.second.left; });
+            if (left != pictures.end() && left->second.right > view.left && list->getScrollPosition().x <= 0)
+                report(left, view.left - left->second.left, "left side", "does not scroll that way");
         }
     }
     for (IWindow* child : window.getChildren())
-        collectRowsCutAtTheListsBottom(*child, found);
+        collectRowsCutAtTheListsEdges(*child, found);
 }
 
 /// A shade that dims what lies under it is a plain colour as tall as the screen.
@@ -1209,8 +1238,8 @@ std::vector<std::string> findListsHidingMore(IWindow& layer) {
     return found;
 }
 
-std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer) {
-    return collectedBy([&](std::vector<std::string>& found) { collectRowsCutAtTheListsBottom(layer, found); });
+std::vector<std::string> findRowsCutAtTheListsEdges(IWindow& layer) {
+    return collectedBy([&](std::vector<std::string>& found) { collectRowsCutAtTheListsEdges(layer, found); });
 }
 
 std::vector<std::string> findBareStrips(IWindow& layer) {
@@ -1256,7 +1285,7 @@ std::vector<std::string> findAll() {
         for (auto* find :
              {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
               &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findSignsOfNothing,
-              &findTextsCutAtTheListsTop, &findRowsCutAtTheListsBottom, &findBareStrips}) {
+              &findTextsCutAtTheListsTop, &findRowsCutAtTheListsEdges, &findBareStrips}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

@@ -41,14 +41,16 @@ std::vector<std::string> findStrayEffects(IWindow& layer);
 /// arrow, or its scroll bar while it shows. One that a finger holds pulled down past its first row is judged where it
 /// settles.
 std::vector<std::string> findListsHidingMore(IWindow& layer);
-/// A fade over a list's bottom edge, its sign of more, where the list's rows end within sight.
+/// A fade over a list's bottom edge, its sign of more, where the list's rows end within sight or where nothing scrolls
+/// the list down.
 std::vector<std::string> findSignsOfNothing(IWindow& layer);
 /// A text cut by the top edge of the list that it scrolls in, while the list still shows its beginning: a row's text
 /// that rises above the row, or a first row that starts above the list.
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer);
 /// A picture of a row cut by the bottom edge of a list that shows all of its rows, such as a head shrunk about its
-/// middle that reaches below its cell.
-std::vector<std::string> findRowsCutAtTheListsBottom(IWindow& layer);
+/// middle that reaches below its cell, or by a side of a list that does not scroll sideways, such as a row wider than
+/// its column.
+std::vector<std::string> findRowsCutAtTheListsEdges(IWindow& layer);
 /// A shade as tall as the screen, a plain colour that dims what lies under it, that leaves a strip at a side of the
 /// screen bare.
 std::vector<std::string> findBareStrips(IWindow& layer);

@@ -138,6 +138,11 @@ TEST_F(ListsHidingMoreTest, AFadeOverAListWhoseLastRowIsInSightTellsOfMoreThatIs
     EXPECT_THAT(layout_checks::findSignsOfNothing(screen()), IsEmpty());
     scrolled.setScrollPosition(0, 60, 0);
     EXPECT_THAT(layout_checks::findSignsOfNothing(screen()), ElementsAre(HasSubstr("box.list, whose rows end")));
+    // Rows that run on below a list that nothing scrolls down are out of reach.
+    List& fixed = loadList(4, {}, kFade);
+    fixed.setScrollState(SCROLL_STATE_VERTICAL, false);
+    EXPECT_THAT(layout_checks::findSignsOfNothing(screen()),
+                ElementsAre(HasSubstr("below screen.box.list, which cannot be scrolled down")));
 }
 
 TEST_F(ListsHidingMoreTest, ARowsPictureCutByTheBottomOfAListThatShowsAllItsRowsIsFound) {
@@ -146,13 +151,32 @@ TEST_F(ListsHidingMoreTest, ARowsPictureCutByTheBottomOfAListThatShowsAllItsRows
         R"(<Picture id="head" y="30" width="40" height="40"><piece_info value="fade_more"/><scale_mode value="4"/>
         </Picture>)";
     loadList(2, {}, {}, kPicture);
-    EXPECT_THAT(layout_checks::findRowsCutAtTheListsBottom(screen()),
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()),
                 ElementsAre(HasSubstr("box.list.row1.head is cut 10 by the bottom of screen.box.list")));
     // Rows that run on below pass out of sight there on purpose.
     loadList(4, {}, kFade, kPicture);
-    EXPECT_THAT(layout_checks::findRowsCutAtTheListsBottom(screen()), IsEmpty());
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()), IsEmpty());
     loadList(1, {}, {}, kPicture);
-    EXPECT_THAT(layout_checks::findRowsCutAtTheListsBottom(screen()), IsEmpty());
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()), IsEmpty());
+}
+
+TEST_F(ListsHidingMoreTest, ARowsPictureCutByTheSideOfAListThatDoesNotScrollSidewaysIsFound) {
+    // A column shows its rows whole across: a picture 20 past its right side is cut off for good.
+    constexpr std::string_view kWide =
+        R"(<Picture id="badge" x="280" width="40" height="40"><piece_info value="fade_more"/><scale_mode value="4"/>
+        </Picture>)";
+    loadList(1, {}, {}, kWide);
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()),
+                ElementsAre(HasSubstr("box.list.row0.badge is cut 20 by the right side of screen.box.list, which does "
+                                      "not scroll that way")));
+    // A row's own sideways list carries its items past its side on purpose.
+    constexpr std::string_view kAcross = R"(<List id="across" width="300" height="40"><scroll_state value="1"/>
+        <list_state value="1"/><Panel width="220" height="40"><Picture x="10" width="200" height="40">
+        <piece_info value="fade_more"/><scale_mode value="4"/></Picture></Panel><Panel width="220" height="40">
+        <Picture x="10" width="200" height="40"><piece_info value="fade_more"/><scale_mode value="4"/></Picture>
+        </Panel></List>)";
+    loadList(1, {}, {}, kAcross);
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()), IsEmpty());
 }
 
 TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {

@@ -15,6 +15,8 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Common.h"
+#include "sandbox/server/answers/Map.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -277,13 +279,7 @@ TEST_F(MazeJourney, TheDieClosesOnATouchBesideItOnTheWidestScreen) {
 TEST_F(MazeJourney, ABoughtDieRollsTheChosenFaceAndBoughtEnergyShowsAtOnce) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.profile.mazeDice = 0; });
     enter();
-    sandbox().messages().once([](Session& session, const MsgNormalBuyReq& request) {
-        MsgNormalBuyRes answer;
-        answer.type = request.type;
-        answer.count = request.count;
-        answer.result = MsgNormalBuyRes::Result::LimitReached;
-        session.send(answer);
-    });
+    refusePurchaseOnce(sandbox(), MsgNormalBuyRes::Result::LimitReached);
     rollRemote(2);
     confirmPurchase();
     dismissBoxes();
@@ -364,6 +360,35 @@ TEST_F(MazeJourney, TheWorldMapBuysEnergyForTheLastMaze) {
     ASSERT_FALSE(purchases.empty());
     EXPECT_EQ(purchases.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy));
     EXPECT_EQ(purchases.back().param, 1);
+}
+
+// The campaign's offers of energy, for an explore or a fight short of it, name the last maze too.
+TEST_F(MazeJourney, AnAreaShortOfEnergyBuysItForTheLastMaze) {
+    playerOf(sandbox()).balances[money_type::Energy] = 2;
+    // One star: the box offers both the explore and the next level's fight.
+    playerOf(sandbox()).state<CampaignState>().area(1, 2).stars = 1;
+    enter();
+    back();
+    awaitScreen(ScreenId::Map);
+    for (const char* button : {"m_BtnSearch", "m_BtnFight"}) {
+        SCOPED_TRACE(button);
+        tap("MapPage[0]/point_2");
+        await("MsgBoxMission");
+        const size_t before = sandbox().messages().received<MsgNormalBuyReq>().size();
+        // Refused, so that the energy stays short for the next button.
+        refusePurchaseOnce(sandbox(), MsgNormalBuyRes::Result::LimitReached);
+        tap(button);
+        confirmPurchase();
+        wait(0.5f);
+        const std::vector<MsgNormalBuyReq> purchases = sandbox().messages().received<MsgNormalBuyReq>();
+        ASSERT_EQ(purchases.size(), before + 1);
+        EXPECT_EQ(purchases.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy));
+        EXPECT_EQ(purchases.back().param, 1);
+        dismissNotices();
+        if (isShown("MsgBoxMission"))
+            tap("MsgBoxMission/m_BtnReturn");
+        awaitGone("MsgBoxMission");
+    }
 }
 
 // A step waits for its own notice: one told by another part of the game, shown before it, does not walk the token.

@@ -533,6 +533,29 @@ TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice)
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
 }
 
+// The prayer's answer may come after the player has left the temple: its gifts are told at once, and the queue of
+// boxes, which the prayer's animation would hold, is not held by a temple that no longer shows.
+TEST_F(MonoPolyBoardJourney, APrayerAnsweredAfterTheTempleWasLeftTellsItsGiftsAndHoldsNoBox) {
+    enterBoard();
+    constexpr int16_t kTemple = 10;
+    throwFrom(kTemple - 1, 1);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    tap("MsgBoxMonoPolyTemple/m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+    wait(1);
+
+    MsgRichmanTempleAward late;
+    late.diceResult = 123;
+    late.rewards = {{ERewardItemType::MonopolyCoin, 0, 5}};
+    server().push(late);
+    ASSERT_TRUE(driver().await("MsgBoxReward", 5)) << "the gift is told though the temple is gone";
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed()) << "no animation that cannot play holds the boxes";
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyTemple"));
+}
+
 TEST_F(MonoPolyBoardJourney, ARollOntoTheCellShopOpensItAndLeavingItEndsTheTurn) {
     enterBoard();
     constexpr int16_t kCardShop = 17;

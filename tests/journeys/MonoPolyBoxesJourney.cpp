@@ -16,6 +16,7 @@
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Session.h"
@@ -43,6 +44,7 @@ class MonoPolyBoxesJourney : public JourneyTest {
 protected:
     static constexpr int16_t kTempleCell = 10;
     static constexpr int16_t kBossCell = 14;
+    static constexpr int64_t kMinute = 60;
 
     MonoPolyVault& vault() { return monoPolyOf(sandbox()); }
     HandlerActivity& activity() { return *HandlerActivity::getInstance(); }
@@ -127,6 +129,24 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsItsGoodsForNothingWhenTheCountdown
     EXPECT_THAT(server().received<MsgRichmanGameShopRefreshReq>(), SizeIs(0)) << "no paid refresh is asked for";
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::Cash), cash);
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing to confirm, nothing refused";
+    tap("MsgBoxMonoPolyShop/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
+}
+
+// The game was put aside with the merchant open: its frames' clock stood while the server's ran past the renewal.
+TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsOnceTheServersClockHasPassedItsTime) {
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+    wait(1);
+    const size_t asked = server().received<MsgRichmanGameShopInfoReq>().size();
+    HandlerHeartbeat::getInstance()->synchronizeServerTime(activity().getMonoPoly().merchantTime + kMinute,
+                                                           static_cast<int32_t>(TimeUtil::getTime()));
+    wait(1.5f);
+    EXPECT_EQ(server().received<MsgRichmanGameShopInfoReq>().size(), asked + 1);
+    wait(2);
+    EXPECT_EQ(server().received<MsgRichmanGameShopInfoReq>().size(), asked + 1) << "once";
     tap("MsgBoxMonoPolyShop/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }

@@ -230,6 +230,16 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopCountsDownToItsRenewalAndOpensAgainAfte
     EXPECT_GT(activity().getMonoPoly().lobbyShopTime, HandlerHeartbeat::getInstance()->getServerTime());
     EXPECT_NE(timeShown(), "00:00") << "the box counts down to the renewed goods' time";
 
+    // The player renews the goods: the question names no figure, and leaves no mark where it could stand.
+    dismissNotices();
+    tap("MsgBoxMonoPolyBlockShop/m_PanelTime/m_BtnRefresh");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_THAT(driver().text("MsgBoxCommon"),
+                testing::AllOf(HasSubstr("new goods now?"), testing::Not(HasSubstr("#0"))));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_THAT(server().received<MsgRichmanShopRefreshReq>(), SizeIs(2));
+
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
     EXPECT_FALSE(isShown("MsgBoxMonoPolyBlockShop"));

@@ -11,6 +11,7 @@
 #include "game/war/view/ScreenWarLineUp.h"
 #include "gui/controls/Label.h"
 #include "gui/core/IWindow.h"
+#include "gui/style/ColorStyle.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/FactionWar.h"
@@ -204,7 +205,8 @@ TEST_F(WarJourney, ALostForceAnswerComesAgainThroughTheReconnect) {
     ASSERT_TRUE(awaitGone("MsgBoxWarChooseForce"));
 }
 
-// A zone is chosen from the hall: the full one refuses, and the choice stays for another, which takes the player in.
+// A zone is chosen from the hall: the full one refuses, and the map that follows hands the player back to the hall,
+// from which another zone takes the player in.
 TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     kept().camp = BATTLE_CAMP_EMPIRE;
     enterWar(ScreenId::WarHall);
@@ -225,9 +227,17 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     shot("confirm");
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
     dismissNotice("This front is full.");
-    EXPECT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    EXPECT_TRUE(awaitScreen(ScreenId::WarHall));
     EXPECT_EQ(war().getCurrBattleZone(), -1);
+    {
+        const auto& stack = ScreenMgr::getInstance()->getStack();
+        EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
+        EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattleJoin), 0);
+        EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
+    }
 
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
     tap("m_PanelEast/m_BtnBattle");
     ASSERT_TRUE(await("MsgBoxWarBattleJion"));
     tap("MsgBoxWarBattleJion/m_Panel1/m_BtnOk");
@@ -250,6 +260,44 @@ TEST_F(WarJourney, AZoneIsEnteredAndAFullOneRefused) {
     shot("fronts");
     tap("MsgBoxWarBattleInfo/m_BtnReturn");
     ASSERT_TRUE(awaitGone("MsgBoxWarBattleInfo"));
+}
+
+// A front that a force has won says so in white and cannot be chosen; the fronts still fought over leave it out.
+TEST_F(WarJourney, AWonZoneCannotBeChosenAndIsLeftOutOfTheFrontsStillFoughtOver) {
+    kept().camp = BATTLE_CAMP_EMPIRE;
+    kept().zoneStates = {ZONE_STATE_EVEN, ZONE_STATE_EMPIRE_AHEAD, ZONE_STATE_UNION_WON};
+    enterWar(ScreenId::WarHall);
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    ASSERT_TRUE(driver().awaitThat("the zones' states", [] {
+        return HandlerWar::getInstance()->getBattleField(BATTLE_ZONE_NORTH)->state == ZONE_STATE_UNION_WON;
+    }));
+    wait(1);
+    const auto colorOf = [this](std::string_view path) {
+        const auto* label = dynamic_cast<const Label*>(driver().find(path));
+        return label && label->getTextColorStyle() ? label->getTextColorStyle()->getId() : std::string();
+    };
+    EXPECT_TRUE(expect("m_PanelNorth/m_LblState", "Won by the Union"));
+    EXPECT_EQ(colorOf("m_PanelNorth/m_LblState"), "cs_White");
+    EXPECT_FALSE(isEnabled("m_PanelNorth"));
+    EXPECT_TRUE(expect("m_PanelWest/m_LblState", "The Empire leads"));
+    EXPECT_EQ(colorOf("m_PanelWest/m_LblState"), "cs_RedColor");
+    EXPECT_TRUE(isEnabled("m_PanelWest"));
+    EXPECT_TRUE(isEnabled("m_PanelEast"));
+    driver().tapAt(Driver::centreOf(*driver().find("m_PanelNorth/m_BtnBattle")));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxWarBattleJion"));
+    shot("won zone");
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+
+    tap("m_BtnWarInfo");
+    const std::string rows = "MsgBoxWarBattleInfo/m_BattleZoneList/BattleZoneInfoPanel";
+    ASSERT_TRUE(await(rows + "[1]"));
+    wait(1);
+    EXPECT_TRUE(expect(rows + "[0]/m_BattleZone/m_BattleZoneTitleText", "Eastern Front"));
+    EXPECT_TRUE(expect(rows + "[1]/m_BattleZone/m_BattleZoneTitleText", "Western Front"));
+    EXPECT_FALSE(isShown(rows + "[2]"));
 }
 
 // Both rankings, each with the player among the rivals by score.
@@ -687,6 +735,27 @@ INSTANTIATE_TEST_SUITE_P(
                                {"m_Panel/m_BtnBattleField", "m_PanelNorth/m_BtnBattle"},
                                "MsgBoxWarBattleJion"}),
     [](const testing::TestParamInfo<WarEndCase>& info) { return std::string(info.param.name); });
+
+// The war's end and a zone's join answer in one update: the end takes the choice away, and the answer, raised before,
+// no longer reaches it, so no map of the war stands over the lobby.
+TEST_F(WarJourney, AJoinAnsweredAsTheWarEndsLeavesTheLobbyAlone) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().camp = BATTLE_CAMP_UNION;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarHall);
+    dismissNotices();
+    tap("m_Panel/m_BtnBattleField");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleJoin));
+    wait(kSecondsLeft + 2);
+    MsgBattleZoneJionRes joined;
+    joined.zone = BATTLE_ZONE_EAST;
+    sandbox().messages().push(joined);
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    dismissNotices();
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector<ScreenId>{ScreenId::Lobby});
+}
 
 // From the map to the towers: one donated to, a donation refused for want of materials, materials bought, and a
 // purchase refused; each time the screen stays to go on.

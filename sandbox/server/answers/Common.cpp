@@ -10,6 +10,14 @@
 namespace qf {
 namespace {
 
+MsgNormalBuyRes answerTo(const MsgNormalBuyReq& request) {
+    MsgNormalBuyRes answer;
+    answer.count = request.count;
+    answer.type = request.type;
+    answer.param = request.param;
+    return answer;
+}
+
 // These follow define.xml and NormalBuyCost.xml in sandbox/content/tables/configs.
 constexpr int kEnergyPerPurchase = 60;
 
@@ -22,10 +30,7 @@ void pushBuyCounts(Session& session, SandboxPlayer& player) {
 
 void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& request) {
     SandboxPlayer& player = players.current();
-    MsgNormalBuyRes answer;
-    answer.count = request.count;
-    answer.type = request.type;
-    answer.param = request.param;
+    MsgNormalBuyRes answer = answerTo(request);
 
     const E_NORMAL_BUY_TYPE type{request.type};
     if (request.type < 0) { // A new day.
@@ -41,6 +46,14 @@ void buy(Session& session, SandboxPlayers& players, const MsgNormalBuyReq& reque
 }
 
 } // namespace
+
+void refusePurchaseOnce(Sandbox& sandbox, MsgNormalBuyRes::Result result) {
+    sandbox.messages().once([result](Session& session, const MsgNormalBuyReq& request) {
+        MsgNormalBuyRes refusal = answerTo(request);
+        refusal.result = result;
+        session.send(refusal);
+    });
+}
 
 int32_t nextPurchasePrice(const SandboxPlayer& player, E_NORMAL_BUY_TYPE type) {
     const auto bought = player.buyCounts.find(type);

@@ -174,9 +174,9 @@ void sendInfo(Session& session, const SandboxPlayer& player, const WarState& war
     info.constructionScore = war.construction;
     info.fightState = war.fightState;
     info.winStreak = war.winStreak;
-    info.zoneState0 = 1;
-    info.zoneState1 = 2;
-    info.zoneState2 = 0;
+    info.zoneState0 = war.zoneStates[0];
+    info.zoneState1 = war.zoneStates[1];
+    info.zoneState2 = war.zoneStates[2];
     info.tickets = war.horns;
     info.freeTimeEnd = now() + WarState::kHour;
     info.currentLine = war.line;
@@ -486,9 +486,9 @@ void answerWar(Sandbox& sandbox) {
         if (war().camp != WarState::kNoCamp)
             sendInfo(session, players.current(), war());
     });
-    server.on([](Session& session, const MsgBattleZoneStateReq&) {
+    server.on([war](Session& session, const MsgBattleZoneStateReq&) {
         MsgBattleZoneStateRes states;
-        states.zoneStates = {1, 2, 0};
+        states.zoneStates.assign(war().zoneStates.begin(), war().zoneStates.end());
         for (int32_t zone = 0; zone < WarState::kZones; ++zone) {
             const ZoneFigures figures = figuresOfZone(zone);
             states.empireZones.push_back(figures.empire);

@@ -31,6 +31,8 @@ struct WarState {
     int32_t line = 3;
     /// Zones that take no one more.
     std::array<bool, kZones> isFull{false, false, true};
+    /// By zone: even (0), ahead for the empire (1) or the union (2), won by the empire (3) or the union (4).
+    std::array<int32_t, kZones> zoneStates{1, 2, 0};
     std::array<int32_t, 2> forcePlayers{1'204, 987};
     int32_t joinBonus = 50; ///< Cash for joining the smaller force, the union.
 

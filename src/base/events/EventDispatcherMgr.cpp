@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
+
 namespace qf {
 
 IEventDispatcher* findDispatcher(DispatcherId id) {
@@ -37,15 +39,38 @@ void EventDispatcherMgr::dispatchEvents() {
     m_readQueue.swap(m_writeQueue);
     // A handler may call terminate(), so each entry leaves the queue before it is delivered.
     for (size_t i = 0; i < m_readQueue.size(); ++i) {
-        const DISPATCH_INFO_tag entry = std::move(m_readQueue[i]);
-        for (const auto& handler : entry.handlers) {
+        DISPATCH_INFO_tag entry = std::move(m_readQueue[i]);
+        m_delivered = &entry;
+        // By index, and a copy of each handler: a handler may end a later one's subscription, or its own.
+        for (size_t next = 0; next < entry.handlers.size(); ++next) {
+            const IEventDispatcher::EVENT_HANDLER handler = entry.handlers[next];
+            if (!handler)
+                continue;
             // A receiver that died with the event queued is passed over, as receivers are held by id for that.
             if (!handler(*entry.event))
                 logDebug("can not find handler, id = %d", handler.getReceiverId());
         }
+        m_delivered = nullptr;
     }
     m_readQueue.clear();
     m_delivering = false;
+}
+
+void EventDispatcherMgr::forgetQueued(DispatcherId sender, const EventKey& name,
+                                      const IEventDispatcher::EVENT_HANDLER& handler) {
+    const auto forget = [&](DISPATCH_INFO_tag& entry) {
+        if (!entry.event || entry.event->getSenderId() != sender || !entry.event->is(name))
+            return;
+        for (IEventDispatcher::EVENT_HANDLER& queued : entry.handlers) {
+            if (queued == handler)
+                queued = {};
+        }
+    };
+    // Entries of the read queue that have been delivered were moved out, and hold no event.
+    for (std::vector<DISPATCH_INFO_tag>* queue : {&m_readQueue, &m_writeQueue})
+        std::ranges::for_each(*queue, forget);
+    if (m_delivered)
+        forget(*m_delivered);
 }
 
 DispatcherId EventDispatcherMgr::addDispatcher(IEventDispatcher& dispatcher) {

@@ -1,6 +1,7 @@
 #include "base/events/Subscriptions.h"
 
 #include "base/Log.h"
+#include "base/events/EventDispatcherMgr.h"
 
 #include <utility>
 
@@ -8,8 +9,11 @@ namespace qf {
 
 void Subscriptions::clear() {
     for (const Entry& entry : std::exchange(m_entries, {})) {
-        if (IEventDispatcher* sender = entry.sender.get())
+        if (IEventDispatcher* sender = entry.sender.get()) {
             sender->removeHandler(entry.name, entry.handler);
+            // A registration removed by hand still hears what was raised before; a subscription ends outright.
+            EventDispatcherMgr::getInstance()->forgetQueued(sender->getDispatcherId(), entry.name, entry.handler);
+        }
     }
 }
 

@@ -31,9 +31,30 @@ void CardList::updateChildrenPos() {
     adjustScaleAction();
 }
 
+float CardList::getPitch(Axis axis) const {
+    const IWindow* first = getChildByIndex(0);
+    return first && axis ? first->getSize().*axis + m_childOffset.*axis : 0;
+}
+
+// Scroll offset k times the pitch brings card k to the place of card 0, so counting by the card's own size would
+// lag behind overlapping cards and run ahead of spaced ones, leaving cards in view undrawn.
+int CardList::getLeadingCard() const {
+    const Axis axis = getScrollAxis();
+    return axis ? std::max(wholeCells(getScrollPosition().*axis, getPitch(axis)), 0) : 0;
+}
+
+void CardList::adjustActionNum() {
+    constexpr int kCutCards = 2;
+    const Axis axis = getScrollAxis();
+    if (const float pitch = getPitch(axis); pitch > 0)
+        m_visibleCount = wholeCells(getSize().*axis, pitch) + kCutCards;
+    else if (axis && getChildByIndex(0))
+        m_visibleCount = getChildCount();
+}
+
 void CardList::setScrollPosition(float x, float y, float z) {
     ScrollContainer::setScrollPosition(x, y, z);
-    const int previous = std::exchange(m_firstVisible, getScrolledItems());
+    const int previous = std::exchange(m_firstVisible, getLeadingCard());
     updateLayout();
     if (m_firstVisible != previous)
         announceSlide();

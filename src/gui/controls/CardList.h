@@ -17,12 +17,19 @@ public:
     using IWindow::setScrollPosition;
     void setScrollPosition(float x, float y, float z) override;
     void updateChildrenPos() override;
+    /// As many cards as can stand in the view, counted by the step from card to card.
+    void adjustActionNum() override;
     void adjustScaleAction();
 
 protected:
     int getDrawnIndex(int step) const override { return m_firstVisible + m_visibleCount - 1 - step; }
 
 private:
+    /// From one card's place to the next along the scrolling axis: the first card's size plus the offset.
+    float getPitch(Axis axis) const;
+    /// The card that the scroll position has brought to the leading edge.
+    int getLeadingCard() const;
+
     Vector3 m_childScale;
     Vector3 m_childOffset;
 };

@@ -2,6 +2,7 @@
 
 #include "base/math/UiMath.h"
 #include "gui/actions/Actions.h"
+#include "gui/controls/Slider.h"
 #include "gui/controls/SliderBar.h"
 #include "gui/controls/WindowClip.h"
 #include "gui/core/CaptureEvent.h"
@@ -237,13 +238,18 @@ void ScrollContainer::setSignOfMore(std::string_view id) {
     updateSignOfMore();
 }
 
+bool ScrollContainer::canBringRowsUp() const {
+    const auto* slider = dynamic_cast<const Slider*>(getParent());
+    return scrollsAlong(kAxisY) || (slider && slider->hasSlideState(SLIDE_STATE_VERTICAL));
+}
+
 void ScrollContainer::updateSignOfMore() {
     IWindow* sign = m_signOfMore.get();
     if (!sign)
         return;
     const float shownTo = getScrollPosition().y + getHeight();
     const bool runsOn = getContentSize().y - shownTo > kRowSpacingSlack;
-    if (const bool wanted = runsOn && isVisible(); wanted != sign->isVisible())
+    if (const bool wanted = runsOn && canBringRowsUp() && isVisible(); wanted != sign->isVisible())
         sign->setVisible(wanted);
 }
 

@@ -84,9 +84,12 @@ public:
     void setSliderBar(std::string_view id);
     const std::string& getSliderBarId() const { return m_sliderBarId; }
     /// Links the sibling with that id as the sign that rows run on below, such as a fade over the bottom edge. It
-    /// shows while they do, and not once the last row is in sight.
+    /// shows while they do and the player can bring them up, and not once the last row is in sight.
     void setSignOfMore(std::string_view id);
     const std::string& getSignOfMoreId() const { return m_signOfMoreId; }
+    /// Whether rows below its bottom edge can come into sight: it scrolls down, or the slider that holds it is dragged
+    /// up, as a box that grows on its first touch is. Content cut by an edge that neither moves stays out of sight.
+    bool canBringRowsUp() const;
 
     using IWindow::setScrollPosition;
     void setScrollPosition(float x, float y, float z) override;

@@ -14,7 +14,7 @@ struct SecretShopSlot {
     int32_t count = 1;
     int32_t moneyType = 0;
     int32_t price = 1;
-    bool slotFlag = true; ///< Sold out; the board game's shops alone set it while the slot is for sale.
+    bool slotFlag = true; ///< Sold out.
 
     bool operator==(const SecretShopSlot&) const = default;
     void packedFields(auto& io) { io(rewardKind, itemId, count, moneyType, price, slotFlag); }

@@ -1,3 +1,4 @@
+#include "game/map/model/CampaignMaps.h"
 #include "game/map/model/MapResMgr.h"
 #include "game/map/model/MapTexts.h"
 #include "game/map/model/MissionRules.h"
@@ -54,6 +55,49 @@ TEST(MapRecords, OnlyAnUpdateMarksWhatIsNew) {
     };
     EXPECT_THAT(flagsAfter({1, 0, 0, 0}, false), ElementsAre(1, 0, 0, 1));
     EXPECT_THAT(flagsAfter({2, 1, 0, 1}, true), ElementsAre(5, 3, 0, 0));
+}
+
+/// Maps as the server reports them, for the queries of progress.
+struct ReportedMaps : CampaignMaps {
+    void report(int32_t mapId, std::initializer_list<uint8_t> progress, uint8_t lastType = 1) {
+        MsgMapInfo info;
+        info.mapId = mapId;
+        for (const uint8_t value : progress)
+            info.areas.push_back({.progress = value, .type = 1});
+        if (!info.areas.empty())
+            info.areas.back().type = lastType;
+        addMap().analyzeMapInfo(info, false);
+    }
+};
+
+TEST(CampaignMaps, TellsHowFarThePlayerHasCome) {
+    ReportedMaps maps;
+    EXPECT_EQ(maps.getUnLockMaxMapId(), 1);
+    EXPECT_EQ(maps.getLastUnLockArea(), 0);
+    maps.report(1, {0, 0});
+    EXPECT_EQ(maps.getLastUnLockArea(), 1000);
+    EXPECT_EQ(maps.getMaxUnlockAreaIdForTutorial(1), 0);
+
+    ReportedMaps started;
+    const auto maze = static_cast<uint8_t>(AreaType::Maze);
+    started.report(1, {4, 2, 1, 0, 0}, maze);
+    started.report(3, {0, 0});
+    EXPECT_EQ(started.getNumUnlockedMaps(), 1);
+    EXPECT_EQ(started.getUnLockMaxMapId(), 1);
+    // The maze's entrance is open until its first progress, and counts as the furthest open area.
+    EXPECT_EQ(started.getLastUnLockArea(), 1050);
+    EXPECT_EQ(started.getMaxUnlockAreaIdForTutorial(1), 3);
+    EXPECT_EQ(started.getMaxUnlockAreaIdForTutorial(2), 0);
+
+    const std::tuple<int32_t, int32_t, int32_t, bool> passes[] = {
+        {1, 1, 3, true},  {1, 1, 4, false}, {1, 3, 0, true},  {1, 3, 1, false},
+        {1, 5, 0, false}, {1, 9, 0, false}, {3, 1, 0, false}, {2, 1, 0, false},
+    };
+    for (const auto& [map, area, minimum, passed] : passes)
+        EXPECT_EQ(started.isPassMapArea(map, area, minimum), passed) << map << "-" << area << " above " << minimum;
+    EXPECT_TRUE(started.isLevelUnlocked(1, 2, 2));
+    EXPECT_FALSE(started.isLevelUnlocked(1, 2, 3));
+    EXPECT_FALSE(started.isLevelUnlocked(1, 9, 0));
 }
 
 TEST(MissionRules, OffersOnlyTheNextLevel) {

@@ -1,6 +1,8 @@
 #include "game/social/model/ChatMarkup.h"
 
+#include "game/common/model/FilterCharConfig.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -53,6 +55,22 @@ TEST(ChatMarkupTest, MasksTheTypedTextBeforeItIsEscaped) {
     // A shared link's shown text is written by the sender too.
     EXPECT_EQ(ChatMarkup::sanitize(R"(<link color="cs_BlueTxt" id="701" type="1" extra="0">[salt &lt;]</link>)", mask),
               R"(<link color="cs_BlueTxt" id="701" type="1" extra="0">[sa** &lt;]</link>)");
+}
+
+// The sender chooses the bytes: a broken sequence, an escape or a NUL before a forbidden word must not carry it past
+// the mask.
+TEST(ChatMarkupTest, NoForbiddenWordGetsPastTheMaskInAnotherSpelling) {
+    using namespace std::string_literals;
+    const MemoryFiles files{{"configs/FilterChar.xml", R"(<r><chat><string value="idiot"/></chat><name/></r>)"}};
+    FilterCharConfig filter;
+    ASSERT_TRUE(filter.initialize());
+    const auto mask = [&](std::string_view text) { return filter.replaceWords(text); };
+    for (const std::string& sent : {"ok \xff idiot"s, "<sfont>\xc3 idiot</sfont>"s, "idi&#111;t"s, "ok\0 idiot"s,
+                                    "<sfont>ok</sfont>\0<sfont>idiot</sfont>"s}) {
+        const std::string shown = ChatMarkup::sanitize(sent, mask);
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("idiot"))) << shown;
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("&#111;"))) << shown;
+    }
 }
 
 TEST(ChatMarkupTest, KnowsThePickersEmoticons) {

@@ -1,6 +1,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/CardList.h"
 #include "gui/controls/FastScroll.h"
+#include "gui/controls/Grid.h"
 #include "gui/controls/GridList.h"
 #include "gui/controls/RandomContainer.h"
 #include "gui/controls/ScrollAction.h"
@@ -227,6 +228,119 @@ TEST_F(ListKindsTest, OddReelsDoNoHarm) {
         reel->stopByIndex(7, reel, [&] { screen().removeChild(reel); });
         driver.awaitThat("its handler destroys the reel", [alive = Handle(reel)] { return !alive; });
     }
+}
+
+TEST_F(ListKindsTest, APooledListFitsItsPoolToItsAxisAndJumpsWithinItsContent) {
+    auto* flat = load<NumberList>(R"(<NumberList width="200" height="400"><scroll_state value="0"/>
+        <page_size x="100" y="100"/><Button width="100" height="100"/></NumberList>)");
+    EXPECT_EQ(flat->getChildCount(), 0) << "a list that scrolls nowhere keeps no item, not even its sample";
+    screen().removeAllChildren();
+
+    NumberList* wide = loadNumbers(kAxisX, 400, 5);
+    EXPECT_EQ(wide->adjustContentSize(5).x, 300);
+    EXPECT_EQ(wide->adjustContentSize(0).x, 0);
+    EXPECT_FALSE(wide->setRow(2));
+    screen().removeAllChildren();
+
+    auto* three = load<NumberList>(R"(<NumberList width="300" height="400"><scroll_state value="2"/>
+        <page_size x="100" y="100"/><column value="3"/><Button width="100" height="100"/></NumberList>)");
+    three->setItemCount(three->count = 30);
+    driver.runFrame();
+    for (const auto& [index, offset] : {std::pair{7, 200}, {28, 600}, {-7, 0}}) {
+        three->scrollPageByIndex(index);
+        EXPECT_EQ(three->getScrollPosition().y, offset) << index;
+    }
+}
+
+TEST_F(ListKindsTest, APlainGridFillsColumnsAndFlattensItsChildren) {
+    auto* grid = load<Grid>(R"(<Grid width="200" height="200"><mode value="2"/><row value="3"/><gap x="50" y="40"/>)" +
+                            items(6, 9, 9) + "</Grid>");
+    driver.runFrame();
+    get("item4")->setPosition({7, 7, 9});
+    EXPECT_FALSE(grid->setGridMode(Grid::GRID_MODE::FillColumns));
+    grid->setGap(grid->getGap());
+    driver.runFrame();
+    EXPECT_EQ(get("item2")->getPosition(), (Vector3{0, 80, 0}));
+    EXPECT_EQ(get("item3")->getPosition(), (Vector3{50, 0, 0}));
+    EXPECT_EQ(get("item4")->getPosition(), (Vector3{50, 40, 0}));
+}
+
+TEST_F(ListKindsTest, ACardListSlidesBetweenItsEndsOnly) {
+    auto* cards = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="1"/><list_state value="9"/>
+        )" + items(5, 100, 100) + "</CardList>");
+    listen(ui(), SystemEvent::GLOBAL_LIST_SLIDE);
+    for (const auto& [offset, slides] : {std::pair{30, 0u}, {100, 1u}, {0, 1u}, {250, 2u}}) {
+        cards->setScrollPosition(static_cast<float>(offset), 0, 0);
+        driver.runFrame();
+        EXPECT_EQ(heard.size(), slides) << offset;
+    }
+    cards->setScrollPosition(500, 0, 0);
+    cards->requestLayout();
+    driver.runFrame();
+    EXPECT_EQ(cards->getScrollPosition().x, 400) << "the layout stops with the last card at the leading edge";
+    screen().removeAllChildren();
+
+    auto* upright = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="2"/>
+        <list_state value="10"/><child_scale x="1.5" y="1.5" z="1"/>)" +
+                                   items(5, 100, 100) + "</CardList>");
+    driver.runFrame();
+    upright->setScrollPosition(0, 50, 0);
+    EXPECT_EQ(get("item0")->getScale().x, 1) << "only a row of cards is zoomed";
+}
+
+TEST_F(ListKindsTest, ALongRowOfOverlappingCardsShowsTheCardsInView) {
+    for (const float offset : {-40.0f, 50.0f}) {
+        SCOPED_TRACE(offset);
+        auto* cards = load<CardList>(formatText(R"(<CardList width="300" height="200"><scroll_state value="1"/>
+            <list_state value="9"/><child_scale x="1.5" y="1.5" z="1"/><child_offset x="#0"/>)",
+                                                offset) +
+                                     items(20, 100, 100) + "</CardList>");
+        const float pitch = 100 + offset;
+        const int last = 19;
+        cards->setScrollPosition(pitch * (last - 1), 0, 0);
+        driver.runFrame();
+        EXPECT_EQ(cards->findChildUnderPoint({50, 100}), get(formatText("item#0", last - 1)));
+        EXPECT_GT(get(formatText("item#0", last - 1))->getScale().x, 1.25f) << "the card at the leading edge swells";
+        EXPECT_THAT(pixelAt(60, 100), IsColor(0xFFFFFF));
+        shot(offset < 0 ? "overlapping" : "spaced");
+        screen().removeAllChildren();
+    }
+}
+
+TEST_F(ListKindsTest, ACarouselTurnsShrinksAndFadesByTheDistanceFromItsMiddle) {
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="200" y="300"/><child_scale x="1.5" y="1.5" z="1"/>
+        <child_rotation y="0.8"/><child_alpha value="0.4"/>)" +
+                                        items(5, 200, 100) + "</ScrollAction>");
+    driver.runFrame();
+    EXPECT_EQ(carousel->getContentSize().x, 1400);
+    EXPECT_EQ(get("item0")->getPosition().x, 200);
+    EXPECT_EQ(get("item4")->getPosition().x, 1000);
+    for (const auto& [offset, centre] : {std::pair{200, 1}, {400, 2}, {600, 3}, {400, 2}}) {
+        carousel->setScrollPosition(static_cast<float>(offset), 0, 0);
+        EXPECT_EQ(carousel->getCenterIndex(), centre) << offset;
+    }
+    EXPECT_FLOAT_EQ(get("item2")->getScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(get("item1")->getScale().x, 1);
+    EXPECT_FLOAT_EQ(get("item1")->getRotation().y, 0.8f);
+    EXPECT_FLOAT_EQ(get("item1")->getAlpha(), 0.4f + 0.6f / 3);
+    EXPECT_FLOAT_EQ(get("item0")->getAlpha(), 0.4f);
+
+    carousel->setScrollToPageX(4);
+    EXPECT_EQ(carousel->getScrollPosition().x, 800);
+    EXPECT_EQ(carousel->getCenterIndex(), 4);
+}
+
+TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {
+    RandomContainer* reel = loadReel(5);
+    EXPECT_EQ(get("item0")->getPosition().y, 200);
+    EXPECT_EQ(get("item4")->getPosition().y, -200);
+    reel->start(30);
+    driver.wait(RandomContainer::kTickSeconds);
+    EXPECT_EQ(get("item0")->getPosition().y, 230);
+    driver.wait(3 * RandomContainer::kTickSeconds);
+    EXPECT_EQ(get("item1")->getPosition().y, 250) << "the next lead moves on from one child behind the edge";
+    EXPECT_EQ(get("item0")->getPosition().y, -150) << "the child that passed the edge goes to the back";
 }
 
 } // namespace

@@ -184,6 +184,28 @@ TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhileRowsRunOnBelow) {
     EXPECT_FALSE(more->isVisible());
 }
 
+TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhereTheRowsBelowCanBeBroughtUp) {
+    const struct {
+        std::string_view holder;
+        int scrollState;
+        bool shown;
+    } cases[] = {{"Panel", SCROLL_STATE_VERTICAL, true},
+                 {"Panel", SCROLL_STATE_HORIZONTAL, false},
+                 {"Panel", 0, false},
+                 // A box whose slider grows it on the first touch lets its list scroll only once it has grown.
+                 {R"(Slider><slide_state value="2"/)", 0, true},
+                 {R"(Slider><slide_state value="1"/)", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        load(formatText(R"(<#0><List id="list" width="100" height="250"><scroll_state value="#1"/>
+            <sign_of_more value="more"/>#2</List><Panel id="more" y="226" width="100" height="24"/></#3>)",
+                        c.holder, c.scrollState, items(10, 100, 100), c.holder.substr(0, c.holder.find('>'))));
+        driver.runFrame();
+        EXPECT_EQ(get("more")->isVisible(), c.shown);
+        screen().removeAllChildren();
+    }
+}
+
 TEST_F(ScrollContainerTest, TheThumbIsSqueezedAgainstTheEnds) {
     auto* bar =
         load<SliderBar>(R"(<SliderBar width="8" height="200"><progress_style value="scroll_thumb"/></SliderBar>)");

@@ -137,7 +137,8 @@ void addMonoPolyBoxesSamples(Gallery& gallery) {
                 return SecretShopSlot{.rewardKind = static_cast<int32_t>(kind),
                                       .itemId = id,
                                       .moneyType = static_cast<int32_t>(EShopMoney::MonopolyMoney),
-                                      .price = price};
+                                      .price = price,
+                                      .slotFlag = false};
             };
             MsgBoxMonoPolyBlockShop& box = *MsgBoxMonoPolyBlockShop::getInstance();
             box.setupUi({forGold(ERewardItemType::MonopolyProp, 3, 300), forGold(ERewardItemType::MonopolyProp, 5, 800),

@@ -8,6 +8,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Mall.h"
@@ -140,9 +141,9 @@ bool HandlerMap::requestExploreMapArea(int32_t mapId, int32_t areaId) const {
     if (HandlerRole::getInstance()->getEnergy() >= defines.MapSearchCostEnergy)
         return checkIdle() && sendMessage(aboutArea<MsgSearchMapArea>(mapId, areaId));
 
-    HandlerCommon& common = *HandlerCommon::getInstance();
+    const HandlerCommon& common = *HandlerCommon::getInstance();
     if (common.findCountByType(E_NORMAL_BUY_TYPE::Energy) < defines.getMaxCountByType(E_NORMAL_BUY_TYPE::Energy))
-        common.requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy);
+        HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy);
     else
         notice("ti li bu zu #0 dian", defines.MapSearchCostEnergy);
     return false;

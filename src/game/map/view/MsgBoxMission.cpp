@@ -4,7 +4,6 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
@@ -14,6 +13,7 @@
 #include "game/map/model/MissionRules.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/PanelSidesPreview.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/controls/Picture.h"
@@ -202,7 +202,7 @@ void MsgBoxMission::onConfirmContinueFight(const MsgBoxEvent& answer) {
 void MsgBoxMission::fight() {
     const MAP_AREA_tag* area = findArea();
     if (!area || HandlerRole::getInstance()->getEnergy() < area->energyCost)
-        return HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy);
+        return HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy);
     platformLog(LoginLogId::FightChosen);
     HandlerMap::getInstance()->requestStartMapAreaFight(
         m_stage.map, m_stage.area, formatPassConditionDesc(area->levels[m_stage.stage - 1].conditions));

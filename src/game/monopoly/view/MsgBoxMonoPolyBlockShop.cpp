@@ -23,6 +23,7 @@ namespace {
 
 /// The end of the decision on the cell.
 constexpr int32_t kEndDecision = 0;
+constexpr std::string_view kNoPrice;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -77,7 +78,7 @@ void PanelMonoPolyBlockShopItem::setupUi(const SecretShopSlot& slot, int32_t ind
 bool PanelMonoPolyBlockShopItem::setupSold(int32_t index) {
     const bool isThis = index == m_index;
     if (isThis)
-        m_slot.slotFlag = false;
+        m_slot.slotFlag = true;
     m_BtnExchange->setEnabled(isOnSale(m_slot));
     return isThis && m_slot.moneyType == static_cast<int32_t>(EShopMoney::MonopolyMoney);
 }
@@ -215,7 +216,8 @@ void MsgBoxMonoPolyBlockShop::onBtnClose() {
 }
 
 void MsgBoxMonoPolyBlockShop::onBtnRefreshClicked() {
-    confirm(tr("MSGBOX_MONOPOLY_SHOP_C_REFRESH_CONFIRM_#0"), {this, &MsgBoxMonoPolyBlockShop::refresh});
+    // The question names no price: its placeholder stays empty.
+    confirm(tr("MSGBOX_MONOPOLY_SHOP_C_REFRESH_CONFIRM_#0", kNoPrice), {this, &MsgBoxMonoPolyBlockShop::refresh});
 }
 
 void MsgBoxMonoPolyBlockShop::refresh() {

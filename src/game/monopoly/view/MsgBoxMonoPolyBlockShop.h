@@ -19,8 +19,8 @@ class PanelMonoPolyBlockShopItem final : public Panel {
 public:
     QF_RTTI(PanelMonoPolyBlockShopItem, Panel);
 
-    /// The board game's shops mark in the slot's flag that it is for sale.
-    static bool isOnSale(const SecretShopSlot& slot) { return slot.slotFlag; }
+    /// The slot's flag says that it is sold out, as in every shop of slots.
+    static bool isOnSale(const SecretShopSlot& slot) { return !slot.slotFlag; }
 
     bool postAttachedFromXml() override;
     void setupUi(const SecretShopSlot& slot, int32_t index, bool isCellShop);

@@ -24,16 +24,20 @@ namespace qf {
 namespace {
 
 constexpr float kSecond = 1.0f;
-constexpr int kOnce = 1;
+/// The renewal is asked for this long after its time, when the server has surely made the new goods.
+constexpr int64_t kRenewalGrace = 1;
 constexpr int kForever = 2147483647;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
 }
 
+int64_t serverNow() {
+    return HandlerHeartbeat::getInstance()->getServerTime();
+}
+
 int64_t secondsToRefresh() {
-    return std::max<int64_t>(
-        0, saturatingSub(activity().getMonoPoly().merchantTime, HandlerHeartbeat::getInstance()->getServerTime()));
+    return std::max<int64_t>(0, saturatingSub(activity().getMonoPoly().merchantTime, serverNow()));
 }
 
 /// Whether a pack gives cards, or heroes, to the event's bag.
@@ -137,23 +141,22 @@ void MsgBoxMonoPolyShop::onShow() {
 }
 
 void MsgBoxMonoPolyShop::onClose() {
-    UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
-    ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onCountDown);
+    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyShop::onCountDown);
+    m_renewal.disarm();
     activity().requestMonoPolyInfo();
 }
 
 void MsgBoxMonoPolyShop::showGoods(const std::vector<RICHMAN_SHOP_ITEM>& goods) {
     setupUi(goods);
     showModal();
-    onCountDown();
     armRenewal();
+    onCountDown();
 }
 
 void MsgBoxMonoPolyShop::onDataUpdate() {
     setupUi(activity().getMonoPoly().merchantGoods);
     if (secondsToRefresh() <= 0) {
-        UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
+        m_renewal.disarm();
         renew();
         return;
     }
@@ -161,20 +164,17 @@ void MsgBoxMonoPolyShop::onDataUpdate() {
 }
 
 void MsgBoxMonoPolyShop::armRenewal() {
-    UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
-    const int64_t left = secondsToRefresh();
-    if (left > 0)
-        ui.scheduleUpdate(static_cast<float>(left) + kSecond, this, &MsgBoxMonoPolyShop::onRefresh, kOnce);
+    if (secondsToRefresh() > 0)
+        m_renewal.arm(saturatingAdd(activity().getMonoPoly().merchantTime, kRenewalGrace), serverNow());
+    else
+        m_renewal.disarm();
 }
 
 void MsgBoxMonoPolyShop::onCountDown() {
     m_LblTime->setText(
         trMarkup("MSGBOX_MONOPOLY_SHOP_REFRESH_TIME_#0", TimeUtil::getTimeDurationString(secondsToRefresh())));
-}
-
-void MsgBoxMonoPolyShop::onRefresh() {
-    renew();
+    if (m_renewal.due(serverNow()))
+        renew();
 }
 
 void MsgBoxMonoPolyShop::onBtnHelpClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClockSpan.h"
 #include "game/common/model/AskedAbout.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
@@ -48,7 +49,6 @@ protected:
 private:
     void onDataUpdate();
     void onCountDown();
-    void onRefresh();
     void onBtnHelpClicked();
     void onBtnRefreshClicked();
     void askToRefresh();
@@ -59,6 +59,9 @@ private:
 
     RowList<PanelMonoPolyShopItem> m_rows;
     RichLabel* m_LblTime = nullptr;
+    /// A second past the goods' renewal time, looked at on the countdown's tick: the server's clock runs on while the
+    /// game is put aside.
+    ClockMoment m_renewal;
 };
 
 } // namespace qf

@@ -88,11 +88,9 @@ void PanelWarBattlejion::onBtnBattle(int zone) {
     box.showModalFor(ScreenId::WarBattleJoin);
 }
 
-void PanelWarBattlejion::onBattleJoin(const HandlerWarEvent& event) {
-    // A refused join has told why, and the choice stays.
-    if (event.result != E_BATTLE_RES::Ok)
-        return;
-    // The zone's map takes the choice's place.
+void PanelWarBattlejion::onBattleJoin() {
+    // The zone's map takes the choice's place, after a refusal too: it has told why, and the map hands a player who
+    // stands in no zone over to the hall.
     ScreenMgr& screens = *ScreenMgr::getInstance();
     screens.popScreen();
     screens.pushScreen(ScreenId::WarBattle);

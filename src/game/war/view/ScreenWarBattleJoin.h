@@ -7,7 +7,6 @@
 namespace qf {
 
 class RichLabel;
-struct HandlerWarEvent;
 
 /// The choice of one of the war's three zones, each with its state; a zone that a force has won cannot be chosen.
 class PanelWarBattlejion final : public ScreenPanel {
@@ -24,7 +23,7 @@ public:
 
 private:
     void onBtnBattle(int zone);
-    void onBattleJoin(const HandlerWarEvent& event);
+    void onBattleJoin();
 
     /// By zone: east, west, north.
     std::array<IWindow*, 3> m_zones{};
