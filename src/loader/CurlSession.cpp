@@ -15,6 +15,8 @@ namespace {
 
 constexpr long kConnectTimeoutSeconds = 5;
 constexpr long kVerifyHostName = 2;
+/// A transfer slower than this, in bytes a second, for its stall time has stalled.
+constexpr long kLeastBytesPerSecond = 1;
 constexpr int kLongestWaitMs = 1000;
 /// The key exchanges offered, most wanted first: X25519 costs a small part of the NIST curves' generic arithmetic,
 /// which a system's own defaults may put first. The others stay, for a server that takes no X25519.
@@ -156,6 +158,10 @@ bool CurlSession::configure(const Transfer& transfer) {
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     set(CURLOPT_TIMEOUT, static_cast<long>(transfer.timeoutSeconds));
+    if (transfer.stallSeconds > 0) {
+        set(CURLOPT_LOW_SPEED_LIMIT, kLeastBytesPerSecond);
+        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(transfer.stallSeconds));
+    }
     set(CURLOPT_WRITEFUNCTION, writeDataFunc);
     set(CURLOPT_WRITEDATA, &transfer);
     set(CURLOPT_XFERINFOFUNCTION, progressFunc);

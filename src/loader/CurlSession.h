@@ -22,6 +22,8 @@ public:
         std::string caFile;
         /// For the whole transfer; 0 for none.
         int timeoutSeconds = 0;
+        /// How long it may go without a byte, as a connection that has died unannounced does; 0 for ever.
+        int stallSeconds = 0;
         /// Returns how many bytes it took; fewer than all break the transfer off.
         std::function<size_t(std::string_view bytes)> onData;
         /// The total is 0 while it is not known.

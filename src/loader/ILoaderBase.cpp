@@ -166,7 +166,8 @@ ILoaderBase::Info ILoaderBase::runTry(CurlSession& session, const Task& task, in
 
     CurlSession::Transfer transfer{.url = RetryRules::urlOfTry(request.url, tryIndex, task.failover),
                                    .caFile = task.caFile,
-                                   .timeoutSeconds = request.hasTimeout ? RetryRules::timeoutSecondsOf(tryIndex) : 0};
+                                   .timeoutSeconds = request.hasTimeout ? RetryRules::timeoutSecondsOf(tryIndex) : 0,
+                                   .stallSeconds = RetryRules::kStallSeconds};
     if (transfer.url.find(kServerListMark) != std::string::npos) {
         transfer.userAgent = kServerListUserAgent;
         logDebug("get user agent=%s", kServerListUserAgent);

@@ -5,6 +5,8 @@
 #include "app/lists/Lists.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
+#include "net/IMsgMgr.h"
+#include "net/local/ApplicationMessages.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
@@ -12,6 +14,8 @@
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
+#include "timeline/ProxyTimeLine.h"
+#include "timeline/RootTimeLine.h"
 
 namespace qf {
 namespace {
@@ -95,6 +99,22 @@ TEST_F(AppTest, OnlyOnIosTheUiMakesWayForTheKeyboard) {
     EXPECT_EQ(m_ui.getOffsetPos().y, -200);
     m_engine.layer()->keyboardWillHide();
     EXPECT_EQ(m_ui.getOffsetPos().y, 0);
+}
+
+// A step sees what the frame's messages changed, and the windows see what the step did, in that same frame.
+TEST_F(AppTest, AFrameDeliversTheMessagesThenRunsTheTimelinesThenTheUi) {
+    ASSERT_TRUE(launch());
+    std::vector<std::string> order;
+    IEventDispatcher listener;
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    messages.subscribeMessage(MsgLocRestartGame::ID, {&listener, [&](const IMsg&) { order.emplace_back("message"); }});
+    messages.addDispatchMessage(std::make_unique<MsgLocRestartGame>());
+    RootTimeLine::getInstance()->addSubTimeLine(proxyStep("step", &listener, [&] { order.emplace_back("timeline"); }));
+    m_ui.scheduleUpdate(0, box(), [&](const SystemEvent&) { order.emplace_back("ui"); });
+
+    m_engine.runFrame(0.1f);
+    EXPECT_THAT(order, testing::ElementsAre("message", "timeline", "ui"));
+    messages.unsubscribeMessage(&listener);
 }
 
 } // namespace

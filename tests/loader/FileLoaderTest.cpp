@@ -7,6 +7,7 @@
 #include "loader/LoadingQueue.h"
 #include "loader/Package.h"
 #include "loader/ProgressATL.h"
+#include "loader/RetryRules.h"
 #include "loader/TextureProviderMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -152,6 +153,18 @@ TEST_F(FileLoaderTest, AFailureLeavesTheOldFileAndNoRecord) {
     EXPECT_THAT(storage.files(), ElementsAre("a"));
     EXPECT_EQ(storage.read("a"), "old");
     EXPECT_FALSE(files.isFileDownloaded("a"));
+}
+
+TEST_F(FileLoaderTest, ADownloadThatFallsSilentIsTriedAfreshAndTheQueueGoesOn) {
+    const ExpectedError silent("result=28");
+    web.stallOnce("/f/a", 2);
+    enqueue("a");
+    enqueue("b");
+    runFramesUntil([&] { return heard.size() == 2; }, std::chrono::seconds(3 * RetryRules::kStallSeconds));
+    EXPECT_THAT(heard, ElementsAre("a SUCCESS", "b SUCCESS"));
+    EXPECT_EQ(storage.read("a"), "file a");
+    EXPECT_EQ(web.received("/f/a").size(), 2);
+    web.resume();
 }
 
 TEST_F(FileLoaderTest, RefusesANameThatLeavesTheFolder) {
