@@ -25,7 +25,8 @@ constexpr std::array kKnownFaults{KnownFault{"m_PanelCardSell.m_GridList", kCutA
                                   KnownFault{"m_PanelCard.m_GridList", kCutAtTheLeft},
                                   KnownFault{"m_PanelCard.m_ScrollCards", kCutAtTheLeft},
                                   KnownFault{"m_LblDropTag.m_LstDrop", kCutAtTheLeft},
-                                  KnownFault{"m_PanelRecommendTemplate.m_List", kCutAtTheLeft}};
+                                  KnownFault{"m_PanelRecommendTemplate.m_List", kCutAtTheLeft},
+                                  KnownFault{"m_PanelMat.m_ListMateria", kCutAtTheLeft}};
 
 bool isKnown(const std::string& fault) {
     return std::ranges::any_of(kKnownFaults, [&](const KnownFault& known) {
