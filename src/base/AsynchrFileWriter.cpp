@@ -45,6 +45,12 @@ void AsynchrFileWriter::asynchrWriteFile(std::string path, std::string content, 
 }
 
 void AsynchrFileWriter::flush() {
+    if (m_writingThread == std::this_thread::get_id()) {
+        // From one of its own callbacks, or from a crash report made on it: it writes the rest itself.
+        while (const std::optional<Entry> entry = takeQueuedEntry())
+            write(*entry);
+        return;
+    }
     {
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [this] { return !m_isRunning; });
@@ -73,18 +79,31 @@ void AsynchrFileWriter::finishAtExit() {
 }
 
 void AsynchrFileWriter::threadWriteFile() {
+    m_writingThread = std::this_thread::get_id();
     while (const std::optional<Entry> entry = takeEntry())
         write(*entry);
+    m_writingThread = std::thread::id();
 }
 
 std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeEntry() {
     const std::scoped_lock lock(m_mutex);
-    m_current = {};
-    if (m_queue.empty()) {
+    std::optional<Entry> entry = takeQueuedEntryLocked();
+    if (!entry) {
         m_isRunning = false;
         m_idle.notify_all();
-        return std::nullopt;
     }
+    return entry;
+}
+
+std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeQueuedEntry() {
+    const std::scoped_lock lock(m_mutex);
+    return takeQueuedEntryLocked();
+}
+
+std::optional<AsynchrFileWriter::Entry> AsynchrFileWriter::takeQueuedEntryLocked() {
+    m_current = {};
+    if (m_queue.empty())
+        return std::nullopt;
     Entry entry = std::move(m_queue.front());
     m_queue.pop_front();
     m_current = {entry.path, entry.content, {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,7 +27,8 @@ public:
     void asynchrWriteXmlFile(std::string path, std::string content) {
         asynchrWriteFile(std::move(path), std::move(content));
     }
-    /// Returns when everything handed over so far is written or has failed.
+    /// Returns when everything handed over so far is written or has failed. On the writer's own thread it writes
+    /// what waits, in order, itself.
     void flush();
     /// The file as the last text handed over for it has it, without waiting for the device; else as the device has it.
     std::optional<std::string> readFile(const std::string& path);
@@ -41,6 +43,9 @@ private:
     AsynchrFileWriter() = default;
     void threadWriteFile();
     std::optional<Entry> takeEntry();
+    /// The same, but it leaves the thread's state alone.
+    std::optional<Entry> takeQueuedEntry();
+    std::optional<Entry> takeQueuedEntryLocked();
     static void write(const Entry& entry);
     /// From here on files are written by whoever hands them over: nothing is left to a thread that the end of the
     /// process would cut short.
@@ -53,6 +58,9 @@ private:
     Entry m_current;
     bool m_isRunning = false;
     bool m_writesInPlace = false;
+    /// The thread that works through the queue, which must never wait for the queue to be worked through. An id, not
+    /// a thread-local flag: a crash report asks from a signal handler, where a first use of one may allocate.
+    std::atomic<std::thread::id> m_writingThread;
     /// Starts and joins the thread, apart from the queue's mutex, which the ending thread still takes.
     std::mutex m_threadMutex;
     std::thread m_thread;

@@ -43,9 +43,10 @@ std::optional<DecodedMsg> VykMsgDecoder::decodeMsg(Rejected rejected) {
 }
 
 std::optional<DecodedMsg> VykMsgDecoder::translateMsg(DecodedMsg decoded) {
-    // A part that cannot be read is no message of its own; the whole that it belonged to is counted once it ends.
-    if (decoded.rejected && decoded.message->getMsgId() == MsgBigMsg::ID)
-        return std::nullopt;
+    // A refused frame is no message, so it interrupts no large one. A part that cannot be read is not even counted:
+    // the whole that it belonged to is, once it ends.
+    if (decoded.rejected)
+        return decoded.message->getMsgId() == MsgBigMsg::ID ? std::nullopt : std::optional(std::move(decoded));
     if (const auto* part = dynamic_cast<const MsgBigMsg*>(decoded.message.get()))
         return join(*part);
     if (m_parts.size() > 0)

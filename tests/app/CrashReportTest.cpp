@@ -1,5 +1,6 @@
 #include "app/DumpUploader.h"
 #include "app/HostData.h"
+#include "base/AsynchrFileWriter.h"
 #include "base/ILogUtil.h"
 #include "base/Log.h"
 #include "base/XmlUtil.h"
@@ -93,6 +94,18 @@ TEST_F(CrashReportDeathTest, IsWholeWhenTheCrashHoldsTheLogsLock) {
     CrashingSink sink;
     EXPECT_EXIT((startGame(), ILogUtil::getInstance()->setSink(&sink), logInfo("fatal")), KilledBySignal(SIGSEGV),
                 "action 119");
+    expectWholeReport();
+}
+
+// The report itself has the settings written, by the very thread that has crashed.
+TEST_F(CrashReportDeathTest, IsWholeWhenTheFileWriterCrashes) {
+    const auto crashWhileWriting = [this] {
+        startGame();
+        AsynchrFileWriter::getInstance()->asynchrWriteFile(m_data.path("any"), "", [](bool) { writeToBadAddress(); });
+        for (;;)
+            pause();
+    };
+    EXPECT_EXIT(crashWhileWriting(), KilledBySignal(SIGSEGV), "action 119");
     expectWholeReport();
 }
 

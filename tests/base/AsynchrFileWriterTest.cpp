@@ -61,6 +61,20 @@ TEST(AsynchrFileWriter, TheLaterOfTwoWritesOfAFileIsTheOneLeftAndNoCallerWaits) 
         EXPECT_THAT(told, ElementsAre("other written", "third written", "missing lost"));
 }
 
+// As a crash report made on the writer's thread does, or a callback that must know its next file is on the device.
+TEST(AsynchrFileWriter, AFlushOnItsOwnThreadWritesWhatWaitsItself) {
+    const TempFolder folder;
+    bool wasNextWritten = false;
+    writer().asynchrWriteFile(folder.path("first"), "1", [&](bool) {
+        writer().asynchrWriteFile(folder.path("next"), "2");
+        writer().flush();
+        wasNextWritten = folder.read("next") == "2";
+    });
+    writer().flush();
+    EXPECT_TRUE(wasNextWritten);
+    EXPECT_THAT(folder.files(), ElementsAre("first", "next"));
+}
+
 /// One megabyte that goes down a page at a time, so that the end of the process can come in the middle of it.
 constexpr size_t kSize = 1 << 20;
 constexpr SlowFileLayer::Pace kSlowPages{.sync = 20ms, .chunk = 4096, .afterChunk = 200us};

@@ -18,10 +18,10 @@ Bytes partOf(Part kind, ByteView data) {
 
 struct Decoder : testing::Test {
     /// The class names of the messages that the bytes complete.
-    Texts decode(const Bytes& bytes) {
+    Texts decode(const Bytes& bytes, VykMsgDecoder::Rejected rejected = VykMsgDecoder::Rejected::Skipped) {
         Texts names;
         decoder.append(bytes);
-        while (auto decoded = decoder.decodeMsg()) {
+        while (auto decoded = decoder.decodeMsg(rejected)) {
             if (auto whole = decoder.translateMsg(std::move(*decoded))) {
                 names.emplace_back(whole->message->getRtti()->getClsName());
                 last = std::move(*whole);
@@ -53,6 +53,11 @@ TEST_F(Decoder, PartsJoinIntoOneMessageWithTheDigestOfTheWhole) {
 
     const ExpectedError interrupted("translate big message failed, id=1005");
     EXPECT_EQ(decode(first + *encodeFrame(MsgPong()) + middle + end), Texts{"MsgPong"});
+
+    // A refused frame is no message, and interrupts nothing; it is only counted among those received.
+    const ExpectedError refused("parse message failed, type=MsgGameServerLoginResp, id=1001");
+    EXPECT_EQ(decode(first + Bytes{4, 0, 0xE9, 0x03} + middle + end, VykMsgDecoder::Rejected::Yielded),
+              (Texts{"MsgUnknown", "MsgPing"}));
 }
 
 TEST_F(Decoder, PartsAreBounded) {

@@ -218,6 +218,12 @@ TEST_F(Editions, SupportIsNativeUnlessTheEditionHasPages) {
     expectAll({
         {in(Spanish).getBugUrl(), "native://bug"},
         {in(English).getBugUrl(), "native://bug"},
+        {in(Thai).getBugUrl(),
+         "https://support/game/service/#0?signed_key=#1&mobile=1&dev_ver=#2&game_ver=#3&l=#4&login"},
+        {in(Japanese).getBugUrl(),
+         "https://japanInquiry/contact/qx/inquiry.php?user_id=#0&user_name=#1&model=#2&os=#3&game_ver=#4"},
+        {in(MultiLanguage).getForumUrl(),
+         "https://support/game/service/#0?signed_key=#1&mobile=1&dev_ver=#2&game_ver=#3&l=en&method=delete_account"},
         {in(German, Platform::Wp).getLiveSupportUrl(), "native://ulvocrm_lc_login"},
         {in(Turkish).getLiveSupportUrl(), "https://ticket/?gid=#0"},
         {in(Thai).getLiveSupportPayUrl(),
@@ -227,6 +233,9 @@ TEST_F(Editions, SupportIsNativeUnlessTheEditionHasPages) {
         {in(Japanese).getServiceEmail(), "desk@partner"},
         {in(Russian).getExitURL(), "ru-exit"},
         {in(German).getExitURL(), "fans"},
+        {in(Russian).getLinkTitle(), "Orrowyn RU Login"},
+        {in(German).getLinkPayTitle(), "Orrowyn:"},
+        {in(Russian, Platform::Amazon).getLiveSupportLinkId(), ""},
         {in(Russian, Platform::Ios).getLiveSupportPayLinkId(), "U1"},
         {in(German, Platform::Ios).getLiveSupportPayLinkId(), ""},
         {in(Trunk).getLinkDownloadUrl(), "ru-android"},
@@ -237,6 +246,11 @@ TEST_F(Editions, SupportIsNativeUnlessTheEditionHasPages) {
 
     ASSERT_TRUE(start(R"({"edition": {"platform": "wp"}})"));
     EXPECT_EQ(in(TaiwanPartner).getLiveSupportUrl(), "partner-fans");
+    // The multi-language edition's support pages speak Brazilian for the chat and its own tag for payments.
+    EXPECT_THAT(in(MultiLanguage).getLiveSupportUrl(), testing::EndsWith("&l=ba&login"));
+    EXPECT_THAT(in(MultiLanguage).getLiveSupportPayUrl(), testing::EndsWith("&l=i18n&login"));
+    EXPECT_EQ(in(Taiwan).getLiveSupportPayUrl(),
+              "https://support/game/livechat/#0?signed_key=#1&uid=#2&username=#3&game_info=Game_version#4dev_ver#5");
     EXPECT_THAT(in(Spanish).getBugUrl(), testing::StartsWith("https://support/game/service/#0"));
 }
 

@@ -11,6 +11,7 @@ void ActionLerp::apply(float progress) {
         return;
     ActionLerpEvent event;
     event.actionId = getId();
+    event.run = getRun();
     event.target = getTargetWindow();
     event.value = isLastStep() ? m_to : m_from + progress * (m_to - m_from);
     // A receiver that dies in mid-tween always has a value on its way. With the manager as receiver, that is no error.

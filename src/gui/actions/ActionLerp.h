@@ -11,7 +11,8 @@ struct ActionLerpEvent : Event<ActionLerpEvent, ActionEvent> {
 };
 
 /// Tweens a bare number and reports each value to a member function or a lambda. A value arrives at the next UI
-/// update, so one may still come after the action was removed: `actionId` tells whose it is.
+/// update, so one may still come after the action was removed, or after another run under its id:
+/// `ActionMgr::isLatest` tells.
 class ActionLerp : public TimedAction {
 public:
     QF_RTTI(ActionLerp, IAction);

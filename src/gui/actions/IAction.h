@@ -42,6 +42,7 @@ public:
     void setId(ActionId id) { m_id = id; }
     /// Stamped by ActionMgr on each run, and carried by every event the action raises.
     void setRun(uint64_t run) { m_run = run; }
+    uint64_t getRun() const { return m_run; }
     IWindow* getTargetWindow() const;
     void setTargetWindow(IWindow* window);
 

@@ -3,7 +3,9 @@
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/common/model/StringConfig.h"
+#include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
+#include "tests/gui/GuiTest.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
@@ -112,6 +114,29 @@ TEST(StringUtilEx, AWarNoticeShowsServerNamesAsWrittenAndItsCardsAsLinks) {
     EXPECT_THAT(notice("<i>", {}, true), testing::Not(testing::HasSubstr("<i>")));
     names = before;
     strings.terminate();
+}
+
+class ServerParameterShown : public GuiTest {};
+
+// A parameter shows as the player's own text, in its place: it neither adds markup nor cuts what the template holds
+// after it.
+TEST_F(ServerParameterShown, AsWrittenAndNoFurther) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<font color='cs_red'>x</font>", "<font color='cs_red'>x</font>"},
+        {"#1", "#1"},
+        {"a&b", "a&b"},
+        {std::string("A\0B", 3), "A"},
+        {"&#x0;", "&#x0;"},
+        {"&#x00;B", "&#x00;B"},
+        {"&#x3C;b&#x3E;", "<b>"},
+    };
+    for (const auto& [parameter, shown] : cases) {
+        StringBuilder text("[#0] took the tower");
+        text.add(StringUtilEx::parseStringParamFromServer(parameter, {.link = true}));
+        auto* label = load<RichLabel>(R"(<RichLabel id="label" width="600" height="40"/>)");
+        label->setText(text.build());
+        EXPECT_EQ(label->getShownText(), "[" + shown + "] took the tower") << parameter;
+    }
 }
 
 } // namespace

@@ -88,6 +88,25 @@ TEST_F(Actions, AStopHeardAfterAnotherRunUnderItsIdIsNotTheLatest) {
     act::run(std::move(second), id);
     step(0.1f, 2);
     EXPECT_THAT(heard, ElementsAre("first stale", "second latest"));
+
+    // A value of a lerp is told apart the same way.
+    heard.clear();
+    const auto lerp = [&](const char* name) {
+        return std::make_unique<ActionLerp>(
+            window,
+            [&, name](const ActionLerpEvent& event) {
+                heard.emplace_back(std::string(name) + (actions.isLatest(event) ? " latest" : " stale"));
+            },
+            0.f, 1.f, 1.f);
+    };
+    act::run(lerp("count"), id);
+    step(0.1f);
+    actions.removeActionById(id);
+    act::run(lerp("recount"), id);
+    step(0.1f);
+    actions.removeActionById(id);
+    step(0.1f);
+    EXPECT_THAT(heard, ElementsAre("count stale", "recount latest"));
 }
 
 TEST_F(Actions, AnIdStopsAllItsActionsAndCanBeReusedAtOnce) {

@@ -13,13 +13,15 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-/// The length of the "&#x1F;" with which the text starts, or 0.
+/// The length of the "&#x1F;" with which the text starts, or 0. A reference to character 0 is none: read, it would
+/// end the whole rich text there.
 size_t lengthOfCharacterReference(std::string_view text) {
     constexpr std::string_view kStart = "&#x";
     if (!text.starts_with(kStart))
         return 0;
     const size_t end = text.find_first_not_of("0123456789abcdefABCDEF", kStart.size());
-    return end != text.npos && end > kStart.size() && text[end] == ';' ? end + 1 : 0;
+    const bool isCharacter = end != text.npos && text.find_first_not_of('0', kStart.size()) < end;
+    return isCharacter && text[end] == ';' ? end + 1 : 0;
 }
 
 } // namespace
@@ -112,8 +114,10 @@ std::string wrapeTextInSysFont(std::string_view text) {
     return formatSystemFont(text) + '\n';
 }
 
-// TinyXML's own encoder copies whatever follows "&#x" up to the next semicolon, tags included.
+// TinyXML's own encoder copies whatever follows "&#x" up to the next semicolon, tags included. A NUL byte would end
+// the rich text that the result stands in, so the text is kept as far as its first one, as escapeMarkup keeps it.
 std::string formatHtmlText(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
     std::string escaped;
     while (!text.empty()) {
         const size_t referenceLength = lengthOfCharacterReference(text);
