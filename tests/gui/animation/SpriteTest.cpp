@@ -103,6 +103,13 @@ TEST_F(SpriteTest, RetriesAFileThatFailedAndReadsAGoodOneOnce) {
     EXPECT_EQ(files.readCount("sprites/b.xml"), 3);
 }
 
+TEST_F(SpriteTest, RefusesAPictureOutsideItsFolder) {
+    const ExpectedError outside("outside the folder");
+    files.add("sprites/c.xml", R"(<a imagePath="../../a.png"/>)");
+    Sprite sprite;
+    EXPECT_FALSE(sprite.setSpriteData("sprites/c.xml"));
+}
+
 TEST_F(SpriteTest, PlaysUnseenWhileItsProviderHasNoImage) {
     struct Pending final : ITextureProvider {
         ITexture* getTexture(const Vector3&, uint32_t) override { return nullptr; }
