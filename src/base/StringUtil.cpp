@@ -187,6 +187,11 @@ std::string getFileFullPath(std::string_view directory, std::string_view fileNam
     return formatDir(directory).empty() ? std::string(fileName) : formatText("#0/#1", directory, fileName);
 }
 
+bool isInsideFolder(std::string_view path) {
+    const std::string forward = formatDir(path);
+    return !forward.starts_with('/') && std::ranges::count(splitString(forward, "/"), "..") == 0;
+}
+
 std::string base64Encode(ByteView bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
     EVP_EncodeBlock(reinterpret_cast<uint8_t*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));

@@ -74,6 +74,9 @@ std::string removeFileExt(std::string_view path);
 /// With forward slashes only, and none at the end.
 std::string formatDir(std::string_view directory);
 std::string getFileFullPath(std::string_view directory, std::string_view fileName);
+/// True for a relative path that no ".." leads out of its folder, whichever slashes it uses: a name that comes from
+/// a download or a table must not reach other files.
+bool isInsideFolder(std::string_view path);
 
 // Base64
 

@@ -15,8 +15,7 @@ namespace qf {
 
 bool isSafeLocalName(std::string_view name) {
     const auto isControl = [](unsigned char character) { return character < ' '; };
-    return !name.empty() && std::ranges::none_of(name, isControl) &&
-           std::ranges::count(StringUtil::splitString(StringUtil::formatDir(name), "/"), "..") == 0;
+    return !name.empty() && std::ranges::none_of(name, isControl) && StringUtil::isInsideFolder(name);
 }
 
 bool FileCacheRecord::fromXml(const XmlRow& row, const std::string& directory) {

@@ -13,6 +13,7 @@
 #include "game/dungeon/view/PanelCrusadeAdversary.h"
 #include "game/gem/model/GemFilters.h"
 #include "game/gem/model/HandlerGemEvent.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/legionwar/model/HandlerLegionEvent.h"
 #include "game/lobby/model/HandlerGameMenu.h"
@@ -22,15 +23,21 @@
 #include "game/login/model/AccountMgr.h"
 #include "game/login/view/LoadServerListATL.h"
 #include "game/mining/model/HandlerOre.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelRechargeItem.h"
 #include "game/shop/view/PanelVIPMallItem.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/PanelSkyGate.h"
+#include "gui/controls/TabBar.h"
 #include "loader/FileLoaderMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/edition/Endpoints.h"
 #include "platform/gl/GlStub.h"
+#include "platform/settings/Cache.h"
+#include "protocol/messages/Player.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/Matchers.h"
 
 #include <string_view>
@@ -128,6 +135,9 @@ TEST(StoredNames, EventsRaisedUnderAnotherTextThanTheirNameKeepIt) {
          "CARDPIECE_EXCHANGABLE_RESULT"},
         {"HandlerActivityEvent::SPECIALPIECE_UPDATE", HandlerActivityEvent::SPECIALPIECE_UPDATE.text,
          "CARD_PIECE_INFO_UPDATE"},
+        {"HandlerActivityEvent::MONOPOLY_SHOP_UPDATE", HandlerActivityEvent::MONOPOLY_SHOP_UPDATE.text,
+         "MONOPOLY_SHOP_USE"},
+        {"TabBarEvent::TAB_CHANGED", TabBarEvent::TAB_CHANGED.text, "TAB_CHNAGED"},
         {"HandlerMallEvent::HERO_ADVERTISE_INFO", HandlerMallEvent::HERO_ADVERTISE_INFO.text, "HERO_ADVERTISE_CD_INFO"},
         {"PanelVIPMallItemEvent::ITEM_CLICKED", PanelVIPMallItemEvent::ITEM_CLICKED.text, "ITEM_CLICK"},
         {"PanelRechargeItemEvent::ITEM_CLICKED", PanelRechargeItemEvent::ITEM_CLICKED.text, "ITEM_CLICK"},
@@ -173,6 +183,71 @@ void expectTwoKept(WndPool<Window>& pool) {
     EXPECT_NE(pool.checkOut(), nullptr);
     EXPECT_EQ(pool.size(), 1U);
     pool.clear();
+}
+
+// The window given back last is the next one taken, and only with none idle is one built from the layout.
+TEST(StartupPools, TheCrusadeTakesTheAdversaryGivenBackLastAndItsEndDropsTheIdleOnes) {
+    GlStub gl;
+    WndPool<PanelCrusadeAdversary>& pool = PanelCrusadeAdversary::getPool();
+    pool.clear();
+    auto first = std::make_unique<PanelCrusadeAdversary>();
+    auto second = std::make_unique<PanelCrusadeAdversary>();
+    const PanelCrusadeAdversary* givenBackLast = second.get();
+    pool.checkIn(std::move(first));
+    pool.checkIn(std::move(second));
+    EXPECT_EQ(pool.checkOut().get(), givenBackLast);
+    PanelCrusadeAdversary::terminate();
+    EXPECT_EQ(pool.size(), 0U);
+}
+
+// The sky gate's view moves to its three scenes by these actions, and to none past them; a gem's star count picks
+// the style of its name in a shared link.
+TEST(StartupTables, TheSkyGateScenesAndTheGemLinkStylesFollowTheirCounts) {
+    GlStub gl;
+    const PanelSkyGate gate;
+    const std::string_view scenes[]{"animation_tianguan1", "animation_tianguan5", "animation_tianguan4", ""};
+    for (int scene = 0; scene < static_cast<int>(std::size(scenes)); ++scene)
+        EXPECT_EQ(gate.getSceneActionId(scene), scenes[scene]) << "scene " << scene;
+    EXPECT_EQ(gate.getSceneActionId(-1), "");
+
+    const std::string_view styles[]{"cs_White", "cs_GreenTxt", "cs_BlueTxt", "cs_PurpleTxt", "cs_yellowTxt"};
+    for (int star = 1; star <= static_cast<int>(std::size(styles)); ++star)
+        EXPECT_EQ(MsgBoxGemInfo::getLinkColor(star), styles[star - 1]) << star << " stars";
+}
+
+// Two players on one device keep their own choices, and the stronghold war's report state and the dig rooms' are kept
+// under keys of their own, so that writing one leaves the other.
+TEST(PlayerKeys, EachPlayerKeepsHisOwnChoicesAndTheTwoReportStatesStayApart) {
+    constexpr int64_t kFirstPlayer = 71;
+    constexpr int64_t kSecondPlayer = 72;
+    Cache::open({});
+    IMsgMgr::getInstance()->initialize();
+    HandlerRole::getInstance()->initialize();
+    const auto become = [](int64_t playerId) {
+        MsgPlayerInfo info;
+        info.playerId = playerId;
+        deliverMessage(info);
+    };
+
+    become(kFirstPlayer);
+    PlayerSettings::setPveGodsSetJumpWin(false);
+    PlayerSettings::setLegionNewWarReportState(3, 1'800'000'000);
+    EXPECT_EQ(PlayerSettings::getDigBombReportState(), "");
+    PlayerSettings::setDigBombReportState(5, 6);
+    EXPECT_EQ(PlayerSettings::getLegionNewWarReportState(), "3_1800000000");
+    EXPECT_EQ(Cache::getString("LEGION_NEWWAR_REPORT_STATE71"), "3_1800000000");
+
+    become(kSecondPlayer);
+    EXPECT_TRUE(PlayerSettings::getPveGodsSetJumpWin());
+    EXPECT_EQ(PlayerSettings::getLegionNewWarReportState(), "");
+    EXPECT_EQ(PlayerSettings::getDigBombReportState(), "");
+
+    become(kFirstPlayer);
+    EXPECT_FALSE(PlayerSettings::getPveGodsSetJumpWin());
+    EXPECT_EQ(PlayerSettings::getDigBombReportState(), "5_6");
+
+    HandlerRole::getInstance()->terminate();
+    IMsgMgr::getInstance()->terminate();
 }
 
 TEST(StartupPools, TheCommonBoxesAndTheCrusadeAdversaryKeepTwoIdleWindows) {

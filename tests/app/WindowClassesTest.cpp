@@ -490,6 +490,15 @@ TEST_F(WindowClassesTest, NamesAreExactAndFamiliesNameNoClass) {
         EXPECT_STREQ(reader.findParser(tag)->getRtti()->getBaseRtti()->getClsName(), "ButtonParser") << tag;
 }
 
+// A class registered again, as a second start-up would, is refused: the parser that layouts already use stays.
+TEST_F(WindowClassesTest, ARepeatedRegistrationLeavesTheFirstParser) {
+    const size_t count = reader.getClassNames().size();
+    const IWindowParser* first = reader.findParser("PanelMailItem");
+    addWindowClasses(reader);
+    EXPECT_EQ(reader.getClassNames().size(), count);
+    EXPECT_EQ(reader.findParser("PanelMailItem"), first);
+}
+
 // A list and a button whose layouts give them only what every window has: their families must not refuse them for not
 // being the control that the family reads.
 TEST_F(WindowClassesTest, ClassesReadAsPlainWindowsAreMadeFromTheirLayouts) {

@@ -62,6 +62,11 @@ TEST(StringUtil, TakesPathsApart) {
     EXPECT_EQ(formatDir("a\\b//"), "a/b");
     EXPECT_EQ(getFileFullPath("/", "f"), "f");
     EXPECT_EQ(getFileFullPath("a", "f"), "a/f");
+
+    for (const char* inside : {"f", "a/b.png", "a..b/c", "./a", "a\\b"})
+        EXPECT_TRUE(isInsideFolder(inside)) << inside;
+    for (const char* outside : {"..", "../f", "a/../../f", "a\\..\\..\\f", "a/..", "/etc/f", "\\etc\\f"})
+        EXPECT_FALSE(isInsideFolder(outside)) << outside;
 }
 
 TEST(StringUtil, Base64RoundTripsAndStopsAtAStrangeCharacter) {

@@ -224,7 +224,7 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>()[0].listVersion, 0);
     // The pack of the activity leads while the activity runs, under its time left.
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
-    expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 3 times");
+    expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 3");
     // Two days less a few seconds round up to two days, and no part of the time left adds a space of its own.
     EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2d");
     // A pack that stays for longer shows its days and hours, a space apart.
@@ -237,7 +237,7 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     ASSERT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 1U);
     EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>()[0].packId, 101);
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 5000 + 1000) << "the price, less the pack's gold";
-    expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
+    expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 4");
     // What the pack holds is told, one after the other: its two cards, its gold, the gift beside it and its five
     // fragments.
     expect(std::string(kFirstPack) + "/m_LblTip1", "Holds 2 cards and 5 fragments");
@@ -365,7 +365,7 @@ TEST_F(CardPacksJourney, ARefusedPurchaseIsToldTranslatedAndThePackCanBeBoughtAg
     tap(std::string(kFirstPack) + "/m_BtnDraw");
     confirmIfAsked();
     EXPECT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 2U);
-    expect(std::string(kFirstPack) + "/m_LblTimes", "Bought 4 times");
+    expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 4");
     dismissNotices();
 }
 

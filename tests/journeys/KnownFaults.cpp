@@ -16,8 +16,8 @@ struct KnownFault {
 
 /// A fault found is mended, or listed here with the words that the checks find for it.
 ///
-/// A head's corner medals and its chosen glow hang over its own rectangle, and these lists place their first column at
-/// their left edge, where they clip them. The heads want room in their cells.
+/// A head's chosen mark and a reward's piece frame hang over their own rectangle, and these lists place their first
+/// column at their left edge, where they clip them. The heads want room in their cells.
 constexpr std::string_view kCutAtTheLeft = "by the left side of";
 constexpr std::array kKnownFaults{KnownFault{"m_PanelCardSell.m_GridList", kCutAtTheLeft},
                                   KnownFault{"m_PanelHeroSell.m_GridList", kCutAtTheLeft},

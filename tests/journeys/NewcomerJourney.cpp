@@ -13,6 +13,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/NewcomerTest.h"
 
+#include <cctype>
 #include <regex>
 
 namespace qf {
@@ -338,8 +339,9 @@ TEST_F(NewcomerJourney, TheFirstStepsTheGamePointsToCanBeTaken) {
     const std::string held[] = {driver().text("m_LblGold"), driver().text("m_LbMagicPiece"), driver().text("m_LbCash")};
     bool isAffordable = false;
     for (int pack = 0; pack < static_cast<int>(std::size(held)); ++pack) {
+        // "X4,000" and "4,400" alike.
         const auto amount = [](std::string text) {
-            std::erase(text, ',');
+            std::erase_if(text, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
             return std::stoll(text);
         };
         isAffordable |= amount(driver().text(formatText("m_LbPrice[#0]", pack))) <= amount(held[pack]);

@@ -161,6 +161,10 @@ TEST_F(ProfileJourney, RewardsComeBeforeALevelUpAndItsUnlocksAfter) {
     wait(1);
     expect("MsgBoxLevelUp/m_LblLevel", "level 8");
     expect("m_Panel0", "Deck cost limit");
+    // A row's two figures say which is the value before the level and which is what it adds.
+    expect("MsgBoxLevelUp", "Before");
+    expect("MsgBoxLevelUp", "Gain");
+    shot("level_up");
     back();
 
     // Level 7 opens one function, and level 8 two.

@@ -305,10 +305,15 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     press("m_BtnShop");
     press("m_Btn1/m_Button");
     ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0"));
+    wait(0.5f);
+    shot("pack_page");
+    const std::string packPrice = driver().text("m_PanelGameMall/m_List/PanelShopItem[0]/m_LbPrice");
     press("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0");
     ASSERT_TRUE(await("m_Panel1/m_BtnBuy1"));
+    EXPECT_TRUE(expect("m_Panel1/m_BtnBuy1", packPrice)) << "the draw costs what its pack says, written alike";
     const int64_t before = gold();
     const size_t cards = playerOf(sandbox()).cards.size();
+    shot("draw_page");
     press("m_Panel1/m_BtnBuy1");
     wait(4);
     EXPECT_EQ(playerOf(sandbox()).cards.size(), cards + 1)
@@ -320,9 +325,14 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     shot("level_3");
     EXPECT_THAT(pointedAt(), ElementsAre("m_BtnUpgrade")) << "then the Forge alone";
     press("m_BtnUpgrade");
+    ASSERT_TRUE(awaitScreen(ScreenId::UpgradeMenu));
+    wait(1);
+    shot("forge");
+    EXPECT_TRUE(expect("m_BtnCard/m_BtnCard", "Card Upgrade")) << "each entry of the Forge is named";
     press("m_BtnCard/m_BtnCard");
     ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
     wait(0.5f);
+    shot("card_upgrade");
     tap("m_PanelCardStrengthen/m_BtnSelectUpgradeCard");
     ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
     const SC_CARDINFO& levelled = playerOf(sandbox()).cards.front();

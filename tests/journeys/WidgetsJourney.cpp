@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/FPSLabel.h"
@@ -11,8 +12,11 @@
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
+#include "gui/richtext/RichLabelParserMgr.h"
 #include "gui/style/ColorStyle.h"
+#include "protocol/messages/LiveArena.h"
 #include "protocol/messages/RaceDungeon.h"
+#include "protocol/messages/Tower.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
@@ -85,6 +89,76 @@ TEST_F(WidgetsJourney, AMaterialLabelShowsItsCountInShortWithTheMaterialsTip) {
     wait(0.2f);
     EXPECT_EQ(label.getText(), "1,234K");
     EXPECT_THAT(label.getTip(), testing::HasSubstr("\n"));
+}
+
+// Every key that layouts name in "data_source" has its value from start-up on, each its own, and follows its change.
+TEST_F(WidgetsJourney, EveryDataSourceShowsItsOwnValueAndFollowsIt) {
+    struct Balance {
+        std::string_view key;
+        money_type money;
+    };
+    const Balance balances[]{
+        {"coin", money_type::Gold},
+        {"cash", money_type::Cash},
+        {"crusade_score", money_type::CrusadeScore},
+        {"honor", money_type::Honor},
+        {"super_pvp_coin", money_type::PeakArenaCoin},
+        {"ore", money_type::Ore},
+        {"magic_book_score", money_type::MagicBookScore},
+        {"skill", money_type::SkillScore},
+        {"peach_house_coin", money_type::PeachHouseCoin},
+        {"legion_point", money_type::GuildPoint},
+        {"gamble_score", money_type::GambleScore},
+        {"seven_day_score", money_type::SevenDayScore},
+        {"artifact_univer", money_type::ArtifactScore},
+        {"monopoly_money", money_type::MonopolyCoin},
+        {"energy", money_type::Energy},
+    };
+    constexpr int64_t kFirst = 101;
+    std::vector<std::unique_ptr<DataSourceLabel>> labels;
+    const auto attach = [&labels](std::string_view key) {
+        labels.push_back(std::make_unique<DataSourceLabel>());
+        EXPECT_TRUE(UiParser::getInstance()->attachFromXml(
+            formatText(R"(<RichLabel><dynamic_attr key="data_source" type="string" value="#0"/></RichLabel>)", key),
+            labels.back().get()))
+            << key;
+        return labels.back().get();
+    };
+    for (const Balance& balance : balances)
+        attach(balance.key);
+    DataSourceLabel* score = attach("tower_score");
+    DataSourceLabel* points = attach("pvp_rp");
+    DataSourceLabel* unknown = attach("tower_energy");
+
+    for (size_t index = 0; index < std::size(balances); ++index)
+        HandlerRole::getInstance()->setBalance(balances[index].money, kFirst + static_cast<int64_t>(index));
+    HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    MsgTowerSummaryRes summary;
+    summary.score = 55;
+    sandbox().messages().push(summary);
+    MsgPVPInfoRes arena;
+    arena.rankPoints = 66;
+    sandbox().messages().push(arena);
+    wait(0.2f);
+
+    for (size_t index = 0; index < std::size(balances); ++index) {
+        const std::string text = labels[index]->getText();
+        const std::string value = std::to_string(kFirst + static_cast<int64_t>(index));
+        EXPECT_EQ(text.substr(0, text.find('/')), value) << balances[index].key;
+        if (balances[index].money != money_type::Energy)
+            EXPECT_FALSE(labels[index]->getTip().empty()) << balances[index].key;
+    }
+    EXPECT_THAT(labels[std::size(balances) - 1]->getText(), testing::MatchesRegex("[0-9]+/[0-9]+"));
+    EXPECT_EQ(score->getText(), "55");
+    EXPECT_EQ(points->getText(), "66");
+    EXPECT_EQ(unknown->getText(), "");
+    EXPECT_EQ(unknown->getTip(), "");
+}
+
+// Rich texts name their elements by these tags; the game's own "link" joins the framework's at start-up.
+TEST_F(WidgetsJourney, RichTextKnowsEveryElementTag) {
+    for (const std::string_view tag : {"font", "sfont", "image", "link"})
+        EXPECT_NE(RichLabelParserMgr::getInstance()->findParser(tag), nullptr) << tag;
 }
 
 TEST_F(WidgetsJourney, CoinsCarryTheWholeAmountAndLeaveNothingBehind) {

@@ -9,6 +9,7 @@
 #include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildWarHolds.h"
+#include "protocol/messages/LiveArena.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SkyGate.h"
@@ -18,6 +19,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Champion.h"
+#include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/DigRooms.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Power.h"
@@ -290,6 +292,18 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
         EXPECT_EQ(std::ranges::count(kWomensFaces, rival.face) == 1, rival.gender == GENDER::Female);
         EXPECT_EQ(std::ranges::count(rivals(), rival.name, &Rival::name), 1) << "one name, one person";
     }
+}
+
+// The real-time arena's opening shows the sides that its battle fields: the player's deck hero, whole, and the
+// monster it matches the player against, in the face that it wears wherever else it is fought.
+TEST_F(OnePlayer, TheArenasOpeningShowsTheSidesOfItsBattle) {
+    constexpr int32_t kIdsAType = 100;
+    const MsgPVPPreFightInfo opening = ask<MsgPVPPreFightInfo>(MsgPVPFightReq{});
+    const LineUp own = playedSideOf(sandbox, player());
+    EXPECT_EQ(opening.side1.heroId, own.heroDefId) << "the hero that leads the player's deck";
+    EXPECT_EQ(opening.side1.heroHp, figuresOf(sandbox).wholeHpOf(own));
+    EXPECT_EQ(opening.side2.name, monster(1).key);
+    EXPECT_EQ(opening.side2.heroId / kIdsAType, monster(1).face);
 }
 
 // The faction war's front tells the zones as their maps do.

@@ -7,12 +7,14 @@
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/LiveArena.h"
 #include "sandbox/server/MessageServer.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
+#include "sandbox/server/combat/Figures.h"
 
 namespace qf {
 namespace {
@@ -21,9 +23,7 @@ namespace {
 constexpr int32_t kOwnSeat = 0;
 constexpr int32_t kRivalSeat = 1;
 constexpr int32_t kRivalSegment = 2;
-constexpr int32_t kRivalHeroDef = 601;
 constexpr int32_t kRivalLevel = 28;
-constexpr int32_t kRivalHp = 3200;
 constexpr int32_t kOwnSegment = 3;
 constexpr int32_t kPointsAWin = 30;
 constexpr int32_t kPointsALoss = 5;
@@ -34,26 +34,31 @@ bool isFighting(Sandbox& sandbox) {
     return turn && turn->type == static_cast<int32_t>(CombatType::Arena);
 }
 
+/// The first monster, with the one face that it wears wherever it is fought.
 LineUp rival() {
-    return {.name = "monster_1", .level = kRivalLevel, .heroDefId = kRivalHeroDef, .cardDefIds = {203, 303, 1503}};
+    return monster(1).lineUp(kRivalLevel, {203, 303, 1503});
 }
 
-MsgPVPPreFightInfo preFightOf(const SandboxPlayer& player) {
+/// The two sides as the battle that follows fields them: the player's deck and its hero, and the rival.
+MsgPVPPreFightInfo preFightOf(Sandbox& sandbox, SandboxPlayer& player) {
+    const LineUp own = playedSideOf(sandbox, player);
+    const LineUp other = rival();
     MsgPVPPreFightInfo info;
     info.side1 = {.playerId = player.profile.playerId,
                   .seat = kOwnSeat,
                   .segmentLevel = kOwnSegment,
-                  .heroLevel = player.profile.level,
-                  .heroId = 101,
-                  .heroHp = 3000,
+                  .heroLevel = own.level,
+                  .heroId = own.heroDefId,
+                  .heroHp = figuresOf(sandbox).wholeHpOf(own),
                   .name = player.profile.name};
     info.side2 = {.playerId = 0,
                   .seat = kRivalSeat,
                   .segmentLevel = kRivalSegment,
-                  .heroLevel = kRivalLevel,
-                  .heroId = kRivalHeroDef,
-                  .heroHp = kRivalHp,
-                  .name = "monster_1"};
+                  .heroLevel = other.level,
+                  .heroId = other.heroDefId,
+                  .heroHp = figuresOf(sandbox).wholeHpOf(other),
+                  .name = other.name};
+    info.side1.heroAwaken = own.heroAwakening;
     info.currentPlayer = kOwnSeat;
     return info;
 }
@@ -70,7 +75,7 @@ void match(Sandbox& sandbox, Session& session) {
         return;
 
     --arena.tickets;
-    session.send(preFightOf(playerOf(sandbox)));
+    session.send(preFightOf(sandbox, playerOf(sandbox)));
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Arena),
                 .enemy = rival(),

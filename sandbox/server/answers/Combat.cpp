@@ -153,6 +153,10 @@ const Figures& figuresOf(Sandbox& sandbox) {
     return *figures;
 }
 
+LineUp playedSideOf(Sandbox& sandbox, SandboxPlayer& player) {
+    return withGems(sandbox, player, deckOf(player));
+}
+
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero) {
     return figuresOf(sandbox).wholeHpOf(withGems(sandbox, player, player.lineUp(&hero)));
 }

@@ -70,6 +70,8 @@ void sendScript(Session& session, std::string_view script, ScriptFlags flags = {
 void pushScript(MessageServer& server, std::string_view script, ScriptFlags flags = {});
 
 const Figures& figuresOf(Sandbox& sandbox);
+/// The side that the player fights with where a module names none: their current deck, led by its hero with its gems.
+LineUp playedSideOf(Sandbox& sandbox, SandboxPlayer& player);
 /// One of the player's heroes unhurt, as every module's copy of it begins: at the player's level, its awakening and
 /// gems counted, as the client reckons it.
 int32_t fullHpOf(Sandbox& sandbox, SandboxPlayer& player, const SandboxPlayer::Hero& hero);

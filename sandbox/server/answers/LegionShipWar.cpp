@@ -330,8 +330,9 @@ void attack(Sandbox& sandbox, Session& session, const MsgAttackBattleGuildReq& r
     }
     answer.rollValue = target->matchValue;
     session.send(answer);
-    const LineUp defender{
-        .name = "Varga <Red>", .level = 20, .heroDefId = 401, .cardDefIds = {301, 401, 501}, .playerId = 5301};
+    // The roster's Varga, under the id by which the roster knows her.
+    const Rival& guard = rivalNamed("Varga <Red>");
+    const LineUp defender = guard.lineUp(guard.playerId(), {301, 401, 501});
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::LegionWar),
                 .enemy = defender,

@@ -1,6 +1,7 @@
 #include "gui/animation/MeshData.h"
 
 #include "base/IFileUtil.h"
+#include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
 #include "gui/animation/MeshBody.h"
@@ -51,6 +52,10 @@ bool MeshData::reload() {
         files.readFileIntoString(text, m_filePath) ? XmlUtil::parseQuietly(document, text) : nullptr;
     if (!XmlAttributes(root).read("mesh", body))
         return false;
+    if (!StringUtil::isInsideFolder(body)) {
+        logError("The mesh file %s names a body outside the folder: %s", m_filePath.c_str(), body.c_str());
+        return false;
+    }
     const std::string folder = StringUtil::getFileDir(m_filePath);
     return parseMeshFile(files.readFileIntoStream(StringUtil::getFileFullPath(folder, body)).get()) &&
            parseMaterials(folder, root);
@@ -74,7 +79,8 @@ bool MeshData::parseMeshFile(StreamReader* reader) {
 bool MeshData::parseMaterials(std::string_view folder, const TiXmlElement* root) {
     forEachChild(root, "Material", [&](const XmlAttributes& attributes) {
         MATERIAL_tag material{.vertattr = attributes.get<int>("vertattr")};
-        if (std::string image; attributes.read("texture0", image))
+        // A picture outside the folder is not read: the material draws without one.
+        if (std::string image; attributes.read("texture0", image) && StringUtil::isInsideFolder(image))
             material.texturePath = StringUtil::getFileFullPath(folder, image);
         m_materials.emplace(attributes.get<int>("id"), std::move(material));
     });

@@ -88,6 +88,13 @@ void Sprite::setFrameIndex(int index, float seconds) {
     setWindowState(WINDOW_STATE_VERTEX_DIRTY, true);
 }
 
+bool Sprite::setSpriteState(uint32_t bits, bool on) {
+    if (!setBits(m_spriteState, bits, on))
+        return false;
+    markForRedraw();
+    return true;
+}
+
 void Sprite::update(float seconds) {
     if (!m_data || !isPlaying())
         return;

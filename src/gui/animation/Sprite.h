@@ -68,7 +68,8 @@ public:
     /// `seconds` is how long the frame counts as shown already.
     void setFrameIndex(int index, float seconds = 0);
     uint32_t getSpriteState() const { return m_spriteState; }
-    bool setSpriteState(uint32_t bits, bool on) { return setBits(m_spriteState, bits, on); }
+    /// Whether the frame is drawn, and in which colour, hangs on these bits, so a change is drawn in the next frame.
+    bool setSpriteState(uint32_t bits, bool on);
 
     void resetWindowState(uint32_t state) override { IWindow::resetWindowState(state | WINDOW_STATE_NO_DEPTH_TEST); }
     Vector3 getBestSize() override;

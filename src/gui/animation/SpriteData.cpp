@@ -70,6 +70,10 @@ bool SpriteData::read(const KeptXml::Parsed& parsed) {
     std::string image;
     if (!attributes.read("imagePath", image))
         return false;
+    if (!StringUtil::isInsideFolder(image)) {
+        logError("The sprite file %s names a picture outside the folder: %s", m_filePath.c_str(), image.c_str());
+        return false;
+    }
     m_imagePath = StringUtil::getFileFullPath(StringUtil::getFileDir(m_filePath), image);
     m_offset = {attributes.get("offset_x", 0.0f), attributes.get("offset_y", 0.0f), 0};
     m_scale = {attributes.get("scale_x", 1.0f), attributes.get("scale_y", 1.0f), 1};

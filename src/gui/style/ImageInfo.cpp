@@ -1,5 +1,6 @@
 #include "gui/style/ImageInfo.h"
 
+#include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlTable.h"
 #include "base/XmlUtil.h"
@@ -24,8 +25,12 @@ bool ImageInfo::fromXml(const XmlRow& element, const TextureProviderGetter& getP
     const char* fileName = element.attribute("file_name").c_str();
     if (!id || !fileName)
         return false;
+    if (!StringUtil::isInsideFolder(fileName)) {
+        logError("The image %s is left out: its file %s lies outside the folder %s", id, fileName, m_directory.c_str());
+        return false;
+    }
     m_id = id;
-    m_path = m_directory + "/" + fileName;
+    m_path = StringUtil::getFileFullPath(m_directory, fileName);
 
     int repeatMode = 0;
     XmlUtil::queryInt(element.attribute("repeat_mode").c_str(), &repeatMode);

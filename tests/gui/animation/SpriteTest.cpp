@@ -85,6 +85,13 @@ TEST_F(SpriteTest, DrawsATurnedFrameInItsScaledBoxUntilItStops) {
     EXPECT_THAT(pixelAt(122, 138), IsColor(0x000000));
 }
 
+TEST_F(SpriteTest, AStoppedSpriteToldToHideVanishesInTheNextFrame) {
+    Sprite* sprite = show(R"(<sprite w="40" h="40"/>)");
+    EXPECT_GT(countPixels(driver.frame(), *sprite, 0xFF0000), 0);
+    sprite->setSpriteState(Sprite::HiddenWhenStopped, true);
+    EXPECT_EQ(countPixels(driver.frame(), *sprite, 0xFF0000), 0);
+}
+
 TEST_F(SpriteTest, RetriesAFileThatFailedAndReadsAGoodOneOnce) {
     const ExpectedError missing("load sprite file failed sprites/b.xml"), malformed("parse sprite file failed");
     Sprite sprite;
@@ -94,6 +101,13 @@ TEST_F(SpriteTest, RetriesAFileThatFailedAndReadsAGoodOneOnce) {
     files.add("sprites/b.xml", R"(<a imagePath="a.png"/>)");
     EXPECT_TRUE(sprite.setSpriteData("sprites/b.xml") && sprite.setSpriteData("sprites/b.xml") && sprite.start());
     EXPECT_EQ(files.readCount("sprites/b.xml"), 3);
+}
+
+TEST_F(SpriteTest, RefusesAPictureOutsideItsFolder) {
+    const ExpectedError outside("outside the folder");
+    files.add("sprites/c.xml", R"(<a imagePath="../../a.png"/>)");
+    Sprite sprite;
+    EXPECT_FALSE(sprite.setSpriteData("sprites/c.xml"));
 }
 
 TEST_F(SpriteTest, PlaysUnseenWhileItsProviderHasNoImage) {

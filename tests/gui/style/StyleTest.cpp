@@ -221,6 +221,26 @@ TEST_F(StyleTest, AnUnusableListIsNamedInTheLogAndRegistersNothing) {
     EXPECT_EQ(m_styles.findImageInfo("i"), nullptr);
 }
 
+TEST_F(StyleTest, AnImageFileStaysInsideTheFolderOfItsList) {
+    const ExpectedError refused("outside the folder");
+    EXPECT_TRUE(m_styles.parseImagePieceFromXml("festival", R"(<list>
+        <ImageList>
+            <Image id="up" file_name="../art/atlas.png"/>
+            <Image id="deep" file_name="a/..\..\..\art/atlas.png"/>
+            <Image id="rooted" file_name="/etc/atlas.png"/>
+            <Image id="inside" file_name="a..b/atlas.png"/>
+        </ImageList><PieceList/></list>)",
+                                                "test"));
+    for (const char* id : {"up", "deep", "rooted"})
+        EXPECT_EQ(m_styles.findImageInfo(id), nullptr) << id;
+    EXPECT_EQ(m_styles.findImageInfo("inside")->getPath(), "festival/a..b/atlas.png");
+
+    // A list at the top of the files names its images from there, not from the root of the disk.
+    EXPECT_TRUE(m_styles.parseImagePieceFromXml(
+        "", "<list><ImageList><Image id='top' file_name='atlas.png'/></ImageList><PieceList/></list>", "test"));
+    EXPECT_EQ(m_styles.findImageInfo("top")->getPath(), "atlas.png");
+}
+
 TEST_F(StyleTest, AProvidedImageAsksUntilItsFileHasArrived) {
     struct Provider : ITextureProvider {
         ITexture* getTexture(const Vector3&, uint32_t) override { return texture; }

@@ -32,7 +32,7 @@ std::string getFileName(int id, CardResMgr::CARD_TYPE type) {
     }
     if (isHd(type))
         StringUtil::replaceString(name, ".png", ".jpg");
-    return name.find("..") == std::string::npos ? name : "";
+    return StringUtil::isInsideFolder(name) ? name : "";
 }
 
 std::string getPieceId(int id, CardResMgr::CARD_TYPE type, GameDefine::CARD_SIZE size) {
