@@ -294,6 +294,36 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
 
 // A purchase that is never answered ends in a restart. The server never carried it out, so the banner is for sale
 // again, and is bought.
+TEST_F(LegionJourney, ANoticeThatReadsAsTheBoxsHintIsKeptWhenTheChiefSavesAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnEdit"));
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_EBNotice"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBNotice", std::string(80, '\b') + "A word to the members"));
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    wait(0.5f);
+    EXPECT_EQ(legion().core().notice, "A word to the members");
+
+    // The chief empties the box, which then shows its hint, and leaves it unsaved.
+    tap("m_BtnEdit");
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBNotice", std::string(30, '\b')));
+    tap("MsgBoxLegionEdit/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+
+    // Opened again, the box holds the notice, not the hint that reads alike, and a save keeps it.
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_EBNotice"));
+    shot("notice as the hint");
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBLimitLv", "\b\b30"));
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    const MsgUpdateGuildReq edit = server().received<MsgUpdateGuildReq>().back();
+    EXPECT_EQ(edit.notice, "A word to the members");
+    EXPECT_EQ(edit.minLevel, 30);
+}
+
 TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheRestart) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openBanners());

@@ -29,7 +29,9 @@ std::string cutToBytes(std::string_view text, size_t bytes) {
 } // namespace
 
 bool EditBox::setText(std::string_view text) {
-    if (text == Label::getText())
+    // What the label shows may only stand for the content (the hint, a password's stars, the digits): a text that
+    // reads as it is new content all the same.
+    if (text == Label::getText() && text == getText())
         return false;
     const std::string xml = XmlUtil::formatToXml(text, SystemFontElementParser::TAG);
     if (!m_content.assign(xml)) {
