@@ -158,10 +158,14 @@ TEST_F(EditBoxTest, TakesATextThatReadsAsWhatItShowsInstead) {
     EXPECT_TRUE(password->setText("***"));
     EXPECT_EQ(password->getContentText(), "***");
 
-    // The same content again changes nothing.
+    // The same content again changes nothing, also where only the digits show.
+    auto* amount = get<EditBox>("amount");
+    amount->registerEvent(EditBoxEvent::EDITBOX_TEXT_CHANGE, amount, [this] { ++changes; });
+    amount->setText("12");
     driver.runFrame();
     changes = 0;
     EXPECT_FALSE(name->setText(name->getText()));
+    EXPECT_FALSE(amount->setText("12"));
     driver.runFrame();
     EXPECT_EQ(changes, 0);
 }
