@@ -368,6 +368,22 @@ TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
     EXPECT_FALSE(isShown("PanelProgress"));
 }
 
+TEST_F(LadderJourney, ARefusalLostWithTheConnectionIsToldAfterTheReconnect) {
+    enterLadder();
+    // The server's cool-down runs, which the client has not heard of; its refusal is lost with the connection.
+    ladder().cooldownEnd = TimeUtil::getNowTimeStamp() + SandboxLadder::kCooldownSeconds;
+    server().loseAnswerOnce<MsgChallengUser>();
+    tap(kFirstFight);
+    wait(0.2f);
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    reconnect();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "You must rest before your next challenge.");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpRank);
+}
+
 } // namespace
 } // namespace qf
 
