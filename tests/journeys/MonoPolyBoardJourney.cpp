@@ -1103,6 +1103,26 @@ TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
     EXPECT_EQ(server().received<MsgRichmanRoundRollReq>().back().operation, MonoPolyProp::kTripleDice);
 }
 
+// A throw by prop is the turn's throw. The roll button still looks lit until the answer comes, but the wait for that
+// answer stands over the board and takes the tap, so no second throw goes out.
+TEST_F(MonoPolyBoardJourney, ATapOnRollWhileAThrowByPropAwaitsItsAnswerThrowsNothingMore) {
+    enterBoard();
+    moveTo(15);
+    bool isHeld = false;
+    server().once([&isHeld](Session&, const MsgRichmanRoundRollReq&) { isHeld = true; });
+    useFromTheBag(MonoPolyProp::kTripleDice);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the throw sent", [&isHeld] { return isHeld; }));
+    IWindow* roll = driver().find(kRoll);
+    ASSERT_TRUE(roll);
+    driver().tapAt(Driver::centreOf(*roll));
+    wait(1);
+    const auto throws = server().received<MsgRichmanRoundRollReq>();
+    ASSERT_THAT(throws, SizeIs(1));
+    EXPECT_EQ(throws.front().operation, MonoPolyProp::kTripleDice);
+}
+
 // The back key leaves the board while its turn still plays: nothing of that turn is shown over the lobby, no fight
 // starts from it, and the board entered again plays on from the server's state.
 TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTheLobby) {
