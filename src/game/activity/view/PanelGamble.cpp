@@ -612,8 +612,12 @@ void PanelGamble::onFlightStopped(const ActionEvent& event) {
 }
 
 void PanelGamble::abandonFlight() {
-    // Its coins would count on over the board shown next and leave the label on an old figure.
-    ActionMgr::getInstance()->removeActionById(std::exchange(m_flightId, kNoAction));
+    // Coins would count on over the board shown next and leave the label on an old figure; a card would land on it.
+    m_cells[static_cast<size_t>(m_targetIndex)]->unregisterEvent(GambleButtonEvent::SHAKE_STOP, this,
+                                                                 &PanelGamble::endShake);
+    if (ActionMgr::getInstance()->removeActionById(std::exchange(m_flightId, kNoAction)))
+        m_queueClosed.release(); // the boxes that the draw held back show now, as its landing would have let them
+    m_CardMiddle->setVisible(false);
 }
 
 void PanelGamble::endShake() {
@@ -630,7 +634,7 @@ void PanelGamble::endShake() {
     m_CardMiddle->setVisible(true);
     CoordinateUtil::shiftLayer(m_CardMiddle, this);
     // The card's own animation plays while it moves; the spin goes on once both are over.
-    act::run(act::sequence(
+    m_flightId = act::run(act::sequence(
         act::combine(act::load(m_CardMiddle),
                      act::sequence(act::delay(kWonCardWait), act::moveTo(m_CardMiddle, from, to, kWonCardMove),
                                    act::delay(kWonCardHold))),

@@ -190,7 +190,7 @@ private:
     bool m_effectEndsRun = false;
     std::string m_megaPrizeTipKey;
     ActionId m_jackpotActionId = 0;
-    /// The flight of the amount that the current draw won, which goes on with the draw once it lands.
+    /// The flight of the amount or card that the current draw won, which goes on with the draw once it lands.
     ActionId m_flightId = kNoAction;
     WindowPropCache m_effectCache;
     WindowPropCache m_jackpotCache;
