@@ -1229,21 +1229,40 @@ TEST_F(MonoPolyBoardJourney, APropsPromptKeepsTheTapsThatFallOnItFromTheCellsBen
     EXPECT_TRUE(driver().find(kRoll)->isEnabled());
 }
 
-// The question whether to give the board up, asked while the last round plays, goes with the board when the game's end
-// closes it, rather than standing over the lobby.
-TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpGoesWithTheBoardThatTheGamesEndCloses) {
+// The question whether to give the board up, asked while the last round plays, holds the game's end until it is
+// answered: the board kept, the settlement shows, and the board goes with nothing of it left over the lobby.
+TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpAskedAsTheGameEndsLeavesNothingOverTheLobby) {
     enterBoard();
     vault().lastRound = vault().round;
     tap(kRoll);
     ASSERT_TRUE(driver().await(kOccupy, 20));
     tap(kOccupy);
     tap("m_BtnReturn");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelResult/m_LblResultTitle", 20));
     tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_THAT(server().received<MsgRichmanSurrenderReq>(), testing::IsEmpty());
+}
+
+// Asked mid-turn whether to give the board up, the player answers before the turn goes on: the fight that the turn
+// comes to does not open beneath the question, and it opens once the player has kept the board, by the back key too.
+TEST_F(MonoPolyBoardJourney, TheTurnWaitsForTheQuestionToGiveUpAndGoesOnOnceTheBoardIsKept) {
+    enterBoard();
+    constexpr int16_t kMonster = 4;
+    forceOutcome(sandbox(), false);
+    throwFrom(kMonster - 1, 1);
+    ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    wait(8);
+    EXPECT_EQ(screen(), ScreenId::MonoPoly) << "no fight beneath the question";
+    shot("asked mid-turn");
+    back(); // as No: the board is kept
+    watchTheFight();
+    EXPECT_TRUE(vault().isPlaying());
 }
 
 } // namespace
