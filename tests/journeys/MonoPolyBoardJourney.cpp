@@ -162,6 +162,14 @@ protected:
         tap(kUseProp);
     }
 
+    /// A throw onto the monster's cell, whose fight the player loses; returns once the turn plays.
+    void throwOntoTheMonster() {
+        constexpr int16_t kMonster = 4;
+        forceOutcome(sandbox(), false);
+        throwFrom(kMonster - 1, 1);
+        ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    }
+
     /// Puts the own token on that cell, on the server and on the board.
     void moveTo(int16_t cell) {
         vault().cell = cell;
@@ -1127,10 +1135,7 @@ TEST_F(MonoPolyBoardJourney, ATapOnRollWhileAThrowByPropAwaitsItsAnswerThrowsNot
 // starts from it, and the board entered again plays on from the server's state.
 TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTheLobby) {
     enterBoard();
-    constexpr int16_t kMonster = 4;
-    forceOutcome(sandbox(), false);
-    throwFrom(kMonster - 1, 1);
-    ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    throwOntoTheMonster();
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
     wait(8);
@@ -1251,10 +1256,7 @@ TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpAskedAsTheGameEndsLeavesNothingO
 // comes to does not open beneath the question, and it opens once the player has kept the board, by the back key too.
 TEST_F(MonoPolyBoardJourney, TheTurnWaitsForTheQuestionToGiveUpAndGoesOnOnceTheBoardIsKept) {
     enterBoard();
-    constexpr int16_t kMonster = 4;
-    forceOutcome(sandbox(), false);
-    throwFrom(kMonster - 1, 1);
-    ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    throwOntoTheMonster();
     tap("m_BtnReturn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
     wait(8);
