@@ -235,9 +235,11 @@ void ToyBattle::buryTheFallen() {
 }
 
 void ToyBattle::judge() {
-    const Side& side = other();
-    const bool isSpent = side.bag.empty() && side.hand.empty() && side.field.empty();
-    if (side.hp <= 0 || (isSpent && m_destinedWinner.value_or(turn()) == turn()))
+    // A side whose cards are all gone leaves its hero to the other's blows: a battle is won by felling the hero. Only
+    // where neither side has a card left to strike with does it end sooner, for the side whose round it is.
+    const auto isSpent = [](const Side& side) { return side.bag.empty() && side.hand.empty() && side.field.empty(); };
+    const bool isStalled = isSpent(mover()) && isSpent(other());
+    if (other().hp <= 0 || (isStalled && m_destinedWinner.value_or(turn()) == turn()))
         m_winner = turn();
     else if (m_round >= kLastRound)
         m_winner = m_destinedWinner.value_or(1);

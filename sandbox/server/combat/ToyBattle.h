@@ -10,7 +10,8 @@
 namespace qf {
 
 /// Just enough rules to have something to watch. Cards are drawn in the order of the deck, and each strikes the card
-/// that faces it or else the hero. Nothing is random.
+/// that faces it or else the hero. A battle is won by felling the rival's hero, or by holding out to the last round.
+/// Nothing is random.
 class ToyBattle {
 public:
     struct Terms {
