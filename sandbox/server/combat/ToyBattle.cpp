@@ -234,12 +234,20 @@ void ToyBattle::buryTheFallen() {
     m_script.add(Rage, {{"side", 1 - turn()}, {"rage", side.rage}});
 }
 
+void ToyBattle::finishOff() {
+    if (mover().field.empty())
+        return;
+    const int hero = 1 - turn();
+    m_script.addCast(mover().field.front().id, ScriptWriter::kPlainAttack, {affect(hero, -other().hp)});
+}
+
 void ToyBattle::judge() {
-    // A side whose cards are all gone leaves its hero to the other's blows: a battle is won by felling the hero. Only
-    // where neither side has a card left to strike with does it end sooner, for the side whose round it is.
-    const auto isSpent = [](const Side& side) { return side.bag.empty() && side.hand.empty() && side.field.empty(); };
-    const bool isStalled = isSpent(mover()) && isSpent(other());
-    if (other().hp <= 0 || (isStalled && m_destinedWinner.value_or(turn()) == turn()))
+    const Side& side = other();
+    const bool isSpent = side.bag.empty() && side.hand.empty() && side.field.empty();
+    const bool isBeaten = isSpent && m_destinedWinner.value_or(turn()) == turn();
+    if (isBeaten && side.hp > 0)
+        finishOff();
+    if (side.hp <= 0 || isBeaten)
         m_winner = turn();
     else if (m_round >= kLastRound)
         m_winner = m_destinedWinner.value_or(1);
