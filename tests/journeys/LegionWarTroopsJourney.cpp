@@ -112,7 +112,7 @@ TEST_F(LegionWarTroopsJourney, ATroopsEditorShowsThePlayersHeroesAsTheyAre) {
 }
 
 // A troop's artifacts are the player's own, lent to the war: while it holds one, it is not for sale.
-TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSale) {
+TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSaleFromTheGamesStart) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterMilitary());
     const HandlerRole& role = *HandlerRole::getInstance();
@@ -121,14 +121,17 @@ TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSale) {
         std::ranges::find_if(owned, [&](int64_t id) { return !role.getEquippedArtifact().contains(id); });
     ASSERT_NE(spare, owned.end()) << "an artifact that stands nowhere";
     const int64_t artifact = *spare;
+    const auto isInUse = [&] { return role.getEquippedArtifact().contains(artifact); };
 
-    MsgGuildWarCheckTroopRes deck;
-    deck.troopId = kHomeTroop;
-    deck.group.playerId = playerOf(sandbox()).profile.playerId;
-    deck.group.artifacts = {{.key = artifact}};
-    server().push(deck);
-    wait(0.1f);
-    EXPECT_THAT(role.getEquippedArtifact(), testing::Contains(artifact));
+    legion().requestNewWarSetCardGroup(kHomeTroop, legion().getNewWarHeroByGroup(kHomeTroop),
+                                       legion().getNewWarCardByGroup(kHomeTroop), {artifact});
+    ASSERT_TRUE(driver().awaitThat("the troop's new deck", isInUse));
+    EXPECT_THAT(role.getSellArtifact(), testing::Not(testing::Contains(artifact)));
+
+    // After a restart it stays out of the lists before any war screen is opened.
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(goToLobby());
+    ASSERT_TRUE(driver().awaitThat("the troops' decks", isInUse));
     EXPECT_THAT(role.getSellArtifact(), testing::Not(testing::Contains(artifact)));
 }
 
