@@ -8,6 +8,7 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
+#include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "net/HandlerHeartbeat.h"
@@ -85,6 +86,17 @@ protected:
         EXPECT_EQ(inheritance().getInstructorId(), kInstructor);
     }
 
+    /// The show's particle effects that still play, by id: each is stopped by hand, as removing the show leaves them.
+    static std::vector<std::string> particlesPlaying(const IWindow& window) {
+        std::vector<std::string> playing;
+        for (const IWindow* child : window.getChildren()) {
+            if (const auto* particle = dynamic_cast<const Particle*>(child); particle && particle->isPlaying())
+                playing.push_back(child->getId());
+            std::ranges::move(particlesPlaying(*child), std::back_inserter(playing));
+        }
+        return playing;
+    }
+
     static bool owns(int card) { return HandlerRole::getInstance()->getCardInfoByInsId(card) != nullptr; }
 
     int evolveRequests() { return static_cast<int>(sandbox().messages().received<MsgCardEvoluteReq>().size()); }
@@ -122,7 +134,10 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     EXPECT_TRUE(isEvolved(kEvolvable));
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - kEvolveGold);
 
+    // The card's sparkles play without end, until the box stops them as it closes.
+    EXPECT_THAT(particlesPlaying(*MsgBoxEvolveDisplay::getInstance()), testing::Contains("m_ParticleCard"));
     closeDisplay();
+    EXPECT_THAT(particlesPlaying(*MsgBoxEvolveDisplay::getInstance()), testing::IsEmpty());
     // The tab is empty again, and asks for the next card.
     await("m_PanelEvolveCard/m_PanelUnSelect/m_BtnSelectCardEvolve");
     EXPECT_EQ(evolveRequests(), 1);
@@ -142,8 +157,11 @@ TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
     tap("m_BtnEvolve");
     await("MsgBoxEvolveDisplay");
     EXPECT_EQ(evolveRequests(), 2);
-    wait(6);
+    // Cut short while its particles play: nothing of the show goes on emitting.
+    const MsgBoxEvolveDisplay& show = *MsgBoxEvolveDisplay::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the show's particles", [&] { return !particlesPlaying(show).empty(); }, 6));
     closeDisplay();
+    EXPECT_THAT(particlesPlaying(show), testing::IsEmpty());
     EXPECT_TRUE(isEvolved(kEvolvable));
 }
 
