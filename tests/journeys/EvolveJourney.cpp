@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
@@ -163,6 +164,18 @@ TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
     closeDisplay();
     EXPECT_THAT(particlesPlaying(show), testing::IsEmpty());
     EXPECT_TRUE(isEvolved(kEvolvable));
+}
+
+TEST_F(EvolveJourney, ARestartDuringTheShowLeavesNothingOfItEmitting) {
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    tap("m_BtnEvolve");
+    await("MsgBoxEvolveDisplay");
+    const MsgBoxEvolveDisplay& show = *MsgBoxEvolveDisplay::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the show's particles", [&] { return !particlesPlaying(show).empty(); }, 6));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(particlesPlaying(show), testing::IsEmpty());
 }
 
 TEST_F(EvolveJourney, ChecksWhatItCanBeforeAsking) {
