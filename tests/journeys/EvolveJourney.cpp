@@ -9,7 +9,6 @@
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
 #include "game/upgrade/view/ScreenCardEvolve.h"
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
-#include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "net/HandlerHeartbeat.h"
@@ -21,6 +20,7 @@
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/PlayingEffects.h"
 
 namespace qf {
 
@@ -85,17 +85,6 @@ protected:
         tap("m_BtnOk");
         ASSERT_TRUE(awaitScreen(ScreenId::CardEvolve));
         EXPECT_EQ(inheritance().getInstructorId(), kInstructor);
-    }
-
-    /// The show's particle effects that still play, by id: each is stopped by hand, as removing the show leaves them.
-    static std::vector<std::string> particlesPlaying(const IWindow& window) {
-        std::vector<std::string> playing;
-        for (const IWindow* child : window.getChildren()) {
-            if (const auto* particle = dynamic_cast<const Particle*>(child); particle && particle->isPlaying())
-                playing.push_back(child->getId());
-            std::ranges::move(particlesPlaying(*child), std::back_inserter(playing));
-        }
-        return playing;
     }
 
     static bool owns(int card) { return HandlerRole::getInstance()->getCardInfoByInsId(card) != nullptr; }
