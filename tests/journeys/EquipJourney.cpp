@@ -265,7 +265,7 @@ TEST_F(EquipJourney, AForgeLeftOrRestartedWhileItsRingsTurnShowsItsItemOnlyOnThe
     wait(4);
     EXPECT_FALSE(isShown("MsgBoxEquipPrompt")) << "over the bag";
 
-    // Restarted: the next session, maybe another account's, hears nothing of this one's forge.
+    // Restarted: the next sign-in, maybe another account's, hears nothing of this forge.
     ASSERT_NO_FATAL_FAILURE(openForgeFilled());
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
