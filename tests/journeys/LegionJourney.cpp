@@ -659,24 +659,28 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     EXPECT_EQ(server().received<MsgCreateGuildReq>().size(), 1U);
 }
 
-TEST_F(LegionJourney, ADismissalWhileAGuildDungeonIsOpenLeadsBackToTheLobby) {
+// The dungeon is the guild's too: a dismissal takes the player out of it, with the stage box open over it.
+TEST_F(LegionJourney, ADismissalInAGuildDungeonTakesTheDungeonAndItsBoxAwayToTheLobby) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterGuildDungeons());
     ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
     ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
     awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(await("point_2"));
+    wait(1);
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
 
-    // The guild's screen under the dungeon hears it, and the player is told at once.
     dismissFromGuild(sandbox());
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+    EXPECT_FALSE(isShown("MsgBoxLegionCopyMission"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector{ScreenId::Lobby});
     tap("MsgBoxCommon/m_BtnOk");
     ASSERT_TRUE(awaitGone("MsgBoxCommon"));
-    back();
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(0.5f);
-    EXPECT_EQ(std::ranges::count(ScreenMgr::getInstance()->getStack(), ScreenId::LegionMgr), 0);
-    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("PanelModal"));
 }
 
 TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
