@@ -71,6 +71,18 @@ protected:
     }
     const std::string kFifthBanner = "MsgBoxLegionFlag/PanelLegionFlagItem[4]";
 
+    /// The player is told over the lobby, with no screen or box of the guild's left behind.
+    void expectDismissedToTheLobby() {
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+        EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector{ScreenId::Lobby});
+        tap("MsgBoxCommon/m_BtnOk");
+        ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+        wait(0.5f);
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+        EXPECT_FALSE(isShown("PanelModal"));
+    }
+
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
     LegionWorld& world() { return legionOf(sandbox()); }
 };
@@ -672,15 +684,19 @@ TEST_F(LegionJourney, ADismissalInAGuildDungeonTakesTheDungeonAndItsBoxAwayToThe
     ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
 
     dismissFromGuild(sandbox());
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
-    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
-    EXPECT_FALSE(isShown("MsgBoxLegionCopyMission"));
-    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector{ScreenId::Lobby});
-    tap("MsgBoxCommon/m_BtnOk");
-    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
-    wait(0.5f);
-    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
-    EXPECT_FALSE(isShown("PanelModal"));
+    expectDismissedToTheLobby();
+}
+
+TEST_F(LegionJourney, ADismissalOnTheStrongholdWarsTroopsLeadsToTheLobby) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(tap("m_TabButton1"));
+    ASSERT_TRUE(await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]"));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnDetail"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
+    wait(1);
+    dismissFromGuild(sandbox());
+    expectDismissedToTheLobby();
 }
 
 TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
