@@ -58,8 +58,12 @@ template <class Derived, MsgId Id>
 template <class Derived, MsgId Id>
 [[gnu::used]] bool Message<Derived, Id>::completesAnswer() const {
     if constexpr (requires(const Derived& part) {
-                      { part.marker } -> std::same_as<const BatchMarker&>;
+                      { part.endsAnswer() } -> std::same_as<bool>;
                   })
+        return static_cast<const Derived&>(*this).endsAnswer();
+    else if constexpr (requires(const Derived& part) {
+                           { part.marker } -> std::same_as<const BatchMarker&>;
+                       })
         return static_cast<const Derived&>(*this).marker == BatchMarker::Last;
     else
         return true;
