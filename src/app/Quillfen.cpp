@@ -27,7 +27,6 @@
 #include "net/local/ApplicationMessages.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
-#include "platform/settings/Cache.h"
 #include "platform/system/ISystemUtil.h"
 #include "timeline/RootTimeLine.h"
 
@@ -49,8 +48,7 @@ void logMemory() {
 LANGUAGES catalogLanguage(const Config& config) {
     if (config.getInstalledEdition().language != LANGUAGES::MultiLanguage)
         return config.getLanguage();
-    const auto fallback = static_cast<int>(Config::getSystemDefaultLanguage());
-    return static_cast<LANGUAGES>(Cache::getInt(Config::LAST_CHOOSED_LANGUAGE, fallback));
+    return Config::getStoredLanguageChoice();
 }
 
 template <class Item>

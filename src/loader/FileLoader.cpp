@@ -14,8 +14,8 @@ using Handlers = EventHandlers<FileLoaderEvent>;
 
 namespace {
 
-/// The result of a try whose bytes are not those that the package list describes.
-constexpr int32_t kNotAsListed = CURLE_BAD_CONTENT_ENCODING;
+constexpr int32_t kNotAsListed = FileLoaderEvent::kNotAsListed;
+static_assert(kNotAsListed == CURLE_BAD_CONTENT_ENCODING);
 constexpr size_t kMd5Digits = 32;
 
 /// A package list's MD5 text in lower case, or nothing when it is not one that a file can be checked against.

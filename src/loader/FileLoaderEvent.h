@@ -14,6 +14,9 @@ struct FileLoaderEvent : Event<FileLoaderEvent> {
     QF_EVENT(FILE_LOADER_FAILED);
     QF_EVENT(FILE_LOADER_CANCELED);
 
+    /// The code of a try whose bytes are not those that the package list describes (libcurl's bad content encoding).
+    static constexpr int32_t kNotAsListed = 61;
+
     /// The path below the external file directory.
     std::string localName;
     /// Empty for a cancelled download.
@@ -26,6 +29,8 @@ struct FileLoaderEvent : Event<FileLoaderEvent> {
     int32_t code = 0;
 
     bool isSuccess() const { return is(FILE_LOADER_SUCCESS); }
+    /// The file arrived but differs from its listing, so fetching it again under the same list is refused again.
+    bool isRefused() const { return is(FILE_LOADER_FAILED) && code == kNotAsListed; }
     /// 0 while the total is not known.
     float getFraction() const { return total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0; }
 };

@@ -29,6 +29,7 @@ std::unique_ptr<ProgressDownloadATL> ProgressDownloadATL::createATL(INFO_tag inf
 void ProgressDownloadATL::onBegin() {
     m_isLoading = true;
     m_isSuccess = false;
+    m_isRefused = false;
     m_remoteName = ResourcePackages::getInstance()->getRemoteUrlForLocalFile(m_info.localName);
 
     FileLoaderMgr& files = *FileLoaderMgr::getInstance();
@@ -51,6 +52,7 @@ void ProgressDownloadATL::onInternalAbort() {
 void ProgressDownloadATL::onFileLoaded(const FileLoaderEvent& event) {
     m_isLoading = false;
     m_isSuccess = event.isSuccess();
+    m_isRefused = event.isRefused();
 }
 
 // ProgressBatchDownload

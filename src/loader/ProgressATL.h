@@ -52,6 +52,7 @@ public:
     float getProgress() const override { return m_progress; }
     const std::string& getLocalName() const { return m_info.localName; }
     bool isSuccess() const { return m_isSuccess; }
+    bool isRefused() const { return m_isRefused; }
 
 private:
     void onBegin() override;
@@ -65,6 +66,7 @@ private:
     float m_progress = 0;
     bool m_isLoading = false;
     bool m_isSuccess = false;
+    bool m_isRefused = false;
 };
 
 /// Downloads a set of resources in ascending order, a few at a time.

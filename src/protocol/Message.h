@@ -25,6 +25,8 @@ struct Message : IMsg {
 
     const Rtti* getRtti() const override;
     MsgId getMsgId() const override { return Id; }
+    /// A message that carries a `BatchMarker marker` is a part, and the last one at BatchMarker::Last.
+    bool completesAnswer() const override;
     bool fromStream(StreamReader& reader) override;
     bool toStream(StreamWriter& writer) const override;
 };

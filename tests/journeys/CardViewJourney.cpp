@@ -7,6 +7,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/PanelCardFrom.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/animation/Sprite.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Campaign.h"
@@ -18,6 +19,9 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
 #include "timeline/RootTimeLine.h"
+
+#include <algorithm>
+#include <array>
 
 namespace qf {
 namespace {
@@ -257,8 +261,12 @@ TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {
     expect("m_LblHeroTitle", "New Hero");
     wait(2);
     EXPECT_TRUE(isShown("MsgBoxCardReward/m_BtnHero"));
+    // The hero's glows loop without end until the box stops them as it closes, or the next hero would wear them early.
+    const std::array glows{box.bind<Sprite>("m_PanelHero/m_SpriteLight"), box.bind<Sprite>("m_PanelHero/m_SpriteGlow")};
+    EXPECT_TRUE(std::ranges::all_of(glows, &Sprite::isPlaying));
     tap("MsgBoxCardReward");
     expect("m_LblCardPieceTitle", "Spoils");
+    EXPECT_TRUE(std::ranges::none_of(glows, &Sprite::isPlaying));
 
     // A copy for a timeline comes and goes without moving the queue.
     const Handle<TimeLine> step = RootTimeLine::getInstance()->addSubTimeLine(

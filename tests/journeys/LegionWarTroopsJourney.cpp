@@ -45,6 +45,36 @@ protected:
     bool answerYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
 };
 
+// The war's copies in three parts, each a while behind the one before, together later than the request's time limit:
+// the player waits behind the spinner until the list is whole, and the parts show that the answer is on its way, so
+// the connection is not taken for stalled.
+TEST_F(LegionWarTroopsJourney, TheWarsCopiesThatComeInPartsAreAwaitedToTheLastPart) {
+    ASSERT_TRUE(launch());
+    std::vector<MsgGetGuildWarCardsRes> parts;
+    server().once([&](Session& session, const MsgGetGuildWarCardsReq&) {
+        parts = warCopiesInParts(sandbox(), 3);
+        session.send(parts.front());
+    });
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(driver().awaitThat("the first part", [&] { return !parts.empty(); }));
+    const float gap = static_cast<float>(AwaitedRequest::find(MsgGetGuildWarCardsReq::ID)->timeLimitSeconds) * 2 / 3;
+    for (size_t next = 1; next < parts.size(); ++next) {
+        wait(gap);
+        if (next == 1)
+            shot("first-part");
+        EXPECT_TRUE(isShown("PanelProgress")) << next << " of the parts are there";
+        server().push(parts[next]);
+    }
+    ASSERT_TRUE(awaitGone("PanelProgress"));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
+    for (const MsgGetGuildWarCardsRes& part : parts) {
+        for (const MirroBattleCard& card : part.cards)
+            EXPECT_NE(legion().getInstanceID32(card.cardInsId, true), 0) << card.cardInsId;
+        for (const MirroBattleHero& hero : part.heroes)
+            EXPECT_NE(legion().getInstanceID32(hero.heroInsId, false), 0) << hero.heroInsId;
+    }
+}
+
 // The player's own troops: one at home, one on its way, two free slots; a troop built in a slot from the war's copies,
 // once refused with every slot taken, then built.
 TEST_F(LegionWarTroopsJourney, ATroopIsBuiltInAFreeSlotFromTheWarsCopiesAfterARefusal) {

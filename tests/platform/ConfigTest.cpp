@@ -157,9 +157,22 @@ TEST_F(Editions, TheMultiLanguageEditionRunsAsTheChosenLanguage) {
     EXPECT_EQ(m_config.endpoints().getCdn(), "https://resource/android/i18n/");
     EXPECT_EQ(m_config.endpoints().getMVP("k"), "https://web2/shop.php?gid=3&signed_key=k");
 
-    Cache::setInt(Config::LAST_CHOOSED_LANGUAGE, static_cast<int>(Russian));
-    ASSERT_TRUE(start(multiLanguage));
-    EXPECT_EQ(m_config.getLanguage(), Russian);
+    // A stored value that no chooser offers (a damaged store) counts as none, and would otherwise run the edition as
+    // another region's game.
+    const std::pair<int, LANGUAGES> stored[] = {{static_cast<int>(Russian), Russian},
+                                                {static_cast<int>(English), German},
+                                                {static_cast<int>(Taiwan), German},
+                                                {static_cast<int>(MultiLanguage), German},
+                                                {static_cast<int>(Japanese), German},
+                                                {0, German},
+                                                {99, German}};
+    for (const auto& [value, language] : stored) {
+        SCOPED_TRACE(value);
+        Cache::setInt(Config::LAST_CHOOSED_LANGUAGE, value);
+        ASSERT_TRUE(start(multiLanguage));
+        EXPECT_EQ(m_config.getLanguage(), language);
+        EXPECT_EQ(m_config.getGameId(), m_config.getGameId({.language = language}));
+    }
 }
 
 TEST_F(Editions, AcceptedTermsAreNotShownAtTheNextStart) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "platform/edition/MultiLanguage.h"
 #include "platform/settings/Cache.h"
 #include "platform/system/IHost.h"
 #include "platform/system/ISystemUtil.h"
@@ -17,8 +18,7 @@ constexpr Edition kDefaultEdition{Config::DEFAULT_DEVICE_PLATFORM, Config::DEFAU
                                   Config::DEFAULT_ENVIRONMENT, Config::DEFAULT_CHANNEL};
 
 LANGUAGES chosenLanguage() {
-    const LANGUAGES chosen{
-        Cache::getInt(Config::LAST_CHOOSED_LANGUAGE, static_cast<int>(Config::getSystemDefaultLanguage()))};
+    const LANGUAGES chosen = Config::getStoredLanguageChoice();
     return chosen == LANGUAGES::English ? LANGUAGES::German : chosen;
 }
 
@@ -102,6 +102,14 @@ LANGUAGES Config::getSystemDefaultLanguage() {
             return language;
     }
     return LANGUAGES::English;
+}
+
+LANGUAGES Config::getStoredLanguageChoice() {
+    const LANGUAGES guess = getSystemDefaultLanguage();
+    const LANGUAGES stored{Cache::getInt(LAST_CHOOSED_LANGUAGE, static_cast<int>(guess))};
+    const bool isSpoken = stored == LANGUAGES::English ||
+                          std::ranges::find(kMultiLanguageChoices, stored) != std::ranges::end(kMultiLanguageChoices);
+    return isSpoken ? stored : guess;
 }
 
 std::string Config::getGameId(const Edition& edition) const {

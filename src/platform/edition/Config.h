@@ -71,6 +71,9 @@ public:
     static std::string getLanguageFlag(LANGUAGES language) { return describe(language).flag; }
     /// The multi-language edition's guess from the device's language.
     static LANGUAGES getSystemDefaultLanguage();
+    /// The player's choice in the multi-language edition, as stored; the device's guess when none is stored, or when
+    /// the stored value is neither a choice nor a guess (a damaged store), which would run as another region's game.
+    static LANGUAGES getStoredLanguageChoice();
 
     // From here on, an argument that is left out or unknown stands for the running edition's value.
 

@@ -1,6 +1,7 @@
 #include "game/common/model/GameResMgr.h"
 
 #include "base/StringBuilder.h"
+#include "base/XmlUtil.h"
 #include "gamedef/GameDefs.pb.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
@@ -9,6 +10,7 @@
 #include "timeline/RootTimeLine.h"
 
 #include <google/protobuf/text_format.h>
+#include <tinyxml.h>
 
 namespace qf {
 namespace {
@@ -124,6 +126,19 @@ TEST_F(GameResMgrTest, TriesAFailedFileAgainAfterAPause) {
     resources.beginBackgroundDownloading();
     EXPECT_THAT(play(4), ElementsAre("map11", "card111"));
     EXPECT_THAT(play(4), ElementsAre("card111"));
+}
+
+TEST_F(GameResMgrTest, SetsAsideAFileThatTheListRefusesAndGoesOn) {
+    const ExpectedError refused("curl downloading failed");
+    TiXmlDocument document;
+    resources.initRemotePackage(XmlRow(XmlUtil::parse(
+        document, R"(<r><p name="cards"><f path="card111" md5="0123456789abcdef0123456789abcdef"/></p></r>)", "list")));
+    ASSERT_TRUE(resources.initialize());
+    resources.beginBackgroundDownloading();
+    EXPECT_THAT(play(60),
+                ElementsAre("map11", "card111", "hero7", "map21", "card211", "card121", "card112", "card312"));
+    EXPECT_FALSE(files.isFileUptoDate("card111"));
+    EXPECT_EQ(root.numSubTimeLines(), 0);
 }
 
 } // namespace

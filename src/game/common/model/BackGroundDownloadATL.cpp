@@ -46,6 +46,9 @@ void BackGroundDownloadATL::onPostUpdate(float dt) {
 void BackGroundDownloadATL::onDownloadATLSkipBeginOrEnd() {
     if (m_download && !m_download->isSuccess())
         wait(kPauseSeconds);
+    // A failure that may pass is tried again without limit; a whole file refused would be fetched whole every time.
+    if (m_download && m_download->isRefused())
+        m_queue.setAside(m_download->getLocalName());
     m_download.reset();
 }
 

@@ -48,7 +48,14 @@ void MapResQueue::clear() {
     m_entries.clear();
     m_points.clear();
     m_areaFiles.clear();
+    m_setAside.clear();
     forgetNextFile();
+}
+
+void MapResQueue::setAside(const std::string& path) {
+    m_setAside.insert(path);
+    if (m_next.path == path)
+        forgetNextFile();
 }
 
 const MAP_POINT_tag* MapResQueue::getMapPoint(int32_t mapId, int32_t areaId, int32_t star) const {
@@ -100,13 +107,17 @@ void MapResQueue::searchNextPreLoadRes() {
         MAP_RES_INFO_tag& entry = m_entries.front();
         if (!std::exchange(entry.isCollected, true))
             collect(entry);
-        while (!entry.files.empty() && isUpToDate(*entry.files.begin()))
+        while (!entry.files.empty() && isDone(*entry.files.begin()))
             entry.files.erase(entry.files.begin());
         if (!entry.files.empty()) {
             m_next = {*entry.files.begin(), entry.point->state, entry.point->Star};
             return;
         }
     }
+}
+
+bool MapResQueue::isDone(const std::string& path) const {
+    return m_setAside.contains(path) || isUpToDate(path);
 }
 
 void MapResQueue::collect(MAP_RES_INFO_tag& entry) const {

@@ -52,6 +52,8 @@ public:
 
     void markProgressChanged() { m_isProgressChanged = true; }
     void forgetNextFile() { m_next = {}; }
+    /// For the rest of the session: the package list, read once, would refuse the file's bytes every time.
+    void setAside(const std::string& path);
 
     /// Chooses the next file, unless the one chosen before is still the right one.
     bool hasMoreToDownloadAndUpdateMapResInfo();
@@ -82,6 +84,8 @@ private:
     bool updateMapResInfo();
     void searchNextPreLoadRes();
     void collect(MAP_RES_INFO_tag& entry) const;
+    /// Up to date, or set aside.
+    bool isDone(const std::string& path) const;
 
     CampaignHooks m_hooks;
     /// A deque, since the entries point into it.
@@ -89,6 +93,7 @@ private:
     std::list<MAP_RES_INFO_tag> m_entries;
     std::map<std::pair<int32_t, int32_t>, FileSet> m_areaFiles;
     NextFile m_next;
+    FileSet m_setAside;
     bool m_isProgressChanged = false;
 };
 
