@@ -1267,5 +1267,30 @@ TEST_F(MonoPolyBoardJourney, TheTurnWaitsForTheQuestionToGiveUpAndGoesOnOnceTheB
     EXPECT_TRUE(vault().isPlaying());
 }
 
+// A No given while the token still walks leaves the turn as it was: the walk ends before the next event is taken, as
+// it does when nobody asks.
+TEST_F(MonoPolyBoardJourney, ABoardKeptWhileTheTokenWalksTakesNoEventBeforeTheWalkEnds) {
+    enterBoard();
+    constexpr int16_t kMonster = 4;
+    constexpr int32_t kFaces = 3;
+    forceOutcome(sandbox(), false);
+    throwFrom(kMonster - kFaces, kFaces);
+    ASSERT_TRUE(driver().awaitThat("the token walking", [this] { return board().getMap()->isMoving(); }, 20));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    ASSERT_TRUE(board().getMap()->isMoving()) << "the question answered during the walk";
+    const size_t waiting = activity().getMonoPoly().eventQueue.size();
+    back(); // as No
+    size_t leastWhileWalking = waiting;
+    ASSERT_TRUE(driver().awaitThat("the walk over", [&] {
+        if (!board().getMap()->isMoving())
+            return true;
+        leastWhileWalking = std::min(leastWhileWalking, activity().getMonoPoly().eventQueue.size());
+        return false;
+    }));
+    EXPECT_EQ(leastWhileWalking, waiting) << "an event taken while the token still walked";
+    watchTheFight();
+}
+
 } // namespace
 } // namespace qf
