@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/view/CardRewardStages.h"
 #include "game/common/model/RewardNotice.h"
 #include "game/common/view/MsgBox.h"
@@ -47,6 +48,16 @@ public:
     void showModal(uint32_t flags, std::string title, int32_t times = 1);
     /// The last showing that `showModal` queued, so that a caller can tell the closes of its own from another's.
     int32_t getLastNotice() const { return m_lastNotice; }
+    /// Calls `onClosed` once the last showing that `showModal` queued has been dismissed: not on the dismissal of
+    /// another's card that was shown before it.
+    template <class Function>
+    void awaitLastNotice(Subscriptions& waits, Function onClosed) {
+        waits.listen(*this, MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE,
+                     [notice = m_lastNotice, onClosed = std::move(onClosed)](const MsgBoxCardRewardEvent& event) {
+                         if (event.notice == notice)
+                             onClosed();
+                     });
+    }
     /// Shows it at once.
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
 
