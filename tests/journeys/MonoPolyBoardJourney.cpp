@@ -78,6 +78,14 @@ protected:
         enterBoardFromTheLobby();
     }
 
+    /// A throw onto the temple, which opens.
+    void enterTemple() {
+        enterBoard();
+        constexpr int16_t kTemple = 10;
+        throwFrom(kTemple - 1, 1);
+        ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    }
+
     void enterBoardFromTheLobby() {
         ASSERT_TRUE(await("m_BtnMonopoly"));
         tap("m_BtnMonopoly");
@@ -523,10 +531,7 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
 
 // Another part of the game tells something while the prayer plays: its notice closes no gift of the temple's.
 TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice) {
-    enterBoard();
-    constexpr int16_t kTemple = 10;
-    throwFrom(kTemple - 1, 1);
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    enterTemple();
     Guard held = MsgboxMgr::getInstance()->holdClosed();
     noticeText("Somebody else's news");
     tap("MsgBoxMonoPolyTemple/m_BtnRoll");
@@ -545,10 +550,7 @@ TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice)
 
 // Another part of the game reveals a card while the prayer plays: its close is no gift of the temple's either.
 TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherCard) {
-    enterBoard();
-    constexpr int16_t kTemple = 10;
-    throwFrom(kTemple - 1, 1);
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    enterTemple();
     Guard held = MsgboxMgr::getInstance()->holdClosed();
     MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
     cards.setupCardPiece(700, 5);
@@ -573,10 +575,7 @@ TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherCard) {
 
 // A prayer whose gifts bring no notice has nothing more to show once it has played: the temple does not wait for one.
 TEST_F(MonoPolyBoardJourney, APrayerThatBringsNoNoticeEndsOnceItHasPlayed) {
-    enterBoard();
-    constexpr int16_t kTemple = 10;
-    throwFrom(kTemple - 1, 1);
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    enterTemple();
     MsgRichmanTempleAward empty;
     empty.diceResult = 123;
     server().push(empty);
@@ -588,10 +587,7 @@ TEST_F(MonoPolyBoardJourney, APrayerThatBringsNoNoticeEndsOnceItHasPlayed) {
 // The prayer's answer may come after the player has left the temple: its gifts are told at once, and the queue of
 // boxes, which the prayer's animation would hold, is not held by a temple that no longer shows.
 TEST_F(MonoPolyBoardJourney, APrayerAnsweredAfterTheTempleWasLeftTellsItsGiftsAndHoldsNoBox) {
-    enterBoard();
-    constexpr int16_t kTemple = 10;
-    throwFrom(kTemple - 1, 1);
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    enterTemple();
     tap("MsgBoxMonoPolyTemple/m_BtnReturn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
