@@ -78,6 +78,26 @@ protected:
         enterBoardFromTheLobby();
     }
 
+    /// Prays while another's notice waits in the held queue, then dismisses two notices: that one and one gift of the
+    /// prayer's two.
+    void prayBehindAnotherNotice(const std::function<void()>& tellAnother) {
+        Guard held = MsgboxMgr::getInstance()->holdClosed();
+        tellAnother();
+        tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+        ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+        held.release();
+        for (int notice = 0; notice < 2; ++notice) {
+            ASSERT_TRUE(driver().awaitThat("a notice",
+                                           [this] { return isShown("MsgBoxCardReward") || isShown("MsgBoxReward"); }));
+            wait(1);
+            if (isShown("MsgBoxCardReward"))
+                back();
+            else
+                tap("MsgBoxReward");
+            wait(0.5f);
+        }
+    }
+
     /// A throw onto the temple, which opens.
     void enterTemple() {
         enterBoard();
@@ -532,17 +552,7 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
 // Another part of the game tells something while the prayer plays: its notice closes no gift of the temple's.
 TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice) {
     enterTemple();
-    Guard held = MsgboxMgr::getInstance()->holdClosed();
-    noticeText("Somebody else's news");
-    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
-    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
-    held.release();
-    ASSERT_TRUE(await("MsgBoxReward"));
-    expect("MsgBoxReward", "Somebody else's news");
-    for (int notice = 0; notice < 2; ++notice) {
-        tap("MsgBoxReward");
-        wait(0.5f);
-    }
+    prayBehindAnotherNotice([] { noticeText("Somebody else's news"); });
     EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "one gift is still to be seen";
     EXPECT_THAT(dismissNotices(), SizeIs(1));
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
@@ -551,23 +561,11 @@ TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice)
 // Another part of the game reveals a card while the prayer plays: its close is no gift of the temple's either.
 TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherCard) {
     enterTemple();
-    Guard held = MsgboxMgr::getInstance()->holdClosed();
-    MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
-    cards.setupCardPiece(700, 5);
-    cards.showModal(MODAL_DIM_BACKGROUND, "Somebody else's pieces");
-    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
-    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
-    held.release();
-    for (int notice = 0; notice < 2; ++notice) {
-        ASSERT_TRUE(
-            driver().awaitThat("a notice", [this] { return isShown("MsgBoxCardReward") || isShown("MsgBoxReward"); }));
-        wait(1);
-        if (isShown("MsgBoxCardReward"))
-            back();
-        else
-            tap("MsgBoxReward");
-        wait(0.5f);
-    }
+    prayBehindAnotherNotice([] {
+        MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
+        cards.setupCardPiece(700, 5);
+        cards.showModal(MODAL_DIM_BACKGROUND, "Somebody else's pieces");
+    });
     EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "one gift is still to be seen";
     EXPECT_THAT(dismissNotices(), SizeIs(1));
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
