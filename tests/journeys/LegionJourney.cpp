@@ -11,6 +11,8 @@
 #include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
+#include "net/local/ApplicationMessages.h"
+#include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
@@ -359,6 +361,35 @@ TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpen
     tap("MsgBoxLegionEdit/m_BtnEditBanner");
     ASSERT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
     EXPECT_FALSE(isShown(kFifthBanner + "/m_BtnBuy"));
+}
+
+// The back key closes the applications box while an approval is on its way: its answer still tells the chief, and the
+// host, that the applicant has joined.
+TEST_F(LegionJourney, AnApprovalAnsweredAfterItsBoxWasClosedIsToldOfAndReported) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnApp") && tap("m_BtnApp"));
+    ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
+    wait(0.5f);
+    server().once([](Session&, const MsgApproveGuildAppReq&) {});
+    tap("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_BtnApprove");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
+    ASSERT_EQ(server().received<MsgApproveGuildAppReq>().size(), 1U);
+
+    IEventDispatcher listener;
+    int reports = 0;
+    ISystemUtil::getInstance()->registerEvent(
+        ISystemUtilEvent::SEND_MESSAGE, &listener,
+        [&reports](const ISystemUtilEvent& sent) { reports += sent.msgId == MsgLocAction::ID ? 1 : 0; });
+    MsgApproveGuildAppResult approved;
+    approved.applicantId = server().received<MsgApproveGuildAppReq>()[0].applicantId;
+    server().push(approved);
+    dismissNotice("joined the guild");
+    EXPECT_EQ(reports, 1);
+    ISystemUtil::getInstance()->unregisterEvent(&listener);
 }
 
 // A chief dismissed from his guild founds another: the banner that the old guild bought is for sale to the new one.
