@@ -3,6 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCardHd.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/cards/view/MsgBoxRewardATL.h"
@@ -215,6 +216,44 @@ TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
     expect("MsgBoxReward/m_LblNormal", "The room has closed. (closes in 2\u00a0s)");
     EXPECT_FALSE(isShown("MsgBoxReward/m_PanelAuto"));
     wait(2.1f);
+}
+
+// The back key stops at a notice, pooled or not: it closes no box beneath it, and a tap still dismisses the notice.
+TEST_F(BoxesJourney, TheBackKeyOnANoticeClosesNothingBeneathIt) {
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
+    ASSERT_TRUE(await("MsgBoxMoneyBox"));
+    const Handle<TimeLine> card = RootTimeLine::getInstance()->addSubTimeLine(
+        std::make_unique<MsgBoxCardRewardATL>(MsgBoxCardRewardATL::Info{301, 12, true, true}));
+    wait(1);
+    const Handle<TimeLine> toast =
+        RootTimeLine::getInstance()->addSubTimeLine(MsgBoxRewardATL::createToastATL("Toast"));
+    wait(0.4f);
+    ASSERT_TRUE(isShown("MsgBoxRewardSimple"));
+
+    back();
+    wait(0.1f);
+    EXPECT_TRUE(card) << "the card's box under the pooled notice stays";
+    EXPECT_TRUE(isShown("MsgBoxCardRewardSimple"));
+    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
+    tap("MsgBoxRewardSimple");
+    wait(0.1f);
+    EXPECT_FALSE(toast);
+    back();
+    wait(0.1f);
+    EXPECT_FALSE(card) << "the card's box, on top now, takes the key";
+    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
+
+    back();
+    wait(0.1f);
+    ASSERT_FALSE(isShown("MsgBoxMoneyBox"));
+
+    MsgBoxPvpShowTime::getInstance()->showModal();
+    noticeText("First");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    back();
+    wait(0.1f);
+    EXPECT_TRUE(isShown("MsgBoxPvpShowTime")) << "nor the one under the box's own notice";
+    EXPECT_TRUE(isShown("MsgBoxReward"));
 }
 
 TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {

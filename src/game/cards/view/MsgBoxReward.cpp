@@ -137,6 +137,10 @@ void MsgBoxReward::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/
     dismiss();
 }
 
+bool MsgBoxReward::onKeyPressed(KEY_CODE key) {
+    return key == KEY_CODE::Back;
+}
+
 void MsgBoxRewardSimple::terminate() {
     pool().clear();
 }
