@@ -256,6 +256,42 @@ TEST_F(BoxesJourney, TheBackKeyOnANoticeClosesNothingBeneathIt) {
     EXPECT_TRUE(isShown("MsgBoxReward"));
 }
 
+// Each notice sounds once, as it comes on screen, with its own sound: one that waited behind another as well, and one
+// without a kind of its own (a countdown, a reward item) with none, not that of the notice before it.
+TEST_F(BoxesJourney, EachNoticeSoundsOnceWithItsOwnSound) {
+    wait(0.5f);
+    const size_t start = LogGuard::lines().size();
+    announce(RewardTip{.type = TipType::Card, .id = 501, .count = 3});
+    wait(0.4f);
+    announce(AmountTip{TipType::Cash, 30});
+    announce(CoinsAndExpTip{.coins = 1500});
+    for (int notice = 0; notice < 3; ++notice) {
+        wait(0.4f);
+        tap("MsgBoxReward/m_Panel");
+    }
+    announce(AutoCloseTip{.title = "Soon", .seconds = 1});
+    wait(1.5f);
+    MsgBoxReward::getInstance()->doubled.honor = true;
+    announce(RewardTip{.type = TipType::Honor, .count = 8}, {.keepDoubles = true});
+    wait(0.4f);
+    tap("MsgBoxReward/m_Panel");
+    announce(ItemTip{.title = "Found", .kind = ERewardItemType::Gold, .count = 5});
+    wait(0.4f);
+    EXPECT_EQ(MsgBoxReward::getInstance()->bind<RichLabel>("m_LblItem")->getText().find("x2"), std::string::npos)
+        << "the honour's mark is not the item's";
+    tap("MsgBoxReward/m_Panel");
+
+    std::vector<std::string> sounds;
+    const auto lines = LogGuard::lines();
+    for (size_t i = start; i < lines.size(); ++i) {
+        if (const size_t folder = lines[i].find("sound/effect/bonus"); folder != std::string::npos)
+            sounds.push_back(lines[i].substr(folder));
+    }
+    EXPECT_THAT(sounds, ElementsAre("sound/effect/bonus_card.mp3", "sound/effect/bonus_gem.mp3",
+                                    "sound/effect/bonus_coin.mp3", "sound/effect/bonus_honor.mp3"));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
 TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
     const auto button = createFromLayout<ButtonReward>("ui/common/button_reward.ui");
     for (int number = 0; number <= 50; ++number) {
