@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -383,6 +384,29 @@ TEST_F(CampaignJourney, AReplayOfNoLevelOfTheCampaignIsRefused) {
     back();
     EXPECT_TRUE(awaitGone("MsgBoxCommon"));
     EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
+}
+
+// A replay's line names its player's hero by a definition (a type times 100 plus a level): its face is the type's.
+TEST_F(CampaignJourney, AReplaysLineShowsTheFaceOfItsPlayersHero) {
+    launchAt("1000");
+    sandbox().messages().once([](Session& session, const MsgReqFightLogInfo& request) {
+        MsgFightlogInfos list;
+        list.key = request.levelKey;
+        list.logs.push_back({.key = 1, .name = FixedText<32>("Aldric"), .level = 9, .heroId = 307});
+        list.logs.push_back({.key = 2, .name = FixedText<32>("Brisa"), .level = 9, .heroId = 3});
+        session.send(list);
+    });
+    tap("MapPage[0]/point_3");
+    tap("m_BtnGuide");
+    ASSERT_TRUE(await("PanelFightItemEx[1]"));
+    wait(0.5f);
+    shot("faces");
+    for (const char* line : {"PanelFightItemEx[0]/m_PicHead", "PanelFightItemEx[1]/m_PicHead"}) {
+        const auto* face = dynamic_cast<const PictureCard*>(driver().find(line));
+        ASSERT_NE(face, nullptr) << line;
+        ASSERT_NE(face->getPieceInfo(), nullptr) << line;
+        EXPECT_EQ(face->getPieceInfo()->getId(), "hero_small_portrait_003") << line;
+    }
 }
 
 TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
