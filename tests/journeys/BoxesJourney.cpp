@@ -58,6 +58,16 @@ protected:
         wait(0.3f);
         tap("MsgBoxReward");
     }
+    /// The sounds played since that many lines of the log, from the folder of `prefix` on, whose names begin so.
+    static std::vector<std::string> soundsSince(size_t start, std::string_view prefix) {
+        std::vector<std::string> sounds;
+        const auto lines = LogGuard::lines();
+        for (size_t i = start; i < lines.size(); ++i) {
+            if (const size_t folder = lines[i].find(prefix); folder != std::string::npos)
+                sounds.push_back(lines[i].substr(folder));
+        }
+        return sounds;
+    }
 
     IEventDispatcher caller;
     std::vector<std::string> heard;
@@ -281,14 +291,9 @@ TEST_F(BoxesJourney, EachNoticeSoundsOnceWithItsOwnSound) {
         << "the honour's mark is not the item's";
     tap("MsgBoxReward/m_Panel");
 
-    std::vector<std::string> sounds;
-    const auto lines = LogGuard::lines();
-    for (size_t i = start; i < lines.size(); ++i) {
-        if (const size_t folder = lines[i].find("sound/effect/bonus"); folder != std::string::npos)
-            sounds.push_back(lines[i].substr(folder));
-    }
-    EXPECT_THAT(sounds, ElementsAre("sound/effect/bonus_card.mp3", "sound/effect/bonus_gem.mp3",
-                                    "sound/effect/bonus_coin.mp3", "sound/effect/bonus_honor.mp3"));
+    EXPECT_THAT(soundsSince(start, "sound/effect/bonus"),
+                ElementsAre("sound/effect/bonus_card.mp3", "sound/effect/bonus_gem.mp3", "sound/effect/bonus_coin.mp3",
+                            "sound/effect/bonus_honor.mp3"));
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
 }
 
@@ -411,13 +416,8 @@ TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {
     tap("MsgBoxCommon/m_BtnOk");
     wait(0.1f);
 
-    const auto lines = LogGuard::lines();
-    for (size_t i = start; i < lines.size(); ++i) {
-        if (const size_t folder = lines[i].find("sound/"); folder != std::string::npos)
-            heard.push_back(lines[i].substr(folder));
-    }
-    EXPECT_THAT(heard, ElementsAre("sound/lobby/main_theme_1.mp3", "sound/ingame/ingame.mp3",
-                                   "sound/lobby/main_theme_2.mp3", "sound/effect/confirm.mp3"));
+    EXPECT_THAT(soundsSince(start, "sound/"), ElementsAre("sound/lobby/main_theme_1.mp3", "sound/ingame/ingame.mp3",
+                                                          "sound/lobby/main_theme_2.mp3", "sound/effect/confirm.mp3"));
 
     EXPECT_NE(sound.playEffect("sound/effect/bonus_coin.mp3"), 0);
     sound.enableEffect(false);

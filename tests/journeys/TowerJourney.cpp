@@ -48,15 +48,20 @@ protected:
         return window && window->isEnabled();
     }
 
-    /// Plays the battle at full speed and leaves its result, back at the doors.
-    /// `score`: the score cell that a victory's result lists.
-    void playFight(std::string_view resultShot, std::string_view score = {}) {
+    /// Plays the battle at full speed, up to its result.
+    void awaitResult() {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         ASSERT_TRUE(await("MsgBoxCombatLoading"));
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
+    }
+
+    /// Plays the battle at full speed and leaves its result, back at the doors.
+    /// `score`: the score cell that a victory's result lists.
+    void playFight(std::string_view resultShot, std::string_view score = {}) {
+        ASSERT_NO_FATAL_FAILURE(awaitResult());
         shot(resultShot);
         // The tower's own panel, and no other mode's over it.
         EXPECT_FALSE(isShown("m_PanelResultSuperPvp"));
@@ -119,12 +124,7 @@ TEST_F(TowerJourney, AResultThatComesAfterTheBattlesEndFillsTheVictorysCells) {
     enterTower();
     toTheDoors();
     tap(kDoor1);
-    HandlerCombat& combat = *HandlerCombat::getInstance();
-    combat.setView(nullptr);
-    ASSERT_TRUE(await("MsgBoxCombatLoading"));
-    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
-    ASSERT_TRUE(await("MsgBoxCombatResult"));
-    wait(1);
+    ASSERT_NO_FATAL_FAILURE(awaitResult());
     ASSERT_FALSE(tower().getFightResult().isPresent);
 
     const std::string cells = "MsgBoxCombatResult/m_PanelResultNormal/m_ListReward/PanelCombatRewardItem";
