@@ -209,8 +209,11 @@ void IMsgMgr::dispatchMessageQueue() {
 void IMsgMgr::dispatchOneMessage(const MESSAGE_INFO_tag& entry) {
     const IMsg& message = *entry.message;
     const MsgId id = message.getMsgId();
-    invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE,
-                {.msgId = id, .source = entry.source, .digest = entry.digest, .rejected = entry.rejected});
+    invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = id,
+                                                 .source = entry.source,
+                                                 .digest = entry.digest,
+                                                 .rejected = entry.rejected,
+                                                 .completesAnswer = message.completesAnswer()});
     if (entry.rejected)
         return;
 

@@ -162,6 +162,8 @@ struct IMsgMgrEvent : Event<IMsgMgrEvent> {
     ByteView frame;
     /// A dispatched frame whose body was refused: no subscriber hears it, yet the server counts it as sent.
     bool rejected = false;
+    /// A dispatched message that no more parts of its answer follow (IMsg::completesAnswer).
+    bool completesAnswer = true;
 };
 
 } // namespace qf

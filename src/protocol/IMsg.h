@@ -19,6 +19,9 @@ public:
 
     virtual MsgId getMsgId() const = 0;
 
+    /// False for a part of a list or a script that more parts follow: such an answer is whole at its last part.
+    virtual bool completesAnswer() const { return true; }
+
     /// Reads the body. False means that the message must be dropped.
     virtual bool fromStream(StreamReader& reader) = 0;
 

@@ -25,6 +25,10 @@ struct Message : IMsg {
 
     const Rtti* getRtti() const override;
     MsgId getMsgId() const override { return Id; }
+    /// A message that carries a `BatchMarker marker` is a part, and the last one at BatchMarker::Last. A message that
+    /// marks its last part another way says so with a plain `bool endsAnswer() const`, not an override: the codec
+    /// is compiled only in the family's source file, so this member must stay the one that every vtable names.
+    bool completesAnswer() const override;
     bool fromStream(StreamReader& reader) override;
     bool toStream(StreamWriter& writer) const override;
 };

@@ -6,9 +6,11 @@
 #include "game/combat/model/CombatTypes.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
@@ -151,6 +153,27 @@ TEST_F(BattleFlowJourney, SendsChoicesOnceAndGivesUpWithTheConnection) {
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat);
 }
 
+// A script whose later parts never come is an answer lost on the way: the player waits behind the spinner, and the
+// connection is made again once the request's time limit has passed, as for any answer that does not come.
+TEST_F(BattleFlowJourney, AScriptWhoseLastPartNeverComesIsSoughtThroughAReconnect) {
+    sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
+        MsgCombatSequenceAll part;
+        part.marker = BatchMarker::First;
+        part.opening = 1;
+        part.chunk = "the first of parts that never end";
+        session.send(part);
+    });
+    ASSERT_TRUE(combat.requestCustomCombat(kShortFight));
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgRequestCustomCombat::ID)->timeLimitSeconds);
+    wait(limit - 1);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+    EXPECT_TRUE(sandbox().messages().received<MsgClientReConnect>().empty());
+    EXPECT_TRUE(driver().awaitThat("the reconnect",
+                                   [this] { return !sandbox().messages().received<MsgClientReConnect>().empty(); }));
+    EXPECT_TRUE(isShown("PanelProgress"));
+}
+
 TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
     const std::string good = everyOperationScript(figuresOf(sandbox()));
     const auto changed = [&](std::string_view from, std::string_view to) {
@@ -174,14 +197,6 @@ TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
     expectFailure("unknown card definition 5");
     answerWith(changed(R"({"d":1,"o":16})", R"({"o":2})"), {.isOwnFight = false});
     expectFailure("does not end");
-    sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
-        MsgCombatSequenceAll part;
-        part.marker = BatchMarker::First;
-        part.opening = 1;
-        part.chunk = "the first of parts that never end";
-        session.send(part);
-    });
-    expectFailure("no battle script has come");
     sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
         MsgCombatSequenceAll part;
         part.marker = BatchMarker::Last;

@@ -426,6 +426,35 @@ TEST_F(CrusadeJourney, ALostBoxAnswerComesAgainThroughTheReconnect) {
     EXPECT_EQ(challengeOf(2), ChallengeState::Current);
 }
 
+// Cut short by a break, the map's turn to the next adversary goes back to where it began, beside the nodes that still
+// show the chain as it was; the reconnect shows the chain anew and turns to its adversary.
+TEST_F(CrusadeJourney, AFocusCutShortByABreakLeavesTheMapWhereItWas) {
+    const ToleratedError lost("receive message failed");
+    kept().currentNode = 4;
+    kept().openedBoxes = (1u << 1) | (1u << 2);
+    enter();
+    const IWindow& scroll = *map().findChildById("m_ScrollMap");
+    const Vector3 start = scroll.getScrollPosition();
+    tap("m_BtnAction");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    wait(0.5f);
+    tap("MsgBoxReward");
+    ASSERT_TRUE(driver().awaitThat("the map's turn", [&] { return scroll.getScrollPosition().x != start.x; }, 5));
+    sandbox().messages().cut();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_EQ(scroll.getScrollPosition().x, start.x);
+    shot("break");
+    EXPECT_EQ(challengeOf(4), ChallengeState::Locked) << "the chain as it was";
+
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect",
+                                   [&] { return !sandbox().messages().received<MsgClientReConnect>().empty(); }));
+    dismissNotices();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(challengeOf(4), ChallengeState::Current);
+    EXPECT_GT(scroll.getScrollPosition().x, start.x);
+}
+
 // Leaving the deck editor's flow behind: a broken connection ends the challenge, and a deck saved afterwards starts no
 // fight.
 TEST_F(CrusadeJourney, ABreakDuringTheDeckEndsTheChallenge) {

@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/GambleButton.h"
@@ -513,6 +514,40 @@ TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneHoldsNoBoxesBack) {
     wait(1);
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+}
+
+// The cash or card that a draw won still flies when the player leaves the tab and comes back to draw again: its
+// landing neither ends the new draw's walk nor lets the spin be tapped over it, and its coins count on no label.
+TEST_F(GambleJourney, APrizeFlyingFromAnEarlierDrawLeavesTheNextDrawAlone) {
+    constexpr int32_t kCardCell = 2;
+    constexpr int32_t kCashCell = 3;
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    for (const int32_t won : {kCashCell, kCardCell}) {
+        SCOPED_TRACE(won);
+        stopNextSpinOn(won);
+        spin();
+        wait(0.5f);
+        for (int step = 0; step < 100 && gamble.getSpinState() != State::Idle; ++step)
+            wait(0.1f);
+        ASSERT_EQ(gamble.getSpinState(), State::Idle);
+        wait(0.2f);
+
+        gamble.leaveGambleTab();
+        gamble.enterTab(ActivityHubRules::TAB_ID::TAB_GAMBLE);
+        EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed()) << "the boxes that the earlier draw brought may show";
+        const std::string balance = driver().text("m_PanelGamble/m_PicCashBg/m_LbCash");
+        stopNextSpinOn(kCardCell);
+        spin();
+        // Long enough for the earlier prize to have landed, well before the new walk ends.
+        wait(2);
+        EXPECT_TRUE(gamble.isRunning());
+        EXPECT_FALSE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled()) << "no spin over a spin";
+        EXPECT_EQ(driver().text("m_PanelGamble/m_PicCashBg/m_LbCash"), balance);
+        shot(formatText("the next draw after #0", won));
+        playOut(14);
+        ASSERT_EQ(gamble.getSpinState(), State::Idle);
+    }
 }
 
 } // namespace

@@ -65,11 +65,13 @@ TEST_F(HeroViewJourney, ShowsFourSkillsAndNothingForAnUnknownHero) {
     hero.m_nSkillId2 = 201;
     MsgBoxHeroView::open(hero);
     EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_List1")->getChildCount(), 4);
-    // An awakening skill earns nothing: its row keeps the figure of its experience but shows no bar for it.
-    const IWindow* awakening = MsgBoxHeroView::getInstance()->find("m_List1")->getChildren().front();
-    EXPECT_FALSE(awakening->find("m_PanelProgressBar/m_ProgressBarH")->isVisible());
-    EXPECT_TRUE(awakening->find("m_PanelProgressBar/m_LblExp")->isVisible());
-    EXPECT_EQ(awakening->find("m_PanelProgressBar/m_LblExp")->getShownText().rfind("0/", 0), 0U);
+    // An awakening skill earns nothing: its row shows neither the bar nor the figure written on it. A regular skill's
+    // row shows both.
+    wait(0.1f);
+    EXPECT_FALSE(isShown("MsgBoxHeroView/PanelHeroViewSkill[0]/m_ProgressBarH"));
+    EXPECT_FALSE(isShown("MsgBoxHeroView/PanelHeroViewSkill[0]/m_LblExp"));
+    EXPECT_TRUE(isShown("MsgBoxHeroView/PanelHeroViewSkill[2]/m_ProgressBarH"));
+    expect("MsgBoxHeroView/PanelHeroViewSkill[2]/m_LblExp", "/");
     back();
 
     EXPECT_FALSE(MsgBoxHeroView::open({}));

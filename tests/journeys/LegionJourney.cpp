@@ -11,6 +11,8 @@
 #include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
+#include "net/local/ApplicationMessages.h"
+#include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
@@ -294,6 +296,36 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
 
 // A purchase that is never answered ends in a restart. The server never carried it out, so the banner is for sale
 // again, and is bought.
+TEST_F(LegionJourney, ANoticeThatReadsAsTheBoxsHintIsKeptWhenTheChiefSavesAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnEdit"));
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_EBNotice"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBNotice", std::string(80, '\b') + "A word to the members"));
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    wait(0.5f);
+    EXPECT_EQ(legion().core().notice, "A word to the members");
+
+    // The chief empties the box, which then shows its hint, and leaves it unsaved.
+    tap("m_BtnEdit");
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBNotice", std::string(30, '\b')));
+    tap("MsgBoxLegionEdit/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+
+    // Opened again, the box holds the notice, not the hint that reads alike, and a save keeps it.
+    tap("m_BtnEdit");
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_EBNotice"));
+    shot("notice as the hint");
+    ASSERT_TRUE(typeInto("MsgBoxLegionEdit/m_EBLimitLv", "\b\b30"));
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    const MsgUpdateGuildReq edit = server().received<MsgUpdateGuildReq>().back();
+    EXPECT_EQ(edit.notice, "A word to the members");
+    EXPECT_EQ(edit.minLevel, 30);
+}
+
 TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheRestart) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openBanners());
@@ -329,6 +361,35 @@ TEST_F(LegionJourney, ABannerBoughtWhileItsBoxWasClosedIsTheGuildsWhenTheBoxOpen
     tap("MsgBoxLegionEdit/m_BtnEditBanner");
     ASSERT_TRUE(await(kFifthBanner + "/m_BtnSelect"));
     EXPECT_FALSE(isShown(kFifthBanner + "/m_BtnBuy"));
+}
+
+// The back key closes the applications box while an approval is on its way: its answer still tells the chief, and the
+// host, that the applicant has joined.
+TEST_F(LegionJourney, AnApprovalAnsweredAfterItsBoxWasClosedIsToldOfAndReported) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnApp") && tap("m_BtnApp"));
+    ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
+    wait(0.5f);
+    server().once([](Session&, const MsgApproveGuildAppReq&) {});
+    tap("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_BtnApprove");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
+    ASSERT_EQ(server().received<MsgApproveGuildAppReq>().size(), 1U);
+
+    IEventDispatcher listener;
+    int reports = 0;
+    ISystemUtil::getInstance()->registerEvent(
+        ISystemUtilEvent::SEND_MESSAGE, &listener,
+        [&reports](const ISystemUtilEvent& sent) { reports += sent.msgId == MsgLocAction::ID ? 1 : 0; });
+    MsgApproveGuildAppResult approved;
+    approved.applicantId = server().received<MsgApproveGuildAppReq>()[0].applicantId;
+    server().push(approved);
+    dismissNotice("joined the guild");
+    EXPECT_EQ(reports, 1);
+    ISystemUtil::getInstance()->unregisterEvent(&listener);
 }
 
 // A chief dismissed from his guild founds another: the banner that the old guild bought is for sale to the new one.

@@ -43,7 +43,48 @@ protected:
     const GuildWar_Troop_Summary* myTroop(int32_t troopId) { return legion().getMyCardGroup(troopId); }
 
     bool answerYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
+
+    /// A stronghold's link is the label's text, which starts at its left edge.
+    bool tapLink(const std::string& label) {
+        IWindow* link = driver().find(label);
+        if (!link)
+            return false;
+        auto onLink = link->getSize() / 2;
+        onLink.x = kLinkInset;
+        driver().tapAt(link->toScreen(onLink));
+        return true;
+    }
 };
+
+// The war's copies in three parts, each a while behind the one before, together later than the request's time limit:
+// the player waits behind the spinner until the list is whole, and the parts show that the answer is on its way, so
+// the connection is not taken for stalled.
+TEST_F(LegionWarTroopsJourney, TheWarsCopiesThatComeInPartsAreAwaitedToTheLastPart) {
+    ASSERT_TRUE(launch());
+    std::vector<MsgGetGuildWarCardsRes> parts;
+    server().once([&](Session& session, const MsgGetGuildWarCardsReq&) {
+        parts = warCopiesInParts(sandbox(), 3);
+        session.send(parts.front());
+    });
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(driver().awaitThat("the first part", [&] { return !parts.empty(); }));
+    const float gap = static_cast<float>(AwaitedRequest::find(MsgGetGuildWarCardsReq::ID)->timeLimitSeconds) * 2 / 3;
+    for (size_t next = 1; next < parts.size(); ++next) {
+        wait(gap);
+        if (next == 1)
+            shot("first-part");
+        EXPECT_TRUE(isShown("PanelProgress")) << next << " of the parts are there";
+        server().push(parts[next]);
+    }
+    ASSERT_TRUE(awaitGone("PanelProgress"));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
+    for (const MsgGetGuildWarCardsRes& part : parts) {
+        for (const MirroBattleCard& card : part.cards)
+            EXPECT_NE(legion().getInstanceID32(card.cardInsId, true), 0) << card.cardInsId;
+        for (const MirroBattleHero& hero : part.heroes)
+            EXPECT_NE(legion().getInstanceID32(hero.heroInsId, false), 0) << hero.heroInsId;
+    }
+}
 
 // The player's own troops: one at home, one on its way, two free slots; a troop built in a slot from the war's copies,
 // once refused with every slot taken, then built.
@@ -101,7 +142,7 @@ TEST_F(LegionWarTroopsJourney, ATroopsEditorShowsThePlayersHeroesAsTheyAre) {
 }
 
 // A troop's artifacts are the player's own, lent to the war: while it holds one, it is not for sale.
-TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSale) {
+TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSaleFromTheGamesStart) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterMilitary());
     const HandlerRole& role = *HandlerRole::getInstance();
@@ -110,14 +151,17 @@ TEST_F(LegionWarTroopsJourney, AnArtifactInATroopIsNotForSale) {
         std::ranges::find_if(owned, [&](int64_t id) { return !role.getEquippedArtifact().contains(id); });
     ASSERT_NE(spare, owned.end()) << "an artifact that stands nowhere";
     const int64_t artifact = *spare;
+    const auto isInUse = [&] { return role.getEquippedArtifact().contains(artifact); };
 
-    MsgGuildWarCheckTroopRes deck;
-    deck.troopId = kHomeTroop;
-    deck.group.playerId = playerOf(sandbox()).profile.playerId;
-    deck.group.artifacts = {{.key = artifact}};
-    server().push(deck);
-    wait(0.1f);
-    EXPECT_THAT(role.getEquippedArtifact(), testing::Contains(artifact));
+    legion().requestNewWarSetCardGroup(kHomeTroop, legion().getNewWarHeroByGroup(kHomeTroop),
+                                       legion().getNewWarCardByGroup(kHomeTroop), {artifact});
+    ASSERT_TRUE(driver().awaitThat("the troop's new deck", isInUse));
+    EXPECT_THAT(role.getSellArtifact(), testing::Not(testing::Contains(artifact)));
+
+    // After a restart it stays out of the lists before any war screen is opened.
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(goToLobby());
+    ASSERT_TRUE(driver().awaitThat("the troops' decks", isInUse));
     EXPECT_THAT(role.getSellArtifact(), testing::Not(testing::Contains(artifact)));
 }
 
@@ -254,12 +298,7 @@ TEST_F(LegionWarTroopsJourney, ATroopChosenToBackACallUpFromItsStrongholdsBoxOnl
     ASSERT_TRUE(tap("m_TabLegionGroup"));
     const std::string call = std::string(kGuildRows) + "/PanelLegionNewWarGatherItem[0]";
     ASSERT_TRUE(await(call));
-    // The link is the label's text, which starts at its left edge.
-    IWindow* link = driver().find(call + "/m_LblPosition");
-    ASSERT_NE(link, nullptr);
-    auto onLink = link->getSize() / 2;
-    onLink.x = kLinkInset;
-    driver().tapAt(link->toScreen(onLink));
+    ASSERT_TRUE(tapLink(call + "/m_LblPosition"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarHoldDetail/m_BtnAttack"));
     expect("MsgBoxLegionNewWarHoldDetail/m_BtnAttack", "Join the rally");
     ASSERT_TRUE(tap("MsgBoxLegionNewWarHoldDetail/m_BtnAttack"));
@@ -301,6 +340,38 @@ TEST_F(LegionWarTroopsJourney, AnOfficerProtectsAStrongholdOfTheGuildAfterARefus
     }
     EXPECT_EQ(server().received<MsgGuildWarAddProtectTimeReq>().size(), 2U);
     EXPECT_EQ(legionWarOf(sandbox()).guildPoints, 350);
+}
+
+// The troop selection opened from a stronghold's box, itself opened on the War Council: the back key returns to the
+// box as the close button does, and a rally joined from the selection leads back to the Council that stands below.
+TEST_F(LegionWarTroopsJourney, TheSelectionsBackKeyReturnsToItsBoxAndARallyJoinedFromItGoesBackToTheCouncil) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    const std::string marching = row(kOwnRows, 1) + "/m_PanelTroop/m_LblPosition";
+    const auto openSelection = [&] {
+        return tapLink(marching) && await("MsgBoxLegionNewWarHoldDetail/m_BtnAttack") &&
+               tap("MsgBoxLegionNewWarHoldDetail/m_BtnAttack") && awaitScreen(ScreenId::LegionNewWarSelectGroup) &&
+               await(row(kOwnRows, 1));
+    };
+    ASSERT_TRUE(openSelection());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
+    EXPECT_TRUE(await("MsgBoxLegionNewWarHoldDetail/m_BtnAttack")) << "back to the stronghold's box";
+    tap("MsgBoxLegionNewWarHoldDetail/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionNewWarHoldDetail"));
+
+    ASSERT_TRUE(openSelection());
+    // The marching troop's stronghold has a rally of the guild's already: joining it is offered instead.
+    ASSERT_TRUE(tapLink(marching));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarHoldDetail/m_BtnGather") && tap("MsgBoxLegionNewWarHoldDetail/m_BtnGather"));
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarGather/m_BtnOK"));
+    ASSERT_TRUE(answerYes());
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
+    ASSERT_TRUE(await(std::string(kGuildRows) + "/PanelLegionNewWarGatherItem[0]"));
+    EXPECT_THAT(ScreenMgr::getInstance()->getStack(),
+                testing::ElementsAre(ScreenId::Lobby, ScreenId::LegionMgr, ScreenId::LegionNewWarMilitary));
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::LegionMgr));
 }
 
 } // namespace

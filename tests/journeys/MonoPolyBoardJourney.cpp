@@ -162,6 +162,14 @@ protected:
         tap(kUseProp);
     }
 
+    /// A throw onto the monster's cell, whose fight the player loses; returns once the turn plays.
+    void throwOntoTheMonster() {
+        constexpr int16_t kMonster = 4;
+        forceOutcome(sandbox(), false);
+        throwFrom(kMonster - 1, 1);
+        ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    }
+
     /// Puts the own token on that cell, on the server and on the board.
     void moveTo(int16_t cell) {
         vault().cell = cell;
@@ -1103,14 +1111,31 @@ TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
     EXPECT_EQ(server().received<MsgRichmanRoundRollReq>().back().operation, MonoPolyProp::kTripleDice);
 }
 
+// A throw by prop is the turn's throw. The roll button still looks lit until the answer comes, but the wait for that
+// answer stands over the board and takes the tap, so no second throw goes out.
+TEST_F(MonoPolyBoardJourney, ATapOnRollWhileAThrowByPropAwaitsItsAnswerThrowsNothingMore) {
+    enterBoard();
+    moveTo(15);
+    bool isHeld = false;
+    server().once([&isHeld](Session&, const MsgRichmanRoundRollReq&) { isHeld = true; });
+    useFromTheBag(MonoPolyProp::kTripleDice);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the throw sent", [&isHeld] { return isHeld; }));
+    IWindow* roll = driver().find(kRoll);
+    ASSERT_TRUE(roll);
+    driver().tapAt(Driver::centreOf(*roll));
+    wait(1);
+    const auto throws = server().received<MsgRichmanRoundRollReq>();
+    ASSERT_THAT(throws, SizeIs(1));
+    EXPECT_EQ(throws.front().operation, MonoPolyProp::kTripleDice);
+}
+
 // The back key leaves the board while its turn still plays: nothing of that turn is shown over the lobby, no fight
 // starts from it, and the board entered again plays on from the server's state.
 TEST_F(MonoPolyBoardJourney, ABoardLeftByTheBackKeyMidTurnPlaysNothingOfItOverTheLobby) {
     enterBoard();
-    constexpr int16_t kMonster = 4;
-    forceOutcome(sandbox(), false);
-    throwFrom(kMonster - 1, 1);
-    ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
+    throwOntoTheMonster();
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
     wait(8);
@@ -1209,21 +1234,37 @@ TEST_F(MonoPolyBoardJourney, APropsPromptKeepsTheTapsThatFallOnItFromTheCellsBen
     EXPECT_TRUE(driver().find(kRoll)->isEnabled());
 }
 
-// The question whether to give the board up, asked while the last round plays, goes with the board when the game's end
-// closes it, rather than standing over the lobby.
-TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpGoesWithTheBoardThatTheGamesEndCloses) {
+// The question whether to give the board up, asked while the last round plays, holds the game's end until it is
+// answered: the board kept, the settlement shows, and the board goes with nothing of it left over the lobby.
+TEST_F(MonoPolyBoardJourney, TheQuestionToGiveUpAskedAsTheGameEndsLeavesNothingOverTheLobby) {
     enterBoard();
     vault().lastRound = vault().round;
     tap(kRoll);
     ASSERT_TRUE(driver().await(kOccupy, 20));
     tap(kOccupy);
     tap("m_BtnReturn");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    tap("MsgBoxCommon/m_BtnNo");
     ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelResult/m_LblResultTitle", 20));
     tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_THAT(server().received<MsgRichmanSurrenderReq>(), testing::IsEmpty());
+}
+
+// Asked mid-turn whether to give the board up, the player answers before the turn goes on: the fight that the turn
+// comes to does not open beneath the question, and it opens once the player has kept the board, by the back key too.
+TEST_F(MonoPolyBoardJourney, TheTurnWaitsForTheQuestionToGiveUpAndGoesOnOnceTheBoardIsKept) {
+    enterBoard();
+    throwOntoTheMonster();
+    tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    wait(8);
+    EXPECT_EQ(screen(), ScreenId::MonoPoly) << "no fight beneath the question";
+    shot("asked mid-turn");
+    back(); // as No: the board is kept
+    watchTheFight();
+    EXPECT_TRUE(vault().isPlaying());
 }
 
 } // namespace

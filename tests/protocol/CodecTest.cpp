@@ -1,5 +1,12 @@
 #include "protocol/codec/Codec.h"
 
+#include "protocol/messages/BoardGame.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/DigRooms.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/GuildWarTroops.h"
+#include "protocol/messages/Maze.h"
+#include "protocol/messages/Quests.h"
 #include "protocol/records/Common.h"
 #include "protocol/records/Formation.h"
 #include "tests/protocol/WireCases.h"
@@ -25,6 +32,33 @@ struct MsgLists : Message<MsgLists, 1> {
            wire::list<int16_t>(overstated, {.cap = 1, .surplus = wire::Surplus::Absent}), wire::bounded(text, 3), last);
     }
 };
+
+// What the wait for an answer asks of each message: a part that more parts follow does not complete it.
+TEST(Codec, AnAnswerInPartsIsCompleteAtItsLastPartOnly) {
+    const auto expectPartsOf = [](auto part) {
+        for (const BatchMarker marker : {BatchMarker::First, BatchMarker::Middle, BatchMarker::Last}) {
+            part.marker = marker;
+            EXPECT_EQ(static_cast<const IMsg&>(part).completesAnswer(), marker == BatchMarker::Last)
+                << part.getMsgId() << " " << static_cast<int>(marker);
+        }
+    };
+    expectPartsOf(MsgCombatSequenceAll());
+    expectPartsOf(MsgMazeInfo());
+    expectPartsOf(MsgQueryFriendlistResult());
+    expectPartsOf(MsgQueryAchieveListResult());
+    expectPartsOf(MsgRichmanStringRes());
+
+    MsgGetGuildWarCardsRes copies;
+    copies.isFirstPart = 1;
+    EXPECT_FALSE(static_cast<const IMsg&>(copies).completesAnswer());
+    copies.isLastPart = 1;
+    EXPECT_TRUE(static_cast<const IMsg&>(copies).completesAnswer());
+    MsgBombReportRes reports;
+    EXPECT_FALSE(static_cast<const IMsg&>(reports).completesAnswer());
+
+    EXPECT_TRUE(static_cast<const IMsg&>(MsgLists()).completesAnswer()) << "a message of one piece";
+    EXPECT_TRUE(MsgUnknown(1).completesAnswer());
+}
 
 TEST(Codec, AShortBodyFillsCappedListsAndKeepsLaterDefaults) {
     const auto message = decodeLoosely<MsgLists>("u8:200 i32:1 i32:2 i32:3 u16:0");

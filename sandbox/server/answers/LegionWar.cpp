@@ -507,13 +507,24 @@ void apply(Session& session, LegionWarWorld& war, const SandboxPlayer& player, b
     }
 }
 
+/// Each part takes its share of the heroes and of the cards, in order.
+std::vector<MsgGetGuildWarCardsRes> partsOf(const WarCopies& copies, size_t parts) {
+    std::vector<MsgGetGuildWarCardsRes> answers(parts);
+    const auto share = [parts](const auto& all, size_t part) {
+        return std::vector(all.begin() + static_cast<ptrdiff_t>(all.size() * part / parts),
+                           all.begin() + static_cast<ptrdiff_t>(all.size() * (part + 1) / parts));
+    };
+    for (size_t part = 0; part < parts; ++part) {
+        answers[part].isFirstPart = part == 0 ? 1 : 0;
+        answers[part].isLastPart = part + 1 == parts ? 1 : 0;
+        answers[part].heroes = share(copies.heroes, part);
+        answers[part].cards = share(copies.cards, part);
+    }
+    return answers;
+}
+
 void sendCopies(Session& session, const WarMap& map) {
-    MsgGetGuildWarCardsRes answer;
-    answer.isFirstPart = 1;
-    answer.isLastPart = 1;
-    answer.heroes = map.copies.heroes;
-    answer.cards = map.copies.cards;
-    session.send(answer);
+    session.send(partsOf(map.copies, 1).front());
 }
 
 GuildWar_Reinforcements* gatherOf(WarMap& map, int32_t gatherId) {
@@ -731,6 +742,12 @@ void LegionWarWorld::placeOnce(int64_t now) {
 
 LegionWarWorld& legionWarOf(Sandbox& sandbox) {
     return sandbox.state<LegionWarWorld>();
+}
+
+std::vector<MsgGetGuildWarCardsRes> warCopiesInParts(Sandbox& sandbox, size_t parts) {
+    WarMap& map = sandbox.state<WarMap>();
+    seed(sandbox, map);
+    return partsOf(map.copies, std::max<size_t>(parts, 1));
 }
 
 /// The war as the answers see it: on the clock from the first question on.

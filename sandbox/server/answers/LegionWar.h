@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/messages/GuildWarTroops.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -36,5 +38,8 @@ struct LegionWarWorld {
 };
 
 LegionWarWorld& legionWarOf(Sandbox& sandbox);
+
+/// The answer to the request for the war's copies of the player's cards and heroes, cut into that many parts.
+std::vector<MsgGetGuildWarCardsRes> warCopiesInParts(Sandbox& sandbox, size_t parts);
 
 } // namespace qf

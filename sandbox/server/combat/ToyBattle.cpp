@@ -234,10 +234,20 @@ void ToyBattle::buryTheFallen() {
     m_script.add(Rage, {{"side", 1 - turn()}, {"rage", side.rage}});
 }
 
+void ToyBattle::finishOff() {
+    if (mover().field.empty())
+        return;
+    const int hero = 1 - turn();
+    m_script.addCast(mover().field.front().id, ScriptWriter::kPlainAttack, {affect(hero, -other().hp)});
+}
+
 void ToyBattle::judge() {
     const Side& side = other();
     const bool isSpent = side.bag.empty() && side.hand.empty() && side.field.empty();
-    if (side.hp <= 0 || (isSpent && m_destinedWinner.value_or(turn()) == turn()))
+    const bool isBeaten = isSpent && m_destinedWinner.value_or(turn()) == turn();
+    if (isBeaten && side.hp > 0)
+        finishOff();
+    if (side.hp <= 0 || isBeaten)
         m_winner = turn();
     else if (m_round >= kLastRound)
         m_winner = m_destinedWinner.value_or(1);

@@ -10,7 +10,8 @@
 namespace qf {
 
 /// Just enough rules to have something to watch. Cards are drawn in the order of the deck, and each strikes the card
-/// that faces it or else the hero. Nothing is random.
+/// that faces it or else the hero. A side whose cards have all fallen is beaten: with none left to shield it, its hero
+/// falls to the next blow. Nothing is random.
 class ToyBattle {
 public:
     struct Terms {
@@ -70,6 +71,8 @@ private:
     /// Changes the hit points of a card on a field or of a hero, and returns the target for the script.
     Json::Value affect(int targetId, int amount);
     void buryTheFallen();
+    /// The first card on the mover's field fells the rival's hero, whatever it has left.
+    void finishOff();
     void judge();
 
     std::array<Side, 2> m_sides;

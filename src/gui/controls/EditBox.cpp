@@ -29,9 +29,11 @@ std::string cutToBytes(std::string_view text, size_t bytes) {
 } // namespace
 
 bool EditBox::setText(std::string_view text) {
-    if (text == Label::getText())
-        return false;
     const std::string xml = XmlUtil::formatToXml(text, SystemFontElementParser::TAG);
+    // What the label shows may only stand for the content (the hint, a password's stars, the digits): a text that
+    // reads as it does changes nothing only if it leaves the content as it is.
+    if (text == Label::getText() && (text == getText() || xml == getText()))
+        return false;
     if (!m_content.assign(xml)) {
         logError("EditBox invalid formated XML: %s.", hasEditBoxState(Password) ? "(a password)" : xml.c_str());
         return false;

@@ -26,9 +26,10 @@ float offsetBeside(Side side, float windowLength, float tipLength) {
     return 0;
 }
 
-/// A tip that is too long sticks out at the start.
-float keepInside(float position, float tipLength, float screenLength) {
-    return std::min(std::max(position, 0.0f), screenLength - tipLength);
+/// Keeps the drawn tip, its background's margins included, on the screen. One that is too long sticks out at the
+/// start.
+float keepInside(float position, float tipLength, float screenLength, float marginBefore, float marginAfter) {
+    return std::min(std::max(position, marginBefore), screenLength - tipLength - marginAfter);
 }
 
 } // namespace
@@ -110,8 +111,8 @@ void TipMgr::placeBeside(const IWindow& window, const Options& options) {
     Vector3 place = CoordinateUtil::getScreenPosition(&window) - layer->getPosition();
     place.x += offsetBeside(static_cast<Side>(options.alignH), window.getWidth(), size.x);
     place.y += offsetBeside(static_cast<Side>(options.alignV), window.getHeight(), size.y);
-    m_label->setPosition(keepInside(place.x, size.x, layer->getWidth()),
-                         keepInside(place.y, size.y, layer->getHeight()), place.z);
+    m_label->setPosition(keepInside(place.x, size.x, layer->getWidth(), TIP_MARGIN_LEFT, TIP_MARGIN_RIGHT),
+                         keepInside(place.y, size.y, layer->getHeight(), TIP_MARGIN_TOP, TIP_MARGIN_BOTTOM), place.z);
     layer->addChild(m_label.get());
 }
 

@@ -8,6 +8,9 @@
 #include "protocol/Message.h"
 #include "protocol/codec/Reader.h"
 #include "protocol/codec/Writer.h"
+#include "protocol/records/Common.h"
+
+#include <concepts>
 
 namespace qf {
 
@@ -50,6 +53,20 @@ bool transfer(Msg& message, Io& io) {
 template <class Derived, MsgId Id>
 [[gnu::used]] const Rtti* Message<Derived, Id>::getRtti() const {
     return &wire::kRtti<Derived>;
+}
+
+template <class Derived, MsgId Id>
+[[gnu::used]] bool Message<Derived, Id>::completesAnswer() const {
+    if constexpr (requires(const Derived& part) {
+                      { part.endsAnswer() } -> std::same_as<bool>;
+                  })
+        return static_cast<const Derived&>(*this).endsAnswer();
+    else if constexpr (requires(const Derived& part) {
+                           { part.marker } -> std::same_as<const BatchMarker&>;
+                       })
+        return static_cast<const Derived&>(*this).marker == BatchMarker::Last;
+    else
+        return true;
 }
 
 template <class Derived, MsgId Id>

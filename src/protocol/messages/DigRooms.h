@@ -232,6 +232,7 @@ struct MsgBombReportRes : Message<MsgBombReportRes, 7007> {
     bool lastPage = false;
     std::vector<BombReport> reports;
 
+    bool endsAnswer() const { return lastPage; }
     void fields(auto& io) { io(unused, firstPage, lastPage, wire::streamList(reports)); }
 };
 

@@ -151,6 +151,7 @@ struct MsgGuildWarSummaryRes : Message<MsgGuildWarSummaryRes, 6923> {
     std::vector<HoldPos> holds;
     int32_t signUpActivity = 0; ///< What a guild needs to sign up.
 
+    bool endsAnswer() const { return buildMap != 0; }
     void fields(auto& io) {
         io(warId, signUpTime, fightTime, rewardTime, endTime, resetMap, buildMap, roads, holds, signUpActivity);
     }
@@ -254,6 +255,7 @@ struct MsgGuildWarReportRes : Message<MsgGuildWarReportRes, 6964> {
     uint8_t isAppend = 0;
     std::vector<FightReport> reports;
 
+    bool endsAnswer() const { return isLastPart != 0; }
     void fields(auto& io) {
         io(unused, isLastPart, isAppend, wire::list<uint8_t>(reports, {.cap = kMaxReports}));
         io(wire::pass(reports, reports.size(),

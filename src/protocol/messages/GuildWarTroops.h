@@ -230,6 +230,7 @@ struct MsgGetGuildWarCardsRes : Message<MsgGetGuildWarCardsRes, 6957> {
     EquipModifiers equipModifiers;
     EquipSkillIds equipSkills;
 
+    bool endsAnswer() const { return isLastPart != 0; }
     void fields(auto& io) {
         io(isFirstPart, isLastPart, wire::shortList(heroes), wire::shortList(cards), wire::list(equipModifiers));
         io(wire::list(equipSkills));

@@ -150,6 +150,22 @@ TEST(Playback, WaitsForChoicesAndLeavesAChosenCardWhereThePlayerPutIt) {
     EXPECT_TRUE(battle.data.checkCombatState(CombatData::Won));
 }
 
+TEST(Playback, AWinFellsTheHeroOfASideWhoseCardsAreAllGone) {
+    // One strong card against one weak one: it never faces the rival's hero until the weak card has fallen.
+    const LineUp strong{.cardDefIds = {1510}};
+    const LineUp weak{.cardDefIds = {101}};
+    for (const std::optional<int> winner : {std::optional<int>(), std::optional<int>(0)}) {
+        SCOPED_TRACE(winner.has_value());
+        ToyBattle server(figures(), {.sides = {strong, weak}, .winner = winner});
+        Playback battle(server.open(true), ICombatView::none());
+        ASSERT_TRUE(battle.run(1000));
+        EXPECT_TRUE(battle.data.checkCombatState(CombatData::Won));
+        EXPECT_THAT(battle.enemy().getCardIds(Dead), ElementsAre(200));
+        EXPECT_EQ(battle.enemy().hp, 0);
+        EXPECT_GT(battle.own().hp, 0);
+    }
+}
+
 TEST(Playback, ChecksInEachNumberThatACastFloats) {
     const LineUp deck{.cardDefIds = {103}};
     SlowView view;

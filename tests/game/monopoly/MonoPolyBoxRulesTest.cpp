@@ -1,8 +1,11 @@
 #include "game/monopoly/view/MsgBoxMonoPolyCombatResult.h"
 #include "game/monopoly/view/MsgBoxMonoPolyOption.h"
 #include "game/monopoly/view/MsgBoxMonoPolyReward.h"
+#include "game/monopoly/view/MsgBoxMonoPolyTemple.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace qf {
 namespace {
@@ -61,6 +64,17 @@ TEST(MonoPolyCellOption, TheCellAndTheRobbersBitsChooseTheMode) {
     EXPECT_EQ(Box::godBuildingCost(400, 50), 800);
     EXPECT_EQ(Box::godBuildingCost(333, 100), 333);
     EXPECT_EQ(Box::godBuildingCost(100, 30), 333) << "the share truncates";
+}
+
+TEST(MonoPolyTemple, APrayerCostsItsShareOfAnyPurseExactly) {
+    using Temple = MsgBoxMonoPolyTemple;
+    EXPECT_EQ(Temple::costOf(2000, 10), 200);
+    EXPECT_EQ(Temple::costOf(999, 10), 99) << "the share truncates";
+    EXPECT_EQ(Temple::costOf(-5, 10), 0) << "toward zero";
+    EXPECT_EQ(Temple::costOf(30'000'000, 100), 30'000'000) << "past 32 bits in the product";
+    EXPECT_EQ(Temple::costOf(16'777'217, 100), 16'777'217) << "past a float's whole numbers";
+    EXPECT_GT(Temple::costOf(30'000'000, 150), 30'000'000) << "a rate above the purse cannot be paid";
+    EXPECT_EQ(Temple::costOf(std::numeric_limits<int32_t>::max(), 100), std::numeric_limits<int32_t>::max());
 }
 
 TEST(MonoPolyRewardTiers, ATierOfOneValueShowsItOnce) {

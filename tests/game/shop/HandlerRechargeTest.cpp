@@ -208,6 +208,29 @@ TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCodeOrTheTimeLimit) {
     }
 }
 
+// A host may answer on the game's own thread before the request's sending returns, as DataLayer.invokeMsg delivers.
+TEST_F(HandlerRechargeTest, APurchaseThatTheHostEndsAtOnceLeavesTheStoreOpen) {
+    struct AnsweringHost : IHost {
+        AnsweringHost() { install(this); }
+        ~AnsweringHost() override { install(nullptr); }
+
+        void sendLocalFrame(std::span<const uint8_t>) override {
+            ++purchases;
+            auto answer = std::make_unique<MsgLocChargeResponse>();
+            answer->result = Result::Cancelled;
+            IMsgMgr::getInstance()->addDispatchMessage(std::move(answer));
+            IMsgMgr::getInstance()->dispatchMessageQueue();
+        }
+
+        int purchases = 0;
+    } hastyHost;
+    store.onGetRechargeOrderInfoListRet(reply(kProducts));
+    EXPECT_TRUE(store.requestBilling("gem_60"));
+    EXPECT_FALSE(store.isBillingPending());
+    EXPECT_TRUE(store.requestBilling("gem_300")) << "the first purchase has ended";
+    EXPECT_EQ(hastyHost.purchases, 2);
+}
+
 TEST_F(HandlerRechargeTest, AProductThatIsNotListedSendsNothing) {
     store.onGetRechargeOrderInfoListRet(reply(kProducts));
     EXPECT_FALSE(store.requestBilling("gem_999"));

@@ -3,6 +3,7 @@
 #include "gui/actions/Actions.h"
 #include "gui/controls/TipMgr.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/Screen.h"
 #include "tests/gui/GuiTest.h"
 
 namespace qf {
@@ -106,7 +107,8 @@ TEST_F(TipTest, WrapsAndStaysOnTheDeviceAlsoForADisabledButton) {
     ASSERT_TRUE(tip());
     EXPECT_LE(tip()->getWidth(), 275);
     EXPECT_GT(tip()->getHeight(), 60);
-    EXPECT_NEAR(tip()->toScreen(tip()->getSize()).x, 906.7, 0.1);
+    // Its frame, which reaches beyond the text by the margins, ends at the device's edge.
+    EXPECT_NEAR(tip()->toScreen(tip()->getSize()).x + TipMgr::TIP_MARGIN_RIGHT, 906.7, 0.1);
     shot();
     driver.cancel();
     EXPECT_FALSE(tip());
@@ -141,6 +143,53 @@ TEST_F(TipTest, GoesWithTheWindowThatItExplains) {
     driver.runFrame();
     EXPECT_FALSE(tip());
 }
+
+struct DeviceShape {
+    const char* name;
+    PixelSize size;
+};
+
+/// On a tablet, a phone and a tall phone.
+class TipAtTheEdgesTest : public ButtonTest, public testing::WithParamInterface<DeviceShape> {
+protected:
+    TipAtTheEdgesTest() : ButtonTest(GetParam().size) {}
+};
+
+TEST_P(TipAtTheEdgesTest, ItsFrameStaysWhole) {
+    using H = IWindow::ALIGN_H;
+    using V = IWindow::ALIGN_V;
+    TipMgr& tips = *TipMgr::getInstance();
+    Screen& device = *ui().getParticleScreen();
+    const Vector3 deviceTopLeft = device.toScreen({}), deviceBottomRight = device.toScreen(device.getSize());
+    struct Case {
+        const char* window;
+        H alignH;
+        V alignV;
+    };
+    // "fight" stands at the left edge and "locked" at the right one, the portraits near the top; a tall tip below
+    // "accept" runs off the bottom.
+    for (const Case& c : {Case{"fight", H::Left, V::Center}, Case{"locked", H::Right, V::Center},
+                          Case{"attacker", H::Center, V::Top}, Case{"accept", H::Center, V::Bottom}}) {
+        tips.showTip("A tip long enough to wrap over many lines, so that it reaches past an edge of the device when "
+                     "it stands beside a window there, and the frame around it must still show whole",
+                     get(c.window), {.alignH = c.alignH, .alignV = c.alignV, .action = "", .maxWidth = 240});
+        IWindow* tip = device.find("tip");
+        ASSERT_TRUE(tip) << c.window;
+        const Vector3 topLeft = tip->toScreen({}), bottomRight = tip->toScreen(tip->getSize());
+        EXPECT_GE(topLeft.x - TipMgr::TIP_MARGIN_LEFT, deviceTopLeft.x - 0.01f) << c.window;
+        EXPECT_GE(topLeft.y - TipMgr::TIP_MARGIN_TOP, deviceTopLeft.y - 0.01f) << c.window;
+        EXPECT_LE(bottomRight.x + TipMgr::TIP_MARGIN_RIGHT, deviceBottomRight.x + 0.01f) << c.window;
+        EXPECT_LE(bottomRight.y + TipMgr::TIP_MARGIN_BOTTOM, deviceBottomRight.y + 0.01f) << c.window;
+        driver.runFrame();
+        shot(c.window);
+        tips.hideTip();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TipAtTheEdgesTest,
+                         testing::Values(DeviceShape{"4x3", {1024, 768}}, DeviceShape{"16x9", {1138, 640}},
+                                         DeviceShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<DeviceShape>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qf

@@ -146,6 +146,30 @@ TEST_F(EditBoxTest, PastesAsIfTyped) {
     EXPECT_FALSE(isMenuUp());
 }
 
+TEST_F(EditBoxTest, TakesATextThatReadsAsWhatItShowsInstead) {
+    // The empty box shows its hint; a text that reads alike is content.
+    driver.expect("name", "Your name");
+    EXPECT_TRUE(name->setText("Your name"));
+    EXPECT_EQ(name->getContentText(), "Your name");
+    // A password of stars is not the stars that hide another one.
+    auto* password = get<EditBox>("password");
+    password->setText("abc");
+    driver.runFrame();
+    EXPECT_TRUE(password->setText("***"));
+    EXPECT_EQ(password->getContentText(), "***");
+
+    // The same content again changes nothing, also where only the digits show.
+    auto* amount = get<EditBox>("amount");
+    amount->registerEvent(EditBoxEvent::EDITBOX_TEXT_CHANGE, amount, [this] { ++changes; });
+    amount->setText("12");
+    driver.runFrame();
+    changes = 0;
+    EXPECT_FALSE(name->setText(name->getText()));
+    EXPECT_FALSE(amount->setText("12"));
+    driver.runFrame();
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(EditBoxTest, OnlyALongTouchWithAClipboardOpensTheMenu) {
     hold("name");
     EXPECT_FALSE(isMenuUp());

@@ -43,6 +43,45 @@ void openMap(JourneyTest& game, int copyId) {
     game.wait(kRestSeconds);
 }
 
+/// A fight on the open dungeon's second stage, with the main reward and two others.
+MsgLegionCopyFightResultRes copyFight() {
+    MsgLegionCopyFightResultRes result;
+    result.copyId = kOpen;
+    result.areaId = 2;
+    result.damage = 9600;
+    result.previousRank = 2;
+    result.rank = 2;
+    result.coins = 800;
+    result.exp = 40;
+    result.reward17 = 20;
+    return result;
+}
+
+/// Every kind of reward a fight gives, and eight drops.
+MsgLegionCopyFightResultRes richCopyFight() {
+    MsgLegionCopyFightResultRes result = copyFight();
+    result.honor = 60;
+    result.cash = 5;
+    result.energy = 10;
+    result.crusadeScore = 30;
+    result.cards = {{203, 1}, {303, 1}};
+    result.cardPieces = {{401, 4}};
+    result.heroPieces = {{1503, 2}};
+    for (const int32_t card : {203, 303, 401, 203, 303, 401, 203, 303})
+        result.extraRewards.push_back({.kind = ERewardItemType::CardPiece, .id = card, .count = 3});
+    return result;
+}
+
+void showCopyResult(JourneyTest& game, const MsgLegionCopyFightResultRes& result) {
+    loadDungeons(game);
+    game.server().push(result);
+    game.wait(0.5f);
+    HandlerCombat::getInstance()->beginFight();
+    HandlerCombat::getInstance()->settleFight(CombatType::LegionCopy, true);
+    game.await("MsgBoxCombatResult/m_PanelResultLegionCopy");
+    game.wait(2);
+}
+
 template <class Box, class... Args>
 void showBox(JourneyTest& game, Args... args) {
     Box& box = *Box::getInstance();
@@ -114,24 +153,27 @@ void addLegionCopySamples(Gallery& gallery) {
         showBox<MsgBoxLegionCopyBootyDetail>(game, kFirstBootyItem, MsgBoxLegionCopyBootyDetail::VIEW_MANUAL);
     });
     gallery.add("MsgBoxCombatResult.legionCopy", [](JourneyTest& game) {
-        loadDungeons(game);
-        MsgLegionCopyFightResultRes result;
-        result.copyId = kOpen;
-        result.areaId = 2;
-        result.damage = 9600;
-        result.previousRank = 2;
-        result.rank = 2;
-        result.coins = 800;
-        result.exp = 40;
-        result.reward17 = 20;
+        MsgLegionCopyFightResultRes result = copyFight();
         result.cards = {{203, 1}};
         result.extraRewards = {{.kind = ERewardItemType::CardPiece, .id = 203, .count = 3}};
-        game.server().push(result);
-        game.wait(0.5f);
-        HandlerCombat::getInstance()->beginFight();
-        HandlerCombat::getInstance()->settleFight(CombatType::LegionCopy, true);
-        game.await("MsgBoxCombatResult/m_PanelResultLegionCopy");
-        game.wait(2);
+        showCopyResult(game, result);
+    });
+    // More rewards and more drops than a line holds.
+    gallery.add("MsgBoxCombatResult.legionCopyRich", [](JourneyTest& game) {
+        MsgLegionCopyFightResultRes result = richCopyFight();
+        showCopyResult(game, result);
+    });
+    gallery.add("MsgBoxCombatResult.legionCopyRewards", [](JourneyTest& game) {
+        MsgLegionCopyFightResultRes result = richCopyFight();
+        result.extraRewards.clear();
+        showCopyResult(game, result);
+    });
+    gallery.add("MsgBoxCombatResult.legionCopyDrops", [](JourneyTest& game) {
+        MsgLegionCopyFightResultRes result = copyFight();
+        result.exp = 0;
+        result.reward17 = 0;
+        result.extraRewards = richCopyFight().extraRewards;
+        showCopyResult(game, result);
     });
 }
 

@@ -241,6 +241,7 @@ void PanelGamble::updateGamble() {
 }
 
 void PanelGamble::reset() {
+    abandonFlight();
     m_boardMode = board().boardMode;
     m_modeTransition = GambleRules::modeTransition(m_boardMode, m_boardMode);
     m_spinState = State::Idle;
@@ -261,6 +262,7 @@ void PanelGamble::reset() {
 
 void PanelGamble::leaveGambleTab() {
     m_tabActive = false;
+    abandonFlight();
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelGamble::onUpdate);
     MsgboxMgr::getInstance()->unregisterEvent(this);
     m_queueClosed.release();
@@ -596,8 +598,26 @@ void PanelGamble::flyAmount(GambleButton& cell, int32_t amount, std::string_view
         return nextRun();
     flight->setMeshFile(mesh);
     flight->setTargetWin(target, label, nullptr, shown, amount);
-    flight->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelGamble::nextRun);
-    act::run(std::move(loaded));
+    flight->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelGamble::onFlightStopped);
+    m_flightId = act::run(std::move(loaded));
+}
+
+void PanelGamble::onFlightStopped(const ActionEvent& event) {
+    // The stop is heard at the next update: by then the tab may have been left and shown again, and a new draw be
+    // under way, which an earlier flight's end would cut short.
+    if (event.actionId != m_flightId || !ActionMgr::getInstance()->isLatest(event))
+        return;
+    m_flightId = kNoAction;
+    nextRun();
+}
+
+void PanelGamble::abandonFlight() {
+    // Coins would count on over the board shown next and leave the label on an old figure; a card would land on it.
+    m_cells[static_cast<size_t>(m_targetIndex)]->unregisterEvent(GambleButtonEvent::SHAKE_STOP, this,
+                                                                 &PanelGamble::endShake);
+    if (ActionMgr::getInstance()->removeActionById(std::exchange(m_flightId, kNoAction)))
+        m_queueClosed.release(); // the boxes that the draw held back show now, as its landing would have let them
+    m_CardMiddle->setVisible(false);
 }
 
 void PanelGamble::endShake() {
@@ -614,7 +634,7 @@ void PanelGamble::endShake() {
     m_CardMiddle->setVisible(true);
     CoordinateUtil::shiftLayer(m_CardMiddle, this);
     // The card's own animation plays while it moves; the spin goes on once both are over.
-    act::run(act::sequence(
+    m_flightId = act::run(act::sequence(
         act::combine(act::load(m_CardMiddle),
                      act::sequence(act::delay(kWonCardWait), act::moveTo(m_CardMiddle, from, to, kWonCardMove),
                                    act::delay(kWonCardHold))),

@@ -103,6 +103,9 @@ private:
     // The prizes that play out.
     void flyAmount(GambleButton& cell, int32_t amount, std::string_view mesh, Picture* target, RichLabel* label,
                    int32_t shown);
+    void onFlightStopped(const ActionEvent& event);
+    /// The board shown afresh, or left: the prize still flying is an earlier draw's, and counts on no label.
+    void abandonFlight();
     void playJackPot(int32_t count);
     void playSuperCardAction(const Vector3& cellPosition);
     void onSuperCardArrived();
@@ -187,6 +190,8 @@ private:
     bool m_effectEndsRun = false;
     std::string m_megaPrizeTipKey;
     ActionId m_jackpotActionId = 0;
+    /// The flight of the amount or card that the current draw won, which goes on with the draw once it lands.
+    ActionId m_flightId = kNoAction;
     WindowPropCache m_effectCache;
     WindowPropCache m_jackpotCache;
     /// Holds the queue of boxes while a walk plays out.

@@ -33,8 +33,12 @@ bool MsgDelayMgr::initialize() {
         [this](const ISystemUtilEvent& event) { onSendLocalMessage(static_cast<MsgId>(event.msgId)); });
     m_subscriptions.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE, [this](const IMsgMgrEvent& event) {
         // A refused answer reaches no handler: the wait goes on to its limit.
-        if (!event.rejected)
+        if (event.rejected)
+            return;
+        if (event.completesAnswer)
             onDispatchMessage(event.msgId);
+        else
+            onAnswerPart(event.msgId);
     });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
@@ -86,6 +90,16 @@ void MsgDelayMgr::onDispatchMessage(MsgId id) {
     // A refusal ends every wait that it may answer, since it answers whichever came first.
     for (MsgId ended = findEndedWait(id); ended != 0; ended = findEndedWait(id))
         endWait(ended);
+}
+
+void MsgDelayMgr::onAnswerPart(MsgId id) {
+    if (!m_isConnected)
+        return;
+    const double now = Clock::monotonicSeconds();
+    for (auto& [answer, wait] : m_waits) {
+        if (answer == id || std::ranges::find(wait.refusals, id) != wait.refusals.end())
+            wait.deadline = now + wait.timeLimitSeconds;
+    }
 }
 
 MsgId MsgDelayMgr::findEndedWait(MsgId message) const {

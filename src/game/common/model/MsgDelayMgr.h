@@ -21,7 +21,9 @@ struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
 };
 
 /// Shows the "please wait" dialog from the sending of an AwaitedRequest to its answer, for no longer than the request's
-/// time limit. Features need not call it.
+/// time limit. Features need not call it. An answer that comes in parts is awaited to its last part, so that nothing
+/// is touched while a list or a script is half there; each part shows that it is on its way, and its limit runs
+/// afresh.
 ///
 /// A lost server answer is not given up: the connection is made again (see HandlerLogin), the server sends again what
 /// the client has missed, and the client what the server has, so the answer comes after all and whatever waits for it
@@ -76,6 +78,8 @@ private:
     void onSendLocalMessage(MsgId request) { startWait(request, Peer::Host); }
     void startWait(MsgId request, Peer peer);
     void onDispatchMessage(MsgId id);
+    /// A part of an answer, or of a refusal, that more parts follow.
+    void onAnswerPart(MsgId id);
     void checkTimeLimits();
     /// Hides the spinner when nothing is left to wait for.
     void endWait(MsgId answer);

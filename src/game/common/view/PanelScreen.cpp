@@ -21,6 +21,12 @@ PanelScreenBase::PanelScreenBase(ScreenId id, MakePanel make, std::string_view l
         m_panel = addChild(m_make());
 }
 
+bool PanelScreenBase::onKeyPressed(KEY_CODE key) {
+    if (key == KEY_CODE::Back && hasPanel() && m_panel->onBackKey())
+        return true;
+    return VykScreen::onKeyPressed(key);
+}
+
 bool PanelScreenBase::initialize() {
     if (!m_panel)
         m_panel = addChild(m_make());

@@ -20,6 +20,10 @@ public:
     virtual void onPreExitScreen() {}
     virtual void onPostExitScreen() {}
 
+    /// The back key's way where the panel has one of its own, such as its close or return button's that does more
+    /// than leave; false leaves the key to the screen, which goes back to the screen below.
+    virtual bool onBackKey() { return false; }
+
 protected:
     /// What the screen was last entered with. Coming back to it brings none.
     const DynamicAttribute& getArguments() const;
@@ -49,6 +53,7 @@ protected:
     void onPostEnterScreen() override { tell(&ScreenPanel::onPostEnterScreen); }
     void onPreExitScreen() override { tell(&ScreenPanel::onPreExitScreen); }
     void onPostExitScreen() override { tell(&ScreenPanel::onPostExitScreen); }
+    bool onKeyPressed(KEY_CODE key) override;
 
     /// Null while a panel that lives for one start is not built.
     ScreenPanel* content() const { return m_panel; }

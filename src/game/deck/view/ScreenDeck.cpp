@@ -156,11 +156,4 @@ void PanelDeck::onMsgBoxIsSave(const MsgBoxEvent& answer) {
     }
 }
 
-bool ScreenDeck::onKeyPressed(KEY_CODE key) {
-    if (key != KEY_CODE::Back)
-        return PanelScreen::onKeyPressed(key);
-    panel().onBtnReturnClicked();
-    return true;
-}
-
 } // namespace qf

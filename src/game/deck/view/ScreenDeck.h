@@ -41,6 +41,11 @@ public:
     /// The return button's way back: from the editor to the view, asking first when the deck was changed; from the
     /// view out of the screen.
     void onBtnReturnClicked();
+    /// The return button's way, so that an edited deck is not dropped unasked.
+    bool onBackKey() override {
+        onBtnReturnClicked();
+        return true;
+    }
 
 private:
     int getTabGroup() const;
@@ -59,10 +64,6 @@ private:
 
 struct ScreenDeck final : PanelScreen<PanelDeck, ScreenId::Deck> {
     QF_RTTI(ScreenDeck, VykScreen);
-
-protected:
-    /// The back key goes the return button's way, so that an edited deck is not dropped unasked.
-    bool onKeyPressed(KEY_CODE key) override;
 };
 
 } // namespace qf

@@ -275,8 +275,9 @@ std::unique_ptr<TimeLine> PanelCrusade::createScrollToNodeATL(int32_t node, bool
     const Vector3 to = scrollPosOf(*place);
     if (std::abs(to.x - from.x) < kLeastMove)
         return nullptr;
+    // Cut short, the sequence never shows the chain's new state, so the map goes back beside the nodes it shows.
     return std::make_unique<ScrollPosATL>(
-        ScrollPosATL::Info{.from = from, .to = to, .abortPos = to, .window = m_ScrollMap, .duration = kFocusSeconds},
+        ScrollPosATL::Info{.from = from, .to = to, .abortPos = from, .window = m_ScrollMap, .duration = kFocusSeconds},
         "ScrollPosATL");
 }
 

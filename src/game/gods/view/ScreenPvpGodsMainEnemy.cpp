@@ -330,12 +330,4 @@ void ScreenPvpGodsMainEnemy::onPostEnterScreen() {
     FunctionLockConfig::getInstance()->setFunctionOpen(E_FUNCTION_ID::PvpHub);
 }
 
-bool ScreenPvpGodsMainEnemy::onKeyPressed(KEY_CODE key) {
-    // The back key takes the return button's way: it ends the challenge, or asks first during one.
-    if (key != KEY_CODE::Back)
-        return PanelScreen::onKeyPressed(key);
-    panel().onBtnReturnClicked();
-    return true;
-}
-
 } // namespace qf

@@ -42,6 +42,11 @@ public:
 
     /// Ends the challenge and leaves, asking first while a fight of it is under way.
     void onBtnReturnClicked();
+    /// The back key takes the return button's way: it ends the challenge, or asks first during one.
+    bool onBackKey() override {
+        onBtnReturnClicked();
+        return true;
+    }
     bool isLeaving() const { return m_isLeaving; }
 
 private:
@@ -100,7 +105,6 @@ public:
 
 protected:
     void onPostEnterScreen() override;
-    bool onKeyPressed(KEY_CODE key) override;
 };
 
 } // namespace qf

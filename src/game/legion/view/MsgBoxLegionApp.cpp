@@ -71,13 +71,15 @@ bool MsgBoxLegionApp::postAttachedFromXml() {
     bindButton("m_PanelApply/m_BtnRejectAllApp", &MsgBoxLegionApp::onBtnRejectAllAppClicked);
     m_PicTip = bind<Picture>("m_PanelApply/m_PicTip");
     m_rows.bind(*this, "m_PanelApply/m_ListApply/m_PanelTemplateAppItem");
+    // For the box's whole life, since only this box decides on applications: the back key may close it while an
+    // answer is on its way, and the officer and the host must still hear how it went.
+    legion().registerEvent(HandlerLegionEvent::APPROVE_APPLICATION_RESULT, this,
+                           [this](const HandlerLegionEvent& event) { onApproveAppResult(event); });
     return true;
 }
 
 void MsgBoxLegionApp::onShow() {
     whileShown().listen(legion(), HandlerLegionEvent::LEGION_APPLICATION_LIST, [this] { updateAppList(); });
-    whileShown().listen(legion(), HandlerLegionEvent::APPROVE_APPLICATION_RESULT,
-                        [this](const HandlerLegionEvent& event) { onApproveAppResult(event); });
     updateAppList();
     legion().queryLegionApplicationList();
 }

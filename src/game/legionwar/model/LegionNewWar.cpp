@@ -427,6 +427,10 @@ void LegionNewWar::onMsgNewWarHoldRes(const MsgGuildWarMainInfoNewRes& answer) {
         m_war.m_newWarEnd = answer.endTime;
         m_war.m_newWarCallsUsed = answer.supportCallsUsed;
         m_war.m_newWarGuildPoints = answer.guildPoints;
+        // The troops hold artifacts of the player's own, which the sell, material and default-pick lists must leave
+        // out from the game's start, before any war screen is opened: the own troops are asked for once a session.
+        if (m_war.m_newWarRequestTimes[REQ_MY_TROOPS] == 0)
+            requestNewWarMilitary(kListMine);
     } else {
         std::vector<int32_t> ids;
         for (const GuildWar_Holds_Simple& entry : answer.holds)

@@ -119,7 +119,13 @@ void PanelLegionNewWarMilitary::updateUi() {
 
 void ScreenLegionNewWarMilitary::open(PanelLegionNewWarMilitary::Tab tab) {
     ScreenMgr& screens = *ScreenMgr::getInstance();
-    screens.pushScreen(ScreenId::LegionNewWarMilitary, true, DynamicAttribute().setBool("showTip", true));
+    // The Council stands once in the stack: reached again from a screen above it (a rally joined from the troop
+    // selection that it opened), the player goes back to it, not on to a second one that the back key would show
+    // after the selection again.
+    if (screens.isInStack(ScreenId::LegionNewWarMilitary))
+        screens.popToScreen(ScreenId::LegionNewWarMilitary);
+    else
+        screens.pushScreen(ScreenId::LegionNewWarMilitary, true, DynamicAttribute().setBool("showTip", true));
     if (auto* screen = screens.getScreen<ScreenLegionNewWarMilitary>()) {
         screen->panel().selectTab(tab);
         screen->panel().setupUi(-1);

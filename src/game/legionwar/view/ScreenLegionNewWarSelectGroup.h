@@ -18,6 +18,11 @@ public:
     void onPostExitScreen() override;
     /// 0 for no stronghold or no reinforcement.
     void setupUi(int32_t holdTarget, int32_t gatherTarget);
+    /// The close button's way: back to the stronghold's box that the choice came from.
+    bool onBackKey() override {
+        onBtnCloseClicked();
+        return true;
+    }
 
 private:
     void onBtnCloseClicked();

@@ -47,8 +47,9 @@ std::array<int32_t, MsgBoxMonoPolyTemple::kDice> MsgBoxMonoPolyTemple::facesOf(i
     return faces;
 }
 
-int32_t MsgBoxMonoPolyTemple::costOf(int32_t gold, int32_t rate) {
-    return static_cast<int32_t>(static_cast<float>(rate * gold) * (1.0f / kPercent));
+int64_t MsgBoxMonoPolyTemple::costOf(int32_t gold, int32_t rate) {
+    // Integer division truncates toward zero, as the share of a negative purse does.
+    return int64_t{rate} * gold / kPercent;
 }
 
 bool MsgBoxMonoPolyTemple::postAttachedFromXml() {

@@ -26,8 +26,9 @@ public:
 
     /// The faces that a roll shows, die by die: the units first. A digit above six, or below nought, shows none.
     static std::array<int32_t, kDice> facesOf(int32_t roll);
-    /// What a prayer costs: a share of the gold, in percent.
-    static int32_t costOf(int32_t gold, int32_t rate);
+    /// What a prayer costs: a share of the gold, in percent, truncated. Exact for any gold: a large purse at a high
+    /// rate would overflow 32 bits, and a single float would round a cost of many millions to a neighbour.
+    static int64_t costOf(int32_t gold, int32_t rate);
 
     bool postAttachedFromXml() override;
     /// Readies the box for a visit.

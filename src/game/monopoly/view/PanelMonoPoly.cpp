@@ -205,6 +205,7 @@ void PanelMonoPoly::reset() {
     m_isEditingDeck = false;
     m_isDecisionOffered = false;
     m_isBoardReread = false;
+    m_isAskingToLeave = false;
     m_ePropOption = kNoOption;
 }
 
@@ -466,7 +467,14 @@ void PanelMonoPoly::onTipTimeOut() {
 }
 
 void PanelMonoPoly::close() {
-    confirm(tr("PANEL_MONOPOLY_MAP_EXIT"), {this, &PanelMonoPoly::onCloseConfirm});
+    m_isAskingToLeave = true;
+    confirm(tr("PANEL_MONOPOLY_MAP_EXIT"), {this, &PanelMonoPoly::onCloseConfirm},
+            {.onNo = {this, &PanelMonoPoly::onCloseDeclined}, .onReplaced = {this, &PanelMonoPoly::onCloseDeclined}});
+}
+
+void PanelMonoPoly::onCloseDeclined() {
+    m_isAskingToLeave = false;
+    internalNextEvent(true);
 }
 
 void PanelMonoPoly::closeOption() {
@@ -475,6 +483,7 @@ void PanelMonoPoly::closeOption() {
 }
 
 void PanelMonoPoly::onCloseConfirm() {
+    m_isAskingToLeave = false;
     m_bEventPlaying = 0;
     closeOption();
     activity().requestMonoPolyGiveUp();

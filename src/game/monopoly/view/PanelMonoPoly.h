@@ -133,6 +133,8 @@ private:
     void onRollEditResult(const PanelCommonDeckEditorEvent& result);
     void onDeckEditResult(const PanelCommonDeckEditorEvent& result);
     void onCloseConfirm();
+    /// Kept on: the turn goes on from where it waited.
+    void onCloseDeclined();
     void onTipTimeOut();
 
     RichmanUserInfo* playerOf(int32_t seat) const;
@@ -186,6 +188,9 @@ private:
     /// Set while the playback takes events, so that a showing which ends at once goes on in the same loop.
     bool m_isTaking = false;
     bool m_isResumeAsked = false;
+    /// The player is asked whether to give the board up: the turn waits for the answer, so that no fight or boss room
+    /// opens beneath the question.
+    bool m_isAskingToLeave = false;
     /// Level-up and achievement notices wait while a run plays.
     std::array<Guard, 2> m_pausedBoxes;
 };

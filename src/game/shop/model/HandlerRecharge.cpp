@@ -357,11 +357,13 @@ bool HandlerRecharge::requestBilling(std::string_view productId) {
     request.productName = product.name;
     request.externalProductId = product.partnerProductId;
     request.priceInDollars = product.dollarPrice;
+    // Before the sending: a host may answer before it returns.
+    m_billingSince = Clock::monotonicSeconds();
     if (!ISystemUtil::getInstance()->sendLocalMessage(request)) {
+        m_billingSince = 0;
         notice("RECHARGE_STORE_UNAVAILABLE");
         return false;
     }
-    m_billingSince = Clock::monotonicSeconds();
     return true;
 }
 
