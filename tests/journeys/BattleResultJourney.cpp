@@ -5,6 +5,7 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/MsgBoxCombatResult.h"
 #include "game/map/view/ScreenMap.h"
+#include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
 #include "gui/core/CoordinateUtil.h"
 #include "protocol/messages/Combat.h"
@@ -79,12 +80,15 @@ TEST_F(BattleResultJourney, AVictoryShowsItsRewardsAndLeadsBackToTheMap) {
     EXPECT_FALSE(isShown("PanelCombatRewardItem[1]"));
     EXPECT_FALSE(isShown("m_LblWinDesc/m_PicWin"));
 
-    // The glow behind the title loops without end until the box stops it as it closes.
+    // The glow behind the title and its embers play without end until the box stops them as it closes.
     const Sprite& glow = *MsgBoxCombatResult::getInstance()->bind<Sprite>("m_PanelWinEffect/m_SpriteWinBgGlow");
+    const Particle& embers = *MsgBoxCombatResult::getInstance()->bind<Particle>("m_PanelWinEffect/m_ParticleBg");
     EXPECT_TRUE(glow.isPlaying());
+    EXPECT_TRUE(embers.isPlaying());
     tapBeside();
     EXPECT_FALSE(isShown("MsgBoxCombatResult"));
     EXPECT_FALSE(glow.isPlaying());
+    EXPECT_FALSE(embers.isPlaying());
     // The level's prize is told first.
     for (int box = 0; box < 5 && combat.getCombatData(); ++box, wait(1))
         back();

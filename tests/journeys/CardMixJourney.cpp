@@ -20,6 +20,7 @@
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/PlayingEffects.h"
 
 namespace qf {
 namespace {
@@ -140,6 +141,7 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     shot("result");
     EXPECT_NE(flyingSlot->getPosition().y, restingPlace.y);
     ASSERT_TRUE(closeResult());
+    EXPECT_THAT(particlesPlaying(*MsgBoxMixReward::getInstance()), testing::IsEmpty());
     // The next play starts from the layout's places.
     EXPECT_EQ(flyingSlot->getPosition().y, restingPlace.y);
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 20'000);

@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerLogin.h"
@@ -194,6 +195,28 @@ TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerE
     ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You cleared every layer!")));
     EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::ExitCode::Finished);
+}
+
+// A stay under way takes the player back into its room from the lobby, as after a restart: the room's marks and
+// opened boxes are drawn as the room is entered, and stay.
+TEST_F(DigBombJourney, ARoomEnteredAgainDuringItsOpeningShowsItsMarkedTrap) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    tap("m_Panel/m_BtnSearch");
+    constexpr std::string_view kMarked = "m_Panel/m_BtnComon4/m_PicIcon/m_PicTrap";
+    ASSERT_TRUE(await(kMarked));
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(await("m_BtnDigBomb"));
+    tap("m_BtnDigBomb");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    ASSERT_THAT(digs().m_msgRoomInfo.seenTraps, testing::Contains(4)) << "the room as the server tells it";
+    wait(0.5f);
+    EXPECT_TRUE(isShown(kMarked));
+    shot("entered again");
 }
 
 TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst) {

@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/EquipMateriaConfig.h"
@@ -250,6 +251,29 @@ TEST_F(EquipJourney, AForgeResetWhileItsRingsTurnShowsNoPromptLater) {
     wait(4);
     EXPECT_FALSE(isShown("MsgBoxEquipPrompt"));
     EXPECT_FALSE(isShown("m_Panel2/m_PicForgeAniCW"));
+    EXPECT_FALSE(isShown("m_Panel2/m_SpriteForgeLoop"));
+}
+
+TEST_F(EquipJourney, AForgeLeftOrRestartedWhileItsRingsTurnShowsItsItemOnlyOnTheForge) {
+    // Left: the rings play out on a screen no longer shown; the new item waits in the bag.
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    ASSERT_TRUE(await("m_Panel2/m_PicForgeAniCW"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::EquipMateriaPack));
+    wait(4);
+    EXPECT_FALSE(isShown("MsgBoxEquipPrompt")) << "over the bag";
+
+    // Restarted: the next sign-in, maybe another account's, hears nothing of this forge.
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    ASSERT_TRUE(await("m_Panel2/m_PicForgeAniCW"));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    wait(4);
+    EXPECT_FALSE(isShown("MsgBoxEquipPrompt")) << "over the lobby";
     EXPECT_FALSE(isShown("m_Panel2/m_SpriteForgeLoop"));
 }
 

@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
@@ -19,6 +20,7 @@
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/PlayingEffects.h"
 
 namespace qf {
 
@@ -122,7 +124,10 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     EXPECT_TRUE(isEvolved(kEvolvable));
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - kEvolveGold);
 
+    // The card's sparkles play without end, until the box stops them as it closes.
+    EXPECT_THAT(particlesPlaying(*MsgBoxEvolveDisplay::getInstance()), testing::Contains("m_ParticleCard"));
     closeDisplay();
+    EXPECT_THAT(particlesPlaying(*MsgBoxEvolveDisplay::getInstance()), testing::IsEmpty());
     // The tab is empty again, and asks for the next card.
     await("m_PanelEvolveCard/m_PanelUnSelect/m_BtnSelectCardEvolve");
     EXPECT_EQ(evolveRequests(), 1);
@@ -142,9 +147,24 @@ TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
     tap("m_BtnEvolve");
     await("MsgBoxEvolveDisplay");
     EXPECT_EQ(evolveRequests(), 2);
-    wait(6);
+    // Cut short while its particles play: nothing of the show goes on emitting.
+    const MsgBoxEvolveDisplay& show = *MsgBoxEvolveDisplay::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the show's particles", [&] { return !particlesPlaying(show).empty(); }, 6));
     closeDisplay();
+    EXPECT_THAT(particlesPlaying(show), testing::IsEmpty());
     EXPECT_TRUE(isEvolved(kEvolvable));
+}
+
+TEST_F(EvolveJourney, ARestartDuringTheShowLeavesNothingOfItEmitting) {
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    tap("m_BtnEvolve");
+    await("MsgBoxEvolveDisplay");
+    const MsgBoxEvolveDisplay& show = *MsgBoxEvolveDisplay::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the show's particles", [&] { return !particlesPlaying(show).empty(); }, 6));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(particlesPlaying(show), testing::IsEmpty());
 }
 
 TEST_F(EvolveJourney, ChecksWhatItCanBeforeAsking) {

@@ -420,6 +420,29 @@ TEST_F(GemJourney, APageWithoutItsLayoutLeavesTheBackKeyToTheScreenStack) {
     EXPECT_TRUE(awaitScreen(ScreenId::Lobby)) << "the back key pops the stack as on any page";
 }
 
+// A lock's end is heard at the next update. A bearer chosen in between (heard first in that update) locks the board
+// again: the slots stay under the closing lock until its own end.
+TEST_F(GemJourney, TheEndOfALockHeardAfterTheNextLockBeganLeavesTheSlotsUnderIt) {
+    using Kind = HandlerGemEvent::SelectCard::Kind;
+    gems.nofitySelectCard({Kind::Hero, 1});
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    ASSERT_TRUE(await("m_PanelGemEquipHero/m_BtnDesc"));
+    const IWindow& lower = *driver().find("m_PanelGemEquipHero/m_PicLockDown");
+    const float atRest = lower.getPosition().y;
+
+    gems.nofitySelectCard({Kind::Hero, 1});
+    ASSERT_TRUE(driver().awaitThat("the lock closing", [&] { return lower.getPosition().y != atRest; }, 1));
+    ASSERT_TRUE(driver().awaitThat("the lock closed", [&] { return lower.getPosition().y == atRest; }, 2));
+    ASSERT_FALSE(isShown("m_PanelGemEquipHero/m_ListGemSlots")) << "its end is not heard yet";
+
+    gems.invokeEvent(HandlerGemEvent::SELECT_CARD, {.card = {Kind::Hero, 1}});
+    wait(0.1f);
+    EXPECT_FALSE(isShown("m_PanelGemEquipHero/m_ListGemSlots")) << "the new lock still closes";
+    EXPECT_FALSE(isShown("m_PanelGemEquipHero/m_BtnDesc"));
+    ASSERT_TRUE(await("m_PanelGemEquipHero/m_BtnDesc"));
+    EXPECT_TRUE(isShown("m_PanelGemEquipHero/m_ListGemSlots"));
+}
+
 TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {
     gems.nofitySelectCard({HandlerGemEvent::SelectCard::Kind::Hero, 1});
     ASSERT_TRUE(open(ScreenId::GemBackpack));

@@ -107,6 +107,31 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }
 
+// The merchant renews its goods while the player is asked about a pack: the yes is for the pack that was priced.
+TEST_F(MonoPolyBoxesJourney, AYesAtTheMerchantBuysNothingWhenOtherGoodsCameIntoTheRowMeanwhile) {
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+    tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    MsgRichmanGameShopInfo renewed;
+    renewed.lastRefreshTime = HandlerHeartbeat::getInstance()->getServerTime();
+    renewed.items = activity().getMonoPoly().merchantGoods;
+    ASSERT_FALSE(renewed.items.empty());
+    renewed.items[0].price += 100;
+    server().push(renewed);
+    ASSERT_TRUE(driver().awaitThat("the renewed goods",
+                                   [&] { return activity().getMonoPoly().merchantGoods == renewed.items; }));
+
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgRichmanGameShopBuyReq>(), IsEmpty());
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("The goods have changed.")));
+    EXPECT_EQ(vault().gold, 2400);
+}
+
 TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsItsGoodsForNothingWhenTheCountdownRunsOut) {
     constexpr int64_t kRenewalSeconds = 10 * 60; ///< ShopRefreshTime of the sample tables.
     constexpr int64_t kSecondsLeft = 2;

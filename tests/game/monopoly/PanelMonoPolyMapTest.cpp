@@ -195,6 +195,24 @@ TEST_F(PanelMonoPolyMapTest, AWalkStepsCellByCellPastTheStartAndRefusesASecondMo
     EXPECT_EQ(pawnAt(1), Vector3(MonoPolyChar::kRestX, MonoPolyChar::kRestY, 0));
 }
 
+// A walk's end is heard an update or two after it stops. A walk begun in between still ends once, when it has
+// walked: each end answers its own walk.
+TEST_F(PanelMonoPolyMapTest, EachWalkEndsOnceThoughTheNextBeginsBeforeTheEndIsHeard) {
+    board->moveTo(1, 2, true, true);
+    for (int frame = 0; frame < 600 && board->isMoving(); ++frame)
+        driver.runFrame();
+    ASSERT_FALSE(board->isMoving());
+    ASSERT_EQ(ends, 0) << "not heard yet";
+
+    board->moveTo(3, 6, true, true);
+    driver.wait(0.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(board->isMoving());
+    driver.wait(3);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(tokenOf(3).getCellIndex(), 6);
+}
+
 TEST_F(PanelMonoPolyMapTest, MovesThatNeedNoWalkEndAtOnce) {
     struct Case {
         const char* what;

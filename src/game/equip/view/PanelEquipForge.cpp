@@ -518,9 +518,16 @@ void PanelEquipForge::onForgeActionStop() {
     const Equip* forged = equipment().getEquip(m_forgedId);
     if (!forged)
         return;
+    // The rings play on when the player has left the forge: the new item then waits in the bag, and its prompt,
+    // which leaves the forge as it closes, would stand over whatever screen came next.
     MsgBoxEquipPrompt* prompt = MsgBoxEquipPrompt::getInstance();
-    if (prompt->setupUi(forged))
-        prompt->showModal();
+    if (ScreenMgr::getInstance()->isInStack(ScreenId::EquipForge) && prompt->setupUi(forged))
+        prompt->showModalFor(ScreenId::EquipForge);
+    resetForgeAni();
+}
+
+void PanelEquipForge::reset() {
+    // A restart may sign in another account, which must not see this one's forge end.
     resetForgeAni();
 }
 

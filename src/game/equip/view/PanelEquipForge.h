@@ -24,6 +24,7 @@ public:
     static constexpr size_t kQualities = 5;
 
     bool postAttachedFromXml() override;
+    void reset() override;
 
     /// Starts again for the colourless definition of a type. Null is ignored.
     void setEquipDef(const EquipDef* def);

@@ -128,9 +128,10 @@ bool PanelDigBombRoom::postAttachedFromXml() {
 }
 
 void PanelDigBombRoom::onPreEnterScreen() {
-    if (getArguments().getBool("init"))
-        reset();
     reset();
+    // The entry is heard a frame after the push, and the boxes that setupUi marked as it pushed (the traps
+    // revealed, the boxes opened in a room entered again mid-opening) were just given their start look.
+    onAwardUpdate();
     showLoding(false);
     m_ticker = everySecond({this, &PanelDigBombRoom::onTimerCD});
     onRankListUpdate();

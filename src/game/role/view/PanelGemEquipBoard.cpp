@@ -283,7 +283,10 @@ void PanelGemEquipBoard::onLockKey(const ActionEvent& event) {
     dispatchEvent(PanelGemEquipBoardEvent::LOCK_BOARD);
 }
 
-void PanelGemEquipBoard::onLockStop() {
+void PanelGemEquipBoard::onLockStop(const ActionEvent& event) {
+    // The stop is heard at the next update: by then another bearer may have locked the board again.
+    if (!ActionMgr::getInstance()->isLatest(event))
+        return;
     startSprite(m_SptLockLeft);
     startSprite(m_SptLockRight);
     m_ListGemSlots->setVisible(true);

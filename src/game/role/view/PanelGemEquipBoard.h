@@ -94,7 +94,7 @@ private:
     void onGemUnEquip(const HandlerGemEvent& event);
     void onGemEquipResult() { update(); }
     void onLockKey(const ActionEvent& event);
-    void onLockStop();
+    void onLockStop(const ActionEvent& event);
     void onSptLockStop();
     void hideWhenStopped(Sprite* sprite);
     static void startSprite(Sprite* sprite);

@@ -155,6 +155,11 @@ void MsgBoxEvolveDisplay::onPostTouchEnd(const Vector3& /*point*/, IWindow* hand
         closeModal();
 }
 
+void MsgBoxEvolveDisplay::onGameReset() {
+    m_PanelSuccess->stop();
+    m_evolveAct.reset();
+}
+
 void MsgBoxEvolveDisplay::onClose() {
     m_PanelSuccess->stop();
     m_evolveAct.reset();

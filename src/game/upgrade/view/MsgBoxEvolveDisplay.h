@@ -40,6 +40,9 @@ public:
     TYPE_DISPLAY getType() const { return m_type; }
     int getSkillId() const { return m_skillId; }
 
+    /// A restart takes the box away without closing it: what its show left playing stops here.
+    void onGameReset() override;
+
 protected:
     void onClose() override;
     /// A tap anywhere closes the box, but on the card, which opens its details.
