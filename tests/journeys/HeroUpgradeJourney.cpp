@@ -15,6 +15,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/PlayingEffects.h"
 
 namespace qf {
 namespace {
@@ -31,6 +32,7 @@ constexpr int kPaladin = 1;
 constexpr int kRollCash = 1'000;
 /// The upgrade's effects, to the end.
 constexpr float kEffectSeconds = 4;
+constexpr float kFrameSeconds = 1.0f / 30;
 
 class HeroUpgradeJourney : public JourneyTest {
 protected:
@@ -77,6 +79,24 @@ TEST_F(HeroUpgradeJourney, ATapWhileTheEffectsPlayStillAsksForTheUniversalPieces
     tap("m_PanelSkill/m_BtnOk");
     EXPECT_TRUE(expect("MsgBoxCommon", "150 universal 5"));
     EXPECT_TRUE(sandbox().messages().received<MsgHeroSkillStrengthReq>().empty());
+}
+
+// The upgrade's bursts are drawn only while the screen is: one left behind would finish at the next visit, where
+// nothing was upgraded.
+TEST_F(HeroUpgradeJourney, AnUpgradeLeftDuringItsBurstLeavesNoneForTheNextVisit) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    ASSERT_TRUE(pickHero("m_PanelCard/m_BtnHelp", kWarlord));
+    tap("m_PanelSkill/m_BtnOk");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the burst", [&] { return !particlesPlaying(panel()).empty(); }, kEffectSeconds));
+    back();
+    wait(kEffectSeconds);
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    for (float played = 0; played < kEffectSeconds; played += kFrameSeconds) {
+        ASSERT_THAT(particlesPlaying(panel()), testing::IsEmpty()) << played << " s after the return";
+        wait(kFrameSeconds);
+    }
 }
 
 TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
