@@ -2,6 +2,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/PanelArtifactPiece.h"
 #include "game/shop/view/PanelPieceItem.h"
 #include "game/shop/view/PieceInfoFastList.h"
@@ -13,6 +14,7 @@
 #include "protocol/messages/Pieces.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/PlayingEffects.h"
@@ -323,6 +325,32 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     EXPECT_EQ(sandbox().messages().received<MsgResolveMultHero>().size(), 1U);
     EXPECT_EQ(role().getMateriaHero().size(), spare - 1);
     EXPECT_TRUE(isShown("m_FastScroll"));
+}
+
+// A server may answer a split before it removes the hero: the list then leaves the hero out as soon as it goes.
+TEST_F(PieceJourney, AHeroSplitAnsweredBeforeItsRemovalLeavesTheSplitList) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.3F);
+    const auto& list = dynamic_cast<const HeroSplitFastList&>(*driver().find("m_FastScroll"));
+    const size_t spare = role().getMateriaHero().size();
+    ASSERT_EQ(static_cast<size_t>(list.getChildNum()), spare);
+    sandbox().messages().once([this](Session& session, const MsgResolveMultHero& request) {
+        MsgResolveMultHeroRs answer;
+        answer.result = PlainResult::Ok;
+        for (const int32_t heroId : request.heroIds)
+            answer.heroDefIds.push_back(player().findHero(heroId)->record.heroDefId);
+        session.send(answer);
+        for (const int32_t heroId : request.heroIds)
+            player().removeHero(session, heroId);
+    });
+    tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    tap("MsgBoxSplit/m_BtnConfirm");
+    wait(1);
+    ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 1);
 }
 
 TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {

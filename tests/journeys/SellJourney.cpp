@@ -320,6 +320,30 @@ TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
+// A server may answer every part of a gem sale, not only the last: the sale still ends once, on the right balance.
+TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
+    fillGemBag(kManyGems);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabGems");
+    wait(0.2f);
+    tap("m_PanelGemSell/m_Panel/m_SelectAll");
+    wait(0.1f);
+    int total = 0;
+    for (const int64_t id : list(kGems, *this).getSelectChildList())
+        total += SaleValues::gemGold(static_cast<int>(id));
+    const int64_t before = gold();
+    sell("m_PanelGemSell");
+    // The answers of the first two parts, heard while the last one's coins fly.
+    sandbox().messages().push(MsgSellGemResult());
+    sandbox().messages().push(MsgSellGemResult());
+    wait(2.5f);
+    EXPECT_EQ(gold(), before + total);
+    expect(kGold, StringUtilEx::formatInt64(before + total));
+    EXPECT_EQ(list(kGems, *this).getChildNum(), 0);
+    EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
+}
+
 TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
     fillGemBag(3);
     ASSERT_TRUE(launch());
