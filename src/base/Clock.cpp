@@ -15,6 +15,10 @@ int64_t readDeviceClock(clockid_t clock) {
     return now.tv_sec * Clock::kMicrosecondsPerSecond + now.tv_nsec / kNanosecondsPerMicrosecond;
 }
 
+/// The steady clock counts the time that the device slept: a phone set aside stops CLOCK_MONOTONIC, and the server's
+/// clock, which the client counts on from the last pong, would lag by the sleep until the next one.
+constexpr clockid_t kSteadyDeviceClock = CLOCK_BOOTTIME;
+
 double toSeconds(int64_t microseconds) {
     return static_cast<double>(microseconds) / Clock::kMicrosecondsPerSecond;
 }
@@ -28,7 +32,7 @@ int64_t Clock::wallMicroseconds() {
 
 int64_t Clock::monotonicMicroseconds() {
     const ManualClock* manual = manualClock;
-    return manual ? manual->monotonicMicroseconds() : readDeviceClock(CLOCK_MONOTONIC);
+    return manual ? manual->monotonicMicroseconds() : readDeviceClock(kSteadyDeviceClock);
 }
 
 double Clock::monotonicSeconds() {

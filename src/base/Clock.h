@@ -12,7 +12,7 @@ inline constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 
 /// Since the Unix epoch. The player can set it, so it may jump.
 int64_t wallMicroseconds();
-/// Since some fixed moment; it never goes back.
+/// Since some fixed moment; it never goes back, and runs on while the device sleeps.
 int64_t monotonicMicroseconds();
 double monotonicSeconds();
 

@@ -193,6 +193,20 @@ TEST_F(Events, ASubscriptionThatEndsHearsNoneOfTheEventsQueuedBefore) {
     EXPECT_EQ(drain(), "b3a");
 }
 
+// A row or a box may be freed with its events still queued, and its listener's subscription end later in the frame.
+TEST_F(Events, ASubscriptionThatEndsAfterItsSenderDiedHearsNoneOfItsQueuedEvents) {
+    auto row = std::make_unique<IEventDispatcher>();
+    Subscriptions shown(b);
+    shown.listen(*row, DoorEvent::OPENED, &Listener::onDoor);
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    row->dispatchEvent(DoorEvent::OPENED, {.door = 1});
+    sender.dispatchEvent(DoorEvent::OPENED, {.door = 2});
+    row.reset();
+    shown.clear();
+    // Only b's subscription ended: a still hears the other sender's event.
+    EXPECT_EQ(drain(), "a2");
+}
+
 TEST_F(Events, DispatchersAreFoundByIdExactlyWhileTheyLiveAndPagesOfDeadOnesGo) {
     auto* manager = EventDispatcherMgr::getInstance();
     const size_t before = manager->getDispatcherCount();

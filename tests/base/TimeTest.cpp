@@ -2,9 +2,15 @@
 #include "base/TimeUtil.h"
 #include "tests/support/TestCatalog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <optional>
+#include <string>
 
 namespace qf {
 namespace {
@@ -42,6 +48,54 @@ TEST_F(Time, AManualClockStandsInForBothClocks) {
         EXPECT_EQ(getTime() - start, 9'000'000u);
     }
     EXPECT_NEAR(getNowTimeStamp(), std::time(nullptr), 5);
+}
+
+/// What the steady clock reads in a child whose device has slept `sleptSeconds` since it started, as a time namespace
+/// that moves the boot clock on tells it; nothing where the system lets no process make one.
+std::optional<int64_t> steadyMicrosecondsAfterASleep(int64_t sleptSeconds) {
+    constexpr int kNoNamespace = 2;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only the children of a process enter the time namespace that it makes.
+        const std::string offsets = "boottime " + std::to_string(sleptSeconds) + " 0\n";
+        const int file = unshare(CLONE_NEWUSER | CLONE_NEWTIME) == 0 ? open("/proc/self/timens_offsets", O_WRONLY) : -1;
+        if (file < 0 || write(file, offsets.data(), offsets.size()) != std::ssize(offsets))
+            _exit(kNoNamespace);
+        close(file);
+        const pid_t reader = fork();
+        if (reader == 0) {
+            const int64_t now = Clock::monotonicMicroseconds();
+            _exit(write(pipeEnds[1], &now, sizeof now) == sizeof now ? 0 : 1);
+        }
+        int status = 0;
+        _exit(reader > 0 && waitpid(reader, &status, 0) == reader && WIFEXITED(status) ? WEXITSTATUS(status) : 1);
+    }
+    close(pipeEnds[1]);
+    int64_t reading = 0;
+    const bool delivered = child > 0 && read(pipeEnds[0], &reading, sizeof reading) == sizeof reading;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    if (!delivered || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return reading;
+}
+
+TEST(SteadyClock, CountsTheTimeTheDeviceSlept) {
+    // Countdowns run on the server's clock, counted on from the last pong with the steady clock: a phone that slept an
+    // hour must find the hour gone when it wakes, not when the next pong comes.
+    constexpr int64_t kSlept = kSecondsPerHour;
+    const int64_t before = Clock::monotonicMicroseconds();
+    const std::optional<int64_t> afterTheSleep = steadyMicrosecondsAfterASleep(kSlept);
+    const int64_t after = Clock::monotonicMicroseconds();
+    if (!afterTheSleep)
+        GTEST_SKIP() << "this system lets no process make a time namespace";
+    EXPECT_GE(*afterTheSleep - before, kSlept * Clock::kMicrosecondsPerSecond);
+    EXPECT_LE(*afterTheSleep - after, kSlept * Clock::kMicrosecondsPerSecond);
 }
 
 TEST_F(Time, BreaksATimeDownInAZone) {
@@ -93,6 +147,19 @@ TEST_F(Time, WritesDurations) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(text, expected);
+}
+
+// A time past its end, as a server's moment read a little late gives, reads as none left.
+TEST_F(Time, WritesANegativeDurationAsNone) {
+    EXPECT_EQ(getTimeDurationStringHMS(-5), "00:00");
+    const std::pair<std::string, std::string> cases[] = {
+        {getTimeDurationString(-3'600), getTimeDurationString(0)},
+        {getTimeDurationStringDHM(-90'000), getTimeDurationStringDHM(0)},
+        {getHumanReadableDurations(-5), getHumanReadableDurations(0)},
+        {getLeftTimeFormatAuto(-61), getLeftTimeFormatAuto(0)},
+    };
+    for (const auto& [negative, zero] : cases)
+        EXPECT_EQ(negative, zero);
 }
 
 } // namespace

@@ -164,5 +164,17 @@ TEST_F(AccountJourney, ADeviceIdentifierCountsAsBoundOnlyOnceItIs) {
               "guid=" + facts.getDeviceIdString() + ",android 1");
 }
 
+TEST_F(AccountJourney, AHostAnswerThatComesAfterTheQuestionToTryAgainTakesTheQuestionAway) {
+    switchAccount();
+    answer("m_BtnAccount");
+    ASSERT_TRUE(awaitQuestion("taking too long"));
+    hostAnswers(HostResult::SignedIn);
+    wait(1);
+    EXPECT_EQ(currentAccount().accountName, "ann@example.com");
+    EXPECT_THAT(results, ElementsAre(Success));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the switch has ended: nothing is left to try again";
+    EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(1));
+}
+
 } // namespace
 } // namespace qf

@@ -1,3 +1,4 @@
+#include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
@@ -5,6 +6,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/PanelPvPLobby.h"
+#include "game/role/model/HandlerRole.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -13,8 +15,47 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 
+#include <json/json.h>
+
+#include <sstream>
+
 namespace qf {
 namespace {
+
+/// Names every seat in a battle's script by the other one: a hero's id is its seat, and the end names the winner's.
+void swapSeats(Json::Value& value) {
+    const auto other = [](const Json::Value& seat) { return Json::Value(1 - seat.asInt()); };
+    if (value.isArray()) {
+        for (Json::Value& element : value)
+            swapSeats(element);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    if (value["side"].isInt())
+        value["side"] = other(value["side"]);
+    for (const char* key : {"id", "target"}) {
+        if (value[key] == 0 || value[key] == 1)
+            value[key] = other(value[key]);
+    }
+    constexpr int kEnd = 16;
+    if (value["o"] == kEnd && value["d"].isInt())
+        value["d"] = other(value["d"]);
+    for (const std::string& key : value.getMemberNames())
+        swapSeats(value[key]);
+}
+
+/// The battle's script as the server writes it for a player on the second seat: the seats swapped, and said so.
+std::string fromTheSecondSeat(const std::string& script) {
+    Json::Value steps;
+    std::istringstream(script) >> steps;
+    swapSeats(steps);
+    Json::Value& opening = steps[0]["d"];
+    opening["swap"] = 1;
+    Json::Value& players = opening["players"];
+    std::swap(players[0], players[1]);
+    return Json::writeString(Json::StreamWriterBuilder(), steps);
+}
 
 class ArenaJourney : public JourneyTest, public IEventDispatcher {
 protected:
@@ -464,6 +505,41 @@ TEST_F(ArenaJourney, TheButtonBesideTheSpentTicketsOffersMore) {
     ASSERT_TRUE(tap("m_PicTicketBg/m_BtnAddTicket"));
     ASSERT_TRUE(await("MsgBoxBuyScroll"));
     shot("tickets offered");
+}
+
+TEST_F(ArenaJourney, ABattleResumedOnTheSecondSeatShowsThePlayersTurnsAsTheirs) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    matchIntoBattle();
+    wait(1);
+    // The player comes back to a battle in which the server seats them second.
+    sandbox().messages().once([this](Session& session, const MsgPVPCombatInitInfoReq&) {
+        MsgPVPCombatInitInfo answer;
+        answer.combatScript = fromTheSecondSeat(wholeFight(sandbox()));
+        session.send(answer);
+    });
+    sandbox().messages().once([this](Session& session, const MsgPVPShowOverReq&) {
+        const std::optional<FightTurn> turn = turnOfFight(sandbox());
+        MsgPVPShowOverRes answer;
+        answer.currentPlayer = turn->side == 0 ? 1 : 0;
+        answer.round = turn->round;
+        session.send(answer);
+    });
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    tap("m_BtnYes");
+    wait(1);
+    dismissNotices();
+    ASSERT_TRUE(
+        driver().awaitThat("the turn to be named", [this] { return !server().received<MsgPVPShowOverReq>().empty(); }));
+    wait(1);
+    const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+    ASSERT_TRUE(battle && battle->isArena());
+    EXPECT_EQ(battle->getPlayer(CombatSide::Own).userID, HandlerRole::getInstance()->getPlayerId());
+    const bool isOwnTurn = turnOfFight(sandbox())->side == 0;
+    EXPECT_EQ(HandlerPvp::getInstance()->isRoundSelf(), isOwnTurn);
+    EXPECT_EQ(isShown("m_PanelPvpHold"), !isOwnTurn);
+    shot("second_seat");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "gui/core/IWindow.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/StyleMgr.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
@@ -86,8 +87,8 @@ protected:
         press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
     }
 
-    /// Attacks the slot through its line-up and the editor, with the first card and hero, and wins.
-    void winSlot(int slot) {
+    /// Attacks the slot through its line-up and the editor, with the first card and hero.
+    void attackSlot(int slot) {
         const std::string attack = "m_Panel_Main/m_BtnSet_" + std::to_string(slot);
         press(attack);
         ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
@@ -100,9 +101,13 @@ protected:
         press("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
         press("m_TabHeroes");
         press("m_ScrollHeros/ButtonHeroHead[0]/m_SelectAll");
-        HandlerCombat& combat = *HandlerCombat::getInstance();
-        combat.setView(nullptr);
+        HandlerCombat::getInstance()->setView(nullptr);
         press("m_BtnSave");
+    }
+
+    /// Attacks the slot and wins.
+    void winSlot(int slot) {
+        attackSlot(slot);
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
         tap("MsgBoxCombatResult");
@@ -720,6 +725,21 @@ TEST_F(GodRuinsJourney, TheLineUpGoesWithTheRivalsRuinsWhenTheTimeRunsOut) {
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo")) << "no fight is offered against ruins that are gone";
+}
+
+TEST_F(GodRuinsJourney, AFightTheServerRefusesLeavesTheSlotToBeFoughtAgain) {
+    forceOutcome(sandbox(), true);
+    enter();
+    searchFound();
+    sandbox().messages().once([](Session& session, const MsgGodRuinschallengeReq&) { session.send(MsgCombatError{}); });
+    attackSlot(1);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "Combat Error:");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+    // The challenge goes on, its slot still open to a fight.
+    winSlot(1);
+    EXPECT_THAT(server().received<MsgGodRuinschallengeReq>(), SizeIs(2));
 }
 
 } // namespace qf

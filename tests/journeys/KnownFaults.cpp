@@ -14,18 +14,8 @@ struct KnownFault {
     std::string_view shows;
 };
 
-/// A fault found is mended, or listed here with the words that the checks find for it.
-///
-/// A head's chosen mark and a reward's piece frame hang over their own rectangle, and these lists place their first
-/// column at their left edge, where they clip them. The heads want room in their cells.
-constexpr std::string_view kCutAtTheLeft = "by the left side of";
-constexpr std::array kKnownFaults{KnownFault{"m_PanelCardSell.m_GridList", kCutAtTheLeft},
-                                  KnownFault{"m_PanelHeroSell.m_GridList", kCutAtTheLeft},
-                                  KnownFault{"m_Panel1.m_GridList", kCutAtTheLeft},
-                                  KnownFault{"m_PanelCard.m_GridList", kCutAtTheLeft},
-                                  KnownFault{"m_PanelCard.m_ScrollCards", kCutAtTheLeft},
-                                  KnownFault{"m_LblDropTag.m_LstDrop", kCutAtTheLeft},
-                                  KnownFault{"m_PanelRecommendTemplate.m_List", kCutAtTheLeft}};
+/// A fault found is mended, or listed here with the words that the checks find for it. None waits now.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const std::string& fault) {
     return std::ranges::any_of(kKnownFaults, [&](const KnownFault& known) {

@@ -71,6 +71,17 @@ protected:
         wait(0.1f);
     }
 
+    /// Challenges the first rival; the answer, and what follows it, are lost with the connection and come again with
+    /// the reconnect.
+    void challengeAcrossABreak() {
+        server().loseAnswerOnce<MsgChallengUser>();
+        tap(kFirstFight);
+        wait(0.2f);
+        const ToleratedError lost("receive message failed");
+        breakConnection();
+        reconnect();
+    }
+
     void reconnect() {
         answer("m_BtnYes");
         ASSERT_TRUE(
@@ -285,12 +296,7 @@ TEST_F(LadderJourney, AChallengeWhoseBattleABreakTookIsPlayedAfterTheReconnect) 
     forceOutcome(sandbox(), true);
     enterLadder();
     // The server fights the challenge; its answer and script are lost with the connection.
-    server().loseAnswerOnce<MsgChallengUser>();
-    tap(kFirstFight);
-    wait(0.2f);
-    const ToleratedError lost("receive message failed");
-    breakConnection();
-    reconnect();
+    challengeAcrossABreak();
     // The fight that the rank owes comes to the screen after all.
     ASSERT_TRUE(driver().awaitThat("the battle", [] { return HandlerCombat::getInstance()->isCombatRunning(); }));
     playFight();
@@ -366,6 +372,17 @@ TEST_F(LadderJourney, OpponentsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(await("RankPlayerItem[3]"));
     wait(1);
     EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+TEST_F(LadderJourney, ARefusalLostWithTheConnectionIsToldAfterTheReconnect) {
+    enterLadder();
+    // The server's cool-down runs, which the client has not heard of: it refuses.
+    ladder().cooldownEnd = TimeUtil::getNowTimeStamp() + SandboxLadder::kCooldownSeconds;
+    challengeAcrossABreak();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "You must rest before your next challenge.");
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpRank);
 }
 
 } // namespace

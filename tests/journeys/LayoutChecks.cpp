@@ -850,6 +850,14 @@ void collectRowsCutAtTheListsEdges(IWindow& window, std::vector<std::string>& fo
             if (left != pictures.end() && left->second.right > view.left && list->getScrollPosition().x <= 0)
                 report(left, view.left - left->second.left, "left side", "does not scroll that way");
         }
+        // One that shows its beginning shows its first row whole down from its top, as a column of heads shows the
+        // medals on its first row's corners: what rises past that edge cannot be brought into sight.
+        if (list->getScrollPosition().y <= 0) {
+            const auto top =
+                std::ranges::min_element(pictures, {}, [](const auto& picture) { return picture.second.top; });
+            if (top != pictures.end() && top->second.bottom > view.top)
+                report(top, view.top - top->second.top, "top", "shows its beginning");
+        }
     }
     for (IWindow* child : window.getChildren())
         collectRowsCutAtTheListsEdges(*child, found);

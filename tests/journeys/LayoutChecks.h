@@ -48,8 +48,8 @@ std::vector<std::string> findSignsOfNothing(IWindow& layer);
 /// that rises above the row, or a first row that starts above the list.
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer);
 /// A picture of a row cut by the bottom edge of a list that shows all of its rows, such as a head shrunk about its
-/// middle that reaches below its cell, or by a side of a list that does not scroll sideways, such as a row wider than
-/// its column.
+/// middle that reaches below its cell, by a side of a list that does not scroll sideways, such as a row wider than
+/// its column, or by the top of a list that shows its beginning, such as a medal over its first row's corner.
 std::vector<std::string> findRowsCutAtTheListsEdges(IWindow& layer);
 /// A shade as tall as the screen, a plain colour that dims what lies under it, that leaves a strip at a side of the
 /// screen bare.

@@ -71,6 +71,18 @@ protected:
     }
     const std::string kFifthBanner = "MsgBoxLegionFlag/PanelLegionFlagItem[4]";
 
+    /// The player is told over the lobby, with no screen or box of the guild's left behind.
+    void expectDismissedToTheLobby() {
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+        expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+        EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector{ScreenId::Lobby});
+        tap("MsgBoxCommon/m_BtnOk");
+        ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+        wait(0.5f);
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+        EXPECT_FALSE(isShown("PanelModal"));
+    }
+
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
     LegionWorld& world() { return legionOf(sandbox()); }
 };
@@ -659,24 +671,32 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     EXPECT_EQ(server().received<MsgCreateGuildReq>().size(), 1U);
 }
 
-TEST_F(LegionJourney, ADismissalWhileAGuildDungeonIsOpenLeadsBackToTheLobby) {
+// The dungeon is the guild's too: a dismissal takes the player out of it, with the stage box open over it.
+TEST_F(LegionJourney, ADismissalInAGuildDungeonTakesTheDungeonAndItsBoxAwayToTheLobby) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterGuildDungeons());
     ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
     ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
     awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(await("point_2"));
+    wait(1);
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
 
-    // The guild's screen under the dungeon hears it, and the player is told at once.
     dismissFromGuild(sandbox());
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
-    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
-    tap("MsgBoxCommon/m_BtnOk");
-    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
-    back();
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
-    wait(0.5f);
-    EXPECT_EQ(std::ranges::count(ScreenMgr::getInstance()->getStack(), ScreenId::LegionMgr), 0);
-    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    expectDismissedToTheLobby();
+}
+
+TEST_F(LegionJourney, ADismissalOnTheStrongholdWarsTroopsLeadsToTheLobby) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(tap("m_TabButton1"));
+    ASSERT_TRUE(await("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[0]"));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnDetail"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionNewWarMilitary));
+    wait(1);
+    dismissFromGuild(sandbox());
+    expectDismissedToTheLobby();
 }
 
 TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {

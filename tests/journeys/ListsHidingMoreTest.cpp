@@ -179,6 +179,21 @@ TEST_F(ListsHidingMoreTest, ARowsPictureCutByTheSideOfAListThatDoesNotScrollSide
     EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()), IsEmpty());
 }
 
+TEST_F(ListsHidingMoreTest, ARowsPictureRisingAboveTheTopOfAListThatShowsItsBeginningIsFound) {
+    // A medal that stands 6 above its row's corner, as a head's medals stood over its square.
+    constexpr std::string_view kMedal =
+        R"(<Picture id="medal" y="-6" width="30" height="30"><piece_info value="fade_more"/><scale_mode value="4"/>
+        </Picture>)";
+    List& list = loadList(4, {}, kFade, kMedal);
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()),
+                ElementsAre(HasSubstr("box.list.row0.medal is cut 6 by the top of screen.box.list, which shows its "
+                                      "beginning")));
+    // Scrolled down, the first row passes out of sight above on purpose.
+    list.setScrollPosition(0, 60, 0);
+    driver.frame();
+    EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()), IsEmpty());
+}
+
 TEST_F(ListsHidingMoreTest, ASignUnderTheRowsOrOffTheEdgeIsNone) {
     loadList(4, kFade);
     EXPECT_THAT(found(), ElementsAre(HasSubstr("no sign of more")));

@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
@@ -298,6 +299,30 @@ TEST_F(ReconnectJourney, AMapDownloadOutlastsACutConnection) {
     expect("m_LblMapName", "The Cinder Wastes");
     EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 2);
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+}
+
+TEST_F(ReconnectJourney, AReconnectThatDoesNotSayHowFarTheRequestsGotIsMadeAgainAndThePurchaseComes) {
+    // The server lets the player in again, but does not say how far the requests got: what the player asks waits.
+    startBuyingEnergy([this] {
+        server().once([](Session& session, const MsgClientReConnect&) {
+            MsgGameServerLoginResp answer;
+            answer.serverTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp());
+            session.send(answer);
+        });
+        const ToleratedError lost("receive message failed");
+        server().cut();
+        ASSERT_TRUE(awaitQuestion("Reconnect?"));
+        answer("m_BtnYes");
+        ASSERT_TRUE(driver().awaitThat("the reconnect", [] { return isOnline(); }));
+        dismissNotices();
+    });
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgClientReConnect::ID)->timeLimitSeconds);
+    ASSERT_TRUE(
+        driver().awaitThat("the purchase", [this] { return result.done; }, limit + MsgDelayMgr::kCheckSeconds + 2));
+    EXPECT_EQ(result.outcome, NormalBuyATL::Outcome::Bought);
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(2));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
+    EXPECT_THAT(server().received<MsgNormalBuyReq>(), testing::SizeIs(1));
 }
 
 } // namespace

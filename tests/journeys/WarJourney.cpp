@@ -526,6 +526,48 @@ TEST_F(WarJourney, ALineFightGoesThroughTheLineUpToTenResultsAndAReplay) {
     EXPECT_FALSE(isShown("MsgBoxWarBattleResult"));
 }
 
+// The war ends, and the day with it, while the player watches a replay of the chain over the map: the replay plays on,
+// and ends in the lobby, not on the map of a war that is over.
+TEST_F(WarJourney, AWarThatEndsDuringAReplayLeadsToTheLobbyAfterIt) {
+    constexpr int64_t kSecondsToTheReplay = 13;
+    kept().lasts = -kept().startsIn + kSecondsToTheReplay;
+    kept().chainWins = 2;
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    wait(1);
+    tap("m_BtnFight");
+    const std::string results = "MsgBoxWarBattleResult/m_List/PanelWarBattleResultItem";
+    ASSERT_TRUE(await(results + "[1]"));
+    wait(1);
+    dismissNotices();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    tap(results + "[1]/m_BtnPlayBack");
+    ASSERT_TRUE(driver().awaitThat("the replay", [&] { return combat.isCombatRunning(); }));
+    ASSERT_GT(war().getTimeRemaining(), 0);
+    wait(static_cast<float>(war().getTimeRemaining()) + 1);
+    pushDayOver();
+    wait(1);
+    EXPECT_TRUE(combat.isCombatRunning());
+
+    // The notice waits for the battle's end.
+    constexpr float kReplaySeconds = 90;
+    ASSERT_TRUE(driver().awaitThat("the replay's end", [&] { return !combat.isCombatRunning(); }, kReplaySeconds));
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(expect("MsgBoxReward", "The faction war has ended."));
+    dismissNotices();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    dismissNotices();
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector{ScreenId::Lobby});
+    EXPECT_FALSE(isShown("PanelModal"));
+}
+
 // The war's copies of the player's heroes stand in its deck editor as the player's own: at the player's level, whole.
 TEST_F(WarJourney, TheEditorsHeroesAreThePlayersAsTheyAre) {
     enterMap();

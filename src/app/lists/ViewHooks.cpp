@@ -133,6 +133,10 @@ void connectViews() {
     };
     HandlerPlatformLogin::Hooks& login = HandlerPlatformLogin::getInstance()->hooks;
     login.chooseAccount = &MsgBoxAccountChooseing::ask;
+    login.withdrawQuestion = [](DispatcherId asker) {
+        if (MsgBoxCommon* box = MsgBoxCommon::findInstance())
+            box->closeIfAskedBy(asker);
+    };
     login.findTestIdentities = []() -> TestIdentities* {
         return MsgBoxServerListChooser::isInitialized() ? &MsgBoxServerListChooser::getInstance()->getIdentities()
                                                         : nullptr;

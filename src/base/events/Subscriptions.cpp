@@ -9,11 +9,11 @@ namespace qf {
 
 void Subscriptions::clear() {
     for (const Entry& entry : std::exchange(m_entries, {})) {
-        if (IEventDispatcher* sender = entry.sender.get()) {
+        if (IEventDispatcher* sender = entry.sender.get())
             sender->removeHandler(entry.name, entry.handler);
-            // A registration removed by hand still hears what was raised before; a subscription ends outright.
-            EventDispatcherMgr::getInstance()->forgetQueued(sender->getDispatcherId(), entry.name, entry.handler);
-        }
+        // A registration removed by hand still hears what was raised before; a subscription ends outright, also for
+        // what a sender freed since (a pooled row, a box closed and freed in the frame) had raised.
+        EventDispatcherMgr::getInstance()->forgetQueued(entry.sender.getId(), entry.name, entry.handler);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "base/TimeUtil.h"
+#include "game/cards/model/CardConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/model/LegionConfig.h"
+#include "game/legionwar/model/TroopTotals.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "tests/gui/GuiTest.h"
@@ -440,6 +442,41 @@ TEST_F(LegionNewWarTest, ThePointsLogIsAskedForOnlyWhileTheWarRunsForASignedUpGu
     deliverMessage(notSigned);
     legion.requestNewWarPointsDetail();
     EXPECT_THAT(sent, Not(Contains(MsgGuildWarPointsDetailReq::ID)));
+}
+
+// The war's equipment reaches a troop's totals for the copies that the pool holds, and the deck's own equipment those
+// that it does not.
+TEST_F(LegionNewWarTest, ATroopsTotalsCarryTheWarsEquipmentOfThePoolsCopies) {
+    ASSERT_TRUE(CardConfig::getInstance()->initialize());
+    constexpr int32_t kCardDef = 100;
+    constexpr int32_t kTroopId = 3;
+    EquipModifiers worn;
+    for (size_t attr = 0; attr < EquipModifiers::max_size(); ++attr)
+        worn.push_back({.first = 5000, .second = 0});
+    const auto totalsWith = [&](const EquipModifiers& poolEquipment, const EquipModifiers& deckEquipment,
+                                int64_t pooledCard) {
+        MsgGetGuildWarCardsRes pool;
+        pool.isFirstPart = 1;
+        pool.isLastPart = 1;
+        pool.cards = {{.cardInsId = pooledCard, .hp = 1, .cardDefId = kCardDef}};
+        pool.equipModifiers = poolEquipment;
+        deliverMessage(pool);
+        MsgGuildWarCheckTroopRes deck;
+        deck.troopId = kTroopId;
+        deck.group.cards = {{.cardInsId = 9001, .hp = 1, .cardDefId = kCardDef}};
+        deck.group.equipModifiers = deckEquipment;
+        deliverMessage(deck);
+        return TroopTotals::of(legion, kTroopId);
+    };
+    startFight();
+    const TroopTotals bare = totalsWith({}, {}, 9001);
+    ASSERT_GT(bare.power, 0);
+    const TroopTotals pooled = totalsWith(worn, {}, 9001);
+    EXPECT_GT(pooled.atk, bare.atk);
+    // Built from the deck, its own equipment counts, and the pool's does not.
+    EXPECT_EQ(totalsWith(worn, {}, 9002).atk, bare.atk);
+    EXPECT_EQ(totalsWith({}, worn, 9002).atk, pooled.atk);
+    CardConfig::getInstance()->terminate();
 }
 
 } // namespace

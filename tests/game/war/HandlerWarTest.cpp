@@ -105,6 +105,7 @@ protected:
             return true;
         };
         war.hooks.isWarDeckEdit = [this] { return warEdit; };
+        war.hooks.eraseScreen = [this](ScreenId erased) { erasedBeneath.push_back(erased); };
     }
 
     ~HandlerWarTest() override {
@@ -137,6 +138,7 @@ protected:
     ScreenId screen = ScreenId::WarBattle;
     bool warEdit = false;
     std::vector<ScreenId> poppedTo;
+    std::vector<ScreenId> erasedBeneath;
     /// The notices read as their keys.
     const TestCatalog catalog{
         {"WAR_BATTLE_RESULT_C_OVER", "WAR_BATTLE_RESULT_C_OVER"},
@@ -209,6 +211,7 @@ TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeavesOnlyWarScreens
         {ScreenId::CommonDeckEditor, true, true},
         {ScreenId::CommonDeckEditor, false, false}, // An ordinary deck edit.
         {ScreenId::Tower, false, false},            // Another mode.
+        {ScreenId::Combat, false, false},           // A replay of the war's, over the war's screens, plays on.
     };
     int64_t time = kNow + 998;
     for (const auto& expected : cases) {
@@ -219,10 +222,16 @@ TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeavesOnlyWarScreens
         screen = expected.screen;
         warEdit = expected.warEdit;
         poppedTo.clear();
+        erasedBeneath.clear();
         prompts.notices.clear();
         EXPECT_TRUE(war.popupFightOver());
         EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_WAR_OVER"));
         EXPECT_EQ(poppedTo.size(), expected.leaves ? 1U : 0U);
+        // What stays goes back to the lobby when it is left: no war screen stands beneath it any more.
+        if (expected.leaves)
+            EXPECT_TRUE(erasedBeneath.empty());
+        else
+            EXPECT_THAT(erasedBeneath, testing::IsSupersetOf({ScreenId::WarHall, ScreenId::WarBattle}));
         EXPECT_FALSE(war.popupFightOver());
         war.onClockTick(kNow); // Back before the end, for the next case.
     }

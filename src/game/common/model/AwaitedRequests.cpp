@@ -441,7 +441,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgClientLoginToL, MsgLoginServerValidate, kSignInSeconds>,
     kAwaits<MsgClientLoginToG, MsgGameServerLoginResp, kSignInSeconds>,
     kAwaits<MsgGetCourseInfo, MsgCourseInfo, kLookupSeconds>,
-    kRestores<MsgClientReConnect, MsgGameServerLoginResp, kLookupSeconds>,
+    // A session is taken up again once the server has said how far the client's requests got: until then what the
+    // player asks is held back.
+    kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
     kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,
     kAwaits<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse, kHostSignInSeconds>,

@@ -137,10 +137,11 @@ void MsgDelayMgr::onReconnected() {
     m_isConnected = true;
     if (m_waits.empty())
         return;
-    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh.
+    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. The
+    // reconnect's own wait goes on: it is not yet over.
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
-        if (wait.peer == Peer::Server) {
+        if (wait.peer == Peer::Server && !wait.restoresConnection) {
             wait.deadline = now + wait.timeLimitSeconds;
             wait.outlivedReconnect = true;
         }

@@ -31,6 +31,13 @@ void PanelModal::closeWithScreenIfInStack(ScreenId owner) {
         closeWithScreen(owner);
 }
 
+bool PanelModal::showModalOn(ScreenId owner, uint32_t flags) {
+    const bool shown = showModal(flags);
+    if (isShowing())
+        holdWhileShown(ScreenMgr::getInstance()->watchLeavingTop(owner, {this, &PanelModal::closeModal}));
+    return shown;
+}
+
 void PanelModal::closeModal() {
     const Handle<PanelModal> self = this;
     const bool wasShowing = isShowing();

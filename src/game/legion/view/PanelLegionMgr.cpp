@@ -36,6 +36,9 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildMembership.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace qf {
 namespace {
 
@@ -89,10 +92,22 @@ constexpr ResultText<ChiefResult> kChiefTexts[] = {
     {ChiefResult::SystemError, "LEGION_MGR_SYSTEM_ERROR"},
 };
 
-/// The guild screen leaves the stack, wherever it stands in it; once gone, it is not left again. The boxes shown for it
-/// go with it: they act for a guild that is no longer the player's, and would stand over the lobby.
+/// The screens that show the player's own guild, the one that the others are opened from last.
+constexpr ScreenId kGuildScreens[] = {ScreenId::LegionCopy, ScreenId::LegionNewWarSelectGroup,
+                                      ScreenId::LegionNewWarMilitary, ScreenId::LegionMgr};
+
+/// The guild's screens leave the stack, wherever they stand in it; once gone, they are not left again. The boxes shown
+/// for them go with them: they act for a guild that is no longer the player's, and would stand over the lobby. Those
+/// below the top go first, so that only the screen the player comes back to is entered.
 void leaveGuildScreen() {
-    ScreenMgr::getInstance()->eraseScreen(ScreenId::LegionMgr);
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    const ScreenId top = screens.getCurScreenId();
+    for (const ScreenId id : kGuildScreens) {
+        if (id != top)
+            screens.eraseScreen(id);
+    }
+    if (std::ranges::find(kGuildScreens, top) != std::end(kGuildScreens))
+        screens.eraseScreen(top);
 }
 
 void reportToHost(MsgLocAction::ACTION_TYPE type, int64_t value) {

@@ -5,6 +5,7 @@
 #include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
 #include "game/role/model/HandlerRole.h"
@@ -101,7 +102,7 @@ void PanelBootyItem::onMsgBoxConfirm(int32_t itemId) {
 void PanelBootyItem::openDetail(int mode) {
     MsgBoxLegionCopyBootyDetail& detail = *MsgBoxLegionCopyBootyDetail::getInstance();
     detail.setupUi(m_itemId, static_cast<MsgBoxLegionCopyBootyDetail::E_VIEW_MODE>(mode));
-    detail.showModal();
+    detail.showModalFor(ScreenId::LegionCopy);
     MsgBoxLegionCopyBooty::getInstance()->closeModal();
 }
 

@@ -241,12 +241,14 @@ void MsgBoxLegionCopyBootyDetail::setupUi(int32_t itemId, E_VIEW_MODE mode) {
 
 void MsgBoxLegionCopyBootyDetail::onClose() {
     m_PanelBootyQueue->setVisible(false);
-    const ScreenLegionCopy* screen = ScreenMgr::getInstance()->getScreen<ScreenLegionCopy>();
-    if (!screen)
+    // Back to the booty only while the dungeon stands: a dismissal that takes it away closes this box as well.
+    const ScreenMgr& screens = *ScreenMgr::getInstance();
+    const ScreenLegionCopy* screen = screens.getScreen<ScreenLegionCopy>();
+    if (!screen || !screens.isInStack(ScreenId::LegionCopy))
         return;
     MsgBoxLegionCopyBooty& booty = *MsgBoxLegionCopyBooty::getInstance();
     booty.setupUi(screen->panel().getCurrentCopyId());
-    booty.showModal();
+    booty.showModalFor(ScreenId::LegionCopy);
 }
 
 } // namespace qf

@@ -134,12 +134,12 @@ bool PanelLegionCopy::postAttachedFromXml() {
     bindButton("m_PictureTitleBar/m_LblRemain/m_BtnBuy", &PanelLegionCopy::onBtnBuyClicked);
     bindButton("m_PictureTitleBar/m_BtnBooty", [this] {
         MsgBoxLegionCopyBooty& box = *MsgBoxLegionCopyBooty::getInstance();
-        box.showModal();
+        box.showModalFor(ScreenId::LegionCopy);
         box.setupUi(m_copyId);
     });
     bindButton("m_PictureTitleBar/m_BtnRank", [this] {
         MsgBoxLegionCopyHurtRank& box = *MsgBoxLegionCopyHurtRank::getInstance();
-        box.showModal();
+        box.showModalFor(ScreenId::LegionCopy);
         box.setupUi(m_copyId);
     });
     m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
@@ -370,7 +370,7 @@ void PanelLegionCopy::onPointClicked(const LegionCopyPoint& point) {
     m_areaId = point.getAreaId();
     MsgBoxLegionCopyMission& box = *MsgBoxLegionCopyMission::getInstance();
     box.setupUi(m_copyId, m_areaId);
-    box.showModal();
+    box.showModalFor(ScreenId::LegionCopy);
 }
 
 void PanelLegionCopy::updateUi() {

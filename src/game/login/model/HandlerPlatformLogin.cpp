@@ -72,8 +72,10 @@ bool HandlerPlatformLogin::startLogin(LOGIN_PLATFORM platform, uint32_t flags) {
 }
 
 void HandlerPlatformLogin::onPlatformLoginResult(const HandlerPlatformLoginEvent& event) {
-    // Also after a failure, or the timer's question would replace the caller's own.
+    // Also after a failure, or the timer's question would replace the caller's own. An answer that comes after the
+    // timer has asked whether to try again ends the switch all the same: the question goes unanswered.
     endSwitchAccount();
+    hooks.withdrawQuestion(getDispatcherId());
     if (!std::exchange(m_receiver, {})(event))
         return;
     HandlerPlatformLoginEvent summary = event;

@@ -27,6 +27,8 @@ public:
         Hook<void(AccountChoiceRequest)> chooseAccount{"HandlerPlatformLogin.chooseAccount"};
         /// The identities that the tester's server chooser offers, in a test environment; null elsewhere.
         Hook<TestIdentities*()> findTestIdentities{"HandlerPlatformLogin.findTestIdentities"};
+        /// Takes the asker's question away unanswered, if it is the one shown.
+        Hook<void(DispatcherId asker)> withdrawQuestion{"HandlerPlatformLogin.withdrawQuestion"};
     } hooks;
 
     static HandlerPlatformLogin* getInstance();

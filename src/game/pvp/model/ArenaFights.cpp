@@ -1,5 +1,6 @@
 #include "game/pvp/model/ArenaFights.h"
 
+#include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
@@ -32,9 +33,12 @@ void ArenaFights::connect(HandlerPvp& pvp) {
         pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
     };
     combat.arena.mayResume = [&pvp] { return pvp.isFightingTime(); };
-    combat.arena.resumed = [&pvp] {
-        // A resumed battle shows the player on the first side.
-        pvp.setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    combat.arena.resumed = [&pvp, &combat] {
+        // A resumed battle shows the player on the first side; its script names the sides by their seats, and says
+        // whether the player's is the second.
+        const CombatData* battle = combat.getCombatData();
+        const bool isSecond = battle && battle->isSwapped();
+        pvp.setSelfSeat(static_cast<int32_t>(isSecond ? opposite(CombatSide::Own) : CombatSide::Own));
         pvp.updatePvPRoundThinkTime();
     };
     combat.arena.roundShown = [&pvp] { pvp.requestPvPShowOver(); };

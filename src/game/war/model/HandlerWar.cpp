@@ -342,9 +342,14 @@ bool HandlerWar::popupFightOver() {
     if ((m_popupFlags & POPUP_WAR_OVER) != 0) {
         key = "WAR_BATTLE_RESULT_C_WAR_OVER";
         m_popupFlags = POPUP_NONE;
-        // Another mode's screen, or its battle, stays where it is.
-        if (isWarScreen(screen, warEdit))
+        // Another mode's screen, or a battle, stays where it is; a replay of the war's own fights that plays over the
+        // war's screens leads to the lobby when it ends, not to a war that is over.
+        if (isWarScreen(screen, warEdit)) {
             hooks.popToScreen(ScreenId::Lobby);
+        } else {
+            for (const ScreenId warScreen : kWarScreens)
+                hooks.eraseScreen(warScreen);
+        }
     }
     if ((m_popupFlags & POPUP_FIGHT_OVER) != 0 && m_currZone != -1 && isIn(kFightOverScreens, screen)) {
         key = "WAR_BATTLE_RESULT_C_OVER";

@@ -122,6 +122,8 @@ public:
         /// Takes the line-up off the stack wherever it stands: its own countdown, or the day's end, may have taken it
         /// off the screen before a late answer to its fight-now or cancel comes.
         Hook<void()> leaveLineUp{"HandlerWar.leaveLineUp"};
+        /// Takes a screen off the stack wherever it stands; the one on top is popped.
+        Hook<void(ScreenId)> eraseScreen{"HandlerWar.eraseScreen"};
         /// The line-up of a fight just accepted.
         Hook<void()> pushLineUp{"HandlerWar.pushLineUp"};
         Hook<void()> stopLineUpCountDown{"HandlerWar.stopLineUpCountDown"};

@@ -35,6 +35,7 @@ void connectWarViews() {
         return screens.isInStack(screen) && screens.popToScreen(screen);
     };
     hooks.leaveLineUp = [] { ScreenMgr::getInstance()->eraseScreen(ScreenId::WarLineUp); };
+    hooks.eraseScreen = [](ScreenId screen) { ScreenMgr::getInstance()->eraseScreen(screen); };
     hooks.isWarDeckEdit = [] {
         const PanelCommonDeckEditor* editor = PanelCommonDeckEditor::getInstance();
         return editor && editor->getSource() == GameDefine::INSTANCE_SRC_WAR;
