@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Translate.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
@@ -48,6 +49,11 @@ std::string countInBoth(const Unit& major, const Unit& minor, int64_t duration, 
     if (const int64_t rest = duration % major.seconds / minor.seconds; rest != 0 || showZero)
         text += " " + tr(minor.pluralKey, rest);
     return text;
+}
+
+/// A time that has run out reads as none left, never as "00:-5".
+int64_t notBelowZero(int64_t duration) {
+    return std::max<int64_t>(duration, 0);
 }
 
 } // namespace
@@ -158,6 +164,7 @@ std::string getTimeOfZoneStringHMS(int64_t time, int offset) {
 }
 
 std::string getTimeDurationStringHMS(int64_t duration) {
+    duration = notBelowZero(duration);
     const auto [hours, minutes, seconds] = getTimeInfo(duration);
     if (duration < kSecondsPerHour)
         return formatText("#0:#1", twoDigits(minutes), twoDigits(seconds));
@@ -165,6 +172,7 @@ std::string getTimeDurationStringHMS(int64_t duration) {
 }
 
 std::string getTimeDurationStringDHM(int64_t duration, bool compact) {
+    duration = notBelowZero(duration);
     const std::string days = twoDigits(duration / kSecondsPerDay);
     const TimeInfo rest = getTimeInfo(duration % kSecondsPerDay);
     if (!compact)
@@ -177,6 +185,7 @@ std::string getTimeDurationString(int64_t duration, bool compact) {
 }
 
 std::string getHumanReadableDurations(int64_t duration) {
+    duration = notBelowZero(duration);
     for (const Unit& unit : {kYear, kMonth, kWeek, kDay, kHour, kMinute}) {
         if (duration >= unit.seconds)
             return countIn(unit, duration);
@@ -185,6 +194,7 @@ std::string getHumanReadableDurations(int64_t duration) {
 }
 
 std::string getLeftTimeFormatAuto(int64_t duration, LeftTimeFormat format) {
+    duration = notBelowZero(duration);
     if (duration >= kSecondsPerDay) {
         const int lift = format.ceilHours ? kSecondsPerHour - kSecondsPerMinute : 0;
         return countInBoth(kDay, kHour, duration + lift, format.showZero);

@@ -149,5 +149,18 @@ TEST_F(Time, WritesDurations) {
         EXPECT_EQ(text, expected);
 }
 
+// A time past its end, as a server's moment read a little late gives, reads as none left.
+TEST_F(Time, WritesANegativeDurationAsNone) {
+    EXPECT_EQ(getTimeDurationStringHMS(-5), "00:00");
+    const std::pair<std::string, std::string> cases[] = {
+        {getTimeDurationString(-3'600), getTimeDurationString(0)},
+        {getTimeDurationStringDHM(-90'000), getTimeDurationStringDHM(0)},
+        {getHumanReadableDurations(-5), getHumanReadableDurations(0)},
+        {getLeftTimeFormatAuto(-61), getLeftTimeFormatAuto(0)},
+    };
+    for (const auto& [negative, zero] : cases)
+        EXPECT_EQ(negative, zero);
+}
+
 } // namespace
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCardHd.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/cards/view/MsgBoxRewardATL.h"
@@ -56,6 +57,16 @@ protected:
     void dismiss() {
         wait(0.3f);
         tap("MsgBoxReward");
+    }
+    /// The sounds played since that many lines of the log, from the folder of `prefix` on, whose names begin so.
+    static std::vector<std::string> soundsSince(size_t start, std::string_view prefix) {
+        std::vector<std::string> sounds;
+        const auto lines = LogGuard::lines();
+        for (size_t i = start; i < lines.size(); ++i) {
+            if (const size_t folder = lines[i].find(prefix); folder != std::string::npos)
+                sounds.push_back(lines[i].substr(folder));
+        }
+        return sounds;
     }
 
     IEventDispatcher caller;
@@ -217,6 +228,75 @@ TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
     wait(2.1f);
 }
 
+// The back key stops at a notice, pooled or not: it closes no box beneath it, and a tap still dismisses the notice.
+TEST_F(BoxesJourney, TheBackKeyOnANoticeClosesNothingBeneathIt) {
+    ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
+    ASSERT_TRUE(await("MsgBoxMoneyBox"));
+    const Handle<TimeLine> card = RootTimeLine::getInstance()->addSubTimeLine(
+        std::make_unique<MsgBoxCardRewardATL>(MsgBoxCardRewardATL::Info{301, 12, true, true}));
+    wait(1);
+    const Handle<TimeLine> toast =
+        RootTimeLine::getInstance()->addSubTimeLine(MsgBoxRewardATL::createToastATL("Toast"));
+    wait(0.4f);
+    ASSERT_TRUE(isShown("MsgBoxRewardSimple"));
+
+    back();
+    wait(0.1f);
+    EXPECT_TRUE(card) << "the card's box under the pooled notice stays";
+    EXPECT_TRUE(isShown("MsgBoxCardRewardSimple"));
+    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
+    tap("MsgBoxRewardSimple");
+    wait(0.1f);
+    EXPECT_FALSE(toast);
+    back();
+    wait(0.1f);
+    EXPECT_FALSE(card) << "the card's box, on top now, takes the key";
+    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
+
+    back();
+    wait(0.1f);
+    ASSERT_FALSE(isShown("MsgBoxMoneyBox"));
+
+    MsgBoxPvpShowTime::getInstance()->showModal();
+    noticeText("First");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    back();
+    wait(0.1f);
+    EXPECT_TRUE(isShown("MsgBoxPvpShowTime")) << "nor the one under the box's own notice";
+    EXPECT_TRUE(isShown("MsgBoxReward"));
+}
+
+// Each notice sounds once, as it comes on screen, with its own sound: one that waited behind another as well, and one
+// without a kind of its own (a countdown, a reward item) with none, not that of the notice before it.
+TEST_F(BoxesJourney, EachNoticeSoundsOnceWithItsOwnSound) {
+    wait(0.5f);
+    const size_t start = LogGuard::lines().size();
+    announce(RewardTip{.type = TipType::Card, .id = 501, .count = 3});
+    wait(0.4f);
+    announce(AmountTip{TipType::Cash, 30});
+    announce(CoinsAndExpTip{.coins = 1500});
+    for (int notice = 0; notice < 3; ++notice) {
+        wait(0.4f);
+        tap("MsgBoxReward/m_Panel");
+    }
+    announce(AutoCloseTip{.title = "Soon", .seconds = 1});
+    wait(1.5f);
+    MsgBoxReward::getInstance()->doubled.honor = true;
+    announce(RewardTip{.type = TipType::Honor, .count = 8}, {.keepDoubles = true});
+    wait(0.4f);
+    tap("MsgBoxReward/m_Panel");
+    announce(ItemTip{.title = "Found", .kind = ERewardItemType::Gold, .count = 5});
+    wait(0.4f);
+    EXPECT_EQ(MsgBoxReward::getInstance()->bind<RichLabel>("m_LblItem")->getText().find("x2"), std::string::npos)
+        << "the honour's mark is not the item's";
+    tap("MsgBoxReward/m_Panel");
+
+    EXPECT_THAT(soundsSince(start, "sound/effect/bonus"),
+                ElementsAre("sound/effect/bonus_card.mp3", "sound/effect/bonus_gem.mp3", "sound/effect/bonus_coin.mp3",
+                            "sound/effect/bonus_honor.mp3"));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
 TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
     const auto button = createFromLayout<ButtonReward>("ui/common/button_reward.ui");
     for (int number = 0; number <= 50; ++number) {
@@ -336,13 +416,8 @@ TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {
     tap("MsgBoxCommon/m_BtnOk");
     wait(0.1f);
 
-    const auto lines = LogGuard::lines();
-    for (size_t i = start; i < lines.size(); ++i) {
-        if (const size_t folder = lines[i].find("sound/"); folder != std::string::npos)
-            heard.push_back(lines[i].substr(folder));
-    }
-    EXPECT_THAT(heard, ElementsAre("sound/lobby/main_theme_1.mp3", "sound/ingame/ingame.mp3",
-                                   "sound/lobby/main_theme_2.mp3", "sound/effect/confirm.mp3"));
+    EXPECT_THAT(soundsSince(start, "sound/"), ElementsAre("sound/lobby/main_theme_1.mp3", "sound/ingame/ingame.mp3",
+                                                          "sound/lobby/main_theme_2.mp3", "sound/effect/confirm.mp3"));
 
     EXPECT_NE(sound.playEffect("sound/effect/bonus_coin.mp3"), 0);
     sound.enableEffect(false);

@@ -1,5 +1,7 @@
 #include "base/AtomicFile.h"
+#include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
@@ -42,6 +44,16 @@ protected:
         ASSERT_TRUE(launch());
         ASSERT_TRUE(goTo(code));
         awaitScreen(ScreenId::Map);
+    }
+
+    /// The next list of a level's replays holds these.
+    void listReplaysOnce(std::vector<FIGHTLOG_DATA_PARAM> logs) {
+        sandbox().messages().once([logs = std::move(logs)](Session& session, const MsgReqFightLogInfo& request) {
+            MsgFightlogInfos list;
+            list.key = request.levelKey;
+            list.logs = logs;
+            session.send(list);
+        });
     }
 
     void startFight() {
@@ -107,6 +119,37 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
     EXPECT_EQ(campaign.getLastUnLockArea(), 1021);
     tap("MapPage[0]/point_2");
     expect("MsgBoxMission", "Wolfpine Wood");
+}
+
+TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    progress().setStars(2, {0, 1, 0});
+    forceOutcome(sandbox(), true);
+    launchAt("2000");
+    using enum CampaignState::Report;
+    // The first star of each area opens a function.
+    const std::tuple<std::string_view, std::vector<CampaignState::Report>, E_FUNCTION_ID> wins[] = {
+        {"MapPage[1]/point_1", {Area, Maps}, E_FUNCTION_ID{131}},
+        {"MapPage[1]/point_3", {Maps, Maps}, E_FUNCTION_ID{127}},
+    };
+    for (const auto& [point, reports, function] : wins) {
+        progress().winReports = reports;
+        tap(point);
+        startFight();
+        finishBattle();
+        std::vector<std::string> announced;
+        for (int box = 0; box < 4; ++box) {
+            wait(2);
+            if (isShown("MsgBoxFunctionUnlock"))
+                announced.push_back(driver().find("MsgBoxFunctionUnlock/m_LblName")->getShownText());
+            else if (!isShown("MsgBoxLevelUp"))
+                break;
+            tap(isShown("MsgBoxFunctionUnlock") ? "MsgBoxFunctionUnlock" : "MsgBoxLevelUp");
+        }
+        EXPECT_THAT(announced, testing::Contains(FunctionLockConfig::getFunctionNameById(function))) << point;
+        EXPECT_TRUE(isLit(std::string(point) + "/m_PicStar0")) << point;
+    }
 }
 
 TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {
@@ -367,12 +410,7 @@ bool showsText(const IWindow& window, std::string_view text) {
 // A replay's line that names no level of the campaign is refused, as a fight that cannot start is.
 TEST_F(CampaignJourney, AReplayOfNoLevelOfTheCampaignIsRefused) {
     launchAt("1000");
-    sandbox().messages().once([](Session& session, const MsgReqFightLogInfo& request) {
-        MsgFightlogInfos list;
-        list.key = request.levelKey;
-        list.logs.push_back({.key = 0, .name = FixedText<32>("Aldric"), .level = 9, .heroId = 101});
-        session.send(list);
-    });
+    listReplaysOnce({{.key = 0, .name = FixedText<32>("Aldric"), .level = 9, .heroId = 101}});
     tap("MapPage[0]/point_3");
     tap("m_BtnGuide");
     ASSERT_TRUE(await("PanelFightItemEx"));
@@ -383,6 +421,24 @@ TEST_F(CampaignJourney, AReplayOfNoLevelOfTheCampaignIsRefused) {
     back();
     EXPECT_TRUE(awaitGone("MsgBoxCommon"));
     EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
+}
+
+// A replay's line names its player's hero by a definition (a type times 100 plus a level): its face is the type's.
+TEST_F(CampaignJourney, AReplaysLineShowsTheFaceOfItsPlayersHero) {
+    launchAt("1000");
+    listReplaysOnce({{.key = 1, .name = FixedText<32>("Aldric"), .level = 9, .heroId = 307},
+                     {.key = 2, .name = FixedText<32>("Brisa"), .level = 9, .heroId = 3}});
+    tap("MapPage[0]/point_3");
+    tap("m_BtnGuide");
+    ASSERT_TRUE(await("PanelFightItemEx[1]"));
+    wait(0.5f);
+    shot("faces");
+    for (const char* line : {"PanelFightItemEx[0]/m_PicHead", "PanelFightItemEx[1]/m_PicHead"}) {
+        const auto* face = dynamic_cast<const PictureCard*>(driver().find(line));
+        ASSERT_NE(face, nullptr) << line;
+        ASSERT_NE(face->getPieceInfo(), nullptr) << line;
+        EXPECT_EQ(face->getPieceInfo()->getId(), "hero_small_portrait_003") << line;
+    }
 }
 
 TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
@@ -396,11 +452,7 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
     };
     launchAt("1000");
     // None yet: the box is empty, and closes as usual.
-    sandbox().messages().once([](Session& session, const MsgReqFightLogInfo& request) {
-        MsgFightlogInfos none;
-        none.key = request.levelKey;
-        session.send(none);
-    });
+    listReplaysOnce({});
     tap("MapPage[0]/point_3");
     tap("m_BtnGuide");
     wait(0.5f);

@@ -233,6 +233,29 @@ TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
 }
 
+// A step that waits for the card it revealed is not ended by another's card that was shown before it.
+TEST_F(CardViewJourney, AWaitForTheLastCardRevealedIsEndedByThatCardAlone) {
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    Subscriptions waits{box};
+    int ended = 0;
+    {
+        const Guard closed = MsgboxMgr::getInstance()->holdClosed();
+        box.setupCardPiece(700, 5);
+        box.showModal(MODAL_DIM_BACKGROUND, "Another's");
+        box.setupCardPiece(700, 2); // Of the same kind, so it takes its turn after the other.
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+        box.awaitLastNotice(waits, [&] { ++ended; });
+    }
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(await("MsgBoxCardReward"));
+        EXPECT_EQ(ended, 0) << "card " << card;
+        wait(1);
+        back();
+        wait(0.5f);
+    }
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {
     MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
     int awards = 0;

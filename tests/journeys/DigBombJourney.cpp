@@ -17,6 +17,8 @@
 #include "tests/journeys/LoginJourney.h"
 #include "tests/support/Matchers.h"
 
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -431,6 +433,55 @@ TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearThe
     wait(1);
     EXPECT_FALSE(isShown("m_ButtonSpaceDoc/m_PicMarkSpaceDoc"));
 }
+
+struct LobbyBox {
+    const char* name;
+    const char* button;
+    const char* box;
+};
+
+class DigBombLobbyBoxJourney : public DigBombJourney, public testing::WithParamInterface<LobbyBox> {
+protected:
+    static constexpr int64_t kFirstRival = 90'000;
+};
+
+// The player came back to the lobby while their room still fills: a box of the lobby is open when the last seat is
+// taken, and the lobby moves on to the room by itself. The box is the lobby's, and does not stand over the room.
+TEST_P(DigBombLobbyBoxJourney, ALobbysBoxGoesWhenTheLobbyMovesOnToTheRoom) {
+    const SandboxPlayer& player = playersOf(sandbox()).current();
+    SandboxDigRooms::Room waiting;
+    waiting.info.state = HandlerDigBomb::Waiting;
+    waiting.info.layerCount = rooms().layerCount;
+    waiting.info.basePrice = rooms().basePrice;
+    waiting.info.priceStep = rooms().priceStep;
+    waiting.info.seeTrapLeft = rooms().seeTrapUses;
+    // The last seat stays free until the test lets it be taken.
+    for (int64_t seat = 0; seat + 1 < rooms().seats[0]; ++seat) {
+        BOMB_USER_IFNO& member = waiting.info.members.emplace_back();
+        member.playerId = seat == 0 ? player.profile.playerId : kFirstRival + seat;
+        member.name = player.profile.name;
+    }
+    waiting.nextJoin = std::numeric_limits<int64_t>::max();
+    rooms().room = waiting;
+    enterLobby();
+    ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
+
+    tap(GetParam().button);
+    ASSERT_TRUE(await(GetParam().box));
+    server().withNewestSession([this](Session&) { rooms().room->nextJoin = 0; });
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+    wait(1);
+    shot("room");
+    EXPECT_FALSE(isShown(GetParam().box));
+    EXPECT_TRUE(ScreenMgr::getInstance()->isInStack(ScreenId::DigBombMain));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DigBombLobbyBoxJourney,
+                         testing::Values(LobbyBox{"Ranking", "m_ButtonReward", "MsgBoxDigBombRankList"},
+                                         LobbyBox{"Reports", "m_ButtonSpaceDoc", "MsgBoxDigBombReport"},
+                                         LobbyBox{"RewardPool", "m_PanelSelect/m_Item0/m_BtnSearch",
+                                                  "MsgBoxCardPackPreview"}),
+                         [](const testing::TestParamInfo<LobbyBox>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qf

@@ -550,5 +550,35 @@ TEST_F(GambleJourney, APrizeFlyingFromAnEarlierDrawLeavesTheNextDrawAlone) {
     }
 }
 
+// The jackpot still counts up when the player leaves the tab and comes back to draw again: the end of its show neither
+// ends the new draw's walk nor lets the spin be tapped over it.
+TEST_F(GambleJourney, AJackpotFromAnEarlierDrawLeavesTheNextDrawAlone) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    constexpr int32_t kJackpotCell = 7;
+    constexpr int32_t kCardCell = 2;
+    ASSERT_EQ(gamble.getCell(kJackpotCell)->getRewardType(), EGamebleReward::Jackpot);
+    stopNextSpinOn(kJackpotCell);
+    spin();
+    ASSERT_TRUE(driver().awaitThat("the jackpot", [&] { return isShown("m_PanelGamble/m_PanelJackPot"); }, 15));
+    // Two seconds of its six are left.
+    wait(4);
+
+    gamble.leaveGambleTab();
+    gamble.enterTab(ActivityHubRules::TAB_ID::TAB_GAMBLE);
+    dismissNotices();
+    EXPECT_FALSE(isShown("m_PanelGamble/m_PanelJackPot"));
+    stopNextSpinOn(kCardCell);
+    spin();
+    wait(3);
+    EXPECT_TRUE(gamble.isRunning());
+    EXPECT_NE(gamble.getSpinState(), State::Idle);
+    EXPECT_FALSE(driver().find("m_PanelGamble/m_BtnSpin")->isEnabled()) << "no spin over a spin";
+    playOut(14);
+    EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 2U);
+    EXPECT_EQ(gamble.getLitIndex(), kCardCell);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+}
+
 } // namespace
 } // namespace qf

@@ -205,5 +205,56 @@ TEST_F(MoneyBoxJourney, AnOfferThatEndsWhileTheGameSleepsIsAskedForOnceItWakes) 
     EXPECT_EQ(server().received<MsgMoneyBoxStatusReq>().size(), asked + 1);
 }
 
+struct BoxShape {
+    const char* name;
+    PixelSize size;
+};
+
+class MoneyBoxShapesJourney : public MoneyBoxJourney, public testing::WithParamInterface<BoxShape> {
+protected:
+    void SetUp() override {
+        deviceSize = GetParam().size;
+        ASSERT_TRUE(launch());
+    }
+};
+
+// The headlines: pieces of the five-star hero, whose press shows her, and the five-star card that the server picks as
+// it gives it, which has no view of its own, so that its press shows what the box on show may give.
+TEST_P(MoneyBoxShapesJourney, TheHeadlineHeroShowsHerselfAndTheCardWhatTheBoxMayGive) {
+    ASSERT_TRUE(openBox());
+    showKind(2);
+    const std::string hero = path("m_PanelAdwardItem0/m_PanelReward/m_BtnHeroPiece");
+    const std::string card = path("m_PanelAdwardItem1/m_PanelReward/m_BtnCardHead");
+    ASSERT_TRUE(isShown(hero));
+    ASSERT_TRUE(isShown(card));
+    expect(path("m_PanelAdwardItem0/m_LblDes"), "Astrid Stormborn");
+    EXPECT_EQ(driver().find(card)->getTip(), "Any Five-Star Card");
+    shot("headlines");
+
+    tap(card);
+    ASSERT_TRUE(await("MsgBoxCardPackPreview"));
+    expect("MsgBoxCardPackPreview", "Astrid Stormborn");
+    expect("MsgBoxCardPackPreview", "Any Five-Star Card");
+    wait(0.5f);
+    shot("preview");
+    tap("MsgBoxCardPackPreview/ButtonCardHeadEx");
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+    tap("MsgBoxCardPackPreview/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxCardPackPreview"));
+
+    tap(hero);
+    ASSERT_TRUE(await("MsgBoxHeroView"));
+    EXPECT_FALSE(isShown("MsgBoxCardPackPreview"));
+    expect("MsgBoxHeroView", "Astrid Stormborn");
+    wait(0.5f);
+    shot("hero");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoneyBoxShapesJourney,
+                         testing::Values(BoxShape{"4x3", {1024, 768}}, BoxShape{"16x9", {1138, 640}},
+                                         BoxShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<BoxShape>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace qf

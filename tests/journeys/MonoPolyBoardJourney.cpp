@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/MonoPolyConfig.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
@@ -75,6 +76,34 @@ protected:
     void enterBoard() {
         ASSERT_TRUE(launch());
         enterBoardFromTheLobby();
+    }
+
+    /// Prays while another's notice waits in the held queue, then dismisses two notices: that one and one gift of the
+    /// prayer's two.
+    void prayBehindAnotherNotice(const std::function<void()>& tellAnother) {
+        Guard held = MsgboxMgr::getInstance()->holdClosed();
+        tellAnother();
+        tap("MsgBoxMonoPolyTemple/m_BtnRoll");
+        ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+        held.release();
+        for (int notice = 0; notice < 2; ++notice) {
+            ASSERT_TRUE(driver().awaitThat("a notice",
+                                           [this] { return isShown("MsgBoxCardReward") || isShown("MsgBoxReward"); }));
+            wait(1);
+            if (isShown("MsgBoxCardReward"))
+                back();
+            else
+                tap("MsgBoxReward");
+            wait(0.5f);
+        }
+    }
+
+    /// A throw onto the temple, which opens.
+    void enterTemple() {
+        enterBoard();
+        constexpr int16_t kTemple = 10;
+        throwFrom(kTemple - 1, 1);
+        ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
     }
 
     void enterBoardFromTheLobby() {
@@ -476,6 +505,7 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
     EXPECT_TRUE(expect("MsgBoxMonoPolyTemple/m_PicAssets/m_LbGold", std::to_string(kEntryGold)));
     back();
     EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "the back key does not leave the temple";
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyTemple/m_GridList/ButtonReward[0]/m_RichLabel")) << "no count on the award";
     shot("temple");
 
     // A refused prayer is told; the player leaves, goes on with the roll button, and prays at the next visit.
@@ -521,33 +551,41 @@ TEST_F(MonoPolyBoardJourney, ARollOntoTheTempleOpensItFromTheBoardAndItClosesOnc
 
 // Another part of the game tells something while the prayer plays: its notice closes no gift of the temple's.
 TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherNotice) {
-    enterBoard();
-    constexpr int16_t kTemple = 10;
-    throwFrom(kTemple - 1, 1);
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
-    Guard held = MsgboxMgr::getInstance()->holdClosed();
-    noticeText("Somebody else's news");
-    tap("MsgBoxMonoPolyTemple/m_BtnRoll");
-    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
-    held.release();
-    ASSERT_TRUE(await("MsgBoxReward"));
-    expect("MsgBoxReward", "Somebody else's news");
-    for (int notice = 0; notice < 2; ++notice) {
-        tap("MsgBoxReward");
-        wait(0.5f);
-    }
+    enterTemple();
+    prayBehindAnotherNotice([] { noticeText("Somebody else's news"); });
     EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "one gift is still to be seen";
     EXPECT_THAT(dismissNotices(), SizeIs(1));
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
 }
 
+// Another part of the game reveals a card while the prayer plays: its close is no gift of the temple's either.
+TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherCard) {
+    enterTemple();
+    prayBehindAnotherNotice([] {
+        MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
+        cards.setupCardPiece(700, 5);
+        cards.showModal(MODAL_DIM_BACKGROUND, "Somebody else's pieces");
+    });
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple")) << "one gift is still to be seen";
+    EXPECT_THAT(dismissNotices(), SizeIs(1));
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
+}
+
+// A prayer whose gifts bring no notice has nothing more to show once it has played: the temple does not wait for one.
+TEST_F(MonoPolyBoardJourney, APrayerThatBringsNoNoticeEndsOnceItHasPlayed) {
+    enterTemple();
+    MsgRichmanTempleAward empty;
+    empty.diceResult = 123;
+    server().push(empty);
+    ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
+    EXPECT_TRUE(driver().awaitGone("MsgBoxMonoPolyTemple", 10));
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+}
+
 // The prayer's answer may come after the player has left the temple: its gifts are told at once, and the queue of
 // boxes, which the prayer's animation would hold, is not held by a temple that no longer shows.
 TEST_F(MonoPolyBoardJourney, APrayerAnsweredAfterTheTempleWasLeftTellsItsGiftsAndHoldsNoBox) {
-    enterBoard();
-    constexpr int16_t kTemple = 10;
-    throwFrom(kTemple - 1, 1);
-    ASSERT_TRUE(driver().await("MsgBoxMonoPolyTemple/m_BtnRoll", 20));
+    enterTemple();
     tap("MsgBoxMonoPolyTemple/m_BtnReturn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
@@ -1265,6 +1303,31 @@ TEST_F(MonoPolyBoardJourney, TheTurnWaitsForTheQuestionToGiveUpAndGoesOnOnceTheB
     back(); // as No: the board is kept
     watchTheFight();
     EXPECT_TRUE(vault().isPlaying());
+}
+
+// A No given while the token still walks leaves the turn as it was: the walk ends before the next event is taken, as
+// it does when nobody asks.
+TEST_F(MonoPolyBoardJourney, ABoardKeptWhileTheTokenWalksTakesNoEventBeforeTheWalkEnds) {
+    enterBoard();
+    constexpr int16_t kMonster = 4;
+    constexpr int32_t kFaces = 3;
+    forceOutcome(sandbox(), false);
+    throwFrom(kMonster - kFaces, kFaces);
+    ASSERT_TRUE(driver().awaitThat("the token walking", [this] { return board().getMap()->isMoving(); }, 20));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    ASSERT_TRUE(board().getMap()->isMoving()) << "the question answered during the walk";
+    const size_t waiting = activity().getMonoPoly().eventQueue.size();
+    back(); // as No
+    size_t leastWhileWalking = waiting;
+    ASSERT_TRUE(driver().awaitThat("the walk over", [&] {
+        if (!board().getMap()->isMoving())
+            return true;
+        leastWhileWalking = std::min(leastWhileWalking, activity().getMonoPoly().eventQueue.size());
+        return false;
+    }));
+    EXPECT_EQ(leastWhileWalking, waiting) << "an event taken while the token still walked";
+    watchTheFight();
 }
 
 } // namespace

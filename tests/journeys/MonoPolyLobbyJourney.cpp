@@ -132,6 +132,12 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopSellsAfterARefusalAndShowsWhatItGave) {
     // The fourth slot: a dice-control prop for 150 coins.
     constexpr std::string_view kBuy = "PanelMonoPolyBlockShopItem[3]/m_BtnExchange";
     ASSERT_TRUE(await(kBuy));
+    // The goods are bought by their button alone; their count shows only where it is more than one.
+    EXPECT_FALSE(isShown("PanelMonoPolyBlockShopItem[0]/m_BtnReward/m_RichLabel")) << "one card";
+    EXPECT_TRUE(expect("PanelMonoPolyBlockShopItem[2]/m_BtnReward/m_RichLabel", "50000"));
+    tap("PanelMonoPolyBlockShopItem[0]/m_BtnReward/m_BtnCardHead");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCardView")) << "a press on the goods opens nothing";
     server().refuseOnce<MsgRichmanShopBuyReq, MsgRichmanShopBuyRes>(E_Richman_RES::Failed);
     tap(kBuy);
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));

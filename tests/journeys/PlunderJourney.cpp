@@ -52,6 +52,25 @@ protected:
         leaveResult();
     }
 
+    /// Opens the page of an event that ends in 3 seconds.
+    void enterEndingEvent() {
+        const HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        MsgQueryCurrentHuntActivityResult ending;
+        ending.activity = {.activityId = plunder.getActivityId(),
+                           .startTime = static_cast<int32_t>(now - 60),
+                           .endTime = static_cast<int32_t>(now + 3)};
+        for (size_t index = 0; index < ending.activity.pieces.size(); ++index) {
+            const auto& piece = plunder.getActivityPieces().at(index);
+            ending.activity.pieces[index] = {.pieceType = static_cast<int32_t>(piece.pieceType),
+                                             .pieceDefId = piece.pieceDefId,
+                                             .maxLost = piece.maxLost};
+        }
+        sandbox().messages().push(ending);
+        ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+        await("PanelCardPieceActivityItem");
+    }
+
     template <class Msg>
     size_t countReceived() {
         return sandbox().messages().received<Msg>().size();
@@ -132,6 +151,31 @@ TEST_F(PlunderJourney, ASecondTapSendsNoHuntWhileTheFirstAwaitsItsOutcome) {
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 2U);
 }
 
+// The target list names no piece: it is the answer to the one search that waits, since no other row can be searched
+// until it comes.
+TEST_F(PlunderJourney, ASearchWaitsForItsTargetsBeforeAnotherRowCanBeSearched) {
+    enter();
+    server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
+    search(0);
+    IWindow* other = driver().find("PanelCardPieceActivityItem[1]/m_BtnSearch");
+    ASSERT_NE(other, nullptr);
+    const IWindow* touched = Driver::targetAt(Driver::centreOf(*other));
+    EXPECT_TRUE(touched != other && !other->contains(touched)) << "the second row's search is out of reach";
+    driver().tapAt(Driver::centreOf(*other));
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgGetCardPieceHuntListReq>(), 1U);
+
+    server().withNewestSession([](Session& session) {
+        MsgGetCardPieceHuntListResult list;
+        list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
+        session.send(list);
+    });
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    const auto& searches = sandbox().messages().received<MsgGetCardPieceHuntListReq>();
+    ASSERT_EQ(searches.size(), 1U);
+    EXPECT_EQ(searches.back().pieceDefId, 400) << "the first row's piece, whose targets the box shows";
+}
+
 TEST_F(PlunderJourney, WithoutChancesASearchOffersToBuyThem) {
     enter();
     MsgPieceHuntCounterUpdate spent;
@@ -178,6 +222,26 @@ TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
     wait(0.5f);
     EXPECT_EQ(countReceived<MsgQueryHuntPieceRankReq>(), 2U);
     EXPECT_FALSE(driver().find("MsgBoxActivityPieceRank/m_BtnRefresh")->isEnabled()); // For five seconds.
+}
+
+// A plunder stamped a moment ahead of the client's reading of the server's clock happened just now, not "-5 seconds"
+// ago.
+TEST_F(PlunderJourney, APlunderStampedAheadOfTheClockReadsAsJustNow) {
+    enter();
+    server().replace([](Session& session, const MsgQueryMyPlunderedLogReq&) {
+        MsgQueryMyPlunderedLogResult log;
+        log.entries = {{.playerId = 880001,
+                        .time = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 5),
+                        .pieceDefId = 400,
+                        .pieceCount = 1,
+                        .heroId = rivalNamed("Brannoc the Bold").face,
+                        .name = "Brannoc the Bold"}};
+        session.send(log);
+    });
+    tap("m_BtnLog");
+    ASSERT_TRUE(await("MsgBoxLootPieceLog/LootPieceLogItem[0]"));
+    const std::string age = driver().text("LootPieceLogItem[0]/m_LblDate");
+    EXPECT_EQ(age.find('-'), std::string::npos) << age;
 }
 
 TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
@@ -250,21 +314,8 @@ TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
 // for an event that is over.
 TEST_F(PlunderJourney, TheEventsEndTakesThePagesBoxesWithIt) {
     ASSERT_TRUE(launch());
-    const HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+    enterEndingEvent();
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    MsgQueryCurrentHuntActivityResult ending;
-    ending.activity = {.activityId = plunder.getActivityId(),
-                       .startTime = static_cast<int32_t>(now - 60),
-                       .endTime = static_cast<int32_t>(now + 3)};
-    for (size_t index = 0; index < ending.activity.pieces.size(); ++index) {
-        const auto& piece = plunder.getActivityPieces().at(index);
-        ending.activity.pieces[index] = {.pieceType = static_cast<int32_t>(piece.pieceType),
-                                         .pieceDefId = piece.pieceDefId,
-                                         .maxLost = piece.maxLost};
-    }
-    sandbox().messages().push(ending);
-    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
-    await("PanelCardPieceActivityItem");
     MsgPieceProtectTimeUpdate protectedLonger;
     protectedLonger.protectEndTime = static_cast<int32_t>(now + 600);
     sandbox().messages().push(protectedLonger);
@@ -277,6 +328,18 @@ TEST_F(PlunderJourney, TheEventsEndTakesThePagesBoxesWithIt) {
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 0U);
+}
+
+// Protection bought is protection in this event: the question that offers it goes with the page at the event's end.
+TEST_F(PlunderJourney, TheEventsEndTakesTheProtectionPurchaseWithIt) {
+    ASSERT_TRUE(launch());
+    enterEndingEvent();
+    tap("m_PanelInfo/m_LblProtectTime/m_BtnAddProtectTime");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    wait(4);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "a purchase offered for an event that is over";
+    EXPECT_EQ(countReceived<MsgNormalBuyReq>(), 0U);
 }
 
 // A hunt that the server accepts has spent a chance and started its battle, so the battle plays even where the box was

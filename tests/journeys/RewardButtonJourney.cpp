@@ -120,6 +120,33 @@ TEST_F(RewardButtonJourney, TipsFollowTheKindAndTheRecordsText) {
     }
 }
 
+// A special card stands for a card that the server chooses as it gives it: it names itself whatever the reward says,
+// and a press opens no view, as the card it will be is not known yet.
+TEST_F(RewardButtonJourney, ASpecialCardNamesItselfAndOpensNoView) {
+    using enum ERewardItemType;
+    const struct {
+        RewardData reward;
+        const char* child;
+        const char* name;
+    } cases[] = {
+        {{.type = Card, .id = 9001, .text = "A card"}, "m_BtnCardHead", "Any Three-Star Card"},
+        {{.type = CardPiece, .id = 9002, .text = "Its pieces"}, "m_BtnCardPiece", "Any Four-Star Card"},
+        {{.type = CardVariant, .id = 9003}, "m_BtnCardHead", "Any Five-Star Card"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reward.id);
+        button->setData(each.reward);
+        const std::string face = std::string("Prize/") + each.child;
+        ASSERT_TRUE(isShown(face));
+        EXPECT_TRUE(button->getCardData()->isSpecialCard());
+        EXPECT_EQ(tipOf(each.child), each.name);
+        tap(face);
+        wait(0.3f);
+        EXPECT_FALSE(isShown("MsgBoxCardView"));
+    }
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(RewardButtonJourney, APriceShowsItsAmountItsDiscountAndWhetherItCanBePaid) {
     HandlerRole& role = *HandlerRole::getInstance();
     const Guard restore([&role, old = role.getBalance(money_type::Cash)] { role.setBalance(money_type::Cash, old); });

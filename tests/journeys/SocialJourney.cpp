@@ -189,6 +189,26 @@ TEST_F(SocialJourney, AnotherPlayersMarkupIsPlainTextAndOpensNothing) {
     EXPECT_TRUE(isShown("MsgBoxChat/m_EditBox"));
 }
 
+// The player menu stays for a touch on its own frame, between its buttons, and closes for one beside it.
+TEST_F(SocialJourney, ThePlayerMenuClosesForATouchBesideItButNotOnItsFrame) {
+    ASSERT_TRUE(launch());
+    openChat();
+    pushLine(kWorld, "<sfont>Who wants to trade?</sfont>");
+    ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Player));
+    ASSERT_TRUE(await("MsgBoxChatMenu/m_BtnWhisper"));
+    IWindow& body = *driver().find("MsgBoxChatMenu/m_PanelMenu");
+    const Vector3 centre = Driver::centreOf(body);
+    constexpr float kInside = 6;
+    const Vector3 onFrame = centre - Vector3{0, body.getHeight() / 2 - kInside, 0};
+    ASSERT_EQ(Driver::targetAt(onFrame), &body);
+    driver().tapAt(onFrame);
+    wait(0.3f);
+    EXPECT_TRUE(isShown("MsgBoxChatMenu/m_BtnWhisper"));
+    driver().tapAt(centre + Vector3{body.getWidth() / 2 + kInside, 0, 0});
+    EXPECT_TRUE(awaitGone("MsgBoxChatMenu/m_BtnWhisper"));
+    EXPECT_TRUE(isShown("MsgBoxChat/m_EditBox")) << "the touch beside the menu goes no further";
+}
+
 TEST_F(SocialJourney, AWhisperThePlayerMenuAReportAndAGag) {
     ASSERT_TRUE(launch());
     openChat();

@@ -48,15 +48,20 @@ protected:
         return window && window->isEnabled();
     }
 
-    /// Plays the battle at full speed and leaves its result, back at the doors.
-    /// `score`: the score cell that a victory's result lists.
-    void playFight(std::string_view resultShot, std::string_view score = {}) {
+    /// Plays the battle at full speed, up to its result.
+    void awaitResult() {
         HandlerCombat& combat = *HandlerCombat::getInstance();
         combat.setView(nullptr);
         ASSERT_TRUE(await("MsgBoxCombatLoading"));
         driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
         ASSERT_TRUE(await("MsgBoxCombatResult"));
         wait(1);
+    }
+
+    /// Plays the battle at full speed and leaves its result, back at the doors.
+    /// `score`: the score cell that a victory's result lists.
+    void playFight(std::string_view resultShot, std::string_view score = {}) {
+        ASSERT_NO_FATAL_FAILURE(awaitResult());
         shot(resultShot);
         // The tower's own panel, and no other mode's over it.
         EXPECT_FALSE(isShown("m_PanelResultSuperPvp"));
@@ -105,6 +110,39 @@ TEST_F(TowerJourney, ASeasonCountsDownToItsStartAndThenADoorIsFought) {
     EXPECT_TRUE(tower().getFightResult().isPresent);
     EXPECT_TRUE(expect(kScrolls, "1"));
     EXPECT_TRUE(isEnabled(kDoor1));
+}
+
+// A result that comes after the battle's end fills the victory's three cells, each time it comes while the box shows,
+// and the box, once closed, no longer follows it.
+TEST_F(TowerJourney, AResultThatComesAfterTheBattlesEndFillsTheVictorysCells) {
+    forceOutcome(sandbox(), true);
+    server().once([this](Session& session, const MsgTowerFightReq&) {
+        session.send(MsgTowerFightRes{});
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::Tower), .enemy = {.cardDefIds = {301, 401}}});
+    });
+    enterTower();
+    toTheDoors();
+    tap(kDoor1);
+    ASSERT_NO_FATAL_FAILURE(awaitResult());
+    ASSERT_FALSE(tower().getFightResult().isPresent);
+
+    const std::string cells = "MsgBoxCombatResult/m_PanelResultNormal/m_ListReward/PanelCombatRewardItem";
+    MsgTowerFightResult result;
+    for (const int32_t gold : {777, 888}) {
+        result.gold = gold;
+        server().push(result);
+        wait(0.5f);
+        EXPECT_TRUE(expect(cells + "[0]", std::to_string(gold)));
+        EXPECT_TRUE(isShown(cells + "[2]"));
+        EXPECT_FALSE(isShown(cells + "[3]")) << "one cell a reward, however often the result comes";
+    }
+    back();
+    wait(1);
+    ASSERT_FALSE(isShown("MsgBoxCombatResult"));
+    server().push(result);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCombatResult"));
 }
 
 TEST_F(TowerJourney, ARefusedFightLeavesTheDoorsOpenAndTheBackKeyWorking) {

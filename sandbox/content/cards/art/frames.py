@@ -13,6 +13,7 @@ RELICS = {
     "tome": ("book", "amber"), "ring": ("ring", "blue"), "scroll": ("scroll", "green"),
     "hammer": ("hammer", "stone"), "orb": ("orb", "purple"), "rune": ("rune", "teal"),
     "plate": ("armor", "blue"), "crystal": ("crystal", "amber"), "crown": ("crown", "red"),
+    "any_three": ("cards", "green"), "any_four": ("cards", "blue"), "any_five": ("cards", "amber"),
 }
 
 

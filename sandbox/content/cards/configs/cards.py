@@ -1,4 +1,4 @@
-"""The sample cards and artifacts. A definition's id is its type times 100 plus its level."""
+"""The sample cards and artifacts. A definition's id is its type times 100 plus its level, but for the special cards."""
 from collections import namedtuple
 
 from contentbuild.tables import proto_table, xml_table
@@ -51,6 +51,15 @@ CARDS = dict(enumerate((Card(*row) for row in [
     ("Skill Scroll", ELF, 3, 0, (5,), "Gives experience to one of a card's skills.", SKILL),
 ]), 1))
 
+# A special card stands in a reward for a card of its stars that the server chooses as it gives it. The game knows
+# the three by their definitions, 9001 to 9003, each the one definition of a type of its own; no library lists them.
+SPECIAL_CARDS = {type: (definition, Card(*row)) for type, definition, row in [
+    (90, 9001, ("Any Three-Star Card", ELF, 3, 0, (), "One of the three-star cards, chosen as it is given.")),
+    (91, 9002, ("Any Four-Star Card", TERRAN, 4, 0, (), "One of the four-star cards, chosen as it is given.")),
+    (92, 9003, ("Any Five-Star Card", ORC, 5, 0, (), "One of the five-star cards, chosen as it is given.")),
+]}
+SPECIAL_LEVEL = 1
+
 Artifact = namedtuple("Artifact", "name race star skill text")
 ARTIFACTS = dict(enumerate((Artifact(*row) for row in [
     ("Siege Hammer", 0, 3, 6, "No gate has been knocked on twice."),
@@ -99,6 +108,14 @@ def card_levels(id, card):
         used += to_next
 
 
+def special_type(id, card):
+    return card_type(id, card) | dict(m_iLibraryIndex=-1)
+
+
+def special_level(id, definition, card):
+    return list(card_levels(id, card))[SPECIAL_LEVEL] | dict(id=definition, ExpToNextLvl=0)
+
+
 def artifact_type(id, artifact):
     return dict(
         m_iID=id, m_sDisplayName=f"CARD_{id}", m_sDesc=f"CARD_DESC_{id}", m_eRace=artifact.race, m_iStar=artifact.star,
@@ -130,14 +147,18 @@ def sources():
 
 
 def files():
-    yield "CardType.xml", xml_table(card_type(*entry) for entry in CARDS.items())
-    yield "CardDef.xml.proto", proto_table("CardDefMsgTable", (row for e in CARDS.items() for row in card_levels(*e)))
+    specials = [(id, special_type(id, card)) for id, (_, card) in SPECIAL_CARDS.items()]
+    yield "CardType.xml", xml_table([card_type(*entry) for entry in CARDS.items()] + [row for _, row in specials])
+    special_defs = (special_level(id, definition, card) for id, (definition, card) in SPECIAL_CARDS.items())
+    defs = [row for e in CARDS.items() for row in card_levels(*e)] + list(special_defs)
+    yield "CardDef.xml.proto", proto_table("CardDefMsgTable", defs)
     yield "CardFrom.xml", sources()
     yield "ArtifactType.xml", xml_table(artifact_type(*entry) for entry in ARTIFACTS.items())
     yield "ArtifactDef.xml", xml_table(row for entry in ARTIFACTS.items() for row in artifact_levels(*entry))
 
 
 def texts():
-    for id, card in (CARDS | ARTIFACTS).items():
+    specials = {id: card for id, (_, card) in SPECIAL_CARDS.items()}
+    for id, card in (CARDS | specials | ARTIFACTS).items():
         yield f"CARD_{id}", card.name
         yield f"CARD_DESC_{id}", card.text

@@ -1,7 +1,7 @@
 """The sample heroes. A definition's id is its type times 100 plus its level.
 
-A hero's first skill is the skill type of its own number. The sandbox's heroes (answers/Heroes.cpp) rely on that, and on
-the talents being chosen as below.
+A hero's first skill is the skill type of its own number, unless it names another. The sandbox's heroes
+(answers/Heroes.cpp) rely on that, and on the talents being chosen as below.
 """
 from collections import namedtuple
 
@@ -13,7 +13,7 @@ TERRAN, ELF, ORC, UNDEAD = range(4)
 # every level that a player reaches has one, as far as the id's last two digits go.
 MAX_LEVEL, MAX_AWAKENING, FIRST_AWAKENING_STAR = 99, 5, 4
 
-Hero = namedtuple("Hero", "name race star text")
+Hero = namedtuple("Hero", "name race star text skill", defaults=[None])
 HEROES = dict(enumerate((Hero(*row) for row in [
     ("Master Orrin", TERRAN, 4, "He has read every book in the tower, and burned the dull ones."),
     ("Ysolde", ELF, 5, "Winter came to the fen once. She asked it to stay."),
@@ -24,8 +24,14 @@ HEROES = dict(enumerate((Hero(*row) for row in [
     ("Fenna", ELF, 4, "Her second arrow is only ever for show."),
     ("Morvane", UNDEAD, 4, "He wastes nothing, least of all the fallen."),
 ]), 1))
+# The money box's headline hero, which the game names by its definition 45016: her pieces come only from that box.
+HEROES[450] = Hero("Astrid Stormborn", TERRAN, 5, "She rides ahead of the storm, and it has never caught her.", 9)
 TALENTS = ["Wildfire", "Deep Winter", "Stormcaller", "Healing Hands", "Iron Will", "Rallying Call", "Nightshade",
            "Soul Thirst", "Inferno", "Devotion", "Ill Omen", "Second Spring"]
+
+
+def skill_type(id):
+    return HEROES[id].skill or id
 
 
 def talent(id, slot):
@@ -47,20 +53,21 @@ def levels(id, hero):
             id=id * 100 + level, typeid=id, displayName=f"HERO_{id}", iLvl=level,
             expToNextLvl=400 * hero.star * level if level < MAX_LEVEL else 0, expUsed=200 * hero.star * level,
             **{f"innateSkill{slot + 1}": talent(id, slot) * 100 + min(level, TOP_TALENT_LEVEL) for slot in range(3)},
-            innateSkill4=0, skillID1=id * 100 + min(level, TOP_SKILL_LEVEL), skillID2=0, sp1=100, sp2=0, combatPower=0.9 + hero.star / 20,
+            innateSkill4=0, skillID1=skill_type(id) * 100 + min(level, TOP_SKILL_LEVEL), skillID2=0, sp1=100, sp2=0, combatPower=0.9 + hero.star / 20,
             resolveNum=10 * hero.star,
         )
 
 
 def awakenings():
     """Every level of a hero that awakens lists the same steps. A hero's record points to those of its first level, and
-    whether it may go on is asked of its own level's; the thousands of an id count the levels above the first."""
-    for id, hero in HEROES.items():
+    whether it may go on is asked of its own level's; the thousands of an id count the levels above the first, and the
+    tens the hero's place in the table."""
+    for place, (id, hero) in enumerate(HEROES.items(), 1):
         for hero_level in range(1, MAX_LEVEL + 1) if hero.star >= FIRST_AWAKENING_STAR else ():
             for level in range(1, MAX_AWAKENING + 1):
                 yield dict(
-                    AwakenID=1000 * (hero_level - 1) + id * 10 + level, HeroDef=id * 100 + hero_level, AwakenLv=level,
-                    CostPieces=20 * level, AddHP=60 * hero.star * level, Skill1=(id + 8) * 100 + level,
+                    AwakenID=1000 * (hero_level - 1) + place * 10 + level, HeroDef=id * 100 + hero_level, AwakenLv=level,
+                    CostPieces=20 * level, AddHP=60 * hero.star * level, Skill1=(skill_type(id) + 8) * 100 + level,
                     Skill2=2000 + level if level > 2 else 0,
                 )
 

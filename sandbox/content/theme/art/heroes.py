@@ -147,6 +147,21 @@ def priestess(p):
     ]
 
 
+def valkyrie(p):
+    """A shield maiden in a winged helm, her braids over her shoulders."""
+    return [
+        solid(LONG_HAIR, darker(p.trim, 0.15)),
+        *dress("#34507c", GOLD),
+        *pauldrons(STEEL, GOLD),
+        *face(p, 25),
+        solid(whole("0,40! 30,44 42,78 40,100! 34,78 20,64 0,62!"), STEEL, 5),
+        solid(pair("38,70! 60,40 88,22 76,50 92,46 70,74 48,92!"), "#f2eee6", 4),
+        small(whole("0,38! 8,40! 8,66! 0,68!"), GOLD),
+        jewel(0, 52, 7, "blue"),
+        jewel(0, 220, 13, "blue"),
+    ]
+
+
 def guide_girl(p):
     """The player's own face until they choose another: a traveller whose long red hair falls past her cheeks, so that
     she reads as a woman where only her head is drawn, unlike any hero."""
@@ -202,6 +217,7 @@ HEROES = {
     "necromancer": (necromancer, "#c4c8d4", "#34304c", "#6dffc0", "#1c3c40"),
     "thane": (thane, "#dca07c", "#c05a24", "#ffc870", "#64442c"),
     "priestess": (priestess, "#a06c48", "#2c2030", "#ffe08a", "#2c7480"),
+    "valkyrie": (valkyrie, "#f0cdb0", "#e8c874", "#a8e0ff", "#4c6c9c"),
 }
 
 

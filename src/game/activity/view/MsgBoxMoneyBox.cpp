@@ -9,10 +9,10 @@
 #include "game/activity/view/MsgBoxMoneyBoxPreview.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/common/model/DefineConfig.h"
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/hero/model/HeroData.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "gui/actions/ActionMgr.h"
@@ -244,10 +244,13 @@ void MsgBoxMoneyBox::showMarkers(const MONEY_BOX_INFO& box) {
 }
 
 void MsgBoxMoneyBox::showHeadlines() {
+    // The hero is one the player may look at, so a press on her opens her view; the card is a special one, which has
+    // no view, so a press on it is the box's own and shows what the box may give.
     const Headline& hero = m_headlines[0];
-    hero.reward->setData({.type = HeroPiece, .count = 0, .id = kHeadlineHeroDef, .notify = true, .showCount = false});
-    hero.caption->setText(trMarkup("MSGBOX_MONEY_MAIN_C_MAIN_REWARD_5_STAR_HERO_#0",
-                                   DefineConfig::getRewardNameByKey(Hero, kHeadlineHeroDef)));
+    hero.reward->setData({.type = HeroPiece, .count = 0, .id = kHeadlineHeroDef, .notify = false, .showCount = false});
+    const HeroData* shownHero = hero.reward->getHeroData();
+    hero.caption->setText(
+        trMarkup("MSGBOX_MONEY_MAIN_C_MAIN_REWARD_5_STAR_HERO_#0", shownHero ? shownHero->m_sName : std::string()));
 
     const Headline& card = m_headlines[1];
     CardData shown;

@@ -618,6 +618,9 @@ void PanelGamble::abandonFlight() {
     if (ActionMgr::getInstance()->removeActionById(std::exchange(m_flightId, kNoAction)))
         m_queueClosed.release(); // the boxes that the draw held back show now, as its landing would have let them
     m_CardMiddle->setVisible(false);
+    // The jackpot would count on over the board shown next, and its end would cut a new draw short.
+    if (m_PanelJackPot->isVisible())
+        stopJackPot();
 }
 
 void PanelGamble::endShake() {
@@ -781,19 +784,34 @@ void PanelGamble::playJackPot(int32_t count) {
     m_ParJackPot1->start();
     m_ParJackPot2->start();
     act::run(act::sequence(act::load(m_Megaprize), act::call(this, [this] {
-                               act::run(act::load(m_Megaprize, kJackpotLoop), m_jackpotActionId);
+                               if (m_PanelJackPot->isVisible())
+                                   act::run(act::load(m_Megaprize, kJackpotLoop), m_jackpotActionId);
                            })));
     act::run(act::load(m_Megaprize1));
     auto count_ = std::make_unique<ActionLerp>(
         this, [this](const ActionLerpEvent& event) { m_LblJackPotNum->setInt(static_cast<int>(event.value)); }, 0.0F,
         static_cast<float>(count), kJackpotCountSeconds);
-    act::run(act::sequence(std::move(count_), act::call(this, [this] {
-                               m_ParJackPot1->stop();
-                               m_ParJackPot2->stop();
-                               ActionMgr::getInstance()->removeActionById(m_jackpotActionId);
-                           })));
-    act::run(act::sequence(act::delay(kJackpotSeconds), act::show(m_PanelJackPot, false),
-                           act::call(this, &PanelGamble::nextRun)));
+    m_jackpotCountId = act::run(act::sequence(std::move(count_), act::call(this, [this] {
+                                                  m_ParJackPot1->stop();
+                                                  m_ParJackPot2->stop();
+                                                  ActionMgr::getInstance()->removeActionById(m_jackpotActionId);
+                                              })));
+    // The show is the draw's own, as a flight is: a tab left and shown again drops it, and its end goes on with no
+    // later draw.
+    m_flightId = act::run(act::sequence(act::delay(kJackpotSeconds), act::call(this, [this] {
+                                            m_flightId = kNoAction;
+                                            stopJackPot();
+                                            nextRun();
+                                        })));
+}
+
+void PanelGamble::stopJackPot() {
+    ActionMgr& actions = *ActionMgr::getInstance();
+    actions.removeActionById(std::exchange(m_jackpotCountId, kNoAction));
+    actions.removeActionById(m_jackpotActionId);
+    m_ParJackPot1->stop();
+    m_ParJackPot2->stop();
+    m_PanelJackPot->setVisible(false);
 }
 
 void PanelGamble::playSuperCardAction(const Vector3& cellPosition) {

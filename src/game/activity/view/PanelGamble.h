@@ -107,6 +107,7 @@ private:
     /// The board shown afresh, or left: the prize still flying is an earlier draw's, and counts on no label.
     void abandonFlight();
     void playJackPot(int32_t count);
+    void stopJackPot();
     void playSuperCardAction(const Vector3& cellPosition);
     void onSuperCardArrived();
 
@@ -189,8 +190,11 @@ private:
     /// The effect began at the end of a spin, which asks for the board afresh once it is over.
     bool m_effectEndsRun = false;
     std::string m_megaPrizeTipKey;
+    /// The jackpot's looping sprite, and its count.
     ActionId m_jackpotActionId = 0;
-    /// The flight of the amount or card that the current draw won, which goes on with the draw once it lands.
+    ActionId m_jackpotCountId = kNoAction;
+    /// The flight of the amount or card that the current draw won, or the jackpot's show, which goes on with the draw
+    /// once it is over.
     ActionId m_flightId = kNoAction;
     WindowPropCache m_effectCache;
     WindowPropCache m_jackpotCache;

@@ -5,6 +5,8 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/WndPool.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -43,21 +45,26 @@ void MsgBoxCardReward::showModal(uint32_t /*flags*/, std::string title, int32_t 
     CARD_REWARD_PARAM_tag reward = m_pending;
     reward.title = std::move(title);
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(reward.kind));
+    // Each showing takes its number now, in the order queued.
+    const int32_t first = m_lastNotice + 1;
+    m_lastNotice += std::max(times, 0);
     MsgboxMgr::getInstance()->pushMsgbox(
-        type, *this, [this, reward] { return doShow(reward, MODAL_DIM_BACKGROUND); }, times);
+        type, *this,
+        [this, reward, notice = first]() mutable { return doShow(reward, MODAL_DIM_BACKGROUND, notice++); }, times);
 }
 
 bool MsgBoxCardReward::showModal(uint32_t flags) {
     return doShow(m_pending, flags);
 }
 
-bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags) {
+bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int32_t notice) {
     const Presentation& presentation = *findRow(kPresentations, &Presentation::kind, reward.kind);
     const bool isGodsCard = reward.kind == TipType::Card && godRuins.isNewCard;
     const std::string_view titleKey = isGodsCard ? "PVP_GODS_GIVE_NEW_CARD" : presentation.titleKey;
     PanelModal::showModal(flags);
     if (!isShowing())
         return false;
+    m_shownNotice = notice;
     m_stages.reveal(reward.kind, reward.id, reward.count, reward.title.empty() ? tr(titleKey) : reward.title);
     SoundMgr::getInstance()->playEffect(presentation.sound);
     return true;
@@ -72,7 +79,7 @@ void MsgBoxCardReward::onClose() {
     m_stages.stopAnim();
     if (std::exchange(godRuins, {}).isAward)
         dispatchEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD);
-    dispatchEvent(MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE);
+    dispatchEvent(MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE, {.notice = std::exchange(m_shownNotice, 0)});
 }
 
 void MsgBoxCardRewardSimple::terminate() {

@@ -58,11 +58,8 @@ bool MsgBoxReward::setUp(RewardNotice notice, const DoubledRewards& marks) {
 
 void MsgBoxReward::fill(const RewardNotice& notice, const DoubledRewards& marks) {
     m_forms.fill(notice, marks);
-    const auto takeType = [this](const auto& tip) {
-        if constexpr (requires { tip.type; })
-            m_tipType = tip.type;
-    };
-    std::visit(takeType, notice);
+    if (const std::optional<TipType> type = tipTypeOf(notice))
+        m_tipType = *type;
 }
 
 void MsgBoxReward::onShow(const RewardShowOptions& options) {
@@ -93,8 +90,10 @@ void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards
     if (options.slideIn)
         act::run(act::moveTo(&m_forms.getBody(), start, {}, kSlideSeconds), m_slideId);
 
-    m_forms.markDoubles(m_tipType, marks);
-    if (const std::string_view sound = RewardTips::getSound(m_tipType); !sound.empty())
+    // The kind shown last may be another notice's: one without a kind of its own has no marks and no sound.
+    const TipType type = tipTypeOf(m_setup).value_or(TipType::Text);
+    m_forms.markDoubles(type, marks);
+    if (const std::string_view sound = RewardTips::getSound(type); !sound.empty())
         SoundMgr::getInstance()->playEffect(sound);
     if (const auto* tip = std::get_if<AutoCloseTip>(&m_setup); tip && tip->seconds > 0)
         startCountdown(*tip);
@@ -135,6 +134,10 @@ void MsgBoxReward::dismiss() {
 
 void MsgBoxReward::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {
     dismiss();
+}
+
+bool MsgBoxReward::onKeyPressed(KEY_CODE key) {
+    return key == KEY_CODE::Back;
 }
 
 void MsgBoxRewardSimple::terminate() {

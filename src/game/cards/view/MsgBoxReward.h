@@ -73,6 +73,8 @@ protected:
     void doShow(const RewardShowOptions& options, const DoubledRewards& marks, int32_t notice);
     int32_t numberNextNotice() { return ++m_lastNotice; }
     void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
+    /// Only a tap dismisses a notice; the back key stops at it, so that it cannot close a box beneath it.
+    bool onKeyPressed(KEY_CODE key) override;
 
 private:
     bool setUp(RewardNotice notice, const DoubledRewards& marks);

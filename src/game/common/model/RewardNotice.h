@@ -2,6 +2,7 @@
 
 #include "protocol/records/Kinds.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -119,6 +120,18 @@ struct ItemTip {
 };
 
 using RewardNotice = std::variant<TextTip, CoinsAndExpTip, RewardTip, AmountTip, CoinOrExpTip, AutoCloseTip, ItemTip>;
+
+/// The kind that the notice names; none for a countdown or a reward item, which have no kind of their own.
+inline std::optional<TipType> tipTypeOf(const RewardNotice& notice) {
+    return std::visit(
+        [](const auto& tip) -> std::optional<TipType> {
+            if constexpr (requires { tip.type; })
+                return tip.type;
+            else
+                return std::nullopt;
+        },
+        notice);
+}
 
 /// Which rewards the server has doubled: the notices that show them mark them so.
 struct DoubledRewards {

@@ -2,6 +2,7 @@
 
 #include "game/common/view/Guards.h"
 #include "game/common/view/ScreenMgr.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 
 namespace qf {
@@ -31,6 +32,13 @@ void PanelModal::closeWithScreenIfInStack(ScreenId owner) {
         closeWithScreen(owner);
 }
 
+bool PanelModal::showModalOn(ScreenId owner, uint32_t flags) {
+    const bool shown = showModal(flags);
+    if (isShowing())
+        holdWhileShown(ScreenMgr::getInstance()->watchLeavingTop(owner, {this, &PanelModal::closeModal}));
+    return shown;
+}
+
 void PanelModal::closeModal() {
     const Handle<PanelModal> self = this;
     const bool wasShowing = isShowing();
@@ -42,6 +50,19 @@ void PanelModal::closeModal() {
     guards.clear();
     if (self && !isShowing())
         MsgboxMgr::getInstance()->next(*this);
+}
+
+void PanelModal::closeBoxesBelow() {
+    std::vector<Handle<PanelModal>> below;
+    for (IWindow* window : UiSystem::getInstance()->getModalScreen()->getModalWindowsBelow(*this)) {
+        // Only boxes close; any other window of the layer stays.
+        if (auto* box = dynamic_cast<PanelModal*>(window))
+            below.emplace_back(box);
+    }
+    for (const Handle<PanelModal>& box : below) {
+        if (box)
+            box->closeModal();
+    }
 }
 
 bool PanelModal::isShowing() const {

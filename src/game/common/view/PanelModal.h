@@ -22,9 +22,16 @@ public:
     /// As `closeWithScreen`, while `owner` stands in the stack; shown over other screens, as from a chat link or after
     /// its screen was left, it stays.
     void closeWithScreenIfInStack(ScreenId owner);
+    /// Shows it on `owner` while that screen is on show: it closes, as its own close would, once `owner` leaves the
+    /// stack or another screen is pushed over it, as a lobby that moves on by itself does.
+    bool showModalOn(ScreenId owner, uint32_t flags = MODAL_DIM_BACKGROUND);
     /// If the queue showed it, the queue goes on.
     virtual void closeModal();
     virtual bool isShowing() const;
+
+    /// For a box that leads on to another page: the boxes shown under it would stand over that page, so they close,
+    /// as their own close would.
+    void closeBoxesBelow();
 
     /// Takes its turn in the queue of boxes. `fill` runs just before it shows, so it captures by value.
     void showQueued(BoxType type, std::function<void()> fill = {}, uint32_t flags = MODAL_DIM_BACKGROUND);

@@ -121,6 +121,7 @@ void ScreenMgr::pushScreen(ScreenId id, bool animate, const DynamicAttribute& ar
     m_stack.push_back(id);
     ui().setCurrentScreen(screen, animate ? kEnter : "", animate ? kExitForward : "", arguments);
     logDebug("push screen %d", numberOf(id));
+    settleLeaving();
 }
 
 bool ScreenMgr::popScreen() {
@@ -150,12 +151,22 @@ bool ScreenMgr::eraseScreen(ScreenId id) {
 }
 
 Guard ScreenMgr::watchLeaving(ScreenId id, Callback<> onLeft) {
-    if (!isInStack(id)) {
-        onLeft();
+    return addLeavingWatch(id, false, std::move(onLeft));
+}
+
+Guard ScreenMgr::watchLeavingTop(ScreenId id, Callback<> onLeft) {
+    return addLeavingWatch(id, true, std::move(onLeft));
+}
+
+Guard ScreenMgr::addLeavingWatch(ScreenId id, bool untilCovered, Callback<> onLeft) {
+    LeavingWatch watch{
+        .key = ++m_lastWatchKey, .screen = id, .untilCovered = untilCovered, .onLeft = std::move(onLeft)};
+    if (watch.hasLeft(*this)) {
+        watch.onLeft();
         return {};
     }
-    const uint32_t key = ++m_lastWatchKey;
-    m_leavingWatches.push_back({.key = key, .screen = id, .onLeft = std::move(onLeft)});
+    const uint32_t key = watch.key;
+    m_leavingWatches.push_back(std::move(watch));
     return Guard(
         [this, key] { std::erase_if(m_leavingWatches, [key](const auto& watch) { return watch.key == key; }); });
 }
@@ -164,7 +175,7 @@ void ScreenMgr::settleLeaving() {
     // Taken out before any is called: what they run (a box closing, another opening) may watch or let go anew.
     std::vector<LeavingWatch> left;
     std::erase_if(m_leavingWatches, [&](LeavingWatch& watch) {
-        if (isInStack(watch.screen))
+        if (!watch.hasLeft(*this))
             return false;
         left.push_back(std::move(watch));
         return true;

@@ -66,6 +66,9 @@ public:
     /// Calls `onLeft` once `id` stands nowhere in the stack, whether popped, erased or reset away, and then forgets it;
     /// so does letting go of the guard. A screen not in the stack now has left already: `onLeft` is called at once.
     Guard watchLeaving(ScreenId id, Callback<> onLeft);
+    /// As `watchLeaving`, and also once another screen is pushed over `id`: for what belongs to `id` while it is on
+    /// show.
+    Guard watchLeavingTop(ScreenId id, Callback<> onLeft);
 
     /// Slides the pictures at both sides of the screen in or out.
     void showForeground(bool show);
@@ -76,13 +79,19 @@ private:
     ~ScreenMgr();
 
     void goBackToTop();
-    /// Calls, once, the watchers of every screen that no longer stands in the stack.
+    /// Calls, once, the watchers of every screen that no longer stands in the stack, or no longer on its top.
     void settleLeaving();
+    Guard addLeavingWatch(ScreenId id, bool untilCovered, Callback<> onLeft);
 
     struct LeavingWatch {
         uint32_t key = 0;
         ScreenId screen = ScreenId::None;
+        bool untilCovered = false;
         Callback<> onLeft;
+
+        bool hasLeft(const ScreenMgr& screens) const {
+            return untilCovered ? screens.getCurScreenId() != screen : !screens.isInStack(screen);
+        }
     };
 
     std::map<ScreenId, std::unique_ptr<VykScreen>> m_screens;

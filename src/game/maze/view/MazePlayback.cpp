@@ -163,7 +163,7 @@ void MazePlayback::showStep() {
     if (announceMazeStep(m_moveInfo))
         MsgBoxReward::getInstance()->awaitLastNotice(m_awaited, [this] { finishStep(); });
     else if (revealMazeCard(m_moveInfo))
-        finishOn(*MsgBoxCardReward::getInstance(), MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE);
+        MsgBoxCardReward::getInstance()->awaitLastNotice(m_awaited, [this] { finishStep(); });
     else
         internalNextEvent();
 }

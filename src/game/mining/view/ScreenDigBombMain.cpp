@@ -57,7 +57,8 @@ bool PanelDigBombMain::postAttachedFromXml() {
     m_PicMarkReward = bind<PictureMarking>("m_ButtonReward/m_PicMarkReward");
     m_PicMarkSpaceDoc = bind<PictureMarking>("m_ButtonSpaceDoc/m_PicMarkSpaceDoc");
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
-    bindButton("m_ButtonReward", [] { MsgBoxDigBombRankList::getInstance()->showModal(); });
+    // The lobby's boxes go when it moves on to a room by itself.
+    bindButton("m_ButtonReward", [] { MsgBoxDigBombRankList::getInstance()->showModalOn(ScreenId::DigBombMain); });
     bindButton("m_ButtonSpaceDoc", &PanelDigBombMain::onBtnSpaceDocClick);
     bindButton("m_BtnOpenLive", [] { MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::DigBombRoom); });
     m_LbHaveCash = bind<RichLabel>("m_Picture/m_LbHaveCash");
@@ -188,7 +189,7 @@ void PanelDigBombMain::onBombRoomInfo() {
 
 void PanelDigBombMain::onBtnSpaceDocClick() {
     m_PicMarkSpaceDoc->setCount(0);
-    MsgBoxDigBombReport::getInstance()->showModal();
+    MsgBoxDigBombReport::getInstance()->showModalOn(ScreenId::DigBombMain);
 }
 
 void PanelDigBombMain::onBtnSearchClick(const Button& button) {
@@ -205,7 +206,7 @@ void PanelDigBombMain::onBtnSearchClick(const Button& button) {
     }
     MsgBoxCardPackPreview* preview = MsgBoxCardPackPreview::getInstance();
     preview->setupUI(items, pool->title);
-    preview->showModal();
+    preview->showModalOn(ScreenId::DigBombMain);
 }
 
 void PanelDigBombMain::onBtnEnterClick(const Button& button) {

@@ -69,7 +69,10 @@ void PanelMonoPolyBlockShopItem::setupUi(const SecretShopSlot& slot, int32_t ind
     // The colour alone tells a price that cannot be paid: filling the shop asks nothing.
     const char* colour = priceCurrency(slot).getBalance() < slot.price ? "cs_RedColor" : "cs_White";
     const auto kind = static_cast<ERewardItemType>(slot.rewardKind);
-    m_BtnReward->setData({.type = kind, .count = slot.count, .id = slot.itemId});
+    // The goods are bought with the row's button: a press on them shows nothing. The name tells what they are, and
+    // the count only how many where that is more than one, so that no amount bought is left unsaid.
+    m_BtnReward->setData(
+        {.type = kind, .count = slot.count, .id = slot.itemId, .notify = true, .showCount = slot.count > 1});
     m_BtnExchange->setText(formatText("<image id=\"#0\" scale=\"0.5\" /><font color=\"#1\">#2</font>", priceIcon(slot),
                                       colour, slot.price));
     m_RichLabel->setText(DefineConfig::getRewardNameByKey(kind, slot.itemId));

@@ -89,6 +89,8 @@ void MsgBoxMonoPolyTemple::setupUi() {
     m_awards[0].setData({.type = ERewardItemType::MonopolyCoin,
                          .count = 1,
                          .id = 1,
+                         .notify = true,
+                         .showCount = false,
                          .text = RewardKinds::getInstance()->getName(ERewardItemType::MonopolyCoin, 1)});
     m_awards[1].setData("lobby_icon_a168", "", tr("MSGBOX_MONOPOLY_TEMPLE_C_RANDOM_CARD"));
     m_awards[2].setData("lobby_icon_mysterious", "", tr("MSGBOX_MONOPOLY_TEMPLE_C_RANDOM_HERO"));
@@ -112,20 +114,28 @@ void MsgBoxMonoPolyTemple::playRoll(int32_t roll, const std::vector<RewardItem>&
     m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
     m_BtnRoll->setEnabled(false);
 
-    m_pendingNotices = static_cast<int32_t>(rewards.size());
+    // It waits for the notices that its gifts brought, as many as they were: a gift may bring none, and a card
+    // several. Another's notice that is dismissed meanwhile closes nothing here.
     MsgBoxReward& notices = *MsgBoxReward::getInstance();
+    MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
     const int32_t before = notices.getLastNotice();
+    const int32_t cardsBefore = cards.getLastNotice();
     for (const RewardItem& reward : rewards)
         activity().notifyRewardItem(reward.kind, reward.id, reward.count, tr("MSGBOX_MONOPOLY_TEMPLE_REWARD_C_TITLE"));
+    const int32_t last = notices.getLastNotice();
+    const int32_t cardsLast = cards.getLastNotice();
+    m_pendingNotices = last - before + cardsLast - cardsBefore;
     m_notices.clear();
-    // Only its own notices count: another's that is dismissed meanwhile closes nothing here.
     m_notices.listen(notices, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
-                     [this, before, last = notices.getLastNotice()](const MsgBoxRewardEvent& event) {
+                     [this, before, last](const MsgBoxRewardEvent& event) {
                          if (event.notice > before && event.notice <= last)
                              onNoticeClosed();
                      });
-    m_notices.listen(*MsgBoxCardReward::getInstance(), MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE,
-                     &MsgBoxMonoPolyTemple::onNoticeClosed);
+    m_notices.listen(cards, MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE,
+                     [this, cardsBefore, cardsLast](const MsgBoxCardRewardEvent& event) {
+                         if (event.notice > cardsBefore && event.notice <= cardsLast)
+                             onNoticeClosed();
+                     });
 
     const std::array<int32_t, kDice> faces = facesOf(roll);
     for (size_t die = 0; die < kDice; ++die) {
@@ -163,6 +173,9 @@ void MsgBoxMonoPolyTemple::onRollActionStop() {
 void MsgBoxMonoPolyTemple::onPraySpriteStop() {
     m_Panel_Pray->setVisible(false);
     m_queueClosed.release();
+    // Gifts that brought no notice have nothing left to be seen.
+    if (m_pendingNotices <= 0)
+        closeModal();
 }
 
 void MsgBoxMonoPolyTemple::onNoticeClosed() {

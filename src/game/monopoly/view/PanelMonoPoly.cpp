@@ -206,6 +206,7 @@ void PanelMonoPoly::reset() {
     m_isDecisionOffered = false;
     m_isBoardReread = false;
     m_isAskingToLeave = false;
+    m_isHeldByQuestion = false;
     m_ePropOption = kNoOption;
 }
 
@@ -474,7 +475,9 @@ void PanelMonoPoly::close() {
 
 void PanelMonoPoly::onCloseDeclined() {
     m_isAskingToLeave = false;
-    internalNextEvent(true);
+    // Only a turn that waited for the answer goes on here; a showing still under way goes on by itself when it ends.
+    if (std::exchange(m_isHeldByQuestion, false))
+        internalNextEvent(true);
 }
 
 void PanelMonoPoly::closeOption() {
@@ -484,6 +487,7 @@ void PanelMonoPoly::closeOption() {
 
 void PanelMonoPoly::onCloseConfirm() {
     m_isAskingToLeave = false;
+    m_isHeldByQuestion = false;
     m_bEventPlaying = 0;
     closeOption();
     activity().requestMonoPolyGiveUp();

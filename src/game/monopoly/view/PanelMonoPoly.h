@@ -191,6 +191,8 @@ private:
     /// The player is asked whether to give the board up: the turn waits for the answer, so that no fight or boss room
     /// opens beneath the question.
     bool m_isAskingToLeave = false;
+    /// The playback came to its next event while the question was open, and waits for the answer to take it.
+    bool m_isHeldByQuestion = false;
     /// Level-up and achievement notices wait while a run plays.
     std::array<Guard, 2> m_pausedBoxes;
 };

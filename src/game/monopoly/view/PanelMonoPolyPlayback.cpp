@@ -129,8 +129,12 @@ bool PanelMonoPoly::playNext(bool force) {
     const ScreenId screen = ScreenMgr::getInstance()->getCurScreenId();
     // A board that has been left plays nothing more of its turn: the board entered again is read from the server.
     if (!isBoardOpen() || screen == ScreenId::Combat || screen == ScreenId::MonoPolyBoss ||
-        MsgBoxMonoPolyTemple::getInstance()->isShowing() || m_isAskingToLeave || (!force && m_bEventPlaying != 0))
+        MsgBoxMonoPolyTemple::getInstance()->isShowing() || (!force && m_bEventPlaying != 0))
         return false;
+    if (m_isAskingToLeave) {
+        m_isHeldByQuestion = true;
+        return false;
+    }
     if (activity().getMonoPolyState() == 0)
         playDiceLight(true);
     if ((activity().getMonoPolyState() & MonoPolyState::kReadyToPlay) != MonoPolyState::kReadyToPlay)

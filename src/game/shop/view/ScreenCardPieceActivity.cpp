@@ -7,6 +7,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
@@ -104,7 +105,12 @@ void PanelCardPieceActivity::onBtnAddChanceClicked() {
 }
 
 void PanelCardPieceActivity::onBtnAddProtectClicked() {
-    HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::PieceProtection);
+    HandlerCommon& purchases = *HandlerCommon::getInstance();
+    purchases.requestNormalBuy(1, E_NORMAL_BUY_TYPE::PieceProtection);
+    // Only the page's question goes: one that has replaced it by then waits for its own answer.
+    m_protectionQuestion = ScreenMgr::getInstance()->watchLeaving(
+        ScreenId::CardPieceActivity,
+        {this, [asker = purchases.getDispatcherId()] { MsgBoxCommon::getInstance()->closeIfAskedBy(asker); }});
 }
 
 void PanelCardPieceActivity::onBtnAddCashClicked() {

@@ -31,7 +31,7 @@ private:
     bool updateCD();
     void onLootableTargetList();
     void onBtnAddChanceClicked();
-    static void onBtnAddProtectClicked();
+    void onBtnAddProtectClicked();
     static void onBtnAddCashClicked();
     static void onBtnDefendClicked();
     static void onBtnLogClicked();
@@ -43,6 +43,8 @@ private:
     RowList<PanelCardPieceActivityItem> m_pieces;
     Subscriptions m_whileEntered{*this};
     Guard m_timer;
+    /// Takes the protection purchase's question away when the page leaves: it is for this event only.
+    Guard m_protectionQuestion;
     int64_t m_endTime = 0;
 };
 
