@@ -256,6 +256,27 @@ TEST_F(CardViewJourney, AWaitForTheLastCardRevealedIsEndedByThatCardAlone) {
     EXPECT_EQ(ended, 1);
 }
 
+// A card queued to show twice, as a high-star card of count two is, ends the wait for it with its second showing.
+TEST_F(CardViewJourney, AWaitForACardShownTwiceEndsWithItsSecondShowing) {
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    Subscriptions waits{box};
+    int ended = 0;
+    {
+        const Guard closed = MsgboxMgr::getInstance()->holdClosed();
+        box.setupCardPiece(700, 2);
+        box.showModal(MODAL_DIM_BACKGROUND, "", 2);
+        box.awaitLastNotice(waits, [&] { ++ended; });
+    }
+    for (int showing = 0; showing < 2; ++showing) {
+        ASSERT_TRUE(await("MsgBoxCardReward")) << "showing " << showing;
+        EXPECT_EQ(ended, 0) << "showing " << showing;
+        wait(1);
+        back();
+        wait(0.5f);
+    }
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {
     MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
     int awards = 0;
