@@ -7,6 +7,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
+#include "gui/core/CoordinateUtil.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/System.h"
 #include "protocol/records/Ladder.h"
@@ -92,6 +93,26 @@ TEST_F(BattleResultJourney, AVictoryShowsItsRewardsAndLeadsBackToTheMap) {
     for (int box = 0; box < 5 && combat.getCombatData(); ++box, wait(1))
         back();
     awaitScreen(ScreenId::Map);
+}
+
+/// A tablet shows the least of the design area's width.
+class BattleResultOnATablet : public BattleResultJourney {
+protected:
+    BattleResultOnATablet() { deviceSize = {1024, 768}; }
+};
+
+TEST_F(BattleResultOnATablet, TheBoxsButtonsLeaveTheHerosHitPointsInSight) {
+    fightInCampaign(true);
+    wait(2);
+    const IWindow& hitPoints = *driver().find("m_PanelSelfHero/m_LblHp");
+    const Vector3 figure = CoordinateUtil::getScreenPosition(&hitPoints);
+    for (const char* id : {"MsgBoxCombatResult/m_BtnReport", "MsgBoxCombatResult/m_BtnVideo"}) {
+        const IWindow& button = *driver().find(id);
+        const Vector3 at = CoordinateUtil::getScreenPosition(&button);
+        const bool covers = at.x < figure.x + hitPoints.getWidth() && figure.x < at.x + button.getWidth() &&
+                            at.y < figure.y + hitPoints.getHeight() && figure.y < at.y + button.getHeight();
+        EXPECT_FALSE(covers) << id;
+    }
 }
 
 TEST_F(BattleResultJourney, ADefeatGivesAdviceThatLeadsOn) {

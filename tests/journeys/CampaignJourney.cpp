@@ -1,6 +1,7 @@
 #include "base/AtomicFile.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
@@ -118,6 +119,37 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
     EXPECT_EQ(campaign.getLastUnLockArea(), 1021);
     tap("MapPage[0]/point_2");
     expect("MsgBoxMission", "Wolfpine Wood");
+}
+
+TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    progress().setStars(2, {0, 1, 0});
+    forceOutcome(sandbox(), true);
+    launchAt("2000");
+    using enum CampaignState::Report;
+    // The first star of each area opens a function.
+    const std::tuple<std::string_view, std::vector<CampaignState::Report>, E_FUNCTION_ID> wins[] = {
+        {"MapPage[1]/point_1", {Area, Maps}, E_FUNCTION_ID{131}},
+        {"MapPage[1]/point_3", {Maps, Maps}, E_FUNCTION_ID{127}},
+    };
+    for (const auto& [point, reports, function] : wins) {
+        progress().winReports = reports;
+        tap(point);
+        startFight();
+        finishBattle();
+        std::vector<std::string> announced;
+        for (int box = 0; box < 4; ++box) {
+            wait(2);
+            if (isShown("MsgBoxFunctionUnlock"))
+                announced.push_back(driver().find("MsgBoxFunctionUnlock/m_LblName")->getShownText());
+            else if (!isShown("MsgBoxLevelUp"))
+                break;
+            tap(isShown("MsgBoxFunctionUnlock") ? "MsgBoxFunctionUnlock" : "MsgBoxLevelUp");
+        }
+        EXPECT_THAT(announced, testing::Contains(FunctionLockConfig::getFunctionNameById(function))) << point;
+        EXPECT_TRUE(isLit(std::string(point) + "/m_PicStar0")) << point;
+    }
 }
 
 TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {

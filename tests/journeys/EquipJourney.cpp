@@ -385,6 +385,24 @@ TEST_F(EquipJourney, AMissingMateriaIsAscendedFromTheGradeBelowOrSmelted) {
     EXPECT_FALSE(isShown("MsgBoxEquipForgePrompt"));
 }
 
+TEST_F(EquipJourney, AMateriaDroppedOnTheFurnaceSinksIntoItsFire) {
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(0.5F);
+    const IWindow& furnace = *driver().find("m_PanelShow/m_PanelFurnace");
+    const IWindow& materia = *driver().find("m_PanelShow/m_PicIcon_1");
+    ASSERT_TRUE(materia.isVisible());
+    // From the first pool place onto the furnace's middle.
+    driver().drag("m_PicIcon_1", 575, 90);
+    // Until it goes in, and is put back in its place in the pool.
+    float highest = materia.getPosition().y;
+    for (int frame = 0; frame < 30; ++frame) {
+        wait(1 / 60.0F);
+        if (materia.isVisible() && materia.getPosition().x + materia.getWidth() > furnace.getPosition().x)
+            highest = std::min(highest, materia.getPosition().y);
+    }
+    EXPECT_GE(highest, furnace.getPosition().y) << "it would rise out of the furnace before it goes in";
+}
+
 TEST_F(EquipJourney, TheDetailWritesAnAmountPlainAndAnyOtherAttributeAsARate) {
     // The attribute table lists ids 0 to 9; an id past them has no kind of its own and reads as a rate.
     constexpr int kUnlistedAttr = 10;

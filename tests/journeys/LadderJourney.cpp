@@ -2,6 +2,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/HandlerGem.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/RequestBuyPvpATL.h"
@@ -339,6 +340,45 @@ TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
     tap("m_PanelTitle/m_BtnRankList");
     wait(1);
     EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "108"));
+}
+
+TEST_F(LadderJourney, ARivalsGemLeadsToItsBearersWithNoBoxOverThem) {
+    enterLadder();
+    const HandlerGem::GemBag& bag = HandlerGem::getInstance()->getGemBag();
+    const auto cardGem = std::ranges::find_if(bag, [](const auto& entry) {
+        const Gem& gem = entry.second;
+        return gem.def && gem.type && !gem.type->m_bHeroGem && !gem.type->m_bGemChip;
+    });
+    ASSERT_NE(cardGem, bag.end());
+    const int32_t gemDefId = cardGem->second.def->id;
+    sandbox().messages().once([gemDefId](Session& session, const MsgGetChallengeDetailReqeust& request) {
+        MsgGetChallengeDetailResult answer;
+        answer.playerId = request.playerId;
+        answer.rank = 3;
+        answer.formation.heroDefId = 101; // The first hero at level 1.
+        answer.formation.cards = {{.cardDefId = 301}};
+        answer.formation.cardGemDefIds = {{gemDefId}};
+        session.send(answer);
+    });
+    tap("RankPlayerItem[0]/m_BtnCardHead");
+    ASSERT_TRUE(await("MsgBoxPlayerInfo/m_BtnCardHead0"));
+    wait(0.5f);
+    tap("MsgBoxPlayerInfo/m_BtnCardHead0");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    tap("MsgBoxCardView/m_TabGems");
+    wait(0.3f);
+    tap("PanelCardGemItem/m_BtnGem");
+    ASSERT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
+    tap("MsgBoxGemInfo/m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    wait(1);
+    shot("bearers");
+    EXPECT_FALSE(isShown("MsgBoxPlayerInfo")) << "the rival's box would stand over the bearers";
+    // Leaving the page brings the gem back over the ladder.
+    back();
+    EXPECT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpRank);
+    EXPECT_FALSE(isShown("MsgBoxPlayerInfo"));
 }
 
 TEST_F(LadderJourney, WithoutChallengesTheFightOffersTheirPurchaseAndTheCountShowsThem) {

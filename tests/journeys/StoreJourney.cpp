@@ -565,5 +565,46 @@ TEST_F(StoreJourney, TheOverviewOpensTheShopsThatAreOpenAndShowsTheirNews) {
     EXPECT_TRUE(hasBadge(2)) << "the crusade's news stays";
 }
 
+TEST_F(StoreJourney, TheVipBoxOfTheCardPaymentEditionPaysByCardAndAsksTheHostStoreNothing) {
+    edition = {DEVICE_PLATFORM::Android, LANGUAGES::TaiwanPartner, ENVIRONMENT::Production, CHANNELS::MyCard};
+    sandbox().web().on("/mycard/get_transaction.php",
+                       [](const WebRequest&) { return WebResponse{R"({"errCode": 0, "msg": "", "sn": "card 1"})"}; });
+    ASSERT_TRUE(launch());
+    std::vector<int32_t> sent;
+    ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
+                                              [&sent](const ISystemUtilEvent& event) { sent.push_back(event.msgId); });
+    showRechargePage(*this);
+    tap("PanelVIPMallItem[1]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxVip"));
+    shot("vip box");
+    tap("MsgBoxVip/m_BtnJoinStar");
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxVip"));
+    EXPECT_THAT(sent, testing::Contains(MsgLocPayMyCard::ID));
+    EXPECT_THAT(sent, testing::Not(testing::Contains(MsgLocChargeRequest::ID)));
+}
+
+TEST_F(StoreJourney, ATapAnywhereOnAVipCellOpensItsBox) {
+    ASSERT_TRUE(launch());
+    showRechargePage(*this);
+    for (const char* part : {"", "/m_LblDay", "/m_PicItem", "/m_LblCurPrice", "/m_Btn"}) {
+        SCOPED_TRACE(part);
+        tap(std::string("PanelVIPMallItem[1]") + part);
+        ASSERT_TRUE(await("MsgBoxVip"));
+        tap("MsgBoxVip/m_BtnClose");
+        wait(0.5f);
+    }
+}
+
+TEST_F(StoreJourney, OnIosAProductCellsPriceLosesOnlyTheVerticalOffsetOfItsButtonsText) {
+    edition.platform = DEVICE_PLATFORM::Ios;
+    ASSERT_TRUE(launch());
+    showRechargePage(*this);
+    // The layout lowers the text by two points.
+    for (const char* button : {"PanelVIPMallItem[1]/m_Btn", kGem300})
+        EXPECT_EQ(static_cast<RichLabel*>(driver().find(button))->getTextOffset(), (Vector3{0, 0, 0})) << button;
+    shot("page");
+}
+
 } // namespace
 } // namespace qf

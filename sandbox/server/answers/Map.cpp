@@ -127,7 +127,17 @@ void endFight(Sandbox& sandbox, Session& session, const Level& level, bool isWon
     if (const int32_t prize = prizeCardOf(level))
         giveExtraAwards(sandbox, session, {{Card, prize, 1}});
     campaign.area(level.map, level.area).stars = level.star;
-    pushMaps(session, campaign);
+    for (const CampaignState::Report report : campaign.winReports) {
+        if (report == CampaignState::Report::Maps) {
+            pushMaps(session, campaign);
+            continue;
+        }
+        MsgMapAreaInfo told;
+        told.mapId = level.map;
+        told.areaId = level.area;
+        told.area = describeArea(campaign, level.map, level.area);
+        session.send(told);
+    }
 }
 
 Fight fightAt(Sandbox& sandbox, const Level& level) {

@@ -32,6 +32,10 @@ struct CampaignState {
 
     std::map<int32_t, Map> maps;
 
+    enum class Report { Maps, Area };
+    /// What tells the client of a won fight's progress, in this order: every map's message, or the area's own.
+    std::vector<Report> winReports{Report::Maps};
+
     Area& area(int32_t mapId, int32_t areaId) { return maps[mapId].areas[areaId]; }
     bool isOpen(int32_t mapId, int32_t areaId);
     int32_t countStars(int32_t mapId);

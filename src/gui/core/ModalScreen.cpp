@@ -35,6 +35,14 @@ bool ModalScreen::raiseModalWindow(IWindow* window) {
     return addModalWindow(window, flags);
 }
 
+std::vector<IWindow*> ModalScreen::getModalWindowsBelow(const IWindow& window) const {
+    const auto shown = std::ranges::find(m_entries, &window, &Entry::window);
+    std::vector<IWindow*> below;
+    for (auto entry = std::make_reverse_iterator(shown); shown != m_entries.end() && entry != m_entries.rend(); ++entry)
+        below.push_back(entry->window);
+    return below;
+}
+
 void ModalScreen::removeAllModalWindow() {
     while (removeModalWindow(getTopModalWindow())) {
     }

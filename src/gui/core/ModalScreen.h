@@ -25,6 +25,8 @@ public:
     int getNumModalWindow() const { return static_cast<int>(m_entries.size()); }
     /// The window shown last, or null.
     IWindow* getTopModalWindow() const { return m_entries.empty() ? nullptr : m_entries.back().window; }
+    /// The windows shown under `window`, the nearest first; none when the layer does not show it.
+    std::vector<IWindow*> getModalWindowsBelow(const IWindow& window) const;
     /// Whether some window was shown with all of the flags.
     bool checkModalWindowsState(uint32_t flags) const;
 

@@ -1,5 +1,6 @@
 #include "game/common/model/StringUtilEx.h"
 
+#include "base/StringBuilder.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/common/model/StringConfig.h"

@@ -57,6 +57,33 @@ TEST(MapRecords, OnlyAnUpdateMarksWhatIsNew) {
     EXPECT_THAT(flagsAfter({2, 1, 0, 1}, true), ElementsAre(5, 3, 0, 0));
 }
 
+TEST(MapRecords, KeepsWhatIsNewUntilTheMapHasShownIt) {
+    // A won first star of area 1 opens area 2; a server may tell it by the map's message, the area's own, or both.
+    enum Report { ByMap, ByArea, Shown };
+    const std::tuple<std::vector<Report>, int, int> cases[] = {
+        {{ByMap}, 5, 3},         {{ByArea}, 5, 0},        {{ByMap, ByMap}, 5, 3},
+        {{ByArea, ByMap}, 5, 3}, {{ByMap, ByArea}, 5, 3}, {{ByMap, Shown, ByMap}, 1, 1},
+    };
+    for (const auto& [order, first, second] : cases) {
+        MAP_tag map;
+        MsgMapInfo before, after;
+        before.areas = {{.progress = 1, .type = 1}, {.progress = 0, .type = 1}};
+        after.areas = {{.progress = 2, .type = 1}, {.progress = 1, .type = 1}};
+        map.analyzeMapInfo(before, false);
+        for (const Report report : order) {
+            if (report == ByMap)
+                map.analyzeMapInfo(after, true);
+            else if (report == ByArea)
+                map.areas[0].analyzeAreaInfo(after.areas[0], true);
+            else
+                map.areas[0].flags = map.areas[1].flags = MAP_AREA_tag::Open;
+        }
+        EXPECT_THAT(map.areas, ElementsAre(testing::Field(&MAP_AREA_tag::flags, first),
+                                           testing::Field(&MAP_AREA_tag::flags, second)))
+            << order.size() << " reports, the first " << order[0];
+    }
+}
+
 /// Maps as the server reports them, for the queries of progress.
 struct ReportedMaps : CampaignMaps {
     void report(int32_t mapId, std::initializer_list<uint8_t> progress, uint8_t lastType = 1) {

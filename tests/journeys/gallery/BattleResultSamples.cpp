@@ -1,3 +1,4 @@
+#include "game/combat/model/FightResult.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/map/view/MsgBoxCombatResult.h"
 #include "game/map/view/PanelResultRewards.h"
@@ -28,6 +29,15 @@ void addBattleResultSamples(Gallery& gallery) {
         ChallengeUserRankInfo rival{.heroDefId = 101, .level = 34};
         rival.name = "Oswin the Pale";
         box.showMazeRival(rival);
+        game.wait(2);
+    });
+    // An arena win lists all that a fight can give.
+    gallery.add("MsgBoxCombatResult.arena", [](JourneyTest& game) {
+        MsgBoxCombatResult& box = showResult(game, CombatType::Arena, true);
+        MAP_AREA_FIGHT_RESULT_tag result{.win = true, .exp = 240, .coins = 12345, .honor = 60, .scrolls = 2};
+        result.battlePoints = 3;
+        result.pvpPoints = -12;
+        box.showPanel<PanelResultNormal>("m_PanelResultNormal").setupUi(result, nullptr, 0);
         game.wait(2);
     });
     gallery.add("MsgBoxCombatResult.advice", [](JourneyTest& game) { showResult(game, CombatType::Ladder, false); });

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/activity/model/WinnerCache.h"
 #include "game/activity/view/ActivityTabView.h"
-#include "game/quests/model/WinnerCache.h"
 #include "gui/core/Panel.h"
 
 #include <memory>

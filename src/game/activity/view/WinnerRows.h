@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/quests/model/WinnerCache.h"
+#include "game/activity/model/WinnerCache.h"
 #include "gui/controls/List.h"
 #include "gui/layout/UiParser.h"
 

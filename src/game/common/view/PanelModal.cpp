@@ -2,6 +2,7 @@
 
 #include "game/common/view/Guards.h"
 #include "game/common/view/ScreenMgr.h"
+#include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 
 namespace qf {
@@ -49,6 +50,19 @@ void PanelModal::closeModal() {
     guards.clear();
     if (self && !isShowing())
         MsgboxMgr::getInstance()->next(*this);
+}
+
+void PanelModal::closeBoxesBelow() {
+    std::vector<Handle<PanelModal>> below;
+    for (IWindow* window : UiSystem::getInstance()->getModalScreen()->getModalWindowsBelow(*this)) {
+        // Only boxes close; any other window of the layer stays.
+        if (auto* box = dynamic_cast<PanelModal*>(window))
+            below.emplace_back(box);
+    }
+    for (const Handle<PanelModal>& box : below) {
+        if (box)
+            box->closeModal();
+    }
 }
 
 bool PanelModal::isShowing() const {

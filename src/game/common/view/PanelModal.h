@@ -29,6 +29,10 @@ public:
     virtual void closeModal();
     virtual bool isShowing() const;
 
+    /// For a box that leads on to another page: the boxes shown under it would stand over that page, so they close,
+    /// as their own close would.
+    void closeBoxesBelow();
+
     /// Takes its turn in the queue of boxes. `fill` runs just before it shows, so it captures by value.
     void showQueued(BoxType type, std::function<void()> fill = {}, uint32_t flags = MODAL_DIM_BACKGROUND);
 

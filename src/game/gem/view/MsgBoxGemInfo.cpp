@@ -110,6 +110,7 @@ MsgBoxGemInfo::Hooks& MsgBoxGemInfo::hooks() {
 
 void MsgBoxGemInfo::onBtnStrengthenClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemUpgrade);
+    closeBoxesBelow();
     closeModal();
     hooks().openUpgrade(m_gem.insId);
 }
@@ -130,8 +131,8 @@ void MsgBoxGemInfo::onBtnShareClicked() {
 void MsgBoxGemInfo::onBtnEquipedInfoClicked() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::GemCanEquipedInfo, true,
                                          DynamicAttribute().setInt("gemTypeId", m_gem.getType().m_iID));
+    closeBoxesBelow();
     closeModal();
-    dispatchEvent(MsgBoxGemInfoEvent::GEM_INFO_TO_BEARERS);
     m_listsBearers = true;
 }
 

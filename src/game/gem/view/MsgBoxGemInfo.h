@@ -11,12 +11,6 @@ class ProgressBarH;
 class RichLabel;
 class ToggleButton;
 
-struct MsgBoxGemInfoEvent : Event<MsgBoxGemInfoEvent> {
-    /// Raised on the box when it leads to the page of the gem's bearers: a box below it, which would otherwise stand
-    /// over that page, closes.
-    QF_EVENT(GEM_INFO_TO_BEARERS);
-};
-
 /// One gem in detail, and what can be done with it.
 class MsgBoxGemInfo final : public MsgBox<MsgBoxGemInfo, PanelOverlay> {
 public:

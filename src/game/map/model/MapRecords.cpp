@@ -6,6 +6,9 @@ namespace qf {
 
 void MAP_AREA_tag::analyzeAreaInfo(const AREAINFO& info, bool update) {
     const bool wasOpen = isOpen();
+    const int32_t oldProgress = progress;
+    // What the world map has not shown yet stays marked through every later report, until it writes the flags back.
+    const int32_t unshown = update ? flags & (NewlyOpen | NewStar) : 0;
     progress = info.progress;
     type = AreaType{info.type};
     energyCost = info.energyCost;
@@ -14,7 +17,9 @@ void MAP_AREA_tag::analyzeAreaInfo(const AREAINFO& info, bool update) {
     exploreLimit = info.exploreLimit;
     exploreParam = info.exploreParam;
     resetsBought = info.resetsBought;
-    flags = !isOpen() ? 0 : update && !wasOpen ? Open | NewlyOpen : Open;
+    flags = !isOpen() ? 0 : update && !wasOpen ? Open | NewlyOpen : Open | (unshown & NewlyOpen);
+    if (update && ((unshown & NewStar) || (oldProgress > 0 && oldProgress < progress)))
+        flags |= NewStar;
 
     for (size_t index = 0; index < levels.size(); ++index) {
         AREA_LEVEL_tag& level = levels[index];
@@ -43,13 +48,10 @@ void MAP_tag::analyzeMapInfo(const MsgMapInfo& info, bool update) {
     areas.resize(info.areas.size());
     for (size_t index = 0; index < areas.size(); ++index) {
         MAP_AREA_tag& area = areas[index];
-        const int32_t oldProgress = area.progress;
         area.id = static_cast<int32_t>(index) + 1;
         area.analyzeAreaInfo(info.areas[index], update);
         if (area.progress > 0)
             state |= Open;
-        if (update && oldProgress > 0 && oldProgress < area.progress)
-            area.flags |= MAP_AREA_tag::NewStar;
     }
 }
 

@@ -77,7 +77,8 @@ struct MAP_AREA_tag {
     /// A maze's entrance closes with its first progress.
     bool isOpen() const { return type == AreaType::Maze ? progress == 0 : progress > 0; }
 
-    /// With `update`, an area that opens is marked NewlyOpen.
+    /// With `update`, an area that opens is marked NewlyOpen, and one whose progress rises NewStar, whether the map's
+    /// message or the area's own tells it.
     void analyzeAreaInfo(const AREAINFO& info, bool update);
 };
 

@@ -84,6 +84,7 @@ void PanelCardFromItem::onBtnCardFormClicked() {
     }
     ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
     PanelWorld::getInstance()->switchToMap(m_mapId, m_areaId);
+    MsgBoxCardView::getInstance()->closeBoxesBelow();
     MsgBoxCardView::getInstance()->close();
     MsgBoxCardView::getInstance()->dispatchEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP);
 }

@@ -3,7 +3,6 @@
 #include "game/common/model/Currency.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/gem/model/HandlerGem.h"
-#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 
@@ -23,8 +22,6 @@ void MsgBoxGemExchange::onShow() {
     HandlerGem& gems = *HandlerGem::getInstance();
     whileShown().listen(gems, HandlerGemEvent::GEMCHIP_EXCHANGE_LIST, &MsgBoxGemExchange::updateUi);
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &MsgBoxGemExchange::updateUi);
-    whileShown().listen(*MsgBoxGemInfo::getInstance(), MsgBoxGemInfoEvent::GEM_INFO_TO_BEARERS,
-                        &MsgBoxGemExchange::closeModal);
     gems.requestGemChipExchangeList();
     updateUi();
 }

@@ -6,6 +6,7 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/WindowEvent.h"
+#include "platform/edition/Config.h"
 #include "platform/system/ISystemUtil.h"
 
 namespace qf {
@@ -19,6 +20,11 @@ void PanelProductItem::bindProduct() {
     m_PicTag = bind<Picture>("m_PicTag");
     m_RichLabel = m_PicTag->bind<RichLabel>("m_RichLabel");
     m_Btn = bindButton("m_Btn", [this] { onClicked(); });
+    // The host store's price text of the ios platform sits on the button's middle line of its own.
+    if (Config::getInstance()->isCurrDevicePlatform(DEVICE_PLATFORM::Ios)) {
+        const Vector3& offset = m_Btn->getTextOffset();
+        m_Btn->setTextOffset(offset.x, 0, offset.z);
+    }
     m_PicMoneyBox = find<Picture>("m_PicMoneyBox");
     if (m_PicMoneyBox)
         m_PicMoneyBox->setVisible(false);

@@ -71,8 +71,6 @@ void MsgBoxMagicBookExchange::onShow() {
     HandlerMagicBook& book = *HandlerMagicBook::getInstance();
     whileShown().listen(book, HandlerMagicBookEvent::MAGIC_BOOK_CHIP_UPDATE, &MsgBoxMagicBookExchange::updateUi);
     whileShown().listen(book, HandlerMagicBookEvent::MAGIC_BOOK_EXCHANGE_RESULT, &MsgBoxMagicBookExchange::updateUi);
-    whileShown().listen(*MsgBoxGemInfo::getInstance(), MsgBoxGemInfoEvent::GEM_INFO_TO_BEARERS,
-                        &MsgBoxMagicBookExchange::closeModal);
     book.requestMagicBookChipInfo();
     updateUi();
 }

@@ -1,4 +1,4 @@
-#include "game/quests/model/WinnerCache.h"
+#include "game/activity/model/WinnerCache.h"
 
 #include "platform/settings/Cache.h"
 
