@@ -200,6 +200,28 @@ TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerE
 }
 
 // A stay under way takes the player back into its room from the lobby, as after a restart: the room's marks and
+// A player who opens no box on a layer, when the server opens none for them either: the next layer's room comes back
+// whole, with every box to pick from.
+TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
+    rooms().hostsIdlePlayers = false;
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    ASSERT_TRUE(driver().awaitThat("a rival's box", [&] { return !digs().m_msgRoomInfo.openedBoxes.empty(); }, 30));
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.layer, 2);
+    wait(2);
+    shot("second layer");
+    for (int box = 0; box < 6; ++box)
+        EXPECT_TRUE(isShown(formatText("m_Panel/m_BtnComon#0", box))) << "box " << box;
+    EXPECT_TRUE(expect("m_RLProgress", "layer 2/3"));
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    tap(kSafeBox);
+    ASSERT_TRUE(await("m_PanelLoading"));
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained")));
+}
+
 // opened boxes are drawn as the room is entered, and stay.
 TEST_F(DigBombJourney, ARoomEnteredAgainDuringItsOpeningShowsItsMarkedTrap) {
     enterRoom();

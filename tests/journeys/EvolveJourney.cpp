@@ -236,6 +236,27 @@ TEST_F(EvolveJourney, ASuccessfulInheritanceSpendsTheInstructor) {
     shot("after");
 }
 
+// The level-up's bursts are drawn only while the screen is: one left behind would finish at the next visit.
+TEST_F(EvolveJourney, AnArtifactLeftDuringItsBurstShowsNoneAtTheNextVisit) {
+    ASSERT_TRUE(launch());
+    PanelArtifactUpgrade& panel = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel();
+    panel.setupUi(kHammer);
+    ASSERT_TRUE(open(ScreenId::ArtifactUpgrade));
+    tap("m_BtnCheckBox");
+    tap("m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the burst", [&] { return !particlesPlaying(panel).empty(); }));
+    back();
+    wait(3);
+    ASSERT_TRUE(open(ScreenId::ArtifactUpgrade));
+    for (int frame = 0; frame < kEvolveShowFrames; ++frame) {
+        ASSERT_THAT(particlesPlaying(panel), testing::IsEmpty()) << "frame " << frame << " after the return";
+        wait(kFrameSeconds);
+    }
+    // Level 5 of 25 pieces, and the universal ones are not ticked again on a new visit.
+    expect("m_LblProgress", "0/25");
+}
+
 TEST_F(EvolveJourney, UpgradesAnArtifactWithUniversalPieces) {
     ASSERT_TRUE(launch());
     ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel().setupUi(kHammer);

@@ -25,6 +25,8 @@ namespace qf {
 namespace {
 
 constexpr float kCornerInset = 10;
+/// More than the lock takes to close, in frames.
+constexpr int kLockFrames = 120;
 
 class GemJourney : public JourneyTest {
 protected:
@@ -441,6 +443,31 @@ TEST_F(GemJourney, TheEndOfALockHeardAfterTheNextLockBeganLeavesTheSlotsUnderIt)
     EXPECT_FALSE(isShown("m_PanelGemEquipHero/m_BtnDesc"));
     ASSERT_TRUE(await("m_PanelGemEquipHero/m_BtnDesc"));
     EXPECT_TRUE(isShown("m_PanelGemEquipHero/m_ListGemSlots"));
+}
+
+// The lock's key starts the flashes and shakes the bag. Heard in the update after it was raised, when the player has
+// just chosen another bearer, it is the old lock's: the new lock closes first, then flashes once.
+TEST_F(GemJourney, TheKeyOfALockHeardAfterTheNextLockBeganWaitsForTheNewLock) {
+    using Kind = HandlerGemEvent::SelectCard::Kind;
+    constexpr std::string_view kFlash = "m_PanelGemEquipHero/m_SptZjeffect01";
+    gems.nofitySelectCard({Kind::Hero, 1});
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    ASSERT_TRUE(await("m_PanelGemEquipHero/m_BtnDesc"));
+    gems.invokeEvent(HandlerGemEvent::SELECT_CARD, {.card = {Kind::Hero, 1}});
+    int framesToTheFlash = 0;
+    for (; !isShown(kFlash) && framesToTheFlash < kLockFrames; ++framesToTheFlash)
+        wait(Driver::kFrameSeconds);
+    ASSERT_TRUE(await("m_PanelGemEquipHero/m_BtnDesc"));
+    ASSERT_TRUE(awaitGone(kFlash));
+
+    gems.invokeEvent(HandlerGemEvent::SELECT_CARD, {.card = {Kind::Hero, 1}});
+    for (int frame = 0; frame + 1 < framesToTheFlash; ++frame)
+        wait(Driver::kFrameSeconds);
+    ASSERT_FALSE(isShown(kFlash)) << "its key is raised, and not heard yet";
+    gems.invokeEvent(HandlerGemEvent::SELECT_CARD, {.card = {Kind::Hero, 1}});
+    wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(isShown(kFlash)) << "the new lock has only begun";
+    EXPECT_TRUE(await(kFlash));
 }
 
 TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {

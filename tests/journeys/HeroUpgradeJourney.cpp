@@ -2,6 +2,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/PanelArtifactPiece.h"
 #include "game/shop/view/PanelPieceItem.h"
 #include "game/shop/view/PieceInfoFastList.h"
@@ -13,8 +14,10 @@
 #include "protocol/messages/Pieces.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/PlayingEffects.h"
 
 namespace qf {
 namespace {
@@ -31,6 +34,7 @@ constexpr int kPaladin = 1;
 constexpr int kRollCash = 1'000;
 /// The upgrade's effects, to the end.
 constexpr float kEffectSeconds = 4;
+constexpr float kFrameSeconds = 1.0f / 30;
 
 class HeroUpgradeJourney : public JourneyTest {
 protected:
@@ -77,6 +81,24 @@ TEST_F(HeroUpgradeJourney, ATapWhileTheEffectsPlayStillAsksForTheUniversalPieces
     tap("m_PanelSkill/m_BtnOk");
     EXPECT_TRUE(expect("MsgBoxCommon", "150 universal 5"));
     EXPECT_TRUE(sandbox().messages().received<MsgHeroSkillStrengthReq>().empty());
+}
+
+// The upgrade's bursts are drawn only while the screen is: one left behind would finish at the next visit, where
+// nothing was upgraded.
+TEST_F(HeroUpgradeJourney, AnUpgradeLeftDuringItsBurstLeavesNoneForTheNextVisit) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    ASSERT_TRUE(pickHero("m_PanelCard/m_BtnHelp", kWarlord));
+    tap("m_PanelSkill/m_BtnOk");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the burst", [&] { return !particlesPlaying(panel()).empty(); }, kEffectSeconds));
+    back();
+    wait(kEffectSeconds);
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    for (float played = 0; played < kEffectSeconds; played += kFrameSeconds) {
+        ASSERT_THAT(particlesPlaying(panel()), testing::IsEmpty()) << played << " s after the return";
+        wait(kFrameSeconds);
+    }
 }
 
 TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
@@ -303,6 +325,32 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     EXPECT_EQ(sandbox().messages().received<MsgResolveMultHero>().size(), 1U);
     EXPECT_EQ(role().getMateriaHero().size(), spare - 1);
     EXPECT_TRUE(isShown("m_FastScroll"));
+}
+
+// A server may answer a split before it removes the hero: the list then leaves the hero out as soon as it goes.
+TEST_F(PieceJourney, AHeroSplitAnsweredBeforeItsRemovalLeavesTheSplitList) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.3F);
+    const auto& list = dynamic_cast<const HeroSplitFastList&>(*driver().find("m_FastScroll"));
+    const size_t spare = role().getMateriaHero().size();
+    ASSERT_EQ(static_cast<size_t>(list.getChildNum()), spare);
+    sandbox().messages().once([this](Session& session, const MsgResolveMultHero& request) {
+        MsgResolveMultHeroRs answer;
+        answer.result = PlainResult::Ok;
+        for (const int32_t heroId : request.heroIds)
+            answer.heroDefIds.push_back(player().findHero(heroId)->record.heroDefId);
+        session.send(answer);
+        for (const int32_t heroId : request.heroIds)
+            player().removeHero(session, heroId);
+    });
+    tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    tap("MsgBoxSplit/m_BtnConfirm");
+    wait(1);
+    ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 1);
 }
 
 TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {

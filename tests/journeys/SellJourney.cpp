@@ -22,11 +22,14 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
+#include <optional>
+
 namespace qf {
 namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 // The veteran's cards, by instance id.
 constexpr int kGreyWolf = 26;  // One star, and in no deck
@@ -44,6 +47,20 @@ constexpr char kGold[] = "m_PanelCoin/m_LblCoin";
 
 class SellJourney : public JourneyTest {
 protected:
+    /// On the gem tab, with every one of `count` spare gems chosen; the gold that they sell for.
+    std::optional<int> chooseEveryGem(int count) {
+        fillGemBag(count);
+        if (!launch() || !open(ScreenId::Sell))
+            return std::nullopt;
+        tap("m_TabGems");
+        wait(0.2f);
+        tap("m_PanelGemSell/m_Panel/m_SelectAll");
+        wait(0.1f);
+        int total = 0;
+        for (const int64_t id : list(kGems, *this).getSelectChildList())
+            total += SaleValues::gemGold(static_cast<int>(id));
+        return total;
+    }
     /// The gems that sit in no slot are these many rubies.
     void fillGemBag(int count) {
         SandboxGems& gems = playerOf(sandbox()).state<SandboxGems>();
@@ -78,6 +95,26 @@ protected:
     std::string price(std::string_view tab) {
         return dynamic_cast<RichLabel*>(driver().find(formatText("#0/m_Panel/m_BtnSell/m_LbSellPrice", tab)))
             ->getText();
+    }
+
+    /// The marks of an item (its stars, lock and badges) that its check box lies over, in the item's own square.
+    std::vector<std::string> marksUnderItsBox(std::string_view box) {
+        IWindow& check = *driver().find(box);
+        const auto overlaps = [&](const IWindow& mark) {
+            const Vector3& at = mark.getPosition();
+            const Vector3& size = mark.getSize();
+            const Vector3& boxAt = check.getPosition();
+            const Vector3& boxSize = check.getSize();
+            return at.x < boxAt.x + boxSize.x && boxAt.x < at.x + size.x && at.y < boxAt.y + boxSize.y &&
+                   boxAt.y < at.y + size.y;
+        };
+        std::vector<std::string> covered;
+        for (const IWindow* mark : check.getParent()->getChildren())
+            if (mark != &check && mark->isVisible() && mark->getId().starts_with("m_Pic") &&
+                mark->getId() != "m_PicCard" && mark->getId() != "m_PicBorder" && mark->getId() != "m_PicBg" &&
+                mark->getId() != "m_PicChecked" && overlaps(*mark))
+                covered.push_back(mark->getId());
+        return covered;
     }
 
     static bool holdsCard(int id) { return HandlerRole::getInstance()->getCardInfoByInsId(id) != nullptr; }
@@ -290,18 +327,10 @@ TEST_F(SellJourney, ACardThatAFilterHidesLeavesTheSale) {
 }
 
 TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
-    fillGemBag(kManyGems);
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(open(ScreenId::Sell));
-    tap("m_TabGems");
-    wait(0.2f);
-    tap("m_PanelGemSell/m_Panel/m_SelectAll");
-    wait(0.1f);
-    const FastListBase::IdSet chosen = list(kGems, *this).getSelectChildList();
-    ASSERT_EQ(chosen.size(), static_cast<size_t>(kManyGems));
-    int total = 0;
-    for (const int64_t id : chosen)
-        total += SaleValues::gemGold(static_cast<int>(id));
+    const std::optional<int> sum = chooseEveryGem(kManyGems);
+    ASSERT_TRUE(sum);
+    const int total = *sum;
+    ASSERT_EQ(list(kGems, *this).getSelectChildList().size(), static_cast<size_t>(kManyGems));
     EXPECT_EQ(price("m_PanelGemSell"), StringUtilEx::formatInt(total));
 
     const int64_t before = gold();
@@ -314,6 +343,23 @@ TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
         parts.emplace_back(part.batchPart, part.gemIds.size());
     EXPECT_THAT(parts, ElementsAre(std::pair(BatchMarker::First, 100U), std::pair(BatchMarker::Middle, 100U),
                                    std::pair(BatchMarker::Last, 50U)));
+    EXPECT_EQ(gold(), before + total);
+    expect(kGold, StringUtilEx::formatInt64(before + total));
+    EXPECT_EQ(list(kGems, *this).getChildNum(), 0);
+    EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
+}
+
+// A server may answer every part of a gem sale, not only the last: the sale still ends once, on the right balance.
+TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
+    const std::optional<int> sum = chooseEveryGem(kManyGems);
+    ASSERT_TRUE(sum);
+    const int total = *sum;
+    const int64_t before = gold();
+    sell("m_PanelGemSell");
+    // The answers of the first two parts, heard while the last one's coins fly.
+    sandbox().messages().push(MsgSellGemResult());
+    sandbox().messages().push(MsgSellGemResult());
+    wait(2.5f);
     EXPECT_EQ(gold(), before + total);
     expect(kGold, StringUtilEx::formatInt64(before + total));
     EXPECT_EQ(list(kGems, *this).getChildNum(), 0);
@@ -391,6 +437,15 @@ TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
     EXPECT_EQ(honour(), before + worth);
     expect("m_PanelHonor/m_LblHonor", StringUtilEx::formatInt64(before + worth));
     EXPECT_EQ(HandlerRole::getInstance()->getHeroInfoByInsId(hero), nullptr);
+}
+
+TEST_F(SellJourney, TheBoxThatChoosesAnItemLeavesItsStarsWhole) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    EXPECT_THAT(marksUnderItsBox(cardBox(kDragon)), IsEmpty());
+    tap("m_TabHeroes");
+    wait(0.3f);
+    EXPECT_THAT(marksUnderItsBox(formatText("#0/ButtonHeroHead[0]/m_SelectAll", kHeroes)), IsEmpty());
 }
 
 TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {

@@ -17,6 +17,7 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/PlayingEffects.h"
 
 #include <set>
 
@@ -399,6 +400,8 @@ TEST_F(UpgradeJourney, UpgradesASkillAfterTheWarningAboutReducedExperience) {
     EXPECT_EQ(knight->skills[0].exp, 240);
     EXPECT_EQ(role().getCardInfoByInsId(kScroll), nullptr);
     expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "240/300");
+    // The slot's effect has ended with the rest, so no later visit shows it again.
+    EXPECT_THAT(particlesPlaying(skills()), testing::IsEmpty());
     shot("upgraded");
 
     // Once it has played, the way to the skill score leads there.

@@ -228,7 +228,7 @@ bool advance(Session& session, SandboxDigRooms& rooms, const SandboxPlayer& play
         if (at < room.info.deadline)
             return false;
         const BOMB_USER_IFNO* self = memberOf(room, player.profile.playerId);
-        if (self && self->alive && !room.ownOpened) {
+        if (self && self->alive && !room.ownOpened && rooms.hostsIdlePlayers) {
             // Hosting: the server opens a safe box for a player who did not choose.
             const std::set<int32_t> traps = rooms.trapsOn(room.info.layer);
             for (int32_t box = 0; box < SandboxDigRooms::kBoxes; ++box) {

@@ -49,6 +49,8 @@ struct SandboxDigRooms {
     int32_t basePrice = 10;
     int32_t priceStep = 5;
     int32_t seeTrapUses = 1;
+    /// At an opening's end the server opens a safe box for a living player who chose none.
+    bool hostsIdlePlayers = true;
     int32_t scoreABox = 40; ///< Times the layer and the tier.
     /// The trap boxes by layer; a layer without a row has boxes 4 and 5.
     std::map<int32_t, std::set<int32_t>> traps{{1, {4, 5}}, {2, {0, 5}}, {3, {1, 2}}};

@@ -27,7 +27,9 @@ struct ActionEvent : Event<ActionEvent> {
     IWindow* getTargetWindow() const;
 
     ActionId actionId = kNoAction;
-    /// Which run under `actionId` raised it; see ActionMgr::isLatest.
+    /// The id of the tree that it ran in, kNoAction for a tree run without one.
+    ActionId tree = kNoAction;
+    /// Which run of that tree raised it; see ActionMgr::isLatest.
     uint64_t run = 0;
     std::string key;
     Handle<IWindow> target;

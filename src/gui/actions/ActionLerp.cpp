@@ -11,6 +11,7 @@ void ActionLerp::apply(float progress) {
         return;
     ActionLerpEvent event;
     event.actionId = getId();
+    event.tree = getTree();
     event.run = getRun();
     event.target = getTargetWindow();
     event.value = isLastStep() ? m_to : m_from + progress * (m_to - m_from);

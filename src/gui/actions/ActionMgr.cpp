@@ -58,22 +58,21 @@ void ActionMgr::playFromStart(IAction& action) {
         runAction(action);
         return;
     }
-    if (entry->finished) {
-        // Removed or ended since the last update: it runs again in its place, as a run of its own.
-        entry->finished = false;
-        stamp(action);
-    }
+    // Removed or ended since the last update, it runs again in its place. Either way this is a run of its own: what
+    // the last run raised may still be on its way.
+    entry->finished = false;
+    stamp(action);
     action.restart();
 }
 
 void ActionMgr::stamp(IAction& action) {
-    action.setRun(++m_runs);
+    action.setRun(action.getId(), ++m_runs);
     if (const ActionId id = action.getId(); id != kNoAction)
         m_latestRuns[id] = m_runs;
 }
 
 bool ActionMgr::isLatest(const ActionEvent& event) const {
-    const auto latest = m_latestRuns.find(event.actionId);
+    const auto latest = m_latestRuns.find(event.tree != kNoAction ? event.tree : event.actionId);
     return latest == m_latestRuns.end() || latest->second == event.run;
 }
 

@@ -39,8 +39,9 @@ public:
     void removeAllActions();
 
     bool isActionRunning(ActionId id) const;
-    /// Whether no other action has been run under the event's id since the one that raised it. Its listeners hear
-    /// it at the next update, when another may have taken its place: a stop heard late is not the stop of that one.
+    /// Whether nothing else has been run under the id of the event's tree since the run that raised it. Its listeners
+    /// hear it at the next update, when another may have taken its place: a stop or a key heard late is not the
+    /// current run's.
     bool isLatest(const ActionEvent& event) const;
     /// Whether every running action is steady (IAction::isSteady): nothing runs that will end by itself.
     bool isSteady() const;

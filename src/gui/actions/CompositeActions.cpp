@@ -12,6 +12,13 @@ void ActionSequeue::addAction(ActionRef action) {
         m_children.push_back(std::move(action));
 }
 
+void ActionSequeue::setChildrenRun(ActionId tree, uint64_t run) {
+    for (const ActionRef& child : m_children) {
+        if (child)
+            child->setRun(tree, run);
+    }
+}
+
 void ActionSequeue::reset() {
     for (const ActionRef& child : m_children) {
         if (child)
@@ -49,6 +56,13 @@ void ActionCombine::addAction(ActionRef action) {
         m_children.push_back({std::move(action)});
 }
 
+void ActionCombine::setChildrenRun(ActionId tree, uint64_t run) {
+    for (const Child& child : m_children) {
+        if (child.action)
+            child.action->setRun(tree, run);
+    }
+}
+
 void ActionCombine::reset() {
     for (Child& child : m_children) {
         if (child.action)
@@ -81,6 +95,11 @@ bool ActionCombine::isSteady() const {
 ActionLoop::ActionLoop(IWindow* window, ActionRef child, int repeat, ActionId id)
     : IAction(window, id), m_child(std::move(child)), m_repeat(repeat), m_remaining(repeat) {}
 
+void ActionLoop::setChildrenRun(ActionId tree, uint64_t run) {
+    if (m_child)
+        m_child->setRun(tree, run);
+}
+
 void ActionLoop::reset() {
     m_remaining = m_repeat;
     if (m_child.isRunning())
@@ -110,7 +129,15 @@ ActionByKey::ActionByKey(IAction* watched, std::string_view key, ActionPtr follo
     watched->registerEvent(ActionEvent::ACTION_STOPPED, ActionMgr::getInstance(), relay);
 }
 
+void ActionByKey::setChildrenRun(ActionId tree, uint64_t run) {
+    if (m_followUp)
+        m_followUp->setRun(tree, run);
+}
+
 void ActionByKey::onWatchedEvent(const ActionEvent& event) {
+    // Heard at the next update: the watched action may have been played again since it raised this.
+    if (const IAction* watched = m_watched.get(); watched && event.run != watched->getRun())
+        return;
     if (event.is(ActionEvent::ACTION_STOPPED) || event.key == m_key)
         startFollowUp();
 }

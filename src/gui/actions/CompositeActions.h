@@ -19,6 +19,7 @@ public:
     bool isSteady() const override;
 
 protected:
+    void setChildrenRun(ActionId tree, uint64_t run) override;
     void reset() override;
     void update(float dt) override;
 
@@ -40,6 +41,7 @@ public:
     bool isSteady() const override;
 
 protected:
+    void setChildrenRun(ActionId tree, uint64_t run) override;
     void reset() override;
     void update(float dt) override;
 
@@ -64,6 +66,7 @@ public:
     bool isSteady() const override { return m_repeat == kForever; }
 
 protected:
+    void setChildrenRun(ActionId tree, uint64_t run) override;
     void reset() override;
     void update(float dt) override;
 
@@ -83,6 +86,7 @@ public:
     bool isSteady() const override;
 
 protected:
+    void setChildrenRun(ActionId tree, uint64_t run) override;
     void reset() override;
     void update(float dt) override;
 

@@ -62,9 +62,16 @@ bool IAction::setActionFlag(uint32_t bits, bool on) {
     return setBits(m_flags, bits, on);
 }
 
+void IAction::setRun(ActionId tree, uint64_t run) {
+    m_tree = tree;
+    m_run = run;
+    setChildrenRun(tree, run);
+}
+
 void IAction::raise(const ActionEvent::Name& name, std::string_view key) {
     if (hasListeners(name))
-        dispatchEvent(name, {.actionId = m_id, .run = m_run, .key = std::string(key), .target = m_target});
+        dispatchEvent(name,
+                      {.actionId = m_id, .tree = m_tree, .run = m_run, .key = std::string(key), .target = m_target});
 }
 
 } // namespace qf

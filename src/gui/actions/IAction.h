@@ -40,9 +40,11 @@ public:
 
     ActionId getId() const { return m_id; }
     void setId(ActionId id) { m_id = id; }
-    /// Stamped by ActionMgr on each run, and carried by every event the action raises.
-    void setRun(uint64_t run) { m_run = run; }
+    /// Stamped by ActionMgr on each run of a tree, on its root and every action under it, and carried by every event
+    /// they raise: a key of a child, heard after the tree was played again, tells of the earlier run.
+    void setRun(ActionId tree, uint64_t run);
     uint64_t getRun() const { return m_run; }
+    ActionId getTree() const { return m_tree; }
     IWindow* getTargetWindow() const;
     void setTargetWindow(IWindow* window);
 
@@ -62,6 +64,8 @@ protected:
     /// Called only while the action runs.
     virtual void update(float dt) = 0;
     virtual void internalAbort() {}
+    /// An action that runs others passes setRun on to them.
+    virtual void setChildrenRun(ActionId /*tree*/, uint64_t /*run*/) {}
 
     void setLeftOverTime(float seconds) { m_leftOverTime = seconds; }
     /// Queues an event that carries the action's id and window.
@@ -69,6 +73,7 @@ protected:
 
 private:
     ActionId m_id;
+    ActionId m_tree = kNoAction;
     uint64_t m_run = 0;
     Handle<IWindow> m_target;
     bool m_running = false;

@@ -299,6 +299,26 @@ TEST_F(Actions, AFollowUpRunsOnceAtItsKeyOrElseAtTheEnd) {
     EXPECT_FALSE(actions.isActionRunning(id));
 }
 
+// A tree played again from its start while the key of its last run is still on its way: that key is heard after the
+// new run began, and is told apart as the old run's, by its listeners and by a follow-up that waits for it.
+TEST_F(Actions, AKeyHeardAfterItsTreeWasPlayedAgainIsTheOldRunsKey) {
+    auto animation = lunge();
+    animation->registerEvent(ActionEvent::ACTION_KEY, window, [this](const ActionEvent& event) {
+        heard.emplace_back(actions.isLatest(event) ? "key latest" : "key stale");
+    });
+    ActionCombine tree(nullptr, ActionMgr::genId());
+    tree.addAction(*animation);
+    tree.addAction(std::make_unique<ActionByKey>(animation.get(), "hit", note("follow-up")));
+    actions.playFromStart(tree);
+    step(0.06f, 5);
+    EXPECT_THAT(heard, IsEmpty()) << "the key is raised, not yet heard";
+    actions.playFromStart(tree);
+    step(0.06f);
+    EXPECT_THAT(heard, ElementsAre("key stale"));
+    step(0.06f, 6);
+    EXPECT_THAT(heard, ElementsAre("key stale", "key latest", "follow-up"));
+}
+
 TEST_F(Actions, AFileIsReadOnceAndWhatCannotBeBuiltIsLeftOut) {
     disk.add("actions/fx/dim.xml", R"(<a loop="-2"><frame i="6" r="-0.5"/></a>)");
     disk.add("actions/fx/all.act", R"(<ActionCombine id="7">

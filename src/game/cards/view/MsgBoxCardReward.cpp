@@ -46,7 +46,7 @@ void MsgBoxCardReward::showModal(uint32_t /*flags*/, std::string title, int32_t 
     reward.title = std::move(title);
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(reward.kind));
     // Each showing takes its number now, in the order queued.
-    const int32_t first = m_lastNotice + 1;
+    const int64_t first = m_lastNotice + 1;
     m_lastNotice += std::max(times, 0);
     MsgboxMgr::getInstance()->pushMsgbox(
         type, *this,
@@ -57,7 +57,7 @@ bool MsgBoxCardReward::showModal(uint32_t flags) {
     return doShow(m_pending, flags);
 }
 
-bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int32_t notice) {
+bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int64_t notice) {
     const Presentation& presentation = *findRow(kPresentations, &Presentation::kind, reward.kind);
     const bool isGodsCard = reward.kind == TipType::Card && godRuins.isNewCard;
     const std::string_view titleKey = isGodsCard ? "PVP_GODS_GIVE_NEW_CARD" : presentation.titleKey;

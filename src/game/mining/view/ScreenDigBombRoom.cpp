@@ -202,9 +202,11 @@ std::string PanelDigBombRoom::getBoxSpriteSrc(EFFECT_TYPE type, int tier) const 
 void PanelDigBombRoom::updateValue() {
     m_room = digs().m_msgRoomInfo;
     if (m_lastLayer != m_room.layer) {
-        if (m_lastLayer > 0 && m_lastLayer < m_room.layer) {
-            // The box picked on the layer before opens first; the refresh follows its effect.
-            m_lastLayer = m_room.layer;
+        // The box picked on the layer before opens first, or its mask is lifted, and the refresh follows. A player who
+        // had no box there (none picked, none hosted) sees the new layer at once, with all its boxes.
+        const bool laterLayer = m_lastLayer > 0 && m_lastLayer < m_room.layer;
+        m_lastLayer = m_room.layer;
+        if (laterLayer && (m_selectedBox >= 0 || m_waitingMask)) {
             playerEffect(EFFECT_OPEN, m_selectedBox);
             return;
         }

@@ -276,7 +276,8 @@ void PanelGemEquipBoard::playLockBoard() {
 }
 
 void PanelGemEquipBoard::onLockKey(const ActionEvent& event) {
-    if (event.key != kLockKey)
+    // Heard at the next update, as the stop is: the lock may have begun again for another bearer.
+    if (event.key != kLockKey || !ActionMgr::getInstance()->isLatest(event))
         return;
     startSprite(m_opening[0]);
     startSprite(m_opening[1]);

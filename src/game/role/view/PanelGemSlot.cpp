@@ -118,7 +118,7 @@ void PanelGemSlot::cleanup() {
 }
 
 void PanelGemSlot::onEquipKey(const ActionEvent& event) {
-    if (event.key != kSpriteKey || m_equipsAtOnce || !m_Sprite)
+    if (event.key != kSpriteKey || m_equipsAtOnce || !m_Sprite || !ActionMgr::getInstance()->isLatest(event))
         return;
     m_Sprite->restart(Sprite::kLoopsOfFile);
     m_Sprite->setVisible(true);

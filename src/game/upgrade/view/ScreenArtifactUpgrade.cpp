@@ -214,6 +214,17 @@ void PanelArtifactUpgrade::onPostEnterScreen() {
     m_isPicking = false;
 }
 
+void PanelArtifactUpgrade::onPostExitScreen() {
+    m_roleEvents.clear();
+    const bool playing =
+        m_Particle1->isPlayingToAnEnd() || m_Particle2->isPlayingToAnEnd() || m_SpriteCard->isPlayingToAnEnd();
+    for (Particle* particle : {m_Particle1, m_Particle2})
+        particle->stop();
+    m_SpriteCard->stop();
+    if (playing)
+        onSpriteStop();
+}
+
 void PanelArtifactUpgrade::onRoleUpdate() {
     updateUi();
 }

@@ -26,7 +26,8 @@ public:
 
     bool postAttachedFromXml() override;
     void onPostEnterScreen() override;
-    void onPostExitScreen() override { m_roleEvents.clear(); }
+    /// The level-up's effects are drawn only with the screen: left, they end there, not at the next visit.
+    void onPostExitScreen() override;
 
     /// kNoArtifact asks the player for one.
     void setupUi(int64_t artifact);

@@ -233,12 +233,14 @@ void PanelHeroUpgrade::onHeroSkillUpdate() {
     m_PicAction1->setVisible(true);
     ActionParser& parser = *ActionParser::getInstance();
     // The bar's own effect leads: the rest of the chain follows its end, or at once when it has none.
-    act::run(act::sequence(parser.loadFromWindow(m_PreViewBar), act::call(this, &PanelHeroUpgrade::onActionStop1)));
+    m_effects =
+        act::run(act::sequence(parser.loadFromWindow(m_PreViewBar), act::call(this, &PanelHeroUpgrade::onActionStop1)));
     if (ActionPtr flash = parser.loadFromWindow(m_PicAction1))
         act::run(std::move(flash));
 }
 
 void PanelHeroUpgrade::onActionStop1() {
+    m_effects = kNoAction;
     m_ParticleSkill2->start();
 }
 
@@ -248,6 +250,11 @@ void PanelHeroUpgrade::onActionStop2() {
     m_ParticleSkill3->start();
     m_SpriteSkill3->setVisible(true);
     m_SpriteSkill3->start(Sprite::kLoopsOfFile);
+    tellAwakening();
+    updateSkill();
+}
+
+void PanelHeroUpgrade::tellAwakening() {
     const auto found = findSkill(m_heroId);
     const HeroConfig& heroes = *HeroConfig::getInstance();
     if (found && found->skill->level == heroes.HeroSkillLv &&
@@ -255,7 +262,19 @@ void PanelHeroUpgrade::onActionStop2() {
         updateHero();
         notice("HERO_AWAKEN_TIP_C_DESC");
     }
-    updateSkill();
+}
+
+void PanelHeroUpgrade::onPostExitScreen() {
+    const bool cutShort = m_effects != kNoAction || m_ParticleSkill2->isPlayingToAnEnd();
+    if (m_effects != kNoAction)
+        ActionMgr::getInstance()->removeActionById(std::exchange(m_effects, kNoAction));
+    for (Particle* particle : {m_ParticleSkill2, m_ParticleSkill3})
+        particle->stop();
+    m_SpriteSkill3->stop();
+    m_SpriteSkill3->setVisible(false);
+    m_PicAction1->setVisible(false);
+    if (cutShort)
+        tellAwakening();
 }
 
 void PanelHeroUpgrade::onSkillSpriteStop() {

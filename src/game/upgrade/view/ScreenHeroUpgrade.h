@@ -2,6 +2,7 @@
 
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
+#include "gui/actions/ActionEvent.h"
 
 #include <array>
 
@@ -39,6 +40,8 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
+    /// The upgrade's effects are drawn only with the screen: left, they are cut short, not resumed at the next visit.
+    void onPostExitScreen() override;
 
     void setUpgradeHeroId(int heroId);
     /// The next entry starts from the current deck's hero; so does a new game.
@@ -76,6 +79,8 @@ private:
     void onActionStop1();
     void onActionStop2();
     void onSkillSpriteStop();
+    /// A skill that reached the awakening level says so once, as its upgrade's effects end.
+    void tellAwakening();
 
     void onBtnPreViewTanlent(int slot);
     void onBtnUpgradeTanlent(int slot);
@@ -92,6 +97,8 @@ private:
     int m_slot = 0;
     int m_universalToUse = 0;
     int m_universalCap = 0;
+    /// The bar's flash and what follows it, while the upgrade's effects play.
+    ActionId m_effects = kNoAction;
     std::array<TalentSlot, kTalentSlots> m_talents{};
 
     ButtonHero* m_BtnHero = nullptr;
