@@ -55,6 +55,12 @@ TEST(MapRecords, OnlyAnUpdateMarksWhatIsNew) {
     };
     EXPECT_THAT(flagsAfter({1, 0, 0, 0}, false), ElementsAre(1, 0, 0, 1));
     EXPECT_THAT(flagsAfter({2, 1, 0, 1}, true), ElementsAre(5, 3, 0, 0));
+    // The map writes back no maze entrance's marks (a closed one has no star to show, an open one's opening is the
+    // maze list's), so they last only the report that raised them, while the other areas' wait for the map.
+    EXPECT_THAT(flagsAfter({2, 1, 0, 2}, true), ElementsAre(5, 3, 0, 4));
+    EXPECT_THAT(flagsAfter({2, 1, 0, 2}, true), ElementsAre(5, 3, 0, 0));
+    EXPECT_THAT(flagsAfter({2, 1, 0, 0}, true), ElementsAre(5, 3, 0, 3));
+    EXPECT_THAT(flagsAfter({2, 1, 0, 0}, true), ElementsAre(5, 3, 0, 1));
 }
 
 TEST(MapRecords, KeepsWhatIsNewUntilTheMapHasShownIt) {

@@ -7,8 +7,7 @@ namespace qf {
 void MAP_AREA_tag::analyzeAreaInfo(const AREAINFO& info, bool update) {
     const bool wasOpen = isOpen();
     const int32_t oldProgress = progress;
-    // What the world map has not shown yet stays marked through every later report, until it writes the flags back.
-    const int32_t unshown = update ? flags & (NewlyOpen | NewStar) : 0;
+    const int32_t flagsBefore = flags;
     progress = info.progress;
     type = AreaType{info.type};
     energyCost = info.energyCost;
@@ -17,6 +16,10 @@ void MAP_AREA_tag::analyzeAreaInfo(const AREAINFO& info, bool update) {
     exploreLimit = info.exploreLimit;
     exploreParam = info.exploreParam;
     resetsBought = info.resetsBought;
+    // What the world map has not shown yet stays marked through every later report, until it writes the flags back.
+    // The map writes back only an open area's star and opening; a maze entrance's, or a closed area's, would stay
+    // marked for ever, so they last only the report that raised them.
+    const int32_t unshown = update && isOpen() && type != AreaType::Maze ? flagsBefore & (NewlyOpen | NewStar) : 0;
     flags = !isOpen() ? 0 : update && !wasOpen ? Open | NewlyOpen : Open | (unshown & NewlyOpen);
     if (update && ((unshown & NewStar) || (oldProgress > 0 && oldProgress < progress)))
         flags |= NewStar;
