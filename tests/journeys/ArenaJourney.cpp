@@ -518,6 +518,10 @@ TEST_F(ArenaJourney, ABattleResumedOnTheSecondSeatShowsThePlayersTurnsAsTheirs) 
         answer.combatScript = fromTheSecondSeat(wholeFight(sandbox()));
         session.send(answer);
     });
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    // Only the resumed battle's turn is named from the second seat: the first connection's are all asked by now.
+    const size_t askedBefore = server().received<MsgPVPShowOverReq>().size();
     sandbox().messages().once([this](Session& session, const MsgPVPShowOverReq&) {
         const std::optional<FightTurn> turn = turnOfFight(sandbox());
         MsgPVPShowOverRes answer;
@@ -525,19 +529,21 @@ TEST_F(ArenaJourney, ABattleResumedOnTheSecondSeatShowsThePlayersTurnsAsTheirs) 
         answer.round = turn->round;
         session.send(answer);
     });
-    const ToleratedError lost("receive message failed");
-    breakConnection();
     tap("m_BtnYes");
     wait(1);
     dismissNotices();
-    ASSERT_TRUE(
-        driver().awaitThat("the turn to be named", [this] { return !server().received<MsgPVPShowOverReq>().empty(); }));
+    ASSERT_TRUE(driver().awaitThat("the resumed turn to be named", [this, askedBefore] {
+        return server().received<MsgPVPShowOverReq>().size() > askedBefore;
+    }));
     wait(1);
     const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
     ASSERT_TRUE(battle && battle->isArena());
+    ASSERT_TRUE(driver().awaitThat("the turn's show to end",
+                                   [battle] { return !battle->checkCombatState(CombatData::Playing); }));
     EXPECT_EQ(battle->getPlayer(CombatSide::Own).userID, HandlerRole::getInstance()->getPlayerId());
     const bool isOwnTurn = turnOfFight(sandbox())->side == 0;
     EXPECT_EQ(HandlerPvp::getInstance()->isRoundSelf(), isOwnTurn);
+    // The opponent is said to think on the opponent's turn only.
     EXPECT_EQ(isShown("m_PanelPvpHold"), !isOwnTurn);
     shot("second_seat");
 }

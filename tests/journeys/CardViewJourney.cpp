@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -233,27 +234,45 @@ TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
 }
 
-// A step that waits for the card it revealed is not ended by another's card that was shown before it.
+// A step that waits for the card it revealed is ended by that card's last showing alone: not by another's card shown
+// before it, nor by the first showing of a card queued twice, as a high-star card of count two is.
 TEST_F(CardViewJourney, AWaitForTheLastCardRevealedIsEndedByThatCardAlone) {
+    struct Queued {
+        int32_t count;
+        int32_t times;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Queued> queued; // Of the same kind, so that each takes its turn after the one before.
+    };
+    const Case cases[] = {
+        {"after another's card", {{5, 1}, {2, 1}}},
+        {"shown twice", {{2, 2}}},
+    };
     MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
-    Subscriptions waits{box};
-    int ended = 0;
-    {
-        const Guard closed = MsgboxMgr::getInstance()->holdClosed();
-        box.setupCardPiece(700, 5);
-        box.showModal(MODAL_DIM_BACKGROUND, "Another's");
-        box.setupCardPiece(700, 2); // Of the same kind, so it takes its turn after the other.
-        box.showModal(MODAL_DIM_BACKGROUND, "");
-        box.awaitLastNotice(waits, [&] { ++ended; });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Subscriptions waits{box};
+        int ended = 0;
+        int showings = 0;
+        {
+            const Guard closed = MsgboxMgr::getInstance()->holdClosed();
+            for (const Queued& queued : each.queued) {
+                box.setupCardPiece(700, queued.count);
+                box.showModal(MODAL_DIM_BACKGROUND, "", queued.times);
+                showings += queued.times;
+            }
+            box.awaitLastNotice(waits, [&] { ++ended; });
+        }
+        for (int showing = 0; showing < showings; ++showing) {
+            ASSERT_TRUE(await("MsgBoxCardReward")) << "showing " << showing;
+            EXPECT_EQ(ended, 0) << "showing " << showing;
+            wait(1);
+            back();
+            wait(0.5f);
+        }
+        EXPECT_EQ(ended, 1);
     }
-    for (int card = 0; card < 2; ++card) {
-        ASSERT_TRUE(await("MsgBoxCardReward"));
-        EXPECT_EQ(ended, 0) << "card " << card;
-        wait(1);
-        back();
-        wait(0.5f);
-    }
-    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {

@@ -240,6 +240,13 @@ TEST_P(MoneyBoxShapesJourney, TheHeadlineHeroShowsHerselfAndTheCardWhatTheBoxMay
     tap("MsgBoxCardPackPreview/ButtonCardHeadEx");
     wait(0.3f);
     EXPECT_FALSE(isShown("MsgBoxCardView"));
+    // The box may also give a five-star hero of the server's choosing, which names itself and has no view either.
+    const std::string anyHero = "MsgBoxCardPackPreview/ButtonHeroHeadEx[1]";
+    ASSERT_TRUE(isShown(anyHero));
+    EXPECT_EQ(driver().find(anyHero)->getTip(), "Any Five-Star Hero");
+    tap(anyHero);
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxHeroView"));
     tap("MsgBoxCardPackPreview/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxCardPackPreview"));
 

@@ -256,8 +256,8 @@ TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayer
     server().push([] {
         MsgRichmanBossInfoRes boss;
         boss.lineup.bossHeroId = 701;
-        boss.lineup.cardDefIds = {1400, 1500, 1900};
-        boss.lineup.cardHps = {900, 420, 1100};
+        boss.lineup.cardDefIds = {1410, 1510, 1910};
+        boss.lineup.cardHps = {900, 420, 950};
         boss.lineup.cardSkillIds = {0, 0, 0};
         boss.bossMaxHp = 5000;
         boss.bossHp = 3200;
@@ -265,6 +265,9 @@ TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayer
     }());
     ASSERT_TRUE(awaitGone("m_PanelView/m_GridCards/m_PanelHead3/m_BtnHead")) << "three guards, three slots";
     EXPECT_TRUE(isShown("m_PanelView/m_GridCards/m_PanelHead2/m_BtnHead"));
+    // Each guard's medal shows its definition's level.
+    for (const char* head : {"m_PanelHead0", "m_PanelHead1", "m_PanelHead2"})
+        EXPECT_EQ(driver().text(std::string("m_PanelView/m_GridCards/") + head + "/m_BtnHead/m_LblLevel"), "10");
     expect("m_PanelCost/m_LblGold", "1800");
     shot("boss");
 

@@ -399,7 +399,7 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndB
     // An answer for the room finds none to fill.
     MsgRichmanBossInfoRes boss;
     boss.lineup.bossHeroId = 701;
-    boss.lineup.cardDefIds = {1400};
+    boss.lineup.cardDefIds = {1410};
     boss.lineup.cardHps = {900};
     boss.lineup.cardSkillIds = {0};
     boss.bossMaxHp = 5000;

@@ -120,9 +120,9 @@ TEST_F(RewardButtonJourney, TipsFollowTheKindAndTheRecordsText) {
     }
 }
 
-// A special card stands for a card that the server chooses as it gives it: it names itself whatever the reward says,
-// and a press opens no view, as the card it will be is not known yet.
-TEST_F(RewardButtonJourney, ASpecialCardNamesItselfAndOpensNoView) {
+// A special card or hero stands for one that the server chooses as it gives it: it names itself whatever the reward
+// says, and a press opens no view, as the card or hero it will be is not known yet.
+TEST_F(RewardButtonJourney, ASpecialCardOrHeroNamesItselfAndOpensNoView) {
     using enum ERewardItemType;
     const struct {
         RewardData reward;
@@ -132,17 +132,26 @@ TEST_F(RewardButtonJourney, ASpecialCardNamesItselfAndOpensNoView) {
         {{.type = Card, .id = 9001, .text = "A card"}, "m_BtnCardHead", "Any Three-Star Card"},
         {{.type = CardPiece, .id = 9002, .text = "Its pieces"}, "m_BtnCardPiece", "Any Four-Star Card"},
         {{.type = CardVariant, .id = 9003}, "m_BtnCardHead", "Any Five-Star Card"},
+        {{.type = Hero, .id = 43100, .text = "A hero"}, "m_BtnHeroHead", "Any Three-Star Hero"},
+        {{.type = HeroPiece, .id = 44100, .text = "Its pieces"}, "m_BtnHeroPiece", "Any Four-Star Hero"},
+        {{.type = HeroVariant, .id = 45100}, "m_BtnHeroHead", "Any Five-Star Hero"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.reward.id);
         button->setData(each.reward);
         const std::string face = std::string("Prize/") + each.child;
         ASSERT_TRUE(isShown(face));
-        EXPECT_TRUE(button->getCardData()->isSpecialCard());
+        if (std::string_view(each.child).find("Hero") != std::string_view::npos) {
+            ASSERT_NE(button->getHeroData(), nullptr);
+            EXPECT_TRUE(button->getHeroData()->isSpecialHero());
+        } else {
+            EXPECT_TRUE(button->getCardData()->isSpecialCard());
+        }
         EXPECT_EQ(tipOf(each.child), each.name);
         tap(face);
         wait(0.3f);
         EXPECT_FALSE(isShown("MsgBoxCardView"));
+        EXPECT_FALSE(isShown("MsgBoxHeroView"));
     }
     EXPECT_EQ(heard, 0);
 }

@@ -29,6 +29,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 // The veteran's cards, by instance id.
 constexpr int kGreyWolf = 26;  // One star, and in no deck
@@ -94,6 +95,26 @@ protected:
     std::string price(std::string_view tab) {
         return dynamic_cast<RichLabel*>(driver().find(formatText("#0/m_Panel/m_BtnSell/m_LbSellPrice", tab)))
             ->getText();
+    }
+
+    /// The marks of an item (its stars, lock and badges) that its check box lies over, in the item's own square.
+    std::vector<std::string> marksUnderItsBox(std::string_view box) {
+        IWindow& check = *driver().find(box);
+        const auto overlaps = [&](const IWindow& mark) {
+            const Vector3& at = mark.getPosition();
+            const Vector3& size = mark.getSize();
+            const Vector3& boxAt = check.getPosition();
+            const Vector3& boxSize = check.getSize();
+            return at.x < boxAt.x + boxSize.x && boxAt.x < at.x + size.x && at.y < boxAt.y + boxSize.y &&
+                   boxAt.y < at.y + size.y;
+        };
+        std::vector<std::string> covered;
+        for (const IWindow* mark : check.getParent()->getChildren())
+            if (mark != &check && mark->isVisible() && mark->getId().starts_with("m_Pic") &&
+                mark->getId() != "m_PicCard" && mark->getId() != "m_PicBorder" && mark->getId() != "m_PicBg" &&
+                mark->getId() != "m_PicChecked" && overlaps(*mark))
+                covered.push_back(mark->getId());
+        return covered;
     }
 
     static bool holdsCard(int id) { return HandlerRole::getInstance()->getCardInfoByInsId(id) != nullptr; }
@@ -416,6 +437,15 @@ TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
     EXPECT_EQ(honour(), before + worth);
     expect("m_PanelHonor/m_LblHonor", StringUtilEx::formatInt64(before + worth));
     EXPECT_EQ(HandlerRole::getInstance()->getHeroInfoByInsId(hero), nullptr);
+}
+
+TEST_F(SellJourney, TheBoxThatChoosesAnItemLeavesItsStarsWhole) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    EXPECT_THAT(marksUnderItsBox(cardBox(kDragon)), IsEmpty());
+    tap("m_TabHeroes");
+    wait(0.3f);
+    EXPECT_THAT(marksUnderItsBox(formatText("#0/ButtonHeroHead[0]/m_SelectAll", kHeroes)), IsEmpty());
 }
 
 TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {

@@ -135,9 +135,9 @@ constexpr int32_t kRent = 100;       ///< A level.
 constexpr int32_t kMaxHouseLevel = 5;
 constexpr int32_t kRobberPrice = 400; ///< A level, as the floor's ForceBuy.
 constexpr int32_t kBossHp = 5000;
-/// The boss of the lair and its guards, with their health.
+/// The boss of the lair and its guards, each at level 10, with their health, a little below their full health there.
 constexpr int32_t kBossHero = 701;
-constexpr std::array kBossGuards{std::pair{1400, 900}, std::pair{1500, 420}, std::pair{1900, 1100}};
+constexpr std::array kBossGuards{std::pair{1410, 900}, std::pair{1510, 420}, std::pair{1910, 950}};
 /// A fresh boss costs this much board gold, as the table's CellBossRefreshCost.
 constexpr int32_t kBossRefreshCost = 1000;
 /// The boss always wins: it hurts itself this much on the player's deck, who pays this much and loses a card.

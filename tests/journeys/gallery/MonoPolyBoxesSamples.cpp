@@ -68,8 +68,8 @@ RICHMAN_ACTION_EVENT event(int32_t action, int32_t num, int32_t param1 = 0) {
 MsgRichmanBossInfoRes sampleBoss() {
     MsgRichmanBossInfoRes boss;
     boss.lineup.bossHeroId = 701;
-    boss.lineup.cardDefIds = {1400, 1500, 1900, 2100};
-    boss.lineup.cardHps = {900, 420, 1100, 700};
+    boss.lineup.cardDefIds = {1410, 1510, 1910, 2110};
+    boss.lineup.cardHps = {900, 420, 950, 700};
     boss.lineup.cardSkillIds = {0, 0, 0, 0};
     boss.bossMaxHp = 5000;
     boss.bossHp = 3200;

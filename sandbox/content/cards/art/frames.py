@@ -14,6 +14,8 @@ RELICS = {
     "hammer": ("hammer", "stone"), "orb": ("orb", "purple"), "rune": ("rune", "teal"),
     "plate": ("armor", "blue"), "crystal": ("crystal", "amber"), "crown": ("crown", "red"),
     "any_three": ("cards", "green"), "any_four": ("cards", "blue"), "any_five": ("cards", "amber"),
+    # The special heroes' portraits
+    "any_hero_three": ("helmet", "green"), "any_hero_four": ("helmet", "blue"), "any_hero_five": ("helmet", "amber"),
 }
 
 

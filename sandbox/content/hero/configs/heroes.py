@@ -1,4 +1,4 @@
-"""The sample heroes. A definition's id is its type times 100 plus its level.
+"""The sample heroes. A definition's id is its type times 100 plus its level, but for the special heroes.
 
 A hero's first skill is the skill type of its own number, unless it names another. The sandbox's heroes
 (answers/Heroes.cpp) rely on that, and on the talents being chosen as below.
@@ -26,12 +26,21 @@ HEROES = dict(enumerate((Hero(*row) for row in [
 ]), 1))
 # The money box's headline hero, which the game names by its definition 45016: her pieces come only from that box.
 HEROES[450] = Hero("Astrid Stormborn", TERRAN, 5, "She rides ahead of the storm, and it has never caught her.", 9)
+# A special hero stands in a reward for a hero of its stars that the server chooses as it gives it. The game knows the
+# three by their definitions, 43100, 44100 and 45100, each the one definition of a type of its own; no library lists them.
+SPECIAL_HEROES = {type: (definition, Hero(*row)) for type, definition, row in [
+    (431, 43100, ("Any Three-Star Hero", ELF, 3, "One of the three-star heroes, chosen as it is given.")),
+    (441, 44100, ("Any Four-Star Hero", TERRAN, 4, "One of the four-star heroes, chosen as it is given.")),
+    (451, 45100, ("Any Five-Star Hero", ORC, 5, "One of the five-star heroes, chosen as it is given.")),
+]}
+SPECIAL_LEVEL = 1
 TALENTS = ["Wildfire", "Deep Winter", "Stormcaller", "Healing Hands", "Iron Will", "Rallying Call", "Nightshade",
            "Soul Thirst", "Inferno", "Devotion", "Ill Omen", "Second Spring"]
 
 
 def skill_type(id):
-    return HEROES[id].skill or id
+    hero = HEROES.get(id) or SPECIAL_HEROES[id][1]
+    return hero.skill or id
 
 
 def talent(id, slot):
@@ -56,6 +65,16 @@ def levels(id, hero):
             innateSkill4=0, skillID1=skill_type(id) * 100 + min(level, TOP_SKILL_LEVEL), skillID2=0, sp1=100, sp2=0, combatPower=0.9 + hero.star / 20,
             resolveNum=10 * hero.star,
         )
+
+
+def special_type(id, hero):
+    return hero_type(id, hero) | dict(LibraryIndex=-1)
+
+
+def special_level(id, definition, hero):
+    """A stand-in has no skills of its own: what it will be has them."""
+    no_skills = {f"innateSkill{slot}": 0 for slot in range(1, 5)} | dict(skillID1=0)
+    return list(levels(id, hero))[SPECIAL_LEVEL - 1] | dict(id=definition, expToNextLvl=0) | no_skills
 
 
 def awakenings():
@@ -104,8 +123,12 @@ def monster_names():
 
 
 def files():
-    yield "HeroCardType.xml.proto", proto_table("HeroCardTypeMsgTable", (hero_type(*entry) for entry in HEROES.items()))
-    yield "HeroCardDef.xml.proto", proto_table("HeroCardDefMsgTable", (row for e in HEROES.items() for row in levels(*e)))
+    specials = [special_type(id, hero) for id, (_, hero) in SPECIAL_HEROES.items()]
+    types = [hero_type(*entry) for entry in HEROES.items()] + specials
+    yield "HeroCardType.xml.proto", proto_table("HeroCardTypeMsgTable", types)
+    special_defs = [special_level(id, definition, hero) for id, (definition, hero) in SPECIAL_HEROES.items()]
+    defs = [row for e in HEROES.items() for row in levels(*e)] + special_defs
+    yield "HeroCardDef.xml.proto", proto_table("HeroCardDefMsgTable", defs)
     yield "HeroAwaken.xml", xml_table(awakenings(), "Awaken")
     yield "HeroEvolutCfg.xml", xml_table(evolution_costs(), "HeroEvolut")
     yield "RandTalentType.xml", document(talent_types())
@@ -115,7 +138,8 @@ def files():
 
 
 def texts():
-    for id, hero in HEROES.items():
+    specials = {id: hero for id, (_, hero) in SPECIAL_HEROES.items()}
+    for id, hero in (HEROES | specials).items():
         yield f"HERO_{id}", hero.name
         yield f"HERO_DESC_{id}", hero.text
     for id, name in enumerate(TALENTS, 1):

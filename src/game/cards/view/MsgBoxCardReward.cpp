@@ -6,6 +6,7 @@
 #include "game/common/view/WndPool.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace qf {
 namespace {
@@ -45,19 +46,19 @@ void MsgBoxCardReward::showModal(uint32_t /*flags*/, std::string title, int32_t 
     CARD_REWARD_PARAM_tag reward = m_pending;
     reward.title = std::move(title);
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(reward.kind));
-    // Each showing takes its number now, in the order queued.
-    const int32_t first = m_lastNotice + 1;
+    // Each showing takes its number now, in the order queued. The queue shows a copy of what it holds, so the
+    // showings of one entry count on in a number that the copies share.
+    auto next = std::make_shared<int64_t>(m_lastNotice + 1);
     m_lastNotice += std::max(times, 0);
     MsgboxMgr::getInstance()->pushMsgbox(
-        type, *this,
-        [this, reward, notice = first]() mutable { return doShow(reward, MODAL_DIM_BACKGROUND, notice++); }, times);
+        type, *this, [this, reward, next] { return doShow(reward, MODAL_DIM_BACKGROUND, (*next)++); }, times);
 }
 
 bool MsgBoxCardReward::showModal(uint32_t flags) {
     return doShow(m_pending, flags);
 }
 
-bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int32_t notice) {
+bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int64_t notice) {
     const Presentation& presentation = *findRow(kPresentations, &Presentation::kind, reward.kind);
     const bool isGodsCard = reward.kind == TipType::Card && godRuins.isNewCard;
     const std::string_view titleKey = isGodsCard ? "PVP_GODS_GIVE_NEW_CARD" : presentation.titleKey;

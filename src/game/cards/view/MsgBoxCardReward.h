@@ -15,8 +15,8 @@ struct MsgBoxCardRewardEvent : Event<MsgBoxCardRewardEvent> {
     QF_EVENT(MSG_BOX_PVP_GODS_AWARD);
 
     /// Of a close: which showing, as `MsgBoxCardReward::getLastNotice` named it when it was queued; 0 for one shown at
-    /// once.
-    int32_t notice = 0;
+    /// once. Counted in 64 bits: a reward's count, which the server gives, adds that many showings.
+    int64_t notice = 0;
 };
 
 /// Reveals one new card or hero, or pieces of one. Several take their turns in the queue:
@@ -47,7 +47,7 @@ public:
     /// Queues what was set up, to show `times` times, one after another. An empty title stands for the usual one.
     void showModal(uint32_t flags, std::string title, int32_t times = 1);
     /// The last showing that `showModal` queued, so that a caller can tell the closes of its own from another's.
-    int32_t getLastNotice() const { return m_lastNotice; }
+    int64_t getLastNotice() const { return m_lastNotice; }
     /// Calls `onClosed` once the last showing that `showModal` queued has been dismissed: not on the dismissal of
     /// another's card that was shown before it.
     template <class Function>
@@ -74,11 +74,11 @@ private:
         std::string title;
     };
 
-    bool doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int32_t notice = 0);
+    bool doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flags, int64_t notice = 0);
 
     CARD_REWARD_PARAM_tag m_pending;
-    int32_t m_lastNotice = 0;
-    int32_t m_shownNotice = 0;
+    int64_t m_lastNotice = 0;
+    int64_t m_shownNotice = 0;
     CardRewardStages m_stages;
 };
 

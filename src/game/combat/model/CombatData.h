@@ -47,6 +47,13 @@ public:
     const std::vector<int32_t>& getParams() const { return m_setup.params; }
     /// Every side and hero id in the model and the steps allows for it already.
     bool isSwapped() const { return m_setup.isSwapped; }
+    /// The side on which the server's seat is shown: the player's seat is the own side. A number that names no seat
+    /// stays as it is.
+    CombatSide sideOfSeat(int32_t seat) const {
+        const auto side = static_cast<CombatSide>(seat);
+        const bool isSeat = side == CombatSide::Own || side == CombatSide::Enemy;
+        return isSwapped() && isSeat ? opposite(side) : side;
+    }
 
     int32_t getRound() const { return m_round; }
     CombatSide getRoundSide() const { return m_roundSide; }

@@ -119,11 +119,11 @@ void MsgBoxMonoPolyTemple::playRoll(int32_t roll, const std::vector<RewardItem>&
     MsgBoxReward& notices = *MsgBoxReward::getInstance();
     MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
     const int32_t before = notices.getLastNotice();
-    const int32_t cardsBefore = cards.getLastNotice();
+    const int64_t cardsBefore = cards.getLastNotice();
     for (const RewardItem& reward : rewards)
         activity().notifyRewardItem(reward.kind, reward.id, reward.count, tr("MSGBOX_MONOPOLY_TEMPLE_REWARD_C_TITLE"));
     const int32_t last = notices.getLastNotice();
-    const int32_t cardsLast = cards.getLastNotice();
+    const int64_t cardsLast = cards.getLastNotice();
     m_pendingNotices = last - before + cardsLast - cardsBefore;
     m_notices.clear();
     m_notices.listen(notices, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,

@@ -68,7 +68,7 @@ private:
     Subscriptions m_notices{*this};
     /// Keeps the queue of boxes closed while the prayer plays, so that its notices wait for it.
     Guard m_queueClosed;
-    int32_t m_pendingNotices = 0;
+    int64_t m_pendingNotices = 0;
 };
 
 } // namespace qf

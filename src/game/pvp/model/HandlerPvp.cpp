@@ -354,7 +354,7 @@ const std::vector<TowerUserRankInfo>& HandlerPvp::getPvPRankList(E_PVP_RANK_TYPE
 bool HandlerPvp::isRoundSelf() const {
     // The player sits on the first side, in the seat that the pre-fight info or the resumed battle gave.
     const CombatData* battle = arenaBattle();
-    return battle && selfSeat >= 0 && static_cast<int32_t>(battle->getRoundSide()) == selfSeat &&
+    return battle && selfSeat >= 0 && battle->getRoundSide() == battle->sideOfSeat(selfSeat) &&
            battle->getPlayer(CombatSide::Own).userID == HandlerRole::getInstance()->getPlayerId();
 }
 
@@ -567,7 +567,8 @@ void HandlerPvp::onMsgPvPShowOverRes(const MsgPVPShowOverRes& answer) {
     CombatData* battle = arenaBattle();
     if (!battle)
         return;
-    const auto seat = static_cast<CombatSide>(answer.currentPlayer);
+    // The battle names its sides as they are shown, as its steps do; the server names the seat.
+    const CombatSide seat = battle->sideOfSeat(answer.currentPlayer);
     // A repeated answer for the same turn within the thinking time keeps the deadline.
     if (seat != battle->getRoundSide() || now() > roundDeadline || answer.round != battle->getRound())
         updatePvPRoundThinkTime();
