@@ -112,6 +112,65 @@ TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
     EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre1);
 }
 
+// The stop of a burst is heard at the next update. Closed during its burst, reopened for ore I and pressed in the
+// frame in which that stop is on its way, the box still sends the first press's ore IV, once, then ore II; and the
+// button stays off until the new burst ends.
+TEST_F(MateriaJourney, AStopHeardAfterTheBoxWasPressedAgainSendsWhatTheEarlierPressAskedFor) {
+    constexpr int kOre2 = 12;
+    constexpr int kMostFrames = 600;
+    MsgBoxMateriaAscend& box = *MsgBoxMateriaAscend::getInstance();
+    Button& upgrade = *box.bind<Button>("m_BtnUpgrade");
+    const IWindow& burst = *box.bind<Panel>("m_PanelShow/m_ScrollContainer/m_PanelSprite_1");
+    // Pressed between two frames, so that the press lands in the frame chosen below.
+    const auto press = [&] { upgrade.invokeEvent(ButtonEvent::BUTTON_CLICKED); };
+    const auto reopenForOre1 = [&] {
+        tap("MsgBoxMateriaAscend/m_BtnReturn");
+        awaitGone("MsgBoxMateriaAscend");
+        tap(kOre3Cell);
+        await("MsgBoxMateriaAscend/m_BtnUpgrade");
+        tap("MsgBoxMateriaAscend/PanelMaterSelectItem[0]/m_BtnComon");
+        wait(0.5F);
+    };
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+
+    // How many frames after the reopening the first burst's stop is heard.
+    server().once(
+        [](Session& session, const MsgEquipmentMaterialUpdateReq&) { session.send(MsgEquipmentMaterialUpdateRes{}); });
+    press();
+    ASSERT_TRUE(burst.isVisible());
+    reopenForOre1();
+    int framesToTheStop = 0;
+    for (; burst.isVisible() && framesToTheStop < kMostFrames; ++framesToTheStop)
+        wait(Driver::kFrameSeconds);
+    ASSERT_LT(framesToTheStop, kMostFrames);
+    ASSERT_GT(framesToTheStop, 1) << "the burst outlasts the reopening";
+    wait(0.5F);
+    ASSERT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 1U);
+    tap("MsgBoxMateriaAscend/PanelMaterSelectItem[2]/m_BtnComon");
+    wait(0.5F);
+    ASSERT_EQ(box.getSelected().def->id, kOre3);
+
+    press();
+    reopenForOre1();
+    for (int frame = 0; frame + 1 < framesToTheStop; ++frame)
+        wait(Driver::kFrameSeconds);
+    ASSERT_TRUE(burst.isVisible()) << "its stop is raised, and not heard yet";
+    ASSERT_EQ(box.getSelected().def->id, kOre1);
+    press();
+    wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(upgrade.isEnabled()) << "the new burst has only begun";
+    EXPECT_TRUE(burst.isVisible());
+    wait(2);
+    const auto& sent = server().received<MsgEquipmentMaterialUpdateReq>();
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[1].materiaDefId, kOre4);
+    EXPECT_EQ(sent[2].materiaDefId, kOre2);
+    EXPECT_TRUE(upgrade.isEnabled());
+}
+
 TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothing) {
     openStorage();
     expect("m_RLCount", "Kinds: 29/200");

@@ -123,7 +123,7 @@ void MsgBoxMateriaAscend::showNeeds() {
 void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     m_BtnUpgrade->setEnabled(false);
     // The list still takes choices while the animation plays; the ascend is for the materia shown at the press.
-    m_ascendingTo = m_selected.getNextQualityDefId();
+    const int target = m_selected.getNextQualityDefId();
     m_PanelSprite_1->setVisible(true);
     auto burst = std::make_unique<ActionCombine>(this, m_ascendAction);
     for (Picture* picture : m_pictures) {
@@ -136,14 +136,19 @@ void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     }
     m_Particle->setVisible(true);
     m_Particle->start();
-    burst->registerEvent(ActionEvent::ACTION_STOPPED, this, &MsgBoxMateriaAscend::onActionStop);
+    burst->registerEvent(ActionEvent::ACTION_STOPPED, this,
+                         [this, target](const ActionEvent& event) { onActionStop(event, target); });
     ActionMgr& actions = *ActionMgr::getInstance();
     actions.removeActionById(m_ascendAction);
     actions.runAction(std::move(burst));
 }
 
-void MsgBoxMateriaAscend::onActionStop() {
-    materia().requestEquipmentMaterialUpdateReq(m_ascendingTo);
+void MsgBoxMateriaAscend::onActionStop(const ActionEvent& event, int target) {
+    materia().requestEquipmentMaterialUpdateReq(target);
+    // The stop is heard at the next update: by then the box may have been reopened and pressed again, and the
+    // effects and the button are that burst's.
+    if (!ActionMgr::getInstance()->isLatest(event))
+        return;
     stopEffects();
     m_BtnUpgrade->setEnabled(true);
 }

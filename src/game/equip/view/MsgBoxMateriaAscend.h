@@ -50,13 +50,12 @@ private:
     void showTarget();
     void showNeeds();
     void onBtnUpgradeClick();
-    void onActionStop();
+    /// Sends the ascend that the press asked for.
+    void onActionStop(const ActionEvent& event, int target);
     void stopEffects();
 
     EquipMateria m_selected;
     int m_selectedId = -1;
-    /// What the ascend under way makes.
-    int m_ascendingTo = -1;
     EquipMateriaConfig::Defs m_sameType;
     RowList<PanelMaterSelectItem> m_items;
     Slot m_target;
