@@ -171,6 +171,37 @@ TEST_F(MateriaJourney, AStopHeardAfterTheBoxWasPressedAgainSendsWhatTheEarlierPr
     EXPECT_TRUE(upgrade.isEnabled());
 }
 
+// Closed during its burst, reopened for ore I and pressed while that burst still plays, the box cuts the burst short
+// and still sends what it was pressed for, ore IV, then ore II once the new burst ends.
+TEST_F(MateriaJourney, ABurstCutShortByAPressAfterTheBoxWasReopenedStillSendsItsAscend) {
+    constexpr int kOre2 = 12;
+    MsgBoxMateriaAscend& box = *MsgBoxMateriaAscend::getInstance();
+    Button& upgrade = *box.bind<Button>("m_BtnUpgrade");
+    const IWindow& burst = *box.bind<Panel>("m_PanelShow/m_ScrollContainer/m_PanelSprite_1");
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+
+    upgrade.invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    tap("MsgBoxMateriaAscend/m_BtnReturn");
+    awaitGone("MsgBoxMateriaAscend");
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    tap("MsgBoxMateriaAscend/PanelMaterSelectItem[0]/m_BtnComon");
+    wait(0.5F);
+    ASSERT_TRUE(burst.isVisible()) << "the first burst still plays";
+    ASSERT_EQ(box.getSelected().def->id, kOre1);
+    ASSERT_TRUE(server().received<MsgEquipmentMaterialUpdateReq>().empty());
+    upgrade.invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    wait(3);
+    const auto& sent = server().received<MsgEquipmentMaterialUpdateReq>();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].materiaDefId, kOre4);
+    EXPECT_EQ(sent[1].materiaDefId, kOre2);
+    EXPECT_TRUE(upgrade.isEnabled());
+}
+
 TEST_F(MateriaJourney, TheStorageBoxShowsMateriaOrEquipmentAndTheStoneOpensNothing) {
     openStorage();
     expect("m_RLCount", "Kinds: 29/200");

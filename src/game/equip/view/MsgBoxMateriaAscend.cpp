@@ -139,7 +139,11 @@ void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     burst->registerEvent(ActionEvent::ACTION_STOPPED, this,
                          [this, target](const ActionEvent& event) { onActionStop(event, target); });
     ActionMgr& actions = *ActionMgr::getInstance();
-    actions.removeActionById(m_ascendAction);
+    // A burst cut short by this press (the box closed and opened again while it played) raises no stop: its own
+    // press's ascend goes out now. One that has already stopped sends its own when its stop is heard.
+    if (actions.removeActionById(m_ascendAction))
+        materia().requestEquipmentMaterialUpdateReq(m_burstTarget);
+    m_burstTarget = target;
     actions.runAction(std::move(burst));
 }
 
