@@ -66,7 +66,7 @@ void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, Rich
     holdStill(falling);
     m_value = startAmount;
     if (m_value != 0)
-        rising->setInt64(m_value);
+        showCount();
     const Vector3 end = CoordinateUtil::getScreenPositionCenter(destination ? destination : rising);
     m_offset = getTargetWindow() ? end - CoordinateUtil::getScreenPosition(getTargetWindow()) : Vector3{};
 }
@@ -146,7 +146,7 @@ void ActionGoldFlyTo::removeFlyObjects() {
 void ActionGoldFlyTo::textChangeInc(int amount) {
     if (m_rising) {
         m_value += amount;
-        m_rising->setInt64(m_value);
+        showCount();
     }
     SoundMgr::getInstance()->playEffect(kCoinSound);
 }
@@ -157,6 +157,10 @@ void ActionGoldFlyTo::textChangeDec(int amount) {
     std::string digits = m_falling->getText();
     std::erase(digits, ',');
     m_falling->setText(StringUtilEx::formatStringWithComma(StringUtil::str2int64(digits) - amount));
+}
+
+void ActionGoldFlyTo::showCount() {
+    m_rising->setText(StringUtilEx::formatStringWithComma(m_value));
 }
 
 void ActionGoldFlyTo::resetText() {
