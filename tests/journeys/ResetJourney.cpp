@@ -51,6 +51,22 @@ protected:
                 entry.restore(*this);
         }
     }
+
+    /// Every handler answers as it did before the first launch, but for what a reset keeps on purpose.
+    static void expectAsNew(const std::vector<HandlerQuery>& queries, const std::vector<std::string>& asNew) {
+        const std::vector<std::string> afterReset = askAll(queries);
+        for (size_t i = 0; i < queries.size(); ++i) {
+            if (!kNotThePlayers.contains(queries[i].name))
+                EXPECT_EQ(afterReset[i], asNew[i]) << queries[i].name << " outlasts the reset";
+        }
+    }
+
+    /// The next account has come in, and no handler speaks of the last.
+    static void expectNothingOf(const std::string& firstName, const std::vector<HandlerQuery>& queries) {
+        ASSERT_NE(HandlerRole::getInstance()->getName(), firstName);
+        for (const HandlerQuery& query : queries)
+            EXPECT_THAT(query.ask(), testing::Not(testing::HasSubstr(firstName))) << query.name;
+    }
 };
 
 TEST_F(ResetJourney, TheNextAccountFindsNothingOfTheLastInAnyHandlerOrScreen) {
@@ -77,17 +93,11 @@ TEST_F(ResetJourney, TheNextAccountFindsNothingOfTheLastInAnyHandlerOrScreen) {
 
     admitAsAnotherAccount();
     IApplication::getInstance()->restartGame({});
-    const std::vector<std::string> afterReset = askAll(queries);
-    for (size_t i = 0; i < queries.size(); ++i) {
-        if (!kNotThePlayers.contains(queries[i].name))
-            EXPECT_EQ(afterReset[i], asNew[i]) << queries[i].name << " outlasts the reset";
-    }
+    expectAsNew(queries, asNew);
 
     ASSERT_TRUE(awaitGame());
     ASSERT_NE(HandlerRole::getInstance()->getPlayerId(), firstId);
-    ASSERT_NE(HandlerRole::getInstance()->getName(), firstName);
-    for (const HandlerQuery& query : queries)
-        EXPECT_THAT(query.ask(), testing::Not(testing::HasSubstr(firstName))) << query.name;
+    expectNothingOf(firstName, queries);
 
     // The samples' data is the first player's kind; the screens that open on what the player has show the next one's.
     visitEach(bare, home, [&] { EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName))); });
@@ -115,16 +125,10 @@ TEST_F(ResetJourney, EventsQueuedBeforeARestartShowNothingOfTheLastAccount) {
     const ToleratedError unsent("failed, errorNo=");
     IApplication::getInstance()->restartGame({});
     driver().runFrame();
-    const std::vector<std::string> afterReset = askAll(queries);
-    for (size_t i = 0; i < queries.size(); ++i) {
-        if (!kNotThePlayers.contains(queries[i].name))
-            EXPECT_EQ(afterReset[i], asNew[i]) << queries[i].name << " outlasts the reset";
-    }
+    expectAsNew(queries, asNew);
 
     ASSERT_TRUE(awaitGame());
-    ASSERT_NE(HandlerRole::getInstance()->getName(), firstName);
-    for (const HandlerQuery& query : queries)
-        EXPECT_THAT(query.ask(), testing::Not(testing::HasSubstr(firstName))) << query.name;
+    expectNothingOf(firstName, queries);
     EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName)));
 }
 
