@@ -74,6 +74,27 @@ protected:
         await("PanelCardPieceActivityItem");
     }
 
+    /// Opens the first row's targets, asks for them afresh and closes the box while they are on their way.
+    void closeWhileARefreshComes() {
+        search(0);
+        ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+        wait(MsgBoxLootPiece::kRefreshSeconds + 1);
+        server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
+        tap("MsgBoxLootPiece/m_BtnRefresh");
+        wait(0.5f);
+        tap("MsgBoxLootPiece/m_BtnClose");
+    }
+
+    /// The refresh's targets come.
+    void answerTheRefresh() {
+        server().withNewestSession([](Session& session) {
+            MsgGetCardPieceHuntListResult list;
+            list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
+            session.send(list);
+        });
+        wait(1);
+    }
+
     template <class Msg>
     size_t countReceived() {
         return sandbox().messages().received<Msg>().size();
@@ -428,21 +449,10 @@ TEST_F(PlunderJourney, TheDefenceDeckIsAHeroAndCardsInItsViewAndEditorAlike) {
 // search opens it as ever.
 TEST_F(PlunderJourney, ARefreshAnsweredAfterItsBoxClosedLeavesItClosed) {
     enter();
-    search(0);
-    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
-    wait(MsgBoxLootPiece::kRefreshSeconds + 1);
-    server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
-    tap("MsgBoxLootPiece/m_BtnRefresh");
-    wait(0.5f);
-    tap("MsgBoxLootPiece/m_BtnClose");
+    closeWhileARefreshComes();
     ASSERT_TRUE(awaitGone("MsgBoxLootPiece"));
 
-    server().withNewestSession([](Session& session) {
-        MsgGetCardPieceHuntListResult list;
-        list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
-        session.send(list);
-    });
-    wait(1);
+    answerTheRefresh();
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
     EXPECT_FALSE(isShown("MsgBoxReward"));
 
@@ -455,21 +465,10 @@ TEST_F(PlunderJourney, ARefreshAnsweredAfterItsBoxClosedLeavesItClosed) {
 TEST_F(PlunderJourney, ARefreshOutlivedByItsPageLeavesTheNextSearchItsBox) {
     ASSERT_TRUE(launch());
     enterEndingEvent(MsgBoxLootPiece::kRefreshSeconds + 4);
-    search(0);
-    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
-    wait(MsgBoxLootPiece::kRefreshSeconds + 1);
-    server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
-    tap("MsgBoxLootPiece/m_BtnRefresh");
-    wait(0.5f);
-    tap("MsgBoxLootPiece/m_BtnClose");
+    closeWhileARefreshComes();
     wait(4);
     ASSERT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
-    server().withNewestSession([](Session& session) {
-        MsgGetCardPieceHuntListResult list;
-        list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
-        session.send(list);
-    });
-    wait(1);
+    answerTheRefresh();
 
     enterEndingEvent(kSecondsAnEventLasts);
     wait(0.5f);
