@@ -155,7 +155,7 @@ TEST_F(SellJourney, SoldCardsFlyTheirGoldFromTheOldBalanceToTheNew) {
 
     const int64_t before = gold();
     sell("m_PanelCardSell");
-    expect(kGold, StringUtilEx::formatStringWithComma(before));
+    expect(kGold, std::to_string(before));
     wait(0.4f);
     shot("flying");
     wait(2);
@@ -323,7 +323,7 @@ TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
     EXPECT_EQ(price("m_PanelCardSell"), std::to_string(worth));
     const int64_t before = gold();
     sell("m_PanelCardSell");
-    expect(kGold, StringUtilEx::formatStringWithComma(before));
+    expect(kGold, std::to_string(before));
     wait(2.5f);
     EXPECT_EQ(gold(), before + worth);
     EXPECT_EQ(list(kCards, *this).getChildIndex(kOrb), -1);
@@ -453,7 +453,7 @@ TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
     if (isShown("MsgBoxCommon/m_BtnYes"))
         tap("MsgBoxCommon/m_BtnYes");
     wait(0.2f);
-    expect("m_PanelHonor/m_LblHonor", StringUtilEx::formatStringWithComma(before));
+    expect("m_PanelHonor/m_LblHonor", std::to_string(before));
     wait(2.5f);
     EXPECT_EQ(honour(), before + worth);
     expect("m_PanelHonor/m_LblHonor", StringUtilEx::formatInt64(before + worth));

@@ -76,7 +76,7 @@ void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, Rich
     holdStill(falling);
     m_value = startAmount;
     if (m_value != 0)
-        showCount();
+        rising->setInt64(m_value);
     const Vector3 end = CoordinateUtil::getScreenPositionCenter(destination ? destination : rising);
     m_offset = getTargetWindow() ? end - CoordinateUtil::getScreenPosition(getTargetWindow()) : Vector3{};
 }
@@ -156,7 +156,7 @@ void ActionGoldFlyTo::removeFlyObjects() {
 void ActionGoldFlyTo::textChangeInc(int amount) {
     if (m_rising) {
         m_value += amount;
-        showCount();
+        m_rising->setInt64(m_value);
     }
     SoundMgr::getInstance()->playEffect(kCoinSound);
 }
@@ -167,10 +167,6 @@ void ActionGoldFlyTo::textChangeDec(int amount) {
     std::string digits = m_falling->getText();
     std::erase(digits, ',');
     m_falling->setText(StringUtilEx::formatStringWithComma(StringUtil::str2int64(digits) - amount));
-}
-
-void ActionGoldFlyTo::showCount() {
-    m_rising->setText(StringUtilEx::formatStringWithComma(m_value));
 }
 
 void ActionGoldFlyTo::resetText() {

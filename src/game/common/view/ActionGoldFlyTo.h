@@ -52,9 +52,6 @@ private:
     void removeFlyObjects();
     void textChangeInc(int amount);
     void textChangeDec(int amount);
-    /// Every digit of the count, grouped as the balances are: the label reads alike before, during and after the run.
-    void showCount();
-    /// The balance's short form, once the run ends.
     void resetText();
     /// A label that follows a balance would show the final figure at the next change of any balance, and then drop
     /// back to the count: it stops following while it counts.
