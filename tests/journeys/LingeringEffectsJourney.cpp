@@ -1,6 +1,7 @@
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelGemUpgrade.h"
@@ -11,11 +12,10 @@
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/PlayingEffects.h"
-
-#include <functional>
 
 namespace qf {
 namespace {
@@ -28,10 +28,15 @@ constexpr std::initializer_list<int64_t> kScrolls = {38, 39};
 /// A hero whose pieces take it from no awakening to the first.
 constexpr int kAwakenedHero = 2;
 constexpr int kHeroLevel = 30;
+/// Its pieces are held under the definition of its first level; the veteran holds as many as that step takes.
+constexpr int kPiecesOfTheAwakenedHero = 201;
+constexpr int kPiecesForTheFirstStep = 30;
 /// A hero whose skill the veteran's pieces take a level up.
 constexpr int kWarlord = 4;
 /// More than a draw at the altar costs.
 constexpr int64_t kCashForADraw = 5'000;
+/// The level that opens the gems, which a box announces.
+constexpr int kGemsOpenAtLevel = 16;
 /// Into a result effect, its first burst still flying.
 constexpr float kIntoTheEffect = 0.5F;
 /// For the server's answer.
@@ -100,6 +105,8 @@ public:
 
     void awakenAHero() {
         playerOf(sandbox()).findHero(kAwakenedHero)->awakenLevel = 0;
+        // Each row awakens it anew.
+        holdPieces(playerOf(sandbox()), PieceStockKind::Hero, kPiecesOfTheAwakenedHero, kPiecesForTheFirstStep);
         ASSERT_TRUE(relaunch());
         HeroData hero;
         ASSERT_TRUE(hero.initWithHeroInstId(kAwakenedHero, kHeroLevel));
@@ -134,6 +141,21 @@ public:
     static bool gemLevelUpBusy() {
         return ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel().isEffectPlaying();
     }
+    void announceAFunction() {
+        MsgBoxFunctionUnlock::getInstance()->setupUi(kGemsOpenAtLevel);
+        ASSERT_TRUE(await("MsgBoxFunctionUnlock"));
+    }
+
+    void showTheHeroAgain() {
+        HeroData hero;
+        ASSERT_TRUE(hero.initWithHeroInstId(kAwakenedHero, kHeroLevel));
+        ASSERT_TRUE(MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO}));
+        tap("m_Tab2");
+    }
+
+    void closeTheHeroView() { tap("MsgBoxHeroView/m_BtnClose"); }
+
+    static const IWindow& functionUnlock() { return *MsgBoxFunctionUnlock::getInstance(); }
     static const IWindow& cardLevelUp() { return PanelCardUpgrade::getInstance()->levelUp(); }
     static const IWindow& skillUpgrade() { return PanelCardUpgrade::getInstance()->skills(); }
     static const IWindow& heroView() { return *MsgBoxHeroView::getInstance(); }
@@ -183,6 +205,39 @@ TEST_F(LingeringEffectsJourney, AResultEffectCutShortLeavesNothingToResumeAtTheN
         wait(kEffectSeconds);
         EXPECT_THAT(particlesPlayingToAnEnd(row.page()), testing::IsEmpty());
         // The next row starts from a fresh game.
+        restart();
+    }
+}
+
+struct BoxCase {
+    const char* name;
+    void (LingeringEffectsJourney::*play)();
+    const IWindow& (*box)();
+    void (LingeringEffectsJourney::*wayOut)();
+    void (LingeringEffectsJourney::*showAgain)();
+};
+
+// A box's next showing starts its effects afresh: none of the last showing's stands waiting to go on.
+TEST_F(LingeringEffectsJourney, ABoxLeftDuringItsEffectShowsNoneOfItAtItsNextShowing) {
+    using J = LingeringEffectsJourney;
+    const BoxCase cases[] = {
+        {"an unlock's burst, by the back key", &J::announceAFunction, &J::functionUnlock, &J::back,
+         &J::announceAFunction},
+        {"an unlock's burst, by a restart", &J::announceAFunction, &J::functionUnlock, &J::restart,
+         &J::announceAFunction},
+        {"an awakening, by the close button", &J::awakenAHero, &J::heroView, &J::closeTheHeroView,
+         &J::showTheHeroAgain},
+        {"an awakening, by the back key", &J::awakenAHero, &J::heroView, &J::back, &J::showTheHeroAgain},
+        {"an awakening, by a restart", &J::awakenAHero, &J::heroView, &J::restart, &J::showTheHeroAgain},
+    };
+    for (const BoxCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        (this->*row.play)();
+        wait(kIntoTheEffect);
+        ASSERT_THAT(particlesPlayingToAnEnd(row.box()), testing::Not(testing::IsEmpty())) << "the effect plays";
+        (this->*row.wayOut)();
+        (this->*row.showAgain)();
+        EXPECT_THAT(particlesPlayingToAnEnd(row.box()), testing::IsEmpty());
         restart();
     }
 }
