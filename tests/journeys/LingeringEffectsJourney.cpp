@@ -6,6 +6,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelGemUpgrade.h"
 #include "game/shop/view/PanelHeroBuyResult.h"
+#include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
@@ -39,6 +40,8 @@ constexpr int64_t kCashForADraw = 5'000;
 constexpr int kGemsOpenAtLevel = 16;
 /// Into a result effect, its first burst still flying.
 constexpr float kIntoTheEffect = 0.5F;
+/// For the shop's menus, which a page asks for on entry.
+constexpr float kMenusSeconds = 0.5F;
 /// For the server's answer.
 constexpr float kAnswerSeconds = 0.2F;
 /// Longer than any of the result effects.
@@ -68,6 +71,7 @@ public:
         pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kLevelledCard});
         pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
         tap("m_PanelCardStrengthen/m_BtnUpgrade");
+        wait(kIntoTheEffect);
     }
 
     void upgradeASkill() {
@@ -79,6 +83,7 @@ public:
         tap("m_PanelSkillUpgrade/m_BtnUpgrade");
         // The scrolls stand below the skill: the warning about it is taken.
         tap("MsgBoxCommon/m_BtnYes");
+        wait(kIntoTheEffect);
     }
 
     void levelAGem() {
@@ -101,6 +106,7 @@ public:
         wait(kAnswerSeconds);
         if (isShown("MsgBoxCommon"))
             tap("MsgBoxCommon/m_BtnYes");
+        wait(kIntoTheEffect);
     }
 
     void awakenAHero() {
@@ -116,6 +122,7 @@ public:
         tap("m_BtnAwake");
         tap("MsgBoxCommon/m_BtnYes");
         await("m_AwakenPic");
+        wait(kIntoTheEffect);
     }
 
     void upgradeAHerosSkill() {
@@ -132,6 +139,7 @@ public:
         ASSERT_TRUE(open(ScreenId::HeroBuyResult));
         tap("m_PanelBtnBuy/m_BtnBuy");
         tap("MsgBoxCommon/m_BtnYes");
+        wait(kIntoTheEffect);
     }
 
     static const IWindow& heroUpgrade() { return *PanelHeroUpgrade::getInstance(); }
@@ -145,6 +153,25 @@ public:
         MsgBoxFunctionUnlock::getInstance()->setupUi(kGemsOpenAtLevel);
         ASSERT_TRUE(await("MsgBoxFunctionUnlock"));
     }
+
+    void announceAFunctionAndItsBurst() {
+        announceAFunction();
+        wait(kIntoTheEffect);
+    }
+
+    void drawACard() {
+        ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+        wait(kMenusSeconds);
+        tap("m_Btn1/m_Button");
+        ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[1]"));
+        tap("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0");
+        ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+        tap("m_Panel1/m_BtnBuy1");
+        ASSERT_TRUE(driver().awaitThat(
+            "the reveal's burst", [] { return !particlesPlayingToAnEnd(cardDraw()).empty(); }, kEffectSeconds));
+    }
+
+    static const IWindow& cardDraw() { return ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>()->panel(); }
 
     void showTheHeroAgain() {
         HeroData hero;
@@ -190,12 +217,12 @@ TEST_F(LingeringEffectsJourney, AResultEffectCutShortLeavesNothingToResumeAtTheN
         {"a hero's awakening, by a restart", &J::awakenAHero, &J::heroView, &J::restart},
         {"a hero's skill upgrade, by a restart", &J::upgradeAHerosSkill, &J::heroUpgrade, &J::restart},
         {"a hero's draw at the altar, by a restart", &J::drawAHero, &J::heroAltar, &J::restart},
+        {"a card's draw, by a restart", &J::drawACard, &J::cardDraw, &J::restart},
         {"a gem's level-up, by the back key", &J::levelAGem, &J::gemLevelUp, &J::backToTheBackpack, &J::gemLevelUpBusy},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         (this->*row.play)();
-        wait(kIntoTheEffect);
         ASSERT_THAT(particlesPlayingToAnEnd(row.page()), testing::Not(testing::IsEmpty())) << "the effect plays";
         (this->*row.wayOut)();
         EXPECT_THAT(particlesPlayingToAnEnd(row.page()), testing::IsEmpty());
@@ -221,9 +248,9 @@ struct BoxCase {
 TEST_F(LingeringEffectsJourney, ABoxLeftDuringItsEffectShowsNoneOfItAtItsNextShowing) {
     using J = LingeringEffectsJourney;
     const BoxCase cases[] = {
-        {"an unlock's burst, by the back key", &J::announceAFunction, &J::functionUnlock, &J::back,
+        {"an unlock's burst, by the back key", &J::announceAFunctionAndItsBurst, &J::functionUnlock, &J::back,
          &J::announceAFunction},
-        {"an unlock's burst, by a restart", &J::announceAFunction, &J::functionUnlock, &J::restart,
+        {"an unlock's burst, by a restart", &J::announceAFunctionAndItsBurst, &J::functionUnlock, &J::restart,
          &J::announceAFunction},
         {"an awakening, by the close button", &J::awakenAHero, &J::heroView, &J::closeTheHeroView,
          &J::showTheHeroAgain},
@@ -233,7 +260,6 @@ TEST_F(LingeringEffectsJourney, ABoxLeftDuringItsEffectShowsNoneOfItAtItsNextSho
     for (const BoxCase& row : cases) {
         SCOPED_TRACE(row.name);
         (this->*row.play)();
-        wait(kIntoTheEffect);
         ASSERT_THAT(particlesPlayingToAnEnd(row.box()), testing::Not(testing::IsEmpty())) << "the effect plays";
         (this->*row.wayOut)();
         (this->*row.showAgain)();
