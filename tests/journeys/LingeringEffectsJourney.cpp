@@ -1,6 +1,5 @@
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/IApplication.h"
-#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -51,35 +50,20 @@ class LingeringEffectsJourney : public JourneyTest {
 public:
     void SetUp() override { ASSERT_TRUE(launch()); }
 
-    void openGrowth() {
-        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::CardUpgrade));
-        ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
-    }
-
-    void pickWith(std::string_view toggle, std::initializer_list<int64_t> cards) {
-        tap(toggle);
-        ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
-        for (const int64_t card : cards)
-            checkInPicker(*this, card);
-        tap("m_BtnOk");
-        ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
-        wait(0.1F);
-    }
-
     void levelACard() {
-        openGrowth();
-        pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kLevelledCard});
-        pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
+        openGrowth(*this);
+        pickForGrowth(*this, "m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kLevelledCard});
+        pickForGrowth(*this, "m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
         tap("m_PanelCardStrengthen/m_BtnUpgrade");
         wait(kIntoTheEffect);
     }
 
     void upgradeASkill() {
-        openGrowth();
+        openGrowth(*this);
         tap("m_BtnSkillUpgrade");
         wait(0.2F);
-        pickWith("m_PanelSkillUpgrade/m_BtnSelectUpgradeCard", {kKnight});
-        pickWith("m_PanelSkillUpgrade/m_BtnSelectMatera", kScrolls);
+        pickForGrowth(*this, "m_PanelSkillUpgrade/m_BtnSelectUpgradeCard", {kKnight});
+        pickForGrowth(*this, "m_PanelSkillUpgrade/m_BtnSelectMatera", kScrolls);
         tap("m_PanelSkillUpgrade/m_BtnUpgrade");
         // The scrolls stand below the skill: the warning about it is taken.
         tap("MsgBoxCommon/m_BtnYes");
