@@ -3,6 +3,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
+#include "game/shop/view/MsgBoxLootPiece.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mall.h"
@@ -419,6 +420,32 @@ TEST_F(PlunderJourney, TheDefenceDeckIsAHeroAndCardsInItsViewAndEditorAlike) {
     EXPECT_EQ(figure("m_PanelDeckEditor", "m_LblPower"), power);
     EXPECT_EQ(figure("m_PanelDeckEditor", "m_LblHp"), hitPoints);
     shot("editor");
+}
+
+// The targets that a refresh asked for belong to the box: closed while they came, it stays closed, and the page's next
+// search opens it as ever.
+TEST_F(PlunderJourney, ARefreshAnsweredAfterItsBoxClosedLeavesItClosed) {
+    enter();
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    wait(MsgBoxLootPiece::kRefreshSeconds + 1);
+    server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
+    tap("MsgBoxLootPiece/m_BtnRefresh");
+    wait(0.5f);
+    tap("MsgBoxLootPiece/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxLootPiece"));
+
+    server().withNewestSession([](Session& session) {
+        MsgGetCardPieceHuntListResult list;
+        list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
+        session.send(list);
+    });
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxLootPiece"));
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+
+    search(1);
+    EXPECT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
 }
 
 } // namespace qf
