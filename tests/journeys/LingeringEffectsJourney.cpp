@@ -48,14 +48,27 @@ constexpr float kEffectSeconds = 4;
 
 class LingeringEffectsJourney : public JourneyTest {
 public:
-    void SetUp() override { ASSERT_TRUE(launch()); }
+    void SetUp() override {
+        ASSERT_TRUE(launch());
+        m_tome = *playerOf(sandbox()).findCard(static_cast<int32_t>(kTome));
+    }
 
     void levelACard() {
+        // Each row eats it anew.
+        if (!playerOf(sandbox()).findCard(static_cast<int32_t>(kTome))) {
+            playerOf(sandbox()).cards.push_back(m_tome);
+            ASSERT_TRUE(relaunch());
+        }
         openGrowth(*this);
         pickForGrowth(*this, "m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kLevelledCard});
         pickForGrowth(*this, "m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
         tap("m_PanelCardStrengthen/m_BtnUpgrade");
         wait(kIntoTheEffect);
+    }
+
+    void levelACardToItsEnd() {
+        levelACard();
+        ASSERT_TRUE(driver().awaitThat("the level-up's end", [] { return !cardLevelUpBusy(); }, kEffectSeconds));
     }
 
     void upgradeASkill() {
@@ -91,6 +104,12 @@ public:
         if (isShown("MsgBoxCommon"))
             tap("MsgBoxCommon/m_BtnYes");
         wait(kIntoTheEffect);
+    }
+
+    /// Until the page takes presses again: its last burst still flies.
+    void levelAGemToItsEnd() {
+        levelAGem();
+        ASSERT_TRUE(driver().awaitThat("the level-up's end", [] { return !gemLevelUpBusy(); }, kEffectSeconds));
     }
 
     void awakenAHero() {
@@ -181,6 +200,9 @@ public:
         IApplication::getInstance()->restartGame({});
         ASSERT_TRUE(awaitGame());
     }
+
+private:
+    SC_CARDINFO m_tome;
 };
 
 struct Case {
@@ -203,6 +225,10 @@ TEST_F(LingeringEffectsJourney, AResultEffectCutShortLeavesNothingToResumeAtTheN
         {"a hero's draw at the altar, by a restart", &J::drawAHero, &J::heroAltar, &J::restart},
         {"a card's draw, by a restart", &J::drawACard, &J::cardDraw, &J::restart},
         {"a gem's level-up, by the back key", &J::levelAGem, &J::gemLevelUp, &J::backToTheBackpack, &J::gemLevelUpBusy},
+        {"a card's level-up, by the back key as the page takes presses again", &J::levelACardToItsEnd, &J::cardLevelUp,
+         &J::back},
+        {"a gem's level-up, by the back key as the page takes presses again", &J::levelAGemToItsEnd, &J::gemLevelUp,
+         &J::backToTheBackpack},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

@@ -308,10 +308,12 @@ void PanelGemUpgrade::startUpgradeEffect() {
 void PanelGemUpgrade::onPostExitScreen() {
     // The back key leaves while the effects play, and they finish unseen. Unseen, they would stand still and go on at
     // the next visit, over whatever page that finds: they end now, and the page takes the result as at their end.
-    if (!m_effectPlaying)
-        return;
-    stopUpgradeEffect();
-    onUpgradeEnd();
+    if (m_effectPlaying) {
+        stopUpgradeEffect();
+        onUpgradeEnd();
+    }
+    // The page takes presses again as its sprites end, while the last burst still flies: it would stand still too.
+    cutShortParticleEffects(*this);
 }
 
 void PanelGemUpgrade::stopUpgradeEffect() {

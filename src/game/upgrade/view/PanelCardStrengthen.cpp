@@ -348,6 +348,14 @@ void PanelCardStrengthen::stopResult() {
     m_busy.release();
 }
 
+void PanelCardStrengthen::finishUnseen() {
+    // Unseen, it would stand still and go on at the next visit, and the slots it opens with it.
+    if (!m_Particle2->isPlaying())
+        return;
+    m_Particle2->stop();
+    onSecondParticleStop();
+}
+
 void PanelCardStrengthen::playSecondStage() {
     m_Particle2->start();
     m_SpriteCard->setVisible(true);

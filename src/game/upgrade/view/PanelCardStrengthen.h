@@ -44,6 +44,8 @@ public:
     bool isBusy() const { return static_cast<bool>(m_busy); }
     /// From the request until its answer.
     bool isAwaiting() const { return static_cast<bool>(m_awaiting); }
+    /// The page is left while its last burst still flies: the burst ends now, and what its end starts goes on unseen.
+    void finishUnseen();
 
 private:
     static constexpr size_t kSlots = CardConfig::GAIN_SKILL_LEVELS.size();
