@@ -199,7 +199,6 @@ TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerE
     EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::ExitCode::Finished);
 }
 
-// A stay under way takes the player back into its room from the lobby, as after a restart: the room's marks and
 // A player who opens no box on a layer, when the server opens none for them either: the next layer's room comes back
 // whole, with every box to pick from.
 TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
@@ -212,7 +211,7 @@ TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
     ASSERT_EQ(digs().m_msgRoomInfo.layer, 2);
     wait(2);
     shot("second layer");
-    for (int box = 0; box < 6; ++box)
+    for (int box = 0; box < SandboxDigRooms::kBoxes; ++box)
         EXPECT_TRUE(isShown(formatText("m_Panel/m_BtnComon#0", box))) << "box " << box;
     EXPECT_TRUE(expect("m_RLProgress", "layer 2/3"));
     toNextPhase();
@@ -222,6 +221,7 @@ TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained")));
 }
 
+// A stay under way takes the player back into its room from the lobby, as after a restart: the room's marks and
 // opened boxes are drawn as the room is entered, and stay.
 TEST_F(DigBombJourney, ARoomEnteredAgainDuringItsOpeningShowsItsMarkedTrap) {
     enterRoom();
@@ -372,6 +372,30 @@ TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
     for (int seat = 0; seat < 3; ++seat)
         EXPECT_TRUE(isShown(formatText("MsgBoxDigBombWaiting/m_Panel/m_Picture_#0/m_RichLabel", seat)))
             << "seat " << seat << " is free";
+}
+
+// The player leaves the waiting box while the entry's answer is lost; the reconnect brings it, with the exit's, in the
+// order they were asked, and the lobby tells of no room that could not be found.
+TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOfNothing) {
+    enterLobby();
+    server().loseAnswerOnce<MsgBombRoomEnterReq>();
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+    wait(1);
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgBombRoomEnterReq::ID);
+    ASSERT_TRUE(awaited);
+    ASSERT_TRUE(driver().awaitThat(
+        "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); },
+        static_cast<float>(awaited->timeLimitSeconds) + 1));
+    const std::vector<std::string> told = playOut(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds) + 2);
+    EXPECT_THAT(told, testing::Not(testing::Contains(testing::HasSubstr("No room could be found"))));
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.

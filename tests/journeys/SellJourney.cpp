@@ -22,7 +22,11 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -44,6 +48,9 @@ constexpr char kCards[] = "m_PanelCardSell/m_GridList";
 constexpr char kHeroes[] = "m_PanelHeroSell/m_GridList";
 constexpr char kGems[] = "m_PanelGemSell/m_GridList";
 constexpr char kGold[] = "m_PanelCoin/m_LblCoin";
+/// More than a sale's coins take to land.
+constexpr float kLandingSeconds = 2.5f;
+constexpr float kFrameSeconds = 1.0f / 30;
 
 class SellJourney : public JourneyTest {
 protected:
@@ -119,6 +126,18 @@ protected:
 
     static bool holdsCard(int id) { return HandlerRole::getInstance()->getCardInfoByInsId(id) != nullptr; }
     static int64_t gold() { return HandlerRole::getInstance()->getGold(); }
+    /// Every figure that the gold label shows, frame by frame, while the coins land, from `shown` on.
+    std::vector<int64_t> countedGold(int64_t shown, float seconds = kLandingSeconds) {
+        std::vector<int64_t> counted{shown};
+        for (float played = 0; played < seconds; played += kFrameSeconds) {
+            wait(kFrameSeconds);
+            std::string digits = dynamic_cast<RichLabel*>(driver().find(kGold))->getText();
+            std::erase_if(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) == 0; });
+            if (const int64_t figure = std::stoll(digits); figure != counted.back())
+                counted.push_back(figure);
+        }
+        return counted;
+    }
     static int64_t honour() { return HandlerRole::getInstance()->getBalance(money_type::Honor); }
     static FastListBase& list(std::string_view path, JourneyTest& game) {
         return *dynamic_cast<FastListBase*>(game.driver().find(path));
@@ -349,7 +368,8 @@ TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
-// A server may answer every part of a gem sale, not only the last: the sale still ends once, on the right balance.
+// A server may answer every part of a gem sale, not only the last: the sale still ends once, on the right balance,
+// and its coins fly once, so the gold counts up without falling back.
 TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     const std::optional<int> sum = chooseEveryGem(kManyGems);
     ASSERT_TRUE(sum);
@@ -359,7 +379,8 @@ TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     // The answers of the first two parts, heard while the last one's coins fly.
     sandbox().messages().push(MsgSellGemResult());
     sandbox().messages().push(MsgSellGemResult());
-    wait(2.5f);
+    const std::vector<int64_t> counted = countedGold(before);
+    EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
     EXPECT_EQ(gold(), before + total);
     expect(kGold, StringUtilEx::formatInt64(before + total));
     EXPECT_EQ(list(kGems, *this).getChildNum(), 0);
@@ -555,6 +576,28 @@ TEST_F(SellJourney, CoinsOfAnEarlierSaleLandWithoutClearingTheNextChoice) {
             ASSERT_TRUE(open(ScreenId::Sell));
         },
         kDragon);
+}
+
+// A sale made while the coins of a sale the player turned away from still fly: the newer coins count the label alone,
+// so it never falls back, and it follows the balance once they have landed.
+TEST_F(SellJourney, ASaleMadeWhileAnEarlierSalesCoinsFlyCountsTheGoldUpOnce) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    const int64_t before = gold();
+    const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kOrcRaider);
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(0.1f);
+    tap("m_TabArtifacts");
+    wait(0.1f);
+    tap("m_TabCards");
+    wait(0.1f);
+    choose(cardBox(kOrcRaider));
+    sell("m_PanelCardSell");
+    const std::vector<int64_t> counted = countedGold(before, kLandingSeconds + 1);
+    EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
+    EXPECT_EQ(gold(), before + total);
+    expect(kGold, StringUtilEx::formatInt64(gold()));
 }
 
 } // namespace
