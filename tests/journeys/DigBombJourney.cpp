@@ -199,7 +199,6 @@ TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerE
     EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::ExitCode::Finished);
 }
 
-// A stay under way takes the player back into its room from the lobby, as after a restart: the room's marks and
 // A player who opens no box on a layer, when the server opens none for them either: the next layer's room comes back
 // whole, with every box to pick from.
 TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
@@ -212,7 +211,7 @@ TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
     ASSERT_EQ(digs().m_msgRoomInfo.layer, 2);
     wait(2);
     shot("second layer");
-    for (int box = 0; box < 6; ++box)
+    for (int box = 0; box < SandboxDigRooms::kBoxes; ++box)
         EXPECT_TRUE(isShown(formatText("m_Panel/m_BtnComon#0", box))) << "box " << box;
     EXPECT_TRUE(expect("m_RLProgress", "layer 2/3"));
     toNextPhase();
@@ -222,6 +221,7 @@ TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained")));
 }
 
+// A stay under way takes the player back into its room from the lobby, as after a restart: the room's marks and
 // opened boxes are drawn as the room is entered, and stay.
 TEST_F(DigBombJourney, ARoomEnteredAgainDuringItsOpeningShowsItsMarkedTrap) {
     enterRoom();

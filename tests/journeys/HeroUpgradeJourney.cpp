@@ -19,6 +19,8 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/PlayingEffects.h"
 
+#include <vector>
+
 namespace qf {
 namespace {
 
@@ -327,7 +329,8 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     EXPECT_TRUE(isShown("m_FastScroll"));
 }
 
-// A server may answer a split before it removes the hero: the list then leaves the hero out as soon as it goes.
+// A server may answer a split before it removes the hero, even some frames before: the list then leaves the hero
+// out as soon as it goes.
 TEST_F(PieceJourney, AHeroSplitAnsweredBeforeItsRemovalLeavesTheSplitList) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::CardPiece));
@@ -336,19 +339,23 @@ TEST_F(PieceJourney, AHeroSplitAnsweredBeforeItsRemovalLeavesTheSplitList) {
     const auto& list = dynamic_cast<const HeroSplitFastList&>(*driver().find("m_FastScroll"));
     const size_t spare = role().getMateriaHero().size();
     ASSERT_EQ(static_cast<size_t>(list.getChildNum()), spare);
-    sandbox().messages().once([this](Session& session, const MsgResolveMultHero& request) {
+    std::vector<int32_t> split;
+    sandbox().messages().once([this, &split](Session& session, const MsgResolveMultHero& request) {
         MsgResolveMultHeroRs answer;
         answer.result = PlainResult::Ok;
         for (const int32_t heroId : request.heroIds)
             answer.heroDefIds.push_back(player().findHero(heroId)->record.heroDefId);
         session.send(answer);
-        for (const int32_t heroId : request.heroIds)
-            player().removeHero(session, heroId);
+        split = request.heroIds;
     });
     tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
     ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
     tap("MsgBoxSplit/m_BtnConfirm");
-    wait(1);
+    wait(0.5F);
+    ASSERT_THAT(split, testing::SizeIs(1));
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare) << "the hero is still the player's";
+    server().withNewestSession([&](Session& session) { player().removeHero(session, split.front()); });
+    wait(0.5F);
     ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
     EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 1);
 }

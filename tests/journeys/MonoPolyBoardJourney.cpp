@@ -571,15 +571,21 @@ TEST_F(MonoPolyBoardJourney, TheTempleWaitsForItsOwnGiftsAndNotForAnotherCard) {
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
 }
 
-// A prayer whose gifts bring no notice has nothing more to show once it has played: the temple does not wait for one.
-TEST_F(MonoPolyBoardJourney, APrayerThatBringsNoNoticeEndsOnceItHasPlayed) {
+// A prayer that brought nothing has no notice to wait for: the temple stays, its roll spent, until the player leaves.
+TEST_F(MonoPolyBoardJourney, APrayerThatBringsNothingLeavesTheTempleOpenUntilThePlayerLeaves) {
     enterTemple();
     MsgRichmanTempleAward empty;
     empty.diceResult = 123;
     server().push(empty);
     ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
-    EXPECT_TRUE(driver().awaitGone("MsgBoxMonoPolyTemple", 10));
+    wait(10);
+    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple"));
     EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled()) << "the roll is spent";
+    tap("MsgBoxMonoPolyTemple/m_BtnReturn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxMonoPolyTemple"));
 }
 
 // The prayer's answer may come after the player has left the temple: its gifts are told at once, and the queue of

@@ -1,5 +1,6 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -252,22 +253,23 @@ TEST_F(MonoPolyBoxesJourney, TheCellShopSellsForBoardGoldAndIsLeftOnlyWhenThePla
 TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayerSaysSo) {
     ASSERT_TRUE(launch());
     standOn(kBossCell, 1800);
+    vault().bossMaxHp = 5000;
+    vault().bossHp = 3200;
     ASSERT_TRUE(open(ScreenId::MonoPolyBoss));
-    server().push([] {
-        MsgRichmanBossInfoRes boss;
-        boss.lineup.bossHeroId = 701;
-        boss.lineup.cardDefIds = {1410, 1510, 1910};
-        boss.lineup.cardHps = {900, 420, 950};
-        boss.lineup.cardSkillIds = {0, 0, 0};
-        boss.bossMaxHp = 5000;
-        boss.bossHp = 3200;
-        return boss;
-    }());
+    activity().requestMonoPolyBossInfo(false);
     ASSERT_TRUE(awaitGone("m_PanelView/m_GridCards/m_PanelHead3/m_BtnHead")) << "three guards, three slots";
-    EXPECT_TRUE(isShown("m_PanelView/m_GridCards/m_PanelHead2/m_BtnHead"));
-    // Each guard's medal shows its definition's level.
-    for (const char* head : {"m_PanelHead0", "m_PanelHead1", "m_PanelHead2"})
-        EXPECT_EQ(driver().text(std::string("m_PanelView/m_GridCards/") + head + "/m_BtnHead/m_LblLevel"), "10");
+    // Each guard shows, its medal at its definition's level and its health within its full health there.
+    for (const char* head : {"m_PanelHead0", "m_PanelHead1", "m_PanelHead2"}) {
+        SCOPED_TRACE(head);
+        const std::string guard = std::string("m_PanelView/m_GridCards/") + head + "/m_BtnHead";
+        ASSERT_TRUE(isShown(guard));
+        EXPECT_EQ(driver().text(guard + "/m_LblLevel"), "10");
+        const auto* button = dynamic_cast<const ButtonCardHead*>(driver().find(guard));
+        ASSERT_NE(button, nullptr);
+        const CardData& card = button->getCardData();
+        EXPECT_GT(card.m_iHp, 0);
+        EXPECT_LE(card.m_iHp, card.m_iMaxHp);
+    }
     expect("m_PanelCost/m_LblGold", "1800");
     shot("boss");
 

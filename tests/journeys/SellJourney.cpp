@@ -22,7 +22,11 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -44,6 +48,9 @@ constexpr char kCards[] = "m_PanelCardSell/m_GridList";
 constexpr char kHeroes[] = "m_PanelHeroSell/m_GridList";
 constexpr char kGems[] = "m_PanelGemSell/m_GridList";
 constexpr char kGold[] = "m_PanelCoin/m_LblCoin";
+/// More than a sale's coins take to land.
+constexpr float kLandingSeconds = 2.5f;
+constexpr float kFrameSeconds = 1.0f / 30;
 
 class SellJourney : public JourneyTest {
 protected:
@@ -349,7 +356,8 @@ TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
-// A server may answer every part of a gem sale, not only the last: the sale still ends once, on the right balance.
+// A server may answer every part of a gem sale, not only the last: the sale still ends once, on the right balance,
+// and its coins fly once, so the gold counts up without falling back.
 TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     const std::optional<int> sum = chooseEveryGem(kManyGems);
     ASSERT_TRUE(sum);
@@ -359,7 +367,15 @@ TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     // The answers of the first two parts, heard while the last one's coins fly.
     sandbox().messages().push(MsgSellGemResult());
     sandbox().messages().push(MsgSellGemResult());
-    wait(2.5f);
+    std::vector<int64_t> counted{before};
+    for (float played = 0; played < kLandingSeconds; played += kFrameSeconds) {
+        wait(kFrameSeconds);
+        std::string digits = dynamic_cast<RichLabel*>(driver().find(kGold))->getText();
+        std::erase_if(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) == 0; });
+        if (const int64_t shown = std::stoll(digits); shown != counted.back())
+            counted.push_back(shown);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
     EXPECT_EQ(gold(), before + total);
     expect(kGold, StringUtilEx::formatInt64(before + total));
     EXPECT_EQ(list(kGems, *this).getChildNum(), 0);

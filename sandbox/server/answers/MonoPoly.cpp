@@ -950,6 +950,10 @@ std::vector<RankAward> floorAwards() {
 MsgRichmanBossInfoRes bossOf(const MonoPolyVault& vault) {
     MsgRichmanBossInfoRes boss;
     boss.lineup.bossHeroId = kBossHero;
+    // The lineup's places start as ten empty ones, which would leave no room for the guards.
+    boss.lineup.cardDefIds.clear();
+    boss.lineup.cardHps.clear();
+    boss.lineup.cardSkillIds.clear();
     for (const auto& [card, hp] : kBossGuards) {
         boss.lineup.cardDefIds.push_back(card);
         boss.lineup.cardHps.push_back(hp);

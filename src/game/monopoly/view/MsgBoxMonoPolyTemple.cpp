@@ -114,8 +114,9 @@ void MsgBoxMonoPolyTemple::playRoll(int32_t roll, const std::vector<RewardItem>&
     m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
     m_BtnRoll->setEnabled(false);
 
-    // It waits for the notices that its gifts brought, as many as they were: a gift may bring none, and a card
-    // several. Another's notice that is dismissed meanwhile closes nothing here.
+    // It waits for one notice a gift. A prayer that brought nothing waits for the player to leave, and a card that
+    // brings several notices lets the board go on at its first: the rest still show. Another's notice that is
+    // dismissed meanwhile closes nothing here.
     MsgBoxReward& notices = *MsgBoxReward::getInstance();
     MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
     const int32_t before = notices.getLastNotice();
@@ -124,7 +125,7 @@ void MsgBoxMonoPolyTemple::playRoll(int32_t roll, const std::vector<RewardItem>&
         activity().notifyRewardItem(reward.kind, reward.id, reward.count, tr("MSGBOX_MONOPOLY_TEMPLE_REWARD_C_TITLE"));
     const int32_t last = notices.getLastNotice();
     const int64_t cardsLast = cards.getLastNotice();
-    m_pendingNotices = last - before + cardsLast - cardsBefore;
+    m_pendingNotices = static_cast<int32_t>(rewards.size());
     m_notices.clear();
     m_notices.listen(notices, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
                      [this, before, last](const MsgBoxRewardEvent& event) {
@@ -173,9 +174,6 @@ void MsgBoxMonoPolyTemple::onRollActionStop() {
 void MsgBoxMonoPolyTemple::onPraySpriteStop() {
     m_Panel_Pray->setVisible(false);
     m_queueClosed.release();
-    // Gifts that brought no notice have nothing left to be seen.
-    if (m_pendingNotices <= 0)
-        closeModal();
 }
 
 void MsgBoxMonoPolyTemple::onNoticeClosed() {

@@ -66,6 +66,10 @@ void PanelSaleTab::abandonSale() {
 }
 
 void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance) {
+    // A sale sent in parts may be answered part by part. Its coins fly once: a second flight would count the same
+    // label over the first one's, back and up again, and the label follows the balance once they have landed.
+    if (accepted && m_flightId != kNoAction)
+        return;
     // Coins fly only where the player looks: another tab shows another balance.
     if (!accepted || !isVisible())
         return onGoldFlyEnd();

@@ -61,6 +61,7 @@ protected:
     void abandonSale();
     /// The server answered. Accepted, on the tab shown: the coins fly from the sell button to `target`, and `label`
     /// counts up to the balance; then the list empties its selection and refills. Otherwise it does that at once.
+    /// An accepted answer heard while the coins fly, that of another part of the sale, changes nothing.
     void finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance);
 
     FastListBase* m_list = nullptr;
