@@ -96,10 +96,12 @@ std::optional<Bytes> uncompressData(ByteView block);
 std::optional<std::string> encodeStoredText(std::string_view text);
 std::optional<std::string> decodeStoredText(std::string_view stored);
 
-// UTF-16. A conversion stops at the first invalid sequence and keeps what came before it.
+// UTF-16.
 
-/// Also stops at a NUL.
+/// Stops at a NUL. A broken sequence inside the text becomes U+FFFD and the rest is converted; one that the text ends
+/// in, a character cut off, is left out.
 std::u16string utf8to16(std::string_view text);
+/// Stops at the first unpaired surrogate and keeps what came before it.
 std::string utf16to8(std::u16string_view text);
 int utf16strlen(std::string_view text);
 /// Counts in UTF-16 units. A negative count means the rest.

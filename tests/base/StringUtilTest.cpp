@@ -100,9 +100,18 @@ TEST(StringUtil, ABlockThatLiesAboutItsLengthIsRefused) {
         EXPECT_FALSE(uncompressData(ByteView(sound).first(size))) << size;
 }
 
-TEST(StringUtil, Utf16ConversionsKeepWhatCameBeforeAFault) {
+TEST(StringUtil, Utf16ConversionsKeepWhatCameBeforeAFaultAndUtf8GoesOnPastABrokenCharacter) {
     EXPECT_EQ(utf8to16("aé😀"), u"aé😀");
-    EXPECT_EQ(utf8to16("ab\xE2\x82"), u"ab");
+    EXPECT_EQ(utf8to16("ab\xE2\x82"), u"ab") << "a character cut off at the end";
+    EXPECT_EQ(utf8to16("a\xFF"
+                       "b\xC3"
+                       "c"),
+              u"a\uFFFDb\uFFFDc")
+        << "broken inside";
+    EXPECT_EQ(utf8to16("a\xED\xA0\x80"
+                       "b"),
+              u"a\uFFFDb")
+        << "half of a surrogate pair";
     EXPECT_EQ(utf8to16("a\0b"s), u"a");
     EXPECT_EQ(utf16to8(u"a\xD83Dz"), "a");
     EXPECT_EQ(utf16to8(u"a\xDE00z"), "a");

@@ -374,6 +374,30 @@ TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
             << "seat " << seat << " is free";
 }
 
+// The player leaves the waiting box while the entry's answer is lost; the reconnect brings it, with the exit's, in the
+// order they were asked, and the lobby tells of no room that could not be found.
+TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOfNothing) {
+    enterLobby();
+    server().loseAnswerOnce<MsgBombRoomEnterReq>();
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+    wait(1);
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+    const AwaitedRequest* awaited = AwaitedRequest::find(MsgBombRoomEnterReq::ID);
+    ASSERT_TRUE(awaited);
+    ASSERT_TRUE(driver().awaitThat(
+        "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); },
+        static_cast<float>(awaited->timeLimitSeconds) + 1));
+    const std::vector<std::string> told = playOut(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds) + 2);
+    EXPECT_THAT(told, testing::Not(testing::Contains(testing::HasSubstr("No room could be found"))));
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+}
+
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
 TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
     enterLobby();

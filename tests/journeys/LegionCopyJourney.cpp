@@ -8,6 +8,7 @@
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -232,6 +233,33 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     wait(1);
     expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "2");
     EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>().size(), 2U);
+}
+
+// The server marks what a fight doubled for that fight's notices; a gain that comes later, from elsewhere, shows no
+// such mark.
+TEST_F(LegionCopyJourney, AFightsDoubledCashMarksNoLaterGain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    MsgLegionCopyFightResultRes result;
+    result.copyId = kOpenDungeon;
+    result.areaId = 2;
+    result.damage = 100;
+    result.previousRank = 2;
+    result.rank = 2; // Neither a fallen boss nor a better rank: no notice of the fight's own.
+    result.cash = 10;
+    constexpr size_t kCashMark = 3;
+    result.doubleFlags[kCashMark] = 1;
+    server().push(result);
+    wait(1);
+    ASSERT_FALSE(isShown("MsgBoxReward"));
+
+    MsgMoneyTreeShakeRes shaken;
+    shaken.coins = 500;
+    server().push(shaken);
+    ASSERT_TRUE(await("MsgBoxReward/m_PanelCash"));
+    wait(0.5f); // Until it has slid in.
+    shot("gain");
+    EXPECT_FALSE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash")) << "the money tree's coins were not doubled";
 }
 
 // The list waits behind the spinner for the dungeons; a lost answer comes through a reconnect, and the rows with it.

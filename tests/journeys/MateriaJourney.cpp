@@ -112,6 +112,37 @@ TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
     EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre1);
 }
 
+// A choice made, or the bag changed, while the burst plays redraws the slots and the gathering effect; the burst's own
+// sprites play on to its end.
+TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysLeavesTheBurstWhole) {
+    constexpr char kBurstSprite[] = "MsgBoxMateriaAscend/m_PanelSprite/m_Sprite016";
+    constexpr char kGatherSprite[] = "MsgBoxMateriaAscend/m_PanelSprite/m_Sprite01";
+    const auto entry = [](int index) {
+        return formatText("MsgBoxMateriaAscend/PanelMaterSelectItem[#0]/m_BtnComon", index);
+    };
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+    // Ore I is ascended twice, eight being held. Ore III, of which four or more are held, gathers; ore IV, of which
+    // fewer are, does not.
+    for (const auto& [chosen, gathers] : {std::pair{2, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(chosen);
+        tap(entry(0));
+        wait(0.5F);
+        tap("MsgBoxMateriaAscend/m_BtnUpgrade");
+        wait(0.1F);
+        ASSERT_TRUE(isShown(kBurstSprite));
+        tap(entry(chosen));
+        wait(0.1F);
+        EXPECT_TRUE(isShown(kBurstSprite));
+        EXPECT_EQ(isShown(kGatherSprite), gathers);
+        wait(2);
+        EXPECT_FALSE(isShown(kBurstSprite)) << "the burst's end hides it";
+    }
+    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 2U);
+}
+
 // The stop of a burst is heard at the next update. Closed during its burst, reopened for ore I and pressed in the
 // frame in which that stop is on its way, the box still sends the first press's ore IV, once, then ore II; and the
 // button stays off until the new burst ends.

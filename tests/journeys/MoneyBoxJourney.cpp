@@ -219,31 +219,41 @@ protected:
 };
 
 // The headlines: pieces of the five-star hero, whose press shows her, and the five-star card that the server picks as
-// it gives it, which has no view of its own, so that its press shows what the box on show may give.
+// it gives it, which has no view of its own, so that its press shows what the box on show may give. Every box
+// advertises both, so what each box may give holds both.
 TEST_P(MoneyBoxShapesJourney, TheHeadlineHeroShowsHerselfAndTheCardWhatTheBoxMayGive) {
     ASSERT_TRUE(openBox());
-    showKind(2);
     const std::string hero = path("m_PanelAdwardItem0/m_PanelReward/m_BtnHeroPiece");
     const std::string card = path("m_PanelAdwardItem1/m_PanelReward/m_BtnCardHead");
-    ASSERT_TRUE(isShown(hero));
-    ASSERT_TRUE(isShown(card));
-    expect(path("m_PanelAdwardItem0/m_LblDes"), "Astrid Stormborn");
-    EXPECT_EQ(driver().find(card)->getTip(), "Any Five-Star Card");
-    shot("headlines");
+    constexpr int32_t kLastKind = 2;
+    for (int32_t kind = 0; kind <= kLastKind; ++kind) {
+        SCOPED_TRACE(testing::Message() << "box kind " << kind);
+        showKind(kind);
+        ASSERT_TRUE(isShown(hero));
+        ASSERT_TRUE(isShown(card));
+        expect(path("m_PanelAdwardItem0/m_LblDes"), "Astrid Stormborn");
+        EXPECT_EQ(driver().find(card)->getTip(), "Any 5-Star Card");
+        if (kind == 0)
+            shot("headlines");
 
-    tap(card);
-    ASSERT_TRUE(await("MsgBoxCardPackPreview"));
-    expect("MsgBoxCardPackPreview", "Astrid Stormborn");
-    expect("MsgBoxCardPackPreview", "Any Five-Star Card");
-    wait(0.5f);
-    shot("preview");
+        tap(card);
+        ASSERT_TRUE(await("MsgBoxCardPackPreview"));
+        expect("MsgBoxCardPackPreview", "Astrid Stormborn");
+        expect("MsgBoxCardPackPreview", "Any 5-Star Card");
+        wait(0.5f);
+        shot("preview " + std::to_string(kind));
+        if (kind == kLastKind)
+            break;
+        tap("MsgBoxCardPackPreview/m_BtnClose");
+        ASSERT_TRUE(awaitGone("MsgBoxCardPackPreview"));
+    }
     tap("MsgBoxCardPackPreview/ButtonCardHeadEx");
     wait(0.3f);
     EXPECT_FALSE(isShown("MsgBoxCardView"));
     // The box may also give a five-star hero of the server's choosing, which names itself and has no view either.
     const std::string anyHero = "MsgBoxCardPackPreview/ButtonHeroHeadEx[1]";
     ASSERT_TRUE(isShown(anyHero));
-    EXPECT_EQ(driver().find(anyHero)->getTip(), "Any Five-Star Hero");
+    EXPECT_EQ(driver().find(anyHero)->getTip(), "Any 5-Star Hero");
     tap(anyHero);
     wait(0.3f);
     EXPECT_FALSE(isShown("MsgBoxHeroView"));

@@ -198,6 +198,12 @@ TEST_P(NewcomerAtShape, ANewPlayerGoesFromTheTermsOfServiceToLevelThree) {
     wait(2);
     shot("lobby_at_level_3");
     EXPECT_EQ(pointedEntries(), 1) << "one step pointed at a time: the Forge";
+    // Where the ring that points at its first way in stays clear of the title bar.
+    press("m_BtnUpgrade");
+    ASSERT_TRUE(awaitScreen(ScreenId::UpgradeMenu));
+    wait(2);
+    shot("forge_at_level_3");
+    ASSERT_TRUE(goToLobby());
 
     std::vector<std::string> levelUps;
     for (const SeenBox& box : seen) {

@@ -1,9 +1,13 @@
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/HandlerEquipMateria.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
 #include "tests/journeys/HandlerQueries.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/journeys/gallery/Gallery.h"
+#include "tests/support/LogGuard.h"
 
 #include <set>
 
@@ -47,6 +51,22 @@ protected:
                 entry.restore(*this);
         }
     }
+
+    /// Every handler answers as it did before the first launch, but for what a reset keeps on purpose.
+    static void expectAsNew(const std::vector<HandlerQuery>& queries, const std::vector<std::string>& asNew) {
+        const std::vector<std::string> afterReset = askAll(queries);
+        for (size_t i = 0; i < queries.size(); ++i) {
+            if (!kNotThePlayers.contains(queries[i].name))
+                EXPECT_EQ(afterReset[i], asNew[i]) << queries[i].name << " outlasts the reset";
+        }
+    }
+
+    /// The next account has come in, and no handler speaks of the last.
+    static void expectNothingOf(const std::string& firstName, const std::vector<HandlerQuery>& queries) {
+        ASSERT_NE(HandlerRole::getInstance()->getName(), firstName);
+        for (const HandlerQuery& query : queries)
+            EXPECT_THAT(query.ask(), testing::Not(testing::HasSubstr(firstName))) << query.name;
+    }
 };
 
 TEST_F(ResetJourney, TheNextAccountFindsNothingOfTheLastInAnyHandlerOrScreen) {
@@ -73,20 +93,43 @@ TEST_F(ResetJourney, TheNextAccountFindsNothingOfTheLastInAnyHandlerOrScreen) {
 
     admitAsAnotherAccount();
     IApplication::getInstance()->restartGame({});
-    const std::vector<std::string> afterReset = askAll(queries);
-    for (size_t i = 0; i < queries.size(); ++i) {
-        if (!kNotThePlayers.contains(queries[i].name))
-            EXPECT_EQ(afterReset[i], asNew[i]) << queries[i].name << " outlasts the reset";
-    }
+    expectAsNew(queries, asNew);
 
     ASSERT_TRUE(awaitGame());
     ASSERT_NE(HandlerRole::getInstance()->getPlayerId(), firstId);
-    ASSERT_NE(HandlerRole::getInstance()->getName(), firstName);
-    for (const HandlerQuery& query : queries)
-        EXPECT_THAT(query.ask(), testing::Not(testing::HasSubstr(firstName))) << query.name;
+    expectNothingOf(firstName, queries);
 
     // The samples' data is the first player's kind; the screens that open on what the player has show the next one's.
     visitEach(bare, home, [&] { EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName))); });
+}
+
+// The handlers and managers outlast a restart, and so still hear the events that were queued before it, in the frame
+// that restarted: what they do then is the next account's business, and none of the last account's shows. The
+// requests that they make of the connection that the restart dropped are not sent.
+TEST_F(ResetJourney, EventsQueuedBeforeARestartShowNothingOfTheLastAccount) {
+    const std::vector<HandlerQuery> queries = listHandlerQueries();
+    const std::vector<std::string> asNew = askAll(queries);
+    ASSERT_TRUE(launch());
+    const std::string firstName = HandlerRole::getInstance()->getName();
+
+    // What the handlers hear of each other, queued in the frame that restarts.
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    for (const E_NORMAL_BUY_TYPE bought : {E_NORMAL_BUY_TYPE::PvpTicket, E_NORMAL_BUY_TYPE::BoardGameTicket})
+        common.dispatchEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = bought, .count = 1});
+    HandlerHeartbeat::getInstance()->dispatchEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN);
+    HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    HandlerLogin::getInstance()->dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME);
+    HandlerEquipMateria::getInstance()->dispatchEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_SMELT_CHANGE_STATE);
+    HandlerEquipMateria::getInstance()->dispatchEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_CHANGE);
+    admitAsAnotherAccount();
+    const ToleratedError unsent("failed, errorNo=");
+    IApplication::getInstance()->restartGame({});
+    driver().runFrame();
+    expectAsNew(queries, asNew);
+
+    ASSERT_TRUE(awaitGame());
+    expectNothingOf(firstName, queries);
+    EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName)));
 }
 
 } // namespace

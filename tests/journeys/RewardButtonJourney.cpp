@@ -129,12 +129,12 @@ TEST_F(RewardButtonJourney, ASpecialCardOrHeroNamesItselfAndOpensNoView) {
         const char* child;
         const char* name;
     } cases[] = {
-        {{.type = Card, .id = 9001, .text = "A card"}, "m_BtnCardHead", "Any Three-Star Card"},
-        {{.type = CardPiece, .id = 9002, .text = "Its pieces"}, "m_BtnCardPiece", "Any Four-Star Card"},
-        {{.type = CardVariant, .id = 9003}, "m_BtnCardHead", "Any Five-Star Card"},
-        {{.type = Hero, .id = 43100, .text = "A hero"}, "m_BtnHeroHead", "Any Three-Star Hero"},
-        {{.type = HeroPiece, .id = 44100, .text = "Its pieces"}, "m_BtnHeroPiece", "Any Four-Star Hero"},
-        {{.type = HeroVariant, .id = 45100}, "m_BtnHeroHead", "Any Five-Star Hero"},
+        {{.type = Card, .id = 9001, .text = "A card"}, "m_BtnCardHead", "Any 3-Star Card"},
+        {{.type = CardPiece, .id = 9002, .text = "Its pieces"}, "m_BtnCardPiece", "Any 4-Star Card"},
+        {{.type = CardVariant, .id = 9003}, "m_BtnCardHead", "Any 5-Star Card"},
+        {{.type = Hero, .id = 43100, .text = "A hero"}, "m_BtnHeroHead", "Any 3-Star Hero"},
+        {{.type = HeroPiece, .id = 44100, .text = "Its pieces"}, "m_BtnHeroPiece", "Any 4-Star Hero"},
+        {{.type = HeroVariant, .id = 45100}, "m_BtnHeroHead", "Any 5-Star Hero"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.reward.id);

@@ -14,6 +14,8 @@
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/shop/view/ScreenBuyCardNHero.h"
+#include "gui/actions/ActionMgr.h"
+#include "gui/animation/SpriteMgr.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
@@ -448,6 +450,26 @@ TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefu
     EXPECT_EQ(role.getCurrHeroNum(), heroes + 1);
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+// A tap plays the altar's draw faster; the back key during it, and a restart of the game, leave nothing faster after.
+TEST_F(ShopJourney, AHurriedDrawLeavesTheGameAtItsOwnPaceThroughABackKeyAndARestart) {
+    playerOf(sandbox()).balances[money_type::Cash] = 5'000;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_PanelBtnBuy/m_BtnBuy"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Panel"));
+    ASSERT_GT(ActionMgr::getInstance()->m_fTimeScale, 1) << "the draw is hurried";
+    back();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::HeroBuyResult);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, 1);
+    EXPECT_EQ(SpriteMgr::getInstance()->getTimeScale(), 1);
 }
 
 TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {

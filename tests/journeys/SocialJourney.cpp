@@ -630,6 +630,27 @@ TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
     EXPECT_TRUE(HandlerSocial::getInstance()->getApplyList().empty());
 }
 
+// A request that waits as the player comes into the lobby is marked on the pages' requests buttons as on the lobby's
+// friends button, until the last request is answered.
+TEST_F(FriendsJourney, AWaitingRequestIsMarkedOnEveryPageUntilItIsAnswered) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(HandlerSocial::getInstance()->hasNewApply());
+    openFriends();
+    EXPECT_TRUE(isShown("m_PanelFriend/m_BtnRequest/m_PicNew"));
+    tap("m_PanelFriend/m_BtnAdd");
+    ASSERT_TRUE(await("PanelFriendAdd/m_BtnRequest"));
+    EXPECT_TRUE(isShown("PanelFriendAdd/m_BtnRequest/m_PicNew"));
+
+    tap("PanelFriendAdd/m_BtnRequest");
+    ASSERT_TRUE(await("m_BtnAllDelete"));
+    await("PanelFriendApplyItem");
+    tap("m_BtnAllDelete");
+    awaitGone("PanelFriendApplyItem");
+    ScreenSocial::openFriendList();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_PanelFriend/m_BtnRequest/m_PicNew"));
+}
+
 TEST_F(FriendsJourney, AFriendlyFightIsPlayedAgainstTheFriendAfterARefusal) {
     ASSERT_TRUE(launch());
     openFriends();

@@ -778,6 +778,31 @@ INSTANTIATE_TEST_SUITE_P(
                                "MsgBoxWarBattleJion"}),
     [](const testing::TestParamInfo<WarEndCase>& info) { return std::string(info.param.name); });
 
+// The force's figures come after the day's end took the menu away: the choice they would open goes with the menu, and
+// no question of the war stands over the lobby.
+TEST_F(WarJourney, AChoiceAnsweredAfterTheMenuWentAwayAsksNothing) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarChooseForce);
+    dismissNotices();
+    wait(kSecondsLeft + 2);
+    sandbox().messages().once([](Session&, const MsgBattleJoinInfoReq&) {}); // Its answer is on its way.
+    tap(kUnion);
+    wait(0.5f);
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    dismissNotices();
+
+    MsgBattleJoinInfoRes figures;
+    figures.forceId = BATTLE_CAMP_UNION;
+    figures.attendance = 987;
+    sandbox().messages().push(figures);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxWarChooseForce"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+}
+
 // The war's end and a zone's join answer in one update: the end takes the choice away, and the answer, raised before,
 // no longer reaches it, so no map of the war stands over the lobby.
 TEST_F(WarJourney, AJoinAnsweredAsTheWarEndsLeavesTheLobbyAlone) {

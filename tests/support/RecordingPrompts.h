@@ -24,9 +24,9 @@ public:
     std::vector<RewardNotice> notices;
     /// The texts of confirmations and alerts, in order.
     std::vector<std::string> shown;
-    /// The marks of doubled rewards last set, and how many notices had been announced by then.
+    /// The marks of doubled rewards in force, and those each notice was announced under.
     DoubledRewards doubles;
-    size_t noticesBeforeDoubles = 0;
+    std::vector<DoubledRewards> marksOf;
 
     /// The texts of the text notices only.
     std::vector<std::string> texts() const {
@@ -47,12 +47,10 @@ public:
 
     void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
         notices.push_back(std::move(reward));
+        marksOf.push_back(doubles);
     }
-    void clearDoubles() override { doubles = {}; }
-    void markDoubles(const DoubledRewards& marks) override {
-        doubles = marks;
-        noticesBeforeDoubles = notices.size();
-    }
+    void clearDoubles() override { doubles = {.ore = doubles.ore}; }
+    void markDoubles(const DoubledRewards& marks) override { doubles = marks; }
     void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
     void confirm(std::string text, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {
         shown.push_back(std::move(text));

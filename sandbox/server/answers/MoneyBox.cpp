@@ -26,7 +26,8 @@ struct BoxKind {
     int32_t chargeValue; ///< In hundredths.
     std::vector<BoxArriveAward> milestones;
     /// What the box may give, as kind_id_count|...: 9001 to 9003 are the special cards, 43100 to
-    /// 45100 the special heroes, 45016 the headline hero.
+    /// 45100 the special heroes. Every box advertises the same headlines, pieces of hero 45016 and the five-star card
+    /// 9003, so every box may give both; a dearer box gives more pieces.
     const char* preview;
 };
 
@@ -36,7 +37,7 @@ const std::vector<BoxKind> kKinds = {
      50,
      1999,
      {{.ratio = 3000, .text = "MONEY_BOX_MILESTONE_THIRD"}, {.ratio = 6000, .text = "MONEY_BOX_MILESTONE_HALF"}},
-     "1_0_100|2_101_1|2_9001_1|11_43100_1"},
+     "1_0_100|2_101_1|10_45016_5|2_9001_1|11_43100_1|2_9003_1"},
     {300,
      1500,
      100,
@@ -44,7 +45,7 @@ const std::vector<BoxKind> kKinds = {
      {{.ratio = 2500, .text = "MONEY_BOX_MILESTONE_THIRD"},
       {.ratio = 5000, .text = "MONEY_BOX_MILESTONE_HALF"},
       {.ratio = 10'000, .text = "MONEY_BOX_MILESTONE_FULL"}},
-     "1_0_300|10_45016_10|2_9002_1|11_44100_1"},
+     "1_0_300|10_45016_10|2_9002_1|11_44100_1|2_9003_1"},
     {980,
      4900,
      200,

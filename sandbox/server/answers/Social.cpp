@@ -122,15 +122,20 @@ void pushFriends(Session& session, const SocialState& social) {
     pushConfig(session, social);
 }
 
+/// The mark of waiting requests, which the client keeps until it is told otherwise.
+void tellWhetherRequestsWait(Session& session, const SocialState& social) {
+    MsgNewFriendApplyNotify notice;
+    notice.applicationWaits = !social.requests.empty();
+    session.send(notice);
+}
+
 void pushRequests(Session& session, const SocialState& social) {
     session.send(MsgQueryFriendAppListResult());
     MsgQueryFriendAppListResult last;
     last.marker = BatchMarker::Last;
     last.applicants = social.requests;
     session.send(last);
-    MsgNewFriendApplyNotify notice;
-    notice.applicationWaits = !social.requests.empty();
-    session.send(notice);
+    tellWhetherRequestsWait(session, social);
 }
 
 SocialState::Friend* findFriend(SocialState& social, int64_t id) {
@@ -284,12 +289,15 @@ void answerRequests(Sandbox& sandbox) {
         MsgApproveAppResult answer;
         answer.playerId = request.playerId;
         session.send(answer);
+        tellWhetherRequestsWait(session, social);
     });
     server.on([&sandbox](Session& session, const MsgDeleteAppReq& request) {
-        std::erase_if(socialOf(sandbox).requests, [&](const FriendApplyEntry& e) { return e.id == request.playerId; });
+        SocialState& social = socialOf(sandbox);
+        std::erase_if(social.requests, [&](const FriendApplyEntry& e) { return e.id == request.playerId; });
         MsgDeleteAppResult answer;
         answer.playerId = request.playerId;
         session.send(answer);
+        tellWhetherRequestsWait(session, social);
     });
 }
 
@@ -301,11 +309,7 @@ void answerSocial(Sandbox& sandbox) {
     answerFriendList(sandbox);
     answerFinding(sandbox);
     answerRequests(sandbox);
-    whenPlayerEnters(sandbox, [&sandbox](Session& session) {
-        MsgNewFriendApplyNotify notice;
-        notice.applicationWaits = !socialOf(sandbox).requests.empty();
-        session.send(notice);
-    });
+    whenPlayerEnters(sandbox, [&sandbox](Session& session) { tellWhetherRequestsWait(session, socialOf(sandbox)); });
 }
 
 } // namespace qf

@@ -140,5 +140,24 @@ TEST_F(ServerParameterShown, AsWrittenAndNoFurther) {
     }
 }
 
+// A broken character from outside, or a reference to half of a surrogate pair, stands as one character: what follows it
+// in the line still shows.
+TEST_F(ServerParameterShown, ABrokenCharacterHidesNothingAfterIt) {
+    const auto charactersShown = [this](std::string_view parameter) {
+        StringBuilder text("[#0] took the tower");
+        text.add(StringUtilEx::parseStringParamFromServer(parameter, {.link = true}));
+        auto* label = load<RichLabel>(R"(<RichLabel id="label" width="600" height="40"/>)");
+        label->setText(text.build());
+        return label->getNumElements();
+    };
+    const int whole = charactersShown("A?B");
+    for (const std::string_view parameter : {"A\xC3"
+                                             "B",
+                                             "A\xED\xA0\x80"
+                                             "B",
+                                             "A&#xD800;B"})
+        EXPECT_EQ(charactersShown(parameter), whole) << parameter;
+}
+
 } // namespace
 } // namespace qf

@@ -312,12 +312,14 @@ TEST_F(HandlerLegionCopyTest, AFightResultListsItsRewardsAndTellsOfAFallenBossAn
     const size_t noticesBefore = prompts.notices.size();
     sent.clear();
     deliverMessage(result);
-    // The reward box takes the first, second and fourth marks before the fight's notices, and clears the others.
-    EXPECT_TRUE(prompts.doubles.gold);
-    EXPECT_FALSE(prompts.doubles.honor);
-    EXPECT_TRUE(prompts.doubles.cash);
-    EXPECT_FALSE(prompts.doubles.ore);
-    EXPECT_EQ(prompts.noticesBeforeDoubles, noticesBefore);
+    // The fight's notices carry the first, second and fourth marks, and none of the others; the marks end with them.
+    ASSERT_EQ(prompts.marksOf.size(), noticesBefore + 2);
+    for (size_t notice = noticesBefore; notice < prompts.marksOf.size(); ++notice) {
+        const DoubledRewards& marks = prompts.marksOf[notice];
+        EXPECT_TRUE(marks.gold && marks.cash);
+        EXPECT_FALSE(marks.honor || marks.ore);
+    }
+    EXPECT_FALSE(prompts.doubles.gold || prompts.doubles.cash) << "a later gain is not doubled";
     const Copy::FightResult& fight = copies.getFightResult();
     EXPECT_TRUE(fight.resultArrived);
     EXPECT_EQ(fight.resultRewardCount, 800);

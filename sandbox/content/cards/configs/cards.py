@@ -54,9 +54,9 @@ CARDS = dict(enumerate((Card(*row) for row in [
 # A special card stands in a reward for a card of its stars that the server chooses as it gives it. The game knows
 # the three by their definitions, 9001 to 9003, each the one definition of a type of its own; no library lists them.
 SPECIAL_CARDS = {type: (definition, Card(*row)) for type, definition, row in [
-    (90, 9001, ("Any Three-Star Card", ELF, 3, 0, (), "One of the three-star cards, chosen as it is given.")),
-    (91, 9002, ("Any Four-Star Card", TERRAN, 4, 0, (), "One of the four-star cards, chosen as it is given.")),
-    (92, 9003, ("Any Five-Star Card", ORC, 5, 0, (), "One of the five-star cards, chosen as it is given.")),
+    (90, 9001, ("Any 3-Star Card", ELF, 3, 0, (), "One of the three-star cards, chosen as it is given.")),
+    (91, 9002, ("Any 4-Star Card", TERRAN, 4, 0, (), "One of the four-star cards, chosen as it is given.")),
+    (92, 9003, ("Any 5-Star Card", ORC, 5, 0, (), "One of the five-star cards, chosen as it is given.")),
 ]}
 SPECIAL_LEVEL = 1
 

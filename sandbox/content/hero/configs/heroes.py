@@ -29,9 +29,9 @@ HEROES[450] = Hero("Astrid Stormborn", TERRAN, 5, "She rides ahead of the storm,
 # A special hero stands in a reward for a hero of its stars that the server chooses as it gives it. The game knows the
 # three by their definitions, 43100, 44100 and 45100, each the one definition of a type of its own; no library lists them.
 SPECIAL_HEROES = {type: (definition, Hero(*row)) for type, definition, row in [
-    (431, 43100, ("Any Three-Star Hero", ELF, 3, "One of the three-star heroes, chosen as it is given.")),
-    (441, 44100, ("Any Four-Star Hero", TERRAN, 4, "One of the four-star heroes, chosen as it is given.")),
-    (451, 45100, ("Any Five-Star Hero", ORC, 5, "One of the five-star heroes, chosen as it is given.")),
+    (431, 43100, ("Any 3-Star Hero", ELF, 3, "One of the three-star heroes, chosen as it is given.")),
+    (441, 44100, ("Any 4-Star Hero", TERRAN, 4, "One of the four-star heroes, chosen as it is given.")),
+    (451, 45100, ("Any 5-Star Hero", ORC, 5, "One of the five-star heroes, chosen as it is given.")),
 ]}
 SPECIAL_LEVEL = 1
 TALENTS = ["Wildfire", "Deep Winter", "Stormcaller", "Healing Hands", "Iron Will", "Rallying Call", "Nightshade",

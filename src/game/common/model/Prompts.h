@@ -74,6 +74,19 @@ public:
     virtual void showLoadingStatus(LoadingStatus status) = 0;
 };
 
+/// Marks what the notices announced while it lives show as doubled. Each notice queues with the marks it was
+/// announced under, so the marks of one answer end with it: a gain told of later, by someone else, shows none.
+///
+///     const DoubledNotices doubles({.cash = answer.cashDoubled != 0});
+///     announce(AmountTip{.type = TipType::Cash, .amount = answer.cash}, {.keepDoubles = true});
+class DoubledNotices {
+public:
+    explicit DoubledNotices(const DoubledRewards& marks) { Prompts::get().markDoubles(marks); }
+    ~DoubledNotices() { Prompts::get().clearDoubles(); }
+    DoubledNotices(const DoubledNotices&) = delete;
+    DoubledNotices& operator=(const DoubledNotices&) = delete;
+};
+
 /// Tells of a reward, in its turn: announce(RewardTip{.type = TipType::Card, .id = cardId, .count = 1}).
 void announce(RewardNotice reward, const RewardShowOptions& options = {});
 

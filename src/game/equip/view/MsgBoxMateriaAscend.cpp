@@ -95,7 +95,6 @@ void MsgBoxMateriaAscend::showTarget() {
 }
 
 void MsgBoxMateriaAscend::showNeeds() {
-    m_PanelSprite->setVisible(false);
     for (size_t index = 0; index < kNeedSlots; ++index) {
         Slot& slot = m_needs[index];
         const bool isHeld = std::cmp_less(index, m_selected.count);
@@ -109,14 +108,19 @@ void MsgBoxMateriaAscend::showNeeds() {
         slot.name->setText(m_selected.name);
         slot.name->setVisible(isHeld);
     }
-    if (m_selected.count < HandlerEquipMateria::kAscendCost)
-        return;
-    m_PanelSprite->setVisible(true);
-    for (size_t index = 0; index < kSprites; ++index) {
-        const bool gathers = index < kGatherSprites;
+    // The burst's own sprites stand in the gathering effect's panel: a choice or a bag change while it plays leaves
+    // them to it.
+    const bool gathers = m_selected.count >= HandlerEquipMateria::kAscendCost;
+    const bool bursts = ActionMgr::getInstance()->isActionRunning(m_ascendAction);
+    m_PanelSprite->setVisible(gathers || bursts);
+    for (size_t index = 0; index < kGatherSprites; ++index) {
         m_sprites[index]->setVisible(gathers);
         if (gathers)
             m_sprites[index]->start();
+    }
+    if (!bursts) {
+        for (size_t index = kGatherSprites; index < kSprites; ++index)
+            m_sprites[index]->setVisible(false);
     }
 }
 

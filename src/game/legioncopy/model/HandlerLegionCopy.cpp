@@ -747,12 +747,12 @@ void HandlerLegionCopy::onMsgLegionCopyFightRes(const MsgLegionCopyFightRes& ans
 }
 
 void HandlerLegionCopy::onMsgLegionCopyFightResultRes(const MsgLegionCopyFightResultRes& answer) {
-    // The server's first, second and fourth marks double the coins, the honour and the cash of the notices that
-    // follow; the others are cleared.
+    // The server's first, second and fourth marks double the coins, the honour and the cash of the fight's own
+    // notices; the others are cleared.
     constexpr size_t kCoinsMark = 0, kHonorMark = 1, kCashMark = 3;
-    Prompts::get().markDoubles({.gold = answer.doubleFlags[kCoinsMark] != 0,
-                                .honor = answer.doubleFlags[kHonorMark] != 0,
-                                .cash = answer.doubleFlags[kCashMark] != 0});
+    const DoubledNotices doubles({.gold = answer.doubleFlags[kCoinsMark] != 0,
+                                  .honor = answer.doubleFlags[kHonorMark] != 0,
+                                  .cash = answer.doubleFlags[kCashMark] != 0});
     FightResult result{.fightCopyId = answer.copyId,
                        .fightAreaId = answer.areaId,
                        .fightHurt = answer.damage,

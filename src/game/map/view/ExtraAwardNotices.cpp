@@ -72,8 +72,8 @@ void announceCardsAndHeroes(const ExtraAwards& awards) {
 
 void announceExtraAwards(const ExtraAwards& awards) {
     MsgBoxReward& box = *MsgBoxReward::getInstance();
-    box.doubled = {
-        .gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0};
+    const DoubledNotices doubles(
+        {.gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0});
     if (awards.coins > 0 || awards.exp > 0) {
         announce(CoinsAndExpTip{.coins = awards.coins, .experience = awards.exp, .bonusPercent = awards.expBonus},
                  {.keepDoubles = awards.coinsDoubled || awards.keepDoubled});

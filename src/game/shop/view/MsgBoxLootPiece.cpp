@@ -72,7 +72,15 @@ void MsgBoxLootPiece::onClose() {
 
 void MsgBoxLootPiece::onBtnRefreshClicked() {
     m_BtnRefresh->setupCD(kRefreshSeconds);
-    plunder().queryLootableTargetList(m_pieceType, m_pieceDefId);
+    if (plunder().queryLootableTargetList(m_pieceType, m_pieceDefId))
+        ++m_refreshesAwaited;
+}
+
+bool MsgBoxLootPiece::takeRefreshAnswer() {
+    if (m_refreshesAwaited == 0)
+        return false;
+    --m_refreshesAwaited;
+    return true;
 }
 
 void MsgBoxLootPiece::onLootTargetResult(const HandlerLootPieceEvent& event) {

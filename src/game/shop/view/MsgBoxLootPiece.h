@@ -24,6 +24,14 @@ public:
     void setPiece(E_PIECE_TYPE type, int32_t pieceDefId);
     /// Fills the box from the handler's targets; the caller then shows it.
     void setupUi();
+    /// Takes the oldest of the box's refreshes on their way, whose targets have come: true where the list that came
+    /// answers the box's own refresh rather than a search of the page. Answers come in the order asked.
+    bool takeRefreshAnswer();
+    /// The page that hears the answers has gone: whatever comes of the refreshes on their way is heard by nobody, so
+    /// the page's next search is not taken for one of them.
+    void forgetRefreshes() { m_refreshesAwaited = 0; }
+
+    void onGameReset() override { forgetRefreshes(); }
 
 private:
     void onShow() override;
@@ -40,6 +48,7 @@ private:
 
     E_PIECE_TYPE m_pieceType = E_PIECE_TYPE::None;
     int32_t m_pieceDefId = 0;
+    int m_refreshesAwaited = 0;
 };
 
 } // namespace qf

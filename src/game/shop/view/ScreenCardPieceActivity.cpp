@@ -55,6 +55,7 @@ void PanelCardPieceActivity::onPreEnterScreen() {
 void PanelCardPieceActivity::onPostExitScreen() {
     m_whileEntered.clear();
     m_timer = {};
+    MsgBoxLootPiece::getInstance()->forgetRefreshes();
 }
 
 void PanelCardPieceActivity::setupUi() {
@@ -89,11 +90,14 @@ bool PanelCardPieceActivity::updateCD() {
 }
 
 void PanelCardPieceActivity::onLootableTargetList() {
+    MsgBoxLootPiece& box = *MsgBoxLootPiece::getInstance();
+    // A refresh belongs to its box: one that the player closed while the targets were on their way stays closed.
+    if (box.takeRefreshAnswer() && !box.isShowing())
+        return;
     if (plunder().getTargets().empty()) {
         notice("CARD_PIECE_NO_MATCH_TARGET");
         return;
     }
-    MsgBoxLootPiece& box = *MsgBoxLootPiece::getInstance();
     box.setupUi();
     if (!box.isShowing())
         box.showModalFor(ScreenId::CardPieceActivity);

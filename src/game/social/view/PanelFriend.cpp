@@ -63,7 +63,7 @@ void PanelFriend::reset() {
     m_rows.clear();
     m_expand->setVisible(false);
     m_PicTip->setVisible(false);
-    m_PicNew->setVisible(false);
+    onNewApply();
     updateNumGift();
 }
 

@@ -73,7 +73,9 @@ void PanelFriendAdd::setupUi() {
 }
 
 void PanelFriendAdd::reset() {
-    m_PicNew->setVisible(false);
+    // The lobby's entry resets every screen after the login's news has come: the mark shows what is known now, which
+    // after a restart is nothing.
+    onNewApplyNotify();
     m_rows.clear();
 }
 

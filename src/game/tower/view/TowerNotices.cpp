@@ -92,7 +92,8 @@ void announceTowerFightResult(const MsgTowerFightResult& result) {
     MsgBoxReward* box = MsgBoxReward::getInstance();
     if (!box)
         return;
-    box->doubled = {.gold = result.goldDoubled, .honor = result.horousDoubled, .cash = result.cashDoubled};
+    const DoubledNotices doubles(
+        {.gold = result.goldDoubled, .honor = result.horousDoubled, .cash = result.cashDoubled});
     const Notices notices;
     notices.amount(TipType::Cash, result.cash, result.cashDoubled);
     notices.amount(TipType::Honor, result.horous, result.horousDoubled);
@@ -117,8 +118,8 @@ void announceTowerGraceAward(const ExtraAwards& awards) {
     MsgBoxReward* box = MsgBoxReward::getInstance();
     if (!box)
         return;
-    box->doubled = {
-        .gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0};
+    const DoubledNotices doubles(
+        {.gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0});
     const std::string title = tr("TOWER_REWARD_C_GRACE_TITLE");
     const Notices notices(title);
     if (awards.coins > 0 || awards.exp > 0) {

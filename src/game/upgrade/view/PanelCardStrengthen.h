@@ -70,6 +70,8 @@ private:
     void onLevelUp();
     void onLevelUpRefused();
     void noteOpeningSlots();
+    /// Cuts the result short: its effects stop and the panel takes presses again.
+    void stopResult();
     void playSecondStage();
     void showCounting(float progress);
     void onCountingEnd();

@@ -45,9 +45,9 @@ void connectWarViews() {
         MsgBoxWarChooseForce& box = *MsgBoxWarChooseForce::getInstance();
         if (!box.setupUi(&force))
             return false;
-        box.showModal();
-        // It asks about the menu's choice, and goes with the menu.
-        box.closeWithScreenIfInStack(ScreenId::WarChooseForce);
+        // It asks about the menu's choice, and goes with the menu: figures that come once the menu has gone, as the
+        // day's end takes it, ask nothing.
+        box.showModalFor(ScreenId::WarChooseForce);
         return true;
     };
     hooks.pushLineUp = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::WarLineUp); };
