@@ -51,6 +51,8 @@ public:
     void SetUp() override {
         ASSERT_TRUE(launch());
         m_tome = *playerOf(sandbox()).findCard(static_cast<int32_t>(kTome));
+        for (const int64_t scroll : kScrolls)
+            m_scrolls.push_back(*playerOf(sandbox()).findCard(static_cast<int32_t>(scroll)));
     }
 
     void levelACard() {
@@ -72,6 +74,12 @@ public:
     }
 
     void upgradeASkill() {
+        // Each row eats them anew.
+        if (!playerOf(sandbox()).findCard(m_scrolls.front().cardId)) {
+            for (const SC_CARDINFO& scroll : m_scrolls)
+                playerOf(sandbox()).cards.push_back(scroll);
+            ASSERT_TRUE(relaunch());
+        }
         openGrowth(*this);
         tap("m_BtnSkillUpgrade");
         wait(0.2F);
@@ -81,6 +89,11 @@ public:
         // The scrolls stand below the skill: the warning about it is taken.
         tap("MsgBoxCommon/m_BtnYes");
         wait(kIntoTheEffect);
+    }
+
+    void upgradeASkillToItsEnd() {
+        upgradeASkill();
+        ASSERT_TRUE(driver().awaitThat("the upgrade's end", [] { return !skillUpgradeBusy(); }, kEffectSeconds));
     }
 
     void levelAGem() {
@@ -203,6 +216,7 @@ public:
 
 private:
     SC_CARDINFO m_tome;
+    std::vector<SC_CARDINFO> m_scrolls;
 };
 
 struct Case {
@@ -227,6 +241,8 @@ TEST_F(LingeringEffectsJourney, AResultEffectCutShortLeavesNothingToResumeAtTheN
         {"a gem's level-up, by the back key", &J::levelAGem, &J::gemLevelUp, &J::backToTheBackpack, &J::gemLevelUpBusy},
         {"a card's level-up, by the back key as the page takes presses again", &J::levelACardToItsEnd, &J::cardLevelUp,
          &J::back},
+        {"a skill's upgrade, by the back key as the page takes presses again", &J::upgradeASkillToItsEnd,
+         &J::skillUpgrade, &J::back},
         {"a gem's level-up, by the back key as the page takes presses again", &J::levelAGemToItsEnd, &J::gemLevelUp,
          &J::backToTheBackpack},
     };
