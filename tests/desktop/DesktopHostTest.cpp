@@ -137,6 +137,13 @@ TEST_F(DesktopHostTest, OpensAWebPageWithTheDesktopsOpenerAndTheAddressAsItsOneA
         m_system.sendLocalMessage(terms);
         EXPECT_FALSE(fs::exists(opener + ".seen")) << address;
     }
+    // An offer wall or a support screen is the device's own: the desktop has none, which is no error of the game's.
+    for (const char* address : {"native://zucks", "NATIVE://bug"}) {
+        terms.url = address;
+        m_system.sendLocalMessage(terms);
+        EXPECT_FALSE(fs::exists(opener + ".seen")) << address;
+        EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr(address)));
+    }
 }
 
 TEST_F(DesktopHostTest, SaysSoWhenItCannotOpenAPage) {

@@ -153,6 +153,10 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     activity().requestRebateAward(E_CASH_AWARD_TYPE::Recharge, 1);
     wait(0.5f);
     EXPECT_TRUE(activity().getRebate().tiers[1].claimed);
+    // The page shows only that the tier was claimed; the notice tells what it brought.
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "X5,000");
+    tap("MsgBoxReward");
     // With every reached tier claimed, the rebate's dot goes.
     activity().requestActivityState();
     wait(0.5f);

@@ -19,6 +19,7 @@
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Common.h"
@@ -564,6 +565,24 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
     expect("m_LblMapName", "The Cinder Wastes");
+}
+
+// A doubling event marks what a fight doubled for that fight's notices; a gain told of once the player has left the
+// fight, from elsewhere, shows no such mark.
+TEST_F(CampaignJourney, AFightsDoubledCashMarksNoGainToldOfAfterIt) {
+    progress().doubleMarks[MAP_AREA_FIGHT_RESULT_tag::DoubleCash] = 1;
+    forceOutcome(sandbox(), true);
+    launchAt("1050");
+    startFight();
+    finishBattle();
+    ASSERT_FALSE(isShown("MsgBoxReward")) << "the level has no prize to tell of";
+
+    MsgMoneyTreeShakeRes shaken;
+    shaken.coins = 500;
+    server().push(shaken);
+    ASSERT_TRUE(await("MsgBoxReward/m_PanelCash"));
+    wait(0.5f); // Until it has slid in.
+    EXPECT_FALSE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash")) << "the money tree's coins were not doubled";
 }
 
 // A fight whose start is lost to a break in the connection leaves the campaign free for the next one: the request

@@ -11,6 +11,7 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
@@ -240,6 +241,33 @@ TEST_F(DeckJourney, EachRefusedRequestLeavesTheScreenUsable) {
     tap("m_TitleBar/m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     EXPECT_EQ(numSent<MsgSelCardGroup>(), 2U);
+}
+
+TEST_F(DeckJourney, TheCardAndHeroViewsLeadToTheirPagesWithNoBoxOverThem) {
+    ASSERT_TRUE(launch()); // At the veteran's level, where every way is open.
+    constexpr std::string_view kCard = "m_PanelDeckView/m_PanelSlot0/m_BtnCard";
+    constexpr std::string_view kHero = "m_PanelDeckView/m_BtnHero";
+    const struct {
+        std::string_view head;
+        std::string_view button;
+    } ways[] = {
+        {kCard, "MsgBoxCardView/m_BtnStrengthen"},   {kCard, "MsgBoxCardView/m_BtnEquipGem"},
+        {kCard, "MsgBoxCardView/m_BtnSkillUpgrade"}, {kHero, "MsgBoxHeroView/m_Button1"},
+        {kHero, "MsgBoxHeroView/m_BtnEquipGem"},
+    };
+    for (const auto& [head, button] : ways) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(open(ScreenId::Deck));
+        tap(head);
+        ASSERT_TRUE(await(button));
+        wait(0.5f);
+        tap(button);
+        ASSERT_TRUE(driver().awaitThat("the page",
+                                       [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Deck; }));
+        wait(1);
+        EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing()) << "a box stands over the page";
+        ASSERT_TRUE(goToLobby());
+    }
 }
 
 TEST_F(DeckJourney, TabsAndPlacesShowWhatLevelsOpenThem) {

@@ -93,8 +93,13 @@ protected:
         press(attack);
         ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
         EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead3"));
-        if (slot == 1)
+        if (slot == 1) {
             shot("line-up");
+            // The rival, of level 45, guards with cards of level 10.
+            for (const char* head : {"m_BtnCardHead0", "m_BtnCardHead1", "m_BtnCardHead2"})
+                EXPECT_EQ(driver().text(std::string("MsgBoxEnemyPlayerInfo/m_PanelCards/") + head + "/m_LblLevel"),
+                          "10");
+        }
         press("MsgBoxEnemyPlayerInfo/m_BtnFight");
         ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
         wait(0.5f);
@@ -598,7 +603,7 @@ TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapFo
     server().push([] {
         MsgGodRuinschallengeRes result;
         result.slotIndex = 1;
-        result.defenderHps = {0, 900, 900};
+        result.defenderHps = {0, 400, 400};
         result.defenderHeroHp = 0;
         return result;
     }());
@@ -610,7 +615,7 @@ TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapFo
         answer.formation.level = 28;
         answer.formation.power = 2'400;
         answer.formation.cards.resize(0);
-        for (const int32_t defId : {200, kNoDefinition, 300, 800})
+        for (const int32_t defId : {210, kNoDefinition, 310, 810})
             answer.formation.cards.push_back({.cardDefId = defId});
         session.send(answer);
     });

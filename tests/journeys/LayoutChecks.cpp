@@ -668,15 +668,68 @@ bool isPulledDown(const ScrollContainer& list) {
     return (list.isDragging() || list.isTweening()) && list.getScrollPosition().y < 0;
 }
 
+/// A list that scrolls sideways only, as a row of rewards does.
+bool scrollsSideways(const ScrollContainer& list) {
+    return list.hasScrollState(SCROLL_STATE_HORIZONTAL) && !list.hasScrollState(SCROLL_STATE_VERTICAL);
+}
+
+/// A strip of cells that a finger drags freely sideways: not a map or a battlefield, whose content is one picture
+/// that runs on as a scene, nor a list turned page by page, whose pages end at its sides.
+bool isSidewaysStrip(const ScrollContainer& list) {
+    return (dynamic_cast<const List*>(&list) || dynamic_cast<const GridList*>(&list)) && scrollsSideways(list) &&
+           !list.hasScrollState(SCROLL_STATE_PAGING);
+}
+
+/// Of a cell cut by a strip's right side, at least this share, or this many design units of a wide one, must be in
+/// sight for it to tell of more.
+constexpr float kLeastPeek = 0.2F;
+constexpr float kLeastPeekUnits = 24;
+
+/// Whether the strip's cells run on past its right side, out of sight, by more than the room between them.
+bool runsOnPastTheRight(ScrollContainer& list) {
+    const float shownTo = list.getScrollPosition().x + list.getWidth();
+    return list.getContentSize().x - shownTo > kLeastPeekUnits;
+}
+
+/// A cell of the strip that its right side cuts, with enough of it in sight to tell that the strip runs on.
+bool peeksPastTheRight(ScrollContainer& list, const Rect& shown) {
+    return std::ranges::any_of(list.getChildren(), [&](IWindow* cell) {
+        if (!cell->isVisible())
+            return false;
+        const Rect rect = windowRect(*cell);
+        return rect.right > shown.right + kMoreSlack &&
+               shown.right - rect.left >= std::min(kLeastPeek * rect.width(), kLeastPeekUnits);
+    });
+}
+
+/// How far beside a strip's right side an arrow that turns it on is looked for, in design units.
+constexpr float kArrowReach = 48;
+
+/// A button beside the strip's right side, such as an arrow that brings its next cells in.
+bool hasArrowBeside(const std::vector<Drawn>& drawn, ScrollContainer& strip, const Rect& shown) {
+    const Vector3 probe{shown.right + kArrowReach / 2, shown.at({1, 0.5F, 0}).y, 0};
+    return std::ranges::any_of(drawn, [&](const Drawn& item) {
+        if (item.kind == Drawn::Text || !item.rect.contains(probe) || isAbove(strip, *item.window))
+            return false;
+        for (const IWindow* at = item.window; at; at = at->getParent()) {
+            if (dynamic_cast<const Button*>(at))
+                return at->isVisible() && at->isEnabled();
+        }
+        return false;
+    });
+}
+
 /// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
-/// bottom edge, such as a fade or an arrow, or the list's own scroll bar while it shows.
+/// bottom edge (of a sideways strip, its right side), such as a fade or an arrow, or the list's own scroll bar while it
+/// shows.
 bool showsMore(const DrawWalk& walk, const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
     // The bar is the list's sibling, as its link finds it.
     const IWindow* bar =
         list.getSliderBarId().empty() ? nullptr : list.getParent()->findChildById(list.getSliderBarId());
     if (bar && bar->isVisible() && bar->getAlpha() > 0)
         return true;
-    const Vector3 probe{shown.at({0.5F, 1, 0}).x, shown.bottom - kMoreProbe, 0};
+    const Vector3 probe = scrollsSideways(list) ? Vector3{shown.right - kMoreProbe, shown.at({1, 0.5F, 0}).y, 0}
+                                                : Vector3{shown.at({0.5F, 1, 0}).x, shown.bottom - kMoreProbe, 0};
     const auto isInList = [&](const Drawn& item) { return item.window == &list || isAbove(list, *item.window); };
     // What the layer draws after the list, and outside it, is drawn over its rows, but for the parts of them that are
     // drawn last.
@@ -700,6 +753,19 @@ void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWal
             found.push_back(formatText(
                 "#0 runs on #1 below its bottom with no sign of more", pathOf(window),
                 static_cast<int>(list->getContentSize().y - list->getScrollPosition().y - list->getHeight())));
+        }
+    }
+    // A strip whose cells run on past its right side shows a cell cut there, a sign over that side or an arrow beside
+    // it.
+    if (auto* strip = dynamic_cast<ScrollContainer*>(&window);
+        strip && &window != &layer && isSidewaysStrip(*strip) && !strip->isDragging() && !strip->isTweening()) {
+        const Rect shown = windowRect(window).intersect(clip);
+        if (!shown.isEmpty() && shown.right >= windowRect(window).right - kEdgeSlack && runsOnPastTheRight(*strip) &&
+            !peeksPastTheRight(*strip, shown) && !showsMore(walk, drawn, *strip, shown) &&
+            !hasArrowBeside(drawn, *strip, shown)) {
+            found.push_back(formatText(
+                "#0 runs on #1 past its right side with no sign of more", pathOf(window),
+                static_cast<int>(strip->getContentSize().x - strip->getScrollPosition().x - strip->getWidth())));
         }
     }
     const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;

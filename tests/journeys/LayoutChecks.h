@@ -39,7 +39,8 @@ std::vector<std::string> findSmallFigures(IWindow& layer);
 std::vector<std::string> findStrayEffects(IWindow& layer);
 /// A list whose rows run on below its bottom edge, out of sight, with nothing over that edge to say so: a fade, an
 /// arrow, or its scroll bar while it shows. One that a finger holds pulled down past its first row is judged where it
-/// settles.
+/// settles. A strip of cells dragged sideways is judged at its right side, where a cell cut by it, or an arrow beside
+/// it, tells of more too.
 std::vector<std::string> findListsHidingMore(IWindow& layer);
 /// A fade over a list's bottom edge, its sign of more, where the list's rows end within sight or where nothing scrolls
 /// the list down.

@@ -179,6 +179,43 @@ TEST_F(ListsHidingMoreTest, ARowsPictureCutByTheSideOfAListThatDoesNotScrollSide
     EXPECT_THAT(layout_checks::findRowsCutAtTheListsEdges(screen()), IsEmpty());
 }
 
+TEST_F(ListsHidingMoreTest, AStripWhoseCellsRunOnPastItsRightSideWantsACellCutThereOrASign) {
+    /// A fade laid over the strip's right side.
+    constexpr std::string_view kSideFade =
+        R"(<Picture x="296" y="20" width="24" height="60"><piece_info value="fade_more"/><scale_mode value="4"/></Picture>)";
+    /// An arrow button just beside that side.
+    constexpr std::string_view kArrowBeside = R"(<Button x="330" y="30" width="40" height="40"><Picture width="40"
+        height="40"><piece_info value="fade_more"/><scale_mode value="4"/></Picture></Button>)";
+    const struct {
+        int width;
+        int cells;
+        std::string_view after;
+        std::vector<std::string> found;
+    } cases[] = {
+        {300, 7, {}, {"box.strip runs on 120 past its right side with no sign of more"}}, // Five cells end at its side.
+        {270, 7, {}, {}},                                                                 // The fifth is cut in half.
+        {300, 5, {}, {}},
+        {300, 7, kSideFade, {}},
+        {300, 7, kArrowBeside, {}},
+    };
+    for (const auto& [width, cells, after, expected] : cases) {
+        SCOPED_TRACE(formatText("#0 wide, #1 cells", width, cells));
+        if (IWindow* old = screen().findChildById("box"))
+            screen().removeChild(old);
+        std::string items;
+        for (int cell = 0; cell < cells; ++cell)
+            items += R"(<Panel width="60" height="60"/>)";
+        load(formatText(R"(<Panel id="box" x="100" y="100" width="400" height="300"><List id="strip" x="20" y="20"
+            width="#0" height="60"><scroll_state value="1"/><list_state value="1"/>#1</List>#2</Panel>)",
+                        width, items, after));
+        driver.frame();
+        std::vector<std::string> found = layout_checks::findListsHidingMore(screen());
+        for (std::string& each : found)
+            each = each.substr(each.find("box."));
+        EXPECT_EQ(found, expected);
+    }
+}
+
 TEST_F(ListsHidingMoreTest, ARowsPictureRisingAboveTheTopOfAListThatShowsItsBeginningIsFound) {
     // A medal that stands 6 above its row's corner, as a head's medals stood over its square.
     constexpr std::string_view kMedal =

@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
 #include "game/common/model/FunctionId.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
@@ -14,6 +15,8 @@
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/animation/Sprite.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 #include "net/local/AccountMessages.h"
 #include "net/local/NotificationMessages.h"
 #include "net/local/ServiceMessages.h"
@@ -23,6 +26,7 @@
 #include "protocol/messages/Invitation.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Lobby.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "tests/journeys/LoginJourney.h"
 
 #include <algorithm>
@@ -195,6 +199,28 @@ TEST_F(LobbyJourney, ARefusedClaimStaysOpenAndAnInvitationNamesItsGuild) {
     tap("m_BtnAccept");
     wait(0.2f);
     EXPECT_EQ(server().received<MsgAcceptMailInviteReq>().at(0).guildId, 7001);
+}
+
+TEST_F(LobbyJourney, AMailedPackOfMoreItemsThanItsStripHoldsShowsTheNextCutAtTheSide) {
+    ASSERT_TRUE(launch());
+    // The seven things that the sample's fullest pack holds.
+    constexpr int32_t kFullestPack = 6;
+    playerOf(sandbox()).state<Mailbox>().rewards = {{9,
+                                                     TimeUtil::getNowTimeStamp(),
+                                                     false,
+                                                     {ERewardItemType::GiftBox, kFullestPack, 1},
+                                                     "MAIL_SEASON_TITLE",
+                                                     "MAIL_SEASON_TEXT",
+                                                     {"14"}}};
+    server().push(MsgGCNotifyHasNewMail());
+    wait(0.2f);
+    tap("m_BtnMail");
+    tap("m_TabReward");
+    tap("PanelRewardItem[0]");
+    ASSERT_TRUE(await("PanelRewardDetail/m_ListItems/ButtonReward[6]"));
+    wait(0.5f);
+    shot("pack");
+    EXPECT_THAT(layout_checks::findListsHidingMore(*UiSystem::getInstance()->getModalScreen()), testing::IsEmpty());
 }
 
 TEST_F(LobbyJourney, NewMailIsFetchedAndItsParametersAreOnlyText) {

@@ -579,7 +579,7 @@ TEST_F(MonoPolyBoardJourney, APrayerThatBringsNothingLeavesTheTempleOpenUntilThe
     server().push(empty);
     ASSERT_TRUE(await("MsgBoxMonoPolyTemple/m_Mesh2"));
     wait(10);
-    EXPECT_TRUE(isShown("MsgBoxMonoPolyTemple"));
+    ASSERT_TRUE(isShown("MsgBoxMonoPolyTemple"));
     EXPECT_FALSE(isShown("MsgBoxReward"));
     EXPECT_FALSE(driver().find("MsgBoxMonoPolyTemple/m_BtnRoll")->isEnabled()) << "the roll is spent";
     tap("MsgBoxMonoPolyTemple/m_BtnReturn");

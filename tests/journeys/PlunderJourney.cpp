@@ -19,6 +19,8 @@ namespace qf {
 
 class PlunderJourney : public JourneyTest {
 protected:
+    static constexpr int64_t kSecondsAnEventLasts = 600;
+
     void enter() {
         ASSERT_TRUE(launch());
         ASSERT_TRUE(open(ScreenId::CardPieceActivity));
@@ -53,14 +55,14 @@ protected:
         leaveResult();
     }
 
-    /// Opens the page of an event that ends in 3 seconds.
-    void enterEndingEvent() {
+    /// Opens the page of an event that ends in a few seconds.
+    void enterEndingEvent(int64_t secondsLeft = 3) {
         const HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
         const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
         MsgQueryCurrentHuntActivityResult ending;
         ending.activity = {.activityId = plunder.getActivityId(),
                            .startTime = static_cast<int32_t>(now - 60),
-                           .endTime = static_cast<int32_t>(now + 3)};
+                           .endTime = static_cast<int32_t>(now + secondsLeft)};
         for (size_t index = 0; index < ending.activity.pieces.size(); ++index) {
             const auto& piece = plunder.getActivityPieces().at(index);
             ending.activity.pieces[index] = {.pieceType = static_cast<int32_t>(piece.pieceType),
@@ -70,6 +72,27 @@ protected:
         sandbox().messages().push(ending);
         ASSERT_TRUE(open(ScreenId::CardPieceActivity));
         await("PanelCardPieceActivityItem");
+    }
+
+    /// Opens the first row's targets, asks for them afresh and closes the box while they are on their way.
+    void closeWhileARefreshComes() {
+        search(0);
+        ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+        wait(MsgBoxLootPiece::kRefreshSeconds + 1);
+        server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
+        tap("MsgBoxLootPiece/m_BtnRefresh");
+        wait(0.5f);
+        tap("MsgBoxLootPiece/m_BtnClose");
+    }
+
+    /// The refresh's targets come.
+    void answerTheRefresh() {
+        server().withNewestSession([](Session& session) {
+            MsgGetCardPieceHuntListResult list;
+            list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
+            session.send(list);
+        });
+        wait(1);
     }
 
     template <class Msg>
@@ -426,24 +449,29 @@ TEST_F(PlunderJourney, TheDefenceDeckIsAHeroAndCardsInItsViewAndEditorAlike) {
 // search opens it as ever.
 TEST_F(PlunderJourney, ARefreshAnsweredAfterItsBoxClosedLeavesItClosed) {
     enter();
-    search(0);
-    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
-    wait(MsgBoxLootPiece::kRefreshSeconds + 1);
-    server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
-    tap("MsgBoxLootPiece/m_BtnRefresh");
-    wait(0.5f);
-    tap("MsgBoxLootPiece/m_BtnClose");
+    closeWhileARefreshComes();
     ASSERT_TRUE(awaitGone("MsgBoxLootPiece"));
 
-    server().withNewestSession([](Session& session) {
-        MsgGetCardPieceHuntListResult list;
-        list.targets.push_back({.playerId = 880002, .power = 900, .successRate = 0.5f, .name = "Ysolde"});
-        session.send(list);
-    });
-    wait(1);
+    answerTheRefresh();
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
     EXPECT_FALSE(isShown("MsgBoxReward"));
 
+    search(1);
+    EXPECT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+}
+
+// The event's end takes the page while a refresh is on its way: its answer, heard by nobody, is not mistaken for the
+// first search of the next event.
+TEST_F(PlunderJourney, ARefreshOutlivedByItsPageLeavesTheNextSearchItsBox) {
+    ASSERT_TRUE(launch());
+    enterEndingEvent(MsgBoxLootPiece::kRefreshSeconds + 4);
+    closeWhileARefreshComes();
+    wait(4);
+    ASSERT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+    answerTheRefresh();
+
+    enterEndingEvent(kSecondsAnEventLasts);
+    wait(0.5f);
     search(1);
     EXPECT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
 }

@@ -126,6 +126,18 @@ protected:
 
     static bool holdsCard(int id) { return HandlerRole::getInstance()->getCardInfoByInsId(id) != nullptr; }
     static int64_t gold() { return HandlerRole::getInstance()->getGold(); }
+    /// Every figure that the gold label shows, frame by frame, while the coins land, from `shown` on.
+    std::vector<int64_t> countedGold(int64_t shown, float seconds = kLandingSeconds) {
+        std::vector<int64_t> counted{shown};
+        for (float played = 0; played < seconds; played += kFrameSeconds) {
+            wait(kFrameSeconds);
+            std::string digits = dynamic_cast<RichLabel*>(driver().find(kGold))->getText();
+            std::erase_if(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) == 0; });
+            if (const int64_t figure = std::stoll(digits); figure != counted.back())
+                counted.push_back(figure);
+        }
+        return counted;
+    }
     static int64_t honour() { return HandlerRole::getInstance()->getBalance(money_type::Honor); }
     static FastListBase& list(std::string_view path, JourneyTest& game) {
         return *dynamic_cast<FastListBase*>(game.driver().find(path));
@@ -367,14 +379,7 @@ TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     // The answers of the first two parts, heard while the last one's coins fly.
     sandbox().messages().push(MsgSellGemResult());
     sandbox().messages().push(MsgSellGemResult());
-    std::vector<int64_t> counted{before};
-    for (float played = 0; played < kLandingSeconds; played += kFrameSeconds) {
-        wait(kFrameSeconds);
-        std::string digits = dynamic_cast<RichLabel*>(driver().find(kGold))->getText();
-        std::erase_if(digits, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) == 0; });
-        if (const int64_t shown = std::stoll(digits); shown != counted.back())
-            counted.push_back(shown);
-    }
+    const std::vector<int64_t> counted = countedGold(before);
     EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
     EXPECT_EQ(gold(), before + total);
     expect(kGold, StringUtilEx::formatInt64(before + total));
@@ -571,6 +576,28 @@ TEST_F(SellJourney, CoinsOfAnEarlierSaleLandWithoutClearingTheNextChoice) {
             ASSERT_TRUE(open(ScreenId::Sell));
         },
         kDragon);
+}
+
+// A sale made while the coins of a sale the player turned away from still fly: the newer coins count the label alone,
+// so it never falls back, and it follows the balance once they have landed.
+TEST_F(SellJourney, ASaleMadeWhileAnEarlierSalesCoinsFlyCountsTheGoldUpOnce) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    const int64_t before = gold();
+    const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kOrcRaider);
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(0.1f);
+    tap("m_TabArtifacts");
+    wait(0.1f);
+    tap("m_TabCards");
+    wait(0.1f);
+    choose(cardBox(kOrcRaider));
+    sell("m_PanelCardSell");
+    const std::vector<int64_t> counted = countedGold(before, kLandingSeconds + 1);
+    EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
+    EXPECT_EQ(gold(), before + total);
+    expect(kGold, StringUtilEx::formatInt64(gold()));
 }
 
 } // namespace

@@ -71,21 +71,9 @@ protected:
     PanelCardStrengthen& levelUp() const { return PanelCardUpgrade::getInstance()->levelUp(); }
     PanelSkillUpgrade& skills() const { return PanelCardUpgrade::getInstance()->skills(); }
 
-    /// The way in from the lobby.
-    void openGrowth() {
-        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::CardUpgrade));
-        ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
-    }
-
-    /// Picks the cards in the picker that the toggle opens, and comes back.
+    void openGrowth() { qf::openGrowth(*this); }
     void pickWith(std::string_view toggle, std::initializer_list<int64_t> cards) {
-        tap(toggle);
-        ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
-        for (const int64_t card : cards)
-            check(card);
-        tap("m_BtnOk");
-        ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
-        wait(0.1F);
+        pickForGrowth(*this, toggle, cards);
     }
 
     size_t levelUpsSent() { return sandbox().messages().received<MsgCardLevelupReq>().size(); }

@@ -21,7 +21,16 @@ bool PageOpener::isWebPage(std::string_view url) {
     return startsWith("https://") || startsWith("http://");
 }
 
+bool PageOpener::isDeviceScreen(std::string_view url) {
+    return url.size() > kDeviceScreenScheme.size() &&
+           StringUtil::tolower(url.substr(0, kDeviceScreenScheme.size())) == kDeviceScreenScheme;
+}
+
 bool PageOpener::open(std::string_view url) const {
+    if (isDeviceScreen(url)) {
+        logInfo("desktop: no screen of the device's own here, left unopened: %.*s", QF_SV(url));
+        return false;
+    }
     if (!isWebPage(url)) {
         logError("desktop: not a web page, left unopened: %.*s", QF_SV(url));
         return false;

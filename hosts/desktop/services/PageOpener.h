@@ -15,11 +15,17 @@ public:
     /// With no program, as for a game that nobody watches, it only says which page it leaves unopened.
     explicit PageOpener(std::string program = kDesktopOpener) : m_program(std::move(program)) {}
 
-    /// Whether the program was started with the page; an address that is not a web page's is refused. Whatever
-    /// fails is said in the log, with the address, so that the player may open it by hand.
+    /// Whether the program was started with the page; an address that is not a web page's is refused, and one of a
+    /// device's own screen is left. Whatever fails is said in the log, with the address, so that the player may open
+    /// it by hand.
     bool open(std::string_view url) const;
 
     static bool isWebPage(std::string_view url);
+
+    /// An address that names a screen of the device's own (an offer wall, the support screens) rather than a page.
+    /// The desktop has none of them: it says so and opens nothing.
+    static bool isDeviceScreen(std::string_view url);
+    static constexpr std::string_view kDeviceScreenScheme = "native://";
 
 private:
     std::string m_program;

@@ -37,8 +37,9 @@ constexpr int32_t kDailyOffPrice = 200;
 constexpr int32_t kDailyOffPercent = 50;
 constexpr int32_t kDailyOffLimit = 5;
 constexpr int32_t kPercent = 100;
-/// The veteran's past: what they recharged before the rebate's days, and spent in the spending ranking's.
+/// The veteran's past: what they recharged and spent before the rebates' days, and spent in the spending ranking's.
 constexpr int32_t kVeteranRecharged = 250;
+constexpr int32_t kVeteranSpentInRebate = 150;
 constexpr int32_t kVeteranConsumeSpent = 800;
 constexpr int32_t kVeteranSignedDays = 3;
 constexpr int32_t kVeteranFestivalPieces = 6;
@@ -55,6 +56,10 @@ constexpr int32_t kOpen = 1;
 constexpr int32_t kToClaim = 2;
 constexpr int32_t kClosed = 0;
 constexpr int32_t kRechargeRebateType = 2;
+constexpr int32_t kSpendingRebateType = 3;
+/// A rebate request's award type: which total it counts.
+constexpr int32_t kRechargeTotal = 0;
+constexpr int32_t kSpendingTotal = 1;
 
 struct RebateTier {
     int32_t target;
@@ -89,6 +94,9 @@ struct ActivityVault {
     /// Recharged before the account's own purchases, which the rebate adds (SandboxPlayer::Deeds).
     int32_t rechargedBefore = kVeteranRecharged;
     int32_t rebateClaimed = 0b001;
+    /// The spending rebate counts on from here with the account's own spending, and keeps its claims apart.
+    int32_t spentBefore = kVeteranSpentInRebate;
+    int32_t spendingRebateClaimed = 0;
     int32_t rechargeReached = 0b01;
     /// The spending ranking's period ended before the player came in, so only a past counts there.
     int32_t consumeSpent = kVeteranConsumeSpent;
@@ -109,6 +117,8 @@ ActivityVault freshVault() {
     vault.signedDays = 0;
     vault.rechargedBefore = 0;
     vault.rebateClaimed = 0;
+    vault.spentBefore = 0;
+    vault.spendingRebateClaimed = 0;
     vault.rechargeReached = 0;
     vault.consumeSpent = 0;
     vault.consumeRank = kUnranked;
@@ -118,23 +128,43 @@ ActivityVault freshVault() {
     return vault;
 }
 
-int64_t rechargeTotalOf(const SandboxPlayer& player, const ActivityVault& vault) {
+/// What the rebate of that award type counts: diamonds recharged, or diamonds spent.
+int64_t rebateTotalOf(const SandboxPlayer& player, const ActivityVault& vault, int32_t awardType) {
+    if (awardType == kSpendingTotal)
+        return vault.spentBefore + player.deeds.cashSpent;
     return vault.rechargedBefore + player.deeds.cashBought;
 }
 
-bool hasClaimableRebate(const SandboxPlayer& player, const ActivityVault& vault) {
-    for (size_t index = 0; index < kRebateTiers.size(); ++index) {
-        if (kRebateTiers[index].target <= rechargeTotalOf(player, vault) && (vault.rebateClaimed >> index & 1) == 0)
+/// Where the vault keeps the claimed tiers of the rebate of that award type.
+int32_t ActivityVault::* rebateClaims(int32_t awardType) {
+    return awardType == kSpendingTotal ? &ActivityVault::spendingRebateClaimed : &ActivityVault::rebateClaimed;
+}
+
+bool isRebateTierClaimable(const SandboxPlayer& player, const ActivityVault& vault, int32_t awardType, size_t tier) {
+    return tier < kRebateTiers.size() && kRebateTiers[tier].target <= rebateTotalOf(player, vault, awardType) &&
+           (vault.*rebateClaims(awardType) >> tier & 1) == 0;
+}
+
+bool hasClaimableRebate(const SandboxPlayer& player, const ActivityVault& vault, int32_t awardType) {
+    for (size_t tier = 0; tier < kRebateTiers.size(); ++tier) {
+        if (isRebateTierClaimable(player, vault, awardType, tier))
             return true;
     }
     return false;
 }
 
-/// The recharge rebate carries a dot while one of its tiers waits to be claimed; the second card pack is closed.
+int32_t rebateState(const SandboxPlayer& player, const ActivityVault& vault, int32_t awardType) {
+    return hasClaimableRebate(player, vault, awardType) ? kToClaim : kOpen;
+}
+
+/// Each rebate carries a dot while one of its tiers waits to be claimed; the second card pack is closed.
 std::vector<KEY_VAL> activityStates(const SandboxPlayer& player, const ActivityVault& vault) {
-    return {{1, kOpen}, {kRechargeRebateType, hasClaimableRebate(player, vault) ? kToClaim : kOpen},
-            {3, kOpen}, {4, kOpen},
-            {5, kOpen}, {6, kClosed},
+    return {{1, kOpen},
+            {kRechargeRebateType, rebateState(player, vault, kRechargeTotal)},
+            {kSpendingRebateType, rebateState(player, vault, kSpendingTotal)},
+            {4, kOpen},
+            {5, kOpen},
+            {6, kClosed},
             {7, kOpen}};
 }
 
@@ -184,8 +214,8 @@ MsgCashAwardInfoRes rebateInfo(const SandboxPlayer& player, const ActivityVault&
     answer.awardType = kind;
     answer.beginTime = vault.origin - kDay;
     answer.endTime = vault.origin + 2 * kDay;
-    answer.total = static_cast<int32_t>(rechargeTotalOf(player, vault));
-    answer.claimedMask = vault.rebateClaimed;
+    answer.total = static_cast<int32_t>(rebateTotalOf(player, vault, kind));
+    answer.claimedMask = vault.*rebateClaims(kind);
     for (size_t index = 0; index < kRebateTiers.size(); ++index)
         answer.tiers.push_back({.tierId = static_cast<int32_t>(index),
                                 .condition = kRebateTiers[index].target,
@@ -366,16 +396,15 @@ void answerPaidOffers(Sandbox& sandbox) {
         ActivityVault& state = vault();
         MsgGetCashAwardRes answer;
         const auto index = static_cast<size_t>(request.tierId);
-        const bool claimable = request.tierId >= 0 && index < kRebateTiers.size() &&
-                               kRebateTiers[index].target <= rechargeTotalOf(playerOf(sandbox), state) &&
-                               (state.rebateClaimed >> index & 1) == 0;
-        if (claimable) {
-            state.rebateClaimed |= 1 << index;
-            playersOf(sandbox).grant(session, kRebateTiers[index].reward);
+        int32_t& claims = state.*rebateClaims(request.awardType);
+        if (request.tierId >= 0 && isRebateTierClaimable(playerOf(sandbox), state, request.awardType, index)) {
+            claims |= 1 << index;
+            // The rebate's page shows only that the tier was claimed: the notice tells what it brought.
+            playersOf(sandbox).grantShown(session, {kRebateTiers[index].reward});
         } else {
             answer.result = PlainResult::Failed;
         }
-        answer.claimedMask = state.rebateClaimed;
+        answer.claimedMask = claims;
         session.send(answer);
     });
     server.on([vault](Session& session, const MsgCashShopAwardInfoReq&) { session.send(rechargeRebateInfo(vault())); });
@@ -396,7 +425,7 @@ void answerPaidOffers(Sandbox& sandbox) {
                                (state.rechargeReached >> index & 1) != 0 && (state.rechargeClaimed >> index & 1) == 0;
         if (claimable) {
             state.rechargeClaimed |= 1 << index;
-            playersOf(sandbox).grant(session, kRechargeRebateTiers[index].reward);
+            playersOf(sandbox).grantShown(session, {kRechargeRebateTiers[index].reward});
         } else {
             answer.result = PlainResult::Failed;
         }

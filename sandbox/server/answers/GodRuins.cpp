@@ -55,15 +55,16 @@ enum Refusal : int32_t {
     NoChallengeLeft = 3,
 };
 
-/// The rival's three defenders: a hero and the cards that guard each slot.
+/// The rival's three defenders: a hero and the cards that guard each slot, each card at level 10, as a player of the
+/// rival's level fields them.
 constexpr struct {
     int32_t heroDefId;
     int32_t plantedDefId;
     std::array<int32_t, 3> cardDefIds;
 } kDefenders[] = {
-    {301, 600, {200, 300, 800}},
-    {501, 100, {1000, 1200, 900}},
-    {701, 1100, {1400, 1500, 1900}},
+    {301, 600, {210, 310, 810}},
+    {501, 100, {1010, 1210, 910}},
+    {701, 1100, {1410, 1510, 1910}},
 };
 constexpr const char* kRivalName = "Mirelle";
 constexpr int64_t kFirstRivalId = 88'001;

@@ -111,6 +111,7 @@ void endFight(Sandbox& sandbox, Session& session, const Level& level, bool isWon
     const AREAINFO area = describeArea(campaign, level.map, level.area);
     MsgAreaFightRs result;
     result.win = isWon;
+    result.doubleMarks = campaign.doubleMarks;
     for (const AREAINFO::Condition& condition : area.conditions[level.star - 1])
         result.passResults.push_back({condition.type, isWon});
     if (isWon) {

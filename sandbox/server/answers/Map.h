@@ -2,6 +2,7 @@
 
 #include "protocol/records/Common.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct CampaignState {
     enum class Report { Maps, Area };
     /// What tells the client of a won fight's progress, in this order: every map's message, or the area's own.
     std::vector<Report> winReports{Report::Maps};
+    /// A doubling event's marks, which every fight's result carries (coins, honour, -, cash).
+    std::array<uint8_t, 4> doubleMarks{};
 
     Area& area(int32_t mapId, int32_t areaId) { return maps[mapId].areas[areaId]; }
     bool isOpen(int32_t mapId, int32_t areaId);

@@ -141,7 +141,6 @@ void ToyBattle::finishRound(const std::vector<KEY_VAL>& choices, bool playsAll) 
     if (mover().hand.size() != handSize)
         m_script.addSide(LeftPadding, turn());
 
-    buryTheFallen();
     unleash();
     strike();
     judge();
@@ -163,6 +162,7 @@ void ToyBattle::play(int cardId, int targetId) {
     if (const Json::Value hit = affect(targetId, heals ? card.atk : -card.atk); !hit.isNull())
         m_script.addCast(card.id, heals ? kMend : kFireball, {hit});
     m_script.addCard(RemoveFromHand, card.id);
+    buryTheFallen();
 }
 
 int ToyBattle::pickTarget(const Card& artifact) {
@@ -193,8 +193,9 @@ void ToyBattle::strike() {
         const Card& card = mover().field[place];
         const int targetId = place < other().field.size() ? other().field[place].id : 1 - turn();
         m_script.addCast(card.id, ScriptWriter::kPlainAttack, {affect(targetId, -card.atk * force)});
+        // A card that falls leaves before the next blow, which then meets the card that moves up into its place.
+        buryTheFallen();
     }
-    buryTheFallen();
 }
 
 Json::Value ToyBattle::affect(int targetId, int amount) {

@@ -143,13 +143,22 @@ void connectViews() {
     };
 
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
+    // The marks are the fight's own: they hold until the player leaves its result, and a result that comes after
+    // that has no notice left to mark.
     MsgBoxReward::hooks().followCampaignDoubling = [](MsgBoxReward& box) {
         HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_AREA_FIGHT_RETURN, &box, [&box] {
+            if (!HandlerCombat::getInstance()->getCombatData())
+                return;
             const MAP_AREA_FIGHT_RESULT_tag& result = HandlerMap::getInstance()->getFightResult();
             box.doubled.gold = result.doubleMarks[result.DoubleCoins];
             box.doubled.honor = result.doubleMarks[result.DoubleHonor];
             box.doubled.cash = result.doubleMarks[result.DoubleCash];
         });
+        const auto onMoment = [&box](const HandlerCombatEvent& event) {
+            if (event.moment == CombatMoment::Left)
+                box.clearDoubles();
+        };
+        HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_MOMENT, &box, onMoment);
     };
     MsgBoxFunctionUnlock::hooks().followCampaignClear = [](IEventDispatcher& box, std::function<void()> onClear) {
         HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, &box, [onClear] { onClear(); });

@@ -116,6 +116,15 @@ void Particle::onUpdateOther(SystemEvent&) {
     }
 }
 
+void cutShortParticleEffects(IWindow& root) {
+    for (IWindow* child : root.getChildren()) {
+        if (auto* particle = dynamic_cast<Particle*>(child);
+            particle && particle->isPlaying() && particle->isPlayingToAnEnd())
+            particle->stop();
+        cutShortParticleEffects(*child);
+    }
+}
+
 void Particle::translateFocus(float dx, float dy) {
     setPosition(getPosition() + Vector3{dx, dy, 0});
     // The emitter's y points up, the window's down.

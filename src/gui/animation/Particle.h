@@ -59,4 +59,9 @@ private:
     std::shared_ptr<ParticleSystem> m_system;
 };
 
+/// Stops every effect under `root` that would end by itself, as a burst or a gather, without an event: one left
+/// playing stands still while unseen and goes on where it stood at the next showing, which `start` does not restart.
+/// Endless effects are left as they are: they stand for the look of what shows them.
+void cutShortParticleEffects(IWindow& root);
+
 } // namespace qf

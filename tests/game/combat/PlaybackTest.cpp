@@ -166,6 +166,39 @@ TEST(Playback, AWinFellsTheHeroOfASideWhoseCardsAreAllGone) {
     }
 }
 
+/// Deals no blow while a fallen card still stands on a field.
+class BlowWatch : public ICombatView {
+public:
+    int32_t numBlows = 0;
+
+    ActionPtr createSkillTargetAct(const Skill&, CombatSide, const CombatData& data, std::vector<SkillTarget> targets,
+                                   ActionId) override {
+        ++numBlows;
+        // The blow's own targets may have fallen to it.
+        const auto isTarget = [&](int32_t id) {
+            return std::ranges::find(targets, id, &SkillTarget::cardId) != targets.end();
+        };
+        for (const CombatSide side : kCombatSides) {
+            for (const int32_t id : data.getPlayer(side).getCardIds(Field)) {
+                if (!isTarget(id))
+                    EXPECT_GT(data.getCardById(id)->hp, 0) << "card " << id << " stands at blow " << numBlows;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST(Playback, ACardThatFallsLeavesTheFieldBeforeTheNextBlow) {
+    // Weak cards that come first against strong ones, each of whose blows fells a card, and spells aimed at cards.
+    const LineUp weak{.cardDefIds = {101, 101, 101, 101}, .artifactDefIds = {20210}};
+    const LineUp strong{.cardDefIds = {1510, 1510}, .artifactDefIds = {20210}};
+    BlowWatch view;
+    Playback battle(ToyBattle(figures(), {.sides = {weak, strong}}).open(true), view);
+    ASSERT_TRUE(battle.run(1000));
+    EXPECT_THAT(battle.own().getCardIds(Dead), testing::Not(IsEmpty()));
+    EXPECT_GT(view.numBlows, 4);
+}
+
 TEST(Playback, ChecksInEachNumberThatACastFloats) {
     const LineUp deck{.cardDefIds = {103}};
     SlowView view;

@@ -123,10 +123,14 @@ void addWarSamples(Gallery& gallery) {
         settle(game, "m_Panel1/m_BtnEmpire/m_Button", 2);
     });
     gallery.add("MsgBoxWarChooseForce", [](JourneyTest& game) {
+        // The choice is asked on the force menu, and goes with it.
+        game.open(ScreenId::WarChooseForce);
         HandlerWar::getInstance()->requestForceJoinInfo(BATTLE_CAMP_UNION);
         settle(game, "MsgBoxWarChooseForce/m_Panel1/m_PanelReward/m_RLCash");
     });
     gallery.add("MsgBoxWarChooseForce.empire", [](JourneyTest& game) {
+        // The choice is asked on the force menu, and goes with it.
+        game.open(ScreenId::WarChooseForce);
         HandlerWar::getInstance()->requestForceJoinInfo(BATTLE_CAMP_EMPIRE);
         settle(game, "MsgBoxWarChooseForce/m_Panel1/m_PanelReward/m_RLJoin");
     });

@@ -158,6 +158,11 @@ void MsgBoxHeroView::onShow() {
                         &MsgBoxHeroView::onHeroUpdate);
 }
 
+void MsgBoxHeroView::onGameReset() {
+    m_onEvent = {};
+    m_PanelAwake->stopShow();
+}
+
 void MsgBoxHeroView::onClose() {
     m_PanelAwake->stopShow();
     resetDisplayMode(MODE_VIEW);

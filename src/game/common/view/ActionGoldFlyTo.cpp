@@ -33,6 +33,12 @@ ActionPtr startSpin(IWindow* mesh, const std::vector<std::string>& names) {
     return action;
 }
 
+/// The runs that count labels, the newest last.
+std::vector<ActionGoldFlyTo*>& countingRuns() {
+    static std::vector<ActionGoldFlyTo*> runs;
+    return runs;
+}
+
 void discard(IWindow* mesh) {
     if (mesh && mesh->getParent())
         mesh->getParent()->removeChild(mesh);
@@ -55,6 +61,10 @@ void ActionGoldFlyTo::setTargetWin(IWindow* destination, RichLabel* rising, Rich
     reset();
     m_rising = rising;
     m_falling = falling;
+    // A label counts for one run at a time, the newest: two would write it by turns, back and up again.
+    for (ActionGoldFlyTo* earlier : countingRuns())
+        earlier->handOver(*this);
+    countingRuns().push_back(this);
     for (int left = m_plan.count; left > 0; --left) {
         m_portions.push_back(total / left);
         total -= m_portions.back();
@@ -191,7 +201,24 @@ void ActionGoldFlyTo::holdStill(RichLabel* label) {
     m_stilled.emplace_back(following);
 }
 
+void ActionGoldFlyTo::handOver(ActionGoldFlyTo& newer) {
+    const auto taken = [&newer](DispatcherId label) {
+        return label != kNoDispatcher && (label == newer.m_rising.getId() || label == newer.m_falling.getId());
+    };
+    if (taken(m_rising.getId()))
+        m_rising.reset();
+    if (taken(m_falling.getId()))
+        m_falling.reset();
+    std::erase_if(m_stilled, [&](const Handle<DataSourceLabel>& label) {
+        if (!taken(label.getId()))
+            return false;
+        newer.m_stilled.push_back(label);
+        return true;
+    });
+}
+
 void ActionGoldFlyTo::letGo() {
+    std::erase(countingRuns(), this);
     // Following again, the label shows the balance as it now stands, in its own notation.
     for (const Handle<DataSourceLabel>& label : m_stilled) {
         if (label)

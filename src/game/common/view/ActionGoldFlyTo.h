@@ -56,6 +56,8 @@ private:
     /// A label that follows a balance would show the final figure at the next change of any balance, and then drop
     /// back to the count: it stops following while it counts.
     void holdStill(RichLabel* label);
+    /// Leaves to `newer` the labels that it counts as well, with their following; coins in the air still land.
+    void handOver(ActionGoldFlyTo& newer);
     void letGo();
 
     Plan m_plan;

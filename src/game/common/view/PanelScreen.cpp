@@ -1,5 +1,6 @@
 #include "game/common/view/PanelScreen.h"
 
+#include "gui/animation/Particle.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/layout/UiParser.h"
 
@@ -43,6 +44,12 @@ void PanelScreenBase::terminate() {
         return;
     m_isAttached = false;
     removeChild(std::exchange(m_panel, nullptr));
+}
+
+void PanelScreenBase::reset() {
+    tell(&ScreenPanel::reset);
+    if (hasPanel())
+        cutShortParticleEffects(*m_panel);
 }
 
 void PanelScreenBase::tell(void (ScreenPanel::*hook)()) {

@@ -43,7 +43,9 @@ public:
     bool initialize() override;
     /// Tells the panel, and gives it up when it lives for one start. A second call finds no panel to tell.
     void terminate() override;
-    void reset() override { tell(&ScreenPanel::reset); }
+    /// Tells the panel, then cuts short the particle effects it leaves playing that would end by themselves: a restart
+    /// during a result would otherwise leave its bursts to go on at the next visit.
+    void reset() override;
 
 protected:
     using MakePanel = std::unique_ptr<ScreenPanel> (*)();

@@ -90,6 +90,7 @@ const std::vector<int64_t>& PanelGemUpgrade::getMaterials() const {
 }
 
 void PanelGemUpgrade::reset() {
+    stopUpgradeEffect();
     m_upgradeGemId = 0;
     onGemUpgradeChg();
     m_ListMaterial->removeAllChild();
@@ -302,6 +303,28 @@ void PanelGemUpgrade::startUpgradeEffect() {
     act::run(act::sequence(act::load(bar),
                            act::call(this, [bar](const ActionEvent&) { bar->setColorScale(kOpaqueWhite); })));
     act::run(act::load(m_BtnSelectGem));
+}
+
+void PanelGemUpgrade::onPostExitScreen() {
+    // The back key leaves while the effects play, and they finish unseen. Unseen, they would stand still and go on at
+    // the next visit, over whatever page that finds: they end now, and the page takes the result as at their end.
+    if (m_effectPlaying) {
+        stopUpgradeEffect();
+        onUpgradeEnd();
+    }
+    // The page takes presses again as its sprites end, while the last burst still flies: it would stand still too.
+    cutShortParticleEffects(*this);
+}
+
+void PanelGemUpgrade::stopUpgradeEffect() {
+    // The burst still to come would play over the page as it now stands.
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelGemUpgrade::startUpgradeEffect);
+    for (Particle* particle : {m_Particle1, m_Particle2})
+        particle->stop();
+    for (Sprite* sprite : {m_Sprite, m_Sprite1})
+        sprite->stop();
+    m_effectPlaying = false;
+    onResetEffectBtn();
 }
 
 void PanelGemUpgrade::onSpriteStop() {

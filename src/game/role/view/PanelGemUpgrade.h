@@ -37,6 +37,7 @@ public:
     bool postAttachedFromXml() override;
     /// No gem, no materials.
     void reset() override;
+    void onPostExitScreen() override;
 
     void setUpgradeGemId(int gemId);
     int getUpgradeGemId() const { return m_upgradeGemId; }
@@ -65,6 +66,8 @@ private:
     void onSelectMaterialGem(const PanelGemMaterialSelectEvent& event);
     void onGemLevelUp();
     void startUpgradeEffect();
+    /// Cuts the level-up's effect short, with what it still had to play.
+    void stopUpgradeEffect();
     void onSpriteStop();
     void onSprite1Stop();
     void onUpgradeEnd();

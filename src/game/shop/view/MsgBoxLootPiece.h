@@ -27,8 +27,11 @@ public:
     /// Takes the oldest of the box's refreshes on their way, whose targets have come: true where the list that came
     /// answers the box's own refresh rather than a search of the page. Answers come in the order asked.
     bool takeRefreshAnswer();
+    /// The page that hears the answers has gone: whatever comes of the refreshes on their way is heard by nobody, so
+    /// the page's next search is not taken for one of them.
+    void forgetRefreshes() { m_refreshesAwaited = 0; }
 
-    void onGameReset() override { m_refreshesAwaited = 0; }
+    void onGameReset() override { forgetRefreshes(); }
 
 private:
     void onShow() override;

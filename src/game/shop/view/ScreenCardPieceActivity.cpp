@@ -55,6 +55,7 @@ void PanelCardPieceActivity::onPreEnterScreen() {
 void PanelCardPieceActivity::onPostExitScreen() {
     m_whileEntered.clear();
     m_timer = {};
+    MsgBoxLootPiece::getInstance()->forgetRefreshes();
 }
 
 void PanelCardPieceActivity::setupUi() {

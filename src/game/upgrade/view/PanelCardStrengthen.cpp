@@ -111,6 +111,7 @@ void PanelCardStrengthen::setUpgradeCardId(int64_t cardId, DECK_USAGE usage) {
 }
 
 void PanelCardStrengthen::reset() {
+    stopResult();
     for (SkillItem* skill : m_skills)
         skill->reset();
     m_PreViewBarHExp->setProgress(0, 0, 1);
@@ -334,6 +335,25 @@ void PanelCardStrengthen::noteOpeningSlots() {
         m_opening[slot] =
             def && item.isVisible() && def->level >= CardConfig::GAIN_SKILL_LEVELS[slot] && !item.isIconGray();
     }
+}
+
+void PanelCardStrengthen::stopResult() {
+    // A stage still to come would play over the card that the panel now shows, or over none.
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelCardStrengthen::playSecondStage);
+    m_counting.cancel();
+    m_opening.fill(false);
+    for (Particle* particle : {m_Particle1, m_Particle2})
+        particle->stop();
+    GrowthPanelParts::stopMaterialEffects(*m_ListMateria);
+    m_busy.release();
+}
+
+void PanelCardStrengthen::finishUnseen() {
+    // Unseen, it would stand still and go on at the next visit, and the slots it opens with it.
+    if (!m_Particle2->isPlaying())
+        return;
+    m_Particle2->stop();
+    onSecondParticleStop();
 }
 
 void PanelCardStrengthen::playSecondStage() {

@@ -44,6 +44,8 @@ public:
     bool isBusy() const { return static_cast<bool>(m_busy); }
     /// From the request until its answer.
     bool isAwaiting() const { return static_cast<bool>(m_awaiting); }
+    /// The page is left while its last burst still flies: the burst ends now, and what its end starts goes on unseen.
+    void finishUnseen();
 
 private:
     static constexpr size_t kSlots = CardConfig::GAIN_SKILL_LEVELS.size();
@@ -70,6 +72,8 @@ private:
     void onLevelUp();
     void onLevelUpRefused();
     void noteOpeningSlots();
+    /// Cuts the result short: its effects stop and the panel takes presses again.
+    void stopResult();
     void playSecondStage();
     void showCounting(float progress);
     void onCountingEnd();

@@ -5,6 +5,7 @@
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "gui/animation/Particle.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
@@ -90,8 +91,12 @@ bool PanelCardUpgrade::isBusy() const {
 }
 
 void PanelCardUpgrade::onBtnBack() {
-    if (!isBusy())
-        ScreenMgr::getInstance()->popScreen();
+    if (isBusy() || !ScreenMgr::getInstance()->popScreen())
+        return;
+    // The page takes presses again as the card's animation ends, while the last effects still fly: unseen, they would
+    // stand still and go on at the next visit.
+    m_PanelCardStrengthen->finishUnseen();
+    cutShortParticleEffects(*this);
 }
 
 bool PanelCardUpgrade::onKeyPressed(KEY_CODE key) {

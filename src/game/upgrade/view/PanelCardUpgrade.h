@@ -29,6 +29,8 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
+    /// A restart: the last session's cards go, and with them any result that they were playing.
+    void reset() override { clear(); }
 
     void selectTab(int index);
     /// Both tabs empty.

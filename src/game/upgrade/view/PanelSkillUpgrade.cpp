@@ -85,6 +85,11 @@ void PanelSkillUpgrade::setUpgradeCardId(int cardId) {
 }
 
 void PanelSkillUpgrade::reset() {
+    // A stage still to come would play over the card that the panel now shows, or over none.
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelSkillUpgrade::playSecondStage);
+    m_Particle2->stop();
+    GrowthPanelParts::stopMaterialEffects(*m_ListMateria);
+    m_busy.release();
     m_cardId = kNoCard;
     m_awaiting.release();
     updateSlots(true);
