@@ -13,6 +13,7 @@
 #include "gui/animation/FlashSprite.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
+#include "gui/controls/TipMgr.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
@@ -80,10 +81,12 @@ bool hasEffectPlayingToAnEnd(const IWindow& window) {
 
 /// Whether the screen shows what it will go on showing: no change of screens, no flow, action or effect under way
 /// that will end by itself, and no event on its way to what it may change, such as the end of an effect to the
-/// window that hides it. What repeats forever, such as a glow, or waits on the player is part of that look.
+/// window that hides it. What repeats forever, such as a glow, or waits on the player is part of that look. A tip is
+/// not: it pops up over every layer, takes no touch and goes by itself, and the screen under it is at rest all the
+/// same.
 bool isAtRest() {
     const UiSystem& ui = *UiSystem::getInstance();
-    if (ui.isScreenChanging() || !ActionMgr::getInstance()->isSteady() ||
+    if (ui.isScreenChanging() || !ActionMgr::getInstance()->isSteady(TipMgr::getInstance()->getActionId()) ||
         RootTimeLine::getInstance()->numRunningSubTimeLines() > 0 ||
         EventDispatcherMgr::getInstance()->hasQueuedEvents())
         return false;

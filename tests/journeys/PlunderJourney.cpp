@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"

@@ -122,9 +122,10 @@ bool ActionMgr::isActionRunning(ActionId id) const {
     return std::ranges::any_of(m_entries, [&](const Entry& entry) { return entry.isLive(id); });
 }
 
-bool ActionMgr::isSteady() const {
-    return std::ranges::none_of(m_entries, [](const Entry& entry) {
-        return !entry.finished && entry.action.isRunning() && !entry.action->isSteady();
+bool ActionMgr::isSteady(ActionId apartFrom) const {
+    return std::ranges::none_of(m_entries, [&](const Entry& entry) {
+        return !entry.finished && entry.action.isRunning() && !entry.action->isSteady() &&
+               (apartFrom == kNoAction || entry.action->getId() != apartFrom);
     });
 }
 

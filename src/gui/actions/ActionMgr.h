@@ -43,8 +43,9 @@ public:
     /// hear it at the next update, when another may have taken its place: a stop or a key heard late is not the
     /// current run's.
     bool isLatest(const ActionEvent& event) const;
-    /// Whether every running action is steady (IAction::isSteady): nothing runs that will end by itself.
-    bool isSteady() const;
+    /// Whether every running action is steady (IAction::isSteady): nothing runs that will end by itself. Those run
+    /// under `apartFrom` are not asked.
+    bool isSteady(ActionId apartFrom = kNoAction) const;
     /// Also true in the frame in which the window's last action ended.
     bool isActionRunningByWindow(const IWindow* window) const;
 

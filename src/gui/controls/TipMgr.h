@@ -55,6 +55,8 @@ public:
 
     /// The window whose tip is showing, or null.
     IWindow* getTipWindow() const { return m_owner.get(); }
+    /// The id that the tip's appearance and its time to hide run under.
+    ActionId getActionId() const { return m_actionId; }
 
 private:
     TipMgr();
