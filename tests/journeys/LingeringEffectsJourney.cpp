@@ -10,6 +10,7 @@
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
+#include "gui/animation/Sprite.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Pieces.h"
@@ -260,6 +261,33 @@ TEST_F(LingeringEffectsJourney, AResultEffectCutShortLeavesNothingToResumeAtTheN
         // The next row starts from a fresh game.
         restart();
     }
+}
+
+/// A three-star card at level 9, and a five-star card that takes it to 10, where its third skill slot opens.
+constexpr int64_t kCardBelowASlot = 7;
+constexpr int64_t kFiveStarMaterial = 12;
+constexpr char kOpeningSlot[] = "m_PanelCardStrengthen/m_Panel2/m_PanelSkill/m_Skill3/m_Sprite";
+
+// The slot that a level-up opens shows as opened at the next visit, not standing half-way through its animation.
+TEST_F(LingeringEffectsJourney, ASlotOpenedByALevelUpLeftByTheBackKeyShowsOpenedAtTheNextVisit) {
+    PanelCardUpgrade::open(PanelCardUpgrade::LevelUpTab, kCardBelowASlot);
+    ASSERT_TRUE(awaitScreen(ScreenId::CardUpgrade));
+    pickForGrowth(*this, "m_PanelCardStrengthen/m_BtnSelectMatera", {kFiveStarMaterial});
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the level-up", [] { return cardLevelUpBusy(); }, kEffectSeconds));
+    ASSERT_TRUE(driver().awaitThat("the level-up's end", [] { return !cardLevelUpBusy(); }, kEffectSeconds));
+    const auto* slot = dynamic_cast<const Sprite*>(driver().find(kOpeningSlot));
+    ASSERT_NE(slot, nullptr);
+    back();
+    EXPECT_FALSE(slot->isPlaying()) << "the slot's animation stands on a page no longer shown";
+    wait(kEffectSeconds);
+    openGrowth(*this);
+    wait(kAnswerSeconds);
+    shot("slotAtTheNextVisit");
+    EXPECT_FALSE(slot->isPlaying()) << "the slot's animation goes on at the next visit";
+    // The card's top is still announced, as the animation's end would.
+    EXPECT_TRUE(isShown("MsgBoxReward"));
 }
 
 struct BoxCase {

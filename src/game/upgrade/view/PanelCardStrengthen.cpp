@@ -353,7 +353,8 @@ void PanelCardStrengthen::finishUnseen() {
     if (!m_Particle2->isPlaying())
         return;
     m_Particle2->stop();
-    onSecondParticleStop();
+    // The slots it opens show opened at once: their animation would play on a page no longer shown.
+    openSlots(SlotOpening::AtOnce);
 }
 
 void PanelCardStrengthen::playSecondStage() {
@@ -391,16 +392,22 @@ void PanelCardStrengthen::onCountingEnd() {
 }
 
 void PanelCardStrengthen::onSecondParticleStop() {
-    bool isOpening = false;
+    openSlots(SlotOpening::Animated);
+}
+
+void PanelCardStrengthen::openSlots(SlotOpening how) {
+    bool isAnimating = false;
     for (size_t slot = 0; slot < kSlots; ++slot) {
         if (!std::exchange(m_opening[slot], false))
             continue;
-        m_skillSprites[slot]->start();
         m_skills[slot]->setIconGray(true);
-        isOpening = true;
+        if (how == SlotOpening::Animated) {
+            m_skillSprites[slot]->start();
+            isAnimating = true;
+        }
     }
-    // Without a slot to open, nothing else would say that the card has reached its top.
-    if (!isOpening)
+    // Without an animation to end, nothing else would say that the card has reached its top.
+    if (!isAnimating)
         onSlotSpriteStop();
 }
 

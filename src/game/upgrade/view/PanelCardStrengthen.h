@@ -78,6 +78,8 @@ private:
     void showCounting(float progress);
     void onCountingEnd();
     void onSecondParticleStop();
+    enum class SlotOpening { Animated, AtOnce };
+    void openSlots(SlotOpening how);
     void onSlotSpriteStop();
     void onMaxLevelNoticed();
 
