@@ -585,6 +585,32 @@ TEST_F(CampaignJourney, AFightsDoubledCashMarksNoGainToldOfAfterIt) {
     EXPECT_FALSE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash")) << "the money tree's coins were not doubled";
 }
 
+// A gain told of while the fight's result stands, without marks of its own, waits behind the result and carries the
+// fight's doubling.
+TEST_F(CampaignJourney, AGainToldOfWhileTheFightsResultStandsShowsTheFightsDoubledCash) {
+    progress().doubleMarks[MAP_AREA_FIGHT_RESULT_tag::DoubleCash] = 1;
+    forceOutcome(sandbox(), true);
+    launchAt("1050");
+    startFight();
+    combat.setView(nullptr);
+    await("MsgBoxCombatLoading");
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+    awaitGone("MsgBoxCombatLoading");
+    wait(1);
+    ASSERT_TRUE(combat.getCombatData()) << "the result stands";
+
+    MsgMoneyTreeShakeRes shaken;
+    shaken.coins = 500;
+    server().push(shaken);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward")) << "the notice covers the result";
+    back();
+    ASSERT_TRUE(await("MsgBoxReward/m_PanelCash"));
+    wait(0.5f); // Until it has slid in.
+    shot("doubledAfterTheResult");
+    EXPECT_TRUE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash"));
+}
+
 // A fight whose start is lost to a break in the connection leaves the campaign free for the next one: the request
 // times out behind the spinner, the game starts again, and the reset frees the fight request.
 TEST_F(CampaignJourney, AFightLostToABreakBlocksNothing) {
