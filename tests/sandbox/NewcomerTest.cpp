@@ -182,6 +182,14 @@ TEST_F(Newcomer, ACardDrawnWithGoldCountsInTheSevenDaysAndOnTheEarningPage) {
     EXPECT_EQ(dailyTaskOf(player(), DailyTask::CardDraws).progress, 1);
 }
 
+TEST_F(Newcomer, TheFriendLimitIsTheOneThatTheLevelUpBoxTellsOf) {
+    // The table of levels gives 10 friends at the first, one more every second level.
+    EXPECT_EQ(ask<MsgFriendConfig>(MsgQueryFriendListReq{}).friendLimit, 10);
+    act([&](Session& session) { player().gainExp(session, 100 + 200); });
+    ASSERT_EQ(player().profile.level, 3);
+    EXPECT_EQ(ask<MsgFriendConfig>(MsgQueryFriendListReq{}).friendLimit, 11);
+}
+
 TEST_F(Newcomer, EachLevelBringsTheEnergyThatItsBoxTellsOf) {
     const int64_t before = player().balances[money_type::Energy];
     act([&](Session& session) { player().gainExp(session, 100 + 200); });
