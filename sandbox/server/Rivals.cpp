@@ -97,6 +97,17 @@ constexpr size_t kRanked = 24;
 constexpr int64_t kFirstRivalId = 720'000;
 constexpr int32_t kPowerALevel = 280;
 
+// A deck draws its cards from the sample's plain cards (content/cards/configs/cards.py), whose definition is their type
+// times 100 plus their level.
+constexpr int32_t kPlainCardTypes = 32;
+constexpr int32_t kIdsACardType = 100;
+constexpr size_t kDeckCards = 5;
+constexpr int32_t kLevelsACardLevel = 4; ///< A rival's cards gain a level for every so many of their own.
+constexpr int32_t kHighestCardLevel = 15;
+/// Steps through the card types, so that neighbours of the roster field different cards.
+constexpr size_t kTypeStride = 7;
+constexpr size_t kPlaceStride = 5;
+
 // By MonsterName.xml's order (content/combat/configs/skills.py). The first wears the face of a battle's default side.
 constexpr std::array kMonsters{
     Monster{"monster_1", kMaren},   Monster{"monster_2", kYsolde},  Monster{"monster_3", kBorrik},
@@ -120,6 +131,21 @@ int32_t Rival::power() const {
     return kPowerALevel * level;
 }
 
+std::vector<int32_t> Rival::deck() const {
+    const auto place = static_cast<size_t>(this - kRoster.data());
+    const int32_t cardLevel = std::clamp(level / kLevelsACardLevel, 1, kHighestCardLevel);
+    std::vector<int32_t> cards;
+    for (size_t card = 0; card < kDeckCards; ++card) {
+        const auto type = static_cast<int32_t>((place * kPlaceStride + card * kTypeStride) % kPlainCardTypes) + 1;
+        cards.push_back(type * kIdsACardType + cardLevel);
+    }
+    return cards;
+}
+
+LineUp Rival::lineUp(int64_t playerId) const {
+    return lineUp(playerId, deck());
+}
+
 LineUp Rival::lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const {
     return {.name = std::string(name),
             .level = level,
@@ -139,6 +165,14 @@ const Monster& monster(size_t number) {
     if (number >= 1 && number <= kMonsters.size())
         return kMonsters[number - 1];
     logError("sandbox: there is no monster %zu", number);
+    return kMonsters.front();
+}
+
+const Monster& monsterWithFace(int32_t face) {
+    const auto found = std::ranges::find(kMonsters, face, &Monster::face);
+    if (found != kMonsters.end())
+        return *found;
+    logError("sandbox: no monster wears the face %d", face);
     return kMonsters.front();
 }
 

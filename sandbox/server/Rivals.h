@@ -20,8 +20,12 @@ struct Rival {
     int32_t heroDefId() const;
     /// The id under which a list may show them, so that the box their row opens finds them again.
     int64_t playerId() const;
-    /// The power that a list and the box their row opens name for them.
+    /// The power that every list, box and line-up names for them.
     int32_t power() const;
+    /// The cards that they field wherever their deck is shown or fought: cards of their own, as strong as their level.
+    std::vector<int32_t> deck() const;
+    /// Their side of a battle, with their deck.
+    LineUp lineUp(int64_t playerId) const;
     /// Their side of a battle, with those cards.
     LineUp lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const;
 };
@@ -45,5 +49,8 @@ struct Monster {
 };
 /// Numbered from 1, as the keys are; a number past the last is logged, and gets the first.
 const Monster& monster(size_t number);
+/// The first monster who wears that face, so that a foe drawn with it is named for it; the first for a face that
+/// none wears, which is logged.
+const Monster& monsterWithFace(int32_t face);
 
 } // namespace qf
