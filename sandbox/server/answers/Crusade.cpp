@@ -144,7 +144,8 @@ void sendCardList(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
         list.cards.push_back({.cardInstanceId = card.cardId,
                               .hp = cardHp(sandbox, card, state),
                               .cardDefId = card.cardDefId,
-                              .evolvedSkillId = card.evolveSkillId});
+                              .evolvedSkillId = card.evolveSkillId,
+                              .gemIds = player.state<SandboxGems>().defIdsOn({.isCard = true, .id = card.cardId})});
         list.cardDeathTimes.push_back(deathOf(state, {true, card.cardId}));
         list.cardSkills.push_back({{card.skills[0].id, card.skills[1].id, card.skills[2].id}});
     }
