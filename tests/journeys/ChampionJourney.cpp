@@ -1,9 +1,11 @@
+#include "game/cards/view/IButtonHero.h"
 #include "game/champion/model/ChampionConfig.h"
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
@@ -552,6 +554,29 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+}
+
+// The finals' "My groups" shows the player's own line-up, also for a player who did not sign up: their name and the
+// hero that leads their deck, not a rival's.
+TEST_F(ChampionJourney, TheFinalsShowThePlayersOwnGroupsAsTheirs) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    tournament().signedUp = false;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelBottom/m_BtnDeck"));
+    tap("m_PanelBottom/m_BtnDeck");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName"));
+    wait(0.5f);
+    const SandboxPlayer& player = playerOf(sandbox());
+    EXPECT_TRUE(expect("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName", player.profile.name));
+    const auto* hero = dynamic_cast<const IButtonHero*>(driver().find("PanelCommonThreeDeckView/m_BtnHero"));
+    ASSERT_NE(hero, nullptr);
+    const SC_HEROINFO_EX* leader = HandlerRole::getInstance()->getHeroInfoByIndex(0);
+    ASSERT_NE(leader, nullptr);
+    constexpr int32_t kIdsAType = 100;
+    EXPECT_EQ(hero->getHeroData().m_nTypeId, leader->heroDefId / kIdsAType);
+    shot("my groups");
+    back();
+    ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
 }
 
 TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
