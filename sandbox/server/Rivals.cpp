@@ -1,6 +1,7 @@
 #include "sandbox/server/Rivals.h"
 
 #include "base/Log.h"
+#include "sandbox/server/PowerRule.h"
 
 #include <algorithm>
 #include <array>
@@ -117,7 +118,20 @@ constexpr std::array kMonsters{
     Monster{"monster_13", kYsolde}, Monster{"monster_14", kGrask},  Monster{"monster_15", kOrrin},
 };
 
+/// By the roster's place, once weighed.
+std::array<int32_t, kRoster.size()> s_powers{};
+
 } // namespace
+
+void weighRivals(const PowerRule& rule) {
+    for (size_t place = 0; place < kRoster.size(); ++place) {
+        const Rival& rival = kRoster[place];
+        int32_t power = rule.heroDefPower(rival.heroDefId(), rival.level);
+        for (const int32_t cardDefId : rival.deck())
+            power += rule.cardDefPower(cardDefId);
+        s_powers[place] = power;
+    }
+}
 
 int32_t Rival::heroDefId() const {
     return face * kIdsAType + level;
@@ -128,7 +142,8 @@ int64_t Rival::playerId() const {
 }
 
 int32_t Rival::power() const {
-    return kPowerALevel * level;
+    const int32_t weighed = s_powers[static_cast<size_t>(this - kRoster.data())];
+    return weighed > 0 ? weighed : kPowerALevel * level;
 }
 
 std::vector<int32_t> Rival::deck() const {

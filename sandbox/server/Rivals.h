@@ -8,6 +8,8 @@
 
 namespace qf {
 
+class PowerRule;
+
 /// Another player of the sandbox's world. Every module that shows other players draws them from the roster, so that
 /// one name always wears one face, of its own gender, at one level.
 struct Rival {
@@ -20,7 +22,8 @@ struct Rival {
     int32_t heroDefId() const;
     /// The id under which a list may show them, so that the box their row opens finds them again.
     int64_t playerId() const;
-    /// The power that every list, box and line-up names for them.
+    /// The power that every list, box and line-up names for them: that of their hero and deck, as the client weighs the
+    /// line-up that names them (weighRivals).
     int32_t power() const;
     /// The cards that they field wherever their deck is shown or fought: cards of their own, as strong as their level.
     std::vector<int32_t> deck() const;
@@ -29,6 +32,10 @@ struct Rival {
     /// Their side of a battle, with those cards.
     LineUp lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const;
 };
+
+/// Weighs every rival's line-up by the sample tables' rule, once a content's tables are known; until then a rival's
+/// power is a figure of their level alone.
+void weighRivals(const PowerRule& rule);
 
 /// Every rival, the strongest first.
 std::span<const Rival> rivals();

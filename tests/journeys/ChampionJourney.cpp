@@ -579,6 +579,26 @@ TEST_F(ChampionJourney, TheFinalsShowThePlayersOwnGroupsAsTheirs) {
     ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
 }
 
+// A rival's groups weigh what their row names: the power of the list is that of the line-up that they field.
+TEST_F(ChampionJourney, ARivalsGroupsWeighWhatTheirRowNames) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    enterTournament();
+    ASSERT_TRUE(await("m_LstRegister/PanelChapionRegisterItem[1]/m_BtnDeck"));
+    const std::vector<WQXUserInfo>& listed = champion().getRegisterList();
+    ASSERT_GE(listed.size(), 2U);
+    const WQXUserInfo& rival = listed[1];
+    EXPECT_TRUE(expect("m_LstRegister/PanelChapionRegisterItem[1]/m_LblPower", std::to_string(rival.power)));
+    tap("m_LstRegister/PanelChapionRegisterItem[1]/m_BtnDeck");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName"));
+    wait(0.5f);
+    EXPECT_TRUE(expect("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName", rival.name));
+    EXPECT_TRUE(
+        expect("PanelCommonThreeDeckView/m_PanelDeckView/m_PanelPower/m_LblPower", std::to_string(rival.power)));
+    shot("rival's groups");
+    back();
+    ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
+}
+
 TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
     // The first semi-final knows only its first finalist, and the second is not drawn yet.
     sandbox().messages().once([](Session& session, const MsgWQXGetPlayOffDivisionReq&) {
