@@ -17,6 +17,7 @@
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
 #include "protocol/messages/Tower.h"
+#include "sandbox/server/PowerRule.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -355,6 +356,9 @@ TEST_F(OnePlayer, EachRivalFieldsADeckOfTheirOwnAtTheirStrength) {
     EXPECT_GT(cardLevel(strongest), cardLevel(weakest));
     EXPECT_GT(strongest.power(), weakest.power());
     EXPECT_NE(rivals()[0].deck(), rivals()[1].deck());
+    // Their cards are of the stars that their levels reach.
+    const PowerRule& rule = powerRuleOf(sandbox);
+    EXPECT_GT(rule.cardStar(strongest.deck().front()), rule.cardStar(weakest.deck().front()));
     for (const Rival& rival : rivals()) {
         std::vector<int32_t> deck = rival.deck();
         std::ranges::sort(deck);
