@@ -290,10 +290,10 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     collect("the guild", ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members, heroId);
     const auto crusade = ask<MsgGetCursadeEnemyResult>(MsgGetCursadeEnemyReq{});
     shown.push_back({"the crusade", crusade.name, crusade.hero.heroTypeId, crusade.hero.level});
-    std::vector<int32_t> fielded;
+    std::vector<int32_t> adversaryDeck;
     for (const CursadeCard& card : crusade.cards)
-        fielded.push_back(card.cardDefId);
-    EXPECT_EQ(fielded, rivalNamed(crusade.name).deck()) << "the crusade's adversary fields their own deck";
+        adversaryDeck.push_back(card.cardDefId);
+    EXPECT_EQ(adversaryDeck, rivalNamed(crusade.name).deck()) << "the crusade's adversary fields their own deck";
     collect("the ladder's opponents", ask<MsgChallengUserInfo>(MsgRequestTounamentInfos{}).opponents,
             [](const auto& row) { return row.heroDefId; });
     collect("the ladder's log", ask<MsgTounamentVidieos>(MsgRequestTounamentVidieo{}).logs,
