@@ -1,3 +1,4 @@
+#include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
@@ -104,6 +105,36 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     EXPECT_TRUE(isShown("m_BtnPrev")) << "the beaten dungeon lies before it";
     EXPECT_FALSE(isShown("m_BtnNext"));
     shot("map");
+}
+
+// A dungeon has one foe: the face that its row in the list wears is the boss of its stage's box, and the boss that the
+// stage's battle fields, at the box's level and named for that face.
+TEST_F(LegionCopyJourney, TheDungeonsFoeIsOneInItsListItsStageAndItsBattle) {
+    constexpr int32_t kIdsAType = 100;
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    const int32_t listed = copies().getCopyBossDefId(kOpenDungeon);
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat(
+        "the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon && isShown("point_2"); }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    const int32_t staged = copies().getCopyAreaById(kOpenDungeon, 2)->bossHeroId;
+    EXPECT_EQ(staged / kIdsAType, listed / kIdsAType) << "the list's face is the stage's";
+    EXPECT_GT(staged % kIdsAType, 1) << "a dungeon's boss stands above the first level";
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    ASSERT_TRUE(driver().awaitThat("the battle", [&] { return combat.getCombatData() != nullptr; }));
+    const CombatPlayer& foe = combat.getCombatData()->getPlayer(CombatSide::Enemy);
+    EXPECT_EQ(foe.def, staged) << "the battle's boss is the stage's";
+    EXPECT_EQ(foe.lvl, staged % kIdsAType);
+    EXPECT_EQ(foe.name, "Marsh Hag");
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
 }
 
 TEST_F(LegionCopyJourney, AStageIsFoughtTheBossTakesDamageAndANoFightsRefusalLeavesTheMapUsable) {
