@@ -229,7 +229,9 @@ TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     using Line = PanelCardFromItem;
     EXPECT_EQ(Line::chooseMode({}, false), Line::NotYet);
     EXPECT_EQ(Line::chooseMode({{1, 5, 0}}, false), Line::NotYet);
-    EXPECT_EQ(Line::chooseMode({{2, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{2, 5, 0}}, false), Line::NotYet); // One star is not yet enough.
+    EXPECT_EQ(Line::chooseMode({{3, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{4, 5, 2}}, false), Line::Explore);
     EXPECT_EQ(Line::chooseMode({{3, 5, 5}}, false), Line::Go);
     EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
 }
