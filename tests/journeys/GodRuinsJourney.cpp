@@ -248,6 +248,21 @@ TEST_F(GodRuinsJourney, ARefusedSearchEndsItsAnimationAndGivesTheWayBack) {
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 
+// A second tap while the search plays asks no second time, nor later: the request leaves three seconds after the first.
+TEST_F(GodRuinsJourney, ASecondSearchTapKeepsTheFirstOnesTime) {
+    enter();
+    startRefusedSearch();
+    wait(2);
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1.2f);
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1)) << "three seconds after the first tap";
+    dismissNotice("No ruins were found. Try again later.");
+    wait(3.5f);
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1));
+}
+
 // The back key is held while the search plays, as the return button is, and leaves at once when it has ended.
 TEST_F(GodRuinsJourney, TheBackKeyWaitsForTheSearchToEnd) {
     enter();
