@@ -4,6 +4,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -134,6 +135,21 @@ protected:
         begin.challengeEndTime = TimeUtil::getNowTimeStamp() + secondsLeft;
         begin.slotStates = slotStates;
         server().push(begin);
+    }
+
+    /// Claims the booty, which the server refuses, and leaves its question by `leave`.
+    void leaveRefusedClaimsQuestion(const std::function<void()>& leave) {
+        enter();
+        searchFound();
+        server().refuseOnce<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes>(PlainResult::Failed);
+        pickFirstBooty();
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+        expect("MsgBoxCommon", "No booty was taken. Search for other ruins?");
+        const size_t endsBefore = server().received<MsgGodRuinsEndchallenge>().size();
+        leave();
+        wait(1);
+        EXPECT_EQ(server().received<MsgGodRuinsEndchallenge>().size(), endsBefore) << "the challenge was ended";
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
     }
 
     void plant(int item) {
@@ -335,6 +351,16 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "the challenge's end asks nothing more";
     EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+}
+
+// The question after a refused claim acts on Yes and No alone: the back key, or a question that takes its place,
+// leaves the player in the rival's ruins with the challenge not ended.
+TEST_F(GodRuinsJourney, TheRefusedClaimsQuestionLeftByTheBackKeyEndsNothing) {
+    leaveRefusedClaimsQuestion([this] { back(); });
+}
+
+TEST_F(GodRuinsJourney, TheRefusedClaimsQuestionReplacedByAnotherEndsNothing) {
+    leaveRefusedClaimsQuestion([] { confirm("Another question", {}); });
 }
 
 TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
