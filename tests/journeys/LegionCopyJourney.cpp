@@ -185,6 +185,16 @@ TEST_F(LegionCopyJourney, TheFinalBlowIsToldOnlyInItsOwnDungeon) {
     ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
     pushFinalBlow(kOpenDungeon);
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "told after the dungeon was left";
+
+    // In one of the dungeon's fights, it is told again.
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Combat));
+    pushFinalBlow(kOpenDungeon);
+    EXPECT_TRUE(await("MsgBoxCommon/m_BtnOk"));
 }
 
 TEST_F(LegionCopyJourney, FightsAreBoughtAtTheirPriceAndTooLittleCashSendsNothing) {
