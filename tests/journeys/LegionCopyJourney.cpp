@@ -6,6 +6,7 @@
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
@@ -187,6 +188,44 @@ TEST_F(LegionCopyJourney, AStageIsFoughtTheBossTakesDamageAndANoFightsRefusalLea
     ASSERT_EQ(Driver::targetAt(margin), &box);
     driver().tapAt(margin);
     EXPECT_TRUE(awaitGone("MsgBoxLegionCopyHurtRank"));
+}
+
+// The final blow is told in the dungeon where it fell, and in that dungeon's fights, but nowhere else: not in another
+// dungeon, nor once the player has left it by the back key.
+TEST_F(LegionCopyJourney, TheFinalBlowIsToldOnlyInItsOwnDungeon) {
+    static constexpr int kAlertUnlessEmpty = 4;
+    const auto pushFinalBlow = [this](int dungeon) {
+        MsgUINotify message;
+        message.displayMode = kAlertUnlessEmpty;
+        message.noticeType = 61;
+        message.params = {"Maribel", "#LC" + std::to_string(dungeon)};
+        server().push(message);
+        wait(0.5f);
+    };
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    pushFinalBlow(kOpenDungeon + 1);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "another dungeon's";
+    pushFinalBlow(kOpenDungeon);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "Maribel has dealt the final blow");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    pushFinalBlow(kOpenDungeon);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "told after the dungeon was left";
+
+    // In one of the dungeon's fights, it is told again.
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Combat));
+    pushFinalBlow(kOpenDungeon);
+    EXPECT_TRUE(await("MsgBoxCommon/m_BtnOk"));
 }
 
 TEST_F(LegionCopyJourney, FightsAreBoughtAtTheirPriceAndTooLittleCashSendsNothing) {
