@@ -5,6 +5,8 @@
 #include "net/local/LocalMessages.h"
 #include "protocol/Registry.h"
 
+#include <algorithm>
+
 namespace qf {
 
 MsgRegistry* MsgRegistry::getInstance() {
@@ -13,9 +15,12 @@ MsgRegistry* MsgRegistry::getInstance() {
 }
 
 MsgRegistry::MsgRegistry() {
+    const MessageTypes sentOnly = outboundOnlyMessages();
     for (const MessageTypes family : {transportMessages(), localMessages(), protocolMessages()}) {
-        for (const MessageType& type : family)
-            addMsgFuncCreator(type.id, type.create);
+        for (const MessageType& type : family) {
+            if (std::ranges::find(sentOnly, type.id, &MessageType::id) == sentOnly.end())
+                addMsgFuncCreator(type.id, type.create);
+        }
     }
 }
 

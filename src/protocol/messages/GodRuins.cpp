@@ -19,4 +19,11 @@ MessageTypes godRuinsMessages() {
         MsgGodRuinsGetRecommandAllRes>;
 }
 
+MessageTypes godRuinsOutboundOnlyMessages() {
+    return kMessageTypes<MsgGodRuinsBeginGrowUpReq, MsgGodRuinsGetResourceReq, MsgGodRuinsSearchReq,
+                         MsgGodRuinsEndchallenge, MsgGodRuinsGetVideoListReq, MsgGodRuinsSetProtectTimeReq,
+                         MsgGodRuinsBuyChallengeReq, MsgGodRuinsSpeedUpReq, MsgGodRuinsGetConfigReq,
+                         MsgGodRuinsGetRecommandAllReq>;
+}
+
 } // namespace qf
