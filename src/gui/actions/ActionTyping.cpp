@@ -36,8 +36,7 @@ void ActionTyping::update(float dt) {
     const auto due = static_cast<int>(std::ranges::lower_bound(m_revealTimes, m_elapsed) - m_revealTimes.begin());
     const bool grew = due > std::exchange(m_shown, due);
     const bool allShown = !m_label || (grew && !m_label->setNumCharToRender(due));
-    // A label without text has nothing to reveal: the typing runs until it is taken down.
-    if (allShown || (!m_revealTimes.empty() && due == std::ssize(m_revealTimes)))
+    if (allShown || due == std::ssize(m_revealTimes))
         stop();
 }
 

@@ -23,7 +23,7 @@ TEST_F(ActionTypingTest, RevealsAtItsPaceAndPauses) {
 }
 
 TEST_F(ActionTypingTest, EndsAfterTheLastCharacterThatIsDrawn) {
-    for (const char* text : {"Incomprehensibilities", R"(<font color="cs_gold">Gold</font>)"}) {
+    for (const char* text : {"", "Incomprehensibilities", R"(<font color="cs_gold">Gold</font>)"}) {
         RichLabel label;
         label.setSize(80, 200, 0);
         label.setTextStyle(TextStyle::Wrap, true);
@@ -34,16 +34,6 @@ TEST_F(ActionTypingTest, EndsAfterTheLastCharacterThatIsDrawn) {
         EXPECT_FALSE(typing.isRunning()) << text;
         EXPECT_EQ(label.getNumCharToRender(), label.getNumElements()) << text;
     }
-}
-
-// With nothing to reveal it waits to be taken down, as a tap that finishes the typing does.
-TEST_F(ActionTypingTest, OnALabelWithoutTextRunsUntilItIsStopped) {
-    RichLabel label;
-    ActionTyping typing(&label, 1);
-    typing.start();
-    typing.systemUpdate(100);
-    EXPECT_TRUE(typing.isRunning());
-    EXPECT_EQ(label.getNumCharToRender(), 0);
 }
 
 } // namespace
