@@ -5,8 +5,6 @@
 #include "net/local/LocalMessages.h"
 #include "protocol/Registry.h"
 
-#include <algorithm>
-
 namespace qf {
 
 MsgRegistry* MsgRegistry::getInstance() {
@@ -15,12 +13,9 @@ MsgRegistry* MsgRegistry::getInstance() {
 }
 
 MsgRegistry::MsgRegistry() {
-    const MessageTypes sentOnly = outboundOnlyMessages();
     for (const MessageTypes family : {transportMessages(), localMessages(), protocolMessages()}) {
-        for (const MessageType& type : family) {
-            if (std::ranges::find(sentOnly, type.id, &MessageType::id) == sentOnly.end())
-                addMsgFuncCreator(type.id, type.create);
-        }
+        for (const MessageType& type : family)
+            addMsgFuncCreator(type.id, type.create);
     }
 }
 

@@ -176,10 +176,6 @@ MessageTypes protocolMessages() {
     return *types;
 }
 
-MessageTypes outboundOnlyMessages() {
-    return godRuinsOutboundOnlyMessages();
-}
-
 std::unique_ptr<IMsg> createProtocolMessage(MsgId id) {
     const MessageTypes types = protocolMessages();
     const auto found = std::ranges::lower_bound(types, id, {}, &MessageType::id);

@@ -6,8 +6,6 @@ namespace qf {
 
 /// Every message of the game protocol, in the order of the ids.
 MessageTypes protocolMessages();
-/// Those of them that the client sends and never decodes from the connection: its registry leaves them out.
-MessageTypes outboundOnlyMessages();
 
 /// A new message of the class that the id stands for, or null.
 std::unique_ptr<IMsg> createProtocolMessage(MsgId id);

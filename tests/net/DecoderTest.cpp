@@ -1,6 +1,5 @@
 #include "base/Digest.h"
 #include "net/MsgRegistry.h"
-#include "protocol/Registry.h"
 #include "tests/net/NetTest.h"
 
 namespace qf {
@@ -70,19 +69,6 @@ TEST_F(Decoder, PartsAreBoundedAndAWholeBeyondAFrameGivesItsFirstFrame) {
     EXPECT_EQ(decode(partOf(Part::Last, kPing)), Texts{"MsgPing"});
     EXPECT_EQ(last.digest, md5(asText(kPing)));
     EXPECT_EQ(decode(first + middle + end), Texts{"MsgPing"});
-}
-
-// The bare requests that only the client sends travel as a header alone, and coming back they are no such request.
-TEST_F(Decoder, RequestsThatOnlyTheClientSendsAreNotDecoded) {
-    EXPECT_EQ(outboundOnlyMessages().size(), 10U);
-    for (const MessageType& type : outboundOnlyMessages()) {
-        SCOPED_TRACE(type.rtti->getClsName());
-        EXPECT_EQ(MsgRegistry::getInstance()->createMessage(type.id), nullptr);
-        EXPECT_EQ(encodeFrame(*type.create()),
-                  (Bytes{4, 0, static_cast<uint8_t>(type.id & 0xFF), static_cast<uint8_t>(type.id >> 8)}));
-    }
-    const ExpectedError unknown("unknown message msgId=5104, size=4");
-    EXPECT_EQ(decode(Bytes{4, 0, 0xF0, 0x13}), Texts{"MsgUnknown"});
 }
 
 TEST_F(Decoder, TheFirstCreatorOfAnIdStays) {

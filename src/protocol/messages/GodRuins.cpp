@@ -19,11 +19,4 @@ MessageTypes godRuinsMessages() {
         MsgGodRuinsGetRecommandAllRes>;
 }
 
-MessageTypes godRuinsOutboundOnlyMessages() {
-    return kMessageTypes<MsgGodRuinsBeginGrowUpReq, MsgGodRuinsGetResourceReq, MsgGodRuinsSearchReq,
-                         MsgGodRuinsEndchallenge, MsgGodRuinsGetVideoListReq, MsgGodRuinsSetProtectTimeReq,
-                         MsgGodRuinsBuyChallengeReq, MsgGodRuinsSpeedUpReq, MsgGodRuinsGetConfigReq,
-                         MsgGodRuinsGetRecommandAllReq>;
-}
-
 } // namespace qf

@@ -9,8 +9,6 @@
 namespace qf {
 
 MessageTypes godRuinsMessages();
-/// The requests without a body, which the client only sends: the server decodes them, the client never does.
-MessageTypes godRuinsOutboundOnlyMessages();
 
 inline constexpr size_t kGodRuinsSlots = 3;
 
