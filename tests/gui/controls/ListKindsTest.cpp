@@ -331,6 +331,23 @@ TEST_F(ListKindsTest, ACarouselTurnsShrinksAndFadesByTheDistanceFromItsMiddle) {
     EXPECT_EQ(carousel->getCenterIndex(), 4);
 }
 
+TEST_F(ListKindsTest, ACarouselDrawsTheFarthestChildOfItsRangeButNeitherTurnsNorTouchesIt) {
+    // A page as wide as the view draws the middle child and three on each side: 0 to 3 here.
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="600" y="300"/><child_rotation y="0.5"/><child_alpha value="0.2"/>)" +
+                                        items(8, 100, 100) + "</ScrollAction>");
+    driver.runFrame();
+    ASSERT_EQ(carousel->getCenterIndex(), 0);
+    EXPECT_FLOAT_EQ(get("item2")->getAlpha(), 0.2f + 0.8f / 3);
+    EXPECT_FLOAT_EQ(get("item2")->getRotation().y, -0.5f);
+    EXPECT_FLOAT_EQ(get("item3")->getAlpha(), 1);
+    EXPECT_FLOAT_EQ(get("item3")->getRotation().y, 0);
+    EXPECT_EQ(carousel->findChildUnderPoint({475, 150}), get("item2"));
+    EXPECT_EQ(carousel->findChildUnderPoint({575, 150}), nullptr);
+    EXPECT_EQ(carousel->findWindowUnderPoint({575, 150}), carousel);
+    EXPECT_THAT(pixelAt(575, 150), IsColor(0xFFFFFF)) << "the child is drawn all the same";
+}
+
 TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {
     RandomContainer* reel = loadReel(5);
     EXPECT_EQ(get("item0")->getPosition().y, 200);
