@@ -134,6 +134,8 @@ constexpr std::array kKeptPlaces{
               .question = "MONOPOLY_OTHER_HOUSE_FIGHT"},
     // The maze's chest, reached: opened as it is, which costs nothing, where raising it would.
     KeptPlace{.screen = ScreenId::Maze, .returnButton = "PanelMazeSelectBox/m_BtnCurr"},
+    // The crusade's next adversary, declined by its Close.
+    KeptPlace{.box = "PanelCrusadeAdversary", .returnButton = "PanelCrusadeAdversary/m_BtnClose"},
 };
 
 IWindow* findWayHome(const Driver& driver) {
