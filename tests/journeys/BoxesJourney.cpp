@@ -651,6 +651,7 @@ TEST_F(BoxesJourney, ARewardThatItsTableLacksLeavesTheLastRewardShownAndAPutOutG
         wait(0.4f);
         expect("m_LblItem", "Royal Griffin * 3");
         EXPECT_TRUE(isShown("MsgBoxReward/m_PicIcon"));
+        shot("unknown reward");
         dismiss();
     }
 
@@ -662,6 +663,7 @@ TEST_F(BoxesJourney, ARewardThatItsTableLacksLeavesTheLastRewardShownAndAPutOutG
     wait(0.4f);
     expect("m_LblItem", "Scrolls x5");
     EXPECT_FALSE(isShown(kGlow));
+    shot("glow out");
     dismiss();
 }
 
