@@ -89,7 +89,7 @@ struct RichmanRoundBody {
 
     void fields(auto& io) {
         io(result, wire::required, optionType, targetUser, param, cellIndex, round, userStatus, actionStatus);
-        if constexpr (std::remove_cvref_t<decltype(io)>::isReading())
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(io)>, wire::Reader>)
             readEvents(io);
         else
             io(wire::streamList(events));
