@@ -291,6 +291,8 @@ TEST_F(AchievementJourney, TheRatingLineTellsThePlayerThatTheDesktopCannotOpenTh
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, kToTheRating));
     wait(ScrollContainer::kSettleSeconds + 0.2f);
     tap("PanelEarnCoinItem[4]/m_BtnGo");
+    wait(0.6f);
+    shot("told");
     // The store's page is the device's own: no error, and the player hears why nothing opens.
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("This device cannot open")));
     EXPECT_TRUE(isShown("MsgBoxAchievement"));
