@@ -173,8 +173,13 @@ DesktopApp::DesktopApp(Options options)
         // Started by the sandbox, it keeps its time where the sandbox follows it.
         if (const char* shared = std::getenv(SharedClockFile::kEnvironmentName))
             m_sharedClock = SharedClockFile::open(shared);
-        m_clock = std::make_unique<ManualClock>(ManualClock::kDefaultWallSeconds,
-                                                m_sharedClock ? &m_sharedClock->time() : nullptr);
+        // A launch after another in this process, as a journey relaunches the game, goes on from the time that the
+        // last one reached, never back to the start: the servers' deadlines, in the same process, stand in that time.
+        const int64_t wallSeconds =
+            Clock::isManual()
+                ? (Clock::wallMicroseconds() + Clock::kMicrosecondsPerSecond - 1) / Clock::kMicrosecondsPerSecond
+                : ManualClock::kDefaultWallSeconds;
+        m_clock = std::make_unique<ManualClock>(wallSeconds, m_sharedClock ? &m_sharedClock->time() : nullptr);
         m_driver = std::make_unique<Driver>(*m_clock);
         m_driver->setHome(isInLobby);
         m_driver->setPlayingOn(isInBattle);

@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -47,6 +48,10 @@ int64_t Clock::monotonicMicroseconds() {
     return followed ? followed->monotonic.load() : readDeviceClock(kSteadyDeviceClock);
 }
 
+bool Clock::isManual() {
+    return manualClock != nullptr;
+}
+
 void Clock::follow(const ClockTime* time) {
     followedClock = time;
 }
@@ -63,6 +68,11 @@ ManualClock::ManualClock(int64_t wallSeconds, ClockTime* kept) : m_time(kept ? k
 }
 
 ManualClock::~ManualClock() {
+    // The time that passed here has passed for the clock that this one stood in for: time never goes back.
+    if (m_previous) {
+        m_previous->m_time->wall = std::max<int64_t>(m_previous->m_time->wall, m_time->wall);
+        m_previous->m_time->monotonic = std::max<int64_t>(m_previous->m_time->monotonic, m_time->monotonic);
+    }
     manualClock = m_previous;
 }
 

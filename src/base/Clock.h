@@ -24,6 +24,9 @@ int64_t wallMicroseconds();
 int64_t monotonicMicroseconds();
 double monotonicSeconds();
 
+/// Whether a ManualClock stands in for the device's clock in this process.
+bool isManual();
+
 /// From the moment another process's manual clock has kept its time there, this process's time is that one's, unless
 /// a ManualClock of its own stands in; until then, and after `follow(nullptr)`, the device's. For the sandbox, whose
 /// rooms and deadlines then move as the driven game's clock does.
@@ -31,7 +34,8 @@ void follow(const ClockTime* time);
 
 } // namespace Clock
 
-/// While one exists, time passes only when it says so.
+/// While one exists, time passes only when it says so. One made while another runs stands in for it until it goes, and
+/// the time that passed meanwhile has then passed for the other too.
 class ManualClock {
 public:
     /// Friday, 15 January 2027, 08:00 UTC.

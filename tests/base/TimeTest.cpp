@@ -50,6 +50,22 @@ TEST_F(Time, AManualClockStandsInForBothClocks) {
     EXPECT_NEAR(getNowTimeStamp(), std::time(nullptr), 5);
 }
 
+TEST_F(Time, TheTimeThatPassedOnAClockThatStoodInForAnotherHasPassedForItToo) {
+    ManualClock outer(1000);
+    const uint32_t start = getTime();
+    {
+        ManualClock inner(1000);
+        inner.advance(60);
+    }
+    EXPECT_EQ(getNowTimeStamp(), 1060);
+    EXPECT_EQ(getTime() - start, 60'000u);
+    // One set back, as a player sets a device's clock, takes nothing back from the other.
+    {
+        ManualClock earlier(10);
+    }
+    EXPECT_EQ(getNowTimeStamp(), 1060);
+}
+
 /// What the steady clock reads in a child whose device has slept `sleptSeconds` since it started, as a time namespace
 /// that moves the boot clock on tells it; nothing where the system lets no process make one.
 std::optional<int64_t> steadyMicrosecondsAfterASleep(int64_t sleptSeconds) {
