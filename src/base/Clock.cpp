@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <mutex>
+#include <vector>
 
 namespace qf {
 namespace {
 
 std::atomic<ManualClock*> manualClock = nullptr;
+/// Every manual clock that lives, the latest last: they may go in any order.
+std::mutex liveClocksMutex;
+std::vector<ManualClock*> liveClocks;
 std::atomic<const ClockTime*> followedClock = nullptr;
 
 /// The time of another process's clock, once that has kept any.
@@ -64,16 +69,23 @@ ManualClock::ManualClock(int64_t wallSeconds, ClockTime* kept) : m_time(kept ? k
     // The monotonic reading first, which a follower sees change only once the wall's is set.
     m_time->monotonic = Clock::monotonicMicroseconds();
     m_time->wall = wallSeconds * Clock::kMicrosecondsPerSecond;
-    m_previous = manualClock.exchange(this);
+    const std::lock_guard locked(liveClocksMutex);
+    liveClocks.push_back(this);
+    manualClock = this;
 }
 
 ManualClock::~ManualClock() {
-    // The time that passed here has passed for the clock that this one stood in for: time never goes back.
-    if (m_previous) {
-        m_previous->m_time->wall = std::max<int64_t>(m_previous->m_time->wall, m_time->wall);
-        m_previous->m_time->monotonic = std::max<int64_t>(m_previous->m_time->monotonic, m_time->monotonic);
+    const std::lock_guard locked(liveClocksMutex);
+    std::erase(liveClocks, this);
+    if (manualClock != this)
+        return;
+    // The time that passed here has passed for the clock that stands in again: time never goes back.
+    ManualClock* const next = liveClocks.empty() ? nullptr : liveClocks.back();
+    if (next) {
+        next->m_time->wall = std::max<int64_t>(next->m_time->wall, m_time->wall);
+        next->m_time->monotonic = std::max<int64_t>(next->m_time->monotonic, m_time->monotonic);
     }
-    manualClock = m_previous;
+    manualClock = next;
 }
 
 void ManualClock::advance(double seconds) {

@@ -34,8 +34,9 @@ void follow(const ClockTime* time);
 
 } // namespace Clock
 
-/// While one exists, time passes only when it says so. One made while another runs stands in for it until it goes, and
-/// the time that passed meanwhile has then passed for the other too.
+/// While one exists, time passes only when it says so. The latest of those that live stands in for the others; when it
+/// goes, the one made before it that still lives stands in again, and the time that passed meanwhile has passed for it
+/// too.
 class ManualClock {
 public:
     /// Friday, 15 January 2027, 08:00 UTC.
@@ -58,7 +59,6 @@ public:
 private:
     ClockTime m_own;
     ClockTime* m_time;
-    ManualClock* m_previous;
 };
 
 /// A stopwatch, running from its construction.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,13 @@ TEST_F(Time, TheTimeThatPassedOnAClockThatStoodInForAnotherHasPassedForItToo) {
         ManualClock earlier(10);
     }
     EXPECT_EQ(getNowTimeStamp(), 1060);
+    // They may go in any order: the latest that lives stands in.
+    auto first = std::make_unique<ManualClock>(2000);
+    auto second = std::make_unique<ManualClock>(3000);
+    first.reset();
+    EXPECT_EQ(getNowTimeStamp(), 3000);
+    second.reset();
+    EXPECT_EQ(getNowTimeStamp(), 3000);
 }
 
 /// What the steady clock reads in a child whose device has slept `sleptSeconds` since it started, as a time namespace
