@@ -190,6 +190,9 @@ TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
         return isShown("m_PicBonus0/m_Particle") && !isShown("m_PicBonus0/m_Particle_01");
     }));
     wait(2);
+    // The hidden area that the last star revealed shows no stars until the map is set up again.
+    EXPECT_TRUE(isShown("MapPage[0]/point_7/m_Button"));
+    EXPECT_FALSE(isShown("MapPage[0]/point_7/m_PicStar0"));
     tap("MapPage[0]/point_7");
     expect("MsgBoxMission", "The Moonlit Isle");
     back();

@@ -114,6 +114,27 @@ TEST_F(CardViewJourney, ACopyLeavesTheOwnCardsLockAloneAndAnEmptyCardShowsNothin
     expect("MsgBoxCommon", "Nothing is known");
 }
 
+// A gem the game does not know keeps its line, blank and deaf to taps, and the page does not call the card gemless.
+TEST_F(CardViewJourney, AnUnknownGemKeepsItsLineAndHidesTheNoGemTip) {
+    CardData card = owned(1);
+    ASSERT_FALSE(card.m_vGem.empty());
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::Gems});
+    ASSERT_TRUE(await("PanelCardGemItem/m_BtnGem/m_LblName"));
+    EXPECT_FALSE(driver().text("PanelCardGemItem/m_BtnGem/m_LblName").empty());
+    MsgBoxCardView::getInstance()->close();
+    awaitGone("MsgBoxCardView");
+
+    card.m_vGem = {Gem{.defId = 999999}};
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::Gems});
+    ASSERT_TRUE(await("PanelCardGemItem/m_BtnGem"));
+    EXPECT_FALSE(isShown("m_PanelNoGemTip"));
+    EXPECT_EQ(driver().text("PanelCardGemItem/m_BtnGem/m_LblName"), "") << "not the gem shown before";
+    shot("unknown-gem");
+    tap("PanelCardGemItem/m_BtnGem");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
 TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
     sandbox().messages().replace([](Session& session, const MsgQueryCardInheritInfoReq& request) {
         MsgQueryCardInheritInfoResult answer;
@@ -130,7 +151,7 @@ TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
                                                                               heard.push_back(event.getName());
                                                                           }}});
     EXPECT_EQ(view.bind("m_PanelCardSkill/m_List")->getChildCount(), 4);
-    EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 1);
+    EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 2) << "the unknown gem keeps its line";
     wait(0.2f);
     tap("m_TabInherit");
     await("m_LblPercent");
@@ -229,7 +250,9 @@ TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     using Line = PanelCardFromItem;
     EXPECT_EQ(Line::chooseMode({}, false), Line::NotYet);
     EXPECT_EQ(Line::chooseMode({{1, 5, 0}}, false), Line::NotYet);
-    EXPECT_EQ(Line::chooseMode({{2, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{2, 5, 0}}, false), Line::NotYet); // One star is not yet enough.
+    EXPECT_EQ(Line::chooseMode({{3, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{4, 5, 2}}, false), Line::Explore);
     EXPECT_EQ(Line::chooseMode({{3, 5, 5}}, false), Line::Go);
     EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
 }
