@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -120,6 +121,32 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
     EXPECT_EQ(campaign.getLastUnLockArea(), 1021);
     tap("MapPage[0]/point_2");
     expect("MsgBoxMission", "Wolfpine Wood");
+}
+
+// The one box shows every area in turn: without a hero of the player's own, the enemy shown is still the area's own.
+TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks)
+        deck.heroIds.clear();
+    progress().setStars(1, {1, 1});
+    launchAt("1010");
+    const auto enemyOf = [this](std::string_view point) {
+        if (isShown("MsgBoxMission"))
+            back();
+        awaitGone("MsgBoxMission");
+        tap("MapPage[0]/" + std::string(point));
+        await("MsgBoxMission");
+        wait(1);
+        EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero0")) << "the deck has no hero";
+        const auto* enemy = dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1"));
+        return enemy && enemy->isVisible() ? enemy->getHeroData().m_nDefId : 0;
+    };
+    const int first = enemyOf("point_1");
+    const int second = enemyOf("point_2");
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    ASSERT_NE(first, second) << "the two areas' enemies lead with heroes of their own";
+    shot("second area");
+    EXPECT_EQ(enemyOf("point_1"), first);
 }
 
 TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {

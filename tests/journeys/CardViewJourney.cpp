@@ -3,6 +3,7 @@
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/PanelCardFrom.h"
@@ -91,6 +92,23 @@ TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
     back();
     wait(0.2f);
     EXPECT_TRUE(HandlerCardsInfo::getInstance()->isArtifactLocked(1));
+}
+
+// The screen is built before the player is known: the artifact tab follows the player who enters it.
+using LibraryTabsJourney = JourneyTest;
+
+TEST_F(LibraryTabsJourney, TheArtifactTabShowsOnlyToAPlayerWhoHasTheArtifacts) {
+    for (const SandboxPlayer::Kind kind : {SandboxPlayer::Kind::Regular, SandboxPlayer::Kind::Veteran}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        playersOf(sandbox()).startAs(kind);
+        ASSERT_TRUE(launch());
+        const bool hasArtifacts = FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::Artifacts);
+        EXPECT_EQ(hasArtifacts, kind == SandboxPlayer::Kind::Veteran) << "the regular's level opens no artifacts";
+        ASSERT_TRUE(open(ScreenId::CardsInfo));
+        EXPECT_EQ(isShown("m_TabArtifacts"), hasArtifacts);
+        shot("tabs");
+        quit();
+    }
 }
 
 TEST_F(CardViewJourney, AnArgumentChoosesTheLibrarysTab) {
