@@ -224,6 +224,36 @@ TEST_F(WidgetsJourney, AnEffectWhoseSpriteIsDestroyedEndsWithoutPlayingAgain) {
     EXPECT_FALSE(played.isRunning());
 }
 
+TEST_F(WidgetsJourney, ACountShowsItsFirstNumberAsItStartsAndItsLastInTheFinalColour) {
+    auto* label = table->bind<RichLabel>("rising");
+    label->setText("old");
+    ActionNumberChange counting(label, 10, 0, 1);
+    counting.look.countingColor = "cs_Yellow";
+    ActionMgr::getInstance()->runAction(counting);
+    EXPECT_EQ(label->getText(), R"(<font color="cs_Yellow">10</font>)");
+    wait(1.2f);
+    EXPECT_FALSE(counting.isRunning());
+    EXPECT_EQ(label->getText(), R"(<font color="cs_White">0</font>)");
+
+    // A sequence rewinds its children as it starts; a count waiting its turn there shows nothing yet.
+    label->setText("old");
+    ActionNumberChange waiting(label, 7, 3, 1);
+    ActionMgr::getInstance()->runAction(act::sequence(act::delay(1), waiting));
+    EXPECT_EQ(label->getText(), "old");
+    wait(0.5f);
+    EXPECT_EQ(label->getText(), "old");
+}
+
+TEST_F(WidgetsJourney, AnEffectOfASpriteWithoutDataEndsAtOnce) {
+    // Such a sprite never tells of its end: waiting for one would hold the effect, and all that follows it, forever.
+    auto* bare = table->addChild(std::make_unique<Sprite>());
+    ActionPlaySpriteFromInstance played(bare, 1);
+    ActionMgr::getInstance()->runAction(played);
+    wait(0.1f);
+    EXPECT_FALSE(played.isRunning());
+    EXPECT_FALSE(bare->isVisible());
+}
+
 TEST_F(WidgetsJourney, AMenuFoldsAndClosesRanks) {
     auto* menu = table->bind<PopupMenu>("menu");
     int chosen = -1;

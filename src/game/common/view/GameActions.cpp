@@ -119,15 +119,27 @@ ActionNumberChange::ActionNumberChange(Label* label, int from, int to, float dur
     setTween(TWEEN_TYPE::Quintic, EASE_TYPE::Out);
 }
 
+void ActionNumberChange::reset() {
+    ActionLerp::reset();
+    // Only its own start shows the first number: a sequence rewinds it long before its turn.
+    if (isRunning())
+        showNumber(look.countingColor, m_fromNumber);
+}
+
 void ActionNumberChange::apply(float progress) {
+    const double counted = m_fromNumber + (static_cast<double>(m_toNumber) - m_fromNumber) * progress + 0.5;
+    if (isLastStep())
+        showNumber(look.finalColor, m_toNumber);
+    else
+        showNumber(look.countingColor, static_cast<int>(counted));
+}
+
+void ActionNumberChange::showNumber(const std::string& color, int number) {
     auto* label = dynamic_cast<Label*>(getTargetWindow());
     if (!label)
         return;
-    const double counted = m_fromNumber + (static_cast<double>(m_toNumber) - m_fromNumber) * progress + 0.5;
-    const std::string number =
-        formatText("<font color=\"#0\">#1</font>", isLastStep() ? look.finalColor : look.countingColor,
-                   isLastStep() ? m_toNumber : static_cast<int>(counted));
-    label->setText(look.format.empty() ? number : formatText(look.format, number));
+    const std::string text = formatText("<font color=\"#0\">#1</font>", color, number);
+    label->setText(look.format.empty() ? text : formatText(look.format, text));
 }
 
 ActionPtr act::sound(std::string_view file) {
