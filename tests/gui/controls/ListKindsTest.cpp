@@ -84,6 +84,41 @@ TEST_F(ListKindsTest, APooledListShowsTheRightItemsAfterAnyMove) {
     }
 }
 
+TEST_F(ListKindsTest, APooledListOfFractionalCellsShowsEveryIndexInItsPlace) {
+    // A fractional cell does not divide its own multiples exactly, and items stepped back and forth drift off them.
+    for (const float cell : {33.3f, 12.7f}) {
+        SCOPED_TRACE(cell);
+        auto* list = load<NumberList>(formatText(R"(<NumberList id="list" width="100" height="96">
+            <scroll_state value="2"/> <page_size x="100" y="#0"/> <Button width="100" height="#0"/></NumberList>)",
+                                                 cell));
+        list->setItemCount(list->count = 3000);
+        driver.runFrame();
+        const auto showsItsLines = [&](float offset) {
+            for (float at = 0.5f; at < 96; at += cell) {
+                const int index = static_cast<int>(std::floor((offset + at) / cell));
+                if (numberAt(*list, {50, at}) != index)
+                    return testing::AssertionFailure() << "at " << offset << " + " << at << " not " << index;
+            }
+            return testing::AssertionSuccess();
+        };
+        list->scrollPageByIndex(31);
+        list->updateChildrenData();
+        EXPECT_TRUE(showsItsLines(list->getScrollPosition().y));
+
+        const float end = list->getMaxScrollPosition().y;
+        for (const float step : {50.0f, -50.0f}) {
+            for (float offset = step > 0 ? 0 : end; offset >= 0 && offset <= end; offset += step) {
+                list->setScrollPosition(0, offset, 0);
+                list->setScrollPosition(0, offset, 0);
+            }
+        }
+        list->setScrollPosition(0, 0, 0);
+        list->setScrollPosition(0, 0, 0);
+        EXPECT_TRUE(showsItsLines(0)) << "after a scroll to the end and back";
+        screen().removeAllChildren();
+    }
+}
+
 TEST_F(ListKindsTest, APooledListRecyclesAnItemOnlyOnceItHasLeftTheView) {
     NumberList* list = loadNumbers(kAxisY, 400, 100);
     list->bindings = 0;
@@ -377,6 +412,25 @@ TEST_F(ListKindsTest, ACarouselDrawsTheFarthestChildOfItsRangeButNeitherTurnsNor
     EXPECT_EQ(carousel->findChildUnderPoint({575, 150}), nullptr);
     EXPECT_EQ(carousel->findWindowUnderPoint({575, 150}), carousel);
     EXPECT_THAT(pixelAt(575, 150), IsColor(0xFFFFFF)) << "the child is drawn all the same";
+}
+
+TEST_F(ListKindsTest, ACarouselDrawsWhatItsChildrenDrawLastOverTheRangeItDraws) {
+    constexpr uint32_t kGold = 0xF5D27A;
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="200" y="300"/>)" +
+                                        items(8, 200, 100) + "</ScrollAction>");
+    for (int index = 0; index < carousel->getChildCount(); ++index) {
+        auto* glow = carousel->getChildByIndex(index)->addChild(std::make_unique<Panel>());
+        glow->setSize(40, 40, 0);
+        glow->setBgStyle("cs_gold");
+        glow->setWindowState(WINDOW_STATE_DRAW_LAST, true);
+    }
+    carousel->setScrollToPageX(5);
+    driver.runFrame();
+    ASSERT_EQ(carousel->getCenterIndex(), 5);
+    // Children 4 and 5 lie beyond the first four, and so do their glows.
+    EXPECT_THAT(pixelAt(20, 120), IsColor(kGold));
+    EXPECT_THAT(pixelAt(220, 120), IsColor(kGold));
 }
 
 TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {
