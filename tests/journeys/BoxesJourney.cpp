@@ -665,6 +665,11 @@ TEST_F(BoxesJourney, ARewardThatItsTableLacksLeavesTheLastRewardShownAndAPutOutG
     EXPECT_FALSE(isShown(kGlow));
     shot("glow out");
     dismiss();
+    announce(ItemTip{.kind = ERewardItemType::Gold, .count = 5});
+    wait(0.4f);
+    EXPECT_TRUE(isShown("MsgBoxReward/m_PicIcon"));
+    EXPECT_FALSE(isShown(kGlow)) << "nor does a plain item bring it back";
+    dismiss();
 }
 
 TEST_F(BoxesJourney, ANoticeQueuedBehindOthersKeepsTheDoubleMarkSetForIt) {
