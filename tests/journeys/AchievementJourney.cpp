@@ -1,3 +1,4 @@
+#include "base/Digest.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -55,6 +56,20 @@ protected:
     }
 
     void switchOff(const char* flag) { sandbox().state<LoginState>().serverList["Update"][flag] = "0"; }
+
+    /// The address of the one page that the offer box's button asks the host to open; empty unless there is one.
+    std::string openOfferPage(const std::string& button) {
+        EXPECT_TRUE(open(ScreenId::Mall));
+        tap("m_BtnEarnCoin");
+        await("MsgBoxOffer");
+        const HostSpy host;
+        tap("MsgBoxOffer/" + button);
+        wait(0.1f);
+        const std::vector<MsgLocShowView> pages = host.received<MsgLocShowView>();
+        tap("MsgBoxOffer/m_BtnClose");
+        return pages.size() == 1 ? pages[0].url : std::string();
+    }
+    static std::string playerIdText() { return std::to_string(HandlerRole::getInstance()->getPlayerId()); }
 };
 
 TEST_F(AchievementJourney, TheListShowsCollectableQuestsThenClaimsThenTheRestAndAClaimFliesItsReward) {
@@ -330,6 +345,18 @@ TEST_F(AchievementJourney, InTheGermanEditionTheSwitchesEnableWhatTheEditionDisa
     tap("MsgBoxOffer/m_BtnZucks");
     wait(0.1f);
     EXPECT_THAT(host.received<MsgLocShowView>(), SizeIs(1));
+}
+
+// The offer wall's and the advertising page's addresses know the player by a digest of the id, never the id itself.
+TEST_F(AchievementJourney, TheOfferWallCarriesTheSha256OfThePlayerId) {
+    ASSERT_TRUE(launchJapanese());
+    EXPECT_EQ(openOfferPage("m_BtnCA"), "https://offers.example.com/wall?user=" + sha256(playerIdText()));
+}
+
+TEST_F(AchievementJourney, TheAdvertisingPageCarriesTheSha1OfThePlayerId) {
+    edition.platform = DEVICE_PLATFORM::Ios;
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(openOfferPage("m_BtnZucks"), "https://ads.example.com/page?user=" + sha1(playerIdText()));
 }
 
 } // namespace
