@@ -316,7 +316,8 @@ TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
     wait(0.1f);
 }
 
-TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
+// A claim that the bag cannot take sends nothing, and its button stays pressed until the list is filled again.
+TEST_F(BoxesJourney, AClaimThatTheBagRefusesWaitsForTheListToBeFilledAgain) {
     CommonRewards& rewards = *CommonRewards::getInstance();
     bool isFull = true;
     const Guard restore([&rewards, old = rewards.isBagFull] {
@@ -325,12 +326,18 @@ TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
     });
     rewards.isBagFull = [&](ERewardItemType, int) { return isFull; };
     rewards.supply(CommonRewardKind::PvpFirst, {.claim = [this] { heard.push_back("claim"); }});
-    MsgBoxCommonReward::getInstance()->setupUi(
-        {{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
+    const auto fill = [] {
+        MsgBoxCommonReward::getInstance()->setupUi(
+            {{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
+    };
+    fill();
     MsgBoxCommonReward::getInstance()->showModal();
 
     tap("m_BtnClaim");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(driver().find("m_BtnClaim")->isEnabled());
     isFull = false;
+    fill();
     tap("m_BtnClaim");
     EXPECT_THAT(heard, ElementsAre("claim"));
     EXPECT_FALSE(driver().find("m_BtnClaim")->isEnabled());
