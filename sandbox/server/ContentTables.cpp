@@ -35,6 +35,20 @@ std::vector<RewardItem> ContentTables::readGift(int32_t giftId) const {
     return items;
 }
 
+std::vector<RewardItem> ContentTables::readPreview(const char* name, int32_t key) const {
+    std::vector<RewardItem> items;
+    TiXmlDocument document;
+    for (const XmlRow& entry : XmlRow(XmlUtil::parseQuietly(document, read(name))).firstSection().rows("ColorFlag")) {
+        if (entry.attribute("key").toInt() != key)
+            continue;
+        for (const XmlRow& row : entry.rows("item")) {
+            RewardItem& item = items.emplace_back();
+            row.readAttributes("type", item.kind, "id", item.id, "num", item.count);
+        }
+    }
+    return items;
+}
+
 std::string ContentTables::read(const char* name) const {
     return readWholeFile(m_folder + name).value_or("");
 }

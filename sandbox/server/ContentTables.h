@@ -26,6 +26,8 @@ public:
 
     /// The least that each of a gift's items gives.
     std::vector<RewardItem> readGift(int32_t giftId) const;
+    /// The items of a preview table's entry ("ColorFlag" of that key), as the client shows them.
+    std::vector<RewardItem> readPreview(const char* name, int32_t key) const;
 
 private:
     std::string read(const char* name) const;

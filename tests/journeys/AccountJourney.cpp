@@ -80,7 +80,9 @@ TEST_F(AccountJourney, SwitchesToAGoogleAccountAndBackToTheGuest) {
     EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
 }
 
-TEST_F(AccountJourney, EveryWayOutOfASwitchTellsTheCaller) {
+// A chooser closed and a failure are told to the caller; a switch that the player gives up after it took too long
+// just ends, and the host's late answer changes nothing.
+TEST_F(AccountJourney, ASwitchGivenUpAfterItTookTooLongEndsWithNoAccountChanged) {
     const AccountInfo guest = currentAccount();
     switchAccount();
     back();
@@ -97,8 +99,9 @@ TEST_F(AccountJourney, EveryWayOutOfASwitchTellsTheCaller) {
     }
     EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(3));
     hostAnswers(HostResult::SignedIn); // Too late.
-    EXPECT_THAT(results, ElementsAre(Cancelled, Failed, Cancelled));
+    EXPECT_THAT(results, ElementsAre(Cancelled, Failed));
     EXPECT_EQ(currentAccount(), guest);
+    EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
 }
 
 TEST_F(AccountJourney, TheSettingsKeepTheAccountThatABindingCompletes) {

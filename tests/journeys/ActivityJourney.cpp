@@ -1,4 +1,5 @@
 #include "game/activity/model/ActivityRules.h"
+#include "game/activity/model/GamebleConfig.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/ModuleMgr.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -276,27 +278,37 @@ TEST_F(ActivityJourney, TheOnlineBoxShowsItsPrizesUntilItIsDueAndThenPaysOnce) {
     ASSERT_GT(activity().getOnLineCurrEndTime(), 0);
     EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));
 
-    // Before its time the box only shows what it holds.
+    // Before its time the box only shows what it holds: the day's first chest.
+    EXPECT_EQ(level, 0);
     tap("m_BtnOnlineBox");
     ASSERT_TRUE(await("MsgboxMulReward"));
+    EXPECT_TRUE(expect("MsgboxMulReward", "Chest 1"));
     EXPECT_TRUE(server().received<MsgOnlineBoxTakeReq>().empty());
     back();
     ASSERT_TRUE(awaitGone("MsgboxMulReward"));
 
-    // Once due, which the lobby hears as it is entered again, it is taken for its cash, and the next box starts its
-    // time.
+    // Once due, which the lobby hears as it is entered again, it is taken for what its preview showed, told in a
+    // notice, and the next box starts its time.
     bringOnlineBoxDue(sandbox());
     ASSERT_TRUE(PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_WELFARE) && awaitScreen(ScreenId::Activity));
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     ASSERT_TRUE(await("m_BtnOnlineBox/m_PicMark"));
     expect("m_BtnOnlineBox/m_PicMark", "1");
-    const int64_t cash = HandlerRole::getInstance()->getCash();
+    HandlerRole& role = *HandlerRole::getInstance();
+    const int64_t cash = role.getCash();
+    const int64_t gold = role.getBalance(money_type::Gold);
     tap("m_BtnOnlineBox");
     wait(1);
     ASSERT_THAT(server().received<MsgOnlineBoxTakeReq>(), testing::SizeIs(1));
     EXPECT_EQ(server().received<MsgOnlineBoxTakeReq>()[0].boxLevel, level);
-    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 10);
+    std::map<ERewardItemType, int64_t> shown;
+    for (const RewardItem& item : GamebleConfig::getInstance()->getOnlineAwardCurrPreview(level).items)
+        shown[item.kind] += item.count;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(role.getCash(), cash + shown[ERewardItemType::Cash]);
+    EXPECT_EQ(role.getBalance(money_type::Gold), gold + shown[ERewardItemType::Gold]);
+    EXPECT_TRUE(await("MsgBoxReward")) << "the notice of what the box held";
     EXPECT_EQ(activity().getOnLineCurrLevel(), level + 1);
     EXPECT_GT(activity().getOnLineCurrEndTime(), 0);
     EXPECT_FALSE(isShown("m_BtnOnlineBox/m_PicMark"));

@@ -206,7 +206,9 @@ TEST_F(BattleResultJourney, FollowsTheKindOfBattle) {
     shot("champions");
     EXPECT_TRUE(isShown("m_PicSucc0") && isShown("m_PicFaile1") && !isShown("m_PicSucc1"));
     EXPECT_FALSE(isShown("m_PanelResultNormal"));
-    tapBeside();
+    // What the label asks for closes the box: the label does not keep the touch from it.
+    tap("MsgBoxCombatResult/m_LblClickToContinue");
+    EXPECT_TRUE(awaitGone("MsgBoxCombatResult"));
 
     combat.beginSuperPvpFight(true, {asType(CombatType::SuperPvp), asType(CombatType::SuperPvp)});
     for (int round = 0; round < 2; ++round) {

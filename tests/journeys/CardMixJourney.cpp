@@ -22,6 +22,8 @@
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/journeys/PlayingEffects.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -237,6 +239,38 @@ TEST_F(CardMixJourney, ACardPickedForOneSlotIsNotOfferedToAnother) {
     EXPECT_EQ(listed(), 2);
     tap("m_BtnOk");
     ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+}
+
+// The first of the two slots that ask for a Grey Wolf takes the one spare wolf from the second, which gives it up
+// rather than show it too: a card stands in one slot only.
+TEST_F(CardMixJourney, AutoFillTakesASlotsPickForAnEarlierSlotAndEmptiesIt) {
+    SandboxPlayer& player = playerOf(sandbox());
+    const auto inADeck = [&player](int32_t cardId) {
+        return std::ranges::any_of(player.decks, [cardId](const auto& deck) {
+            return std::ranges::find(deck.second.cardIds, cardId) != deck.second.cardIds.end();
+        });
+    };
+    const auto spare = std::ranges::find_if(player.cards, [&inADeck](const SC_CARDINFO& card) {
+        return card.cardDefId / 100 == 2 && !inADeck(card.cardId);
+    });
+    ASSERT_NE(spare, player.cards.end());
+    player.cards.erase(spare);
+    ASSERT_TRUE(openPhoenix());
+    const std::vector<int32_t> wolves = HandlerRole::getInstance()->getUnEquippedSameTypeCard(2);
+    ASSERT_EQ(wolves.size(), 1U);
+    tap("m_GridList/PanelCardMixMainItem[1]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, wolves[0]);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    ASSERT_TRUE(slot(1)->hasPick());
+
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    shot("one wolf for two slots");
+    ASSERT_TRUE(slot(0)->hasPick());
+    EXPECT_EQ(slot(0)->getMaterial().value, wolves[0]);
+    EXPECT_FALSE(slot(1)->hasPick());
 }
 
 TEST_F(CardMixJourney, EveryMaterialProtectedWantsRoomInTheBagForTheResult) {

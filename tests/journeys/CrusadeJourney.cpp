@@ -66,11 +66,12 @@ protected:
         combat.setView(nullptr);
         ASSERT_TRUE(driver().awaitThat("the battle", [&combat] { return combat.isCombatRunning(); }));
         ASSERT_TRUE(driver().awaitThat("the battle's end", [&combat] { return !combat.isCombatRunning(); }));
-        // A victory lists no empty amounts: the fight won only the way to the box.
+        // A victory shows the gold and experience cells of every mode without a result of its own.
         if (combat.isWon()) {
             ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultNormal"));
             shot("victory");
-            EXPECT_FALSE(isShown("MsgBoxCombatResult/m_PanelResultNormal/PanelCombatRewardItem"));
+            EXPECT_TRUE(isShown("MsgBoxCombatResult/m_PanelResultNormal/PanelCombatRewardItem[0]"));
+            EXPECT_TRUE(isShown("MsgBoxCombatResult/m_PanelResultNormal/PanelCombatRewardItem[1]"));
         }
         for (int box = 0; box < 5 && ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Crusade; ++box) {
             back();

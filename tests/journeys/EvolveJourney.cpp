@@ -385,6 +385,26 @@ TEST_F(EvolveJourney, TheHubCountsASmeltDownAndAsksOnceWhenItIsDone) {
     smelts.markSmeltsChanged = nullptr;
 }
 
+// A tick never lands on the second of the end when the game was put aside or the hub entered late: the hub asks all
+// the same, once, rather than showing a smelt in progress that is over until it is entered again.
+TEST_F(EvolveJourney, TheHubAsksOnceAboutASmeltThatEndedUnseen) {
+    ASSERT_TRUE(launch());
+    PanelUpgradeMenu::Hooks& smelts = PanelUpgradeMenu::hooks();
+    const int64_t finish = HandlerHeartbeat::getInstance()->getServerTime() - 5;
+    int requests = 0;
+    int changes = 0;
+    smelts.getRunningSmelt = [finish] { return PanelUpgradeMenu::Smelt{.materiaDefId = 1, .finishTime = finish}; };
+    smelts.requestSmelts = [&requests] { ++requests; };
+    smelts.markSmeltsChanged = [&changes] { ++changes; };
+    ASSERT_TRUE(open(ScreenId::UpgradeMenu));
+    wait(3);
+    EXPECT_EQ(requests, 2) << "on entry, and once for the end that went by";
+    EXPECT_EQ(changes, 1);
+    smelts.getRunningSmelt = nullptr;
+    smelts.requestSmelts = nullptr;
+    smelts.markSmeltsChanged = nullptr;
+}
+
 TEST_F(EvolveJourney, ATrainedMaterialIsInheritedOnlyOnYes) {
     SC_CARDINFO& material = *playerOf(sandbox()).findCard(kMaterial);
     material.cardDefId += 1; // one level up

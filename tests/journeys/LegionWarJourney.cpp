@@ -5,15 +5,19 @@
 #include "game/common/view/NoticePasses.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
+#include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
+#include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "gui/controls/EditBox.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/JourneyTest.h"
 
@@ -145,6 +149,30 @@ TEST_F(LegionWarJourney, ZoomingKeepsTheViewsCentreAndATapOnAStrongholdOnlyOpens
     EXPECT_NEAR(shown(boxX), asideX, 1) << "the search keeps the view's centre";
     EXPECT_NEAR(shown(boxY), asideY, 1);
     EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "no marker";
+}
+
+TEST_F(LegionWarJourney, TheGuildsStrongholdsFlyTheBannerItChose) {
+    constexpr int32_t kChosen = 3;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(legionOf(sandbox()).guilds.contains(LegionWorld::kEmberHall));
+    legionOf(sandbox()).guilds[LegionWorld::kEmberHall].bannerId = kChosen;
+    ASSERT_TRUE(enterWarPage());
+    // As a war notice in the chat does, once the chief has chosen another banner.
+    LegionNewWar::getNewWar()->requestNewWarMain(/*resync=*/true);
+    wait(1);
+    int flown = 0;
+    for (size_t index = 0; index < kSandboxHolds; ++index) {
+        const std::string path = "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[" + std::to_string(index) + "]";
+        auto* hold = dynamic_cast<HoldPoint*>(driver().find(path));
+        ASSERT_NE(hold, nullptr) << path;
+        const HoldPointCfg* place = legion().getNewWarHoldPoint(hold->getHoldId());
+        if (!place || place->ownerId != LegionWorld::kEmberHall)
+            continue;
+        ++flown;
+        EXPECT_TRUE(isShown(path + "/m_PicBanner"));
+        EXPECT_EQ(hold->find<Picture>("m_PicBanner")->getPieceInfo()->getId(), "legion_flag_icon_03") << path;
+    }
+    EXPECT_EQ(flown, 2) << "the sandbox gives the guild two strongholds";
 }
 
 TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {

@@ -38,6 +38,10 @@ protected:
         tap("m_BtnOre");
         ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
         wait(1);
+        // Each entrance tells what a dig there costs.
+        EXPECT_TRUE(expect("m_List/m_Item0/m_LbPrice", "5 energy"));
+        EXPECT_TRUE(expect("m_List/m_Item1/m_LbPrice", "10 diamonds"));
+        shot("entrances");
         tap("m_List/m_Item" + std::to_string(entrance) + "/m_BtnCost");
         ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
         wait(1);

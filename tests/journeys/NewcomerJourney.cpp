@@ -2,6 +2,7 @@
 // on the way. Where a test begins at a later point of that way, it gets there as the player does.
 
 #include "app/lists/Lists.h"
+#include "game/cards/model/CardConfig.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/loading/view/LoadingMgr.h"
@@ -9,6 +10,7 @@
 #include "game/lobby/view/LobbyEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxAgreement.h"
+#include "game/upgrade/model/HandlerUpgrade.h"
 #include "gui/style/StyleMgr.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/NewcomerTest.h"
@@ -328,6 +330,43 @@ TEST_F(NewcomerJourney, EachClaimShowsWhatItGave) {
     wait(1.5f);
     shot("mail_claimed");
     EXPECT_TRUE(isRewardShown()) << "the mail's gift";
+}
+
+// The newcomer owns no card that nobody told them of; the welcome's mail brings what their first level-up can use,
+// and it takes a card of their deck up a level at least.
+TEST_F(NewcomerJourney, TheFirstLevelUpsMaterialComesByMailAndRaisesACardOfTheDeck) {
+    arriveInTheLobby();
+    const HandlerRole& role = *HandlerRole::getInstance();
+    const std::vector<int> decked = role.getAllEditorCard();
+    for (const int64_t card : role.getEnableUpgradeCard())
+        EXPECT_NE(std::ranges::find(decked, static_cast<int>(card)), decked.end()) << card << " came from nowhere";
+    EXPECT_TRUE(role.getMateriaCard().empty()) << "nothing to feed a card yet";
+
+    tap("m_BtnMail");
+    ASSERT_TRUE(await("m_TabReward"));
+    tap("m_TabReward");
+    ASSERT_TRUE(await("m_PanelRewardItem"));
+    EXPECT_TRUE(expect("MsgBoxMail", "Tomes of Lore"));
+    for (const char* mail : {"PanelRewardItem[0]", "PanelRewardItem[1]"}) {
+        tap(mail);
+        ASSERT_TRUE(await("m_BtnClaim")) << mail;
+        tap("m_BtnClaim");
+        ASSERT_TRUE(await("m_LblClaimed"));
+        dismissNotices();
+    }
+    const auto materials = role.getMateriaCard();
+    ASSERT_EQ(materials.size(), 3U) << "the tomes";
+    ASSERT_FALSE(decked.empty());
+    const int target = decked.front();
+    const SC_CARDINFO* before = role.getCardInfoByInsId(target);
+    ASSERT_NE(before, nullptr);
+    const int level = CardConfig::getInstance()->getCardDef(before->cardDefId)->level;
+    int exp = 0;
+    for (const int64_t material : materials)
+        exp += HandlerUpgrade::getTotalExp(static_cast<int>(material));
+    const auto reach = HandlerUpgrade::previewLevel(target, exp);
+    ASSERT_TRUE(reach.has_value());
+    EXPECT_GT(reach->level, level) << "the first level-up gains a level";
 }
 
 // What the game opens at level 2 and points to, a draw at the Temple, the player can pay for.

@@ -1,10 +1,12 @@
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
+#include "game/shop/view/PanelMall.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Mall.h"
@@ -251,6 +253,19 @@ TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
 
 // A plunder stamped a moment ahead of the client's reading of the server's clock happened just now, not "-5 seconds"
 // ago.
+TEST_F(PlunderJourney, TheAddCashButtonOpensThePremiumStoresRechargePage) {
+    enter();
+    int opened = 0;
+    HandlerTrade::getInstance()->hooks.openMallUI = [&opened] {
+        ++opened;
+        PanelMall::open();
+    };
+    tap("m_PanelInfo/m_LblCash/m_BtnAddCash");
+    EXPECT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_EQ(opened, 1);
+    HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
+}
+
 TEST_F(PlunderJourney, APlunderStampedAheadOfTheClockReadsAsJustNow) {
     enter();
     server().replace([](Session& session, const MsgQueryMyPlunderedLogReq&) {

@@ -331,7 +331,7 @@ TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
     wait(0.5f);
     EXPECT_TRUE(isShown("m_BtnWar"));
 
-    // The back key leaves the ranking as its return button does, for the gates.
+    // The back key leaves the sky gate from its ranking as from its gates; the ranking's own button leads back.
     if (!isShown("m_RankingBtn")) {
         tap("m_BtnMenu");
         wait(0.5f);
@@ -341,10 +341,8 @@ TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
                                    [this] { return server().received<MsgZetaTauriRankInfoReq>().size() == 4; }));
     wait(0.5f);
     back();
-    wait(0.5f);
-    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SkyGate);
-    EXPECT_FALSE(isShown("PanelSkyGateRanking"));
-    EXPECT_TRUE(isShown("m_BtnWar"));
+    EXPECT_TRUE(driver().awaitThat("the sky gate left",
+                                   [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SkyGate; }));
 }
 
 TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {

@@ -45,6 +45,10 @@ protected:
 TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     arriveAsNewcomer();
     wait(1.2f);
+    ASSERT_TRUE(await("PanelTutorial"));
+    // A dialog lays out its three places for words whoever speaks; only the speaker's holds any.
+    for (const char* words : {"m_LblContentLeft", "m_LblContentCenter", "m_LblContentRight"})
+        EXPECT_TRUE(isShown(std::string("PanelTutorial/m_PanelNormalContent/") + words)) << words;
     readOn("Welcome to Quillfen", "welcome");
     readOn("Where do I begin?", "answer");
 

@@ -137,6 +137,8 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
     expect("m_PanelExp/m_LblCurrLvl", tr("LEVEL_#0", 1));
     expect("m_PanelExp/m_LblPercent", "98/200");
     expect("m_BtnConsume/m_LbNum", "X1,980");
+    expect("m_BtnConsume/m_LbFunction", "Cost");
+    shot("materials");
     check(kOtherWolf);
     check(kWolf);
     expect("m_PanelExp/m_LblPercent", "98/200");

@@ -91,6 +91,18 @@ TEST_F(Connection, AHangUpIsOneLossAfterWhatWasSaid) {
     EXPECT_FALSE(client.isConnected());
 }
 
+// A server that answers and hangs up (the login server does) leaves its loss queued when the next connection starts:
+// taken for the new connection's, it would end that one as it opens.
+TEST_F(Connection, ALossLeftQueuedByTheEarlierConnectionDoesNotEndTheNext) {
+    connect();
+    server.push(pongOf(1));
+    server.cut();
+    server.settle(); // the pong and the loss wait in the queue, undispatched
+    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+    EXPECT_EQ(heard(), (Texts{"1", "connecting", "connected"}));
+    EXPECT_TRUE(client.isConnected());
+}
+
 TEST_F(Connection, AResetInMidFrameIsOneLossAndLeavesNothingForTheNextConnection) {
     connect();
     MsgBigMsg part;

@@ -6,6 +6,7 @@
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/Fund.h"
+#include "protocol/messages/Mall.h"
 #include "protocol/messages/Materia.h"
 #include "protocol/messages/MoneyBox.h"
 #include "protocol/messages/Offers.h"
@@ -21,6 +22,7 @@
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Quests.h"
 #include "sandbox/server/answers/Recharge.h"
+#include "sandbox/server/answers/SevenDays.h"
 #include "tests/sandbox/SignedInClient.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
@@ -150,6 +152,42 @@ TEST_F(Newcomer, ItsCountsFollowWhatThePlayerDoes) {
     sandbox.messages().converse();
     EXPECT_GT(ask<MsgCashAwardInfoRes>(MsgCashAwardInfoReq{}).total, 0);
     EXPECT_EQ(ask<MsgCashShopAwardInfoRes>(MsgCashShopAwardInfoReq{}).boughtMask, 0b01) << "the pack bought";
+}
+
+TEST_F(Newcomer, ACardDrawnWithGoldCountsInTheSevenDaysAndOnTheEarningPage) {
+    player().balances[money_type::Gold] = 100'000;
+    ask<MsgHappyMainInfoRes>(MsgHappyMainInfoReq{});
+    constexpr int32_t kGoldMenu = 1;
+    constexpr int32_t kGoldDraw = 101;
+    MsgShopBuyReq draw;
+    draw.menuId = kGoldMenu;
+    draw.itemId = kGoldDraw;
+    ASSERT_EQ(ask<MsgShopBuyResult>(draw).result, PlainResult::Ok);
+
+    const auto days = ask<MsgHappyUserInfoRes>(MsgHappyUserInfoReq{});
+    const auto goldDraws = std::ranges::find_if(days.taskStates, [](const HappyDayTask& task) {
+        return task.day == 0 && task.taskType == static_cast<int32_t>(SevenDayTask::GoldCardDraw);
+    });
+    ASSERT_NE(goldDraws, days.taskStates.end());
+    EXPECT_EQ(goldDraws->progress, 1) << "today's task of draws with gold";
+    for (const HappyDayTask& task : days.taskStates) {
+        if (&task != &*goldDraws)
+            EXPECT_EQ(task.progress, 0) << "day " << task.day << ", task " << task.taskType;
+    }
+    const auto quests = ask<MsgQueryDailyQuestListResult>(MsgQueryDailyQuestList{}).quests;
+    const auto temple = std::ranges::find(quests, std::string("EARN_COIN_DRAW"),
+                                          &MsgQueryDailyQuestListResult::DailyQuestItem::textKey);
+    ASSERT_NE(temple, quests.end());
+    EXPECT_EQ(temple->progress, 1) << "card draws at the Temple";
+    EXPECT_EQ(dailyTaskOf(player(), DailyTask::CardDraws).progress, 1);
+}
+
+TEST_F(Newcomer, TheFriendLimitIsTheOneThatTheLevelUpBoxTellsOf) {
+    // The table of levels gives 10 friends at the first, one more every second level.
+    EXPECT_EQ(ask<MsgFriendConfig>(MsgQueryFriendListReq{}).friendLimit, 10);
+    act([&](Session& session) { player().gainExp(session, 100 + 200); });
+    ASSERT_EQ(player().profile.level, 3);
+    EXPECT_EQ(ask<MsgFriendConfig>(MsgQueryFriendListReq{}).friendLimit, 11);
 }
 
 TEST_F(Newcomer, EachLevelBringsTheEnergyThatItsBoxTellsOf) {

@@ -7,6 +7,7 @@
 #include "protocol/messages/LuckyBag.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Welfare.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
@@ -32,7 +33,6 @@ constexpr int32_t kShakePrice = 20;
 constexpr int32_t kShakeWin = 30;
 constexpr int32_t kLuckyBagPrice = 50;
 constexpr int32_t kOnlineBoxSeconds = 600;
-constexpr int32_t kOnlineBoxCash = 10;
 constexpr int32_t kDailyOffPrice = 200;
 constexpr int32_t kDailyOffPercent = 50;
 constexpr int32_t kDailyOffLimit = 5;
@@ -89,7 +89,7 @@ struct ActivityVault {
     };
     int32_t signedDays = kVeteranSignedDays;
     bool signedToday = false;
-    int32_t onlineBoxLevel = 1;
+    int32_t onlineBoxLevel = 0; ///< The day's first box.
     int64_t onlineBoxDue = origin + kOnlineBoxSeconds;
     /// Recharged before the account's own purchases, which the rebate adds (SandboxPlayer::Deeds).
     int32_t rechargedBefore = kVeteranRecharged;
@@ -353,9 +353,11 @@ void answerDailyRewards(Sandbox& sandbox) {
     server.on([&sandbox, vault](Session& session, const MsgOnlineBoxTakeReq& request) {
         ActivityVault& state = vault();
         if (request.boxLevel == state.onlineBoxLevel && TimeUtil::getNowTimeStamp() >= state.onlineBoxDue) {
+            // The box holds what the client's preview of it shows.
+            playersOf(sandbox).grantShown(
+                session, ContentTables(sandbox).readPreview("OnlineAwardPreView.xml", state.onlineBoxLevel));
             ++state.onlineBoxLevel;
             state.onlineBoxDue = TimeUtil::getNowTimeStamp() + kOnlineBoxSeconds;
-            playersOf(sandbox).grant(session, {Cash, 0, kOnlineBoxCash});
         }
         session.send(MsgOnlineBoxTakeRes{});
     });

@@ -68,8 +68,9 @@ void furnish(SandboxPlayer& player) {
         fillDeck(player, 1, {1, 2, 3, 4, 5});
         break;
     case SandboxPlayer::Kind::Newcomer:
-        // A starter deck trained enough to win its way through the first map, and a fresh card for later.
-        addCards(player, {1307, 207, 907, 300});
+        // A starter deck trained enough to win its way through the first map. Its first material for a level-up
+        // comes in the welcome's mail.
+        addCards(player, {1307, 207, 907});
         fillDeck(player, 1, {1, 2, 3});
         break;
     }

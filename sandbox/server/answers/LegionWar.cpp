@@ -286,11 +286,13 @@ void sendSummary(Session& session, const LegionWarWorld& war, const WarMap& map)
     session.send(summary);
 }
 
-GuildWar_Holds_Simple simpleOf(const Hold& hold, int64_t at) {
+/// A guild flies the banner it chose last, as its own pages show it.
+GuildWar_Holds_Simple simpleOf(const LegionWorld& guilds, const Hold& hold, int64_t at) {
     GuildWar_Holds_Simple simple{.holdId = hold.id, .holdState = hold.state, .guildId = hold.owner};
     if (const Owner* owner = ownerOf(hold.owner)) {
         simple.guildName = owner->name;
-        simple.guildFlagId = owner->banner;
+        const auto guild = guilds.guilds.find(hold.owner);
+        simple.guildFlagId = guild != guilds.guilds.end() ? guild->second.bannerId : owner->banner;
     }
     simple.statusEndTime = hold.protectEnd > at                                          ? hold.protectEnd
                            : hold.state == kStateProtected || hold.state == kStateBattle ? at + 45 * 60
@@ -300,7 +302,7 @@ GuildWar_Holds_Simple simpleOf(const Hold& hold, int64_t at) {
     return simple;
 }
 
-void sendMain(Session& session, const LegionWarWorld& war, const WarMap& map) {
+void sendMain(Session& session, const LegionWorld& guilds, const LegionWarWorld& war, const WarMap& map) {
     const int64_t at = now();
     MsgGuildWarMainInfoNewRes main;
     main.isSignedUp = war.signedUp ? 1 : 0;
@@ -310,7 +312,7 @@ void sendMain(Session& session, const LegionWarWorld& war, const WarMap& map) {
     main.signedUpGuilds = war.signedUpGuilds;
     main.isHeader = 1;
     for (const Hold& hold : map.holds)
-        main.holds.push_back(simpleOf(hold, at));
+        main.holds.push_back(simpleOf(guilds, hold, at));
     session.send(main);
 }
 
@@ -767,7 +769,7 @@ void answerLegionWar(Sandbox& sandbox) {
     });
     server.on([&](Session& session, const MsgGuildWarMainInfoNewReq&) {
         seed(sandbox, map);
-        sendMain(session, placedWar(sandbox), map);
+        sendMain(session, legionOf(sandbox), placedWar(sandbox), map);
     });
     server.on([&](Session& session, const MsgGuildWarHoldDetailsReq& request) {
         seed(sandbox, map);

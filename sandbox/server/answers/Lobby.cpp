@@ -16,6 +16,11 @@
 namespace qf {
 namespace {
 
+/// A material card that gives a card a great deal of experience (sandbox/content/cards/configs/cards.py).
+constexpr int32_t kTomeOfLore = 3300;
+/// As many as take a card of the starter deck past its level.
+constexpr int32_t kStarterTomes = 3;
+
 Mailbox& mailboxOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<Mailbox>();
 }
@@ -40,6 +45,10 @@ void fillMailbox(SandboxPlayer& player) {
     const int64_t welcomed = daysAgo(player.kind == SandboxPlayer::Kind::Newcomer ? 0 : 4);
     box.letters.push_back({{1, false, welcomed, "MAIL_WELCOME_TITLE"}, "MAIL_WELCOME_TEXT"});
     box.rewards.push_back({1, welcomed, false, {Cash, 0, 100}, "MAIL_WELCOME_GIFT_TITLE", "MAIL_WELCOME_GIFT_TEXT"});
+    // What a newcomer's first card level-up in the Forge can take a card up with.
+    if (player.kind == SandboxPlayer::Kind::Newcomer)
+        box.rewards.push_back(
+            {2, welcomed, false, {Card, kTomeOfLore, kStarterTomes}, "MAIL_TRAINING_TITLE", "MAIL_TRAINING_TEXT"});
 }
 
 /// An empty first part, which clears the client's list, and then the whole of it.

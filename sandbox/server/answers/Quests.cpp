@@ -213,6 +213,7 @@ struct DailyQuests {
     };
 };
 
+constexpr int32_t kDrawQuest = 1;
 constexpr int32_t kRatingQuest = 5;
 constexpr int32_t kSocialQuest = 6;
 
@@ -253,6 +254,14 @@ void countAchievement(Session& session, SandboxPlayer& player, AchievementSeries
 void countBattleWon(Session& session, SandboxPlayer& player) {
     ++player.deeds.battlesWon;
     followDeeds(session, player);
+}
+
+void countCardDraw(Session& session, SandboxPlayer& player) {
+    countDailyTask(session, player, DailyTask::CardDraws);
+    for (Quest& quest : player.state<DailyQuests>().list) {
+        if (quest.kind == kDrawQuest && !quest.taken)
+            quest.progress = std::min(quest.progress + 1, quest.target);
+    }
 }
 
 void standBeforeAnAchievement(SandboxPlayer& player, AchievementSeries series) {

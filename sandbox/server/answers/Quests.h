@@ -39,6 +39,10 @@ MsgDailyTaskUpdateAll::Task& dailyTaskOf(SandboxPlayer& player, DailyTask task);
 /// the task may be claimed. A task that is not on today's list, is done already or has been claimed stays as it is.
 void countDailyTask(Session& session, SandboxPlayer& player, DailyTask task);
 
+/// A card drawn in the card shop: the day's task of draws, and the quest of the diamonds' earning page that counts
+/// draws at the Temple, which the page shows when it is next opened.
+void countCardDraw(Session& session, SandboxPlayer& player);
+
 /// What the achievements of a series count, by the series' id.
 enum class AchievementSeries : int32_t {
     Collector = 1, ///< Different cards owned.

@@ -234,6 +234,19 @@ void sellPieces(Sandbox& sandbox, Session& session, const MsgHappyPiceSellReq& r
 
 } // namespace
 
+void countSevenDayTask(Sandbox& sandbox, SevenDayTask counted) {
+    SevenDayVault& vault = vaultOf(sandbox);
+    if (!vault.isTaskPeriod())
+        return;
+    const auto type = static_cast<int32_t>(counted);
+    const SC_HAPPYDAY_TASK_CFG* config = vault.configOf(type);
+    const auto today = static_cast<int32_t>((TimeUtil::getNowTimeStamp() - vault.calendar.startTime) / kSecondsPerDay);
+    const auto task = std::ranges::find_if(
+        vault.tasks, [&](const HappyDayTask& entry) { return entry.day == today && entry.taskType == type; });
+    if (config && task != vault.tasks.end())
+        task->progress = std::min(task->progress + 1, config->target);
+}
+
 void placeSevenDaysInRewardPeriod(Sandbox& sandbox) {
     playerOf(sandbox).state<SevenDayVault>().enter(SevenDayVault::Phase::Rewards);
 }

@@ -6,6 +6,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Quests.h"
+#include "sandbox/server/answers/SevenDays.h"
 
 #include <algorithm>
 
@@ -127,6 +128,15 @@ int64_t priceNow(const ShopState& state, const MenuEntry& entry) {
     return isDiscounted ? entry.price * kDiscountPercent / kWholePercent : entry.price;
 }
 
+/// What the entry of a request is paid with; only a request for an entry that the menus hold is ever carried out.
+EShopMoney moneyOfMenu(const MsgShopBuyReq& request) {
+    const auto row = std::ranges::find(kMenus, request.menuId, &MenuRow::menuId);
+    if (row == kMenus.end())
+        return EShopMoney::Cash;
+    const auto entry = std::ranges::find(row->entries, request.itemId, &MenuEntry::itemId);
+    return entry == row->entries.end() ? EShopMoney::Cash : entry->money;
+}
+
 /// `cardEventPercent`: what a running sale on card draws leaves of a cash price.
 MsgShopBuyResult buy(Session& session, SandboxPlayer& player, const MsgShopBuyReq& request, int32_t cardEventPercent) {
     MsgShopBuyResult answer;
@@ -143,7 +153,7 @@ MsgShopBuyResult buy(Session& session, SandboxPlayer& player, const MsgShopBuyRe
     if (!player.charge(session, moneyOf(entry->money), price))
         return answer;
     answer.result = PlainResult::Ok;
-    countDailyTask(session, player, DailyTask::CardDraws);
+    countCardDraw(session, player);
     const bool isFive = entry != row->entries.begin();
     size_t& dealt = state.dealt[row->menuId];
     for (int i = 0; i < (isFive ? kFiveDraw : 1); ++i) {
@@ -179,8 +189,12 @@ void answerShop(Sandbox& sandbox) {
         session.send(describeMenus(players.current().state<ShopState>()));
     });
     server.on([&players, &sandbox](Session& session, const MsgShopBuyReq& request) {
-        session.send(
-            buy(session, players.current(), request, randomEventOf(sandbox).percentFor(SandboxRandomEvent::CardDraws)));
+        const MsgShopBuyResult answer =
+            buy(session, players.current(), request, randomEventOf(sandbox).percentFor(SandboxRandomEvent::CardDraws));
+        if (answer.result == PlainResult::Ok && !isSkillDraw(request.menuId))
+            countSevenDayTask(sandbox, moneyOfMenu(request) == EShopMoney::Gold ? SevenDayTask::GoldCardDraw
+                                                                                : SevenDayTask::CashCardDraw);
+        session.send(answer);
     });
     server.on([&players](Session& session, const MsgQueryShopFlagsReq&) {
         MsgQueryShopFlagsUpdate answer;

@@ -7,6 +7,7 @@
 #include "game/combat/model/CombatTypes.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Combat.h"
+#include "sandbox/server/ContentTables.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
@@ -95,9 +96,24 @@ void refuse(Session& session, int32_t noticeType) {
     session.send(notice);
 }
 
-void pushConfig(Session& session, const SocialState& social) {
+/// The friends the player may have at their level, by the table that the client's level-up box reads.
+int32_t friendLimitOf(Sandbox& sandbox) {
+    const SocialState& social = socialOf(sandbox);
+    if (social.friendLimit)
+        return *social.friendLimit;
+    const int32_t level = playerOf(sandbox).profile.level;
+    int32_t limit = 0;
+    ContentTables(sandbox).forEachRow("FriendLvlCountDef.xml", [&](const XmlRow& row) {
+        if (row.field("m_iID").toInt() == level)
+            limit = row.field("m_iFriendCount").toInt();
+    });
+    return limit;
+}
+
+void pushConfig(Session& session, Sandbox& sandbox) {
+    const SocialState& social = socialOf(sandbox);
     MsgFriendConfig config;
-    config.friendLimit = social.friendLimit;
+    config.friendLimit = friendLimitOf(sandbox);
     config.sendGiftLimit = social.sendGiftLimit;
     config.claimGiftLimit = social.claimGiftLimit;
     config.giftsSentToday = social.giftsSent;
@@ -106,9 +122,10 @@ void pushConfig(Session& session, const SocialState& social) {
 }
 
 /// An empty first part with the limit, then the whole list.
-void pushFriends(Session& session, const SocialState& social) {
+void pushFriends(Session& session, Sandbox& sandbox) {
+    const SocialState& social = socialOf(sandbox);
     MsgQueryFriendlistResult first;
-    first.friendLimit = social.friendLimit;
+    first.friendLimit = friendLimitOf(sandbox);
     session.send(first);
     MsgQueryFriendlistResult last;
     last.marker = BatchMarker::Last;
@@ -119,7 +136,7 @@ void pushFriends(Session& session, const SocialState& social) {
         last.online.push_back(friendOf.online ? 1 : 0);
     }
     session.send(last);
-    pushConfig(session, social);
+    pushConfig(session, sandbox);
 }
 
 /// The mark of waiting requests, which the client keeps until it is told otherwise.
@@ -185,7 +202,7 @@ void answerChat(Sandbox& sandbox) {
 
 void answerFriendList(Sandbox& sandbox) {
     MessageServer& server = sandbox.messages();
-    server.on([&sandbox](Session& session, const MsgQueryFriendListReq&) { pushFriends(session, socialOf(sandbox)); });
+    server.on([&sandbox](Session& session, const MsgQueryFriendListReq&) { pushFriends(session, sandbox); });
     server.on([&sandbox](Session& session, const MsgSendGiftReq& request) {
         SocialState& social = socialOf(sandbox);
         SocialState::Friend* found = findFriend(social, request.playerId);
@@ -196,7 +213,7 @@ void answerFriendList(Sandbox& sandbox) {
         MsgSendGiftResult answer;
         answer.playerId = request.playerId;
         session.send(answer);
-        pushConfig(session, social);
+        pushConfig(session, sandbox);
         countDailyTask(session, playerOf(sandbox), DailyTask::Friends);
     });
     server.on([&sandbox](Session& session, const MsgTakeGiftReq& request) {
@@ -210,7 +227,7 @@ void answerFriendList(Sandbox& sandbox) {
         MsgTakeGiftResult answer;
         answer.playerId = request.playerId;
         session.send(answer);
-        pushConfig(session, social);
+        pushConfig(session, sandbox);
     });
     server.on([&sandbox](Session& session, const MsgGetFriendDetailReq& request) {
         SocialState::Friend* found = findFriend(socialOf(sandbox), request.playerId);
@@ -277,7 +294,7 @@ void answerRequests(Sandbox& sandbox) {
         const auto found = std::ranges::find(social.requests, request.playerId, &FriendApplyEntry::id);
         if (found == social.requests.end())
             return;
-        if (static_cast<int32_t>(social.friends.size()) >= social.friendLimit)
+        if (static_cast<int32_t>(social.friends.size()) >= friendLimitOf(sandbox))
             return refuse(session, kFriendListFull);
         FriendListEntry entry;
         static_cast<FriendSummary&>(entry) = *found;

@@ -2,6 +2,7 @@
 
 #include "protocol/messages/Friends.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ struct SocialState {
     /// Players that are no friends: the proposals, and whom a search can find.
     std::vector<PlayerSearchEntry> strangers;
     std::set<int64_t> applied;
-    int32_t friendLimit = 20;
+    /// A test's limit; otherwise the player's level gives it, as the client's table of levels does.
+    std::optional<int32_t> friendLimit;
     int32_t sendGiftLimit = 5;
     int32_t claimGiftLimit = 5;
     int32_t giftsSent = 0;

@@ -115,7 +115,7 @@ TEST_F(ActivityHubTest, SelectingClampsShowsOnlyTheChosenViewAndLiftsItsTab) {
     EXPECT_EQ(get<IWindow>("hub/m_TabBar/m_Tab6/m_BtnTab")->getPosition().y, restingY);
 }
 
-TEST_F(ActivityHubTest, AChosenTabIsScrolledIntoViewAndTheArrowsFollowTheRow) {
+TEST_F(ActivityHubTest, ChoosingATabLeavesTheRowWhereItStandsAndEachArrowStopsPastItsEnd) {
     loadHub();
     for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab)
         bar->showTab(tab, true);
@@ -126,45 +126,43 @@ TEST_F(ActivityHubTest, AChosenTabIsScrolledIntoViewAndTheArrowsFollowTheRow) {
         const float left = item->getPosition().x - bar->getScrollPosition().x;
         return left >= 0 && left + item->getSize().x <= bar->getSize().x;
     };
-    const auto choose = [&](int tab) {
-        bar->selectTab(tab);
+    const auto page = [this](const char* arrow) {
+        driver.tap(std::string("hub/") + arrow);
         driver.wait(0.5f);
     };
 
-    choose(12);
-    EXPECT_TRUE(inView(12));
-    EXPECT_FALSE(inView(0));
-    EXPECT_TRUE(prev->isVisible() && prev->isEnabled());
-    EXPECT_TRUE(next->isEnabled());
-    choose(13);
+    bar->selectTab(12);
+    driver.wait(0.5f);
+    EXPECT_TRUE(inView(0));
+    EXPECT_FALSE(inView(12));
+    EXPECT_TRUE(prev->isVisible() && next->isVisible());
+
+    // Each press answers for the page it went to: the arrow goes off only once a press has gone past the end.
+    int presses = 0;
+    for (; presses < ActivityHubRules::kTabCount && next->isEnabled(); ++presses)
+        page("m_BtnNext");
     EXPECT_TRUE(inView(13));
     EXPECT_FALSE(next->isEnabled());
-    choose(2);
-    EXPECT_TRUE(inView(2));
-    choose(0);
-    EXPECT_FALSE(prev->isEnabled());
-    EXPECT_TRUE(next->isEnabled());
-
-    // Paging to the end and back turns each arrow off at its end of the row.
-    for (int page = 0; page < ActivityHubRules::kTabCount && next->isEnabled(); ++page) {
-        driver.tap("hub/m_BtnNext");
-        driver.wait(0.5f);
-    }
-    EXPECT_TRUE(inView(13));
     EXPECT_TRUE(prev->isEnabled());
-    for (int page = 0; page < ActivityHubRules::kTabCount && prev->isEnabled(); ++page) {
-        driver.tap("hub/m_BtnPrev");
-        driver.wait(0.5f);
-    }
+    const float end = bar->getScrollPosition().x;
+    EXPECT_GT(presses, 1);
+
+    page("m_BtnPrev");
+    EXPECT_TRUE(next->isEnabled()) << "a page back turns the other arrow on";
+    EXPECT_LT(bar->getScrollPosition().x, end);
+    for (presses = 0; presses < ActivityHubRules::kTabCount && prev->isEnabled(); ++presses)
+        page("m_BtnPrev");
     EXPECT_TRUE(inView(0));
-    EXPECT_TRUE(next->isEnabled());
+    EXPECT_FALSE(prev->isEnabled());
+    page("m_BtnNext");
+    EXPECT_TRUE(prev->isEnabled());
 
     // A row that fits again shows from its start, without arrows.
-    choose(13);
     for (int tab = 4; tab < ActivityHubRules::kTabCount; ++tab)
         bar->showTab(tab, false);
     EXPECT_TRUE(inView(0));
-    choose(1);
+    bar->selectTab(1);
+    driver.wait(0.5f);
     EXPECT_FALSE(prev->isVisible());
 }
 

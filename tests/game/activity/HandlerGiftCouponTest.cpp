@@ -155,10 +155,14 @@ TEST_F(HandlerGiftCouponTest, PhasesFollowTheClock) {
     EXPECT_EQ(gifts.isGiftCouponStart(3), 0);
     EXPECT_EQ(gifts.getGiftRankEndingTime(3), 0);
 
-    // Forgetting the player keeps the event's times.
+    // Forgetting the player keeps the event's times, and the box and ranking tab last chosen.
     at(kNow);
+    gifts.setSelectTypeId(7);
+    gifts.selectedRankIndex = 2;
     gifts.reset();
     EXPECT_EQ(gifts.isGiftCouponStart(0), 1);
+    EXPECT_EQ(gifts.getSelectTypeId(), 7);
+    EXPECT_EQ(gifts.selectedRankIndex, 2);
 }
 
 TEST_F(HandlerGiftCouponTest, ALiveRankingPutsTheOwnScoreInPlace) {

@@ -53,9 +53,7 @@ void HandlerGiftCoupon::terminate() {
 }
 
 bool HandlerGiftCoupon::reset() {
-    // The box and the ranking tab that the last account chose.
-    m_selectTypeId = 0;
-    selectedRankIndex = 0;
+    // The event's times and the box and ranking tab last chosen stay: they belong to the event, not to the player.
     m_giftItems.clear();
     for (GiftRankData& ranking : m_rankings)
         ranking = GiftRankData{};

@@ -161,9 +161,6 @@ void PanelActivityAll::updatePaging() {
     const bool pages = m_TabBar->getChildCount() > kTabsInView;
     m_BtnPrev->setVisible(pages);
     m_BtnNext->setVisible(pages);
-    // An arrow is on while the row goes on that way: after a page, a drag or a tab scrolled into view.
-    m_BtnPrev->setEnabled(m_TabBar->hasPageBefore());
-    m_BtnNext->setEnabled(m_TabBar->hasPageAfter());
 }
 
 void PanelActivityAll::openTab(TAB_ID tab) {
@@ -306,14 +303,15 @@ void PanelActivityAll::onBtnCloseClicked() {
     ScreenMgr::getInstance()->popScreen();
 }
 
+// An arrow goes off where its last page lay beyond the row's reach; a page the other way turns it on again.
 void PanelActivityAll::onBtnPrevClicked() {
-    m_TabBar->showPrevTab();
-    updatePaging();
+    m_BtnPrev->setEnabled(m_TabBar->showPrevTab());
+    m_BtnNext->setEnabled(true);
 }
 
 void PanelActivityAll::onBtnNextClicked() {
-    m_TabBar->showNextTab();
-    updatePaging();
+    m_BtnNext->setEnabled(m_TabBar->showNextTab());
+    m_BtnPrev->setEnabled(true);
 }
 
 void PanelActivityAll::onBtnHelpClicked() {

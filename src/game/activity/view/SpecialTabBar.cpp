@@ -72,8 +72,6 @@ bool SpecialTabBar::selectTab(int index) {
     }
     if (IWindow* view = getTabView(index))
         view->setVisible(true);
-    if (const SpecialTabItem* item = itemAt(index); item && item->isVisible())
-        revealTab(*item);
     m_current = index;
     dispatchEvent(TabBarEvent::TAB_CHANGED, {.index = index});
     return true;
@@ -112,44 +110,20 @@ void SpecialTabBar::scrollToPage(int page) {
     scrollToPageX(page);
 }
 
-void SpecialTabBar::revealTab(const SpecialTabItem& item) {
-    if (m_pageWidth <= 0)
-        return;
-    // Every tab is a page wide, so a shown tab's place in the row follows from the shown tabs before it.
-    const std::vector<IWindow*>& shown = getChildren();
-    const auto place = std::ranges::find(shown, &item);
-    if (place == shown.end())
-        return;
-    const auto rank = static_cast<int>(place - shown.begin());
-    const float left = static_cast<float>(rank) * m_pageWidth;
-    const float right = left + m_pageWidth;
-    const float goal = scrollGoal();
-    if (left < goal)
-        scrollToPage(rank);
-    else if (right > goal + getSize().x)
-        scrollToPage(static_cast<int>(std::ceil((right - getSize().x) / m_pageWidth)));
-}
-
-bool SpecialTabBar::hasPageBefore() {
-    return scrollGoal() > kScrollTolerance;
-}
-
-bool SpecialTabBar::hasPageAfter() {
-    return scrollGoal() < getMaxScrollPosition().x - kScrollTolerance;
-}
-
 int SpecialTabBar::pageOfGoal() {
     return m_pageWidth > 0 ? static_cast<int>(scrollGoal() / m_pageWidth) : 0;
 }
 
 bool SpecialTabBar::showNextTab() {
-    scrollToPage(pageOfGoal() + 1);
-    return hasPageAfter();
+    const int page = pageOfGoal() + 1;
+    scrollToPage(page);
+    return static_cast<float>(page) * m_pageWidth <= getMaxScrollPosition().x + kScrollTolerance;
 }
 
 bool SpecialTabBar::showPrevTab() {
-    scrollToPage(pageOfGoal() - 1);
-    return hasPageBefore();
+    const int page = pageOfGoal() - 1;
+    scrollToPage(page);
+    return static_cast<float>(page) * m_pageWidth > kScrollTolerance;
 }
 
 void SpecialTabBar::onTabItemChecked(const SpecialTabItemEvent& event) {

@@ -27,12 +27,9 @@ public:
     bool isTabShown(int index) const;
     void showTab(int index, bool visible);
     void showMarking(int index, int count);
-    /// Page the row; each answers whether further pages lie that way.
+    /// Page the row; each answers whether the page it went for lies within the row's reach that way.
     bool showNextTab();
     bool showPrevTab();
-    /// Whether pages lie that way of where the row stands, or is going.
-    bool hasPageBefore();
-    bool hasPageAfter();
 
 private:
     struct Entry {
@@ -48,7 +45,6 @@ private:
     float scrollGoal();
     int pageOfGoal();
     void scrollToPage(int page);
-    void revealTab(const SpecialTabItem& item);
 
     std::vector<Entry> m_entries;
     int m_current = 0;

@@ -110,10 +110,9 @@ void HandlerPlatformLogin::onSwitchAccountTimeout() {
 void HandlerPlatformLogin::retrySwitchAccount(bool isWanted) {
     if (isWanted)
         return m_google->switchAccount(m_switchPlatform, m_switchAccountName);
-    // A late answer of the host must not change the account behind the caller's back.
+    // The switch ends here, and a late answer of the host must not change the account behind the player's back.
     for (const auto& handler : m_handlers)
         handler->reset();
-    onPlatformLoginResult({.result = AccountResult::Cancelled, .accountInfo = {.eLoginPlatform = m_switchPlatform}});
 }
 
 } // namespace qf

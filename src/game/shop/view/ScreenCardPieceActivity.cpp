@@ -9,6 +9,7 @@
 #include "game/common/view/Guards.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxLootPiece.h"
 #include "game/shop/view/MsgBoxLootPieceLog.h"
 #include "game/shop/view/PlunderPurchases.h"
@@ -118,7 +119,7 @@ void PanelCardPieceActivity::onBtnAddProtectClicked() {
 }
 
 void PanelCardPieceActivity::onBtnAddCashClicked() {
-    ScreenMgr::getInstance()->pushScreen(ScreenId::Mall);
+    HandlerMall::openMallUI();
 }
 
 void PanelCardPieceActivity::onBtnDefendClicked() {

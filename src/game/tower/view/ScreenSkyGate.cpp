@@ -43,12 +43,8 @@ void ScreenSkyGate::showPanel(PANELS panel) {
 bool ScreenSkyGate::onKeyPressed(KEY_CODE key) {
     if (key != KEY_CODE::Back)
         return PanelScreen::onKeyPressed(key);
-    // The ranking stands in the gates' place: back goes to them, as its return button does.
-    if (m_panelRanking && m_panelRanking->isVisible()) {
-        showPanel(PANELS::Gate);
-        return true;
-    }
-    // As the return button: a fight or sweep under way must not go on over the screen that comes back.
+    // From either panel, as the gates' return button: a fight or sweep under way must not go on over the screen that
+    // comes back.
     panel().leaveScreen();
     return true;
 }

@@ -96,10 +96,8 @@ void TutorialSpeakers::show(const Conversation* conversation, TutorialTyping& ty
     showWords(type, conversation->text, typing);
 
     const bool isDialog = dialog == DIALOG_TYPE::Normal;
-    for (RichLabel* content : {m_LblContentLeft, m_LblContentRight})
+    for (RichLabel* content : {m_LblContentLeft, m_LblContentCenter, m_LblContentRight})
         content->setVisible(isDialog);
-    // Only the words between two speakers bring their own plate.
-    m_LblContentCenter->setVisible(isDialog && type == CONVERSATION_TYPE::Both);
     if (!isDialog)
         return;
     if (type == CONVERSATION_TYPE::Left) {

@@ -93,6 +93,8 @@ bool PanelCardSelect::postAttachedFromXml() {
     m_Panel = bind("m_Panel1/m_Panel");
     m_PanelBar = bind("m_PanelBar");
     m_BtnConsume = m_PanelBar->bind<MoneyButton>("m_BtnConsume");
+    // The bar's price is what the chosen materials cost, not a button that buys.
+    m_BtnConsume->setFunctionText(tr("CARD_SELECT_COST"));
     m_LblSubTitle = m_PanelBar->bind<RichLabel>("m_LblSubTitle");
     m_PanelExp = m_PanelBar->bind("m_PanelExp");
     m_PreViewBarHExp = m_PanelExp->bind<ProgressBarH>("m_PreViewBarHExp");
