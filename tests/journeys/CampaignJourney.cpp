@@ -547,6 +547,7 @@ TEST_F(CampaignJourney, TheLoadingBoxsStarsStandWhereTheLayoutPutsThemAndEachOpe
     box.loadingBegin();
     ASSERT_TRUE(await("MsgBoxCombatLoading"));
     wait(1);
+    shot("loading");
     for (int star = 0; star < kLoadingStars; ++star)
         EXPECT_EQ(box.find(formatText("m_Panel2/m_Panel/m_PanelStar/m_PicStar#0", star))->getPosition(), laidOut[star])
             << star;
