@@ -342,8 +342,7 @@ TEST_F(WarJourney, TheReportsListThePlayersFightsAndOneIsReplayed) {
     EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, kept().reports[0].videoId);
 }
 
-// A restart takes the awards off the screen without closing them; they open again with their count-down, and no second
-// one.
+// A restart takes the awards off the screen; they open again with their count-down, and no second one.
 TEST_F(WarJourney, TheAwardsOpenAgainAfterARestartTookThemOffTheScreen) {
     kept().camp = BATTLE_CAMP_UNION;
     enterWar(ScreenId::WarHall);
