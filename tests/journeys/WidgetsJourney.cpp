@@ -228,9 +228,9 @@ TEST_F(WidgetsJourney, ACountShowsItsFirstNumberAsItStartsAndItsLastInTheFinalCo
     auto* label = table->bind<RichLabel>("rising");
     label->setText("old");
     ActionNumberChange counting(label, 10, 0, 1);
-    counting.look.countingColor = "cs_Yellow";
+    counting.look.countingColor = "cs_GreenTxt02";
     ActionMgr::getInstance()->runAction(counting);
-    EXPECT_EQ(label->getText(), R"(<font color="cs_Yellow">10</font>)");
+    EXPECT_EQ(label->getText(), R"(<font color="cs_GreenTxt02">10</font>)");
     wait(1.2f);
     EXPECT_FALSE(counting.isRunning());
     EXPECT_EQ(label->getText(), R"(<font color="cs_White">0</font>)");
