@@ -217,9 +217,17 @@ TEST_F(BattleScreenJourney, TheHandsListIsAsLongAsItsHeads) {
 
     constexpr int32_t kLastPlace = PanelCombatCandidate::kHandSize - 1;
     CardData stray = own().getCardById(kReady)->getCardData();
-    stray.m_llInsId = kFoe + 1;
+    constexpr int32_t kStray = kFoe + 1;
+    stray.m_llInsId = kStray;
     ASSERT_TRUE(row.addCardCandidate(stray, kLastPlace));
     EXPECT_FLOAT_EQ(list.getWidth(), kHeadPitch * (heads + 1)) << "one head more, at the far end";
+    // A card that has a head keeps it: a second would stand in the hand with no record to move or free it.
+    const IWindow& container = *row.find("m_ListCardCandidate/m_PanelCandidateCard/m_PanelContainer");
+    const size_t shownHeads = container.getChildren().size();
+    const PanelCardCandidateItem* strayHead = row.findCardHead(kStray);
+    ASSERT_TRUE(row.addCardCandidate(stray, 0));
+    EXPECT_EQ(container.getChildren().size(), shownHeads);
+    EXPECT_EQ(row.findCardHead(kStray), strayHead);
     ASSERT_TRUE(row.removeCardCandidate(kReady));
     EXPECT_FLOAT_EQ(list.getWidth(), kHeadPitch * heads) << "one head less, before the hand closes up";
 }
