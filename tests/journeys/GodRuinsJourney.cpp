@@ -763,6 +763,22 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
 }
 
+// A search still playing when the ruins are left has asked nothing yet, and asks nothing after: its answer would open
+// the rival's ruins and begin the challenge's time wherever the player is by then.
+TEST_F(GodRuinsJourney, ASearchLeftBeforeItAsksAsksNothing) {
+    enter();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("m_PicSesch"));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    constexpr float kLongerThanTheSearch = 4;
+    wait(kLongerThanTheSearch);
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(0));
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+}
+
 TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
     enter();
     tap("m_Btnproduce");
