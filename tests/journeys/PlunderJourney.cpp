@@ -251,8 +251,6 @@ TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
     EXPECT_FALSE(driver().find("MsgBoxActivityPieceRank/m_BtnRefresh")->isEnabled()); // For five seconds.
 }
 
-// A plunder stamped a moment ahead of the client's reading of the server's clock happened just now, not "-5 seconds"
-// ago.
 TEST_F(PlunderJourney, TheAddCashButtonOpensThePremiumStoresRechargePage) {
     enter();
     int opened = 0;
@@ -266,6 +264,8 @@ TEST_F(PlunderJourney, TheAddCashButtonOpensThePremiumStoresRechargePage) {
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
 }
 
+// A plunder stamped a moment ahead of the client's reading of the server's clock happened just now, not "-5 seconds"
+// ago.
 TEST_F(PlunderJourney, APlunderStampedAheadOfTheClockReadsAsJustNow) {
     enter();
     server().replace([](Session& session, const MsgQueryMyPlunderedLogReq&) {
