@@ -66,6 +66,7 @@ TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession
     state().serverList["Update"]["isCrusadeShowFlag"] = "0";
     int entries = 0;
     whenPlayerEnters(sandbox(), [&](Session&) { ++entries; });
+    const ExpectedError guestSignIn("GuestPlatformLoginHandler::startLogin");
     ASSERT_TRUE(launch());
     const AccountInfo account = currentAccount();
     EXPECT_TRUE(isOnline());
@@ -258,11 +259,16 @@ TEST_F(LoginJourney, ARejectedSignInLeavesTheAccountAloneAndOffersARetry) {
         ASSERT_TRUE(awaitGame());
     }
 
+    // No leaves the way in waiting where it stands: the game goes on to no server, and does not end.
     web().once(kGuestLogin, WebResponse{"{}"});
     IApplication::getInstance()->restartGame({.relogin = true});
     awaitQuestion("could not be signed in");
+    const size_t logins = server().received<MsgClientLoginToG>().size();
     answer("m_BtnNo");
-    EXPECT_TRUE(hasAskedToEnd());
+    wait(3);
+    EXPECT_FALSE(hasAskedToEnd());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(server().received<MsgClientLoginToG>().size(), logins);
 }
 
 TEST_F(LoginJourney, TheGameServersRefusalIsRetriedAndABadSessionIsRenewed) {
