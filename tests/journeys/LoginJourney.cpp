@@ -61,6 +61,21 @@ std::vector<int32_t> soldCards(MessageServer& server) {
     return sold;
 }
 
+// A stored account of a platform that this client cannot sign in to would stop every start: a guest comes in instead.
+TEST_F(LoginJourney, AStoredPlatformThatNoHandlerServesLetsAGuestIn) {
+    ASSERT_TRUE(launch());
+    constexpr auto kUnserved = LOGIN_PLATFORM{5};
+    AccountInfo account = currentAccount();
+    account.eLoginPlatform = kUnserved;
+    AccountMgr::getInstance()->setCurrentAccount(account);
+    const ExpectedError unserved("can not handle platform 5");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GUEST);
+    EXPECT_THAT(web().received(kGuestLogin), SizeIs(2));
+}
+
 TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession) {
     state().zoneOffset = 3 * kSecondsPerHour;
     state().serverList["Update"]["isCrusadeShowFlag"] = "0";
