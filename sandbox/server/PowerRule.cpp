@@ -65,7 +65,11 @@ PowerRule::PowerRule(const std::string& contentFolder) {
         m_gems[row.id()] = {.typeId = row.type(), .level = row.lvl()};
     const auto heroCardDefs = tables.readProto<GameDef::HeroCardDefMsgTable>("HeroCardDef.xml.proto");
     for (const auto& row : heroCardDefs.item())
-        m_heroDefs[row.id()] = {.typeId = row.typeid_(), .powerExponent = row.combatpower()};
+        m_heroDefs[row.id()] = {
+            .typeId = row.typeid_(),
+            .powerExponent = row.combatpower(),
+            .skillId = row.skillid1(),
+            .innateSkillIds = {row.innateskill1(), row.innateskill2(), row.innateskill3(), row.innateskill4()}};
     const auto heroCardTypes = tables.readProto<GameDef::HeroCardTypeMsgTable>("HeroCardType.xml.proto");
     for (const auto& row : heroCardTypes.item())
         m_heroStars[row.id()] = row.star();
@@ -116,6 +120,19 @@ int32_t PowerRule::heroPower(const SC_HEROINFO& hero, int32_t level, std::span<c
     const float ofStar = std::pow(static_cast<float>(heroStar(hero.heroDefId)), def->powerExponent);
     const float own = std::fma(static_cast<float>(skills), ofStar, ofLevel);
     return static_cast<int32_t>(own + gemPower(gemDefIds) + 0.5F);
+}
+
+int32_t PowerRule::cardDefPower(int32_t cardDefId) const {
+    return cardPower({.cardDefId = cardDefId}, {});
+}
+
+int32_t PowerRule::heroDefPower(int32_t heroDefId, int32_t level) const {
+    const HeroDef* def = findIn(m_heroDefs, heroDefId);
+    if (!def)
+        return 0;
+    SC_HEROINFO hero{.heroDefId = heroDefId, .talentIds = def->innateSkillIds};
+    hero.skillIds[0] = def->skillId;
+    return heroPower(hero, level, {});
 }
 
 int32_t PowerRule::cardStar(int32_t cardDefId) const {

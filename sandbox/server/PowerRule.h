@@ -19,6 +19,10 @@ public:
     int32_t artifactPower(int32_t artifactDefId) const;
     /// A hero at its owner's level, with the gems set in it; 0 for an unknown definition.
     int32_t heroPower(const SC_HEROINFO& hero, int32_t level, std::span<const int32_t> gemDefIds) const;
+    /// A card, and a hero at that level, as their definitions give them, with no gem, as a formation that names only
+    /// definitions shows them.
+    int32_t cardDefPower(int32_t cardDefId) const;
+    int32_t heroDefPower(int32_t heroDefId, int32_t level) const;
 
     /// The star of a card's type, and of a hero's type; 0 for an unknown definition.
     int32_t cardStar(int32_t cardDefId) const;
@@ -50,6 +54,8 @@ private:
     struct HeroDef {
         int32_t typeId = 0;
         float powerExponent = 0;
+        int32_t skillId = 0;
+        std::array<int32_t, 4> innateSkillIds{};
     };
 
     float gemPower(std::span<const int32_t> gemDefIds) const;

@@ -1,9 +1,11 @@
 #include "sandbox/server/Rivals.h"
 
 #include "base/Log.h"
+#include "sandbox/server/PowerRule.h"
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 
 namespace qf {
@@ -97,6 +99,40 @@ constexpr size_t kRanked = 24;
 constexpr int64_t kFirstRivalId = 720'000;
 constexpr int32_t kPowerALevel = 280;
 
+// A deck draws its cards from the sample's plain cards (content/cards/configs/cards.py), whose definition is their type
+// times 100 plus their level: cards of the star that the rival's level reaches, at a level that it gives them.
+constexpr int32_t kPlainCardTypes = 32;
+constexpr int32_t kIdsACardType = 100;
+constexpr size_t kDeckCards = 5;
+constexpr int32_t kLevelsACardLevel = 4; ///< A rival's cards gain a level for every so many of their own.
+constexpr int32_t kHighestCardLevel = 15;
+constexpr int32_t kLevelsAStar = 10; ///< And a star for every so many.
+constexpr int32_t kHighestStar = 5;
+/// Steps through the cards that a deck may take, so that neighbours of the roster field different ones.
+constexpr size_t kPlaceStride = 3;
+
+int32_t cardLevelOf(const Rival& rival) {
+    return std::clamp(rival.level / kLevelsACardLevel, 1, kHighestCardLevel);
+}
+
+int32_t starOf(const Rival& rival) {
+    return std::clamp((rival.level + kLevelsAStar - 1) / kLevelsAStar, 1, kHighestStar);
+}
+
+/// Distinct cards, one a type, from those offered, beginning at a place of the rival's own.
+std::vector<int32_t> pickCards(size_t place, int32_t cardLevel, std::span<const int32_t> types) {
+    std::vector<int32_t> cards;
+    for (size_t card = 0; card < std::min(kDeckCards, types.size()); ++card)
+        cards.push_back(types[(place * kPlaceStride + card) % types.size()] * kIdsACardType + cardLevel);
+    return cards;
+}
+
+/// What is known once the tables have been read.
+struct Weighed {
+    int32_t power = 0;
+    std::vector<int32_t> deck;
+};
+
 // By MonsterName.xml's order (content/combat/configs/skills.py). The first wears the face of a battle's default side.
 constexpr std::array kMonsters{
     Monster{"monster_1", kMaren},   Monster{"monster_2", kYsolde},  Monster{"monster_3", kBorrik},
@@ -106,7 +142,30 @@ constexpr std::array kMonsters{
     Monster{"monster_13", kYsolde}, Monster{"monster_14", kGrask},  Monster{"monster_15", kOrrin},
 };
 
+/// By the roster's place, once weighed.
+std::array<Weighed, kRoster.size()> s_weighed;
+
 } // namespace
+
+void weighRivals(const PowerRule& rule) {
+    for (size_t place = 0; place < kRoster.size(); ++place) {
+        const Rival& rival = kRoster[place];
+        const int32_t cardLevel = cardLevelOf(rival);
+        // The types of the rival's star, and those of the next for a star with too few.
+        std::vector<int32_t> types;
+        for (int32_t star = starOf(rival); star <= kHighestStar && types.size() < kDeckCards; ++star) {
+            for (int32_t type = 1; type <= kPlainCardTypes; ++type) {
+                if (rule.cardStar(type * kIdsACardType + cardLevel) == star)
+                    types.push_back(type);
+            }
+        }
+        Weighed& weighed = s_weighed[place];
+        weighed.deck = pickCards(place, cardLevel, types);
+        weighed.power = rule.heroDefPower(rival.heroDefId(), rival.level);
+        for (const int32_t cardDefId : weighed.deck)
+            weighed.power += rule.cardDefPower(cardDefId);
+    }
+}
 
 int32_t Rival::heroDefId() const {
     return face * kIdsAType + level;
@@ -117,7 +176,22 @@ int64_t Rival::playerId() const {
 }
 
 int32_t Rival::power() const {
-    return kPowerALevel * level;
+    const Weighed& weighed = s_weighed[static_cast<size_t>(this - kRoster.data())];
+    return weighed.power > 0 ? weighed.power : kPowerALevel * level;
+}
+
+std::vector<int32_t> Rival::deck() const {
+    const auto place = static_cast<size_t>(this - kRoster.data());
+    const Weighed& weighed = s_weighed[place];
+    if (!weighed.deck.empty())
+        return weighed.deck;
+    std::vector<int32_t> anyTypes(kPlainCardTypes);
+    std::iota(anyTypes.begin(), anyTypes.end(), 1);
+    return pickCards(place * kDeckCards, cardLevelOf(*this), anyTypes);
+}
+
+LineUp Rival::lineUp(int64_t playerId) const {
+    return lineUp(playerId, deck());
 }
 
 LineUp Rival::lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const {
@@ -139,6 +213,14 @@ const Monster& monster(size_t number) {
     if (number >= 1 && number <= kMonsters.size())
         return kMonsters[number - 1];
     logError("sandbox: there is no monster %zu", number);
+    return kMonsters.front();
+}
+
+const Monster& monsterWithFace(int32_t face) {
+    const auto found = std::ranges::find(kMonsters, face, &Monster::face);
+    if (found != kMonsters.end())
+        return *found;
+    logError("sandbox: no monster wears the face %d", face);
     return kMonsters.front();
 }
 

@@ -8,6 +8,8 @@
 
 namespace qf {
 
+class PowerRule;
+
 /// Another player of the sandbox's world. Every module that shows other players draws them from the roster, so that
 /// one name always wears one face, of its own gender, at one level.
 struct Rival {
@@ -20,11 +22,20 @@ struct Rival {
     int32_t heroDefId() const;
     /// The id under which a list may show them, so that the box their row opens finds them again.
     int64_t playerId() const;
-    /// The power that a list and the box their row opens name for them.
+    /// The power that every list, box and line-up names for them: that of their hero and deck, as the client weighs the
+    /// line-up that names them (weighRivals).
     int32_t power() const;
+    /// The cards that they field wherever their deck is shown or fought: cards of their own, as strong as their level.
+    std::vector<int32_t> deck() const;
+    /// Their side of a battle, with their deck.
+    LineUp lineUp(int64_t playerId) const;
     /// Their side of a battle, with those cards.
     LineUp lineUp(int64_t playerId, std::vector<int32_t> cardDefIds) const;
 };
+
+/// Weighs every rival's line-up by the sample tables' rule, once a content's tables are known; until then a rival's
+/// power is a figure of their level alone.
+void weighRivals(const PowerRule& rule);
 
 /// Every rival, the strongest first.
 std::span<const Rival> rivals();
@@ -45,5 +56,8 @@ struct Monster {
 };
 /// Numbered from 1, as the keys are; a number past the last is logged, and gets the first.
 const Monster& monster(size_t number);
+/// The first monster who wears that face, so that a foe drawn with it is named for it; the first for a face that
+/// none wears, which is logged.
+const Monster& monsterWithFace(int32_t face);
 
 } // namespace qf

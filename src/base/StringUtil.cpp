@@ -59,6 +59,19 @@ int str2int(std::string_view text) {
 }
 
 int64_t str2int64(std::string_view text) {
+    // The tables hold tens of thousands of plain numbers, which need neither a copy nor the C library's reading:
+    // digits, after a minus sign or none, too few to overflow. Anything else is read as the C library reads it.
+    constexpr size_t kDigitsThatCannotOverflow = 18;
+    constexpr int64_t kBase = 10;
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= kDigitsThatCannotOverflow &&
+        std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        int64_t value = 0;
+        for (const char digit : digits)
+            value = value * kBase + (digit - '0');
+        return negative ? -value : value;
+    }
     return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 

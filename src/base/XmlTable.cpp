@@ -64,9 +64,16 @@ XmlField XmlRow::text() const {
 
 XmlRow XmlRow::section(const char* name) const {
     if (m_flat) {
+        // Compared in place, with no length worked out: the fields of a row mostly differ in their first characters.
+        const auto isNamed = [name](const char* text) {
+            size_t same = 0;
+            while (name[same] != '\0' && text[same] == name[same])
+                ++same;
+            return name[same] == text[same];
+        };
         for (uint32_t child = m_flat->elementAt(m_place).firstChild; child != kNoFlatXmlPlace;
              child = m_flat->elementAt(child).nextSibling) {
-            if (std::string_view(name) == m_flat->textAt(m_flat->elementAt(child).name))
+            if (isNamed(m_flat->textAt(m_flat->elementAt(child).name)))
                 return {*m_flat, child};
         }
         return XmlRow();

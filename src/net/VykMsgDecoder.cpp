@@ -6,6 +6,8 @@
 #include "net/MsgRegistry.h"
 #include "net/TransportMessages.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -61,13 +63,10 @@ std::optional<DecodedMsg> VykMsgDecoder::join(const MsgBigMsg& part) {
     if (part.part == MsgBigMsg::Part::First)
         dropParts();
 
-    if (m_parts.size() + part.data.size() > Frame::kMaxSize) {
-        logError("big message is too large for a frame");
-        m_parts.clear();
-        m_overflowed = true;
-    }
-    if (!m_overflowed)
-        m_parts.append(part.data);
+    // The whole is read as one frame, which its first 65,535 bytes hold at most: what lies beyond would be dropped
+    // with the rest behind that frame, so it is not kept, and parts without end take no more memory.
+    const size_t room = Frame::kMaxSize - std::min(m_parts.size(), Frame::kMaxSize);
+    m_parts.append(ByteView(part.data).first(std::min(room, part.data.size())));
     if (part.part != MsgBigMsg::Part::Last)
         return std::nullopt;
 
@@ -81,7 +80,6 @@ std::optional<DecodedMsg> VykMsgDecoder::join(const MsgBigMsg& part) {
 
 void VykMsgDecoder::dropParts() {
     m_parts.clear();
-    m_overflowed = false;
 }
 
 void VykMsgDecoder::clear() {

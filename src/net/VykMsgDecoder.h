@@ -43,8 +43,6 @@ private:
 
     FrameCutter m_received;
     FrameCutter m_parts;
-    /// The parts have outgrown a frame; the rest of them is dropped.
-    bool m_overflowed = false;
 };
 
 } // namespace qf

@@ -17,6 +17,27 @@ TEST(StringUtil, ReadsNumbersAsFarAsTheyGo) {
     EXPECT_EQ(str2int(std::string_view("1234", 2)), 12);
     EXPECT_EQ(str2int("99999999999"), INT32_MAX);
     EXPECT_EQ(str2int64(""), 0);
+    // Plain numbers, and those that only the C library's reading takes: spaces, signs, and the largest.
+    const struct {
+        std::string_view text;
+        int64_t value;
+    } numbers[] = {{"0", 0},
+                   {"-0", 0},
+                   {"907", 907},
+                   {"-45016", -45016},
+                   {"123456789012345678", 123456789012345678},
+                   {"-123456789012345678", -123456789012345678},
+                   {"9223372036854775807", INT64_MAX},
+                   {"99999999999999999999", INT64_MAX},
+                   {"-99999999999999999999", INT64_MIN},
+                   {" 12", 12},
+                   {"+12", 12},
+                   {"12 ", 12},
+                   {"-", 0},
+                   {"--1", 0},
+                   {"1-2", 1}};
+    for (const auto& [text, value] : numbers)
+        EXPECT_EQ(str2int64(text), value) << text;
     EXPECT_EQ(str2float("1.5x"), 1.5f);
     EXPECT_EQ(strHex2Uint("0xFF00ff00"), 0xFF00FF00);
     EXPECT_EQ(strHex2Uint("zz"), std::nullopt);

@@ -194,6 +194,8 @@ TEST(XmlTable, AFlatDocumentAnswersAsTheParsedElements) {
         R"(<t><![CDATA[<not markup>]]></t>)",
         R"(<t b="1" c="2" id="3"><x><x><x id="deep">down</x></x></x><a/><a/><b>&#x41;</b></t>)",
         R"(<?xml version="1.0" encoding="UTF-8"?><t>é</t>)",
+        // Names that begin with another's, before and after it.
+        R"(<t><ab id="4"/><a id="5"/><bx/><b id="6"/><xx/></t>)",
         "<t/>",
     };
     for (const char* text : texts) {

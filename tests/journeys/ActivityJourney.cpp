@@ -1,9 +1,13 @@
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/GamebleConfig.h"
+#include "game/activity/model/GiftCouponConfig.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/EquipConfig.h"
+#include "game/equip/model/EquipMateria.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/ConsumeRanking.h"
@@ -63,6 +67,35 @@ TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
     ASSERT_TRUE(relaunch());
     wait(1);
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
+}
+
+// A reward cell names materia, gift items and equipment by their definitions; an unknown one has no text.
+TEST_F(ActivityJourney, ARewardCellNamesMateriaGiftItemsAndEquipment) {
+    ASSERT_TRUE(launch());
+    constexpr int kMateria = 12, kUnknown = 999999;
+    EquipMateria materia;
+    ASSERT_TRUE(materia.initWithEquipMateriaDefId(kMateria));
+    const auto gifts = GiftCouponConfig::getInstance()->getGiftInfoByType(GiftCouponConfig::ENUM_GIFTTYPE::Any);
+    const auto weapons = EquipConfig::getInstance()->getDefByPos(E_EQUIPMENT_POS_TYPE_T::Weapon);
+    ASSERT_FALSE(gifts.empty());
+    ASSERT_FALSE(weapons.empty());
+    struct Case {
+        ERewardItemType kind;
+        int32_t id;
+        std::string name;
+    };
+    const Case cases[] = {
+        {ERewardItemType::Materia, kMateria, materia.name},
+        {ERewardItemType::GiftItem, gifts[0].typeId, gifts[0].name},
+        {ERewardItemType::Equipment, weapons[0]->id, weapons[0]->name},
+    };
+    for (const Case& named : cases) {
+        SCOPED_TRACE(named.name);
+        ASSERT_FALSE(named.name.empty());
+        EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, named.id, 3}, true), named.name + " x 3");
+        EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, named.id, 3}, false), named.name);
+        EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, kUnknown, 3}, true), "");
+    }
 }
 
 TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARefusal) {

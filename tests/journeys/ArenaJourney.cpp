@@ -377,6 +377,36 @@ TEST_F(ArenaJourney, ABattleThatABreakTookComesBackWithTheReconnect) {
         "the battle's end", [this] { return isShown("MsgBoxCombatResult"); }, kLongestBattleSeconds));
 }
 
+// Only a battle that the break took is asked for again: a reconnect with none adds no request to the one of the login.
+TEST_F(ArenaJourney, AReconnectWithNoBattleAsksForNoneAndOneThatABreakTookIsAskedForOnce) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    ASSERT_TRUE(HandlerPvp::getInstance()->isFightingTime());
+    const size_t asked = received(MsgPVPCombatInitInfoReq{});
+    const ToleratedError lost("receive message failed");
+    for (int reconnect = 0; reconnect < 2; ++reconnect) {
+        const size_t reconnects = server().received<MsgClientReConnect>().size();
+        breakConnection();
+        tap("m_BtnYes");
+        ASSERT_TRUE(driver().awaitThat("the reconnect", [this, reconnects] {
+            return server().received<MsgClientReConnect>().size() > reconnects;
+        }));
+        wait(1);
+        dismissNotices();
+    }
+    EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), asked);
+
+    matchIntoBattle();
+    wait(1);
+    breakConnection();
+    tap("m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the battle to come back", [] {
+        const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
+        return battle && battle->isArena() && HandlerCombat::getInstance()->isCombatRunning();
+    }));
+    EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), asked + 1);
+}
+
 TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::PvpRank));

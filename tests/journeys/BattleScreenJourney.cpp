@@ -170,6 +170,42 @@ TEST_F(BattleScreenJourney, ShowsTheModelsNumbersAfterEveryOperation) {
     EXPECT_GT(numSteps, 50);
 }
 
+// A card brought back from the graveyard into the hand lands on its place and stays a child of the row after its
+// flight, touchable, rather than being pinned into the scrolling hand as a drawn card is.
+TEST_F(BattleScreenJourney, ACardFromTheGraveyardStaysInTheRowAfterItsFlight) {
+    constexpr int32_t kRisen = 15;
+    const Figures& figures = figuresOf(sandbox());
+    Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101},
+                                         {figures.makeCard(kReady, 110), figures.makeCard(kRisen, 210)});
+    first["hcards"].append(kReady);
+    first["tcards"].append(kRisen);
+    Json::Value second =
+        figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
+    second["bcards"].append(kFoe);
+    ScriptWriter script;
+    script.add(ScriptWriter::Begin, {{"type", static_cast<int>(CombatType::Campaign)},
+                                     {"players", ScriptWriter::list<Json::Value>({first, second})}});
+    script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
+    script.add(ScriptWriter::DeadToHand, {{"id", kRisen}});
+    sandbox().messages().once(
+        [text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
+    sandbox().messages().once([](Session&, const MsgContinueCombatReq&) {});
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    combat.requestCustomCombat(kShortFight);
+    ASSERT_TRUE(awaitTurn());
+
+    const PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    PanelCardCandidateItem* risen = row.findCardHead(kRisen);
+    ASSERT_NE(risen, nullptr);
+    EXPECT_EQ(risen->getParent(), &row);
+    EXPECT_NE(row.findCardHead(kReady)->getParent(), &row) << "the hand's own card is at rest in the hand";
+    EXPECT_FALSE(risen->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    EXPECT_NEAR(risen->getRotation().y, 0, 0.01f);
+    const Vector3 place = CoordinateUtil::getScreenPositionCenter(row.getPicAdore(1));
+    EXPECT_NEAR(CoordinateUtil::getScreenPositionCenter(risen).x, place.x, 1);
+    shot("risen");
+}
+
 TEST_F(BattleScreenJourney, ShowsTheNumbersAlsoWhenEffectsDoNotLoad) {
     const MemoryFiles broken{{"sprites/skill_fire.xml", "<"}, {"actions/animation_HP.act", "<"}};
     const ToleratedError loadErrors("");

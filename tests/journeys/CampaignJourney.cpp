@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -122,6 +123,32 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
     expect("MsgBoxMission", "Wolfpine Wood");
 }
 
+// The one box shows every area in turn: without a hero of the player's own, the enemy shown is still the area's own.
+TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks)
+        deck.heroIds.clear();
+    progress().setStars(1, {1, 1});
+    launchAt("1010");
+    const auto enemyOf = [this](std::string_view point) {
+        if (isShown("MsgBoxMission"))
+            back();
+        awaitGone("MsgBoxMission");
+        tap("MapPage[0]/" + std::string(point));
+        await("MsgBoxMission");
+        wait(1);
+        EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero0")) << "the deck has no hero";
+        const auto* enemy = dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1"));
+        return enemy && enemy->isVisible() ? enemy->getHeroData().m_nDefId : 0;
+    };
+    const int first = enemyOf("point_1");
+    const int second = enemyOf("point_2");
+    ASSERT_NE(first, 0);
+    ASSERT_NE(second, 0);
+    ASSERT_NE(first, second) << "the two areas' enemies lead with heroes of their own";
+    shot("second area");
+    EXPECT_EQ(enemyOf("point_1"), first);
+}
+
 TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {
     progress() = {};
     progress().setStars(1, {1, 1, 1, 1, 1, 1});
@@ -190,6 +217,9 @@ TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
         return isShown("m_PicBonus0/m_Particle") && !isShown("m_PicBonus0/m_Particle_01");
     }));
     wait(2);
+    // The hidden area that the last star revealed shows no stars until the map is set up again.
+    EXPECT_TRUE(isShown("MapPage[0]/point_7/m_Button"));
+    EXPECT_FALSE(isShown("MapPage[0]/point_7/m_PicStar0"));
     tap("MapPage[0]/point_7");
     expect("MsgBoxMission", "The Moonlit Isle");
     back();

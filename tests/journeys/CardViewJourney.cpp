@@ -3,6 +3,7 @@
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/PanelCardFrom.h"
@@ -93,6 +94,23 @@ TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
     EXPECT_TRUE(HandlerCardsInfo::getInstance()->isArtifactLocked(1));
 }
 
+// The screen is built before the player is known: the artifact tab follows the player who enters it.
+using LibraryTabsJourney = JourneyTest;
+
+TEST_F(LibraryTabsJourney, TheArtifactTabShowsOnlyToAPlayerWhoHasTheArtifacts) {
+    for (const SandboxPlayer::Kind kind : {SandboxPlayer::Kind::Regular, SandboxPlayer::Kind::Veteran}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        playersOf(sandbox()).startAs(kind);
+        ASSERT_TRUE(launch());
+        const bool hasArtifacts = FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::Artifacts);
+        EXPECT_EQ(hasArtifacts, kind == SandboxPlayer::Kind::Veteran) << "the regular's level opens no artifacts";
+        ASSERT_TRUE(open(ScreenId::CardsInfo));
+        EXPECT_EQ(isShown("m_TabArtifacts"), hasArtifacts);
+        shot("tabs");
+        quit();
+    }
+}
+
 TEST_F(CardViewJourney, AnArgumentChoosesTheLibrarysTab) {
     ScreenMgr::getInstance()->pushScreen(ScreenId::CardsInfo, true,
                                          DynamicAttribute().setBool("GEMS_INFO_UPDATE", true));
@@ -114,6 +132,27 @@ TEST_F(CardViewJourney, ACopyLeavesTheOwnCardsLockAloneAndAnEmptyCardShowsNothin
     expect("MsgBoxCommon", "Nothing is known");
 }
 
+// A gem the game does not know keeps its line, blank and deaf to taps, and the page does not call the card gemless.
+TEST_F(CardViewJourney, AnUnknownGemKeepsItsLineAndHidesTheNoGemTip) {
+    CardData card = owned(1);
+    ASSERT_FALSE(card.m_vGem.empty());
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::Gems});
+    ASSERT_TRUE(await("PanelCardGemItem/m_BtnGem/m_LblName"));
+    EXPECT_FALSE(driver().text("PanelCardGemItem/m_BtnGem/m_LblName").empty());
+    MsgBoxCardView::getInstance()->close();
+    awaitGone("MsgBoxCardView");
+
+    card.m_vGem = {Gem{.defId = 999999}};
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::Gems});
+    ASSERT_TRUE(await("PanelCardGemItem/m_BtnGem"));
+    EXPECT_FALSE(isShown("m_PanelNoGemTip"));
+    EXPECT_EQ(driver().text("PanelCardGemItem/m_BtnGem/m_LblName"), "") << "not the gem shown before";
+    shot("unknown-gem");
+    tap("PanelCardGemItem/m_BtnGem");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxGemInfo"));
+}
+
 TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
     sandbox().messages().replace([](Session& session, const MsgQueryCardInheritInfoReq& request) {
         MsgQueryCardInheritInfoResult answer;
@@ -130,7 +169,7 @@ TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
                                                                               heard.push_back(event.getName());
                                                                           }}});
     EXPECT_EQ(view.bind("m_PanelCardSkill/m_List")->getChildCount(), 4);
-    EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 1);
+    EXPECT_EQ(view.bind("m_PanelGem/m_List")->getChildCount(), 2) << "the unknown gem keeps its line";
     wait(0.2f);
     tap("m_TabInherit");
     await("m_LblPercent");
@@ -229,7 +268,9 @@ TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     using Line = PanelCardFromItem;
     EXPECT_EQ(Line::chooseMode({}, false), Line::NotYet);
     EXPECT_EQ(Line::chooseMode({{1, 5, 0}}, false), Line::NotYet);
-    EXPECT_EQ(Line::chooseMode({{2, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{2, 5, 0}}, false), Line::NotYet); // One star is not yet enough.
+    EXPECT_EQ(Line::chooseMode({{3, 5, 4}}, false), Line::Explore);
+    EXPECT_EQ(Line::chooseMode({{4, 5, 2}}, false), Line::Explore);
     EXPECT_EQ(Line::chooseMode({{3, 5, 5}}, false), Line::Go);
     EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
 }

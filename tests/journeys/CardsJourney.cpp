@@ -2,9 +2,11 @@
 #include "game/upgrade/model/HandlerCardEvolve.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/System.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -59,6 +61,33 @@ TEST_F(CardsJourney, TheLibraryIsAskedForOnceAndAFullBagBlocksAClaim) {
     EXPECT_TRUE(library.checkMaxNum(ERewardItemType::Card, room + 1));
     EXPECT_TRUE(library.checkMaxNum(ERewardItemType::Artifact, 48));
     await("MsgBoxReward");
+}
+
+// The library's warnings and the artifacts' refusals stand in place in the notice box from their first frame.
+TEST_F(CardsJourney, TheLibrarysNoticesShowInPlace) {
+    const ToleratedError serverLimit("Server check");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"card bag", [this] { library.checkMaxNum(ERewardItemType::Card, INT32_MAX); }},
+        {"artifact bag", [this] { library.checkMaxNum(ERewardItemType::Artifact, 48); }},
+        {"artifact refusal",
+         [this] {
+             server().refuseOnce<MsgArtifactLevelUp, MsgArtifactLevelUpRes>(E_ArtifactRes{7});
+             library.requestArtifactUpgrade(1, 20101, true);
+         }},
+        {"server's limit",
+         [this] {
+             MsgOptionItemLimit limit;
+             limit.kind = MsgOptionItemLimit::Kind::HeroBagFull;
+             sandbox().messages().push(limit);
+         }},
+    };
+    for (const auto& [name, warn] : cases) {
+        SCOPED_TRACE(name);
+        warn();
+        ASSERT_TRUE(await("MsgBoxReward/m_Panel"));
+        EXPECT_NEAR(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0, 0.5f);
+        dismissNotices();
+    }
 }
 
 TEST_F(CardsJourney, ACardEvolvesAndThenInheritsASkill) {

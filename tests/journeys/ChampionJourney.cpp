@@ -1,9 +1,11 @@
+#include "game/cards/view/IButtonHero.h"
 #include "game/champion/model/ChampionConfig.h"
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
@@ -552,6 +554,49 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+}
+
+// The finals' "My groups" shows the player's own line-up, also for a player who did not sign up: their name and the
+// hero that leads their deck, not a rival's.
+TEST_F(ChampionJourney, TheFinalsShowThePlayersOwnGroupsAsTheirs) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    tournament().signedUp = false;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelBottom/m_BtnDeck"));
+    tap("m_PanelBottom/m_BtnDeck");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName"));
+    wait(0.5f);
+    const SandboxPlayer& player = playerOf(sandbox());
+    EXPECT_TRUE(expect("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName", player.profile.name));
+    const auto* hero = dynamic_cast<const IButtonHero*>(driver().find("PanelCommonThreeDeckView/m_BtnHero"));
+    ASSERT_NE(hero, nullptr);
+    const SC_HEROINFO_EX* leader = HandlerRole::getInstance()->getHeroInfoByIndex(0);
+    ASSERT_NE(leader, nullptr);
+    constexpr int32_t kIdsAType = 100;
+    EXPECT_EQ(hero->getHeroData().m_nTypeId, leader->heroDefId / kIdsAType);
+    shot("my groups");
+    back();
+    ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
+}
+
+// A rival's groups weigh what their row names: the power of the list is that of the line-up that they field.
+TEST_F(ChampionJourney, ARivalsGroupsWeighWhatTheirRowNames) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    enterTournament();
+    ASSERT_TRUE(await("m_LstRegister/PanelChapionRegisterItem[1]/m_BtnDeck"));
+    const std::vector<WQXUserInfo>& listed = champion().getRegisterList();
+    ASSERT_GE(listed.size(), 2U);
+    const WQXUserInfo& rival = listed[1];
+    EXPECT_TRUE(expect("m_LstRegister/PanelChapionRegisterItem[1]/m_LblPower", std::to_string(rival.power)));
+    tap("m_LstRegister/PanelChapionRegisterItem[1]/m_BtnDeck");
+    ASSERT_TRUE(await("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName"));
+    wait(0.5f);
+    EXPECT_TRUE(expect("PanelCommonThreeDeckView/m_PanelDeckView/m_LblPlayerName", rival.name));
+    EXPECT_TRUE(
+        expect("PanelCommonThreeDeckView/m_PanelDeckView/m_PanelPower/m_LblPower", std::to_string(rival.power)));
+    shot("rival's groups");
+    back();
+    ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
 }
 
 TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {

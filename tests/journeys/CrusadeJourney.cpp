@@ -4,6 +4,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/deck/model/DeckRules.h"
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/dungeon/view/CrusadeMgr.h"
@@ -527,6 +528,35 @@ TEST_F(CrusadeJourney, ABattleThatFailsAtOnceEndsItsChallenge) {
     EXPECT_EQ(sandbox().messages().received<MsgGetCursadeStateReq>().size(), 2U);
     tap("m_BtnAction");
     EXPECT_TRUE(await("PanelCrusadeAdversary"));
+}
+
+} // namespace qf
+
+namespace qf {
+
+// The editor weighs the crusade's copies as the deck screen weighs the cards and the hero that they copy, with the
+// gems set in them: the same cards, the same power.
+TEST_F(CrusadeJourney, TheEditorWeighsTheCopiesAsTheDeckScreenWeighsTheirCards) {
+    enter();
+    acceptAdversary();
+    const DeckDraft& deck = editor().getDeck();
+    ASSERT_FALSE(deck.getCards().empty());
+    const auto own = DeckRules::loadCards(deck.getCards(), GameDefine::INSTANCE_SRC_ROLE);
+    const auto copies = DeckRules::loadCards(deck.getCards(), GameDefine::INSTANCE_SRC_CRUSADE);
+    ASSERT_EQ(own.size(), copies.size());
+    const bool anyGem = std::ranges::any_of(own, [](const CardData& card) { return !card.m_vGem.empty(); });
+    ASSERT_TRUE(anyGem) << "the deck shows no gem to weigh";
+    for (size_t card = 0; card < own.size(); ++card) {
+        SCOPED_TRACE(own[card].m_llInsId);
+        EXPECT_EQ(copies[card].m_vGem.size(), own[card].m_vGem.size());
+        EXPECT_EQ(copies[card].calcPower(), own[card].calcPower());
+    }
+    const int level = HandlerRole::getInstance()->getLevel();
+    const auto hero = DeckRules::loadHero(deck.getHero(), level, GameDefine::INSTANCE_SRC_ROLE);
+    ASSERT_TRUE(hero);
+    const DeckTotals ownTotals = DeckRules::sum(own, {}, &*hero);
+    EXPECT_TRUE(expect("m_PanelTitleCommon/m_PanelPower/m_LblPower", std::to_string(ownTotals.power)));
+    shot("editor");
 }
 
 } // namespace qf

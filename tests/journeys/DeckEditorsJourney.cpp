@@ -207,6 +207,48 @@ TEST_F(DeckEditorsJourney, TheEnemyIsShownOverTheEditorWhichIsNotDrawnMeanwhile)
     EXPECT_EQ(m_groupsHeard.size(), 1U);
 }
 
+// Each mode's copies are priced by that mode, also after an editor of another, and a mode without prices still asks.
+TEST_F(DeckEditorsJourney, TheThreeDeckEditorCaresForTheCopiesOfTheModeThatItEdits) {
+    constexpr int64_t kWarPrice = 40;
+    constexpr int64_t kNewWarPrice = 30;
+    constexpr int64_t kCardsKept = 8; // Few enough that the fallen, listed last, show on the first page.
+    SandboxPlayer& player = playerOf(sandbox());
+    std::erase_if(player.cards, [](const SC_CARDINFO& card) { return card.cardId > kCardsKept; });
+    for (auto& [groupId, deck] : player.decks)
+        std::erase_if(deck.cardIds, [](int32_t id) { return id > kCardsKept; });
+    ASSERT_TRUE(launch());
+    const ThreeDeckSetup groups{.heroes = {kFirstHero, kSecondHero, kThirdHero}, .cards = {{kDragon}, {kLich}, {}}};
+    const auto editFor = [&](GameDefine::INSTANCE_SRC source) {
+        ThreeDeckSetup setup = groups;
+        setup.source = source;
+        threeDecks().setupUi(setup);
+        wait(0.2f);
+    };
+    const WarCopySource war({.fallen = {{{true, kPhoenix}, kWarPrice}}});
+    const WarCopySource newWar({.fallen = {{{true, kPhoenix}, kNewWarPrice}}}, GameDefine::INSTANCE_SRC_LEGION_NEW_WAR);
+    const WarCopySource guildBattle({.fallen = {{{true, kPhoenix}, 0}}, .isPriced = false},
+                                    GameDefine::INSTANCE_SRC_LEGION_BATTLE);
+    openThreeDecks(groups);
+    editFor(GameDefine::INSTANCE_SRC_WAR);
+
+    editFor(GameDefine::INSTANCE_SRC_LEGION_NEW_WAR);
+    press(cardItem(kPhoenix) + "/m_BtnReborn");
+    shot("new war revive");
+    answerBox("Raise it again for 30 diamonds?", "m_BtnNo");
+
+    // The guild battle prices neither: a press asks at 0, and a yes sends nothing.
+    editFor(GameDefine::INSTANCE_SRC_LEGION_BATTLE);
+    auto* fallen = dynamic_cast<IButtonCard*>(driver().find(cardItem(kPhoenix)));
+    ASSERT_NE(fallen, nullptr);
+    fallen->dispatchEvent(ICardEvent::BTN_REBORN_CLICKED);
+    answerBox("Raise it again for 0 diamonds?", "m_BtnYes");
+    fallen->dispatchEvent(ICardEvent::BTN_RECOVER_CLICKED);
+    answerBox("Heal it fully for 0 diamonds?", "m_BtnYes");
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleReliveReq>().empty());
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleCureReq>().empty());
+}
+
 TEST_F(DeckEditorsJourney, TheCommonEditorSavesADeckForItsCaller) {
     ASSERT_TRUE(launch());
     openOneDeck({.hero = DeckDraft::kNoHeroEither, .cards = {kDragon, kPhoenix}});
@@ -280,8 +322,9 @@ TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
     EXPECT_FALSE(war.getCopies().fallen.contains({true, kPhoenix}));
     EXPECT_FALSE(isShown(cardItem(kPhoenix) + "/m_BtnReborn"));
 
-    // Nothing to pay for asks nothing, and sends nothing.
+    // Nothing to pay for is asked at 0, and a yes hears that it has risen, and sends nothing.
     press(cardItem(kRisenAlready) + "/m_BtnReborn");
+    answerBox("Raise it again for 0 diamonds?", "m_BtnYes");
     answerBox("It has risen already.", "m_BtnOk");
     EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
 

@@ -281,6 +281,7 @@ TEST_F(DeckJourney, TabsAndPlacesShowWhatLevelsOpenThem) {
     EXPECT_TRUE(isShown("m_PanelSlot5/m_PicLock"));
     expect("m_PanelSlot5/m_LblLevel", "Lv. 9");
     EXPECT_FALSE(isShown("m_PanelSlot3/m_BtnCard"));
+    EXPECT_TRUE(isShown("m_PanelSlot5/m_BtnEditDeck")) << "a locked place's \"+\" is there too";
     shot("view");
 
     // A place that opens while the player is elsewhere shines the next time a deck is shown, and only then.
@@ -307,6 +308,20 @@ TEST_F(DeckJourney, TabsAndPlacesShowWhatLevelsOpenThem) {
     const IWindow* toArtifacts = driver().find("m_BtnView");
     EXPECT_FALSE(toArtifacts->isEnabled());
     EXPECT_THAT(toArtifacts->getTip(), testing::Not(testing::IsEmpty()));
+}
+
+// Every place's "+" opens the editor: an empty open place's, and a locked one's too.
+TEST_F(DeckJourney, EachPlacesPlusOpensTheEditor) {
+    prepare();
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Deck));
+    for (const char* place : {"m_PanelSlot3", "m_PanelSlot5"}) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(tap(std::string("m_PanelDeckView/") + place + "/m_BtnEditDeck"));
+        EXPECT_TRUE(await("m_PanelDeckEditor"));
+        back(); // Unchanged, the editor gives way to the view.
+        ASSERT_TRUE(awaitGone("m_PanelDeckEditor"));
+    }
 }
 
 TEST_F(DeckJourney, ACardBeyondTheOpenSlotsIsRefusedAndTheEditorSaysWhy) {

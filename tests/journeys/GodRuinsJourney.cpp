@@ -4,6 +4,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -136,6 +137,21 @@ protected:
         server().push(begin);
     }
 
+    /// Claims the booty, which the server refuses, and leaves its question by `leave`.
+    void leaveRefusedClaimsQuestion(const std::function<void()>& leave) {
+        enter();
+        searchFound();
+        server().refuseOnce<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes>(PlainResult::Failed);
+        pickFirstBooty();
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+        expect("MsgBoxCommon", "No booty was taken. Search for other ruins?");
+        const size_t endsBefore = server().received<MsgGodRuinsEndchallenge>().size();
+        leave();
+        wait(1);
+        EXPECT_EQ(server().received<MsgGodRuinsEndchallenge>().size(), endsBefore) << "the challenge was ended";
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    }
+
     void plant(int item) {
         tap("PanelSelectCardItem[" + std::to_string(item) + "]/m_BtnBuy");
         ASSERT_TRUE(await("MsgBoxSelectPvpGodsCard/m_BtnBuy"));
@@ -248,6 +264,21 @@ TEST_F(GodRuinsJourney, ARefusedSearchEndsItsAnimationAndGivesTheWayBack) {
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 
+// A second tap while the search plays asks no second time, nor later: the request leaves three seconds after the first.
+TEST_F(GodRuinsJourney, ASecondSearchTapKeepsTheFirstOnesTime) {
+    enter();
+    startRefusedSearch();
+    wait(2);
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1.2f);
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1)) << "three seconds after the first tap";
+    dismissNotice("No ruins were found. Try again later.");
+    wait(3.5f);
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1));
+}
+
 // The back key is held while the search plays, as the return button is, and leaves at once when it has ended.
 TEST_F(GodRuinsJourney, TheBackKeyWaitsForTheSearchToEnd) {
     enter();
@@ -320,6 +351,16 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "the challenge's end asks nothing more";
     EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+}
+
+// The question after a refused claim acts on Yes and No alone: the back key, or a question that takes its place,
+// leaves the player in the rival's ruins with the challenge not ended.
+TEST_F(GodRuinsJourney, TheRefusedClaimsQuestionLeftByTheBackKeyEndsNothing) {
+    leaveRefusedClaimsQuestion([this] { back(); });
+}
+
+TEST_F(GodRuinsJourney, TheRefusedClaimsQuestionReplacedByAnotherEndsNothing) {
+    leaveRefusedClaimsQuestion([] { confirm("Another question", {}); });
 }
 
 TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {

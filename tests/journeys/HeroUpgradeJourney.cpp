@@ -1,5 +1,6 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/HeroSplitFastList.h"
@@ -19,6 +20,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/PlayingEffects.h"
 
+#include <map>
 #include <vector>
 
 namespace qf {
@@ -322,11 +324,24 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     EXPECT_FALSE(isShown("m_LblTipSplit"));
     tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
     ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
+    std::map<int64_t, int32_t> defIds;
+    for (const int64_t heroId : role().getMateriaHero())
+        defIds[heroId] = role().getHeroInfoByInsId(heroId)->heroDefId;
     tap("MsgBoxSplit/m_BtnConfirm");
     wait(1);
-    EXPECT_EQ(sandbox().messages().received<MsgResolveMultHero>().size(), 1U);
+    const std::vector<MsgResolveMultHero> requests = sandbox().messages().received<MsgResolveMultHero>();
+    ASSERT_EQ(requests.size(), 1U);
+    ASSERT_THAT(requests.front().heroIds, testing::SizeIs(1));
     EXPECT_EQ(role().getMateriaHero().size(), spare - 1);
     EXPECT_TRUE(isShown("m_FastScroll"));
+
+    // The pieces are revealed in the card reward box, as every other gain of hero pieces is.
+    HeroData split;
+    ASSERT_TRUE(split.initWithHeroDefId(defIds[requests.front().heroIds.front()], 1));
+    ASSERT_TRUE(await("MsgBoxCardReward/m_BtnHeroPiece"));
+    EXPECT_TRUE(expect("MsgBoxCardReward/m_BtnHeroPiece", std::to_string(split.m_nResolveNum)));
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    shot("split pieces revealed");
 }
 
 // A server may answer a split before it removes the hero, even some frames before: the list then leaves the hero

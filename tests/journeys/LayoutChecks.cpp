@@ -668,6 +668,12 @@ bool isPulledDown(const ScrollContainer& list) {
     return (list.isDragging() || list.isTweening()) && list.getScrollPosition().y < 0;
 }
 
+/// The same sideways: a list that a finger holds pulled past its first cell, or that springs back from there, such as
+/// a centred row of cells that fit, carries its last cell past its far side only while the finger holds it there.
+bool isPulledAcross(const ScrollContainer& list) {
+    return (list.isDragging() || list.isTweening()) && list.getScrollPosition().x < 0;
+}
+
 /// A list that scrolls sideways only, as a row of rewards does.
 bool scrollsSideways(const ScrollContainer& list) {
     return list.hasScrollState(SCROLL_STATE_HORIZONTAL) && !list.hasScrollState(SCROLL_STATE_VERTICAL);
@@ -886,7 +892,8 @@ void collectRowsCutAtTheListsEdges(IWindow& window, std::vector<std::string>& fo
     auto* list = dynamic_cast<ScrollContainer*>(&window);
     const bool holdsRows =
         dynamic_cast<List*>(&window) || dynamic_cast<GridList*>(&window) || dynamic_cast<FastScroll*>(&window);
-    if (list && holdsRows && !list->hasScrollState(SCROLL_STATE_NO_CLIP) && !isPulledDown(*list)) {
+    if (list && holdsRows && !list->hasScrollState(SCROLL_STATE_NO_CLIP) && !isPulledDown(*list) &&
+        !isPulledAcross(*list)) {
         const Rect view = windowRect(window);
         std::vector<std::pair<IWindow*, Rect>> pictures;
         collectRowsPictures(window, pictures);

@@ -1,3 +1,4 @@
+#include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ScreenId.h"
@@ -5,6 +6,7 @@
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
@@ -106,6 +108,36 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     shot("map");
 }
 
+// A dungeon has one foe: the face that its row in the list wears is the boss of its stage's box, and the boss that the
+// stage's battle fields, at the box's level and named for that face.
+TEST_F(LegionCopyJourney, TheDungeonsFoeIsOneInItsListItsStageAndItsBattle) {
+    constexpr int32_t kIdsAType = 100;
+    forceOutcome(sandbox(), true);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    const int32_t listed = copies().getCopyBossDefId(kOpenDungeon);
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat(
+        "the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon && isShown("point_2"); }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    const int32_t staged = copies().getCopyAreaById(kOpenDungeon, 2)->bossHeroId;
+    EXPECT_EQ(staged / kIdsAType, listed / kIdsAType) << "the list's face is the stage's";
+    EXPECT_GT(staged % kIdsAType, 1) << "a dungeon's boss stands above the first level";
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    ASSERT_TRUE(driver().awaitThat("the battle", [&] { return combat.getCombatData() != nullptr; }));
+    const CombatPlayer& foe = combat.getCombatData()->getPlayer(CombatSide::Enemy);
+    EXPECT_EQ(foe.def, staged) << "the battle's boss is the stage's";
+    EXPECT_EQ(foe.lvl, staged % kIdsAType);
+    EXPECT_EQ(foe.name, "Marsh Hag");
+    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
+}
+
 TEST_F(LegionCopyJourney, AStageIsFoughtTheBossTakesDamageAndANoFightsRefusalLeavesTheMapUsable) {
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(launch());
@@ -156,6 +188,44 @@ TEST_F(LegionCopyJourney, AStageIsFoughtTheBossTakesDamageAndANoFightsRefusalLea
     ASSERT_EQ(Driver::targetAt(margin), &box);
     driver().tapAt(margin);
     EXPECT_TRUE(awaitGone("MsgBoxLegionCopyHurtRank"));
+}
+
+// The final blow is told in the dungeon where it fell, and in that dungeon's fights, but nowhere else: not in another
+// dungeon, nor once the player has left it by the back key.
+TEST_F(LegionCopyJourney, TheFinalBlowIsToldOnlyInItsOwnDungeon) {
+    static constexpr int kAlertUnlessEmpty = 4;
+    const auto pushFinalBlow = [this](int dungeon) {
+        MsgUINotify message;
+        message.displayMode = kAlertUnlessEmpty;
+        message.noticeType = 61;
+        message.params = {"Maribel", "#LC" + std::to_string(dungeon)};
+        server().push(message);
+        wait(0.5f);
+    };
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    pushFinalBlow(kOpenDungeon + 1);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "another dungeon's";
+    pushFinalBlow(kOpenDungeon);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "Maribel has dealt the final blow");
+    tap("MsgBoxCommon/m_BtnOk");
+    awaitGone("MsgBoxCommon");
+
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    pushFinalBlow(kOpenDungeon);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "told after the dungeon was left";
+
+    // In one of the dungeon's fights, it is told again.
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnFight"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Combat));
+    pushFinalBlow(kOpenDungeon);
+    EXPECT_TRUE(await("MsgBoxCommon/m_BtnOk"));
 }
 
 TEST_F(LegionCopyJourney, FightsAreBoughtAtTheirPriceAndTooLittleCashSendsNothing) {

@@ -247,12 +247,13 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     tap("m_BtnApp");
     ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
     wait(0.5f); // The list that the box asks for on opening comes after the one that the screen asked for.
+    // As strong as the roster makes them: Halvard, then Nessa, whose hero outweighs Quill & Ink's.
     expect("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_LblName", "Halvard");
-    expect("MsgBoxLegionApp/PanelLegionApplyItem[1]/m_LblName", "Quill & Ink");
+    expect("MsgBoxLegionApp/PanelLegionApplyItem[1]/m_LblName", "Nessa");
     shot("applications");
     tap("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_BtnApprove");
     dismissNotice("joined the guild");
-    expect("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_LblName", "Quill & Ink");
+    expect("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_LblName", "Nessa");
     tap("MsgBoxLegionApp/m_BtnReturn");
     ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
     // Back on the page, the members are asked for again, the new one among them.

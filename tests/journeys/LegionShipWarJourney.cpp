@@ -14,6 +14,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/Session.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/LegionShipWar.h"
@@ -174,7 +175,9 @@ TEST_F(LegionShipWarJourney, ARobTurnsTheLevelWheelToItsBattleAfterATargetWithou
     ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
     wait(1.5f);
     EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
-    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblKilled", "4"));
+    // The defender's hero and every card of her deck.
+    const size_t killed = 1 + rivalNamed("Varga <Red>").deck().size();
+    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblKilled", std::to_string(killed)));
     EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblTreasureTotal", "160"));
     shot("result");
     tap("MsgBoxCombatResult");

@@ -2,6 +2,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/view/MsgBoxLegionNewWarReport.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
@@ -178,14 +179,26 @@ TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailed
     EXPECT_EQ(server().received<MsgGuildWarGetStorageReq>().size(), 2U);
 }
 
+// The larger unit and the one below it, unless that is 0, joined with nothing between; a fight dated ahead of the
+// server's clock is as many seconds off.
+TEST_F(LegionWarBoardsJourney, AReportsAgeIsItsTwoLargestUnits) {
+    ASSERT_TRUE(launch());
+    const std::pair<int64_t, const char*> cases[] = {
+        {90'061, "1d1h"}, {86'400, "1d"}, {3'600, "1h"}, {3'725, "1h2m"}, {61, "1m1s"}, {59, "59s"}, {-5, "-5s"},
+    };
+    for (const auto& [seconds, age] : cases)
+        EXPECT_EQ(reportAge(seconds), age) << seconds;
+}
+
 TEST_F(LegionWarBoardsJourney, ReportsComeInTwoPagesShowBothTroopsAndAreNoLongerNewOnceSeen) {
     ASSERT_TRUE(enterWarPage(Stage::Fight));
     ASSERT_TRUE(await("m_PanelWarNew/m_ReportMarkCount"));
     EXPECT_EQ(legion().records().reports.size(), 3U);
     ASSERT_TRUE(tap("m_PanelWarNew/m_BtnReport"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]"));
-    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[1]/m_LblDesc", "-5"));
-    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblTime", "1d 2h ago"));
+    // The exploit is written after a plus, whatever its sign.
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[1]/m_LblDesc", "+-5"));
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]/m_LblTime", "1d2h ago"));
     shot("reports");
 
     ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnSwitch"));

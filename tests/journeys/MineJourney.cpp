@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/mining/view/ScreenOreMap.h"
@@ -264,6 +265,37 @@ TEST_F(MineJourney, ThePortalShowsADoubleScoreOnlyFromItsStart) {
     wait(kStartsIn + 1);
     EXPECT_THAT(caption(), testing::HasSubstr("x2"));
 }
+
+struct MineShape {
+    const char* name;
+    PixelSize size;
+};
+
+class MineShapesJourney : public MineJourney, public testing::WithParamInterface<MineShape> {
+protected:
+    MineShapesJourney() { deviceSize = GetParam().size; }
+};
+
+// An event that runs on for more than a day counts down in days, hours and minutes, the longest form.
+TEST_P(MineShapesJourney, TheDoubleScoresCountdownInDaysFitsItsPill) {
+    constexpr int64_t kMinute = 60;
+    // Two hours from now, as the sandbox sets it, and a day, 4 hours, 58 minutes and a half more.
+    mineOf(sandbox()).eventDoubleEnd += kSecondsPerDay + 4 * kSecondsPerHour + 58 * kMinute + kMinute / 2;
+    enterMap(0);
+    PanelOreMap& map = ScreenMgr::getInstance()->getScreen<ScreenOreMap>()->panel();
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the reveal", [&] { return map.isOpening(); }));
+    ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    wait(1);
+    EXPECT_TRUE(expect("m_BtnDouble/m_LblCd", "Double score: 01d 06h 58m"));
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("countdown");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MineShapesJourney,
+                         testing::Values(MineShape{"4x3", {1024, 768}}, MineShape{"16x9", {1138, 640}},
+                                         MineShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<MineShape>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qf

@@ -311,6 +311,30 @@ TEST_F(SellJourney, AValuableCardGoesOnlyOnYesAndARefusalKeepsIt) {
     EXPECT_EQ(gold(), before + worth);
 }
 
+TEST_F(SellJourney, TheQuestionsOfAValuableSaleStandWithoutATitle) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kDragon));
+    sell("m_PanelCardSell");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the card's question";
+    shot("card question");
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+
+    tap("m_TabHeroes");
+    wait(0.2f);
+    const std::vector<int> sellable = HandlerRole::getInstance()->getSellHero();
+    const auto valuable = std::ranges::find_if(
+        sellable, [](int hero) { return HandlerUpgrade::needPromptOnSellHero(std::vector<int>{hero}); });
+    ASSERT_NE(valuable, sellable.end()) << "the veteran has a hero worth a question to sell";
+    choose(heroBox(*valuable));
+    sell("m_PanelHeroSell");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the hero's question";
+    back();
+}
+
 TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));

@@ -426,9 +426,10 @@ TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefu
     pieces = mall.getHeroPieceByDefId(defId);
     ASSERT_NE(pieces, nullptr);
     EXPECT_GT(pieces->count, piecesBefore);
-    ASSERT_TRUE(await("MsgBoxReward")) << "the pieces are announced";
-    tap("MsgBoxReward");
-    wait(0.5f);
+    ASSERT_TRUE(await("MsgBoxCardReward/m_BtnHeroPiece")) << "the pieces are revealed";
+    wait(2); // The reveal plays before a tap closes it.
+    tap("MsgBoxCardReward");
+    ASSERT_TRUE(awaitGone("MsgBoxCardReward"));
 
     // The server refuses a draw of five, which hid both buttons and closed the queue of boxes: the altar opens
     // both again.

@@ -1,5 +1,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/IWindow.h"
 #include "gui/style/PieceInfo.h"
 #include "hosts/desktop/DesktopApp.h"
@@ -11,6 +12,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Recharge.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 namespace qf {
 namespace {
@@ -119,6 +121,79 @@ TEST_F(TraderJourney, ADeclinedPurchaseAndAVanishedProductLeaveTheBoxUsable) {
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(purchases, 2);
 }
+
+struct TraderShape {
+    const char* name;
+    PixelSize size;
+};
+
+class TraderShapesJourney : public TraderJourney, public testing::WithParamInterface<TraderShape> {
+protected:
+    TraderShapesJourney() { deviceSize = GetParam().size; }
+
+    /// What the layout checks find in the box with each order's list resting at `offset` from its end, as a finger
+    /// leaves it: at the end, or a little short of it, where the last row shows all but a sliver.
+    std::set<std::string> faultsWithTheListsAt(float offset) {
+        for (int order = 0;; ++order) {
+            auto* list = dynamic_cast<ScrollContainer*>(driver().find(in(orderAt(order), "m_List")));
+            if (!list)
+                break;
+            list->setScrollPosition(0, std::max(list->getMaxScrollPosition().y - offset, 0.0f), 0);
+        }
+        driver().wait(0.1f);
+        std::set<std::string> faults;
+        std::ranges::copy(layout_checks::findAll(), std::inserter(faults, faults.end()));
+        return faults;
+    }
+    /// Where the lists start, their signs of more show.
+    static constexpr float kAtTheStart = 1000;
+    static std::string orderAt(int order) { return "MsgBoxTrader/PanelTraderItem[" + std::to_string(order) + "]"; }
+};
+
+// Four orders whose contents fill their lists: the last line a favour's, an experience's, or none that scrolls.
+TEST_P(TraderShapesJourney, OrdersThatFillTheirListsShowTheirLinesWholeWhereverTheListsRest) {
+    ASSERT_TRUE(start());
+    server().once([](Session& session, const MsgMysteryInfoReq&) {
+        MsgMysteryInfoRes answer;
+        answer.favor = 90;
+        answer.orders = {
+            {.orderId = 6101, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:120|1,32_0_20|1,2_101_1"},
+            {.orderId = 6102, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:300|1,32_0_50|1,0_0_20000|1,9_102_10"},
+            {.orderId = 6103, .bonusText = "1,4_0_500|1,1_0_20000|1,3_0_50|1,5_0_5|1,0_0_900|1,1_0_300|1,3_0_7"},
+            {.orderId = 6101, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:60|1,4_0_500|1,32_0_20|1,1_0_100|1,3_0_5"}};
+        answer.additions = {
+            {.bought = 0, .limit = 2}, {.bought = 0, .limit = 1}, {.bought = 0, .limit = 3}, {.bought = 0, .limit = 2}};
+        session.send(answer);
+    });
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(openTrader());
+    ASSERT_TRUE(isShown(orderAt(3)));
+    shot("four orders");
+    for (const float offset : {0.0f, 2.0f, 3.0f, 4.0f}) {
+        SCOPED_TRACE(testing::Message() << offset << " short of the lists' ends");
+        EXPECT_THAT(faultsWithTheListsAt(offset), testing::IsEmpty());
+    }
+    shot("four orders at their ends");
+
+    // Three orders stand in one centred row: a finger that holds it pulled sideways, past its start, sees it as it
+    // settles.
+    HandlerActivity::getInstance()->requestTraderSummary();
+    wait(1);
+    ASSERT_FALSE(isShown(orderAt(3)));
+    EXPECT_THAT(faultsWithTheListsAt(kAtTheStart), testing::IsEmpty());
+    constexpr float kPull = 35;
+    ASSERT_TRUE(driver().press("MsgBoxTrader/m_ListOrder"));
+    driver().moveBy(kPull, 0, 0.3f);
+    driver().moveBy(0, 0, 0.5f);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    driver().release();
+    wait(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TraderShapesJourney,
+                         testing::Values(TraderShape{"4x3", {1024, 768}}, TraderShape{"16x9", {1138, 640}},
+                                         TraderShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<TraderShape>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qf

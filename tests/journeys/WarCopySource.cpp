@@ -6,15 +6,16 @@
 
 namespace qf {
 
-WarCopySource::WarCopySource(Copies copies) : m_copies(std::move(copies)) {
+WarCopySource::WarCopySource(Copies copies, GameDefine::INSTANCE_SRC source)
+    : m_copies(std::move(copies)), m_source(source) {
     m_fallenAt = HandlerHeartbeat::getInstance()->getServerTime();
-    InstanceSources::supply(kSource, *this);
+    InstanceSources::supply(m_source, *this);
     subscribe(&WarCopySource::onMsgBattleReliveRes);
     subscribe(&WarCopySource::onMsgBattleCureRes);
 }
 
 WarCopySource::~WarCopySource() {
-    InstanceSources::withdraw(kSource);
+    InstanceSources::withdraw(m_source);
 }
 
 const SC_CARDINFO* WarCopySource::findCard(int insId) const {
@@ -49,11 +50,15 @@ void WarCopySource::onRecovered(InstanceKind kind, int64_t insId) {
 }
 
 std::optional<CarePrice> WarCopySource::getRelivePrice(InstanceKind kind, int insId) const {
+    if (!m_copies.isPriced)
+        return std::nullopt;
     const auto fallen = m_copies.fallen.find(keyOf(kind, insId));
     return CarePrice{.cash = fallen == m_copies.fallen.end() ? 0 : fallen->second};
 }
 
 std::optional<CarePrice> WarCopySource::getRecoverPrice(InstanceKind kind, int insId) const {
+    if (!m_copies.isPriced)
+        return std::nullopt;
     const auto hurt = m_copies.hurt.find(keyOf(kind, insId));
     return CarePrice{.cash = hurt == m_copies.hurt.end() ? 0 : hurt->second.second};
 }

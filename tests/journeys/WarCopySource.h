@@ -24,9 +24,12 @@ public:
     struct Copies {
         std::map<Key, int64_t> fallen;
         std::map<Key, std::pair<int, int64_t>> hurt;
+        /// False for a mode that prices neither: its copies still fall, but rise only by themselves.
+        bool isPriced = true;
     };
 
-    explicit WarCopySource(Copies copies);
+    /// Supplies `source`, the faction war's unless another mode's copies are needed.
+    explicit WarCopySource(Copies copies, GameDefine::INSTANCE_SRC source = kSource);
     ~WarCopySource() override;
 
     bool initialize() override { return true; }
@@ -53,6 +56,7 @@ private:
     void onMsgBattleCureRes(const MsgBattleCureRes& answer);
 
     Copies m_copies;
+    GameDefine::INSTANCE_SRC m_source;
     /// When the fallen fell, in server time.
     int64_t m_fallenAt = 0;
 };

@@ -60,13 +60,14 @@ TEST_F(Decoder, PartsJoinIntoOneMessageWithTheDigestOfTheWhole) {
               (Texts{"MsgUnknown", "MsgPing"}));
 }
 
-TEST_F(Decoder, PartsAreBounded) {
+// A whole of more than 65,535 bytes still gives the frame that it begins with; what follows that frame is dropped.
+TEST_F(Decoder, PartsAreBoundedAndAWholeBeyondAFrameGivesItsFirstFrame) {
     const ExpectedError cut("error decode message: type=MsgBigMsg, read size=2046, receive size=3007");
-    const ExpectedError overflow("big message is too large");
     decode(partOf(Part::First, kPing) + partOf(Part::Middle, Bytes(3000)));
     for (int i = 0; i < 32; ++i)
         decode(partOf(Part::Middle, Bytes(MsgBigMsg::kMaxDataSize)));
-    EXPECT_EQ(decode(partOf(Part::Last, kPing)), Texts{});
+    EXPECT_EQ(decode(partOf(Part::Last, kPing)), Texts{"MsgPing"});
+    EXPECT_EQ(last.digest, md5(asText(kPing)));
     EXPECT_EQ(decode(first + middle + end), Texts{"MsgPing"});
 }
 

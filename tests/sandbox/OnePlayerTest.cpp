@@ -3,10 +3,12 @@
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/Friends.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/LiveArena.h"
@@ -15,6 +17,7 @@
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
 #include "protocol/messages/Tower.h"
+#include "sandbox/server/PowerRule.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -218,6 +221,7 @@ struct Shown {
     std::string name;
     int32_t face = 0;
     int32_t level = 0;
+    std::optional<int32_t> power; ///< Where the row names one.
 };
 
 std::string textOf(const std::string& name) {
@@ -228,14 +232,19 @@ std::string textOf(const auto& name) {
     return name.str();
 }
 
-// A rival is one person wherever they are listed or fought: the roster's face, of their own gender, at their level.
+// A rival is one person wherever they are listed or fought: the roster's face, of their own gender, at their level
+// and power.
 TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     constexpr int32_t kIdsAType = 100;
     std::vector<Shown> shown;
     const auto collect = [&](const char* where, const auto& rows, auto faceOf) {
         for (const auto& row : rows) {
-            if (textOf(row.name) != player().profile.name)
-                shown.push_back({where, textOf(row.name), faceOf(row), static_cast<int32_t>(row.level)});
+            if (textOf(row.name) == player().profile.name)
+                continue;
+            std::optional<int32_t> power;
+            if constexpr (requires { row.power; })
+                power = static_cast<int32_t>(row.power);
+            shown.push_back({where, textOf(row.name), faceOf(row), static_cast<int32_t>(row.level), power});
         }
     };
     const auto heroId = [](const auto& row) { return row.heroId; };
@@ -251,6 +260,10 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     collect("the tournament", ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players, heroId);
     collect("the peak arena", ask<MsgPeakArenaRankListRes>(MsgPeakArenaRankListReq{}).entries, heroId);
     collect("the board game's ranking", ask<MsgRichmanRankListRes>(MsgRichmanRankListReq{}).ranks, heroId);
+    for (Shown& row : shown) {
+        if (row.where == "the board game's ranking")
+            row.power.reset(); // Its rows name a floor where others name a power.
+    }
     // The board's players as its rows and tokens show them, and as its battles name them.
     ASSERT_EQ(ask<MsgRichmanEnterMapRes>(MsgRichmanEnterMapReq{}).result, E_Richman_RES::Ok);
     const auto board = ask<MsgRichmanMapInfoRes>(MsgRichmanMapInfoReq{}).users;
@@ -268,7 +281,7 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
         EXPECT_EQ(box.name.str(), name) << where << ": the box of another";
         if (power)
             EXPECT_EQ(box.power, *power) << where << ": " << name;
-        shown.push_back({where, box.name.str(), box.heroDefId / kIdsAType, box.level});
+        shown.push_back({where, box.name.str(), box.heroDefId / kIdsAType, box.level, box.power});
     };
     for (const auto& row : ask<MsgTowerRankListRes>(tower).entries)
         opensTheirBox("the tower's player box", row.playerId, row.name.str(), row.power);
@@ -277,6 +290,23 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
     collect("the guild", ask<MsgGetGuildMemberListResult>(MsgGetGuildMemberListReq{}).members, heroId);
     const auto crusade = ask<MsgGetCursadeEnemyResult>(MsgGetCursadeEnemyReq{});
     shown.push_back({"the crusade", crusade.name, crusade.hero.heroTypeId, crusade.hero.level});
+    std::vector<int32_t> adversaryDeck;
+    for (const CursadeCard& card : crusade.cards)
+        adversaryDeck.push_back(card.cardDefId);
+    EXPECT_EQ(adversaryDeck, rivalNamed(crusade.name).deck()) << "the crusade's adversary fields their own deck";
+    collect("the ladder's opponents", ask<MsgChallengUserInfo>(MsgRequestTounamentInfos{}).opponents,
+            [](const auto& row) { return row.heroDefId; });
+    collect("the ladder's log", ask<MsgTounamentVidieos>(MsgRequestTounamentVidieo{}).logs,
+            [](const auto& row) { return row.heroDefId; });
+    collect("the friends", ask<MsgQueryFriendlistResult>(MsgQueryFriendListReq{}).friends,
+            [](const auto& row) { return row.heroId / kIdsAType; });
+    const auto signedUp = ask<MsgWQXRegisterList>(MsgWQXGetRegisterListReq{}).players;
+    ASSERT_FALSE(signedUp.empty());
+    MsgWQXGetCombatData lineUp;
+    lineUp.playerId = signedUp.front().playerId;
+    const PlayerCombatDataEx4 fielded = ask<MsgWQXCombatData>(lineUp).combatData;
+    shown.push_back(
+        {"the tournament's line-up", fielded.name.str(), fielded.heroDefId / kIdsAType, fielded.level, fielded.power});
     ASSERT_GT(shown.size(), 40U);
 
     for (const Shown& row : shown) {
@@ -285,12 +315,79 @@ TEST_F(OnePlayer, ARivalWearsOneFaceAtOneLevelInEveryModule) {
         ASSERT_NE(rival, rivals().end()) << "not of the roster";
         EXPECT_EQ(row.face, rival->face);
         EXPECT_EQ(row.level, rival->level);
+        if (row.power)
+            EXPECT_EQ(*row.power, rival->power());
     }
     constexpr std::array kWomensFaces{2, 4, 7}; // Ysolde, Sister Maren and Fenna
     for (const Rival& rival : rivals()) {
         SCOPED_TRACE(rival.name);
         EXPECT_EQ(std::ranges::count(kWomensFaces, rival.face) == 1, rival.gender == GENDER::Female);
         EXPECT_EQ(std::ranges::count(rivals(), rival.name, &Rival::name), 1) << "one name, one person";
+    }
+}
+
+// The tournament shows the player's own line-up under the player's own id, signed up or not: their name and their
+// deck's hero, never a rival's.
+TEST_F(OnePlayer, TheTournamentShowsThePlayersOwnLineUpAsTheirs) {
+    constexpr int32_t kIdsAType = 100;
+    MsgWQXGetCombatData own;
+    own.playerId = player().profile.playerId;
+    for (const bool signedUp : {false, true}) {
+        SCOPED_TRACE(signedUp ? "signed up" : "not signed up");
+        SandboxTournament& tournament = tournamentOf(sandbox);
+        tournament.signedUp = signedUp;
+        const CARDGROUP_INFO& deck = player().decks.at(player().profile.currentDeckId);
+        tournament.groups.front() = {.heroId = deck.heroIds.front(), .cardIds = deck.cardIds};
+        const auto answer = ask<MsgWQXCombatData>(own);
+        EXPECT_EQ(answer.playerId, own.playerId);
+        EXPECT_EQ(answer.combatData.name.str(), player().profile.name);
+        EXPECT_EQ(answer.combatData.level, player().profile.level);
+        EXPECT_EQ(answer.combatData.power, playerPower(sandbox, player()));
+        const SandboxPlayer::Hero* leader = player().findHero(deck.heroIds.front());
+        ASSERT_NE(leader, nullptr);
+        EXPECT_EQ(answer.combatData.heroDefId / kIdsAType, leader->record.heroDefId / kIdsAType);
+        ASSERT_EQ(answer.combatData.cards.size(), deck.cardIds.size());
+        EXPECT_EQ(answer.combatData.cards[0].cardDefId, player().findCard(deck.cardIds.front())->cardDefId);
+    }
+}
+
+// A rival's deck is their own, not one pool that every rival fields: stronger rivals field stronger cards.
+TEST_F(OnePlayer, EachRivalFieldsADeckOfTheirOwnAtTheirStrength) {
+    constexpr int32_t kIdsACardType = 100;
+    const auto cardLevel = [&](const Rival& rival) { return rival.deck().front() % kIdsACardType; };
+    const Rival& strongest = rivals().front();
+    const Rival& weakest = *std::ranges::min_element(rivals(), {}, &Rival::level);
+    EXPECT_GT(cardLevel(strongest), cardLevel(weakest));
+    EXPECT_GT(strongest.power(), weakest.power());
+    EXPECT_NE(rivals()[0].deck(), rivals()[1].deck());
+    // Their cards are of the stars that their levels reach.
+    const PowerRule& rule = powerRuleOf(sandbox);
+    EXPECT_GT(rule.cardStar(strongest.deck().front()), rule.cardStar(weakest.deck().front()));
+    for (const Rival& rival : rivals()) {
+        std::vector<int32_t> deck = rival.deck();
+        std::ranges::sort(deck);
+        EXPECT_EQ(std::ranges::adjacent_find(deck), deck.end()) << rival.name << ": a card twice";
+    }
+}
+
+// No foe of the campaign wears the face of the hero who leads the player's deck, whom the battle shows facing it.
+TEST_F(OnePlayer, NoCampaignFoeWearsThePlayersOwnFace) {
+    constexpr int32_t kIdsAType = 100;
+    constexpr int32_t kMaps = 2;
+    constexpr int32_t kAreas = 7;
+    constexpr int32_t kKeyAMap = 1000;
+    constexpr int32_t kKeyAnArea = 10;
+    const LineUp own = playedSideOf(sandbox, player());
+    for (int32_t map = 1; map <= kMaps; ++map) {
+        for (int32_t area = 1; area <= kAreas; ++area) {
+            SCOPED_TRACE(testing::Message() << map << "-" << area);
+            MsgMapMonsterInfoReq request;
+            request.levelKey = map * kKeyAMap + area * kKeyAnArea + 1;
+            for (const auto& foe : ask<MsgMapMonsterInfoRes>(request).enemies) {
+                EXPECT_GT(foe.heroDefId, 0);
+                EXPECT_NE(foe.heroDefId / kIdsAType, own.heroDefId / kIdsAType);
+            }
+        }
     }
 }
 

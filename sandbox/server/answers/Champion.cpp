@@ -8,6 +8,7 @@
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
+#include "sandbox/server/answers/Power.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,7 +34,6 @@ constexpr int32_t kRegistered = 12;
 constexpr int32_t kBetRankRows = 20;
 constexpr int32_t kSpecialGrade = 7; ///< The grade beyond the seven rewarded ones, which earns the special reward.
 constexpr int32_t kHeroDefsAType = 100;
-constexpr int32_t kCardPool[] = {301, 401, 501, 601, 701};
 
 /// The levels of a bracket, from its first fights to its final.
 struct Level {
@@ -47,17 +47,22 @@ int64_t now() {
     return TimeUtil::getNowTimeStamp();
 }
 
-WQXUserInfo fighter(int64_t id) {
-    // Spread over the roster, so that the winners of the brackets' first places differ.
+/// The rival who fights under that id. Spread over the roster, so that the winners of the brackets' first places
+/// differ.
+const Rival& rivalOf(int64_t id) {
     const auto index = static_cast<size_t>(id - kFirstFighter - 1);
-    const Rival& rival = rivalAt(index * 7 + index / 16);
+    return rivalAt(index * 7 + index / 16);
+}
+
+WQXUserInfo fighter(int64_t id) {
+    const Rival& rival = rivalOf(id);
     return WQXUserInfo{.playerId = id,
                        .bet = 0,
                        .odds = 120 + static_cast<int32_t>(id % 7) * 25,
                        .name = std::string(rival.name),
                        .heroId = rival.face,
                        .level = rival.level,
-                       .power = 20000 + static_cast<int32_t>(id % 13) * 1500};
+                       .power = rival.power()};
 }
 
 /// How many levels of the bracket have been fought out.
@@ -183,29 +188,37 @@ MsgWQXMain summaryOf(const Tournament& tournament) {
 }
 
 PlayerCombatDataEx4 formationOf(std::string_view name, int32_t heroType, int32_t level,
-                                const std::vector<int32_t>& cardDefIds) {
+                                const std::vector<int32_t>& cardDefIds, int32_t power) {
     PlayerCombatDataEx4 formation;
     formation.name = NameBlock<35>(name);
     formation.heroDefId = heroType * kHeroDefsAType + level;
     formation.level = level;
+    formation.power = power;
     formation.cards.resize(0);
     for (int32_t defId : cardDefIds)
         formation.cards.push_back({.cardDefId = defId});
     return formation;
 }
 
+/// The player's own line-up with those cards and that hero.
+PlayerCombatDataEx4 ownFormation(SandboxPlayer& player, std::span<const int32_t> cardIds, int32_t heroId,
+                                 int32_t power) {
+    std::vector<int32_t> defIds;
+    for (int32_t cardId : cardIds) {
+        if (const SC_CARDINFO* card = player.findCard(cardId))
+            defIds.push_back(card->cardDefId);
+    }
+    const SandboxPlayer::Hero* hero = player.findHero(heroId);
+    const int32_t heroType = hero ? hero->record.heroDefId / kHeroDefsAType : player.portrait();
+    return formationOf(player.profile.name, heroType, player.profile.level, defIds, power);
+}
+
 MsgWQXCardGroup ownGroups(const Tournament& tournament, SandboxPlayer& player) {
     MsgWQXCardGroup answer;
     answer.groups = tournament.groups;
     for (size_t group = 0; group < kWQXCardGroups; ++group) {
-        std::vector<int32_t> defIds;
-        for (int32_t cardId : tournament.groups[group].cardIds) {
-            if (const SC_CARDINFO* card = player.findCard(cardId))
-                defIds.push_back(card->cardDefId);
-        }
-        const SandboxPlayer::Hero* hero = player.findHero(tournament.groups[group].heroId);
-        const int32_t heroType = hero ? hero->record.heroDefId / kHeroDefsAType : 1;
-        answer.formations[group] = formationOf(player.profile.name, heroType, player.profile.level, defIds);
+        answer.formations[group] =
+            ownFormation(player, tournament.groups[group].cardIds, tournament.groups[group].heroId, 0);
     }
     return answer;
 }
@@ -343,12 +356,25 @@ void answerChampion(Sandbox& sandbox) {
         answer.fight = ownView(tournament, *fight);
         session.send(answer);
     });
-    server.on([](Session& session, const MsgWQXGetCombatData& request) {
+    server.on([&sandbox](Session& session, const MsgWQXGetCombatData& request) {
         MsgWQXCombatData answer;
         answer.playerId = request.playerId;
-        const WQXUserInfo user = fighter(request.playerId);
-        answer.combatData =
-            formationOf(user.name, user.heroId, user.level, {std::begin(kCardPool), std::end(kCardPool)});
+        SandboxPlayer& player = playerOf(sandbox);
+        const Tournament& tournament = tournamentOf(sandbox);
+        if (request.playerId == player.profile.playerId) {
+            // The player's own: the first group signed up, or else the deck they play with.
+            const auto deck = player.decks.find(player.profile.currentDeckId);
+            if (tournament.signedUp)
+                answer.combatData =
+                    ownFormation(player, tournament.groups.front().cardIds, tournament.groups.front().heroId, 0);
+            else if (deck != player.decks.end())
+                answer.combatData = ownFormation(player, deck->second.cardIds,
+                                                 deck->second.heroIds.empty() ? 0 : deck->second.heroIds.front(), 0);
+            answer.combatData.power = playerPower(sandbox, player);
+        } else {
+            const Rival& rival = rivalOf(request.playerId);
+            answer.combatData = formationOf(rival.name, rival.face, rival.level, rival.deck(), rival.power());
+        }
         session.send(answer);
     });
     server.on([&sandbox](Session& session, const MsgWQXGetBetRewardReq&) {
@@ -367,7 +393,7 @@ void answerChampion(Sandbox& sandbox) {
     server.on([&sandbox](Session& session, const MsgWQXGetVideoReq&) {
         showReplay(sandbox, session,
                    {.type = static_cast<int32_t>(CombatType::Champion),
-                    .enemy = rivalAt(0).lineUp(kFirstFighter + 1, {301, 401, 501})});
+                    .enemy = rivalOf(kFirstFighter + 1).lineUp(kFirstFighter + 1)});
     });
     server.on([&sandbox](Session& session, const MsgWQXGetAllPlayOffPlayer&) {
         const Tournament& tournament = tournamentOf(sandbox);

@@ -24,12 +24,7 @@ namespace {
 // A chain of fifteen adversaries, each with a treasure box once beaten.
 constexpr int32_t kLastNode = 15;
 constexpr int32_t kIdsAType = 100; ///< A definition is a type at a level: type * 100 + level.
-/// Each adversary is another: its name is the key "monster_N" of MonsterName.xml, N its place from the first node.
-/// Its hero is one of the eight, growing a level every three nodes; its cards are three of the plain card types,
-/// another three each node, at the level of its place, and one more every five nodes.
-constexpr int32_t kPlainCardTypes = 32;
-constexpr int32_t kFirstCards = 3;
-constexpr int32_t kNodesACard = 5;
+/// Each adversary is another rival of the roster, with the hero and deck that they field everywhere.
 /// From the third adversary on, an artifact of its own, and an empty place beside it.
 constexpr int32_t kArtifactsFromNode = 3;
 constexpr int32_t kFirstArtifactType = 201;
@@ -144,7 +139,8 @@ void sendCardList(Sandbox& sandbox, Session& session, SandboxPlayer& player) {
         list.cards.push_back({.cardInstanceId = card.cardId,
                               .hp = cardHp(sandbox, card, state),
                               .cardDefId = card.cardDefId,
-                              .evolvedSkillId = card.evolveSkillId});
+                              .evolvedSkillId = card.evolveSkillId,
+                              .gemIds = player.state<SandboxGems>().defIdsOn({.isCard = true, .id = card.cardId})});
         list.cardDeathTimes.push_back(deathOf(state, {true, card.cardId}));
         list.cardSkills.push_back({{card.skills[0].id, card.skills[1].id, card.skills[2].id}});
     }
@@ -166,10 +162,10 @@ MsgGetCursadeEnemyResult adversaryOf(Sandbox& sandbox, const CrusadeState& state
                       .heroTypeId = rival.face,
                       .level = rival.level,
                       .hp = figures.findHero(rival.heroDefId()).getHp(rival.level)};
-    const int32_t cards = kFirstCards + place / kNodesACard;
-    for (int32_t card = 0; card < cards; ++card) {
-        const int32_t id = card + 1;
-        const int32_t defId = ((place * kFirstCards + card) % kPlainCardTypes + 1) * kIdsAType + place + 1;
+    // The deck that they field wherever they are met.
+    int32_t id = 0;
+    for (const int32_t defId : rival.deck()) {
+        ++id;
         adversary.cards.push_back({.cardInstanceId = id, .hp = figures.makeCard(id, defId).hp, .cardDefId = defId});
         adversary.cardSkills.push_back({});
     }

@@ -75,11 +75,12 @@ int64_t now() {
     return TimeUtil::getNowTimeStamp();
 }
 
-/// Another player among the members wears their face and stands at their level, as everywhere else.
+/// Another player among the members wears their face and stands at their level and power, as everywhere else.
 void wearOwnFace(Member& member) {
     const Rival& rival = rivalNamed(member.name);
     member.heroId = rival.face;
     member.level = rival.level;
+    member.power = rival.power();
 }
 
 void seed(LegionWorld& world) {
@@ -165,6 +166,7 @@ void seed(LegionWorld& world) {
             const Rival& rival = rivalNamed(application.name);
             application.heroId = rival.face;
             application.level = rival.level;
+            application.power = rival.power();
         }
     }
     world.storeSold.assign(kStore[0].size(), false);

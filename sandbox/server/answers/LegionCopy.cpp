@@ -1,6 +1,7 @@
 #include "base/TimeUtil.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -35,10 +36,19 @@ constexpr Price kPrices[] = {{2, 15, 20}, {4, 30, 40}, {5, 60, 80}};
 /// Automatic assignments, as HHMMSS.
 const std::vector<int32_t> kAssignTimes = {120000, 210000};
 
+/// Each dungeon has one foe, a monster of MonsterName.xml, who guards every stage of it, stronger at each.
+struct Foe {
+    size_t monster = 1;
+    int32_t firstLevel = 1;
+    int32_t levelsAStage = 0;
+};
+
 struct Stage {
     int32_t areaId = 0;
-    int32_t bossHeroId = 0;
-    int32_t bossHp = 0; ///< Full.
+    size_t monster = 1;
+    int32_t bossLevel = 1;
+    int32_t bossHeroId = 0; ///< The monster's face at its level.
+    int32_t bossHp = 0;     ///< Full.
     std::vector<int32_t> monsters;
     std::vector<int32_t> monsterHp; ///< Full, one for each.
     std::string booty;              ///< kind:id|kind:id
@@ -93,12 +103,17 @@ int64_t now() {
     return TimeUtil::getNowTimeStamp();
 }
 
-Stage stage(int32_t areaId, int32_t boss, int32_t bossHp, std::vector<int32_t> monsters, std::string booty) {
+constexpr int32_t kHeroDefsAType = 100;
+
+Stage stage(const Foe& foe, int32_t areaId, int32_t bossHp, std::vector<int32_t> monsters, std::string booty) {
     std::vector<int32_t> hp(monsters.size(), 0);
     for (size_t i = 0; i < hp.size(); ++i)
         hp[i] = 600 + 200 * static_cast<int32_t>(i);
+    const int32_t level = foe.firstLevel + (areaId - 1) * foe.levelsAStage;
     return {.areaId = areaId,
-            .bossHeroId = boss,
+            .monster = foe.monster,
+            .bossLevel = level,
+            .bossHeroId = monster(foe.monster).face * kHeroDefsAType + level,
             .bossHp = bossHp,
             .monsters = std::move(monsters),
             .monsterHp = std::move(hp),
@@ -116,35 +131,41 @@ void enterStage(Dungeon& dungeon, int32_t areaId) {
 GuildDungeons seeded(int64_t playerId) {
     GuildDungeons world;
     const int64_t at = now();
+    // The Ashen Crypt's warlord, the Drowned Halls' hag, the Thornspire's tyrant and the Skyforge's harpy.
+    constexpr Foe kAshenWarlord{.monster = 5, .firstLevel = 20, .levelsAStage = 2};
+    constexpr Foe kMarshHag{.monster = 2, .firstLevel = 26, .levelsAStage = 2};
+    constexpr Foe kThornTyrant{.monster = 14, .firstLevel = 32, .levelsAStage = 3};
+    constexpr Foe kStormHarpy{.monster = 10, .firstLevel = 40, .levelsAStage = 3};
     world.dungeons[1] = {.copyId = 1,
                          .openCost = 300,
                          .openTime = at - 3 * kSecondsPerDay,
                          .extraSeconds = kSecondsPerDay,
                          .extraReward = "5:0:0|1:0:50",
-                         .stages = {stage(1, 201, 8000, {203, 303}, "2:203|9:203"),
-                                    stage(2, 301, 12000, {303, 401, 1503}, "2:303|11:301"),
-                                    stage(3, 601, 20000, {401, 1503, 203}, "2:1503|9:1503")},
+                         .stages = {stage(kAshenWarlord, 1, 8000, {203, 303}, "2:203|9:203"),
+                                    stage(kAshenWarlord, 2, 12000, {303, 401, 1503}, "2:303|11:301"),
+                                    stage(kAshenWarlord, 3, 20000, {401, 1503, 203}, "2:1503|9:1503")},
                          .beaten = true};
     world.dungeons[2] = {.copyId = 2,
                          .openCost = 500,
                          .openTime = at - 5 * kSecondsPerHour,
                          .extraSeconds = 2 * kSecondsPerDay,
                          .extraReward = "1:0:100",
-                         .stages = {stage(1, 301, 15000, {203, 303, 401}, "2:401|9:401"),
-                                    stage(2, 601, 24000, {303, 401, 1503, 203}, "2:203|11:601"),
-                                    stage(3, 201, 36000, {1503, 203, 303}, "2:303|9:303")}};
+                         .stages = {stage(kMarshHag, 1, 15000, {203, 303, 401}, "2:401|9:401"),
+                                    stage(kMarshHag, 2, 24000, {303, 401, 1503, 203}, "2:203|11:601"),
+                                    stage(kMarshHag, 3, 36000, {1503, 203, 303}, "2:303|9:303")}};
     world.dungeons[3] = {.copyId = 3,
                          .openCost = 800,
                          .extraSeconds = 2 * kSecondsPerDay,
                          .extraReward = "1:0:150",
-                         .stages = {stage(1, 601, 30000, {401, 1503}, "2:1503"),
-                                    stage(2, 201, 42000, {203, 303, 401}, "9:203"),
-                                    stage(3, 301, 56000, {303, 401, 1503}, "11:301")}};
+                         .stages = {stage(kThornTyrant, 1, 30000, {401, 1503}, "2:1503"),
+                                    stage(kThornTyrant, 2, 42000, {203, 303, 401}, "9:203"),
+                                    stage(kThornTyrant, 3, 56000, {303, 401, 1503}, "11:301")}};
     world.dungeons[4] = {.copyId = 4,
                          .listed = false,
                          .openCost = 1200,
-                         .stages = {stage(1, 201, 50000, {203}, "2:203"), stage(2, 301, 60000, {303}, "2:303"),
-                                    stage(3, 601, 70000, {401}, "2:401")}};
+                         .stages = {stage(kStormHarpy, 1, 50000, {203}, "2:203"),
+                                    stage(kStormHarpy, 2, 60000, {303}, "2:303"),
+                                    stage(kStormHarpy, 3, 70000, {401}, "2:401")}};
     for (auto& [id, dungeon] : world.dungeons)
         enterStage(dungeon, 1);
     enterStage(world.dungeons[2], 2);
@@ -439,7 +460,7 @@ void fight(Sandbox& sandbox, Session& session, const MsgLegionCopyFightReq& requ
     startFight(
         sandbox, session,
         {.type = kCombatType,
-         .enemy = {.cardDefIds = current.monsters},
+         .enemy = monster(current.monster).lineUp(current.bossLevel, current.monsters),
          .onEnd = [&sandbox, copyId](Session& session, bool isWon) { endFight(sandbox, session, copyId, isWon); }});
 }
 

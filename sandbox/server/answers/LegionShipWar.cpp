@@ -332,7 +332,7 @@ void attack(Sandbox& sandbox, Session& session, const MsgAttackBattleGuildReq& r
     session.send(answer);
     // The roster's Varga, under the id by which the roster knows her.
     const Rival& guard = rivalNamed("Varga <Red>");
-    const LineUp defender = guard.lineUp(guard.playerId(), {301, 401, 501});
+    const LineUp defender = guard.lineUp(guard.playerId());
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::LegionWar),
                 .enemy = defender,

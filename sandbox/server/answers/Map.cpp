@@ -46,9 +46,11 @@ CampaignState& campaignOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<CampaignState>();
 }
 
+/// The area's foe: the hero that the map's table names for it, and the monster who wears that face, by whose name the
+/// battle calls it.
 LineUp enemyOf(Sandbox& sandbox, const Level& level) {
-    LineUp enemy{.name = formatText("monster_#0", std::min(level.area, CampaignState::kBossArea)),
-                 .level = (level.map - 1) * 10 + level.area + level.star - 1};
+    constexpr int32_t kHeroDefsAType = 100;
+    LineUp enemy{.level = (level.map - 1) * 10 + level.area + level.star - 1};
     const auto index = ContentTables(sandbox).readProto<GameDef::MapLoadIndexTable>("MapLoadingIndex.proto");
     for (const auto& row : index.item()) {
         if (row.mapid() == level.map && row.areaid() == level.area && row.star() == level.star) {
@@ -56,6 +58,7 @@ LineUp enemyOf(Sandbox& sandbox, const Level& level) {
             enemy.cardDefIds.assign(row.cards().begin(), row.cards().end());
         }
     }
+    enemy.name = std::string(monsterWithFace(enemy.heroDefId / kHeroDefsAType).key);
     return enemy;
 }
 

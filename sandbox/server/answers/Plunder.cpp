@@ -34,15 +34,14 @@ constexpr int64_t kProtectionPerBuy = 2 * kHour;
 struct Target {
     int64_t playerId = 0;
     std::string name;
-    int32_t power = 0;
     float successRate = 0;
     bool isProtected = false;
 };
 
 const std::vector<Target> kTargets = {
-    {880001, "Brannoc the Bold", 5'400, 0.85f},
-    {880002, "Ysolde", 7'900, 0.5f, true},
-    {880003, "Old Fennick", 3'100, 0.3f},
+    {880001, "Brannoc the Bold", 0.85f},
+    {880002, "Ysolde", 0.5f, true},
+    {880003, "Old Fennick", 0.3f},
 };
 /// What a won raid brings besides its pieces; the victory box lists these.
 constexpr int32_t kRaidGold = 2'000;
@@ -131,7 +130,7 @@ void sendTargets(Session& session, const MsgGetCardPieceHuntListReq& request) {
             list.targets.push_back({.playerId = target.playerId,
                                     .heroId = rival.face,
                                     .level = rival.level,
-                                    .power = target.power,
+                                    .power = rival.power(),
                                     .minPieces = kFewestTaken,
                                     .maxPieces = kMostTaken,
                                     .successRate = target.successRate,
@@ -228,7 +227,7 @@ void hunt(Sandbox& sandbox, Session& session, const MsgHuntForCardPieceReq& requ
     }
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Rob),
-                .enemy = rivalNamed(target->name).lineUp(target->playerId, {501, 601, 701}),
+                .enemy = rivalNamed(target->name).lineUp(target->playerId),
                 .onEnd = [&sandbox, &players, request](Session& session, bool isWon) {
                     // The victory box lists the result's gold and honour; the pieces follow it as notices.
                     MsgAreaFightRs result;

@@ -1,6 +1,7 @@
 #include "sandbox/server/answers/Power.h"
 
 #include "sandbox/server/PowerRule.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Answers.h"
@@ -75,6 +76,7 @@ int32_t bestDeckPower(Sandbox& sandbox, SandboxPlayer& player) {
 }
 
 void answerPower(Sandbox& sandbox) {
+    weighRivals(powerRuleOf(sandbox));
     SandboxPlayers& players = playersOf(sandbox);
     // After every other module has furnished the player, so that the login tells the power of a whole collection.
     players.onCreate([&sandbox](SandboxPlayer& player) { remember(sandbox, player); });

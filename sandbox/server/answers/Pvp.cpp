@@ -27,7 +27,6 @@ using LadderResult = LadderChallengeResultBody::Result;
 using RobResult = MsgPlunderTargetRs::Result;
 using RevengeResult = MsgPlunderRevengeResult::Result;
 
-constexpr int32_t kCardPool[] = {301, 401, 501, 601, 701};
 constexpr int64_t kFirstRivalId = 770000;
 constexpr int32_t kTopListLength = 20;
 /// The ranks above the player's that the ladder offers, nearest last.
@@ -86,23 +85,12 @@ const char* rivalName(int64_t rank) {
 }
 
 /// Lists and logs show a hero's type; fights and formations name its definition at the rival's level.
-int32_t rivalHero(int64_t rank) {
-    return rivalOf(rank).heroDefId();
-}
-
 int32_t rivalHeroType(int64_t rank) {
     return rivalOf(rank).face;
 }
 
 int32_t rivalLevel(int64_t rank) {
     return rivalOf(rank).level;
-}
-
-int32_t rivalPower(int32_t rank) {
-    constexpr int64_t kTopPower = 20000;
-    constexpr int64_t kPowerARank = 60;
-    constexpr int64_t kLowestPower = 1000;
-    return static_cast<int32_t>(std::max(kLowestPower, kTopPower - int64_t{rank} * kPowerARank));
 }
 
 ChallengeUserRankInfo ladderEntry(int32_t rank) {
@@ -114,7 +102,7 @@ ChallengeUserRankInfo ladderEntry(int32_t rank) {
     entry.level = static_cast<uint8_t>(rivalLevel(rank));
     entry.winRate = 55;
     entry.battleCount = 40 + rank % 17;
-    entry.power = rivalPower(rank);
+    entry.power = rivalOf(rank).power();
     return entry;
 }
 
@@ -130,14 +118,15 @@ ChallengeUserRankInfo ownEntry(Sandbox& sandbox, const SandboxLadder& ladder) {
     return entry;
 }
 
-PlayerCombatDataEx4 formationOf(std::string_view name, int32_t heroDefId, int32_t level, int32_t power) {
+/// A rival's formation as every module shows it: their face, level, power and deck.
+PlayerCombatDataEx4 formationOf(const Rival& rival) {
     PlayerCombatDataEx4 formation;
-    formation.name = NameBlock<35>(name);
-    formation.heroDefId = heroDefId;
-    formation.level = level;
-    formation.power = power;
+    formation.name = NameBlock<35>(rival.name);
+    formation.heroDefId = rival.heroDefId();
+    formation.level = rival.level;
+    formation.power = rival.power();
     formation.cards.resize(0);
-    for (int32_t defId : kCardPool)
+    for (int32_t defId : rival.deck())
         formation.cards.push_back({.cardDefId = defId});
     return formation;
 }
@@ -148,12 +137,11 @@ int32_t rankOfRival(int64_t playerId) {
 }
 
 PlayerCombatDataEx4 rivalFormation(int64_t playerId) {
-    const int32_t rank = rankOfRival(playerId);
-    return formationOf(rivalName(rank), rivalHero(rank), rivalLevel(rank), rivalPower(rank));
+    return formationOf(rivalOf(rankOfRival(playerId)));
 }
 
 LineUp lineUpOf(const Rival& rival, int64_t playerId) {
-    return rival.lineUp(playerId, {std::begin(kCardPool), std::end(kCardPool)});
+    return rival.lineUp(playerId);
 }
 
 // The ladder
@@ -192,15 +180,16 @@ struct LadderLogs {
     int64_t nextId = 1;
 };
 
-MsgTounamentVidieos::Log logOf(LadderLogs& logs, int64_t seed, int32_t rank, bool won, bool attacked, int32_t change,
+/// A fight against that rival, who is named, drawn and weighed as every list shows them.
+MsgTounamentVidieos::Log logOf(LadderLogs& logs, const Rival& rival, bool won, bool attacked, int32_t change,
                                int64_t ago = 0) {
     MsgTounamentVidieos::Log log;
     log.logId = logs.nextId++;
     log.time = now() - ago;
-    log.heroDefId = rivalHeroType(seed);
-    log.power = rivalPower(rank);
-    log.name = FixedText<32>(rivalName(seed));
-    log.level = static_cast<uint8_t>(rivalLevel(seed));
+    log.heroDefId = rival.face;
+    log.power = rival.power();
+    log.name = FixedText<32>(rival.name.data());
+    log.level = static_cast<uint8_t>(rival.level);
     log.won = won ? 1 : 0;
     log.attacked = attacked ? 1 : 0;
     log.change = change;
@@ -224,12 +213,11 @@ LadderLogs& logsOf(Sandbox& sandbox) {
     LadderLogs& logs = playerOf(sandbox).state<LadderLogs>();
     if (logs.nextId == 1) {
         // Two robbers have come while the player was away: the first took honour, the second was held off.
-        constexpr int32_t kRobberRank = 90;
         constexpr int32_t kHonorLost = 25;
         constexpr int64_t kHour = 3600;
-        keepLatest(logs.rob, logOf(logs, 3, kRobberRank, false, false, kHonorLost, 5 * kHour));
-        keepLatest(logs.rob, logOf(logs, 8, kRobberRank, true, false, 0, 2 * kHour));
-        keepRecent(logs.ladder, logOf(logs, 5, 118, true, true, 2, kHour));
+        keepLatest(logs.rob, logOf(logs, rivalOf(3), false, false, kHonorLost, 5 * kHour));
+        keepLatest(logs.rob, logOf(logs, rivalOf(8), true, false, 0, 2 * kHour));
+        keepRecent(logs.ladder, logOf(logs, rivalOf(5), true, true, 2, kHour));
     }
     return logs;
 }
@@ -255,7 +243,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgChallengUser& reques
     startFight(sandbox, session,
                {.type = static_cast<int32_t>(CombatType::Ladder),
                 .enemy = lineUpOf(rivalOf(rank), rivalId),
-                .onEnd = [&sandbox, rank, rivalId](Session& session, bool isWon) {
+                .onEnd = [&sandbox, rank](Session& session, bool isWon) {
                     SandboxLadder& ladder = ladderOf(sandbox);
                     const int32_t change = isWon && rank < ladder.rank ? ladder.rank - rank : 0;
                     if (change > 0)
@@ -271,7 +259,7 @@ void challenge(Sandbox& sandbox, Session& session, const MsgChallengUser& reques
                         ++ladder.wins;
                     endFight(sandbox, session, isWon, {.gold = kLadderGold, .honor = kLadderHonor});
                     LadderLogs& logs = logsOf(sandbox);
-                    keepRecent(logs.ladder, logOf(logs, rivalId, rank, isWon, true, change));
+                    keepRecent(logs.ladder, logOf(logs, rivalOf(rank), isWon, true, change));
                     pushCounts(session, ladder, robbingOf(sandbox));
                 }});
 }
@@ -295,7 +283,6 @@ void sendRanking(Sandbox& sandbox, Session& session, uint8_t type) {
 struct RobTarget {
     int64_t playerId;
     const char* name;
-    int32_t power;
     int32_t honor;
     bool hasCardPiece;
     bool hasHeroPiece;
@@ -303,9 +290,9 @@ struct RobTarget {
 };
 
 constexpr RobTarget kRobTargets[] = {
-    {990001, "Brannoc the Bold", 5400, 820, true, false, false},
-    {990002, "Ysolde", 7900, 1310, false, true, true},
-    {990003, "Old Fennick", 3100, 460, true, true, false},
+    {990001, "Brannoc the Bold", 820, true, false, false},
+    {990002, "Ysolde", 1310, false, true, true},
+    {990003, "Old Fennick", 460, true, true, false},
 };
 
 void search(Sandbox& sandbox, Session& session) {
@@ -319,13 +306,13 @@ void search(Sandbox& sandbox, Session& session) {
     --robbing.searchesLeft;
     robbing.found = (robbing.found + 1) % static_cast<int32_t>(std::size(kRobTargets));
     const RobTarget& target = kRobTargets[robbing.found];
-    info.summary.power = target.power;
+    const Rival& rival = rivalNamed(target.name);
+    info.summary.power = rival.power();
     info.summary.honor = target.honor;
     info.summary.honorToWin = kRobHonor;
     info.summary.hasCardPiece = target.hasCardPiece ? 1 : 0;
     info.summary.hasHeroPiece = target.hasHeroPiece ? 1 : 0;
-    const Rival& rival = rivalNamed(target.name);
-    info.formation = formationOf(target.name, rival.heroDefId(), rival.level, target.power);
+    info.formation = formationOf(rival);
     session.send(info);
     pushCounts(session, ladderOf(sandbox), robbing);
 }
@@ -462,7 +449,7 @@ std::vector<TowerUserRankInfo> arenaRanking(const SandboxPlayer& player, const S
                            .name = NameBlock<36>(rivalName(place)),
                            .heroId = rivalHeroType(place),
                            .level = rivalLevel(place),
-                           .power = rivalPower(place),
+                           .power = rivalOf(place).power(),
                            .score = kTopScore - place * kScoreStep});
     entries.push_back({.playerId = player.profile.playerId,
                        .name = NameBlock<36>(player.profile.name),
@@ -601,11 +588,11 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
 /// Whom a list showed under that id: a rival of the roster, a guild's member, or else the ladder's rival of that rank.
 PlayerCombatDataEx4 detailOf(Sandbox& sandbox, int64_t playerId) {
     if (const Rival* rival = rivalWithId(playerId))
-        return formationOf(rival->name, rival->heroDefId(), rival->level, rival->power());
+        return formationOf(*rival);
     for (const auto& [id, guild] : legionOf(sandbox).guilds) {
         const auto member = std::ranges::find(guild.members, playerId, &LegionWorld::Member::id);
         if (member != guild.members.end())
-            return formationOf(member->name, rivalNamed(member->name).heroDefId(), member->level, member->power);
+            return formationOf(rivalNamed(member->name));
     }
     return rivalFormation(playerId);
 }
@@ -628,10 +615,8 @@ void answerDetails(Sandbox& sandbox, MessageServer& server) {
         MsgGetHuntTargetDetailResult answer;
         answer.playerId = request.playerId;
         const auto target = std::ranges::find(kRobTargets, request.playerId, &RobTarget::playerId);
-        answer.combatData = target == std::end(kRobTargets)
-                                ? rivalFormation(request.playerId)
-                                : formationOf(target->name, rivalNamed(target->name).heroDefId(),
-                                              rivalNamed(target->name).level, target->power);
+        answer.combatData =
+            target == std::end(kRobTargets) ? rivalFormation(request.playerId) : formationOf(rivalNamed(target->name));
         session.send(answer);
     });
 }
@@ -706,8 +691,7 @@ void answerPvp(Sandbox& sandbox) {
         if (log != logs.rob.end()) {
             answer.rank = 90;
             answer.honor = log->change;
-            const Rival& rival = rivalNamed(log->name.str());
-            answer.formation = formationOf(log->name.str(), rival.heroDefId(), rival.level, log->power);
+            answer.formation = formationOf(rivalNamed(log->name.str()));
         }
         session.send(answer);
     });

@@ -39,12 +39,10 @@ constexpr int32_t kFriendListFull = 16;
 constexpr int32_t kAlreadyApplied = 20;
 constexpr int32_t kNoticeAsTip = 0;
 constexpr int32_t kClaimedEnergy = 2;
-/// What a friend plays in a friendly fight.
-constexpr std::array kFriendCards{203, 301, 401};
 
 /// A rival of the roster, with their face at their level.
 template <class Entry>
-Entry person(int64_t id, const char* name, int32_t rank, int32_t power, int64_t lastOnline) {
+Entry person(int64_t id, const char* name, int32_t rank, int64_t lastOnline) {
     const Rival& rival = rivalNamed(name);
     Entry entry;
     entry.id = id;
@@ -53,7 +51,7 @@ Entry person(int64_t id, const char* name, int32_t rank, int32_t power, int64_t 
     entry.rank = rank;
     entry.winRate = 0.5f + static_cast<float>(rank % 5) / 10;
     entry.heroId = rival.heroDefId();
-    entry.power = power;
+    entry.power = rival.power();
     entry.lastOnline = static_cast<int32_t>(lastOnline);
     return entry;
 }
@@ -63,15 +61,15 @@ void furnish(SandboxPlayer& player) {
     SocialState& social = player.state<SocialState>();
     const auto befriend = [&](int64_t id, const char* name, int32_t rank, int days, bool online, bool canSend,
                               bool canClaim, const char* guild) {
-        auto entry = person<FriendListEntry>(id, name, rank, 1000 + rivalNamed(name).level * 120, daysAgo(days));
+        auto entry = person<FriendListEntry>(id, name, rank, daysAgo(days));
         entry.canSendGift = canSend;
         entry.canClaimGift = canClaim;
         social.friends.push_back({entry, online, guild});
     };
-    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 33, 1500, daysAgo(0)),
-                        person<PlayerSearchEntry>(7202, "Hadrian", 12, 2600, daysAgo(1)),
-                        person<PlayerSearchEntry>(7203, "Ysolde", 70, 800, daysAgo(4))};
-    const auto today = person<FriendApplyEntry>(7102, "Elspeth", 21, 1900, daysAgo(0));
+    social.strangers = {person<PlayerSearchEntry>(7201, "Gwendolyn", 33, daysAgo(0)),
+                        person<PlayerSearchEntry>(7202, "Hadrian", 12, daysAgo(1)),
+                        person<PlayerSearchEntry>(7203, "Ysolde", 70, daysAgo(4))};
+    const auto today = person<FriendApplyEntry>(7102, "Elspeth", 21, daysAgo(0));
     // A newcomer has made no friends yet, and has only today's request.
     if (player.kind == SandboxPlayer::Kind::Newcomer) {
         social.requests = {today};
@@ -81,8 +79,8 @@ void furnish(SandboxPlayer& player) {
     befriend(7003, "Aldric", 30, 2, false, true, false, "");
     befriend(7004, "Brannoc", 8, 2, false, false, true, "");
     befriend(7005, "Isolde", 3, 5, false, true, true, "Silver Lanterns");
-    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 40, 900, daysAgo(1)), today,
-                       person<FriendApplyEntry>(7103, "Fenwick", 55, 600, daysAgo(3))};
+    social.requests = {person<FriendApplyEntry>(7101, "Corwin", 40, daysAgo(1)), today,
+                       person<FriendApplyEntry>(7103, "Fenwick", 55, daysAgo(3))};
 }
 
 SocialState& socialOf(Sandbox& sandbox) {
@@ -255,10 +253,9 @@ void answerFriendList(Sandbox& sandbox) {
         if (!found)
             return session.send(MsgCombatError{});
         const FriendListEntry& friendly = found->entry;
-        startFight(
-            sandbox, session,
-            {.type = static_cast<int32_t>(CombatType::Custom),
-             .enemy = rivalNamed(friendly.name.str()).lineUp(friendly.id, {kFriendCards.begin(), kFriendCards.end()})});
+        startFight(sandbox, session,
+                   {.type = static_cast<int32_t>(CombatType::Custom),
+                    .enemy = rivalNamed(friendly.name.str()).lineUp(friendly.id)});
     });
 }
 

@@ -8,6 +8,7 @@
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/CardGrowth.h"
+#include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/cards/view/MsgBoxReward.h"
@@ -260,6 +261,11 @@ void connectViews() {
         MsgBoxGetAchievement::getInstance()->setupUi(achieveId);
     };
     HandlerMall::getInstance()->hooks.showBuyResult = &PanelShopBuyResult2::showResult;
+    HandlerMall::getInstance()->hooks.revealHeroPieces = [](int32_t heroDefId, int32_t count) {
+        MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+        box.setupHeroPiece(heroDefId, count);
+        box.showModal(MODAL_DIM_BACKGROUND, {});
+    };
     HandlerLegion::getInstance()->newWarHooks.isGuildScreenShown = [] {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();

@@ -10,6 +10,10 @@ namespace {
 
 constexpr Vector3 kWindowSize{100, 100, 1};
 
+/// The effects of every window that play and will end by themselves. While there are none, which is nearly always,
+/// nothing needs cutting short, and no screen's windows are walked to find out.
+int g_effectsPlayingToAnEnd = 0;
+
 /// Reads the attributes `name` and `name` + "Var".
 void readVaried(const XmlAttributes& attributes, const std::string& name, Varied<float>& varied) {
     attributes.read(name.c_str(), varied.value);
@@ -98,13 +102,24 @@ bool Particle::start() {
     ParticleSettings settings = m_settings;
     settings.life.variance = 0;
     m_system = std::make_shared<ParticleSystem>(std::move(settings));
+    if (m_settings.duration != ParticleSettings::kEndless) {
+        m_countedPlayingToAnEnd = true;
+        ++g_effectsPlayingToAnEnd;
+    }
     addNode(m_system, FollowWindow | ParticleNode, 0);
     return true;
+}
+
+Particle::~Particle() {
+    if (m_countedPlayingToAnEnd)
+        --g_effectsPlayingToAnEnd;
 }
 
 void Particle::stop() {
     removeNode(m_system.get());
     m_system.reset();
+    if (std::exchange(m_countedPlayingToAnEnd, false))
+        --g_effectsPlayingToAnEnd;
 }
 
 void Particle::onUpdateOther(SystemEvent&) {
@@ -117,6 +132,8 @@ void Particle::onUpdateOther(SystemEvent&) {
 }
 
 void cutShortParticleEffects(IWindow& root) {
+    if (g_effectsPlayingToAnEnd == 0)
+        return;
     for (IWindow* child : root.getChildren()) {
         if (auto* particle = dynamic_cast<Particle*>(child);
             particle && particle->isPlaying() && particle->isPlayingToAnEnd())

@@ -18,6 +18,8 @@ public:
     QF_RTTI(Particle, EngineRenderControl);
     QF_COPIED_FROM_LAYOUT_STATE(Particle);
 
+    ~Particle() override;
+
     /// Reads the settings of a layout element, and makes the window 100 x 100. False for null.
     bool setParticleData(const TiXmlElement* element);
     /// Takes what `setParticleData` read into `from`, as it read it. The effect itself is made only when a window
@@ -56,6 +58,8 @@ private:
     ParticleSettings m_settings;
     Vector2 m_savedEmitterPosition;
     bool m_startPending = false;
+    /// Whether the running effect, as it started, ends by itself.
+    bool m_countedPlayingToAnEnd = false;
     std::shared_ptr<ParticleSystem> m_system;
 };
 

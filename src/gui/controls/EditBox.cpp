@@ -21,6 +21,10 @@ namespace {
 constexpr size_t kFullMarkupSize = 400;
 constexpr float kHoldSeconds = 1;
 
+bool isAsciiDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
 /// The whole characters that the text's first bytes hold.
 std::string cutToBytes(std::string_view text, size_t bytes) {
     return StringUtil::utf16to8(StringUtil::utf8to16(text.substr(0, bytes)));
@@ -43,7 +47,9 @@ bool EditBox::setText(std::string_view text) {
 }
 
 void EditBox::insertText(std::string_view text) {
-    if (hasReachLimit() || (hasEditBoxState(DigitsOnly) && StringUtil::extractNumberFromString(text) != text))
+    // A number box looks at an insert's first byte alone; it shows only the digits of what it holds.
+    const bool isRefusedNumber = hasEditBoxState(DigitsOnly) && !text.empty() && !isAsciiDigit(text.front());
+    if (hasReachLimit() || isRefusedNumber)
         return;
     const std::string fitting = cutToBytes(text, m_maxChars > 0 ? m_maxChars - getCharacterCount() : text.size());
     if (!fitting.empty() && m_content.appendText(fitting))
@@ -157,12 +163,10 @@ void EditBox::onTouchBegin(const Vector3& /*point*/) {
     ui->scheduleUpdate(kHoldSeconds, this, &EditBox::onTouchHold, 1);
 }
 
+// Only a touch that ends on the box takes the paste offer back: one that slides off or is cancelled still has it.
 void EditBox::onTouchEnd(const Vector3& /*point*/) {
-    requestFocus();
-}
-
-void EditBox::onTouchOut() {
     UiSystem::getInstance()->unscheduleUpdate(this, &EditBox::onTouchHold);
+    requestFocus();
 }
 
 void EditBox::onTouchHold() {

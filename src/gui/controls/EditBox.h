@@ -60,8 +60,6 @@ protected:
     void onChar(std::string_view text) override;
     void onTouchBegin(const Vector3& point) override;
     void onTouchEnd(const Vector3& point) override;
-    /// Also comes when a touch is cancelled, or slides off.
-    void onTouchOut() override;
 
     void preRender(const RenderData& data) override;
     void render(const RenderData& data) override;

@@ -202,7 +202,8 @@ TEST_F(HandlerChampionTest, AChampionBetIsRefusedApartAndItsAnswerAlwaysTakesThe
     EXPECT_EQ(champion.getFighter(999), nullptr);
 }
 
-TEST_F(HandlerChampionTest, WinningsAreClearedOnlyWhenPaid) {
+// A pay answer settles the winnings whatever it pays; only a payment is told of.
+TEST_F(HandlerChampionTest, WinningsAreSettledByTheirPayAnswer) {
     MsgWQXMyBetList bets;
     bets.betWinnings = 450;
     bets.scoreBuffPoints = 3;
@@ -211,8 +212,14 @@ TEST_F(HandlerChampionTest, WinningsAreClearedOnlyWhenPaid) {
     players.championBetWinnings = 800;
     deliverMessage(players);
 
-    deliverMessage(MsgWQXGetBetRewardRes{});
-    EXPECT_EQ(champion.getPendingBetReward(), 450) << "nothing was paid";
+    MsgWQXGetBetRewardRes nothing;
+    nothing.rewardIds = {5};
+    deliverMessage(nothing);
+    EXPECT_EQ(champion.getPendingBetReward(), 0);
+    EXPECT_THAT(champion.getBetRewardIds(), ElementsAre(5));
+    EXPECT_TRUE(prompts.described().empty()) << "nothing paid, nothing told";
+
+    deliverMessage(bets);
     MsgWQXGetBetRewardRes paid;
     paid.amount = 450;
     paid.rewardIds = {7, 8};

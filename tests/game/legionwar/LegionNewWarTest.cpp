@@ -1,6 +1,10 @@
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/cards/model/CardData.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/InstanceSources.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/hero/model/HeroData.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/legionwar/model/TroopTotals.h"
@@ -364,6 +368,43 @@ TEST_F(LegionNewWarTest, ACopysUpdatesReachItsPoolEntryAndItsRecord) {
     deliverMessage(update);
     EXPECT_EQ(legion.getNewWarCardInfo(card), nullptr);
     EXPECT_EQ(legion.getInstanceID32(9001, true), -1);
+}
+
+// A button that shows a copy rising by its countdown, or cured, tells the war: the pool's copy follows, so that the
+// war's screens show it standing and the next refill does not raise it again.
+TEST_F(LegionNewWarTest, ACopyRaisedOrCuredOnItsButtonStandsInThePool) {
+    ASSERT_TRUE(HeroConfig::getInstance()->initialize());
+    ASSERT_TRUE(CardConfig::getInstance()->initialize());
+    startFight();
+    constexpr int32_t kFallen = 100, kHeroType = 5, kHeroLevel = 1, kCardDef = 712;
+    LegionConfig& config = *LegionConfig::getInstance();
+    config.m_nReliveHeroHpPercent = 50;
+    config.m_nReliveCardHpPercent = 40;
+    MsgGetGuildWarCardsRes pool;
+    pool.isFirstPart = 1;
+    pool.isLastPart = 1;
+    pool.heroes = {{.heroInsId = 8001, .heroType = kHeroType, .level = kHeroLevel, .hp = 0, .deathTime = kFallen}};
+    pool.cards = {{.cardInsId = 9001, .hp = 0, .cardDefId = kCardDef, .deathTime = kFallen}};
+    deliverMessage(pool);
+    const int32_t hero = legion.getInstanceID32(8001, false);
+    const int32_t card = legion.getInstanceID32(9001, true);
+    HeroData heroView;
+    ASSERT_TRUE(heroView.initWithHeroInstId(hero, kHeroLevel, true, GameDefine::INSTANCE_SRC_LEGION_NEW_WAR));
+    CardData cardView;
+    ASSERT_TRUE(cardView.initWithCardInsId(card, true, GameDefine::INSTANCE_SRC_LEGION_NEW_WAR));
+    ASSERT_GT(heroView.m_nMaxHp, 0);
+    ASSERT_GT(cardView.m_iMaxHp, 0);
+
+    InstanceProvider& war = InstanceSources::of(GameDefine::INSTANCE_SRC_LEGION_NEW_WAR);
+    war.onRelived(InstanceKind::Hero, hero);
+    war.onRelived(InstanceKind::Card, card);
+    EXPECT_EQ(legion.getNewWarHeroInfoByInsId(hero)->deathTime, 0);
+    EXPECT_EQ(legion.getNewWarHeroInfoByInsId(hero)->hp, heroView.m_nMaxHp * 50 / 100);
+    EXPECT_EQ(legion.getNewWarCardInfoByInsId(card)->deathTime, 0);
+    EXPECT_EQ(legion.getNewWarCardInfoByInsId(card)->hp, cardView.m_iMaxHp * 40 / 100);
+
+    war.onRecovered(InstanceKind::Hero, hero);
+    EXPECT_EQ(legion.getNewWarHeroInfoByInsId(hero)->hp, heroView.m_nMaxHp);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ MsgGuildWarReportRes reportPage(bool append, bool last, std::vector<FightReport>
     return message;
 }
 
-TEST(NewWarRecords, PagesOfReportsMakeOneCappedListWhoseMonstersAreNamedAndUnseenOnesCounted) {
+TEST(NewWarRecords, PagesOfReportsMakeOneListWhoseMonstersAreNamedAndUnseenOnesCounted) {
     NewWarRecords records;
     records.applyReports(reportPage(false, false, {report(100, 9, "Rival"), report(300, 0, "monster_key")}));
     records.applyReports(reportPage(true, true, {report(200, 8, "Other")}));
@@ -125,10 +125,12 @@ TEST(NewWarRecords, PagesOfReportsMakeOneCappedListWhoseMonstersAreNamedAndUnsee
     records.applyReports(reportPage(false, true, {report(50, 9, "Rival")}));
     EXPECT_EQ(records.reports.size(), 1U) << "a first page starts the list anew";
 
-    std::vector<FightReport> many(MsgGuildWarReportRes::kMaxReports, report(1, 9, "Rival"));
-    for (size_t i = 0; i < NewWarRecords::kMaxReports / MsgGuildWarReportRes::kMaxReports + 1; ++i)
+    // However many pages the list takes, every report of it is kept.
+    constexpr size_t kPages = 12;
+    const std::vector<FightReport> many(MsgGuildWarReportRes::kMaxReports, report(1, 9, "Rival"));
+    for (size_t page = 0; page < kPages; ++page)
         records.applyReports(reportPage(true, false, many));
-    EXPECT_EQ(records.reports.size(), NewWarRecords::kMaxReports);
+    EXPECT_EQ(records.reports.size(), 1 + kPages * MsgGuildWarReportRes::kMaxReports);
 }
 
 } // namespace

@@ -75,6 +75,26 @@ TEST_F(ParticleTest, AutoPlayWaitsToBeDrawnAndOnlyANaturalEndIsReported) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(ParticleTest, CuttingShortStopsTheBurstsUnderAWindowAndLeavesEndlessEffects) {
+    Particle* burst = show("");
+    Particle* gone = show("");
+    Particle* endless = show("");
+    endless->setParticleInfo(1, ParticleSettings::kEndless);
+    for (Particle* particle : {burst, gone, endless})
+        particle->start();
+    // A burst whose window goes while it plays is no longer one to cut short.
+    screen().removeChild(gone);
+    cutShortParticleEffects(screen());
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_TRUE(endless->isPlaying());
+    // Started again, it is found again.
+    burst->start();
+    cutShortParticleEffects(screen());
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_TRUE(endless->isPlaying());
+    EXPECT_EQ(stops, 0);
+}
+
 TEST_F(ParticleTest, EveryParticleLivesExactlyItsLife) {
     Particle* particle = show(R"(<moveArg fLife="1" fLifeVar="0.9"/>)");
     particle->setParticleInfo(50, 0.01f);

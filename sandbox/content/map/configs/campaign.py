@@ -7,25 +7,27 @@ BOSS_AREA, HIDDEN_AREA = 6, 7
 # so that the starter deck can win its way from place to place. The harder levels are as elsewhere.
 FIRST_MAP, STARTER_DECK_SIZE = 1, 3
 
-# An area is its name, its hero's type and its cards' types. Each harder level takes one more of the cards.
+# An area is its name, its hero's type and its cards' types. Each harder level takes one more of the cards. The hero
+# is that of a monster (the sandbox names the foe after the monster who wears it), and never one that leads a new,
+# a regular or a veteran player's deck (types 4, 7 and 5), so that no foe wears the player's own face.
 MAPS = {
     1: ("The Greenmarch", [
         ("Miller's Ford", 6, (2, 3, 13, 12)),
-        ("Wolfpine Wood", 7, (2, 10, 28, 14)),
+        ("Wolfpine Wood", 2, (2, 10, 28, 14)),
         ("Raiders' Camp", 6, (3, 15, 20, 11, 19)),
         ("The Old Barrows", 8, (12, 8, 25, 17, 4)),
         ("Stonewatch Pass", 3, (9, 13, 27, 29, 1, 5)),
-        ("Highcrown Keep", 5, (1, 9, 13, 27, 5, 24)),
-        ("The Moonlit Isle", 4, (14, 10, 6, 28, 16, 30)),
+        ("Highcrown Keep", 1, (1, 9, 13, 27, 5, 24)),
+        ("The Moonlit Isle", 2, (14, 10, 6, 28, 16, 30)),
     ]),
     2: ("The Cinder Wastes", [
         ("Ashen Gate", 6, (3, 15, 20, 19, 11)),
-        ("Viper Dunes", 7, (12, 28, 15, 32, 16)),
+        ("Viper Dunes", 8, (12, 28, 15, 32, 16)),
         ("The Bone Fields", 8, (8, 12, 25, 17, 18, 21)),
         ("Smoulder Bridge", 3, (19, 20, 11, 15, 26, 32)),
         ("The Black Spire", 1, (17, 25, 8, 4, 18, 31)),
         ("Dragon's Throat", 2, (19, 15, 11, 26, 32, 7)),
-        ("The Phoenix Nest", 4, (27, 29, 1, 5, 24, 22)),
+        ("The Phoenix Nest", 6, (27, 29, 1, 5, 24, 22)),
     ]),
 }
 HIDDEN_GIFTS = {1: 101, 2: 102}

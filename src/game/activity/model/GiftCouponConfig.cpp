@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
+#include "game/common/model/RewardKinds.h"
 
 namespace qf {
 namespace {
@@ -38,6 +39,8 @@ std::optional<RewardFace> findFace(int typeId) {
 
 bool GiftCouponConfig::initialize() {
     RewardFaces::getInstance()->supply({ERewardItemType::GiftItem}, findFace);
+    RewardKinds::getInstance()->supply(
+        {ERewardItemType::GiftItem}, {.name = [](int typeId) { return findFace(typeId).value_or(RewardFace()).name; }});
     return loadItems() && loadFormulas();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StringUtil.h"
+#include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/common/model/HandlerCommon.h"
@@ -32,6 +33,9 @@ constexpr ResultText<E_ArtifactRes> kRefusals[] = {
     {E_ArtifactRes::TooManyArtifacts, "ARTIFACT_RES_FAILE_MAX_NUM"},
 };
 
+/// The library's notices stand where they show, rather than sliding in.
+constexpr RewardShowOptions kInPlace{.slideIn = false};
+
 struct BagCheck {
     int64_t held = 0;
     int limit = 0;
@@ -44,7 +48,7 @@ bool warnIfOverflowing(const BagCheck& bag, int count) {
         return false;
     if (bag.logName)
         logDebug("Current %s num is greater than softUpperLimit", bag.logName);
-    notice(bag.warningKey);
+    HandlerCardsInfo::showAlert(trMarkup(bag.warningKey));
     return true;
 }
 
@@ -214,21 +218,25 @@ bool HandlerCardsInfo::checkMaxNum(ERewardItemType kind, int count) const {
     }
 }
 
+void HandlerCardsInfo::showAlert(std::string text) {
+    noticeText(std::move(text), kInPlace);
+}
+
 bool HandlerCardsInfo::notify(E_ArtifactRes result) {
     if (result == E_ArtifactRes::Ok)
         return false;
-    notice(findResultKey(kRefusals, result, "ARTIFACT_RES_FAILE_#0"), static_cast<int>(result));
+    showAlert(trMarkup(findResultKey(kRefusals, result, "ARTIFACT_RES_FAILE_#0"), static_cast<int>(result)));
     return true;
 }
 
 void HandlerCardsInfo::onMsgCardReachLimit(const MsgOptionItemLimit& message) {
     switch (message.kind) {
     case MsgOptionItemLimit::Kind::CardBagFull:
-        notice(kCardBagFull);
+        showAlert(trMarkup(kCardBagFull));
         logError("Server check card limit, optionId = %d", message.optionId);
         break;
     case MsgOptionItemLimit::Kind::HeroBagFull:
-        notice(kHeroBagFull);
+        showAlert(trMarkup(kHeroBagFull));
         logError("Server check hero limit, optionId = %d", message.optionId);
         break;
     case MsgOptionItemLimit::Kind::Error: logError("HandlerCardsInfo::onMsgCardReachLimit::Error Server state"); break;
@@ -275,13 +283,13 @@ void HandlerCardsInfo::onMsgArtifactSellRes(const MsgArtifactSellRes& message) {
     for (const int64_t id : message.artifactIds)
         removeArtifact(id);
     for (const auto& [defId, count] : message.rewards)
-        announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count});
+        announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count}, kInPlace);
 }
 
 void HandlerCardsInfo::onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& message) {
     if (notify(message.result))
         return;
-    announce(RewardTip{.type = TipType::Artifact, .id = message.artifactDefId, .count = 1});
+    announce(RewardTip{.type = TipType::Artifact, .id = message.artifactDefId, .count = 1}, kInPlace);
 }
 
 void HandlerCardsInfo::storeArtifact(const SC_ARTIFACTINFO& record) {

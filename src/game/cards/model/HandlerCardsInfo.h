@@ -110,6 +110,8 @@ public:
     bool checkMaxGemNum(int count) const;
     bool checkMaxArtifactNum(int count) const;
     bool checkMaxNum(ERewardItemType kind, int count) const;
+    /// Shows a text as the library's warnings show: in the notice box, standing in place.
+    static void showAlert(std::string text);
 
 private:
     using TypeIds = std::set<uint16_t>;

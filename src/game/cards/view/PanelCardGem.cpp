@@ -19,6 +19,16 @@ bool PanelCardGemItem::postAttachedFromXml() {
 }
 
 void PanelCardGemItem::setupUi(const Gem& gem, PanelCardGem& page) {
+    // A gem that the game does not know has a line of its own, blank, that opens nothing.
+    const bool isKnown = gem.def && gem.type;
+    m_PicGem->setVisible(isKnown);
+    if (!isKnown) {
+        m_gem = {};
+        m_page = nullptr;
+        for (RichLabel* label : {m_LblName, m_LblDesc, m_LblLevel})
+            label->setText("");
+        return;
+    }
     m_gem = gem;
     m_page = &page;
     m_PicGem->setBgStyle(gem.getType().m_sClientRes);
@@ -54,7 +64,6 @@ void PanelCardGem::reset() {
 void PanelCardGem::showGems(std::vector<Gem> gems) {
     constexpr size_t kMostShown = 5;
     gems.resize(std::min(gems.size(), kMostShown));
-    std::erase_if(gems, [](const Gem& gem) { return !gem.def || !gem.type; });
     m_gems.show(gems, [this](PanelCardGemItem& line, const Gem& gem) { line.setupUi(gem, *this); });
     m_PanelNoGemTip->setVisible(gems.empty());
     m_List->setScrollPosition(0, 0, 0);

@@ -17,7 +17,7 @@ public:
     QF_RTTI(PanelCardGemItem, Panel);
 
     bool postAttachedFromXml() override;
-    /// The gem has a definition and a type.
+    /// A gem without a definition or a type leaves the line blank.
     void setupUi(const Gem& gem, PanelCardGem& page);
 
 private:

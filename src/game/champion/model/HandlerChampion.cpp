@@ -677,12 +677,11 @@ void HandlerChampion::onMsgChampionRegisterCardGroupRes(const MsgWQXCombatData& 
 }
 
 void HandlerChampion::onMsgChampionBetRewardRes(const MsgWQXGetBetRewardRes& answer) {
-    // Nothing paid leaves the winnings to be claimed again.
-    if (answer.amount > 0) {
+    // The answer settles the winnings; only a payment is told of.
+    if (answer.amount > 0)
         announce(AmountTip{.type = TipType::Cash, .amount = answer.amount});
-        m_betRewardIds = answer.rewardIds;
-        m_pendingBetReward = 0;
-    }
+    m_betRewardIds = answer.rewardIds;
+    m_pendingBetReward = 0;
     dispatchEvent(ChampionEvent::CHAMPION_MY_BET_UPDATE);
 }
 

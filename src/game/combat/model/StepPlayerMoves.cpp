@@ -64,7 +64,6 @@ void StepPlayer::deadToHand() {
     show([this, card] {
         return row().createCardFromDeadToCandidateAct(*card, player().getCardIndex(Hand, card->id), m_id);
     });
-    then([this, card] { row().pinToCandidate(card->id); });
 }
 
 void StepPlayer::fieldToHand() {

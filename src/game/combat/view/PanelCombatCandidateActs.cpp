@@ -61,7 +61,9 @@ ActionPtr PanelCombatCandidate::createCardFromDeadToCandidateAct(const CombatCar
     PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, m_BtnCardDead);
     if (!head)
         return nullptr;
-    pinToTopPanel(head);
+    // It flies within the row, face up, and stays there after its flight: it does not scroll with the hand.
+    fx::raiseInto(head, this);
+    head->setRotation(0);
     fx::setDepth(head, fx::kRisenDepth);
     return fx::withId(
         id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getPicAdore(position), fx::kSlideSeconds)));

@@ -56,7 +56,7 @@ Button* findButton(const IWindow& list, auto shows) {
 
 void DeckCare::start(INSTANCE_SRC source, const Listener& listener, bool ticks) {
     stop();
-    m_source = source;
+    setSource(source);
     m_updates.listen(*HandlerCardsInfo::getInstance(),
                      {HandlerCardsInfoEvent::CARD_REBORN_UPDATE, HandlerCardsInfoEvent::HERO_REBORN_UPDATE,
                       HandlerCardsInfoEvent::CARD_RECOVER_UPDATE, HandlerCardsInfoEvent::HERO_RECOVER_UPDATE},
@@ -119,29 +119,17 @@ IButtonHero* DeckCare::findHero(const HeroFastList& heroes, int insId) {
         heroes, [insId](const IButtonHero& button) { return button.getHeroData().m_nInstId == insId; });
 }
 
+// A mode without a price asks at 0 as well; its yes sends nothing.
 void DeckCare::relive(InstanceKind kind, int64_t insId) {
     m_pending = {.kind = kind, .insId = static_cast<int>(insId)};
-    const std::optional<CarePrice> price = mode().getRelivePrice(kind, m_pending.insId);
-    if (!price)
-        return;
-    // Nothing to pay for is nothing to ask about.
-    if (!price->isDue()) {
-        tellDone(true);
-        return;
-    }
-    payThen(*price, {&m_owner, [this, price = *price] { askRelive(price); }});
+    const CarePrice price = mode().getRelivePrice(kind, m_pending.insId).value_or(CarePrice{});
+    payThen(price, {&m_owner, [this, price] { askRelive(price); }});
 }
 
 void DeckCare::recover(InstanceKind kind, int64_t insId) {
     m_pending = {.kind = kind, .insId = static_cast<int>(insId)};
-    const std::optional<CarePrice> price = mode().getRecoverPrice(kind, m_pending.insId);
-    if (!price)
-        return;
-    if (!price->isDue()) {
-        tellDone(false);
-        return;
-    }
-    payThen(*price, {&m_owner, [this, price = *price] { askRecover(price); }});
+    const CarePrice price = mode().getRecoverPrice(kind, m_pending.insId).value_or(CarePrice{});
+    payThen(price, {&m_owner, [this, price] { askRecover(price); }});
 }
 
 void DeckCare::payThen(const CarePrice& price, Callback<> next) {

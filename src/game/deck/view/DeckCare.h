@@ -30,7 +30,10 @@ public:
     /// `owner` is the editor, whose life bounds every question.
     explicit DeckCare(IEventDispatcher& owner) : m_owner(owner), m_updates(owner) {}
 
-    /// Starts hearing the mode's updates, and the one-second refresh when `ticks`; both end with `stop`.
+    /// The mode whose copies the presses price and care for, from now on.
+    void setSource(INSTANCE_SRC source) { m_source = source; }
+    /// Takes the mode as `setSource` does, and starts hearing its updates, and the one-second refresh when `ticks`;
+    /// both end with `stop`, the mode stays.
     void start(INSTANCE_SRC source, const Listener& listener, bool ticks);
     void stop();
     INSTANCE_SRC getSource() const { return m_source; }

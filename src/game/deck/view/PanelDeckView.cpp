@@ -39,7 +39,9 @@ bool PanelDeckView::postAttachedFromXml() {
         slot.m_BtnCard = slot.panel->bind<ButtonCard>("m_BtnCard");
         slot.m_PicLock = slot.panel->bind<Picture>("m_PicLock");
         slot.m_LblLevel = slot.panel->bind<RichLabel>("m_LblLevel");
-        slot.m_BtnEditDeck = slot.panel->bindButton("m_BtnEditDeck", &PanelDeckView::onBtnEditClicked);
+        // The place's "+" is the view's, whose clicks it takes: it opens the editor, whether the place is open or not.
+        slot.m_BtnEditDeck = slot.panel->bind<Button>("m_BtnEditDeck");
+        slot.m_BtnEditDeck->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelDeckView::onBtnEditClicked);
         slot.m_Sprite = slot.panel->bind<Sprite>("m_Sprite");
         ButtonCard* button = slot.m_BtnCard;
         button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, button] { onBtnCardClicked(*button); });
@@ -119,7 +121,6 @@ void PanelDeckView::updateSlots() {
         if (CardData card; isInstance(id) && card.initWithCardInsId(id, true, m_source, usage))
             slot.m_BtnCard->setCardData(card, CARD_SIZE::Combat, kCardFlags);
         showSlotLock(index, openSlots, *slot.m_PicLock, *slot.m_LblLevel);
-        slot.m_BtnEditDeck->setVisible(index < openSlots);
         ++index;
     }
 }

@@ -153,6 +153,8 @@ void PanelCommonThreeDeckEditor::setupUi(const ThreeDeckSetup& setup) {
         m_TbrGroup->getTabButton(tab)->setEnabled(tab < m_groups.getCount());
     updateUi();
     m_care.stop();
+    // Every mode prices its own presses; only some refresh the buttons as their copies change.
+    m_care.setSource(m_source);
     if (refreshesCare(m_source))
         m_care.start(m_source,
                      {.onUpdate = {this, &PanelCommonThreeDeckEditor::onCardListUpdate},

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
+#include "game/common/model/RewardKinds.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/common/model/SkillConfig.h"
 #include "platform/Json.h"
@@ -124,6 +125,8 @@ std::optional<RewardFace> faceOf(int defId) {
 
 bool EquipConfig::initialize() {
     RewardFaces::getInstance()->supply({ERewardItemType::Equipment}, faceOf);
+    RewardKinds::getInstance()->supply({ERewardItemType::Equipment},
+                                       {.name = [](int defId) { return faceOf(defId).value_or(RewardFace()).name; }});
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Equipment, [](int defId) {
         const EquipDef* def = getInstance()->getDef(defId);
         return def ? std::optional(getQualityName(def->quality) + def->name) : std::nullopt;

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
+#include "game/common/model/RewardKinds.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/equip/model/EquipMateria.h"
 #include "protocol/records/Formation.h"
@@ -51,6 +52,8 @@ std::optional<RewardFace> faceOf(int defId) {
 
 bool EquipMateriaConfig::initialize() {
     RewardFaces::getInstance()->supply({ERewardItemType::Materia}, faceOf);
+    RewardKinds::getInstance()->supply({ERewardItemType::Materia},
+                                       {.name = [](int defId) { return faceOf(defId).value_or(RewardFace()).name; }});
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::Materia, [](int defId) {
         EquipMateria materia;
         materia.initWithEquipMateriaDefId(defId);

@@ -262,13 +262,16 @@ void PanelPvpGodsMain::onBtnSearchClicked() {
 }
 
 void PanelPvpGodsMain::startSearch() {
-    pay(money_type::Gold, m_config.SearchCost,
-        {this, [this] {
-             playAnimationSeacrh();
-             // A second tap within the animation finds the timer already set, and asks once.
-             UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpGodsMain::onRequestSearch);
-             UiSystem::getInstance()->scheduleUpdate(kSearchSeconds, this, &PanelPvpGodsMain::onRequestSearch, 1);
-         }});
+    pay(money_type::Gold, m_config.SearchCost, {this, [this] {
+                                                    playAnimationSeacrh();
+                                                    // A second tap within the animation restarts it, but finds the
+                                                    // timer already set: the request still leaves three seconds after
+                                                    // the first, and once.
+                                                    UiSystem& ui = *UiSystem::getInstance();
+                                                    if (!ui.isScheduled(this, &PanelPvpGodsMain::onRequestSearch))
+                                                        ui.scheduleUpdate(kSearchSeconds, this,
+                                                                          &PanelPvpGodsMain::onRequestSearch, 1);
+                                                }});
 }
 
 void PanelPvpGodsMain::onRequestSearch() {

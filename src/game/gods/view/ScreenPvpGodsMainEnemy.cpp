@@ -180,16 +180,18 @@ void PanelPvpGodsMainEnemy::endChallenge() {
 }
 
 void PanelPvpGodsMainEnemy::askNextOrBack(std::string_view key) {
-    const auto next = [this] {
-        endChallenge();
-        sendSearchInfo();
-    };
-    const auto back = [this] {
-        endChallenge();
-        startBackScreen();
-    };
-    confirm(tr(key), {this, next},
-            {.yesText = tr("PVP_GODS_TIME_OUT_YES"), .noText = tr("PVP_GODS_TIME_OUT_NO"), .onNo = {this, back}});
+    // Only Yes and No answer: the back key, or a later question that takes the box, leaves the player here with the
+    // challenge as it stands, and the return button still leads out.
+    ask({.message = tr(key),
+         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No,
+         .yesText = tr("PVP_GODS_TIME_OUT_YES"),
+         .noText = tr("PVP_GODS_TIME_OUT_NO")},
+        {this, [this](const MsgBoxEvent& answer) {
+             if (answer.replaced || (answer.button != MsgBoxEvent::Yes && answer.button != MsgBoxEvent::No))
+                 return;
+             endChallenge();
+             answer.button == MsgBoxEvent::Yes ? sendSearchInfo() : startBackScreen();
+         }});
 }
 
 // Fights

@@ -8,7 +8,6 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ResultText.h"
 #include "game/hero/model/HeroConfig.h"
@@ -114,15 +113,11 @@ bool HandlerLegionCopy::initialize() {
     subscribe(&HandlerLegionCopy::onMsgLegionCopyPlayerInfoRes);
     subscribe(&HandlerLegionCopy::onMsgLegionCopySelfApplyListRes);
     subscribe(&HandlerLegionCopy::onMsgLegionCopyFightBuyRes);
-    HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [this](int copyId) {
-        return copyId > 0 && copyId == enteredCopyId;
-    };
     return true;
 }
 
 void HandlerLegionCopy::terminate() {
     unsubscribeAll();
-    HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [](int) { return false; };
     reset();
     autoAssignTimes.clear();
     fightResult = {};

@@ -203,8 +203,9 @@ public:
     int32_t getCurCopyId() const { return curCopyId; }
     int32_t getCurAreaId() const { return curAreaId; }
 
-    /// The dungeon whose screen the player is on, or whose fight he plays; 0 when none.
+    /// The dungeon that the player entered last, until he leaves it by its return button; 0 when none.
     void setEnteredCopy(int32_t copyId) { enteredCopyId = copyId; }
+    int32_t getEnteredCopy() const { return enteredCopyId; }
 
 private:
     HandlerLegionCopy() = default;

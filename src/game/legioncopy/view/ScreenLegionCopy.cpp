@@ -3,8 +3,10 @@
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
@@ -167,7 +169,19 @@ bool PanelLegionCopy::initialize() {
     };
     MsgBoxCombatResult::getInstance()->setMode(CombatType::LegionCopy,
                                                {.showVictory = showResult, .showDefeat = showResult});
+    // A boss's fall is told to the players in its dungeon: on its map, or in one of its fights.
+    HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [](int copyId) {
+        const ScreenId current = ScreenMgr::getInstance()->getCurScreenId();
+        const bool isInFight =
+            current == ScreenId::Combat && HandlerCombat::getInstance()->getCombatType() == CombatType::LegionCopy;
+        return copyId > 0 && copyId == copies().getEnteredCopy() && (current == ScreenId::LegionCopy || isInFight);
+    };
     return true;
+}
+
+void PanelLegionCopy::terminate() {
+    HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [](int) { return false; };
+    reset();
 }
 
 bool PanelLegionCopy::isOnScreen() const {

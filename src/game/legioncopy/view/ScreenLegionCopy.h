@@ -61,14 +61,15 @@ public:
     static constexpr float kTickSeconds = 1.0F;
 
     bool postAttachedFromXml() override;
-    /// Gives the battle's result box its panel for the guild dungeon's fights.
+    /// Gives the battle's result box its panel for the guild dungeon's fights, and the server's notices the way to tell
+    /// whether the player is in a dungeon.
     bool initialize() override;
     /// The map's music comes in with the map.
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
     void reset() override;
-    void terminate() override { reset(); }
+    void terminate() override;
 
     /// Shows a dungeon: true when it could be shown now; false while its picture downloads, or without its record.
     bool enterCopy(int copyId);

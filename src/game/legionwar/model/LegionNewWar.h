@@ -102,6 +102,10 @@ public:
                                    int32_t gatherId);
     const MirroCardGroup& getPlayerCardGroup() const { return m_war.viewedGroup; }
     void setPlayerCardGroup(const MirroCardGroup& group);
+    /// The client's own change to a copy of the pool, as a button shows it rising or cured: its hit points, or with
+    /// `NewWarPool::kTableHp` the revive share (full, for a cure) of its maximum. Nothing is sent.
+    void reliveNewWar(int32_t localId, bool card, int32_t hp);
+    void recoverNewWar(int32_t localId, bool card, int32_t hp);
 
     /// `resync` passes the throttle: after a troop's order was answered, its row must follow the server.
     void requestNewWarMilitary(int32_t kind, bool resync = false);
@@ -229,6 +233,12 @@ private:
     int getReliveHpPercent(InstanceKind kind) const override;
     std::optional<CarePrice> getRelivePrice(InstanceKind kind, int insId) const override;
     std::optional<CarePrice> getRecoverPrice(InstanceKind kind, int insId) const override;
+    void onRelived(InstanceKind kind, int64_t insId) override {
+        reliveNewWar(static_cast<int32_t>(insId), kind == InstanceKind::Card, NewWarPool::kTableHp);
+    }
+    void onRecovered(InstanceKind kind, int64_t insId) override {
+        recoverNewWar(static_cast<int32_t>(insId), kind == InstanceKind::Card, NewWarPool::kTableHp);
+    }
     void requestRelive(InstanceKind kind, int insId) override {
         requestNewWarReliveCard(insId, kind == InstanceKind::Card);
     }

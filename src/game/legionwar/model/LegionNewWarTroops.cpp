@@ -279,8 +279,7 @@ void LegionNewWar::onMsgNewWarReliveCardRes(const MsgGuildWarCardsReliveRes& ans
     if (notify(answer.result, 0, formatText("S-Relive-#0-#1-", card ? "card" : "hero", answer.instanceId)))
         return;
     const int32_t id = getInstanceID32(answer.instanceId, card);
-    m_war.pool.heal(id, card, NewWarPool::kTableHp,
-                    card ? config().m_nReliveCardHpPercent : config().m_nReliveHeroHpPercent, true);
+    reliveNewWar(id, card, NewWarPool::kTableHp);
     HandlerCardsInfo::getInstance()->dispatchEvent(card ? HandlerCardsInfoEvent::CARD_REBORN_UPDATE
                                                         : HandlerCardsInfoEvent::HERO_REBORN_UPDATE,
                                                    HandlerCardsInfoEvent{.targetId = id, .isCard = card});
@@ -291,10 +290,18 @@ void LegionNewWar::onMsgNewWarRecoverCardRes(const MsgGuildWarCardsCureRes& answ
     if (notify(answer.result, 0, formatText("S-Cure-#0-#1-", card ? "card" : "hero", answer.instanceId)))
         return;
     const int32_t id = getInstanceID32(answer.instanceId, card);
-    m_war.pool.heal(id, card, NewWarPool::kTableHp, InstanceProvider::kWholePercent, false);
+    recoverNewWar(id, card, NewWarPool::kTableHp);
     HandlerCardsInfo::getInstance()->dispatchEvent(card ? HandlerCardsInfoEvent::CARD_RECOVER_UPDATE
                                                         : HandlerCardsInfoEvent::HERO_RECOVER_UPDATE,
                                                    HandlerCardsInfoEvent{.targetId = id, .isCard = card});
+}
+
+void LegionNewWar::reliveNewWar(int32_t localId, bool card, int32_t hp) {
+    m_war.pool.heal(localId, card, hp, getReliveHpPercent(card ? InstanceKind::Card : InstanceKind::Hero), true);
+}
+
+void LegionNewWar::recoverNewWar(int32_t localId, bool card, int32_t hp) {
+    m_war.pool.heal(localId, card, hp, InstanceProvider::kWholePercent, false);
 }
 
 void LegionNewWar::onMsgNewWarUpdateCardRes(const MsgGuildWarCardsUpdate& answer) {

@@ -30,8 +30,6 @@ void NewWarRecords::applyReports(const MsgGuildWarReportRes& page) {
     if (page.isAppend == 0)
         reports.clear();
     for (FightReport report : page.reports) {
-        if (reports.size() >= kMaxReports)
-            break;
         fixName(report.selfGroup);
         fixName(report.enemyGroup);
         if (isMonster(report.enemyGroup)) {

@@ -17,9 +17,6 @@ enum E_WAREHOUSE_STATE : int32_t {
 };
 
 struct NewWarRecords {
-    /// Reports kept over all pages of a list; later pages are dropped beyond it.
-    static constexpr size_t kMaxReports = 500;
-
     std::vector<RewardItem> m_newWarWareHouse;
     int32_t m_newWarWareHouseState = WAREHOUSE_UNCLAIMED;
     std::vector<GuildWar_PointDetail> m_newWarPointDetails;

@@ -44,19 +44,17 @@ std::string nameText(const std::string& name, bool escape) {
     return escape ? StringUtilEx::formatSystemFont(name, true) : name;
 }
 
-/// The larger unit and, unless it is 0, the one below it, a space between.
+/// The larger unit and, unless it is 0, the one below it, joined with nothing between.
 std::string twoUnits(std::string_view major, int64_t majorCount, std::string_view minor, int64_t minorCount) {
     std::string text = tr(major, majorCount);
     if (minorCount != 0)
-        text += " " + tr(minor, minorCount);
+        text += tr(minor, minorCount);
     return text;
 }
 
 } // namespace
 
-std::string reportAge(int64_t seconds) {
-    // A fight dated ahead of the server's clock happened just now.
-    const int64_t e = std::max<int64_t>(seconds, 0);
+std::string reportAge(int64_t e) {
     if (e >= kDay)
         return twoUnits("TIME_DAYS_#0", e / kDay, "TIME_HOURS_#0", e % kDay / kHour);
     if (e >= kHour)
@@ -124,9 +122,8 @@ void PanelLegionNewWarReportItem::setupUi(const FightReport& report) {
     const bool defended = report.side == kDefence;
     m_PanelAttack->setVisible(!defended);
     m_PanelDefense->setVisible(defended);
-    // The exploit carries its own sign: a loss reads "-5", not "+-5".
-    const std::string exploit =
-        report.exploit < 0 ? std::to_string(report.exploit) : "+" + std::to_string(report.exploit);
+    // The plus is written whatever the exploit's sign.
+    const std::string exploit = "+" + std::to_string(report.exploit);
     m_LblDesc->setText(trMarkup("LEGION_NEWWAR_REPORT_ITEM_C_EXPLOIT_#0_#1", exploit, "cs_GreenTxt"));
     const Outcome& outcome = m_outcomes[defended ? 1 : 0];
     outcome.won->setVisible(report.result != 0);

@@ -75,7 +75,7 @@ private:
     Picture* m_Picture1 = nullptr;
 };
 
-/// "1 day 2 hours": how long ago, in its two largest units; 0 seconds for a time still to come.
+/// "1d2h": how long ago, in its two largest units; below 0 seconds for a time still to come.
 std::string reportAge(int64_t seconds);
 
 } // namespace qf

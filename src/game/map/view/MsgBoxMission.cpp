@@ -96,8 +96,12 @@ void MsgBoxMission::selectStar(int32_t level) {
     m_PanelSidesPreview->setVisible(false);
     showFightButton();
     showLevel();
-    showHeroes();
-    platformLog(LoginLogId::LevelShown);
+    const bool hasOwnHero = showOwnHero();
+    // Shown with or without a hero of the player's own: the one box serves every area, and would go on showing the
+    // enemy of the one before.
+    showEnemyHero();
+    if (hasOwnHero)
+        platformLog(LoginLogId::LevelShown);
 }
 
 void MsgBoxMission::showFightButton() {
@@ -126,13 +130,16 @@ void MsgBoxMission::showLevel() {
     }
 }
 
-void MsgBoxMission::showHeroes() {
+bool MsgBoxMission::showOwnHero() {
     const HandlerRole& player = *HandlerRole::getInstance();
     const SC_HEROINFO_EX* own = player.getHeroInfoByIndex(0);
     m_BtnHero0->setVisible(own);
     if (HeroData hero; own && hero.initWithHeroDefId(own->heroDefId, player.getLevel()))
         m_BtnHero0->setHeroData(hero);
+    return own;
+}
 
+void MsgBoxMission::showEnemyHero() {
     const std::optional<AreaEnemy> enemy = findEnemy();
     m_BtnHero1->setVisible(enemy.has_value());
     if (enemy)
@@ -147,7 +154,7 @@ void MsgBoxMission::onBtnTabChange() {
 void MsgBoxMission::onMapAreaMonsterInfo(const HandlerMapEvent& event) {
     if (event.mapId != m_stage.map || event.areaId != m_stage.area)
         return;
-    showHeroes();
+    showEnemyHero();
     updateEnemyCardGroup();
 }
 

@@ -34,7 +34,9 @@ private:
 
     void showFightButton();
     void showLevel();
-    void showHeroes();
+    /// Whether the deck has a hero to show.
+    bool showOwnHero();
+    void showEnemyHero();
     void updateEnemyCardGroup();
 
     void onBtnTabChange();

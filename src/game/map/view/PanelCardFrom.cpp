@@ -30,7 +30,8 @@ std::optional<Pieces> findPieces(const CardData& card) {
 PanelCardFromItem::SHOW_MODEL PanelCardFromItem::chooseMode(const std::optional<Progress>& progress, bool isInBattle) {
     if (isInBattle)
         return Nothing;
-    if (!progress || progress->grade <= 1)
+    // An area offers its explores once the player has won it with more than one star.
+    if (!progress || progress->getStars() <= kStarsBeforeExplore)
         return NotYet;
     return progress->getExploresLeft() > 0 ? Explore : Go;
 }

@@ -23,7 +23,11 @@ public:
         int explored = 0;
 
         int getExploresLeft() const { return exploreLimit - explored; }
+        int getStars() const { return grade - 1; }
     };
+
+    /// The stars an area must have passed for its line to offer going there or exploring it.
+    static constexpr int kStarsBeforeExplore = 1;
 
     static SHOW_MODEL chooseMode(const std::optional<Progress>& progress, bool isInBattle);
 

@@ -186,10 +186,12 @@ void RoadPoint::onActionEnable() {
                            act::call(this, &RoadPoint::onActionEnd)));
 }
 
+/// The revealed area stays without stars until its map is set up again.
 void RoadPoint::revealHiddenArea() {
     setGrayed(false);
     m_PicSign->setScale(1);
-    playStar(true, false);
+    showSign();
+    m_Panel->setVisible(false);
 }
 
 void RoadPoint::onActionEnd() {

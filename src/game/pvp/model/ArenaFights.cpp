@@ -21,6 +21,7 @@ void ArenaFights::connect(HandlerPvp& pvp) {
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.arena.matched = [&pvp](const MsgPVPPreFightInfo& info) {
         pvp.setSelfSeat(ownSeat(info, HandlerRole::getInstance()->getPlayerId()));
+        pvp.noteBattleInPlay();
         pvp.updatePvPRoundThinkTime();
         hooks().showPreFight(info);
         pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
@@ -39,6 +40,7 @@ void ArenaFights::connect(HandlerPvp& pvp) {
         const CombatData* battle = combat.getCombatData();
         const bool isSecond = battle && battle->isSwapped();
         pvp.setSelfSeat(static_cast<int32_t>(isSecond ? opposite(CombatSide::Own) : CombatSide::Own));
+        pvp.noteBattleInPlay();
         pvp.updatePvPRoundThinkTime();
     };
     combat.arena.roundShown = [&pvp] { pvp.requestPvPShowOver(); };

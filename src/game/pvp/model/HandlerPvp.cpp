@@ -19,6 +19,7 @@
 #include "protocol/messages/PieceHunt.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -111,6 +112,7 @@ bool HandlerPvp::initialize() {
                                                 &HandlerPvp::onNormalBuyUpdate);
     HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, this,
                                                &HandlerPvp::onReconnectedToGame);
+    HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_END, this, &HandlerPvp::onCombatEnd);
     ArenaFights::connect(*this);
     return true;
 }
@@ -120,6 +122,7 @@ void HandlerPvp::terminate() {
     ArenaFights::disconnect();
     HandlerCommon::getInstance()->unregisterEvent(this);
     HandlerLogin::getInstance()->unregisterEvent(this);
+    HandlerCombat::getInstance()->unregisterEvent(this);
     // The views' own registrations, made with the handler as their receiver.
     unregisterEvent(this);
     hooks = {};
@@ -133,6 +136,7 @@ bool HandlerPvp::reset() {
     pvpOwnRanks = {{PVP_RANK_BP, 0}, {PVP_RANK_RP, 0}};
     roundDeadline = 0;
     selfSeat = -1;
+    battleInPlay = false;
     infoReceived = false;
     m_videos.clear();
     ladderChallengesLeft = 0;
@@ -534,9 +538,16 @@ void HandlerPvp::onMsgPvPInfoRes(const MsgPVPInfoRes& info) {
 
 void HandlerPvp::onReconnectedToGame() {
     // The break took the battle off the screen, while the server kept it going: it is asked for, as after a restart.
-    // With none running there the answer is empty.
-    if (infoReceived && isFightingTime() && !HandlerCombat::getInstance()->isCombatRunning())
-        sendMessage(MsgPVPCombatInitInfoReq());
+    // Without a battle in play the request stays the login's alone. One that comes back is in play again.
+    if (!std::exchange(battleInPlay, false) || !infoReceived || !isFightingTime() ||
+        HandlerCombat::getInstance()->isCombatRunning())
+        return;
+    sendMessage(MsgPVPCombatInitInfoReq());
+}
+
+void HandlerPvp::onCombatEnd(const HandlerCombatEvent& event) {
+    if (!event.wasCancelled)
+        battleInPlay = false;
 }
 
 void HandlerPvp::onMsgPvPRankRes(const MsgPVPRankListRes& list) {

@@ -12,6 +12,7 @@
 
 namespace qf {
 
+struct HandlerCombatEvent;
 struct HandlerCommonEvent;
 struct MsgGetHuntTargetDetailResult;
 
@@ -147,6 +148,8 @@ public:
     int64_t getRoundDeadline() const { return roundDeadline; }
     int32_t getSelfSeat() const { return selfSeat; }
     void setSelfSeat(int32_t seat) { selfSeat = seat; }
+    /// An arena battle has begun or come back: a break that takes it asks for it again on the reconnect.
+    void noteBattleInPlay() { battleInPlay = true; }
 
     // The counts, times and lists of the ladder and robbing
     bool pvpEnabled = true; ///< The server list's switch.
@@ -208,6 +211,7 @@ private:
     void onMsgPvPVideoListRes(const MsgPVPVideoListRes& list);
     void onNormalBuyUpdate(const HandlerCommonEvent& event);
     void onReconnectedToGame();
+    void onCombatEnd(const HandlerCombatEvent& event);
 
     void raisePlayerInfo(int64_t playerId, int32_t rank, int32_t honor, const PlayerCombatDataEx4& formation);
 
@@ -217,6 +221,8 @@ private:
     int64_t roundDeadline = 0;
     int32_t selfSeat = -1;
     bool infoReceived = false;
+    /// From the match or the resume of an arena battle until its end; a battle that a break cancelled stays in play.
+    bool battleInPlay = false;
     std::vector<PVPFightVideo> m_videos;
     std::map<RANK_TYPE, RANK_DATA_tag> ladderRankLists;
 };

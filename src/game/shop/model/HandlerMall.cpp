@@ -411,7 +411,7 @@ void HandlerMall::onHeroSplit(int32_t heroDefId) {
     HeroData hero;
     const bool isKnown = hero.initWithHeroDefId(heroDefId, 1);
     if (isKnown)
-        announce(RewardTip{.type = TipType::HeroPiece, .id = hero.m_nDefId, .count = hero.m_nResolveNum});
+        hooks.revealHeroPieces(hero.m_nDefId, hero.m_nResolveNum);
     dispatchEvent(HandlerMallEvent::HERO_SPLIT_RES, {.value = isKnown ? hero.m_nDefId : 0});
 }
 

@@ -95,6 +95,8 @@ public:
     struct Hooks {
         /// Pushes the draw result screen and reveals a granted card purchase.
         Hook<void(const MsgShopBuyResult&)> showBuyResult{"HandlerMall.showBuyResult"};
+        /// Queues the reveal of the pieces that a split hero gave.
+        Hook<void(int32_t heroDefId, int32_t count)> revealHeroPieces{"HandlerMall.revealHeroPieces"};
         /// The money box that a product (by its number) also fills: its icon in the store, if it has one, and whether
         /// it can still be bought. The activities fill these in.
         Hook<std::optional<std::string>(int32_t product)> findMoneyBoxIcon{"HandlerMall.findMoneyBoxIcon"};

@@ -172,7 +172,7 @@ void PanelCardSell::onBtnSellClicked() {
     if (question.empty())
         doSellCard();
     else
-        confirm(tr(question), {this, &PanelCardSell::doSellCard});
+        confirm(tr(question), {this, &PanelCardSell::doSellCard}, {.titled = false});
 }
 
 void PanelCardSell::doSellCard() {

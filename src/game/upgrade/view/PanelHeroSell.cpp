@@ -99,7 +99,7 @@ void PanelHeroSell::onBtnSellClicked() {
     if (ids.empty())
         alert(tr("qing xuan ze chu shou ying xiong"));
     else if (HandlerUpgrade::needPromptOnSellHero(ids))
-        confirm(tr("HERO_SELL_CONFIRM"), {this, &PanelHeroSell::doSellHero});
+        confirm(tr("HERO_SELL_CONFIRM"), {this, &PanelHeroSell::doSellHero}, {.titled = false});
     else
         doSellHero();
 }

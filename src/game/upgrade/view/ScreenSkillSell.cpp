@@ -141,7 +141,7 @@ void PanelSkillSell::onBtnSellClicked() {
     if (ids.empty())
         alert(tr("CARD_SKILL_SELL_EMPTY"));
     else if (SaleValues::needPromptOnSellSkillCards(ids))
-        confirm(tr("CARD_SKILL_SELL_CONFIRM_TIP"), {this, &PanelSkillSell::doSellCard});
+        confirm(tr("CARD_SKILL_SELL_CONFIRM_TIP"), {this, &PanelSkillSell::doSellCard}, {.titled = false});
     else
         doSellCard();
 }
