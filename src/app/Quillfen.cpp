@@ -95,9 +95,10 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     if (!loadDownloadablePieces())
         return false;
 
-    if (!ScreenMgr::getInstance()->initLoadingScreen(listStartupScreens()))
-        return false;
-    LoadingMgr::getInstance()->setupLoadingPanel();
+    // A launch or loading screen that fails to start is left out, with those after it, and the game goes on: its
+    // step finds no screen and ends at once.
+    if (ScreenMgr::getInstance()->initLoadingScreen(listStartupScreens()))
+        LoadingMgr::getInstance()->setupLoadingPanel();
     HandlerMisc::showFPS(config.isShowFps());
     platformLog(LoginLogId::Initialized);
     return true;

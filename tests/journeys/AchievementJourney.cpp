@@ -282,6 +282,22 @@ TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     EXPECT_EQ(rows().at(0), "A201");
 }
 
+TEST_F(AchievementJourney, TheRatingLineTellsThePlayerThatTheDesktopCannotOpenTheStore) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    ASSERT_EQ(rows().at(6), "Q5") << "the rating";
+    constexpr float kToTheRating = -300;
+    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, kToTheRating));
+    wait(ScrollContainer::kSettleSeconds + 0.2f);
+    tap("PanelEarnCoinItem[4]/m_BtnGo");
+    wait(0.6f);
+    shot("told");
+    // The store's page is the device's own: no error, and the player hears why nothing opens.
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("This device cannot open")));
+    EXPECT_TRUE(isShown("MsgBoxAchievement"));
+}
+
 TEST_F(AchievementJourney, TheOfferWallsFollowTheJapaneseEditionAndTheSwitches) {
     edition.language = LANGUAGES::Japanese;
     switchOff("TapjoyOfferShowFlag");

@@ -638,6 +638,35 @@ TEST_F(BoxesJourney, EachFormOfNoticeShowsItsPartsAndMarks) {
     EXPECT_FALSE(isShown("MsgBoxReward"));
 }
 
+TEST_F(BoxesJourney, ARewardThatItsTableLacksLeavesTheLastRewardShownAndAPutOutGlowStaysOut) {
+    constexpr int kUnknownId = 987654;
+    constexpr std::string_view kGlow = "MsgBoxReward/m_PanelItem/m_Picture";
+    announce(RewardTip{.type = TipType::Card, .id = 501, .count = 3});
+    wait(0.4f);
+    EXPECT_TRUE(isShown(kGlow));
+    dismiss();
+    for (const TipType type : {TipType::GiftItem, TipType::Equipment}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        announce(RewardTip{.type = type, .id = kUnknownId, .count = 2});
+        wait(0.4f);
+        expect("m_LblItem", "Royal Griffin * 3");
+        EXPECT_TRUE(isShown("MsgBoxReward/m_PicIcon"));
+        shot("unknown reward");
+        dismiss();
+    }
+
+    announce(RewardTip{.type = TipType::MazeKey, .count = 4});
+    wait(0.4f);
+    EXPECT_FALSE(isShown(kGlow));
+    dismiss();
+    announce(RewardTip{.type = TipType::Scroll, .count = 5});
+    wait(0.4f);
+    expect("m_LblItem", "Scrolls x5");
+    EXPECT_FALSE(isShown(kGlow));
+    shot("glow out");
+    dismiss();
+}
+
 TEST_F(BoxesJourney, ANoticeQueuedBehindOthersKeepsTheDoubleMarkSetForIt) {
     // While the queue is closed, as after a fight, the notices wait and then come by tip type, not in the order given.
     MsgBoxReward& box = *MsgBoxReward::getInstance();

@@ -2,6 +2,7 @@
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/FPSLabel.h"
+#include "game/common/view/GameActions.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/PictureMove.h"
@@ -9,6 +10,10 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
+#include "gui/animation/PlayActions.h"
+#include "gui/animation/Sprite.h"
+#include "gui/animation/SpriteMgr.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
@@ -186,6 +191,37 @@ TEST_F(WidgetsJourney, CoinsCarryTheWholeAmountAndLeaveNothingBehind) {
     ActionMgr::getInstance()->runAction(empty);
     wait(0.1f);
     EXPECT_FALSE(empty.isRunning());
+}
+
+TEST_F(WidgetsJourney, AnEffectWhoseSpriteIsDestroyedEndsWithoutPlayingAgain) {
+    Panel& stage = *table->addChild(std::make_unique<Panel>());
+    stage.setSize(300, 300, 0);
+    const auto sprites = [&stage] {
+        return std::ranges::count_if(stage.getChildren(), [](IWindow* child) { return dynamic_cast<Sprite*>(child); });
+    };
+    ActionPlaySprite effect(&stage, SpriteMgr::getInstance()->getSpritePath("WorldMap_01"),
+                            {.loops = Sprite::kForever});
+    ActionMgr::getInstance()->runAction(effect);
+    wait(0.2f);
+    ASSERT_EQ(sprites(), 1);
+    ASSERT_TRUE(effect.isRunning());
+
+    stage.removeChild(stage.getChildByIndex(0));
+    wait(0.2f);
+    EXPECT_EQ(sprites(), 0);
+    EXPECT_FALSE(effect.isRunning());
+
+    // A sprite of the layout's own, destroyed before it told of its end, never will: the effect ends all the same.
+    auto* own = stage.addChild(std::make_unique<Sprite>());
+    own->setSpriteData(SpriteMgr::getInstance()->getSpritePath("WorldMap_01"));
+    CoordinateUtil::centerToTarget(own, &stage);
+    ActionPlaySpriteFromInstance played(own, Sprite::kForever);
+    ActionMgr::getInstance()->runAction(played);
+    wait(0.2f);
+    ASSERT_TRUE(played.isRunning());
+    stage.removeChild(own);
+    wait(0.2f);
+    EXPECT_FALSE(played.isRunning());
 }
 
 TEST_F(WidgetsJourney, AMenuFoldsAndClosesRanks) {

@@ -6,6 +6,7 @@
 #include "gui/controls/RandomContainer.h"
 #include "gui/controls/ScrollAction.h"
 #include "gui/layout/UiParser.h"
+#include "gui/render/VertexCache.h"
 #include "tests/gui/controls/ControlsTest.h"
 
 namespace qf {
@@ -125,6 +126,36 @@ TEST_F(ListKindsTest, APooledListIsDraggedJumpedAndRefilled) {
     list->setColumn(0);
     driver.runFrame();
     EXPECT_EQ(numberAt(*list, {50, 150}), 1);
+}
+
+TEST_F(ListKindsTest, AListChangedWhileNothingElseChangesLaysItsItemsOutAgainAtTheNextFrame) {
+    // As a release build draws: a frame in which no window was marked is handed on without a walk.
+    struct Unchecked {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const bool wasChecking = cache.isCheckingKept();
+        Unchecked() { cache.setCheckingKept(false); }
+        ~Unchecked() { cache.setCheckingKept(wasChecking); }
+    } unchecked;
+    NumberList* list = loadNumbers(kAxisY, 400, 100);
+    for (int frame = 0; frame < 3; ++frame)
+        driver.runFrame();
+    ASSERT_EQ(numberAt(*list, {50, 150}), 2);
+
+    list->setItemCount(list->count = 0);
+    driver.runFrame();
+    EXPECT_EQ(numberAt(*list, {50, 150}), -1);
+    EXPECT_TRUE(std::ranges::none_of(list->getChildren(), &IWindow::isVisible));
+
+    // So with a list that lays its children out itself.
+    screen().removeAllChildren();
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="200" y="300"/>)" +
+                                        items(5, 200, 100) + "</ScrollAction>");
+    for (int frame = 0; frame < 3; ++frame)
+        driver.runFrame();
+    carousel->setChildScale({2, 2, 1});
+    driver.runFrame();
+    EXPECT_FLOAT_EQ(get("item0")->getScale().x, 2);
 }
 
 TEST_F(ListKindsTest, AGridListCountsItsUnfinishedLine) {
@@ -329,6 +360,23 @@ TEST_F(ListKindsTest, ACarouselTurnsShrinksAndFadesByTheDistanceFromItsMiddle) {
     carousel->setScrollToPageX(4);
     EXPECT_EQ(carousel->getScrollPosition().x, 800);
     EXPECT_EQ(carousel->getCenterIndex(), 4);
+}
+
+TEST_F(ListKindsTest, ACarouselDrawsTheFarthestChildOfItsRangeButNeitherTurnsNorTouchesIt) {
+    // A page as wide as the view draws the middle child and three on each side: 0 to 3 here.
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="600" y="300"/><child_rotation y="0.5"/><child_alpha value="0.2"/>)" +
+                                        items(8, 100, 100) + "</ScrollAction>");
+    driver.runFrame();
+    ASSERT_EQ(carousel->getCenterIndex(), 0);
+    EXPECT_FLOAT_EQ(get("item2")->getAlpha(), 0.2f + 0.8f / 3);
+    EXPECT_FLOAT_EQ(get("item2")->getRotation().y, -0.5f);
+    EXPECT_FLOAT_EQ(get("item3")->getAlpha(), 1);
+    EXPECT_FLOAT_EQ(get("item3")->getRotation().y, 0);
+    EXPECT_EQ(carousel->findChildUnderPoint({475, 150}), get("item2"));
+    EXPECT_EQ(carousel->findChildUnderPoint({575, 150}), nullptr);
+    EXPECT_EQ(carousel->findWindowUnderPoint({575, 150}), carousel);
+    EXPECT_THAT(pixelAt(575, 150), IsColor(0xFFFFFF)) << "the child is drawn all the same";
 }
 
 TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {

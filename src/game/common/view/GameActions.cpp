@@ -17,7 +17,9 @@ ActionPlaySprite::ActionPlaySprite(IWindow* window, std::string file, const Opti
     : IAction(window, id), m_file(std::move(file)), m_options(options) {}
 
 void ActionPlaySprite::update(float) {
-    if (IWindow* window = getTargetWindow(); window && !m_sprite)
+    // Once made, a sprite that has been destroyed ends the effect rather than having it played again.
+    const bool hasMadeSprite = m_sprite.getId() != kNoDispatcher;
+    if (IWindow* window = getTargetWindow(); window && !hasMadeSprite)
         createSprite(*window);
     if (!m_sprite || !m_sprite->isPlaying())
         stop();
@@ -50,6 +52,7 @@ bool ActionPlaySprite::isSteady() const {
 void ActionPlaySprite::removeSprite() {
     if (Sprite* sprite = m_sprite.get(); sprite && sprite->getParent())
         sprite->getParent()->removeChild(sprite);
+    m_sprite.reset();
 }
 
 void ActionPlaySprite::onSpriteEvent(const SpriteEvent& event) {
