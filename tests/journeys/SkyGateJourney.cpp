@@ -1,5 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -259,6 +260,37 @@ TEST_F(SkyGateJourney, TheShopsOverviewOpensThePieceShop) {
     tap("MsgBoxSkyGateExchange/m_BtnReturn");
     awaitGone("MsgBoxSkyGateExchange");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopOverView);
+}
+
+// A restart takes the question whether to buy away: it answers no then, and a yes given later to another question of
+// the kind buys only what that one named.
+TEST_F(SkyGateJourney, APurchaseQuestionThatARestartTookAwayBuysNothingAtALaterYes) {
+    climb() = {.bestGate = 3, .score = 150};
+    ASSERT_TRUE(launch());
+    const auto openShop = [this] {
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+        ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+        wait(0.5f);
+        tap("m_Panel1/m_Button");
+        await("MsgBoxSkyGateExchange/m_PanelItem0/m_BtnExchange");
+        wait(0.5f);
+    };
+    openShop();
+    tap("m_PanelItem0/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_TRUE(server().received<MsgZetaPieceShopBuyReq>().empty());
+
+    openShop();
+    tap("m_PanelItem1/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    tap("MsgBoxBuyPiece/m_BtnBuy");
+    ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return climb().sold[1]; }));
+    wait(0.5f);
+    ASSERT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZetaPieceShopBuyReq>().front().goodsIndex, 1);
+    EXPECT_FALSE(climb().sold[0]);
 }
 
 TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
