@@ -403,7 +403,7 @@ TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
     keyLight->setActionId(keyAction);
 }
 
-TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartForgetsIt) {
+TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartKeepsItToo) {
     ASSERT_TRUE(openPhoenix());
     tap("m_PanelUp/m_BtnLuckyTicket");
     ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn2"));
@@ -431,8 +431,8 @@ TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartForgetsI
 
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
-    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 0);
-    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 0);
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9) << "the choice lasts as long as the game runs";
+    EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
     EXPECT_EQ(HandlerActivity::getInstance()->getCardMix().mixTicketVersion, 0);
 }
 

@@ -61,11 +61,27 @@ std::vector<int32_t> soldCards(MessageServer& server) {
     return sold;
 }
 
+// A stored account of a platform that this client cannot sign in to would stop every start: a guest comes in instead.
+TEST_F(LoginJourney, AStoredPlatformThatNoHandlerServesLetsAGuestIn) {
+    ASSERT_TRUE(launch());
+    constexpr auto kUnserved = LOGIN_PLATFORM{5};
+    AccountInfo account = currentAccount();
+    account.eLoginPlatform = kUnserved;
+    AccountMgr::getInstance()->setCurrentAccount(account);
+    const ExpectedError unserved("can not handle platform 5");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GUEST);
+    EXPECT_THAT(web().received(kGuestLogin), SizeIs(2));
+}
+
 TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession) {
     state().zoneOffset = 3 * kSecondsPerHour;
     state().serverList["Update"]["isCrusadeShowFlag"] = "0";
     int entries = 0;
     whenPlayerEnters(sandbox(), [&](Session&) { ++entries; });
+    const ExpectedError guestSignIn("GuestPlatformLoginHandler::startLogin");
     ASSERT_TRUE(launch());
     const AccountInfo account = currentAccount();
     EXPECT_TRUE(isOnline());
@@ -268,11 +284,16 @@ TEST_F(LoginJourney, ARejectedSignInLeavesTheAccountAloneAndOffersARetry) {
         ASSERT_TRUE(awaitGame());
     }
 
+    // No leaves the way in waiting where it stands: the game goes on to no server, and does not end.
     web().once(kGuestLogin, WebResponse{"{}"});
     IApplication::getInstance()->restartGame({.relogin = true});
     awaitQuestion("could not be signed in");
+    const size_t logins = server().received<MsgClientLoginToG>().size();
     answer("m_BtnNo");
-    EXPECT_TRUE(hasAskedToEnd());
+    wait(3);
+    EXPECT_FALSE(hasAskedToEnd());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(server().received<MsgClientLoginToG>().size(), logins);
 }
 
 TEST_F(LoginJourney, TheGameServersRefusalIsRetriedAndABadSessionIsRenewed) {

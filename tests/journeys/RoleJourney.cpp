@@ -76,11 +76,13 @@ TEST_F(RoleJourney, TheVeteranArrivesAndFollowsTheServer) {
     pushProperty(PlayerProperty::Gold, 5'000'000'000);
     pushProperty(PlayerProperty::Unused15, 1);
     pushProperty(PlayerProperty{9}, 1);
+    pushProperty(PlayerProperty::MonopolyCoins, 150);
     role.requestRoleCreateName("A&lv=1");
     settle();
     EXPECT_EQ(role.getGold(), 5'000'000'000);
+    EXPECT_EQ(role.getMoney(EShopMoney::MonopolyCoin), 150) << "the board game's coins are a balance of the shops'";
     EXPECT_THAT(role.getUrlNeedInfo(), testing::EndsWith("&uname=A%26lv%3D1&lv=30"));
-    EXPECT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard.size(), 3);
 }
 
 TEST_F(RoleJourney, EventsWaitForAllFourPartsOfThePlayer) {

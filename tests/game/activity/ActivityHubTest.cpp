@@ -5,6 +5,7 @@
 #include "game/activity/view/SpecialTabItem.h"
 #include "game/common/view/PictureMarking.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
@@ -157,29 +158,57 @@ TEST_F(ActivityHubTest, ChoosingATabLeavesTheRowWhereItStandsAndEachArrowStopsPa
     page("m_BtnNext");
     EXPECT_TRUE(prev->isEnabled());
 
-    // A row that fits again shows from its start, without arrows.
+    // A row that fits again shows from its start; the arrows were settled by the full strip and stay.
     for (int tab = 4; tab < ActivityHubRules::kTabCount; ++tab)
         bar->showTab(tab, false);
     EXPECT_TRUE(inView(0));
     bar->selectTab(1);
-    driver.wait(0.5f);
-    EXPECT_FALSE(prev->isVisible());
+    driver.wait(1.5f);
+    EXPECT_TRUE(prev->isVisible() && next->isVisible());
+}
+
+TEST_F(ActivityHubTest, AStripOfSixTabsHasNoArrows) {
+    std::string tabs;
+    for (int tab = 0; tab < PanelActivityAll::kTabsInView; ++tab)
+        tabs +=
+            R"(<Panel id="m_Tab)" + std::to_string(tab) +
+            R"(" implement_class="SpecialTabItem" width="120" height="96">)"
+            R"(<Picture id="m_Picture"/><TabButton id="m_BtnTab" look="hub_tab"/><Picture id="m_PicArrow"/>)"
+            R"(<Picture id="m_PicMarking" implement_class="PictureMarking"><RichLabel id="m_LblCount"/></Picture></Panel>)";
+    load<PanelActivityAll>(
+        R"(<Panel id="hub" implement_class="PanelActivityAll" width="960" height="640">)"
+        R"(<List id="m_TabBar" implement_class="SpecialTabBar" width="720" height="100">)" +
+        tabs +
+        R"(</List><Button id="m_BtnClose"/><Button id="m_BtnPrev"/><Button id="m_BtnNext"/>)"
+        R"(<Button id="m_BtnHelp"/><Button id="m_BtnOpenLive"/><RichLabel id="m_LblNoEvent"/></Panel>)");
+    EXPECT_FALSE(get<IWindow>("hub/m_BtnPrev")->isVisible());
+    EXPECT_FALSE(get<IWindow>("hub/m_BtnNext")->isVisible());
 }
 
 TEST_F(ActivityHubTest, AHiddenTabLeavesTheRowAndComesBackInItsPlace) {
     loadHub();
     ASSERT_EQ(bar->getChildCount(), 3); // The rebates' and the gamble board's: the only views there are.
+    const auto tab = [this](int index) { return get<SpecialTabItem>("hub/m_TabBar/m_Tab" + std::to_string(index)); };
+    // A tab comes back at its own child position, or at the end of a row that has fewer children.
     bar->showTab(4, true);
     bar->showTab(4, true);
     ASSERT_EQ(bar->getChildCount(), 4);
-    EXPECT_EQ(bar->getChildByIndex(2), get<SpecialTabItem>("hub/m_TabBar/m_Tab4"));
+    EXPECT_EQ(bar->getChildByIndex(3), tab(4));
+    bar->showTab(0, true);
+    EXPECT_EQ(bar->getChildByIndex(0), tab(0));
+    EXPECT_EQ(bar->getChildByIndex(4), tab(4));
     bar->showTab(4, false);
+    bar->showTab(0, false);
     EXPECT_EQ(bar->getChildCount(), 3);
 
-    bar->showMarking(2, 3);
+    // The dot holds the whole count, and a count of 0 still writes its 0.
+    const auto* count = get<RichLabel>("hub/m_TabBar/m_Tab2/m_PicMarking/m_LblCount");
+    bar->showMarking(2, 150);
     EXPECT_TRUE(get<IWindow>("hub/m_TabBar/m_Tab2/m_PicMarking")->isVisible());
+    EXPECT_EQ(count->getText(), "150");
     bar->showMarking(2, 0);
     EXPECT_FALSE(get<IWindow>("hub/m_TabBar/m_Tab2/m_PicMarking")->isVisible());
+    EXPECT_EQ(count->getText(), "0");
 }
 
 TEST_F(ActivityHubTest, OnlyTabsWithAViewThatTheServerHoldsOpenAreShownAndTheirDotsAddUp) {

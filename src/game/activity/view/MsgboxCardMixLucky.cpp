@@ -28,15 +28,6 @@ bool MsgboxCardMixLucky::postAttachedFromXml() {
     return true;
 }
 
-void MsgboxCardMixLucky::onGameReset() {
-    // The choice was the player's.
-    m_currLuckyId = m_currCost = 0;
-    if (!m_TabBar)
-        return;
-    m_TabBar->selectTab(kNoTicketTab);
-    choose(kNoTicketTab);
-}
-
 void MsgboxCardMixLucky::setupUi(const std::vector<MIX::LuckyTicket>& tickets) {
     if (!m_TabBar)
         return; // The spare of a layout that could not be read.

@@ -13,7 +13,7 @@ class TabBar;
 struct TabBarEvent;
 
 /// Chooses the lucky ticket of the next mix: a tab a ticket with its tip and its price in cash, and a first tab for
-/// none. The choice lasts until the player makes another, or the game restarts.
+/// none. The choice lasts until the player makes another, for as long as the game runs, restarts included.
 class MsgboxCardMixLucky final : public MsgBox<MsgboxCardMixLucky> {
 public:
     QF_RTTI(MsgboxCardMixLucky, PanelModal);
@@ -24,7 +24,6 @@ public:
     static constexpr int kTabs = 4;
 
     bool postAttachedFromXml() override;
-    void onGameReset() override;
 
     /// A list of more tickets than tabs fills the tabs. A ticket chosen before is chosen again at its new price,
     /// wherever it now stands; one that is gone gives way to the first tab.

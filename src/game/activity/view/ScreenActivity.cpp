@@ -56,6 +56,10 @@ bool PanelActivityAll::postAttachedFromXml() {
     m_BtnOpenLive = bindButton("m_BtnOpenLive", &PanelActivityAll::onBtnLiveClicked);
     m_LblNoEvent = bind<RichLabel>("m_LblNoEvent");
     m_BtnHelp->setVisible(false);
+    // The strip pages when the layout gives it more tabs than the view holds, decided while every tab stands in it.
+    const bool pages = m_TabBar->getChildCount() > kTabsInView;
+    m_BtnPrev->setVisible(pages);
+    m_BtnNext->setVisible(pages);
 
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this,
                             [this](const TabBarEvent& event) { onTabChanged(event.index); });
@@ -151,16 +155,9 @@ void PanelActivityAll::refreshTabs() {
         anyShown = anyShown || shown;
     }
     getCouldClaimCount();
-    updatePaging();
     m_LblNoEvent->setVisible(!anyShown);
     if (m_shown && anyShown && !isTabShown(m_current))
         selectShownTab();
-}
-
-void PanelActivityAll::updatePaging() {
-    const bool pages = m_TabBar->getChildCount() > kTabsInView;
-    m_BtnPrev->setVisible(pages);
-    m_BtnNext->setVisible(pages);
 }
 
 void PanelActivityAll::openTab(TAB_ID tab) {
@@ -213,7 +210,6 @@ void PanelActivityAll::onTabChanged(int index) {
     askForTab(tab);
     if (ActivityTabView* view = viewOf(tab))
         view->enterTab(tab);
-    updatePaging();
 }
 
 void PanelActivityAll::askForTab(TAB_ID tab) {
@@ -240,7 +236,6 @@ void PanelActivityAll::onStoreTimer() {
     ActivityTabView* view = viewOf(m_current);
     if (view && !view->tick() && ActivityHubRules::rebateOfTab(m_current))
         activity().requestActivityState();
-    updatePaging();
     applyLock();
 }
 

@@ -54,8 +54,6 @@ private:
     /// The tabs' visibility and dots, after the server or a feature has spoken.
     void refreshTabs();
     void selectShownTab();
-    /// The paging arrows: shown for a row longer than the view, each on while the row goes on that way.
-    void updatePaging();
     void onTabChanged(int index);
     void askForTab(TAB_ID tab);
     void onStoreTimer();

@@ -83,14 +83,9 @@ void SpecialTabBar::showTab(int index, bool visible) {
         return;
     item->setVisible(visible);
     detachChild(item);
-    if (visible) {
-        // Back among the shown tabs, in the order of the layout.
-        const auto before = std::ranges::count_if(getChildren(), [index](const IWindow* child) {
-            const auto* other = dynamic_cast<const SpecialTabItem*>(child);
-            return !other || other->getIndex() < index;
-        });
-        addChild(item, static_cast<int>(before));
-    }
+    // Back at its own child position, or at the end of a row that has fewer children now.
+    if (visible)
+        addChild(item, std::min(index, getChildCount()));
     requestLayout();
     // A shorter row may now end before the place it was scrolled to.
     limitScrollPosition(getMaxScrollPosition());

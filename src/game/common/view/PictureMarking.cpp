@@ -13,9 +13,8 @@ bool PictureMarking::postAttachedFromXml() {
 }
 
 void PictureMarking::setCount(int count) {
-    constexpr int kLargestShown = 99;
     setVisible(count > 0);
-    m_LblCount->setText(std::to_string(std::min(count, kLargestShown)));
+    m_LblCount->setInt(count);
 }
 
 } // namespace qf

@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Translate.h"
-#include "game/common/model/IApplication.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/HandlerPlatformLogin.h"
@@ -40,11 +39,8 @@ void HandlerPlatformLoginATL::onPlatformLoginResult(const HandlerPlatformLoginEv
     std::string message = tr("network unreachable, retry again ?");
     if (Config::getInstance()->hasDebugTexts())
         message = formatText("#0 \n errCode:#1 errStr:#2", message, event.errCode, formatMarkup("#0", event.errStr));
-    confirm(std::move(message), {this, [this] { startLogin(0); }},
-            {.title = tr("network error"),
-             .onNo = {this, [] { IApplication::getInstance()->endGame(); }},
-             // A question that takes its place leads on; giving way is no wish to end the game.
-             .onReplaced = {this, [] {}}});
+    // No leaves the step where it stands: the way in goes no further.
+    confirm(std::move(message), {this, [this] { startLogin(0); }}, {.title = tr("network error")});
 }
 
 } // namespace qf
