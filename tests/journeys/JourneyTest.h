@@ -118,8 +118,6 @@ private:
     std::unique_ptr<Sandbox> m_sandbox;
     std::unique_ptr<DesktopApp> m_app;
     std::set<std::string> m_layoutFaults;
-    /// A guest's sign-in is logged at error level, and most launches sign one in.
-    const ToleratedError m_guestSignIn{"GuestPlatformLoginHandler::startLogin"};
     /// The frames since the screen came to rest.
     int m_framesAtRest = 0;
 };

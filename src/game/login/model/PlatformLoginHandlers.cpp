@@ -20,7 +20,7 @@ std::string guestSessionKey() {
 } // namespace
 
 bool GuestPlatformLoginHandler::startLogin(uint32_t flags) {
-    logError("GuestPlatformLoginHandler::startLogin");
+    logInfo("GuestPlatformLoginHandler::startLogin");
     const bool mayUseSession =
         !Config::getInstance()->isCurrDevicePlatform(DEVICE_PLATFORM::Android) || Cache::getBool(guestSessionKey());
     if (!mayUseSession || !loginWithCache(flags))
