@@ -81,7 +81,6 @@ TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession
     state().serverList["Update"]["isCrusadeShowFlag"] = "0";
     int entries = 0;
     whenPlayerEnters(sandbox(), [&](Session&) { ++entries; });
-    const ExpectedError guestSignIn("GuestPlatformLoginHandler::startLogin");
     ASSERT_TRUE(launch());
     const AccountInfo account = currentAccount();
     EXPECT_TRUE(isOnline());
