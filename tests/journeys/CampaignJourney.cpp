@@ -125,6 +125,7 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
 
 // The one box shows every area in turn: without a hero of the player's own, the enemy shown is still the area's own.
 TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
+    constexpr int32_t kUnusualLevel = 37;
     for (auto& [groupId, deck] : playerOf(sandbox()).decks)
         deck.heroIds.clear();
     progress().setStars(1, {1, 1});
@@ -140,7 +141,12 @@ TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
         const auto* enemy = dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1"));
         return enemy && enemy->isVisible() ? enemy->getHeroData().m_nDefId : 0;
     };
+    playerOf(sandbox()).setLevel(kUnusualLevel);
     const int first = enemyOf("point_1");
+    // Its groups arrived after the box opened: their hero stands at the player's level.
+    const auto* shown = dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getHeroData().m_nLevel, kUnusualLevel);
     const int second = enemyOf("point_2");
     ASSERT_NE(first, 0);
     ASSERT_NE(second, 0);
@@ -231,20 +237,14 @@ TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
     expect("m_LblMapName", "The Greenmarch");
 }
 
-TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNothing) {
+TEST_F(CampaignJourney, AnyAnswerButEditCardFightsWithAWeakDeckAndARefusedFightBlocksNothing) {
     playerOf(sandbox()).setLevel(12);
     playerOf(sandbox()).decks[1].cardIds = {20};
     launchAt("1050");
-    const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("m_BtnFight");
     expect("MsgBoxCommon", "better cards");
     EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the question has no title, nor an empty ribbon";
     shot("question");
-    back();
-    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
-    EXPECT_EQ(HandlerRole::getInstance()->getEnergy(), energy);
-
-    tap("m_BtnFight");
     tap("MsgBoxCommon/m_BtnNo");
     awaitScreen(ScreenId::Deck);
     EXPECT_FALSE(isShown("MsgBoxMission"));
@@ -253,8 +253,12 @@ TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNoth
     tap("MapPage[0]/point_5");
     EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
 
+    // Dismissing the question is no "Edit card": the fight goes on.
     sandbox().messages().once([](Session& session, const MsgMapAreaStartFight&) { session.send(MsgCombatError{}); });
-    startFight();
+    tap("m_BtnFight");
+    expect("MsgBoxCommon", "better cards");
+    back();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 1);
     wait(1);
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxCommon", "Combat Error");
@@ -304,6 +308,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     const auto buy = [&] {
         tap("m_BtnSearch");
         expect("MsgBoxCommon", "Purchase 1 of 3");
+        EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnClose")) << "the purchase question may be closed";
         for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
             tap("MsgBoxCommon/m_BtnYes");
     };
