@@ -1,6 +1,7 @@
 // quillfen-sandbox: the sandbox's servers as a program, for a person at play.
 
 #include "base/Log.h"
+#include "base/SharedClockFile.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 
@@ -35,11 +36,18 @@ sigset_t blockEndingSignals() {
     return signals;
 }
 
-std::optional<pid_t> start(std::vector<std::string> command) {
+/// With the environment of this process, and `added` ("NAME=value") besides.
+std::optional<pid_t> start(std::vector<std::string> command, std::vector<std::string> added) {
     std::vector<char*> arguments;
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry; ++entry)
+        environment.push_back(*entry);
+    for (std::string& entry : added)
+        environment.push_back(entry.data());
+    environment.push_back(nullptr);
 
     sigset_t none;
     sigemptyset(&none);
@@ -48,7 +56,7 @@ std::optional<pid_t> start(std::vector<std::string> command) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments.data(), environ);
+    const int error = posix_spawnp(&child, arguments[0], nullptr, &attributes, arguments.data(), environment.data());
     posix_spawnattr_destroy(&attributes);
     if (error == 0)
         return child;
@@ -82,8 +90,19 @@ int serve(const qf::Sandbox::Options& options, std::optional<uint32_t> chaos, qf
         return EXIT_SUCCESS;
     }
     client.insert(client.end(), {"--deployment", sandbox.getDeploymentFile()});
-    const std::optional<pid_t> child = start(std::move(client));
-    return child ? waitFor(*child, signals) : EXIT_FAILURE;
+    // A game that plays on a manual clock, as a script or a game drawn off screen does, keeps its time in the file,
+    // and the servers follow it: a room's deadline passes as the game's clock says, however fast its frames run.
+    const std::string clockPath = options.folder + "/clock";
+    const std::unique_ptr<qf::SharedClockFile> clock = qf::SharedClockFile::open(clockPath);
+    std::vector<std::string> environment;
+    if (clock) {
+        qf::Clock::follow(&clock->time());
+        environment.push_back(std::string(qf::SharedClockFile::kEnvironmentName) + "=" + clockPath);
+    }
+    const std::optional<pid_t> child = start(std::move(client), std::move(environment));
+    const int exitCode = child ? waitFor(*child, signals) : EXIT_FAILURE;
+    qf::Clock::follow(nullptr);
+    return exitCode;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/AppLifecycle.h"
 #include "base/Clock.h"
 #include "base/KeptXml.h"
+#include "base/SharedClockFile.h"
 #include "base/Translate.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace qf {
@@ -134,6 +136,8 @@ constexpr std::array kKeptPlaces{
               .question = "MONOPOLY_OTHER_HOUSE_FIGHT"},
     // The maze's chest, reached: opened as it is, which costs nothing, where raising it would.
     KeptPlace{.screen = ScreenId::Maze, .returnButton = "PanelMazeSelectBox/m_BtnCurr"},
+    // The crusade's next adversary, declined by its Close.
+    KeptPlace{.box = "PanelCrusadeAdversary", .returnButton = "PanelCrusadeAdversary/m_BtnClose"},
 };
 
 IWindow* findWayHome(const Driver& driver) {
@@ -168,7 +172,16 @@ DesktopApp::DesktopApp(Options options)
               .pageOpener = m_options.headless || !m_options.scriptFile.empty() ? "" : PageOpener::kDesktopOpener}),
       m_engine(*Engine::getInstance()) {
     if (m_options.headless || !m_options.scriptFile.empty()) {
-        m_clock = std::make_unique<ManualClock>();
+        // Started by the sandbox, it keeps its time where the sandbox follows it.
+        if (const char* shared = std::getenv(SharedClockFile::kEnvironmentName))
+            m_sharedClock = SharedClockFile::open(shared);
+        // A launch after another in this process, as a journey relaunches the game, goes on from the time that the
+        // last one reached, never back to the start: the servers' deadlines, in the same process, stand in that time.
+        const int64_t wallSeconds =
+            Clock::isManual()
+                ? (Clock::wallMicroseconds() + Clock::kMicrosecondsPerSecond - 1) / Clock::kMicrosecondsPerSecond
+                : ManualClock::kDefaultWallSeconds;
+        m_clock = std::make_unique<ManualClock>(wallSeconds, m_sharedClock ? &m_sharedClock->time() : nullptr);
         m_driver = std::make_unique<Driver>(*m_clock);
         m_driver->setHome(isInLobby);
         m_driver->setPlayingOn(isInBattle);

@@ -12,6 +12,7 @@ class Engine;
 class GlStub;
 class GlWindow;
 class ManualClock;
+class SharedClockFile;
 
 /// The game in a desktop window, or off screen. There is one at a time, and the game ends with it.
 class DesktopApp {
@@ -41,6 +42,8 @@ private:
     Options m_options;
     DesktopHost m_host;
     Engine& m_engine;
+    /// Before the clock that keeps its time there.
+    std::unique_ptr<SharedClockFile> m_sharedClock;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<Driver> m_driver;
     std::unique_ptr<GlWindow> m_window;

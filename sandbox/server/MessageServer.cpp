@@ -109,8 +109,10 @@ void MessageServer::answer(Session& session, const Frame& frame) {
         session.loseAnswers();
     if (frame.id == MsgPing::ID)
         releaseHeldOf(session);
-    if (frame.id == MsgClientLoginToG::ID || frame.id == MsgClientReConnect::ID)
+    if (frame.id == MsgClientLoginToG::ID || frame.id == MsgClientReConnect::ID) {
         leaveEarlierSessions(session);
+        session.m_hasEntered = true;
+    }
 
     m_requests.push_back({request, md5(asText(frame.bytes))});
     for (const auto& observer : m_observers)
@@ -208,7 +210,9 @@ void MessageServer::nextRound() {
     const auto locked = lock();
     ++m_round;
     releaseHeld(false);
-    if (m_sessions.empty() || !m_sessions.back()->isOpen())
+    // A connection whose login or reconnect has yet to be read is skipped: the reconnect sends again all that was
+    // noted since the client's count, and would send this once more.
+    if (m_sessions.empty() || !m_sessions.back()->isOpen() || !m_sessions.back()->m_hasEntered)
         return;
     for (const auto& act : m_clocked)
         act(*m_sessions.back());

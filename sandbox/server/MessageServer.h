@@ -117,7 +117,8 @@ public:
     void observe(std::function<void(const Request&)> observer) { m_observers.push_back(std::move(observer)); }
 
     /// Runs `act` on the newest open connection at every round of `settle`, and of the background loop: for what a
-    /// server does by the clock, such as a room that moves on when its deadline passes.
+    /// server does by the clock, such as a room that moves on when its deadline passes. Not before the player has
+    /// logged in or reconnected on that connection.
     void everyRound(std::function<void(Session&)> act) { m_clocked.push_back(std::move(act)); }
 
     // These act on the newest connection. It is an error if there is none.

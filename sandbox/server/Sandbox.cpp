@@ -70,6 +70,8 @@ std::string Sandbox::getDeployment() const {
     file["values"]["exitPage"] = m_web.getUrl(kExitPage);
     file["values"]["promotedGamePage"]["android"] = "https://play.example.com/store/apps/details?id=com.example.other";
     file["values"]["promotedGamePage"]["ios"] = "https://apps.example.com/app/other/id100000001";
+    file["values"]["caPage"] = "https://offers.example.com/wall?user=#0";
+    file["values"]["zucksPage"] = "https://ads.example.com/page?user=#0";
     return file.toStyledString();
 }
 

@@ -122,6 +122,9 @@ private:
     std::vector<Bytes> m_lostAnswers;
     /// Requests after a lost one are lost too, until the client connects again.
     bool m_isLosingRequests = false;
+    /// Once the client has logged in or reconnected on it. Until then the client counts from what it had before, and
+    /// what the server says of its own accord would be sent again as missed.
+    bool m_hasEntered = false;
     uint64_t m_number = 0;
 };
 

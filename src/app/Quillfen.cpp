@@ -24,6 +24,7 @@
 #include "gui/richtext/RichLabelParserMgr.h"
 #include "loader/TextureProviderMgr.h"
 #include "net/IMsgHandler.h"
+#include "net/IMsgMgr.h"
 #include "net/local/ApplicationMessages.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
@@ -95,9 +96,10 @@ bool Quillfen::initialize(const Vector3& windowSize) {
     if (!loadDownloadablePieces())
         return false;
 
-    if (!ScreenMgr::getInstance()->initLoadingScreen(listStartupScreens()))
-        return false;
-    LoadingMgr::getInstance()->setupLoadingPanel();
+    // A launch or loading screen that fails to start is left out, with those after it, and the game goes on: its
+    // step finds no screen and ends at once.
+    if (ScreenMgr::getInstance()->initLoadingScreen(listStartupScreens()))
+        LoadingMgr::getInstance()->setupLoadingPanel();
     HandlerMisc::showFPS(config.isShowFps());
     platformLog(LoginLogId::Initialized);
     return true;
@@ -164,6 +166,10 @@ std::unique_ptr<TimeLine> Quillfen::createStartGameATL(bool relogin) {
 
 bool Quillfen::resetGame() {
     RootTimeLine::getInstance()->removeAllSubTimeLines();
+    // The boxes close while the session that they belong to still stands, so that each answers whoever waits on it.
+    // What they send as they close is held, and the connection's reset drops it.
+    IMsgMgr::getInstance()->holdRequests();
+    MsgboxMgr::getInstance()->closeEveryBox();
     resetConfigs();
     resetHandlers();
     resetServices();

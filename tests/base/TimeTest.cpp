@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,29 @@ TEST_F(Time, AManualClockStandsInForBothClocks) {
         EXPECT_EQ(getTime() - start, 9'000'000u);
     }
     EXPECT_NEAR(getNowTimeStamp(), std::time(nullptr), 5);
+}
+
+TEST_F(Time, TheTimeThatPassedOnAClockThatStoodInForAnotherHasPassedForItToo) {
+    ManualClock outer(1000);
+    const uint32_t start = getTime();
+    {
+        ManualClock inner(1000);
+        inner.advance(60);
+    }
+    EXPECT_EQ(getNowTimeStamp(), 1060);
+    EXPECT_EQ(getTime() - start, 60'000u);
+    // One set back, as a player sets a device's clock, takes nothing back from the other.
+    {
+        ManualClock earlier(10);
+    }
+    EXPECT_EQ(getNowTimeStamp(), 1060);
+    // They may go in any order: the latest that lives stands in.
+    auto first = std::make_unique<ManualClock>(2000);
+    auto second = std::make_unique<ManualClock>(3000);
+    first.reset();
+    EXPECT_EQ(getNowTimeStamp(), 3000);
+    second.reset();
+    EXPECT_EQ(getNowTimeStamp(), 3000);
 }
 
 /// What the steady clock reads in a child whose device has slept `sleptSeconds` since it started, as a time namespace

@@ -1,3 +1,4 @@
+#include "base/Digest.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/login/model/FeatureSwitches.h"
@@ -55,6 +56,20 @@ protected:
     }
 
     void switchOff(const char* flag) { sandbox().state<LoginState>().serverList["Update"][flag] = "0"; }
+
+    /// The address of the one page that the offer box's button asks the host to open; empty unless there is one.
+    std::string openOfferPage(const std::string& button) {
+        EXPECT_TRUE(open(ScreenId::Mall));
+        tap("m_BtnEarnCoin");
+        await("MsgBoxOffer");
+        const HostSpy host;
+        tap("MsgBoxOffer/" + button);
+        wait(0.1f);
+        const std::vector<MsgLocShowView> pages = host.received<MsgLocShowView>();
+        tap("MsgBoxOffer/m_BtnClose");
+        return pages.size() == 1 ? pages[0].url : std::string();
+    }
+    static std::string playerIdText() { return std::to_string(HandlerRole::getInstance()->getPlayerId()); }
 };
 
 TEST_F(AchievementJourney, TheListShowsCollectableQuestsThenClaimsThenTheRestAndAClaimFliesItsReward) {
@@ -282,6 +297,22 @@ TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     EXPECT_EQ(rows().at(0), "A201");
 }
 
+TEST_F(AchievementJourney, TheRatingLineTellsThePlayerThatTheDesktopCannotOpenTheStore) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    ASSERT_EQ(rows().at(6), "Q5") << "the rating";
+    constexpr float kToTheRating = -300;
+    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, kToTheRating));
+    wait(ScrollContainer::kSettleSeconds + 0.2f);
+    tap("PanelEarnCoinItem[4]/m_BtnGo");
+    wait(0.6f);
+    shot("told");
+    // The store's page is the device's own: no error, and the player hears why nothing opens.
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("This device cannot open")));
+    EXPECT_TRUE(isShown("MsgBoxAchievement"));
+}
+
 TEST_F(AchievementJourney, TheOfferWallsFollowTheJapaneseEditionAndTheSwitches) {
     edition.language = LANGUAGES::Japanese;
     switchOff("TapjoyOfferShowFlag");
@@ -330,6 +361,51 @@ TEST_F(AchievementJourney, InTheGermanEditionTheSwitchesEnableWhatTheEditionDisa
     tap("MsgBoxOffer/m_BtnZucks");
     wait(0.1f);
     EXPECT_THAT(host.received<MsgLocShowView>(), SizeIs(1));
+}
+
+// After a confirmed claim every flight's end lays the list out again; a claim whose answer is still on its way keeps
+// its row without a claim then, so that a second tap cannot send it again, until the answer comes.
+TEST_F(AchievementJourney, AClaimWhoseAnswerIsOnItsWayIsNotOfferedAgainWhenItsFlightEnds) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(1.5f);
+    ASSERT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(1));
+
+    int32_t held = 0;
+    server().once([&held](Session&, const MsgTakeAchieveRewardReq& request) { held = request.achieveId; });
+    tap("PanelAchievementItem[0]/m_BtnClaim");
+    wait(1.5f);
+    ASSERT_NE(held, 0);
+    const auto rowOf = [](int32_t id) -> PanelAchievementItem* {
+        for (IWindow* child : MsgBoxAchievement::getInstance()->find<List>("m_Slider/m_List")->getChildren()) {
+            if (auto* row = dynamic_cast<PanelAchievementItem*>(child); row && row->getAchieveId() == id)
+                return row;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(held), nullptr) << "the row is laid out again";
+    EXPECT_FALSE(rowOf(held)->find("m_BtnClaim")->isEnabled());
+
+    // The answer comes at last: the claim is confirmed once.
+    MsgTakeAchieveRewardResult answer;
+    answer.achieveId = held;
+    server().push(answer);
+    wait(1);
+    EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
+}
+
+// The offer wall's and the advertising page's addresses know the player by a digest of the id, never the id itself.
+TEST_F(AchievementJourney, TheOfferWallCarriesTheSha256OfThePlayerId) {
+    ASSERT_TRUE(launchJapanese());
+    EXPECT_EQ(openOfferPage("m_BtnCA"), "https://offers.example.com/wall?user=" + sha256(playerIdText()));
+}
+
+TEST_F(AchievementJourney, TheAdvertisingPageCarriesTheSha1OfThePlayerId) {
+    edition.platform = DEVICE_PLATFORM::Ios;
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(openOfferPage("m_BtnZucks"), "https://ads.example.com/page?user=" + sha1(playerIdText()));
 }
 
 } // namespace

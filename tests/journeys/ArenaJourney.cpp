@@ -1,3 +1,4 @@
+#include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
@@ -10,6 +11,7 @@
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Pvp.h"
 #include "tests/journeys/JourneyTest.h"
@@ -463,6 +465,34 @@ TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconn
     awaitGone("MsgBoxPvPRank");
     tap("m_BtnHelp");
     ASSERT_TRUE(await("MsgBoxHelp"));
+}
+
+// An hour into the season's reward day, the lobby offers its rank and grade rewards in the common list, once; a claim
+// there takes the reward, and its line goes.
+TEST_F(ArenaJourney, TheLobbyOffersTheSeasonsRankAndGradeRewardsAndAClaimThereTakesOne) {
+    // Placed at the first question, from these.
+    SandboxArena& arena = playerOf(sandbox()).state<SandboxArena>();
+    arena.beganAgo = arena.fightsLast + SandboxArena::kHour;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("MsgBoxCommonReward/PanelCommonRewardItem[1]"));
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[0]/m_LblTitle", "Arena season: place");
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_LblTitle", "Arena season: your grade");
+    shot("offered");
+    tap("MsgBoxCommonReward/PanelCommonRewardItem[0]/m_BtnClaim");
+    ASSERT_TRUE(driver().awaitThat("the claim", [this] { return !server().received<MsgPVPGetAwardReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgPVPGetAwardReq>().front().awardType, 0);
+    ASSERT_TRUE(driver().awaitThat("the rank's line to go",
+                                   [this] { return !isShown("MsgBoxCommonReward/PanelCommonRewardItem[1]"); }));
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[0]/m_LblTitle", "Arena season: your grade");
+    tap("MsgBoxCommonReward/m_BtnClose");
+    awaitGone("MsgBoxCommonReward");
+    // Offered once: the lobby entered again leaves the grade's reward to the arena's own box.
+    ASSERT_TRUE(open(ScreenId::PvPLobby));
+    wait(1);
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommonReward"));
 }
 
 TEST_F(ArenaJourney, ARatingRewardRefusedOnceIsClaimedAndMarked) {

@@ -206,6 +206,32 @@ TEST_F(BattleScreenJourney, ACardFromTheGraveyardStaysInTheRowAfterItsFlight) {
     shot("risen");
 }
 
+// The hand's list is as long as the heads it holds, wherever they stand until the hand closes up.
+TEST_F(BattleScreenJourney, TheHandsListIsAsLongAsItsHeads) {
+    dealHand(CombatType::Custom);
+    PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    const IWindow& list = *row.find("m_ListCardCandidate/m_PanelCandidateCard");
+    constexpr float kHeadPitch = 90;
+    const auto heads = static_cast<float>(own().getCardIds(Hand).size());
+    EXPECT_FLOAT_EQ(list.getWidth(), kHeadPitch * heads);
+
+    constexpr int32_t kLastPlace = PanelCombatCandidate::kHandSize - 1;
+    CardData stray = own().getCardById(kReady)->getCardData();
+    constexpr int32_t kStray = kFoe + 1;
+    stray.m_llInsId = kStray;
+    ASSERT_TRUE(row.addCardCandidate(stray, kLastPlace));
+    EXPECT_FLOAT_EQ(list.getWidth(), kHeadPitch * (heads + 1)) << "one head more, at the far end";
+    // A card that has a head keeps it: a second would stand in the hand with no record to move or free it.
+    const IWindow& container = *row.find("m_ListCardCandidate/m_PanelCandidateCard/m_PanelContainer");
+    const size_t shownHeads = container.getChildren().size();
+    const PanelCardCandidateItem* strayHead = row.findCardHead(kStray);
+    ASSERT_TRUE(row.addCardCandidate(stray, 0));
+    EXPECT_EQ(container.getChildren().size(), shownHeads);
+    EXPECT_EQ(row.findCardHead(kStray), strayHead);
+    ASSERT_TRUE(row.removeCardCandidate(kReady));
+    EXPECT_FLOAT_EQ(list.getWidth(), kHeadPitch * heads) << "one head less, before the hand closes up";
+}
+
 TEST_F(BattleScreenJourney, ShowsTheNumbersAlsoWhenEffectsDoNotLoad) {
     const MemoryFiles broken{{"sprites/skill_fire.xml", "<"}, {"actions/animation_HP.act", "<"}};
     const ToleratedError loadErrors("");

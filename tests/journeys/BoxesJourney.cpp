@@ -25,6 +25,7 @@
 #include "game/pvp/view/MsgBoxPvpShowTime.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxLevelUp.h"
+#include "game/shop/view/MsgBoxBuyPiece.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
@@ -315,7 +316,8 @@ TEST_F(BoxesJourney, EveryTipTypeAndRewardKindHasItsTextsAndPictures) {
     wait(0.1f);
 }
 
-TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
+// A claim that the bag cannot take sends nothing, and its button stays pressed until the list is filled again.
+TEST_F(BoxesJourney, AClaimThatTheBagRefusesWaitsForTheListToBeFilledAgain) {
     CommonRewards& rewards = *CommonRewards::getInstance();
     bool isFull = true;
     const Guard restore([&rewards, old = rewards.isBagFull] {
@@ -324,12 +326,18 @@ TEST_F(BoxesJourney, AClaimThatTheBagRefusesCanBeTriedAgain) {
     });
     rewards.isBagFull = [&](ERewardItemType, int) { return isFull; };
     rewards.supply(CommonRewardKind::PvpFirst, {.claim = [this] { heard.push_back("claim"); }});
-    MsgBoxCommonReward::getInstance()->setupUi(
-        {{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
+    const auto fill = [] {
+        MsgBoxCommonReward::getInstance()->setupUi(
+            {{.items = {{ERewardItemType::Gold, 0, 5}}, .kind = CommonRewardKind::PvpFirst}});
+    };
+    fill();
     MsgBoxCommonReward::getInstance()->showModal();
 
     tap("m_BtnClaim");
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(driver().find("m_BtnClaim")->isEnabled());
     isFull = false;
+    fill();
     tap("m_BtnClaim");
     EXPECT_THAT(heard, ElementsAre("claim"));
     EXPECT_FALSE(driver().find("m_BtnClaim")->isEnabled());
@@ -426,7 +434,7 @@ TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {
     EXPECT_FALSE(SoundAdaptor::getInstance()->isBackgroundMusicPlaying());
 }
 
-// A restart takes every box off the screen without closing it; a box that times itself must open again after it.
+// A restart takes every box off the screen; a box that times itself must open again after it.
 TEST_F(BoxesJourney, BoxesThatTimeThemselvesOpenAgainAfterARestartTookThemOffTheScreen) {
     const std::vector<std::pair<std::string_view, std::function<void()>>> boxes = {
         {"MsgBoxPvpShowTime", [] { MsgBoxPvpShowTime::getInstance()->showModal(); }},
@@ -448,6 +456,32 @@ TEST_F(BoxesJourney, BoxesThatTimeThemselvesOpenAgainAfterARestartTookThemOffThe
         back();
         EXPECT_TRUE(awaitGone(name));
     }
+}
+
+// A restart takes the boxes away as their own closes would: a question on show answers once, as a cancel, and every
+// wait on a notice ends, that of a notice still waiting in the queue too.
+TEST_F(BoxesJourney, ARestartClosesEachBoxOnceAsACancelAndEndsEveryWaitOnOne) {
+    Subscriptions waits{caller};
+    std::vector<bool> answers;
+    MsgBoxBuyPiece& pieces = *MsgBoxBuyPiece::getInstance();
+    waits.listen(pieces, MsgBoxBuyPieceEvent::MSGBOXBUYPIECE_CONFIRM,
+                 [&](const MsgBoxBuyPieceEvent& answer) { answers.push_back(answer.confirmed); });
+    MsgBoxReward& notices = *MsgBoxReward::getInstance();
+    noticeText("The first");
+    notices.awaitLastNotice(waits, [this] { heard.emplace_back("first dismissed"); });
+    noticeText("The second");
+    notices.awaitLastNotice(waits, [this] { heard.emplace_back("second dismissed"); });
+    ASSERT_TRUE(await("MsgBoxReward"));
+    pieces.setupUi(201, 5, true, EShopMoney::Cash, 120);
+    ASSERT_TRUE(pieces.showModal());
+
+    IApplication::getInstance()->restartGame({});
+    driver().runFrame();
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("first dismissed", "second dismissed"));
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(isShown("MsgBoxBuyPiece"));
+    EXPECT_THAT(answers, ElementsAre(false)) << "one answer a close";
 }
 
 /// A window of a screen that lets go of something as it goes, as a panel's guard does when the game ends under it.
@@ -636,6 +670,40 @@ TEST_F(BoxesJourney, EachFormOfNoticeShowsItsPartsAndMarks) {
     dismiss();
     wait(0.2f);
     EXPECT_FALSE(isShown("MsgBoxReward"));
+}
+
+TEST_F(BoxesJourney, ARewardThatItsTableLacksLeavesTheLastRewardShownAndAPutOutGlowStaysOut) {
+    constexpr int kUnknownId = 987654;
+    constexpr std::string_view kGlow = "MsgBoxReward/m_PanelItem/m_Picture";
+    announce(RewardTip{.type = TipType::Card, .id = 501, .count = 3});
+    wait(0.4f);
+    EXPECT_TRUE(isShown(kGlow));
+    dismiss();
+    for (const TipType type : {TipType::GiftItem, TipType::Equipment}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        announce(RewardTip{.type = type, .id = kUnknownId, .count = 2});
+        wait(0.4f);
+        expect("m_LblItem", "Royal Griffin * 3");
+        EXPECT_TRUE(isShown("MsgBoxReward/m_PicIcon"));
+        shot("unknown reward");
+        dismiss();
+    }
+
+    announce(RewardTip{.type = TipType::MazeKey, .count = 4});
+    wait(0.4f);
+    EXPECT_FALSE(isShown(kGlow));
+    dismiss();
+    announce(RewardTip{.type = TipType::Scroll, .count = 5});
+    wait(0.4f);
+    expect("m_LblItem", "Scrolls x5");
+    EXPECT_FALSE(isShown(kGlow));
+    shot("glow out");
+    dismiss();
+    announce(ItemTip{.kind = ERewardItemType::Gold, .count = 5});
+    wait(0.4f);
+    EXPECT_TRUE(isShown("MsgBoxReward/m_PicIcon"));
+    EXPECT_FALSE(isShown(kGlow)) << "nor does a plain item bring it back";
+    dismiss();
 }
 
 TEST_F(BoxesJourney, ANoticeQueuedBehindOthersKeepsTheDoubleMarkSetForIt) {

@@ -1,7 +1,9 @@
 #include "base/AtomicFile.h"
+#include "base/StringBuilder.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -27,11 +29,15 @@
 #include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 #include <algorithm>
 
 namespace qf {
 namespace {
+
+/// The stars of a hero's row on the loading box.
+constexpr int kLoadingStars = 5;
 
 class CampaignJourney : public JourneyTest {
 protected:
@@ -566,6 +572,32 @@ TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {
     expect("m_LblMapName", "The Greenmarch");
 }
 
+// The loading box shows the hero's stars where the layout puts them, and each call to open its gates sounds them.
+TEST_F(CampaignJourney, TheLoadingBoxsStarsStandWhereTheLayoutPutsThemAndEachOpeningSounds) {
+    ASSERT_TRUE(launch());
+    MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
+    std::vector<Vector3> laidOut;
+    for (int star = 0; star < kLoadingStars; ++star)
+        laidOut.push_back(box.find(formatText("m_Panel2/m_Panel/m_PanelStar/m_PicStar#0", star))->getPosition());
+    box.loadingBegin();
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    wait(1);
+    shot("loading");
+    for (int star = 0; star < kLoadingStars; ++star)
+        EXPECT_EQ(box.find(formatText("m_Panel2/m_Panel/m_PanelStar/m_PicStar#0", star))->getPosition(), laidOut[star])
+            << star;
+
+    const size_t start = LogGuard::lines().size();
+    box.loadingEnd();
+    wait(0.1f);
+    box.loadingEnd();
+    awaitGone("MsgBoxCombatLoading");
+    const auto lines = LogGuard::lines();
+    EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
+                            [](const std::string& line) { return line.find("loading_open.mp3") != std::string::npos; }),
+              2);
+}
+
 TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     const std::string route = "/android/en/maps/maps/map_002.jpg";
     const ToleratedError failures("curl downloading failed"), moreFailures("failed");
@@ -590,11 +622,14 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     await("MsgBoxCommon");
     awaitGone("MsgBoxCombatLoading");
     isServed = true;
-    sandbox().web().stallOnce(route, picture.size() / 2);
+    // Past half of it: five tenths, so the lights up to the sixth.
+    sandbox().web().stallOnce(route, picture.size() * 11 / 20);
     tap("MsgBoxCommon/m_BtnYes");
     wait(2);
     shot("half");
     EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+    EXPECT_TRUE(isShown("MsgBoxCombatLoading/m_Panel2/m_Picture6"));
+    EXPECT_FALSE(isShown("MsgBoxCombatLoading/m_Panel2/m_Picture7"));
     EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
     sandbox().web().resume();
     awaitGone("MsgBoxCombatLoading");

@@ -11,6 +11,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
+#include "hosts/desktop/driver/Driver.h"
 #include "protocol/messages/Mixing.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -122,9 +123,8 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     ASSERT_NE(flyingSlot, nullptr);
     const Vector3 restingPlace = flyingSlot->getPosition();
     tap("m_PanelDown/m_BtnMix");
-    // Nothing costs cash, so the mix goes at once; the button waits for the answer.
-    EXPECT_TRUE(workshop().isAwaitingMix());
-    EXPECT_FALSE(driver().find("m_PanelDown/m_BtnMix")->isEnabled());
+    // Nothing costs cash, so the mix goes at once; the spinner stands over the workshop until the answer.
+    EXPECT_TRUE(isShown("PanelProgress"));
     wait(0.1f);
     ASSERT_EQ(server().received<MsgMix>().size(), 1U);
     const MsgMix sent = server().received<MsgMix>()[0];
@@ -152,7 +152,6 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     // Every slot shows its requirement again.
     for (int index = 0; index < 5; ++index)
         EXPECT_FALSE(slot(index)->hasPick()) << index;
-    EXPECT_FALSE(workshop().isAwaitingMix());
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::Activity));
 }
@@ -169,7 +168,7 @@ TEST_F(CardMixJourney, ARefusedMixLeavesTheScreenUsableAndAFailureKeepsTheProtec
     expect("MsgBoxReward", "MsgMixR_5"); // a code without a text of its own, as it stands
     tap("MsgBoxReward");
     wait(0.2f);
-    EXPECT_FALSE(workshop().isAwaitingMix());
+    EXPECT_FALSE(isShown("PanelProgress"));
 
     // A lucky ticket and one protected slot cost cash, which the player is asked for.
     tap("m_PanelUp/m_BtnLuckyTicket");
@@ -287,7 +286,6 @@ TEST_F(CardMixJourney, EveryMaterialProtectedWantsRoomInTheBagForTheResult) {
     // The bag says why, and nothing goes out.
     ASSERT_TRUE(await("MsgBoxReward"));
     EXPECT_TRUE(server().received<MsgMix>().empty());
-    EXPECT_FALSE(workshop().isAwaitingMix());
 }
 
 TEST_F(CardMixJourney, AHeroReplacedInItsSlotIsFreeAgain) {
@@ -343,6 +341,31 @@ TEST_F(CardMixJourney, AMixAfterTheFormulasEndIsToldAndLeavesTheWorkshop) {
     EXPECT_FALSE(isShown("m_PanelCardMix/PanelCardMixActivityItem[1]"));
 }
 
+// A second touch before the answer meets the spinner, not the button: the materials go to the server once, one result
+// plays, and the next mix may follow.
+TEST_F(CardMixJourney, ASecondTouchOfMixBeforeTheAnswerSendsNothing) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_PanelDown/m_BtnAuto");
+    wait(0.2f);
+    const int phoenixes = ownedCardsOfType(22);
+    IWindow& mixButton = *driver().find("m_PanelDown/m_BtnMix");
+    tap("m_PanelDown/m_BtnMix");
+    ASSERT_TRUE(isShown("PanelProgress"));
+    shot("awaiting the mix");
+    // The button itself stays as it was beneath the spinner.
+    EXPECT_TRUE(mixButton.isEnabled());
+    EXPECT_NE(Driver::targetAt(Driver::centreOf(mixButton)), &mixButton);
+    driver().tapAt(Driver::centreOf(mixButton));
+    ASSERT_TRUE(await("MsgBoxMixReward/m_LblTitle"));
+    expect("MsgBoxMixReward/m_LblTitle", "Mix succeeded!");
+    ASSERT_TRUE(closeResult());
+    wait(1);
+    EXPECT_THAT(server().received<MsgMix>(), testing::SizeIs(1));
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_EQ(ownedCardsOfType(22), phoenixes + 1);
+    EXPECT_EQ(Driver::targetAt(Driver::centreOf(mixButton)), &mixButton);
+}
+
 TEST_F(CardMixJourney, AnOutcomeWithNothingToShowLeavesTheSlotsInView) {
     ASSERT_TRUE(openPhoenix());
     tap("m_PanelDown/m_BtnAuto");
@@ -356,7 +379,7 @@ TEST_F(CardMixJourney, AnOutcomeWithNothingToShowLeavesTheSlotsInView) {
     tap("m_PanelDown/m_BtnMix");
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxMixReward"));
-    EXPECT_FALSE(workshop().isAwaitingMix());
+    EXPECT_FALSE(isShown("PanelProgress"));
     ASSERT_TRUE(isShown("m_GridList"));
     for (int index = 0; index < 5; ++index)
         EXPECT_FALSE(slot(index)->hasPick()) << index;

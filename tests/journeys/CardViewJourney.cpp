@@ -5,6 +5,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/PanelCardFrom.h"
 #include "game/role/model/HandlerRole.h"
@@ -221,6 +222,9 @@ TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) 
     int ledToMap = 0;
     IEventDispatcher boxBelow; // As a box that opened the view hears it.
     view.registerEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP, &boxBelow, [&] { ++ledToMap; });
+    // A box under the view that does not hear of the map.
+    MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsRules);
+    ASSERT_TRUE(await("MsgBoxHelp"));
     MsgBoxCardView::open(knight, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::DropSources});
     expect("PanelCardFromItem[0]/m_LblExplore", "3/3");
 
@@ -262,6 +266,8 @@ TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) 
     EXPECT_TRUE(awaitScreen(ScreenId::Map));
     EXPECT_FALSE(view.isShowing());
     EXPECT_EQ(ledToMap, 1);
+    EXPECT_FALSE(isShown("MsgBoxHelp")) << "a box stands over the map";
+    shot("led to the map");
 }
 
 TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {

@@ -154,6 +154,11 @@ TEST_F(CrusadeJourney, BeatsTheFirstAdversaryOpensItsBoxAndMeetsTheNext) {
     back();
     awaitGone("MsgBoxCardView");
     ASSERT_TRUE(await("PanelCrusadeAdversary"));
+    // Only its buttons answer it: the back key neither declines the fight nor leaves the crusade.
+    back();
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelCrusadeAdversary"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Crusade);
     tap("PanelCrusadeAdversary/m_BtnView");
     tap("PanelCrusadeAdversary/m_BtnView");
     tap("PanelCrusadeAdversary/m_BtnClose");

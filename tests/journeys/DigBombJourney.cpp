@@ -3,6 +3,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/mining/model/HandlerDigBomb.h"
@@ -396,6 +397,22 @@ TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOf
     EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+}
+
+TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeavesTheBoxQueueOpen) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    ASSERT_TRUE(digs().m_msgRoomInfo.openedBoxes.empty());
+    // The game starts again while the player still has a seat, and goes on to the board game: the room goes on
+    // meanwhile, and tells of the boxes that the rivals open.
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(open(ScreenId::MonoPolyLobby));
+    ASSERT_TRUE(driver().awaitThat("the rivals' boxes", [&] { return !digs().m_msgRoomInfo.openedBoxes.empty(); }, 60));
+    wait(1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    noticeText("The board game goes on.");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game goes on."))) << "a box shows";
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.

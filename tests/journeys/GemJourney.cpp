@@ -2,6 +2,7 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
@@ -11,6 +12,8 @@
 #include "game/role/view/PanelGemEquipBoard.h"
 #include "game/role/view/PanelGemUpgrade.h"
 #include "game/shop/view/PanelGemDraw.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/Button.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "sandbox/server/Sandbox.h"
@@ -27,6 +30,11 @@ namespace {
 constexpr float kCornerInset = 10;
 /// More than the lock takes to close, in frames.
 constexpr int kLockFrames = 120;
+/// More than a ten draw's reveal takes to come to its first gem, in frames.
+constexpr int kRevealFrames = 600;
+/// Experience that takes any gem past its top level, and gold that pays for eating it.
+constexpr int32_t kMoreThanAnyGemTakes = 20'000;
+constexpr int64_t kGoldForAnyLevelUp = 10'000'000;
 
 class GemJourney : public JourneyTest {
 protected:
@@ -241,6 +249,38 @@ TEST_F(GemJourney, ASkippedRevealEndsAsTheWholeShowWould) {
     EXPECT_TRUE(isShown("m_PanelGemList/ButtonGemDraw[9]"));
     // Ten draws of 100 honour each.
     expect("m_LbAssets", "2,400");
+}
+
+// The reveal tells of a gem an update after its sprite comes to the gem's frame. A skip in between lays the results out
+// and the balance as the whole show would: the gem told of late changes neither.
+TEST_F(GemJourney, ASkipAsAGemIsRevealedLeavesTheResultsAndTheBalanceAsTheWholeShowWould) {
+    ASSERT_TRUE(open(ScreenId::GemDrawSelect));
+    tap("m_BtnCostHonor");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemDraw));
+    wait(0.5F);
+    tap("m_BtnBuyTen");
+    await("m_BtnSkip");
+    PanelGemDraw& page = ScreenMgr::getInstance()->getScreen<ScreenGemDraw>()->panel();
+    auto* draw = page.find<Sprite>("m_SptDraw");
+    auto* skip = page.find<Button>("m_BtnSkip");
+    ASSERT_TRUE(draw && skip);
+    IEventDispatcher watcher;
+    Subscriptions keys{watcher};
+    bool isKeyed = false;
+    keys.listen(*draw, SpriteEvent::ANIMATION_KEY, [&] { isKeyed = true; });
+    for (int frame = 0; frame < kRevealFrames && !isKeyed; ++frame)
+        driver().runFrame();
+    ASSERT_TRUE(isKeyed);
+    // The gem's own key is on its way to the page now.
+    skip->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    wait(1);
+    expect("m_LbAssets", "2,400");
+    const IWindow* list = driver().find("m_PanelGemList");
+    const IWindow* first = driver().find("m_PanelGemList/ButtonGemDraw[0]");
+    ASSERT_TRUE(list && first);
+    EXPECT_NE(first->getPosition().x, (list->getWidth() - first->getWidth()) / 2)
+        << "the first result stands in its place in the grid, not at the centre";
+    EXPECT_EQ(page.getDrawCount(), 0);
 }
 
 TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
@@ -468,6 +508,47 @@ TEST_F(GemJourney, TheKeyOfALockHeardAfterTheNextLockBeganWaitsForTheNewLock) {
     wait(Driver::kFrameSeconds);
     EXPECT_FALSE(isShown(kFlash)) << "the new lock has only begun";
     EXPECT_TRUE(await(kFlash));
+}
+
+// A level-up that reaches the top level waits for its notice to clear the page. A restart takes that notice away, and
+// the wait with it: the next notice dismissed leaves the gem chosen since on the page.
+TEST_F(GemJourney, ARestartEndsTheLevelUpsWaitForItsTopLevelNotice) {
+    for (auto& [id, gem] : playerOf(sandbox()).state<SandboxGems>().bag)
+        gem.exp = kMoreThanAnyGemTakes;
+    setBalance(money_type::Gold, kGoldForAnyLevelUp);
+    const auto chooseAGem = [this] {
+        ASSERT_TRUE(open(ScreenId::GemBackpack));
+        tap("m_BtnUpgrade");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+        tap("m_BtnSelectGem");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
+        tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
+        tap("m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    };
+    const auto page = [] { return &ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel(); };
+    chooseAGem();
+    tap("m_BtnSelectMaterial");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
+    tap("m_GridList/ButtonGem[0]/m_SelectAll");
+    tap("m_Panel1/m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    tap("m_BtnUpgrade");
+    wait(0.5F);
+    if (isShown("MsgBoxCommon"))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the notice", [this] { return isShown("MsgBoxReward"); }, 10));
+    expect("MsgBoxReward", "top level");
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    chooseAGem();
+    const int gemId = page()->getUpgradeGemId();
+    ASSERT_NE(gemId, 0);
+    noticeText("Something else");
+    dismissNotice("Something else");
+    wait(0.5F);
+    EXPECT_EQ(page()->getUpgradeGemId(), gemId);
 }
 
 TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {

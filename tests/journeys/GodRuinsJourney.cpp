@@ -254,10 +254,14 @@ TEST_F(GodRuinsJourney, ARefusedSearchEndsItsAnimationAndGivesTheWayBack) {
     startRefusedSearch();
     EXPECT_FALSE(driver().find("m_BtnBack")->isEnabled()) << "no way back while the search plays";
     shot("searching");
-    dismissNotice("No ruins were found. Try again later.");
+    ASSERT_TRUE(awaitGone("m_PicSesch"));
     EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1));
     EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
-    EXPECT_FALSE(isShown("m_PicSesch"));
+    EXPECT_FALSE(isShown("m_Cloud")) << "the clouds stay over the view";
+    // The view tells of no failure of its own.
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    shot("search refused");
     tap("m_BtnBack");
     ASSERT_TRUE(await("MsgBoxCommon"));
     tap("MsgBoxCommon/m_BtnYes");
@@ -274,7 +278,7 @@ TEST_F(GodRuinsJourney, ASecondSearchTapKeepsTheFirstOnesTime) {
     tap("MsgBoxCommon/m_BtnYes");
     wait(1.2f);
     EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1)) << "three seconds after the first tap";
-    dismissNotice("No ruins were found. Try again later.");
+    ASSERT_TRUE(awaitGone("m_PicSesch"));
     wait(3.5f);
     EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1));
 }
@@ -286,7 +290,7 @@ TEST_F(GodRuinsJourney, TheBackKeyWaitsForTheSearchToEnd) {
     back();
     wait(0.5f);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMain);
-    dismissNotice("No ruins were found. Try again later.");
+    ASSERT_TRUE(awaitGone("m_PicSesch"));
     EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(1)) << "the search went on";
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
@@ -682,6 +686,22 @@ TEST_F(GodRuinsJourney, TheBackKeyEndsTheChallengeAsTheReturnButtonDoes) {
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
 }
 
+// A defence answer refreshes the counters and amounts only; the guards are drawn again with the next redraw.
+TEST_F(GodRuinsJourney, ADefenceAnswerRefreshesTheCountersButNotTheGuards) {
+    enter();
+    MsgGodRuinsSetDefendRes answer;
+    answer.result = PlainResult::Failed;
+    answer.slots.assign(vault().slots.begin(), vault().slots.end());
+    constexpr int64_t kGuardId = 77;
+    answer.slots[0].defence.heroId = kGuardId;
+    server().push(answer);
+    ASSERT_TRUE(driver().awaitThat("the new slots", [] {
+        return HandlerPvpGods::getInstance()->getMyPvpGodsData().m_vecSlot.at(0).defence.heroId == kGuardId;
+    }));
+    wait(0.5f);
+    expect("m_Panel_Main/m_BtnSet_1", "Set guard");
+}
+
 TEST_F(GodRuinsJourney, ACollectableCropStaysCollectableThroughARedraw) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) {
         GodRuinsVault& vault = player.state<GodRuinsVault>();
@@ -713,6 +733,8 @@ TEST_F(GodRuinsJourney, ASlotsGuardIsEditedAsThatSlotsGroup) {
     tap("m_BtnPvpGods");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     expect("m_Panel_Main/m_BtnSet_2", "Guarded");
+    // The server sends hero 0 for a slot nobody guards, as it does -1.
+    expect("m_Panel_Main/m_BtnSet_1", "Set guard");
     tap("m_Panel_Main/m_BtnSet_2");
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
     const PanelCommonThreeDeckEditor& editor = *PanelCommonThreeDeckEditor::getInstance();
@@ -739,6 +761,22 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
     wait(1.2f);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
+}
+
+// A search still playing when the ruins are left has asked nothing yet, and asks nothing after: its answer would open
+// the rival's ruins and begin the challenge's time wherever the player is by then.
+TEST_F(GodRuinsJourney, ASearchLeftBeforeItAsksAsksNothing) {
+    enter();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("m_PicSesch"));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    constexpr float kLongerThanTheSearch = 4;
+    wait(kLongerThanTheSearch);
+    EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(0));
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
 }
 
 TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {

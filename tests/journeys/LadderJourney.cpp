@@ -107,6 +107,19 @@ protected:
     }
 };
 
+TEST_F(LadderJourney, AnOpponentsNameWithMarkupInItShowsAsItIsInTheRowAndInItsTip) {
+    // Twelve places below the one whose name holds markup's characters: the first opponent offered.
+    constexpr int32_t kBelowTheMarkedName = 17;
+    ladder().rank = kBelowTheMarkedName;
+    ladder().bestRank = kBelowTheMarkedName;
+    enterLadder();
+    constexpr std::string_view kName = "RankPlayerItem[0]/m_LblPlayerName";
+    ASSERT_TRUE(expect(kName, "<Rook & Ivy>"));
+    tap(kName);
+    wait(0.5f);
+    shot("tip");
+}
+
 TEST_F(LadderJourney, FourOpponentsAreOfferedAndAWonChallengeTakesTheRank) {
     forceOutcome(sandbox(), true);
     enterLadder();

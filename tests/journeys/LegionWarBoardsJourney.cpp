@@ -35,9 +35,16 @@ protected:
     HandlerLegion& legion() { return *HandlerLegion::getInstance(); }
 };
 
-TEST_F(LegionWarBoardsJourney, ALinkToTheWarOpensItsPageWithOrWithoutAStronghold) {
+TEST_F(LegionWarBoardsJourney, ALinkToTheWarOpensItsPageWithOrWithoutAStrongholdAndTheChatsLinkTheGuildsScreen) {
     legionWarOf(sandbox()).firstStage = Stage::SignUp;
     ASSERT_TRUE(launch() && goToLobby());
+    // A stronghold shared in the chat opens the guild's screen as it stands: only the war's own links choose its page.
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, "1_5_31"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_PanelWarNew"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     for (const char* link : {"2", "2_0"}) {
         ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::Guild, link)) << link;
         ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr)) << link;

@@ -83,6 +83,16 @@ TEST_F(LoginJourney, TheFirstLaunchSignsAGuestInAndTheSecondUsesTheStoredSession
     EXPECT_EQ(entries, 2);
 }
 
+TEST_F(LoginJourney, ALaunchAfterAnotherGoesOnFromTheTimeThatTheLastReached) {
+    ASSERT_TRUE(launch());
+    constexpr float kPlayed = 120;
+    wait(kPlayed);
+    const int64_t reached = TimeUtil::getNowTimeStamp();
+    ASSERT_TRUE(relaunch());
+    // The sandbox's deadlines stand in this time: turned back, a deadline just passed would lie ahead again.
+    EXPECT_GE(TimeUtil::getNowTimeStamp(), reached);
+}
+
 TEST_F(LoginJourney, GoingToTheBackgroundStoresTheSettings) {
     ASSERT_TRUE(launch());
     Cache::setString("NOT_FLUSHED", "yet kept");

@@ -1,5 +1,6 @@
 #include "tests/journeys/MonkeyChecks.h"
 
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tutorial/model/TutorialInfo.h"
@@ -33,6 +34,8 @@ std::string whatHolds() {
             text << " " << box->getRtti()->getClsName() << (box->isVisible() ? "" : " (hidden)");
         text << "\n";
     }
+    // The spinner of an answer that is awaited: which answer.
+    text << MsgDelayMgr::getInstance()->getWaitingMsgIds();
     text << "screens:";
     for (const ScreenId id : ScreenMgr::getInstance()->getStack())
         text << " " << static_cast<int>(id);

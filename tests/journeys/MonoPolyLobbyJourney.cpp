@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
@@ -54,6 +55,26 @@ protected:
 };
 
 // The player's board game, and its event's times, made before the game starts: the event runs all the same.
+// In the board game's reward days, the lobby offers its rank and floor rewards in the common list; a claim there asks
+// for that reward.
+TEST_F(MonoPolyLobbyJourney, TheLobbyOffersTheRankAndFloorRewardsInTheRewardDaysAndAClaimThereAsksForOne) {
+    constexpr int64_t kDaySeconds = 24 * 3600;
+    // The play ended a day ago; the rewards are claimed for another day.
+    vault().origin = TimeUtil::getNowTimeStamp() - 4 * kDaySeconds;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("MsgBoxCommonReward/PanelCommonRewardItem[1]"));
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[0]/m_LblTitle", "Board game: place 7");
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_LblTitle", "Board game: floor");
+    tap("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_BtnClaim");
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [this] { return !server().received<MsgRichmanGetAwardReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgRichmanGetAwardReq>().front().awardType, 1);
+    wait(1);
+    EXPECT_FALSE(driver().find("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_BtnClaim")->isEnabled());
+    tap("MsgBoxCommonReward/m_BtnClose");
+    awaitGone("MsgBoxCommonReward");
+}
+
 TEST_F(MonoPolyLobbyJourney, AnEventDatedBeforeTheLaunchIsOfferedInTheLobby) {
     vault().tickets = 1;
     ASSERT_TRUE(launch());

@@ -172,6 +172,24 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());
 }
 
+TEST_F(PeakArenaJourney, RefreshesBoughtInTheStoreBringNewGoodsWithoutAskingForThemAgain) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    tap("m_PanelTitle/m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[5]"));
+    const size_t asked = sandbox().messages().received<MsgQueryPeakArenaShopReq>().size();
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        const std::vector<SECRET_SHOP_SLOT_EX_tag> before = superPvp().getSuperPvpStore();
+        tap("MsgBoxSuperPvpStore/m_BtnRefresh");
+        answerBox("Refresh the store", "m_BtnYes");
+        answerBox("Spend diamonds", "m_BtnYes");
+        dismissNotices();
+        ASSERT_TRUE(driver().awaitThat("the new goods", [&] { return superPvp().getSuperPvpStore() != before; }));
+    }
+    wait(0.5f);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryPeakArenaShopReq>().size(), asked);
+}
+
 TEST_F(PeakArenaJourney, TheStoreSellsCardsThatTheTablesKnow) {
     ASSERT_TRUE(launch());
     constexpr int64_t kCoins = 5'000;

@@ -251,8 +251,6 @@ TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
     EXPECT_FALSE(driver().find("MsgBoxActivityPieceRank/m_BtnRefresh")->isEnabled()); // For five seconds.
 }
 
-// A plunder stamped a moment ahead of the client's reading of the server's clock happened just now, not "-5 seconds"
-// ago.
 TEST_F(PlunderJourney, TheAddCashButtonOpensThePremiumStoresRechargePage) {
     enter();
     int opened = 0;
@@ -266,6 +264,8 @@ TEST_F(PlunderJourney, TheAddCashButtonOpensThePremiumStoresRechargePage) {
     HandlerTrade::getInstance()->hooks.openMallUI = &PanelMall::open;
 }
 
+// A plunder stamped a moment ahead of the client's reading of the server's clock happened just now, not "-5 seconds"
+// ago.
 TEST_F(PlunderJourney, APlunderStampedAheadOfTheClockReadsAsJustNow) {
     enter();
     server().replace([](Session& session, const MsgQueryMyPlunderedLogReq&) {
@@ -348,6 +348,38 @@ TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
     EXPECT_TRUE(expect("m_LblCdTip", "0m 3s"));
     wait(4);
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+}
+
+// The rows and the chances come with the page's answer alone. A page entered while that is on its way counts the
+// running event's time down from its entry and stays open: the end it closes at is the event's, never a page's that
+// waits.
+TEST_F(PlunderJourney, APageEnteredBeforeItsAnswerStaysOpenAndIsFilledByIt) {
+    ASSERT_TRUE(launch());
+    server().once([](Session&, const MsgQueryHuntInfoReq&) {}); // Its answer is late.
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    EXPECT_TRUE(expect("m_LblCdTip", "Ends in "));
+    wait(2.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+    EXPECT_FALSE(isShown("PanelCardPieceActivityItem")) << "no counts before the answer brings them";
+    shot("before its answer");
+
+    HandlerLootPiece::getInstance()->queryLootBaseInfo(); // Asked again, the server answers.
+    ASSERT_TRUE(await("PanelCardPieceActivityItem[3]"));
+    EXPECT_TRUE(expect("PanelCardPieceActivityItem[0]/m_LblCurrNum", "12/30"));
+    EXPECT_TRUE(expect("m_LblChance", "3"));
+}
+
+// Entered again, the page shows the time left now, not what it showed when it was left.
+TEST_F(PlunderJourney, APageEnteredAgainShowsTheTimeLeftAtOnce) {
+    ASSERT_TRUE(launch());
+    enterEndingEvent(kSecondsAnEventLasts);
+    wait(2);
+    const std::string whenLeft = driver().text("m_LblCdTip");
+    ScreenMgr::getInstance()->popScreen();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(5);
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    EXPECT_NE(driver().text("m_LblCdTip"), whenLeft);
 }
 
 // The boxes that the page opened go with it when the event's end closes it: a hunt asked for after the end would be

@@ -4,6 +4,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Chat.h"
 #include "tests/journeys/HandlerQueries.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/journeys/gallery/Gallery.h"
@@ -130,6 +131,27 @@ TEST_F(ResetJourney, EventsQueuedBeforeARestartShowNothingOfTheLastAccount) {
     ASSERT_TRUE(awaitGame());
     expectNothingOf(firstName, queries);
     EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName)));
+}
+
+// The marquees still queued and today's purchase counts are the last account's: a restart into another drops them, so
+// that the next player neither reads the last one's notices nor buys at the last one's counts.
+TEST_F(ResetJourney, TheLastAccountsMarqueesAndPurchaseCountsEndWithTheRestart) {
+    ASSERT_TRUE(launch());
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    MsgMarqueeNotify marquee;
+    marquee.text = HandlerRole::getInstance()->getName() + " has won the arena";
+    marquee.textMode = MsgMarqueeNotify::TextMode::Literal;
+    common.addMsgMarqueeNotify(marquee);
+    constexpr int kBought = 3;
+    common.onChangeCountUpdate(E_NORMAL_BUY_TYPE::PvpTicket, kBought);
+    ASSERT_TRUE(common.hasNormalNotice());
+    ASSERT_NE(common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket), nullptr);
+
+    admitAsAnotherAccount();
+    IApplication::getInstance()->restartGame({});
+    EXPECT_FALSE(common.hasSysNotice());
+    EXPECT_FALSE(common.hasNormalNotice());
+    EXPECT_EQ(common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket), nullptr) << "the last account's count";
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SkillCards.h"
+#include "sandbox/server/MessageServer.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
@@ -447,7 +449,7 @@ TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
     EXPECT_EQ(gold(), before + worth);
 }
 
-TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
+TEST_F(SellJourney, SellsAHeroForHonourAfterARefusalThatTellsNothing) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
     tap("m_TabHeroes");
@@ -463,12 +465,20 @@ TEST_F(SellJourney, SellsAHeroForHonourAfterARefusal) {
     EXPECT_EQ(price("m_PanelHeroSell"), StringUtilEx::formatInt(worth));
 
     const int64_t before = honour();
-    sandbox().messages().refuseOnce<MsgHeroSell, MsgHeroSellRes>(PlainResult::Failed);
+    // The answer carries values that the client does not read: a sale that the server turned down sold nothing, and
+    // the honour counts up to where it stood, with no notice.
+    sandbox().messages().once([](Session& session, const MsgHeroSell&) {
+        MsgHeroSellRes answer;
+        answer.unused2 = 1;
+        answer.unused3 = 1;
+        session.send(answer);
+    });
     sell("m_PanelHeroSell");
     if (isShown("MsgBoxCommon/m_BtnYes"))
         tap("MsgBoxCommon/m_BtnYes");
-    await("MsgBoxReward");
-    dismissBoxes();
+    wait(2.5f);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    expect("m_PanelHonor/m_LblHonor", StringUtilEx::formatInt64(before));
     EXPECT_EQ(honour(), before);
     EXPECT_NE(HandlerRole::getInstance()->getHeroInfoByInsId(hero), nullptr);
 

@@ -1,5 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -8,7 +9,10 @@
 #include "game/tower/view/ScreenSkyGate.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
+#include "hosts/desktop/driver/Driver.h"
 #include "net/HandlerHeartbeat.h"
+#include "platform/engine/Engine.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
@@ -258,6 +262,37 @@ TEST_F(SkyGateJourney, TheShopsOverviewOpensThePieceShop) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ShopOverView);
 }
 
+// A restart takes the question whether to buy away: it answers no then, and a yes given later to another question of
+// the kind buys only what that one named.
+TEST_F(SkyGateJourney, APurchaseQuestionThatARestartTookAwayBuysNothingAtALaterYes) {
+    climb() = {.bestGate = 3, .score = 150};
+    ASSERT_TRUE(launch());
+    const auto openShop = [this] {
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::ShopOverview));
+        ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
+        wait(0.5f);
+        tap("m_Panel1/m_Button");
+        await("MsgBoxSkyGateExchange/m_PanelItem0/m_BtnExchange");
+        wait(0.5f);
+    };
+    openShop();
+    tap("m_PanelItem0/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_TRUE(server().received<MsgZetaPieceShopBuyReq>().empty());
+
+    openShop();
+    tap("m_PanelItem1/m_BtnExchange");
+    await("MsgBoxBuyPiece");
+    tap("MsgBoxBuyPiece/m_BtnBuy");
+    ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return climb().sold[1]; }));
+    wait(0.5f);
+    ASSERT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZetaPieceShopBuyReq>().front().goodsIndex, 1);
+    EXPECT_FALSE(climb().sold[0]);
+}
+
 TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
     enter({.curGate = 4, .bestGate = 4});
     tap("m_BtnMenu");
@@ -446,6 +481,73 @@ TEST_F(SkyGateJourney, LeavingAndComingBackHearsEachEventOnce) {
     ASSERT_TRUE(awaitIdle());
     for (const std::string& line : LogGuard::lines())
         EXPECT_EQ(line.find("duplicate"), std::string::npos) << line;
+}
+
+// The new day is heard away from the sky gate too: the climb is asked for again, nothing shows over the screen that
+// the player is on, and a return hears the day and the climb once each.
+TEST_F(SkyGateJourney, ANewDayAwayFromTheGateAsksForTheClimbAndAReturnHearsItOnce) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 1});
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    const size_t asked = server().received<MsgZetaTauriInfoReq>().size();
+    climb().curGate = 0;
+    HandlerHeartbeat::getInstance()->dispatchEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN);
+    EXPECT_TRUE(driver().awaitThat("the new day's climb", [] { return skyGate().getCurPassedGateId() == 0; }, 5));
+    EXPECT_THAT(server().received<MsgZetaTauriInfoReq>(), SizeIs(asked + 1));
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    shot("a new day in the lobby");
+
+    ASSERT_TRUE(open(ScreenId::SkyGate));
+    ASSERT_TRUE(awaitIdle());
+    expect("m_LblPassGate", "0/30 Gates");
+    const size_t entered = server().received<MsgZetaTauriInfoReq>().size();
+    HandlerHeartbeat::getInstance()->dispatchEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN);
+    wait(1);
+    EXPECT_THAT(server().received<MsgZetaTauriInfoReq>(), SizeIs(entered + 1));
+    for (const std::string& line : LogGuard::lines())
+        EXPECT_EQ(line.find("duplicate"), std::string::npos) << line;
+}
+
+// The menu is as the player left it: open on the return from the deck, and still closing at a touch.
+TEST_F(SkyGateJourney, TheMenuLeftOpenForTheDeckIsOpenOnTheReturn) {
+    enter({.curGate = 3, .bestGate = 3});
+    ToggleButton& menuButton = *panel().find<ToggleButton>("m_PicAdore2/m_BtnMenu");
+    tap("m_BtnMenu");
+    ASSERT_TRUE(await("m_BtnDeckEdit"));
+    wait(0.5f);
+    tap("m_BtnDeckEdit");
+    ASSERT_TRUE(awaitScreen(ScreenId::Deck));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SkyGate));
+    ASSERT_TRUE(awaitIdle());
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_RankingBtn"));
+    EXPECT_TRUE(menuButton.isChecked());
+    shot("the menu on the return");
+    tap("m_BtnMenu");
+    EXPECT_TRUE(driver().awaitThat("the menu closed", [this] { return !isShown("m_RankingBtn"); }, 2));
+    EXPECT_FALSE(menuButton.isChecked());
+}
+
+// A fight left in the very frame of its tap ends before it ever began: the war button takes touches again all the
+// same, and the next fight is fought.
+TEST_F(SkyGateJourney, AFightLeftInTheFrameOfItsTapFreesTheWarButton) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 1});
+    ASSERT_TRUE(tap("m_BtnWar"));
+    ASSERT_TRUE(isBusy());
+    // Before the next frame, which would begin the fight.
+    Engine::getInstance()->keyPressed(Key::Back);
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_TRUE(server().received<MsgZetaTauriFightReq>().empty()) << "the fight never began";
+    ASSERT_TRUE(open(ScreenId::SkyGate));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
+    forceOutcome(sandbox(), true);
+    fightNextGate();
+    tapNoticesAway();
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
 }
 
 // The server starts the climb again when its day turns: the gate view follows the climb that the new day brings,

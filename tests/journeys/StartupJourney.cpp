@@ -15,12 +15,15 @@
 #include "platform/gl/Gl.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/SlowFileLayer.h"
 #include "timeline/RootTimeLine.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -91,6 +94,17 @@ TEST_F(StartupJourney, TheLaunchImageGivesWayToTheLoadingScreen) {
     EXPECT_TRUE(awaitGame());
     wait(0.2f);
     EXPECT_FLOAT_EQ(sidePicture.getPosition().x, place);
+}
+
+TEST_F(StartupJourney, ALaunchScreenThatFailsToStartIsLeftOutAndTheGameGoesOn) {
+    // A download in the data folder stands in for the packaged layout.
+    const std::filesystem::path layout = folder().path("data") + "/ui/huds/loading3.ui";
+    std::filesystem::create_directories(layout.parent_path());
+    std::ofstream(layout) << "<Panel";
+    const ToleratedError broken("");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(awaitGame());
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
 }
 
 TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveBeforeTheLobbysAreUploaded) {

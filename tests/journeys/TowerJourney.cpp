@@ -314,7 +314,14 @@ TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
 TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {
     season().startsIn = -(season().battleLasts + SandboxTower::kHour);
     season().score = 2900; // Second place.
-    enterTower();
+    ASSERT_TRUE(launch());
+    // The lobby offers it as it shows; left there, it waits in the tower.
+    ASSERT_TRUE(await("MsgBoxCommonReward/PanelCommonRewardItem[0]"));
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[0]/m_LblTitle", "Tower ranking: place 2");
+    tap("MsgBoxCommonReward/m_BtnClose");
+    awaitGone("MsgBoxCommonReward");
+    tap("m_BtnTower");
+    ASSERT_TRUE(awaitScreen(ScreenId::Tower));
     ASSERT_TRUE(await("MsgBoxCommonReward/PanelCommonRewardItem[0]"));
     EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
     shot("rank award");

@@ -7,9 +7,11 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
+#include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/ScreenWarBattle.h"
 #include "game/war/view/ScreenWarLineUp.h"
 #include "gui/controls/Label.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
 #include "gui/style/ColorStyle.h"
 #include "net/HandlerHeartbeat.h"
@@ -342,8 +344,7 @@ TEST_F(WarJourney, TheReportsListThePlayersFightsAndOneIsReplayed) {
     EXPECT_EQ(server.received<MsgBattleVedioReq>().front().videoId, kept().reports[0].videoId);
 }
 
-// A restart takes the awards off the screen without closing them; they open again with their count-down, and no second
-// one.
+// A restart takes the awards off the screen; they open again with their count-down, and no second one.
 TEST_F(WarJourney, TheAwardsOpenAgainAfterARestartTookThemOffTheScreen) {
     kept().camp = BATTLE_CAMP_UNION;
     enterWar(ScreenId::WarHall);
@@ -364,6 +365,23 @@ TEST_F(WarJourney, TheAwardsOpenAgainAfterARestartTookThemOffTheScreen) {
     wait(2);
     tap("MsgBoxWarAward/m_BtnReturn");
     EXPECT_TRUE(awaitGone("MsgBoxWarAward"));
+}
+
+// The awards' line of the war's time left is written by their countdown, whose first second comes a second after the
+// box opens.
+TEST_F(WarJourney, TheAwardsCountdownIsFirstWrittenASecondAfterTheyOpen) {
+    kept().camp = BATTLE_CAMP_UNION;
+    enterWar(ScreenId::WarHall);
+    MsgBoxWarAward& box = *MsgBoxWarAward::getInstance();
+    ASSERT_TRUE(box.showModal());
+    box.showTab(MsgBoxWarAward::TAB_HONOR_AWARD);
+    const auto* timeLeft = box.find<RichLabel>("m_PanelMgr/m_PanelHonorAward/m_RLAwardTime");
+    ASSERT_NE(timeLeft, nullptr);
+    EXPECT_EQ(timeLeft->getShownText(), "");
+    wait(1.2f);
+    EXPECT_NE(timeLeft->getShownText().find("Ends in"), std::string::npos) << timeLeft->getShownText();
+    shot("countdown");
+    box.closeModal();
 }
 
 // A score tier and a quest are claimed, and show what they gave; the quest of three shows as claimed.

@@ -2,6 +2,7 @@
 #include "game/common/view/ActionGoldFlyTo.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/FPSLabel.h"
+#include "game/common/view/GameActions.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/PictureMove.h"
@@ -9,6 +10,10 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
+#include "gui/animation/PlayActions.h"
+#include "gui/animation/Sprite.h"
+#include "gui/animation/SpriteMgr.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
@@ -186,6 +191,67 @@ TEST_F(WidgetsJourney, CoinsCarryTheWholeAmountAndLeaveNothingBehind) {
     ActionMgr::getInstance()->runAction(empty);
     wait(0.1f);
     EXPECT_FALSE(empty.isRunning());
+}
+
+TEST_F(WidgetsJourney, AnEffectWhoseSpriteIsDestroyedEndsWithoutPlayingAgain) {
+    Panel& stage = *table->addChild(std::make_unique<Panel>());
+    stage.setSize(300, 300, 0);
+    const auto sprites = [&stage] {
+        return std::ranges::count_if(stage.getChildren(), [](IWindow* child) { return dynamic_cast<Sprite*>(child); });
+    };
+    ActionPlaySprite effect(&stage, SpriteMgr::getInstance()->getSpritePath("WorldMap_01"),
+                            {.loops = Sprite::kForever});
+    ActionMgr::getInstance()->runAction(effect);
+    wait(0.2f);
+    ASSERT_EQ(sprites(), 1);
+    ASSERT_TRUE(effect.isRunning());
+
+    stage.removeChild(stage.getChildByIndex(0));
+    wait(0.2f);
+    EXPECT_EQ(sprites(), 0);
+    EXPECT_FALSE(effect.isRunning());
+
+    // A sprite of the layout's own, destroyed before it told of its end, never will: the effect ends all the same.
+    auto* own = stage.addChild(std::make_unique<Sprite>());
+    own->setSpriteData(SpriteMgr::getInstance()->getSpritePath("WorldMap_01"));
+    CoordinateUtil::centerToTarget(own, &stage);
+    ActionPlaySpriteFromInstance played(own, Sprite::kForever);
+    ActionMgr::getInstance()->runAction(played);
+    wait(0.2f);
+    ASSERT_TRUE(played.isRunning());
+    stage.removeChild(own);
+    wait(0.2f);
+    EXPECT_FALSE(played.isRunning());
+}
+
+TEST_F(WidgetsJourney, ACountShowsItsFirstNumberAsItStartsAndItsLastInTheFinalColour) {
+    auto* label = table->bind<RichLabel>("rising");
+    label->setText("old");
+    ActionNumberChange counting(label, 10, 0, 1);
+    counting.look.countingColor = "cs_GreenTxt02";
+    ActionMgr::getInstance()->runAction(counting);
+    EXPECT_EQ(label->getText(), R"(<font color="cs_GreenTxt02">10</font>)");
+    wait(1.2f);
+    EXPECT_FALSE(counting.isRunning());
+    EXPECT_EQ(label->getText(), R"(<font color="cs_White">0</font>)");
+
+    // A sequence rewinds its children as it starts; a count waiting its turn there shows nothing yet.
+    label->setText("old");
+    ActionNumberChange waiting(label, 7, 3, 1);
+    ActionMgr::getInstance()->runAction(act::sequence(act::delay(1), waiting));
+    EXPECT_EQ(label->getText(), "old");
+    wait(0.5f);
+    EXPECT_EQ(label->getText(), "old");
+}
+
+TEST_F(WidgetsJourney, AnEffectOfASpriteWithoutDataEndsAtOnce) {
+    // Such a sprite never tells of its end: waiting for one would hold the effect, and all that follows it, forever.
+    auto* bare = table->addChild(std::make_unique<Sprite>());
+    ActionPlaySpriteFromInstance played(bare, 1);
+    ActionMgr::getInstance()->runAction(played);
+    wait(0.1f);
+    EXPECT_FALSE(played.isRunning());
+    EXPECT_FALSE(bare->isVisible());
 }
 
 TEST_F(WidgetsJourney, AMenuFoldsAndClosesRanks) {

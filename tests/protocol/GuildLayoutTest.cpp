@@ -2,6 +2,7 @@
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
 #include "protocol/messages/GuildDungeon.h"
+#include "protocol/messages/GuildMembership.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/RaceDungeon.h"
@@ -119,6 +120,16 @@ TEST(GuildLayout, PeakArenaLog) {
     EXPECT_TRUE(fight.roundWins.ItemAt(2));
     EXPECT_EQ(fight.roundVideos.ItemAt(1), 8);
     EXPECT_EQ(fight.roundVideos.ItemAt(2), 0);
+}
+
+TEST(GuildLayout, AGuildListKeepsItsCountWhenANameOverrunsTheBody) {
+    const std::string guild = "i64:4 s:Oak s:Hi i32:1 i32:2 i32:3 i32:30 u8:0 i32:20 ";
+    for (const std::string& body :
+         {"i32:3 " + guild, "i32:3 " + guild + "i64:5 i32:40 t3:Elm", std::string("i32:3 i64:5 i32:-1")}) {
+        const auto search = decodeLoosely<MsgSearchGuildsResult>(body);
+        ASSERT_EQ(search.guilds.size(), 3u) << body;
+        EXPECT_EQ(search.guilds[2].guildId, 0) << body;
+    }
 }
 
 } // namespace

@@ -106,6 +106,17 @@ TEST(LateEventsLayout, AnEventWhoseFightOverrunsTheBodyEndsTheTurnsEvents) {
     }
 }
 
+TEST(LateEventsLayout, APlayerListKeepsItsCountWhenANameOverrunsTheBody) {
+    const std::string player = "i64:7 i32:10 i32:150 s:Ann i32:301 i32:40 i32:900 ";
+    const std::string overrun = "i64:8 i32:10 i32:150 i32:50 t4:abcd";
+    for (const std::string& body :
+         {"i32:3 " + player, "i32:3 " + player + overrun, "i32:3 " + overrun, "i32:3 " + player + "i64:8 i32:-1"}) {
+        const auto list = decodeLoosely<MsgWQXAllPlayOffPlayer>(body);
+        ASSERT_EQ(list.players.size(), 3u) << body;
+        EXPECT_EQ(list.players[2].playerId, -1) << "past the end, the player's defaults";
+    }
+}
+
 TEST(LateEventsLayout, ATextOverItsBoundIsRefusedAndPassedOver) {
     const std::string player = "i32:1 i64:7 i32:10 i32:150 ";
     const auto refused = decodeLoosely<MsgWQXAllPlayOffPlayer>(player + "i32:2045 z:2045 i32:301 i32:40 i32:900 i32:5");

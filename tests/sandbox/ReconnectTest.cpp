@@ -172,6 +172,51 @@ TEST(SandboxReconnect, ALateAnswerTellsOfTheMomentThatTheReconnectCame) {
     EXPECT_EQ(houses, 1);
 }
 
+TEST(SandboxReconnect, WhatTheClockPushesWhileTheReconnectIsOnItsWayReachesTheClientOnce) {
+    constexpr int64_t kAccount = 1;
+    TempFolder folder;
+    Sandbox sandbox{{.folder = folder.path(), .contentFolder = QF_CONTENT_DIR}};
+    MessageServer& server = sandbox.messages();
+    IMsgMgr& client = *IMsgMgr::getInstance();
+    client.initialize();
+    Listener listener;
+    int notices = 0;
+    listener.subscribe([&notices](const MsgPeachHouseInfoRes&) { ++notices; });
+    bool isDue = false;
+    server.everyRound([&isDue](Session& session) {
+        if (std::exchange(isDue, false))
+            session.send(MsgPeachHouseInfoRes{});
+    });
+    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+    const MsgClientLoginToG login = loginOf(kAccount);
+    client.sendMessage(login);
+    server.converse();
+    // The last message before the break, whose digest the reconnect names.
+    const MsgPeachHouseInfoRes last;
+    server.push(last);
+    server.converse();
+    ASSERT_EQ(notices, 1);
+
+    MsgClientReConnect reconnect;
+    reconnect.identity = kAccount;
+    reconnect.sessionKey = login.sessionKey;
+    reconnect.receivedCount = static_cast<int32_t>(server.outbox().sentCount());
+    reconnect.lastDigest = md5(asText(encodeFrame(last).value()));
+    client.disconnect();
+    ASSERT_TRUE(client.connectToServer(MessageServer::kHost, server.getGamePort()));
+    // The new connection is taken in, and the clock comes round before its reconnect is read.
+    server.converse();
+    isDue = true;
+    server.converse();
+    client.sendMessage(reconnect);
+    server.converse();
+    server.converse();
+    client.terminate();
+
+    EXPECT_FALSE(isDue);
+    EXPECT_EQ(notices, 2);
+}
+
 TEST(SandboxReconnect, WhatComesLateOnTheConnectionThatThePlayerLeftIsNeitherCountedNorCarriedOut) {
     constexpr int64_t kAccount = 1;
     const MsgClientLoginToG login = loginOf(kAccount);

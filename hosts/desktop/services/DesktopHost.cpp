@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Log.h"
 #include "base/StreamReader.h"
+#include "game/common/model/Prompts.h"
 #include "hosts/desktop/services/DesktopFacts.h"
 #include "net/IMsgMgr.h"
 #include "net/MsgRegistry.h"
@@ -24,6 +25,8 @@ namespace qf {
 namespace {
 
 constexpr const char* kNotAvailable = "Not available on the desktop";
+/// Told for an address of a device's own screen, which the player asked for and would otherwise wait for in vain.
+constexpr const char* kNoDeviceScreen = "This device cannot open that: it is one of a phone's own screens.";
 
 /// Queues an answer, which the game receives in its next dispatch.
 template <class Answer>
@@ -113,6 +116,11 @@ void DesktopHost::sendLocalFrame(std::span<const uint8_t> frame) {
         serve(*request);
 }
 
+void DesktopHost::showPage(std::string_view url) const {
+    if (!m_pages.open(url) && PageOpener::isDeviceScreen(url))
+        noticeText(kNoDeviceScreen);
+}
+
 void DesktopHost::serve(const IMsg& request) {
     switch (request.getMsgId()) {
     case MsgLocRestartGame::ID: m_isRestartWanted = true; [[fallthrough]];
@@ -120,8 +128,8 @@ void DesktopHost::serve(const IMsg& request) {
     case MsgLocAuthRequest::ID:
         return m_fetcher.fetch(static_cast<const MsgLocAuthRequest&>(request).url,
                                Config::getInstance()->getDeployment().caFile);
-    case MsgLocShowView::ID: m_pages.open(static_cast<const MsgLocShowView&>(request).url); return;
-    case MsgLocActivityView::ID: m_pages.open(static_cast<const MsgLocActivityView&>(request).url); return;
+    case MsgLocShowView::ID: return showPage(static_cast<const MsgLocShowView&>(request).url);
+    case MsgLocActivityView::ID: return showPage(static_cast<const MsgLocActivityView&>(request).url);
     case MsgLocPlatformCopy::ID:
         SDL_SetClipboardText(static_cast<const MsgLocPlatformCopy&>(request).text.c_str());
         return;

@@ -54,6 +54,8 @@ public:
 
 private:
     void serve(const IMsg& request);
+    /// Opens the page; one of a device's own screens, which the desktop has not, is told to the player instead.
+    void showPage(std::string_view url) const;
 
     std::string m_externalFolder;
     std::string m_deploymentFile;

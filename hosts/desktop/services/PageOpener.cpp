@@ -6,6 +6,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -22,8 +24,9 @@ bool PageOpener::isWebPage(std::string_view url) {
 }
 
 bool PageOpener::isDeviceScreen(std::string_view url) {
-    return url.size() > kDeviceScreenScheme.size() &&
-           StringUtil::tolower(url.substr(0, kDeviceScreenScheme.size())) == kDeviceScreenScheme;
+    return std::ranges::any_of(std::array{kDeviceScreenScheme, kStoreScheme}, [url](std::string_view scheme) {
+        return url.size() > scheme.size() && StringUtil::tolower(url.substr(0, scheme.size())) == scheme;
+    });
 }
 
 bool PageOpener::open(std::string_view url) const {

@@ -22,10 +22,11 @@ public:
 
     static bool isWebPage(std::string_view url);
 
-    /// An address that names a screen of the device's own (an offer wall, the support screens) rather than a page.
-    /// The desktop has none of them: it says so and opens nothing.
+    /// An address that names a screen of the device's own (an offer wall, the support screens, the store's page of an
+    /// application) rather than a page. The desktop has none of them: it says so and opens nothing.
     static bool isDeviceScreen(std::string_view url);
     static constexpr std::string_view kDeviceScreenScheme = "native://";
+    static constexpr std::string_view kStoreScheme = "market://";
 
 private:
     std::string m_program;

@@ -60,13 +60,12 @@ bool openGuild(const ModuleMgr::Request& request) {
     PanelLegionMgr& guild = ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel();
     if (request.text == "store")
         guild.selectTab(PanelLegionMgr::TabStore);
-    // "2_5_31" opens stronghold 5 on the war's map, for reinforcement 31, and "2" the map alone; the chat's
-    // stronghold links begin with 1.
+    // "2_5_31" opens stronghold 5 on the war's map, for reinforcement 31, and "2" the map alone. The chat's stronghold
+    // links, which begin with 1, open the screen as it stands.
     constexpr int32_t kStrongholdView = 2;
-    constexpr int32_t kChatStronghold = 1;
     const std::vector<std::string> parts = StringUtil::splitString(request.text, "_");
     const int32_t view = StringUtil::str2int(parts[0]);
-    if (view == kStrongholdView || view == kChatStronghold) {
+    if (view == kStrongholdView) {
         const int32_t holdId = parts.size() > 1 ? StringUtil::str2int(parts[1]) : 0;
         if (holdId != 0)
             guild.strongholdPage().selectHold(holdId, parts.size() > 2 ? StringUtil::str2int(parts[2]) : 0, true, false,

@@ -16,7 +16,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/combat/view/CombatHooks.h"
-#include "game/common/model/CommonRewards.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ChatShare.h"
@@ -94,10 +93,6 @@
 
 #include <algorithm>
 namespace qf {
-
-/// The board game's reward claims: by the own rank, and by the floor reached.
-constexpr int32_t kMonoPolyRankAward = 0;
-constexpr int32_t kMonoPolyFloorAward = 1;
 
 void connectViews() {
     Prompts::connect(BoxPrompts::getInstance());
@@ -207,16 +202,6 @@ void connectViews() {
     monoPoly.playMonoPolyTempleRoll = [](int32_t rolled, const std::vector<RewardItem>& rewards) {
         MsgBoxMonoPolyTemple::getInstance()->playRoll(rolled, rewards);
     };
-    for (const auto& [kind, award] : {std::pair{CommonRewardKind::MonopolyRank, kMonoPolyRankAward},
-                                      std::pair{CommonRewardKind::MonopolyFloor, kMonoPolyFloorAward}}) {
-        CommonRewards::getInstance()->supply(
-            kind, {.claim = [award] { HandlerActivity::getInstance()->requestMonoPolyGetAward(award); },
-                   .getSecondsLeft =
-                       [] {
-                           return HandlerActivity::getInstance()->getMonoPoly().monoPolyEndTime -
-                                  HandlerHeartbeat::getInstance()->getServerTime();
-                       }});
-    }
     monoPoly.refreshMonoPolyBossRoom = [](const MsgRichmanBossInfoRes& boss) {
         auto* room = ScreenMgr::getInstance()->getScreen<ScreenMonoPolyBoss>();
         if (PanelMonoPolyBoss* panel = room ? room->panel() : nullptr)

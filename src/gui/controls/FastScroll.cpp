@@ -107,6 +107,9 @@ void FastScroll::updateChildrenPos(int firstIndex, const Vector3& scrollPosition
         onChildrenDataChanged(index, item);
     }
     IWindow::setScrollPosition(scrollPosition.x, scrollPosition.y, scrollPosition.z);
+    // A refill lays the rows out again from the top as the list is drawn, after its sign was judged where it had
+    // been scrolled to.
+    updateSignOfMore();
 }
 
 void FastScroll::scrollToPage(int page) {

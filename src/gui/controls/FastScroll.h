@@ -86,7 +86,11 @@ protected:
     void render(const RenderData& data) override;
 
 private:
-    void requestLayout() { setScrollState(SCROLL_STATE_RELAYOUT, true); }
+    /// Drawing carries the layout out, so the next frame must be drawn.
+    void requestLayout() {
+        setScrollState(SCROLL_STATE_RELAYOUT, true);
+        markForRedraw();
+    }
     bool changeLineLength(int& length, int value);
     int getLineLength() const { return getScrollAxis() == kAxisX ? m_row : m_column; }
     void forward(const FastListEvent::Name& name, const IEvent& event);

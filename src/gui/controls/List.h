@@ -24,7 +24,11 @@ public:
     bool hasListState(uint32_t bits) const { return (m_listState & bits) != 0; }
     bool setListState(uint32_t bits, bool on) { return setBits(m_listState, bits, on); }
     void resetListState(uint32_t state) { m_listState = state; }
-    void requestLayout() { setListState(LIST_STATE_RELAYOUT, true); }
+    /// Drawing carries the layout out, so the next frame must be drawn.
+    void requestLayout() {
+        setListState(LIST_STATE_RELAYOUT, true);
+        markForRedraw();
+    }
     /// Layouts carry these numbers: where a child narrower than a column stands across it.
     enum class CellAlign { Start, Centre, End };
     CellAlign getCellAlign() const { return m_cellAlign; }

@@ -7,6 +7,8 @@ namespace {
 
 /// Drawn on each side beyond the pages that fit into the view.
 constexpr int kSpareChildren = 3;
+/// An index that names no child.
+constexpr int kNoChild = -1;
 
 /// The distance as a share of `reach`, from -1 to 1.
 float shareOf(float distance, float reach) {
@@ -94,7 +96,10 @@ int ScrollAction::getDrawnIndex(int step) const {
 
 int ScrollAction::getTouchedIndex(int step) const {
     const int middle = std::min(m_center, getLastShown());
-    return step <= middle - getFirstShown() ? middle - step : getFirstShown() + step;
+    if (step <= middle - getFirstShown())
+        return middle - step;
+    const int index = getFirstShown() + step;
+    return index <= getLastReached() ? index : kNoChild;
 }
 
 float ScrollAction::getDistance(const IWindow& child, Axis axis) const {
@@ -120,7 +125,7 @@ void ScrollAction::adjustActionIndex() {
 void ScrollAction::adjustScrollAction() {
     adjustActionIndex();
     const Axis axis = getScrollAxis();
-    for (int index = getFirstShown(); axis && index <= getLastShown(); ++index) {
+    for (int index = getFirstShown(); axis && index <= getLastReached(); ++index) {
         IWindow& child = *getChildByIndex(index);
         const float distance = getDistance(child, axis);
         const float away = shareOf(distance, child.getSize().*axis);

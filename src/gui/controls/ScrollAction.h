@@ -42,6 +42,8 @@ protected:
 private:
     int getFirstShown() const { return std::max(m_center - m_visibleCount, 0); }
     int getLastShown() const { return std::min(m_center + m_visibleCount, getChildCount() - 1); }
+    /// The turns, fades and touches stop one child short of the last one drawn on the far side.
+    int getLastReached() const { return std::min(m_center + m_visibleCount, getChildCount()) - 1; }
     float getPagePosition(Axis axis, int page) const;
     /// Positive for a child before the middle.
     float getDistance(const IWindow& child, Axis axis) const;

@@ -7,8 +7,7 @@
 namespace qf::wire {
 
 /// Runs a field list over received bytes. The first read that does not fit ends decoding: later fields keep their
-/// defaults, and lists with a cap are filled out to their counts (ListRule), unless an element announced a length
-/// that the body does not hold.
+/// defaults, and lists with a cap are filled out to their counts (ListRule).
 class Reader {
 public:
     Reader(const uint8_t* bytes, size_t size) : m_next(bytes), m_end(bytes + size) {}
@@ -24,6 +23,8 @@ public:
     static constexpr bool isReading() { return true; }
     /// Whether a read has not fitted.
     bool hasEnded() const { return m_ended; }
+    /// Whether the body ended inside a text, whose length named more bytes than it held.
+    bool hasOverrun() const { return m_overran; }
     bool isAccepted() const { return !m_rejected; }
     const uint8_t* getPosition() const { return m_next; }
 
@@ -120,12 +121,7 @@ private:
         for (size_t index = 0; index < count && (!m_ended || index < filled); ++index) {
             if (!rule.heldElement)
                 element = Element<Container>{};
-            const bool endedBefore = m_ended;
             field.form(*this, element);
-            // An element that names more bytes of its own than the body holds is broken, not left out: it is not
-            // read as zeros, and nor are those after it.
-            if (!endedBefore && m_overran)
-                return;
             if (m_ended && index >= filled) {
                 m_rejected |= rule.strict && index < cap;
                 return;

@@ -7,7 +7,12 @@
 #include "protocol/records/Common.h"
 #include "protocol/records/FixedText.h"
 
+#include <type_traits>
+
 namespace qf {
+namespace wire {
+class Reader;
+}
 
 MessageTypes boardGameMessages();
 
@@ -84,8 +89,16 @@ struct RichmanRoundBody {
 
     void fields(auto& io) {
         io(result, wire::required, optionType, targetUser, param, cellIndex, round, userStatus, actionStatus);
-        io(wire::streamList(events));
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(io)>, wire::Reader>)
+            readEvents(io);
+        else
+            io(wire::streamList(events));
     }
+
+private:
+    /// As a stream list, except that an event whose fight names more bytes than the body holds is broken: the list
+    /// ends before it, with the events read until then.
+    void readEvents(wire::Reader& io);
 };
 
 struct MsgRichmanSummaryReq : Message<MsgRichmanSummaryReq, 7330> {};

@@ -170,12 +170,13 @@ struct MsgHeroSell : Message<MsgHeroSell, 2287> {
     void fields(auto& io) { io(wire::shortList<int32_t>(heroIds), marker); }
 };
 
+/// The client reads none of it: its values are only carried.
 struct MsgHeroSellRes : Message<MsgHeroSellRes, 2288> {
     std::vector<int32_t> unused1;
-    PlainResult result = PlainResult::Ok;
     int32_t unused2 = 0;
+    int32_t unused3 = 0;
 
-    void fields(auto& io) { io(wire::shortList<int32_t>(unused1), result, unused2); }
+    void fields(auto& io) { io(wire::shortList<int32_t>(unused1), unused2, unused3); }
 };
 
 /// Splits heroes into pieces.

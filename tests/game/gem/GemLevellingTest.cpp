@@ -151,15 +151,5 @@ TEST_F(GemDrawTest, ALongDrawKeepsOnlyWhatAllThreeListsDescribe) {
                                                      Field(&HandlerGem::SC_GEMDRAW::gemDefId, 102)));
 }
 
-TEST(GemDrawCharge, ALongDrawTakesWhatTheBalancePaysForUpToTen) {
-    struct Case {
-        int64_t balance;
-        int price;
-        int64_t charge;
-    };
-    for (const Case& c : {Case{350, 100, 300}, {100, 100, 100}, {5000, 100, 1000}, {50, 100, 100}, {900, 0, 0}})
-        EXPECT_EQ(HandlerGem::getGemDrawTenCharge(c.balance, c.price), c.charge) << c.balance << " at " << c.price;
-}
-
 } // namespace
 } // namespace qf

@@ -163,13 +163,13 @@ TEST(MissionRules, ListsACurrencyOnce) {
                 ElementsAre(RewardItem{Gold}, RewardItem{Hero, 101}, RewardItem{Card, 4}, RewardItem{Experience}));
 }
 
-TEST(MapResMgr, LightsAStepForEachTenthDownloaded) {
+TEST(MapResMgr, ADownloadReachesAStepForEachTenth) {
     constexpr int32_t kSteps = 10;
     const std::tuple<int32_t, int32_t, int32_t> cases[] = {
         {0, 0, 0}, {0, -1, 0}, {512, 1024, 5}, {1023, 1024, 9}, {1024, 1024, 10}, {2'000'000'000, 2'100'000'000, 9},
     };
     for (const auto& [received, total, lit] : cases)
-        EXPECT_EQ(MapResMgr::countLitSteps(received, total, kSteps), lit) << received << " of " << total;
+        EXPECT_EQ(MapResMgr::countTenths(received, total, kSteps), lit) << received << " of " << total;
     EXPECT_EQ(MapResMgr::formatMapNumber(7), "007");
 }
 

@@ -138,13 +138,15 @@ TEST_F(QuestHandlersTest, AListInPartsIsDrawnOnceWithoutTheClosingPartsItemsAndO
     EXPECT_EQ(achievements.getClaimableCount(), 1);
 }
 
+// An answer of id zero refuses the oldest claim: it is told as such and changes nothing else.
 TEST_F(QuestHandlersTest, ClaimsAndCompletionsChangeTheCountAndIdZeroChangesNothing) {
     deliverPart(BatchMarker::First, {{11, 1, 10}, {12, 0, 3}, {21, 1, 9}});
     MsgTakeAchieveRewardResult taken;
     deliverMessage(taken);
     MsgNotifyAchieveCompleted completed;
     deliverMessage(completed);
-    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_THAT(changes, ElementsAre(Refused));
+    EXPECT_EQ(achievements.getClaimableCount(), 2);
     EXPECT_THAT(toasted, IsEmpty());
 
     taken.achieveId = 21;
@@ -160,9 +162,9 @@ TEST_F(QuestHandlersTest, ClaimsAndCompletionsChangeTheCountAndIdZeroChangesNoth
     deliverMessage(completed);
     EXPECT_EQ(achievements.getClaimableCount(), 1);
     EXPECT_THAT(toasted, ElementsAre(12));
-    EXPECT_THAT(changes, ElementsAre(Taken, Taken, Completed));
+    EXPECT_THAT(changes, ElementsAre(Refused, Taken, Taken, Completed));
     deliverMessage(MsgUpdateAchieveStat{});
-    EXPECT_EQ(changes.size(), 3U);
+    EXPECT_EQ(changes.size(), 4U);
 
     achievements.reset();
     EXPECT_TRUE(achievements.getSeries().empty());

@@ -6,6 +6,7 @@
 #include "gui/controls/RandomContainer.h"
 #include "gui/controls/ScrollAction.h"
 #include "gui/layout/UiParser.h"
+#include "gui/render/VertexCache.h"
 #include "tests/gui/controls/ControlsTest.h"
 
 namespace qf {
@@ -83,6 +84,41 @@ TEST_F(ListKindsTest, APooledListShowsTheRightItemsAfterAnyMove) {
     }
 }
 
+TEST_F(ListKindsTest, APooledListOfFractionalCellsShowsEveryIndexInItsPlace) {
+    // A fractional cell does not divide its own multiples exactly, and items stepped back and forth drift off them.
+    for (const float cell : {33.3f, 12.7f}) {
+        SCOPED_TRACE(cell);
+        auto* list = load<NumberList>(formatText(R"(<NumberList id="list" width="100" height="96">
+            <scroll_state value="2"/> <page_size x="100" y="#0"/> <Button width="100" height="#0"/></NumberList>)",
+                                                 cell));
+        list->setItemCount(list->count = 3000);
+        driver.runFrame();
+        const auto showsItsLines = [&](float offset) {
+            for (float at = 0.5f; at < 96; at += cell) {
+                const int index = static_cast<int>(std::floor((offset + at) / cell));
+                if (numberAt(*list, {50, at}) != index)
+                    return testing::AssertionFailure() << "at " << offset << " + " << at << " not " << index;
+            }
+            return testing::AssertionSuccess();
+        };
+        list->scrollPageByIndex(31);
+        list->updateChildrenData();
+        EXPECT_TRUE(showsItsLines(list->getScrollPosition().y));
+
+        const float end = list->getMaxScrollPosition().y;
+        for (const float step : {50.0f, -50.0f}) {
+            for (float offset = step > 0 ? 0 : end; offset >= 0 && offset <= end; offset += step) {
+                list->setScrollPosition(0, offset, 0);
+                list->setScrollPosition(0, offset, 0);
+            }
+        }
+        list->setScrollPosition(0, 0, 0);
+        list->setScrollPosition(0, 0, 0);
+        EXPECT_TRUE(showsItsLines(0)) << "after a scroll to the end and back";
+        screen().removeAllChildren();
+    }
+}
+
 TEST_F(ListKindsTest, APooledListRecyclesAnItemOnlyOnceItHasLeftTheView) {
     NumberList* list = loadNumbers(kAxisY, 400, 100);
     list->bindings = 0;
@@ -125,6 +161,36 @@ TEST_F(ListKindsTest, APooledListIsDraggedJumpedAndRefilled) {
     list->setColumn(0);
     driver.runFrame();
     EXPECT_EQ(numberAt(*list, {50, 150}), 1);
+}
+
+TEST_F(ListKindsTest, AListChangedWhileNothingElseChangesLaysItsItemsOutAgainAtTheNextFrame) {
+    // As a release build draws: a frame in which no window was marked is handed on without a walk.
+    struct Unchecked {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const bool wasChecking = cache.isCheckingKept();
+        Unchecked() { cache.setCheckingKept(false); }
+        ~Unchecked() { cache.setCheckingKept(wasChecking); }
+    } unchecked;
+    NumberList* list = loadNumbers(kAxisY, 400, 100);
+    for (int frame = 0; frame < 3; ++frame)
+        driver.runFrame();
+    ASSERT_EQ(numberAt(*list, {50, 150}), 2);
+
+    list->setItemCount(list->count = 0);
+    driver.runFrame();
+    EXPECT_EQ(numberAt(*list, {50, 150}), -1);
+    EXPECT_TRUE(std::ranges::none_of(list->getChildren(), &IWindow::isVisible));
+
+    // So with a list that lays its children out itself.
+    screen().removeAllChildren();
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="200" y="300"/>)" +
+                                        items(5, 200, 100) + "</ScrollAction>");
+    for (int frame = 0; frame < 3; ++frame)
+        driver.runFrame();
+    carousel->setChildScale({2, 2, 1});
+    driver.runFrame();
+    EXPECT_FLOAT_EQ(get("item0")->getScale().x, 2);
 }
 
 TEST_F(ListKindsTest, AGridListCountsItsUnfinishedLine) {
@@ -329,6 +395,42 @@ TEST_F(ListKindsTest, ACarouselTurnsShrinksAndFadesByTheDistanceFromItsMiddle) {
     carousel->setScrollToPageX(4);
     EXPECT_EQ(carousel->getScrollPosition().x, 800);
     EXPECT_EQ(carousel->getCenterIndex(), 4);
+}
+
+TEST_F(ListKindsTest, ACarouselDrawsTheFarthestChildOfItsRangeButNeitherTurnsNorTouchesIt) {
+    // A page as wide as the view draws the middle child and three on each side: 0 to 3 here.
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="600" y="300"/><child_rotation y="0.5"/><child_alpha value="0.2"/>)" +
+                                        items(8, 100, 100) + "</ScrollAction>");
+    driver.runFrame();
+    ASSERT_EQ(carousel->getCenterIndex(), 0);
+    EXPECT_FLOAT_EQ(get("item2")->getAlpha(), 0.2f + 0.8f / 3);
+    EXPECT_FLOAT_EQ(get("item2")->getRotation().y, -0.5f);
+    EXPECT_FLOAT_EQ(get("item3")->getAlpha(), 1);
+    EXPECT_FLOAT_EQ(get("item3")->getRotation().y, 0);
+    EXPECT_EQ(carousel->findChildUnderPoint({475, 150}), get("item2"));
+    EXPECT_EQ(carousel->findChildUnderPoint({575, 150}), nullptr);
+    EXPECT_EQ(carousel->findWindowUnderPoint({575, 150}), carousel);
+    EXPECT_THAT(pixelAt(575, 150), IsColor(0xFFFFFF)) << "the child is drawn all the same";
+}
+
+TEST_F(ListKindsTest, ACarouselDrawsWhatItsChildrenDrawLastOverTheRangeItDraws) {
+    constexpr uint32_t kGold = 0xF5D27A;
+    auto* carousel = load<ScrollAction>(R"(<ScrollAction width="600" height="300"><scroll_state value="1"/>
+        <list_state value="1"/><page_size x="200" y="300"/>)" +
+                                        items(8, 200, 100) + "</ScrollAction>");
+    for (int index = 0; index < carousel->getChildCount(); ++index) {
+        auto* glow = carousel->getChildByIndex(index)->addChild(std::make_unique<Panel>());
+        glow->setSize(40, 40, 0);
+        glow->setBgStyle("cs_gold");
+        glow->setWindowState(WINDOW_STATE_DRAW_LAST, true);
+    }
+    carousel->setScrollToPageX(5);
+    driver.runFrame();
+    ASSERT_EQ(carousel->getCenterIndex(), 5);
+    // Children 4 and 5 lie beyond the first four, and so do their glows.
+    EXPECT_THAT(pixelAt(20, 120), IsColor(kGold));
+    EXPECT_THAT(pixelAt(220, 120), IsColor(kGold));
 }
 
 TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {

@@ -1,4 +1,5 @@
 #include "gui/controls/Button.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/List.h"
 #include "gui/controls/Slider.h"
 #include "gui/controls/SliderBar.h"
@@ -193,6 +194,24 @@ TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhileRowsRunOnBelow) {
         list->removeChild(get(formatText("item#0", item)));
     driver.runFrame();
     EXPECT_FALSE(more->isVisible());
+}
+
+TEST_F(ScrollContainerTest, ARefilledPooledListShowsItsSignAgainFromItsTop) {
+    // Scrolled to its last row, as a ranking is before its refresh: the refill lays the rows out from the top again.
+    load(R"(<Panel><FastScroll id="list" width="100" height="250"><scroll_state value="2"/><page_size x="100" y="100"/>
+        <sign_of_more value="more"/><Panel id="row" width="100" height="100"/></FastScroll>
+        <Panel id="more" y="226" width="100" height="24"/></Panel>)");
+    auto* list = get<FastScroll>("list");
+    IWindow* more = get("more");
+    list->setItemCount(10);
+    driver.runFrame();
+    list->setScrollPosition(0, 750, 0);
+    driver.runFrame();
+    ASSERT_FALSE(more->isVisible());
+    list->setItemCount(10);
+    driver.runFrame();
+    EXPECT_EQ(list->getScrollPosition().y, 0);
+    EXPECT_TRUE(more->isVisible());
 }
 
 TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhereTheRowsBelowCanBeBroughtUp) {

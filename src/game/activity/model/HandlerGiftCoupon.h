@@ -58,7 +58,7 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the items, the rankings and the choices made in its boxes; the event's times stay.
+    /// Forgets the items and the rankings; the event's times and the choices made in its boxes stay.
     bool reset() override;
 
     static bool requestGiftMainInfo();

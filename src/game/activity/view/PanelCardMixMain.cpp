@@ -17,7 +17,6 @@
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
@@ -59,7 +58,6 @@ void PanelCardMixMain::reset() {
     // The next player's picks start from nothing.
     if (FilterSelectedCard* picked = FilterSelectedCard::getInstance())
         picked->clearMixMatInstId();
-    setAwaitingMix(false);
 }
 
 bool PanelCardMixMain::postAttachedFromXml() {
@@ -82,11 +80,8 @@ bool PanelCardMixMain::postAttachedFromXml() {
     luckyBox().registerEvent(MsgboxMixEvent::MIX_LUCKY_UPDATE, this, &PanelCardMixMain::onMixLuckyUpdate);
     HandlerActivity& handler = activity();
     handler.registerEvent(HandlerActivityEvent::CARD_MIX_ITEM, this, &PanelCardMixMain::onMixItem);
-    handler.registerEvent(HandlerActivityEvent::CARD_MIX_REFUSED, this, &PanelCardMixMain::onMixRefused);
     MsgBoxMixReward::getInstance()->registerEvent(MsgBoxMixRewardEvent::MSG_BOX_MIX_REWARD_CLOSE, this,
                                                   [this] { setMatVisible(true); });
-    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
-                                               &PanelCardMixMain::onConnectionBreak);
     return true;
 }
 
@@ -158,7 +153,7 @@ void PanelCardMixMain::onMixLuckyUpdate() {
 }
 
 void PanelCardMixMain::onBtnMix() {
-    if (m_awaitingMix || !m_BtnMoneyType->checkMoneyIsEnough())
+    if (!m_BtnMoneyType->checkMoneyIsEnough())
         return;
     const int32_t total = getCashCost();
     if (total <= 0) {
@@ -170,7 +165,7 @@ void PanelCardMixMain::onBtnMix() {
 
 void PanelCardMixMain::requestMixItem() {
     const MIX::ActFormula* formula = activity().getCardMix().findFormula(m_formulaIndex);
-    if (!formula || m_awaitingMix)
+    if (!formula)
         return;
     // The end itself still mixes.
     if (saturatingSub(formula->endTime, now()) < 0) {
@@ -196,18 +191,11 @@ void PanelCardMixMain::requestMixItem() {
         if (bags.checkMaxCardNum(kOneResult) || bags.checkMaxHeroNum(kOneResult))
             return;
     }
-    if (activity().requestMix(formula->formula.formulaId, luckyBox().getCurrLuckyId(), std::move(materials),
-                              std::move(protectedSlots)))
-        setAwaitingMix(true);
-}
-
-void PanelCardMixMain::setAwaitingMix(bool awaiting) {
-    m_awaitingMix = awaiting;
-    m_BtnMix->setEnabled(!awaiting);
+    activity().requestMix(formula->formula.formulaId, luckyBox().getCurrLuckyId(), std::move(materials),
+                          std::move(protectedSlots));
 }
 
 void PanelCardMixMain::onMixItem() {
-    setAwaitingMix(false);
     const CardMixState& mix = activity().getCardMix();
     const MIX::ActFormula* formula = mix.findFormula(m_formulaIndex);
     if (!formula)

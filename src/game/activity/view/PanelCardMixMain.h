@@ -41,17 +41,13 @@ public:
     void autoFill();
 
     int32_t getFormulaIndex() const { return m_formulaIndex; }
-    bool isAwaitingMix() const { return m_awaitingMix; }
 
 private:
     void onBtnLuckyTicket();
     void onBtnHelp();
     void onBtnMix();
     void onMixItem();
-    void onMixRefused() { setAwaitingMix(false); }
-    void onConnectionBreak() { setAwaitingMix(false); }
     void onMixLuckyUpdate();
-    void setAwaitingMix(bool awaiting);
 
     Button* m_BtnLuckyTicket = nullptr;
     RichLabel* m_LblProtect = nullptr;
@@ -66,8 +62,6 @@ private:
     int32_t m_formulaIndex = 0;
     int64_t m_doubleStartTime = 0;
     int64_t m_doubleEndTime = 0;
-    /// A mix is on its way: a second tap would send the same materials again.
-    bool m_awaitingMix = false;
     Guard m_ticker;
 };
 

@@ -82,8 +82,8 @@ public:
     static constexpr uint32_t kHeroFlags = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
 
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
-    /// A restart takes the box away without closing it: an awakening's show stops as a close would stop it, or it
-    /// would go on at the next showing and tell the last session's gains.
+    /// A restart forgets the session: an awakening's show stops as a close would stop it, or it would go on at the
+    /// next showing and tell the last session's gains.
     void onGameReset() override;
 
 protected:

@@ -31,6 +31,15 @@ MsgBoxReward::Hooks& MsgBoxReward::hooks() {
     return all;
 }
 
+void MsgBoxReward::onGameReset() {
+    std::set<int32_t> taken = std::exchange(m_queuedNotices, {});
+    if (isShowing())
+        taken.insert(m_shownNotice);
+    reset();
+    for (const int32_t notice : taken)
+        notifyCloseEvent(notice);
+}
+
 void MsgBoxReward::reset() {
     m_pendingTips.clear();
     m_tipType = TipType::Text;
@@ -64,12 +73,15 @@ void MsgBoxReward::fill(const RewardNotice& notice, const DoubledRewards& marks)
 
 void MsgBoxReward::onShow(const RewardShowOptions& options) {
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(m_tipType));
-    MsgboxMgr::getInstance()->pushMsgbox(
-        type, *this, [this, notice = m_setup, options, marks = takeDoubles(options), number = numberNextNotice()] {
-            setUp(notice, marks);
-            doShow(options, marks, number);
-            return isShowing();
-        });
+    const int32_t number = numberNextNotice();
+    m_queuedNotices.insert(number);
+    MsgboxMgr::getInstance()->pushMsgbox(type, *this,
+                                         [this, notice = m_setup, options, marks = takeDoubles(options), number] {
+                                             m_queuedNotices.erase(number);
+                                             setUp(notice, marks);
+                                             doShow(options, marks, number);
+                                             return isShowing();
+                                         });
 }
 
 DoubledRewards MsgBoxReward::takeDoubles(const RewardShowOptions& options) {

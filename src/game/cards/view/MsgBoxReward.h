@@ -7,6 +7,7 @@
 #include "gui/actions/ActionMgr.h"
 
 #include <deque>
+#include <set>
 
 namespace qf {
 
@@ -39,7 +40,9 @@ public:
     static Hooks& hooks();
 
     bool postAttachedFromXml() override;
-    void onGameReset() override { reset(); }
+    /// A restart takes the notice on show and those that wait in the queue away: each is told as dismissed, so that
+    /// no wait on one outlives it.
+    void onGameReset() override;
     void reset();
 
     /// Chooses what the next `show` shows. False while the box is on screen: the notice then waits.
@@ -99,6 +102,8 @@ private:
     int32_t m_lastNotice = 0;
     /// The one on screen.
     int32_t m_shownNotice = 0;
+    /// Those shown to the queue that have not come to the screen yet.
+    std::set<int32_t> m_queuedNotices;
 };
 
 /// A pooled copy of the box, which shows at once, outside the queue.

@@ -125,6 +125,10 @@ void RewardForms::show(const RewardTip& tip) {
     using Form = RewardTips::Look::Form;
     const RewardTips::Look look = RewardTips::describe(tip, m_isOreDoubled);
     setTitle(tip.title, look.name);
+    showOnly(m_item.panel);
+    m_cash.icon->setVisible(true);
+    m_cash.secondLine->setVisible(false);
+    setIcon(*m_item.picture, {});
 
     if (look.form == Form::Amount) {
         showOnly(m_cash.panel);
@@ -135,9 +139,13 @@ void RewardForms::show(const RewardTip& tip) {
         m_cash.secondLine->setText(look.secondLine);
         return;
     }
-    showOnly(m_item.panel);
+    // A gift item or a piece of equipment that its table lacks leaves the last reward's picture and line standing.
+    if (look.form == Form::Unknown)
+        return;
     m_item.line->setText(look.line);
-    m_item.decoration->setVisible(look.isDecorated);
+    // The glow, once put out by a reward drawn without it, stays out.
+    if (!look.isDecorated)
+        m_item.decoration->setVisible(false);
     m_item.picture->setVisible(look.form == Form::Picture);
     setIcon(*m_item.picture, look.icon);
     m_item.button->setVisible(look.form == Form::Button);
@@ -187,7 +195,8 @@ void RewardForms::show(const ItemTip& tip) {
     const std::string name = RewardKinds::getInstance()->getName(tip.kind, tip.id);
     setTitle(tip.title, name);
     m_item.line->setText(formatText("#0 x #1", name, tip.count));
-    m_item.decoration->setVisible(true);
+    m_cash.secondLine->setVisible(false);
+    setIcon(*m_item.picture, {});
     m_item.picture->setVisible(false);
     m_item.button->setVisible(true);
     m_item.button->setData({.type = tip.kind, .count = tip.count, .id = tip.id, .notify = true, .showCount = false});

@@ -96,13 +96,18 @@ void CombatChoices::onHandCardClicked(const CardData& card) {
     } else if (mayChoose() && isInFront(id)) {
         takeBack(id);
     } else if (getBattle()) {
-        showCombatDetails(card);
+        showAtFullStrength(card);
     }
 }
 
 void CombatChoices::onFieldCardClicked(const CardData& card) {
     if (!insertTarget(static_cast<int32_t>(card.m_llInsId)))
-        showCombatDetails(card);
+        showAtFullStrength(card);
+}
+
+void CombatChoices::showAtFullStrength(CardData card) {
+    card.resetHpAtkCd();
+    showCombatDetails(card);
 }
 
 void CombatChoices::onHeroClicked(const HeroData& hero) {

@@ -58,6 +58,8 @@ private:
     void playCard(int32_t cardId);
     void selectArtifact(int32_t cardId);
     bool insertTarget(int32_t targetId);
+    /// A tapped card's box shows its values as the card has them at full strength.
+    static void showAtFullStrength(CardData card);
     bool aimAtRandom();
     void takeBack(int32_t cardId);
     void returnToHand(int32_t cardId);

@@ -6,9 +6,8 @@
 
 namespace qf {
 
-void showCombatDetails(CardData card) {
+void showCombatDetails(const CardData& card) {
     HandlerCombat* combat = HandlerCombat::getInstance();
-    card.resetHpAtkCd();
     if (MsgBoxCardView::open(card,
                              {.onEvent = {combat, [combat] { combat->pauseCombat(false); }}, .skipInheritance = true}))
         combat->pauseCombat(true);

@@ -1,13 +1,14 @@
 #pragma once
 
-// The detail boxes of a battle's cards and heroes, at full strength. The battle pauses while one is open.
+// The detail boxes of a battle's cards and heroes. A card shows the values it is given; a hero shows its full hit
+// points. The battle pauses while one is open.
 
 namespace qf {
 
 class CardData;
 class HeroData;
 
-void showCombatDetails(CardData card);
+void showCombatDetails(const CardData& card);
 void showCombatDetails(HeroData hero);
 
 } // namespace qf

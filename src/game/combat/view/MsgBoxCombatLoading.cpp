@@ -91,7 +91,8 @@ void MsgBoxCombatLoading::loadingBegin() {
 }
 
 void MsgBoxCombatLoading::loadingEnd() {
-    if (!isShowing() || m_movement == Movement::Exit)
+    // A battle's chain that a restart cuts short ends the box after it has gone: no gates open then.
+    if (!isShowing())
         return;
     SoundMgr::getInstance()->playEffect("sound/effect/loading_open.mp3");
     play(Movement::Exit);
@@ -173,15 +174,11 @@ void MsgBoxCombatLoading::setLoadingInfo(std::string_view tip, std::string_view 
     showStars(numStars);
 }
 
-/// In the middle of their row.
+/// The first of the row, where the layout put them.
 void MsgBoxCombatLoading::showStars(int32_t count) {
     count = std::clamp<int32_t>(count, 0, kNumStars);
-    const float width = m_stars.front()->getSize().x;
-    const float left = (m_PanelStar->getSize().x - width * static_cast<float>(count)) / 2;
-    for (int32_t index = 0; Picture * star : m_stars) {
-        star->setVisible(index < count);
-        star->setPosition({left + width * static_cast<float>(index++), star->getPosition().y, 0});
-    }
+    for (int32_t index = 0; Picture * star : m_stars)
+        star->setVisible(index++ < count);
 }
 
 } // namespace qf

@@ -29,7 +29,7 @@ public:
     void loadingBegin();
     /// Lights the steps up to that one, counted from 0.
     void loadingProgress(int32_t step);
-    /// Opens the gates, and then closes the box. Nothing if it is not showing.
+    /// Opens the gates, each time from the start, and then closes the box. Nothing if it is not showing.
     void loadingEnd();
 
     /// Lets a key cancel the battle on a device too. For debugging.

@@ -106,7 +106,7 @@ PanelCardCandidateItem* PanelCombatCandidate::checkOutCardHead(const CardData& c
     checkCandidateIndex(position);
     PanelCardCandidateItem* head = m_headPool.checkOut(*m_PanelContainer);
     m_CardHeads[cardId] = {position, head};
-    fitHand(0);
+    fitHand(m_CardHeads.size());
     CoordinateUtil::centerToTarget(head, anchor ? anchor : getPicAdore(position));
     head->setTouchable(true);
     head->setCard(card);
@@ -123,13 +123,11 @@ bool PanelCombatCandidate::removeCardCandidate(int32_t cardId) {
         return false;
     head.mapped().item->showActiveEffect(false);
     m_headPool.checkIn(head.mapped().item);
-    fitHand(0);
+    fitHand(m_CardHeads.size());
     return true;
 }
 
-void PanelCombatCandidate::fitHand(int32_t count) {
-    for (const auto& [id, head] : m_CardHeads)
-        count = std::max(count, head.index + 1);
+void PanelCombatCandidate::fitHand(size_t count) {
     const float width = kHeadPitch * static_cast<float>(count);
     m_PanelCandidateCard->setSize(width, m_PanelCandidateCard->getHeight(), 0);
     m_ListCardCandidate->requestLayout();
@@ -161,7 +159,7 @@ void PanelCombatCandidate::leftPadding(const CombatPlayer& player) {
     }
     for (const int32_t id : gone)
         removeCardCandidate(id);
-    fitHand(0);
+    fitHand(m_CardHeads.size());
 }
 
 void PanelCombatCandidate::updateCardsPos() {
@@ -280,14 +278,16 @@ bool PanelCombatCandidate::withdraw(ButtonCardHead& head, int32_t cardId) {
 }
 
 void PanelCombatCandidate::lockDead(bool isLocked) {
-    if (std::exchange(m_isLocked, isLocked) == isLocked)
+    // The lock is its animation: a lock whose animation has ended is no longer held, and its last frame stays.
+    ActionMgr& actions = *ActionMgr::getInstance();
+    if (actions.isActionRunning(m_LockActionId) == isLocked)
         return;
     m_SpriteLock->setVisible(isLocked);
     if (isLocked) {
         auto chains = std::make_unique<ActionPlaySpriteFromInstance>(m_SpriteLock, Sprite::kLoopsOfFile);
         act::run(act::combine(std::move(chains), fx::skillSound(fx::kGraveLock)), m_LockActionId);
     } else {
-        ActionMgr::getInstance()->removeActionById(m_LockActionId);
+        actions.removeActionById(m_LockActionId);
         m_SpriteLock->stop();
     }
 }

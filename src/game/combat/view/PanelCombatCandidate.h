@@ -84,8 +84,8 @@ private:
     /// The head starts on the anchor, or else on its place. A card that has a head keeps it. Null for a bad position.
     PanelCardCandidateItem* checkOutCardHead(const CardData& card, int32_t& position, const IWindow* anchor = nullptr);
     void pinToTopPanel(PanelCardCandidateItem* head);
-    /// Makes the list as long as that many heads, and reaches at least the last one that is shown.
-    void fitHand(int32_t count);
+    /// Makes the list as long as that many heads; a list no longer than its window scrolls back to its start.
+    void fitHand(size_t count);
     void raiseArtifact(const PanelCardCandidateItem& head);
     void lowerArtifact();
 
@@ -94,6 +94,8 @@ private:
     static bool withdraw(ButtonCardHead& head, int32_t cardId);
 
     void onBtnCardHeadClicked(const ButtonEvent& event);
+    /// The raised artifact leaves its head again when the hand has closed up.
+    void onLeftPaddingStop();
 
     /// The backs that stack up into the bag, the lowest first.
     static constexpr size_t kCardBacks = 3;
@@ -113,7 +115,6 @@ private:
     std::unique_ptr<ButtonCardHead> m_BagCardHead;
     std::unique_ptr<PanelCardCandidateItem> m_TopCardItem;
 
-    bool m_isLocked = false;
     const ActionId m_LockActionId = ActionMgr::genId();
     const ActionId m_TipActionId = ActionMgr::genId();
 };

@@ -20,6 +20,8 @@ constexpr float kDrawShowDepth = 10;
 
 constexpr float kBanishedPause = 0.5f;
 constexpr float kCdCountSeconds = 0.18f;
+/// A draw scrolls the list on to the hand's last place only once that place lies this far into the list.
+constexpr float kScrollFromX = 450;
 
 ActionPtr createBanishAct(IWindow* head, std::string_view sprite) {
     return act::sequence(act::combine(fx::sprite(head, sprite), fx::skillSound(fx::kBanish)),
@@ -37,10 +39,15 @@ ActionPtr PanelCombatCandidate::createCardFromBagToCandidateAct(const CombatCard
     pinToTopPanel(head);
     head->setRotation(0, UiMath::PI, 0);
 
-    fitHand(std::min(handCount, kHandSize));
-    const float overhang = m_PanelCandidateCard->getWidth() - m_ListCardCandidate->getWidth();
-    m_ListCardCandidate->getContentSize();
-    m_ListCardCandidate->setScrollPosition(std::max(overhang, 0.0f), 0, 0);
+    fitHand(static_cast<size_t>(std::max(handCount, 0)));
+    // A longer hand shows its far end once its last place lies past the list's first places; the layout keeps the
+    // scroll within the hand.
+    const Picture* last = handCount > 0 ? getPicAdore(handCount - 1) : nullptr;
+    if (m_PanelCandidateCard->getWidth() > m_ListCardCandidate->getWidth() && last &&
+        last->getPosition().x > kScrollFromX) {
+        m_ListCardCandidate->setScrollPosition(last->getPosition().x, 0, 0);
+        m_ListCardCandidate->getContentSize();
+    }
 
     const Vector3 start = head->getPosition();
     const Vector3 place = start + CoordinateUtil::getScreenPositionCenter(getPicAdore(position)) -
@@ -95,6 +102,9 @@ ActionPtr PanelCombatCandidate::createCardFromDeadToBagAct(const CombatCard& car
 
 ActionPtr PanelCombatCandidate::createRemoveBagCardAct(const CombatCard& card, ActionId id) {
     present(*m_BagCardHead, card, getBagTop());
+    // A card leaving from the bag looks as the hand's cards do.
+    fx::copyPose(m_BagCardHead.get(), m_headPool.getSample());
+    CoordinateUtil::centerToTarget(m_BagCardHead.get(), getBagTop());
     return fx::withId(id, createBanishAct(m_BagCardHead.get(), fx::kBanish));
 }
 
@@ -121,12 +131,24 @@ ActionPtr PanelCombatCandidate::createCdChangeAct(int32_t position, int32_t oldC
 
 ActionPtr PanelCombatCandidate::createLeftPaddingAct(const CombatPlayer& player, ActionId id) {
     auto slides = act::combine();
+    PanelCardCandidateItem* top = m_TopCardItem.get();
     for (const auto& [cardId, head] : m_CardHeads) {
         const int32_t position = player.getCardIndex(CardContainer::Hand, cardId);
-        if (position != head.index)
+        // The raised artifact rides on its head while the hand closes up.
+        if (top->getParent() && top->getCard().m_llInsId == cardId) {
+            fx::raiseInto(top, head.item);
+            top->setPosition(0, -top->getHeight(), 0);
+        }
+        if (position != head.index && position != kNoPlace)
             slides->addAction(fx::moveOnto(head.item, getPicAdore(position), fx::kSlideSeconds));
     }
+    slides->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelCombatCandidate::onLeftPaddingStop);
     return fx::withId(id, std::move(slides));
+}
+
+void PanelCombatCandidate::onLeftPaddingStop() {
+    if (m_TopCardItem->getParent())
+        fx::raiseInto(m_TopCardItem.get(), getParent() ? getParent() : this);
 }
 
 } // namespace qf

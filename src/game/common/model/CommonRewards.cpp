@@ -3,6 +3,7 @@
 #include "game/common/model/ConfigTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qf {
 
@@ -25,10 +26,18 @@ bool CommonRewards::claim(const COMMON_REWARD_tag& reward) const {
         return false;
 
     const auto overflows = [this](const RewardItem& item) { return isBagFull(item.kind, std::max(item.count, 1)); };
-    if (reward.kind >= CommonRewardKind::PvpFirst && std::ranges::any_of(reward.items, overflows))
-        return false;
-    mode->claim();
+    if (reward.kind < CommonRewardKind::PvpFirst || std::ranges::none_of(reward.items, overflows))
+        mode->claim();
     return true;
+}
+
+std::vector<COMMON_REWARD_tag> CommonRewards::listClaimable() const {
+    std::vector<COMMON_REWARD_tag> claimable;
+    for (const auto& [kind, mode] : m_modes) {
+        if (mode.listClaimable)
+            std::ranges::move(mode.listClaimable(), std::back_inserter(claimable));
+    }
+    return claimable;
 }
 
 } // namespace qf

@@ -37,6 +37,8 @@ struct COMMON_REWARD_tag {
 
 struct CommonRewardsEvent : Event<CommonRewardsEvent> {
     QF_EVENT(REWARD_SETTLED);
+    /// What some mode offers to claim may have changed.
+    QF_EVENT(CLAIMABLE_CHANGED);
 
     CommonRewardKind kind{};
 };
@@ -51,6 +53,8 @@ public:
         /// Sends the request.
         std::function<void()> claim;
         std::function<int64_t()> getSecondsLeft;
+        /// Its rewards that can be claimed now, as the lines of the list that the lobby offers.
+        std::function<std::vector<COMMON_REWARD_tag>()> listClaimable;
     };
 
     /// Never destroyed.
@@ -59,12 +63,17 @@ public:
     void supply(CommonRewardKind kind, Mode mode) { m_modes[kind] = std::move(mode); }
     /// There is nothing of that kind left to claim: an open list drops its lines.
     void settle(CommonRewardKind kind) { dispatchEvent(CommonRewardsEvent::REWARD_SETTLED, {.kind = kind}); }
+    /// A mode has heard of its rewards again.
+    void tellChanged() { dispatchEvent(CommonRewardsEvent::CLAIMABLE_CHANGED); }
+    /// What every mode offers to claim now, in the order of the kinds.
+    std::vector<COMMON_REWARD_tag> listClaimable() const;
 
     /// Whether the bag cannot take that many. If so, it has told the player. The cards fill it in.
     Hook<bool(ERewardItemType kind, int count)> isBagFull{"CommonRewards.isBagFull"};
 
     int64_t getSecondsLeft(CommonRewardKind kind) const;
-    /// False if the claim came to nothing, and may be tried again.
+    /// False if there is nothing to send for it, so that its button may be pressed again. A claim that the bag cannot
+    /// take is told of, and waits for the list to be filled again.
     bool claim(const COMMON_REWARD_tag& reward) const;
 
 private:

@@ -17,7 +17,9 @@ ActionPlaySprite::ActionPlaySprite(IWindow* window, std::string file, const Opti
     : IAction(window, id), m_file(std::move(file)), m_options(options) {}
 
 void ActionPlaySprite::update(float) {
-    if (IWindow* window = getTargetWindow(); window && !m_sprite)
+    // Once made, a sprite that has been destroyed ends the effect rather than having it played again.
+    const bool hasMadeSprite = m_sprite.getId() != kNoDispatcher;
+    if (IWindow* window = getTargetWindow(); window && !hasMadeSprite)
         createSprite(*window);
     if (!m_sprite || !m_sprite->isPlaying())
         stop();
@@ -50,6 +52,7 @@ bool ActionPlaySprite::isSteady() const {
 void ActionPlaySprite::removeSprite() {
     if (Sprite* sprite = m_sprite.get(); sprite && sprite->getParent())
         sprite->getParent()->removeChild(sprite);
+    m_sprite.reset();
 }
 
 void ActionPlaySprite::onSpriteEvent(const SpriteEvent& event) {
@@ -116,15 +119,27 @@ ActionNumberChange::ActionNumberChange(Label* label, int from, int to, float dur
     setTween(TWEEN_TYPE::Quintic, EASE_TYPE::Out);
 }
 
+void ActionNumberChange::reset() {
+    ActionLerp::reset();
+    // Only its own start shows the first number: a sequence rewinds it long before its turn.
+    if (isRunning())
+        showNumber(look.countingColor, m_fromNumber);
+}
+
 void ActionNumberChange::apply(float progress) {
+    const double counted = m_fromNumber + (static_cast<double>(m_toNumber) - m_fromNumber) * progress + 0.5;
+    if (isLastStep())
+        showNumber(look.finalColor, m_toNumber);
+    else
+        showNumber(look.countingColor, static_cast<int>(counted));
+}
+
+void ActionNumberChange::showNumber(const std::string& color, int number) {
     auto* label = dynamic_cast<Label*>(getTargetWindow());
     if (!label)
         return;
-    const double counted = m_fromNumber + (static_cast<double>(m_toNumber) - m_fromNumber) * progress + 0.5;
-    const std::string number =
-        formatText("<font color=\"#0\">#1</font>", isLastStep() ? look.finalColor : look.countingColor,
-                   isLastStep() ? m_toNumber : static_cast<int>(counted));
-    label->setText(look.format.empty() ? number : formatText(look.format, number));
+    const std::string text = formatText("<font color=\"#0\">#1</font>", color, number);
+    label->setText(look.format.empty() ? text : formatText(look.format, text));
 }
 
 ActionPtr act::sound(std::string_view file) {

@@ -136,9 +136,12 @@ public:
     Look look;
 
 protected:
+    void reset() override;
     void apply(float progress) override;
 
 private:
+    void showNumber(const std::string& color, int number);
+
     int m_fromNumber;
     int m_toNumber;
 };

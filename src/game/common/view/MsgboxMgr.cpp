@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 #include "game/common/view/PanelModal.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 
 #include <algorithm>
 
@@ -18,6 +20,24 @@ void terminateLastFirst(MsgboxMgr::Templates& templates) {
         templates.pop_back();
         last->terminate();
     }
+}
+
+/// A box whose close brings up another closes that one too; this many closes end the round all the same, so that
+/// two boxes that open each other cannot hold a restart up.
+constexpr int kMostBoxesClosedAtOnce = 256;
+
+PanelModal* findTopMostBox() {
+    const ModalScreen* layer = UiSystem::getInstance()->getModalScreen();
+    IWindow* top = layer ? layer->getTopModalWindow() : nullptr;
+    if (!top)
+        return nullptr;
+    if (auto* box = dynamic_cast<PanelModal*>(top))
+        return box;
+    for (IWindow* window : layer->getModalWindowsBelow(*top)) {
+        if (auto* box = dynamic_cast<PanelModal*>(window))
+            return box;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -77,6 +97,20 @@ void MsgboxMgr::terminate() {
     m_isTornDown = true;
     terminateLastFirst(m_templates);
     terminateLastFirst(m_builtBoxes);
+}
+
+void MsgboxMgr::closeEveryBox() {
+    clear();
+    const Guard closed = holdClosed();
+    for (int closes = 0; closes < kMostBoxesClosedAtOnce; ++closes) {
+        PanelModal* box = findTopMostBox();
+        if (!box)
+            break;
+        // The base's close: what a box adds to its own, such as going on to a next round, belongs to the session.
+        box->PanelModal::closeModal();
+    }
+    // What the closes queued is the ending session's too.
+    clear();
 }
 
 void MsgboxMgr::reset() {

@@ -111,6 +111,9 @@ public:
     bool isTornDown() const { return m_isTornDown; }
     /// True, and logged, when the boxes have been torn down: the box of that class is not built.
     bool refusesBox(std::string_view className) const;
+    /// For a restart, before the session's state is forgotten: every box on show closes as its own close would, the
+    /// top-most first, and so answers whoever waits on it as a cancel. Nothing queued takes its turn meanwhile.
+    void closeEveryBox();
     /// For a restart: forgets every entry, pause and guard, and resets the boxes.
     void reset();
 

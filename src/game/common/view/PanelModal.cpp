@@ -87,7 +87,7 @@ bool PanelModal::onKeyPressed(KEY_CODE key) {
 
 void PanelModal::tickWhileShown(const Callback<>& tick) {
     holdWhileShown(everySecond({this, [this, tick] {
-                                    // A restart takes boxes off the screen without closing them.
+                                    // A box taken off the screen some other way than by its close.
                                     if (isShowing())
                                         tick();
                                     else

@@ -129,13 +129,6 @@ void PanelCrusadeAdversary::close() {
     UiSystem::getInstance()->closeModalWindow(this);
 }
 
-bool PanelCrusadeAdversary::onKeyPressed(KEY_CODE key) {
-    if (key != KEY_CODE::Back)
-        return false;
-    close();
-    return true;
-}
-
 void PanelCrusadeAdversary::onBtnViewClicked() {
     m_viewMode = m_viewMode == ViewMode::Cards ? ViewMode::Artifacts : ViewMode::Cards;
     updateUi();

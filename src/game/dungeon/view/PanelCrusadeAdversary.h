@@ -70,8 +70,6 @@ public:
     const std::vector<CardData>& getArtifacts() const { return m_artifacts; }
 
 protected:
-    bool onKeyPressed(KEY_CODE key) override;
-
 private:
     void onBtnViewClicked();
     void onBtnCombatClick();

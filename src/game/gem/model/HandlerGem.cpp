@@ -334,13 +334,6 @@ bool HandlerGem::requestGemFetchDrawCost(money_type money) {
     return sendMessage(request);
 }
 
-int64_t HandlerGem::getGemDrawTenCharge(int64_t balance, int drawOneCost) {
-    if (drawOneCost <= 0)
-        return 0;
-    const int64_t draws = std::clamp<int64_t>(balance / drawOneCost, 1, kMostDraws);
-    return draws * drawOneCost;
-}
-
 bool HandlerGem::requestGemDrawOne(money_type money) {
     return sendMessage(paidWith<MsgGemDrawOne>(money));
 }

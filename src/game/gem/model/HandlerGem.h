@@ -126,8 +126,6 @@ public:
     const std::vector<SC_GEMDRAW>& getGemDrawResult() const { return m_drawResults; }
     int getGemNpcIndex(money_type money) const { return getDrawLine(money).npcIndex; }
     int getGemDrawOneCost(money_type money) const { return getDrawLine(money).drawOneCost; }
-    /// What a long draw takes of that balance: as many draws as it pays for, up to kMostDraws, and at least one.
-    static int64_t getGemDrawTenCharge(int64_t balance, int drawOneCost);
     static constexpr int kMostDraws = 10;
 
     // The chip exchange

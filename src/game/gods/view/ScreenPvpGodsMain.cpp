@@ -305,10 +305,10 @@ void PanelPvpGodsMain::onStartSearchResult(const HandlerPvpGodsEvent& event) {
         return;
     }
     m_props.restoreProps();
+    // The cache holds no visibility: the clouds would otherwise stay over the view.
     m_clouds.cloud->setVisible(false);
     m_backAllowed = true;
     m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, true);
-    notice("PVP_GODS_SEARCH_FAIL");
 }
 
 // The crop and the set-up
@@ -385,7 +385,6 @@ void PanelPvpGodsMain::onPvpGodsRefreshInfo() {
             m_slots[i].yield->setData(
                 {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
     }
-    updateSetInfo();
 }
 
 void PanelPvpGodsMain::onRoleInfoUpdate() {

@@ -276,9 +276,9 @@ void PanelLegionCopy::onPackageDownloadResult(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_START)) {
         LoadingMgr::getInstance()->setLoadingProgress(0);
     } else if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS)) {
-        if (const int32_t numLit =
-                MapResMgr::countLitSteps(event.received, event.total, MsgBoxCombatLoading::kNumSteps))
-            curtain.loadingProgress(numLit - 1);
+        if (event.total > 0)
+            curtain.loadingProgress(
+                MapResMgr::countTenths(event.received, event.total, MsgBoxCombatLoading::kNumSteps));
     } else if (event.isSuccess()) {
         m_downloadingCopyId = 0;
         curtain.loadingEnd();

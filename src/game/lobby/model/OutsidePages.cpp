@@ -1,5 +1,6 @@
 #include "game/lobby/model/OutsidePages.h"
 
+#include "base/Digest.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "base/UrlBuilder.h"
@@ -56,9 +57,18 @@ bool show(std::string_view url, const Page& page = {}) {
     return !url.empty() && device().sendLocalMessage(view);
 }
 
+std::string pageOf(std::string_view name) {
+    return config().getDeployment().value(name, tagOf(config().getLanguage()));
+}
+
 /// A partner's page, which the deployment file names; #0 is the player's id.
 std::string partnerPage(std::string_view name) {
-    return formatUrl(config().getDeployment().value(name, tagOf(config().getLanguage())), player().getPlayerId());
+    return formatUrl(pageOf(name), player().getPlayerId());
+}
+
+/// An offer or advertising partner's page, which knows the player by a digest of the id in hex, never the id itself.
+std::string signedPartnerPage(std::string_view name, std::string (*digest)(std::string_view)) {
+    return formatUrl(pageOf(name), digest(std::to_string(player().getPlayerId())));
 }
 
 bool usesInquiryForm() {
@@ -202,14 +212,14 @@ bool OutsidePages::openTapCash() {
 }
 
 void OutsidePages::openCA() {
-    show(partnerPage("caPage"), {.isExternal = true});
+    show(signedPartnerPage("caPage", sha256), {.isExternal = true});
 }
 
 void OutsidePages::openZucks() {
     if (config().isCurrDevicePlatform(DEVICE_PLATFORM::Android))
         show(FREECASH_ZUCKS_URL);
     else
-        show(partnerPage("zucksPage"), {.isExternal = true});
+        show(signedPartnerPage("zucksPage", sha1), {.isExternal = true});
 }
 
 bool OutsidePages::openSendingIo(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "game/lobby/view/ScreenLobby.h"
 
+#include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/lobby/model/HandlerMisc.h"
@@ -10,6 +11,8 @@
 #include "gui/actions/Actions.h"
 #include "gui/core/CoordinateUtil.h"
 #include "protocol/messages/Chat.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -44,6 +47,7 @@ bool PanelLobby::postAttachedFromXml() {
 void PanelLobby::reset() {
     PanelEntryPage::reset();
     m_isFirstVisit = true;
+    m_offeredRewards.clear();
 }
 
 void PanelLobby::onPreEnterScreen() {
@@ -70,6 +74,11 @@ void PanelLobby::fitToShape() {
 }
 
 void PanelLobby::onPostEnterScreen() {
+    // The modes tell of their rewards as their answers come, the board game's only after the lobby has asked.
+    m_rewardsWatch.clear();
+    m_rewardsWatch.listen(*CommonRewards::getInstance(), CommonRewardsEvent::CLAIMABLE_CHANGED,
+                          &PanelLobby::offerRewards);
+    offerRewards();
     if (!std::exchange(m_isFirstVisit, false))
         return;
     HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::LobbyEntered, 0, currentAccount().ulvoAccessToken);
@@ -77,8 +86,20 @@ void PanelLobby::onPostEnterScreen() {
 }
 
 void PanelLobby::onPostExitScreen() {
+    m_rewardsWatch.clear();
     PanelEntryPage::onPostExitScreen();
     ActionMgr::getInstance()->removeActionById(m_sceneActionId);
+}
+
+void PanelLobby::offerRewards() {
+    std::vector<COMMON_REWARD_tag> rewards = CommonRewards::getInstance()->listClaimable();
+    const auto isOffered = [this](const COMMON_REWARD_tag& reward) { return m_offeredRewards.contains(reward.kind); };
+    if (std::ranges::all_of(rewards, isOffered))
+        return;
+    for (const COMMON_REWARD_tag& reward : rewards)
+        m_offeredRewards.insert(reward.kind);
+    MsgBoxCommonReward::getInstance()->showQueued(
+        BoxType::LastReward, [rewards = std::move(rewards)] { MsgBoxCommonReward::getInstance()->setupUi(rewards); });
 }
 
 void PanelLobby::updateFunctionLock() {

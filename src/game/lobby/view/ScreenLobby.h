@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
+#include "game/common/model/CommonRewards.h"
 #include "game/lobby/view/PanelEntryPage.h"
 #include "gui/actions/ActionMgr.h"
+
+#include <set>
 
 namespace qf {
 
@@ -32,6 +36,8 @@ public:
 private:
     void animateScene();
     void fitToShape();
+    /// The modes' rewards that wait to be claimed, in one list, when one of them has not been offered yet.
+    void offerRewards();
 
     IWindow* m_Scene = nullptr;
     PanelRoleHead* m_PanelHead = nullptr;
@@ -41,6 +47,9 @@ private:
     float m_eventsWidthOfLayout = 0;
     const ActionId m_sceneActionId = ActionMgr::genId();
     bool m_isFirstVisit = true;
+    /// Offered this session: each kind is offered once as the lobby shows, and then waits in the mode's own box.
+    std::set<CommonRewardKind> m_offeredRewards;
+    Subscriptions m_rewardsWatch{*this};
 };
 
 struct ScreenLobby final : PanelScreen<PanelLobby, ScreenId::Lobby> {

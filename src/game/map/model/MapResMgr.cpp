@@ -31,7 +31,7 @@ int32_t getMapIdOfFile(std::string_view file) {
     return StringUtil::str2int(file.substr(file.rfind('_') + 1));
 }
 
-int32_t countLitSteps(int32_t received, int32_t total, int32_t numSteps) {
+int32_t countTenths(int32_t received, int32_t total, int32_t numSteps) {
     return total > 0 ? static_cast<int32_t>(int64_t{received} * numSteps / total) : 0;
 }
 

@@ -14,8 +14,8 @@ int32_t getMapIdOfFile(std::string_view file);
 bool needUpdate(int32_t mapId);
 bool startDownloadMapPackage(int32_t mapId, const FileHandler& onResult, const FileHandler& onProgress = {});
 
-/// How many of the curtain's steps a download lights: none until the size is known.
-int32_t countLitSteps(int32_t received, int32_t total, int32_t numSteps);
+/// The step of the curtain that a download has reached, received × numSteps / total: 0 while the size is unknown.
+int32_t countTenths(int32_t received, int32_t total, int32_t numSteps);
 
 /// "007", as file names have it.
 std::string formatMapNumber(int32_t mapId);

@@ -361,9 +361,9 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_START)) {
         LoadingMgr::getInstance()->setLoadingProgress(0);
     } else if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS)) {
-        if (const int32_t numLit =
-                MapResMgr::countLitSteps(event.received, event.total, MsgBoxCombatLoading::kNumSteps))
-            curtain.loadingProgress(numLit - 1);
+        if (event.total > 0)
+            curtain.loadingProgress(
+                MapResMgr::countTenths(event.received, event.total, MsgBoxCombatLoading::kNumSteps));
     } else if (event.isSuccess()) {
         curtain.loadingEnd();
         enableDrag(true);

@@ -155,8 +155,12 @@ void PanelDigBombRoom::closeOwnQuestion() {
 }
 
 void PanelDigBombRoom::holdBoxQueue() {
-    if (!m_queueHold)
-        m_queueHold = MsgboxMgr::getInstance()->holdClosed();
+    // A room's answer can land once the player has gone on elsewhere: nothing of the room would then open the queue.
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    if (m_queueHold || screens.getCurScreenId() != ScreenId::DigBombRoom)
+        return;
+    m_queueHold = MsgboxMgr::getInstance()->holdClosed();
+    m_queueHoldEnds = screens.watchLeavingTop(ScreenId::DigBombRoom, {this, [this] { m_queueHold.release(); }});
 }
 
 void PanelDigBombRoom::setupUi(int tier) {

@@ -55,7 +55,8 @@ public:
     void stopAnimation();
     void playBoxAnimation(bool play);
 
-    /// The queue of boxes waits until the room lets it go again.
+    /// The queue of boxes waits until the room lets it go again, or stops being the screen on show. A room that is not
+    /// on show holds nothing.
     void holdBoxQueue();
     /// Closes the question that this room asked, its bid's payment among them, and no other.
     void closeOwnQuestion();
@@ -121,6 +122,8 @@ private:
     /// A trap whose effect could not play: its end comes with the effect that was playing.
     bool m_deathPending = false;
     Guard m_queueHold;
+    /// Lets the queue go once another screen covers the room, or it is left.
+    Guard m_queueHoldEnds;
     /// Whether the question box shows the trade's question about this room's bid.
     bool m_asksToPay = false;
     Guard m_ticker;

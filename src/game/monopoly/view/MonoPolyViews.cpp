@@ -28,6 +28,13 @@ int64_t secondsToEnd() {
                                     HandlerHeartbeat::getInstance()->getServerTime());
 }
 
+std::vector<COMMON_REWARD_tag> listMonoPolyReward(const RankAward* award, CommonRewardKind kind, int32_t number,
+                                                  std::string_view titleKey) {
+    if (!award)
+        return {};
+    return {{.items = award->rewards, .kind = kind, .number = number, .title = tr(titleKey, number)}};
+}
+
 } // namespace
 
 bool isMonoPolyOffered() {
@@ -68,14 +75,26 @@ void connectMonoPolyLobbyViews() {
                              .onFreeItemDue = {&activity(), [] { activity().requestMonoPolySummary(); }}});
     CommonRewards& rewards = *CommonRewards::getInstance();
     rewards.supply(CommonRewardKind::MonopolyRank,
-                   {.claim = [] { activity().requestMonoPolyGetAward(kRankAward); }, .getSecondsLeft = secondsToEnd});
+                   {.claim = [] { activity().requestMonoPolyGetAward(kRankAward); },
+                    .getSecondsLeft = secondsToEnd,
+                    .listClaimable =
+                        [] {
+                            return listMonoPolyReward(
+                                activity().canClaimMonoPolyRankReward(), CommonRewardKind::MonopolyRank,
+                                activity().getMonoPoly().monoPolyRank, "COMMON_REWARD_TITLE_C_MONOPOLY_RANK_#0");
+                        }});
     rewards.supply(CommonRewardKind::MonopolyFloor,
-                   {.claim = [] { activity().requestMonoPolyGetAward(kFloorAward); }, .getSecondsLeft = secondsToEnd});
+                   {.claim = [] { activity().requestMonoPolyGetAward(kFloorAward); },
+                    .getSecondsLeft = secondsToEnd,
+                    .listClaimable =
+                        [] {
+                            return listMonoPolyReward(
+                                activity().canClaimMonoPolyFloorReward(), CommonRewardKind::MonopolyFloor,
+                                activity().getMonoPoly().monoPolyFloor, "COMMON_REWARD_TITLE_C_MONOPOLY_FLOOR_#0");
+                        }});
+    // A claimed line stays in an open list, its button pressed, until the list is filled again.
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_UPDATE, &activity(), [] {
-        if (!activity().canClaimMonoPolyRankReward())
-            CommonRewards::getInstance()->settle(CommonRewardKind::MonopolyRank);
-        if (!activity().canClaimMonoPolyFloorReward())
-            CommonRewards::getInstance()->settle(CommonRewardKind::MonopolyFloor);
+        CommonRewards::getInstance()->tellChanged();
         MsgBoxBuyScroll::onDataUpdate();
     });
 }

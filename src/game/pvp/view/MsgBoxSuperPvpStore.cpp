@@ -37,12 +37,6 @@ bool MsgBoxSuperPvpStore::postAttachedFromXml() {
 }
 
 void MsgBoxSuperPvpStore::onShow() {
-    // A refresh bought brings the new goods only when they are asked for.
-    whileShown().listen(
-        *HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE, [](const HandlerCommonEvent& bought) {
-            if (bought.type == E_NORMAL_BUY_TYPE::PeakArenaShopRefresh && bought.state == HandlerCommonEvent::kBought)
-                superPvp().requestSuperPvpStore();
-        });
     tickWhileShown({this, &MsgBoxSuperPvpStore::resetTimeLabel});
     onSuperPvpStoreUpdate();
     HandlerMall::requestShopFlagClear(EShopType::SHOP_TYPE_SUPER_PVP);
@@ -62,6 +56,7 @@ void MsgBoxSuperPvpStore::resetTimeLabel() {
     showCountdown(std::max<int64_t>(0, left));
 }
 
+// The server sends the new goods with the refresh that it sold.
 void MsgBoxSuperPvpStore::onBtnRefresh() {
     HandlerCommon::getInstance()->requestNormalBuy(kRefreshesABuy, E_NORMAL_BUY_TYPE::PeakArenaShopRefresh);
 }

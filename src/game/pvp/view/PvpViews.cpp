@@ -1,6 +1,7 @@
 #include "game/pvp/view/PvpViews.h"
 
 #include "base/Saturating.h"
+#include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/ICombatView.h"
 #include "game/combat/view/CombatHooks.h"
@@ -77,17 +78,41 @@ void connectRewards() {
             0, saturatingSub(pvp().arena().seasonEnd, HandlerHeartbeat::getInstance()->getServerTime()));
     };
     CommonRewards& rewards = *CommonRewards::getInstance();
+    // The season's rank and grade wait in the list that the lobby offers; the battle tiers, which come all season,
+    // are claimed in the arena's own box, and in a list that names them.
     rewards.supply(CommonRewardKind::PvpFirst, {.claim = [] { pvp().requestPvPGetReward(AwardType::AWARD_RANK, 0); },
-                                                .getSecondsLeft = secondsLeft});
-    rewards.supply(
-        CommonRewardKind::PvpSecond,
-        {.claim = [] { pvp().requestPvPGetReward(AwardType::AWARD_SEGMENT, 0); }, .getSecondsLeft = secondsLeft});
+                                                .getSecondsLeft = secondsLeft,
+                                                .listClaimable =
+                                                    [] {
+                                                        const RankAward* award = pvp().getPvPBPRankAward();
+                                                        if (!award || !pvp().canClaimPvPReward(AwardType::AWARD_RANK))
+                                                            return std::vector<COMMON_REWARD_tag>();
+                                                        const int32_t rank = pvp().arena().bpRank;
+                                                        return std::vector<COMMON_REWARD_tag>{
+                                                            {.items = award->rewards,
+                                                             .kind = CommonRewardKind::PvpFirst,
+                                                             .number = rank,
+                                                             .title = tr("COMMON_REWARD_TITLE_C_PVP_RANK_#0", rank)}};
+                                                    }});
+    rewards.supply(CommonRewardKind::PvpSecond,
+                   {.claim = [] { pvp().requestPvPGetReward(AwardType::AWARD_SEGMENT, 0); },
+                    .getSecondsLeft = secondsLeft,
+                    .listClaimable =
+                        [] {
+                            const ScoreAward* award = pvp().getPvPRPSegmentAward();
+                            if (!award || !pvp().canClaimPvPReward(AwardType::AWARD_SEGMENT))
+                                return std::vector<COMMON_REWARD_tag>();
+                            return std::vector<COMMON_REWARD_tag>{{.items = award->rewards,
+                                                                   .kind = CommonRewardKind::PvpSecond,
+                                                                   .title = tr("COMMON_REWARD_TITLE_C_PVP_GRADE")}};
+                        }});
     rewards.supply(CommonRewardKind::PvpThird, {.claim =
                                                     [] {
                                                         if (const int32_t index = claimableBattleIndex(); index >= 0)
                                                             pvp().requestPvPGetReward(AwardType::AWARD_BATTLE, index);
                                                     },
                                                 .getSecondsLeft = secondsLeft});
+    pvp().registerEvent(PvpEvent::PVP_AWARD_INFO, &pvp(), [] { CommonRewards::getInstance()->tellChanged(); });
     pvp().registerEvent(PvpEvent::PVP_SUMMARY_INFO, &pvp(), [] {
         constexpr std::pair<AwardType, CommonRewardKind> kKinds[] = {
             {AwardType::AWARD_RANK, CommonRewardKind::PvpFirst},
@@ -97,6 +122,7 @@ void connectRewards() {
             if (!pvp().canClaimPvPReward(award))
                 CommonRewards::getInstance()->settle(kind);
         }
+        CommonRewards::getInstance()->tellChanged();
         MsgBoxBuyScroll::onDataUpdate();
     });
 }

@@ -93,7 +93,7 @@ void RankPlayerItem::setupUi(const ChallengeUserRankInfo& opponent) {
     m_rank = opponent.rank;
     const std::string name = MonsterNameConfig::getInstance()->getMonsterName(opponent.name.str());
     m_LblPlayerName->setText(StringUtilEx::formatSystemFont(name));
-    m_LblPlayerName->setTip(name);
+    m_LblPlayerName->setTip(StringUtilEx::formatSystemFont(name));
     m_LblPower->setInt(opponent.power);
     m_LblRank->setText(trMarkup("PVP_RANK_VALUE_#0", opponent.rank));
     m_BtnCardHead->setHeroData(opponent.heroDefId, GameDefine::CARD_SIZE::Small, kNoStars);

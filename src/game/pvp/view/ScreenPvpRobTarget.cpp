@@ -12,6 +12,7 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "gui/controls/Button.h"
@@ -72,7 +73,7 @@ void PanelPvpRobTarget::updateUi() {
     const std::string name = MonsterNameConfig::getInstance()->getMonsterName(handler.robTargetData.name.str());
     // The name is another player's: it fills the text as plain text.
     m_LblName->setText(trMarkup("PVP_ROB_TARGET_NAME_#0", name));
-    m_LblName->setTip(name);
+    m_LblName->setTip(StringUtilEx::formatSystemFont(name));
     m_LblPower->setText(trMarkup("PVP_ROB_TARGET_POWER_#0", summary.power));
     m_LblHonor->setText(trMarkup("PVP_ROB_TARGET_HONOR_#0", summary.honor));
     m_BtnRefresh->setText(trMarkup("PVP_ROB_TARGET_REFRESH_#0", formatText("X #0", searchFee())));

@@ -66,8 +66,10 @@ void HandlerAchievement::onMsgAchieveList(const MsgQueryAchieveListResult& messa
 }
 
 void HandlerAchievement::onMsgTakeAchieve(const MsgTakeAchieveRewardResult& answer) {
-    if (answer.achieveId == 0)
+    if (answer.achieveId == 0) {
+        dispatchEvent(HandlerAchievementEvent::ACHIEVELIST_UPDATE, {.change = Change::Refused});
         return;
+    }
     const AchieveConfig::ACHIEVE_DATA_tag* achievement =
         AchieveConfig::getInstance()->getAchieveInfoById(answer.achieveId);
     // Only achievements that the table knows were counted.

@@ -13,7 +13,8 @@ struct HandlerAchievementEvent : Event<HandlerAchievementEvent> {
     /// After a whole list, a confirmed claim or a completion: what can be claimed may have changed.
     QF_EVENT(ACHIEVELIST_UPDATE);
 
-    enum class Change { ListDrawn, Taken, Completed };
+    /// Refused: the server answered a claim without naming it, the oldest unanswered one.
+    enum class Change { ListDrawn, Taken, Completed, Refused };
 
     Change change = Change::ListDrawn;
     int32_t achieveId = 0;

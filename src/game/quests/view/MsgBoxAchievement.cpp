@@ -108,6 +108,10 @@ void PanelAchievementItem::onBtnClaim() {
     dispatchEvent(PanelAchieveItemEvent::CLAIM_REWARD);
 }
 
+void PanelAchievementItem::awaitClaim() {
+    m_BtnClaim->setEnabled(false);
+}
+
 void PanelAchievementItem::playCashAction() {
     ActionMgr::getInstance()->removeActionById(m_flightId);
     m_PanelAction->setAlpha(1.0F);
@@ -184,6 +188,7 @@ void MsgBoxAchievement::onGameReset() {
     closeModal();
     m_bRefreshPending = false;
     m_bClaimAnimating = false;
+    m_awaitedClaims.clear();
     // The rows outlive the reset: the one that flew a reward would otherwise be listened to twice at its next claim.
     if (PanelAchievementItem* tracked = m_trackedRow.get())
         tracked->unregisterEvent(PanelAchieveItemEvent::CASHACTION_STOP, this, &MsgBoxAchievement::onCashActionStop);
@@ -209,8 +214,19 @@ void MsgBoxAchievement::onClose() {
 void MsgBoxAchievement::onListUpdate(const HandlerAchievementEvent& event) {
     using enum HandlerAchievementEvent::Change;
     switch (event.change) {
-    case ListDrawn: updateUi(); break;
+    case ListDrawn:
+        m_awaitedClaims.clear();
+        updateUi();
+        break;
+    case Refused:
+        // The claims are answered in turn. The refused row takes a claim again at the next laying out.
+        if (!m_awaitedClaims.empty())
+            m_awaitedClaims.pop_front();
+        if (!m_bClaimAnimating && m_bRefreshPending)
+            updateUi();
+        break;
     case Taken:
+        std::erase(m_awaitedClaims, event.achieveId);
         m_bRefreshPending = true;
         // A row in flight is rebuilt when it lands.
         if (!m_bClaimAnimating)
@@ -251,6 +267,8 @@ void MsgBoxAchievement::updateUi() {
             continue;
         const bool closing = items.size() == 1 ? isClaimable(items[0]) : !isClaimable(items[1]);
         row->setAchieveInfo(items[0], closing);
+        if (std::ranges::find(m_awaitedClaims, items[0].achieveId) != m_awaitedClaims.end())
+            row->awaitClaim();
         if (isClaimable(items[0])) {
             row->registerEvent(PanelAchieveItemEvent::CLAIM_REWARD, this, &MsgBoxAchievement::onClaimReward);
             m_List->addChild(row, 0);
@@ -290,6 +308,7 @@ void MsgBoxAchievement::onClaimReward(const PanelAchieveItemEvent& event) {
     if (!row)
         return;
     row->unregisterEvent(PanelAchieveItemEvent::CLAIM_REWARD, this, &MsgBoxAchievement::onClaimReward);
+    m_awaitedClaims.push_back(row->getAchieveId());
     if (PanelAchievementItem* tracked = m_trackedRow.get())
         tracked->unregisterEvent(PanelAchieveItemEvent::CASHACTION_STOP, this, &MsgBoxAchievement::onCashActionStop);
     m_trackedRow = row;

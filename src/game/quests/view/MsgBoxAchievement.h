@@ -5,6 +5,7 @@
 #include "gui/actions/ActionEvent.h"
 #include "gui/layout/ExpandingList.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     /// It leads to the invitation box rather than to a claim.
     bool isGo() const { return m_bGo; }
 
+    /// Its claim has been sent and not answered: it takes no second one.
+    void awaitClaim();
     void playCashAction();
     void playCompleteAction();
     void stopCompleteAction();
@@ -125,6 +128,9 @@ private:
     /// the list has it rather than leaving a gap.
     bool m_bRefreshPending = false;
     bool m_bClaimAnimating = false;
+    /// The achievements whose claims have been sent and not answered, the oldest first: a list laid out again shows
+    /// them without a claim, so that none is sent twice. The whole list that an opening asks for settles them all.
+    std::deque<int32_t> m_awaitedClaims;
     Handle<PanelAchievementItem> m_trackedRow;
 
     ExpandingList m_expanding;

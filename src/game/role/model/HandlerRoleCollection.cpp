@@ -100,11 +100,8 @@ void HandlerRole::subscribeToHeroes() {
     subscribe([this](const MsgHeroSkillStrengthRes& answer) {
         notifyRoleEvent(HandlerRoleEvent::HERO_SKILL_UPDATE, answer.eventValue);
     });
-    subscribe([this](const MsgHeroSellRes& answer) {
-        if (answer.result != PlainResult::Ok)
-            notice("SELL_HERO_ERR_#0", answer.result);
-        notifyRoleEvent(HandlerRoleEvent::HERO_SELL_UPDATE, 0, static_cast<int>(answer.result));
-    });
+    // The answer tells nothing that the client reads: the sale shows in the heroes and the honour that came with it.
+    subscribe([this](const MsgHeroSellRes&) { notifyRoleEvent(HandlerRoleEvent::HERO_SELL_UPDATE); });
 }
 
 void HandlerRole::onMsgRunesInfo(const MsgPlayerRunes& part) {

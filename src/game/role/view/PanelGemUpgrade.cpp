@@ -347,11 +347,13 @@ void PanelGemUpgrade::onUpgradeEnd() {
         onGemUpgradeChg();
         onMaterialChg();
         if (!gem->canUpgrade()) {
-            m_maxLevelNotice.listen(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
+            // Only this notice's own dismissal clears the page, not that of another shown before it.
+            m_maxLevelNotice.clear();
+            showMsgBox(Notice::MaxLevel);
+            MsgBoxReward::getInstance()->awaitLastNotice(m_maxLevelNotice, [this] {
                 m_maxLevelNotice.clear();
                 setUpgradeGemId(0);
             });
-            showMsgBox(Notice::MaxLevel);
         }
     }
     onResetEffectBtn();

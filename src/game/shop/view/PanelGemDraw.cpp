@@ -288,9 +288,8 @@ void PanelGemDraw::buy(int count) {
             notice("GEM_DRAW_HONOR_NOT_ENOUGHT");
         return;
     }
-    // A long draw takes as many draws as the money pays for, and the question names what it takes.
-    const int64_t charge = count == kOneDraw ? price : HandlerGem::getGemDrawTenCharge(getMoney(m_moneyType), price);
-    pay(m_moneyType, charge, onPaid);
+    // A long draw needs the money for one draw only: the server draws as many as the money pays for, up to ten.
+    pay(m_moneyType, price, onPaid);
 }
 
 void PanelGemDraw::sendDraw(int count) {
@@ -369,6 +368,9 @@ void PanelGemDraw::playActWiggle() {
 }
 
 void PanelGemDraw::onActGemDrawKey(const ActionEvent& event) {
+    // The key comes an update after its sprite's: a skip in between has laid out the results and the balance already.
+    if (!m_isRevealing)
+        return;
     playActWiggle();
     int step = 0;
     const char* end = event.key.data() + event.key.size();

@@ -46,8 +46,10 @@ void PanelCardPieceActivity::onPreEnterScreen() {
     m_whileEntered.listen(plunder(), HandlerLootPieceEvent::LOOTABLE_TARGET_LIST_RET,
                           &PanelCardPieceActivity::onLootableTargetList);
     m_timer = everySecond({this, &PanelCardPieceActivity::onTimer});
-    // What is known now, until the answer brings the latest. An event that is over closes the page at the first tick.
-    setupUi();
+    // The rows and the chances wait for the answer, but the event's end is known already: a page that waited for the
+    // answer to learn it would close a running event whenever that answer is late. The times left are those of now,
+    // not those the page showed when it was last left. An event that is over closes the page at the first tick.
+    m_endTime = plunder().getActivityEnd();
     updateProtectTime();
     updateCD();
     plunder().queryLootBaseInfo();

@@ -174,17 +174,21 @@ bool PanelSkyGate::postAttachedFromXml() {
 void PanelSkyGate::onPreEnterScreen() {
     if (!isBusy())
         startInit();
-    // These end as the screen is left, so that a return does not hear each event twice.
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelSkyGate::onRoleInfo);
-    whileShown().listen(*HandlerHeartbeat::getInstance(), HandlerHeartbeatEvent::ONE_DAY_BEGIN,
-                        [] { skyGate().requestZetaTauriInfo(); });
-    whileShown().listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, &PanelSkyGate::onSkyGateInfoUpdate);
+    // The new day and the climb stay heard once the screen is left, so that a new day asks for the climb wherever the
+    // player is; a return finds them in place and adds nothing.
+    HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
+    if (!heartbeat.findRegisterEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this, &PanelSkyGate::onOneDayBegin))
+        heartbeat.registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this, &PanelSkyGate::onOneDayBegin);
+    if (!skyGate().findRegisterEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, this,
+                                     &PanelSkyGate::onSkyGateInfoUpdate))
+        skyGate().registerEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, this,
+                                &PanelSkyGate::onSkyGateInfoUpdate);
     onRoleInfo();
 }
 
-void PanelSkyGate::onPostExitScreen() {
-    m_PanelMenu->closeMenu();
-    m_BtnMenu->setChecked(false);
+void PanelSkyGate::onOneDayBegin() {
+    skyGate().requestZetaTauriInfo();
 }
 
 TimeLine* PanelSkyGate::getCurrentTimeLine() const {

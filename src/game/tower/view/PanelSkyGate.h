@@ -92,7 +92,6 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
-    void onPostExitScreen() override;
 
     // What the flows drive
     void setData(const Data& data);
@@ -133,6 +132,7 @@ private:
     void onMenuItemClicked(int index);
     void onTreasureBoxClick(const GateBlockEvent& event);
     void onRoleInfo();
+    void onOneDayBegin();
     void onSkyGateInfoUpdate();
     void onReconnectedToGame();
     void startInit();

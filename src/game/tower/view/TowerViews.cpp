@@ -41,15 +41,23 @@ std::function<void()> showTowerResult(MsgBoxCombatResult& box, std::string_view 
     };
 }
 
+/// The season's rank award, while it waits to be claimed.
+std::vector<COMMON_REWARD_tag> listClaimableRankAward() {
+    const TowerRankAwardEx* award = tower().getCurrentRankAward();
+    if (tower().getRankAwardStatus() != HandlerTower::AWARD_STATUS::Claimable || !award)
+        return {};
+    return {{.items = award->rewards, .kind = CommonRewardKind::TowerRank, .number = tower().getRank()}};
+}
+
 } // namespace
 
 void openTower() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::Tower);
-    const TowerRankAwardEx* award = tower().getCurrentRankAward();
-    if (tower().getRankAwardStatus() != HandlerTower::AWARD_STATUS::Claimable || !award)
+    const std::vector<COMMON_REWARD_tag> award = listClaimableRankAward();
+    if (award.empty())
         return;
     MsgBoxCommonReward& box = *MsgBoxCommonReward::getInstance();
-    box.setupUi({{.items = award->rewards, .kind = CommonRewardKind::TowerRank, .number = tower().getRank()}});
+    box.setupUi(award);
     box.showModal();
 }
 
@@ -96,7 +104,8 @@ void supplyTowerViews(IEventDispatcher& owner) {
 
     CommonRewards& rewards = *CommonRewards::getInstance();
     rewards.supply(CommonRewardKind::TowerRank, {.claim = [] { tower().requestTowerRankAward(); },
-                                                 .getSecondsLeft = [] { return tower().getLeftAwardTime(); }});
+                                                 .getSecondsLeft = [] { return tower().getLeftAwardTime(); },
+                                                 .listClaimable = &listClaimableRankAward});
     tower().registerEvent(TowerEvent::TOWER_AWARD_UPDATE, &owner, [](const HandlerTowerEvent& event) {
         if (event.awardKind == TowerEvent::kRankAward)
             CommonRewards::getInstance()->settle(CommonRewardKind::TowerRank);

@@ -40,7 +40,7 @@ public:
     TYPE_DISPLAY getType() const { return m_type; }
     int getSkillId() const { return m_skillId; }
 
-    /// A restart takes the box away without closing it: what its show left playing stops here.
+    /// A restart forgets the session: what its show left playing stops here.
     void onGameReset() override;
 
 protected:

@@ -186,6 +186,10 @@ public:
     // Rewards and ranks
     const std::vector<BATTLE::RankReward>& getRankRewardData(int category) const;
     const BATTLE::RankReward* getMyAwardByType(int category) const;
+    /// The player's place in the ranking of that category.
+    int32_t getMyRankByType(int category) const {
+        return category == BATTLE::REWARD_EXPLOIT_RANK ? m_exploitRank : m_constructionRank;
+    }
     /// 0 none, 1 claimable, 2 claimed.
     int32_t getAwardScoreStatus(int tier) const;
     BATTLE::QuestTask* getQuestTaskByID(BATTLE::E_QUEST_TASK_DEF id);

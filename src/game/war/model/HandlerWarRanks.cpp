@@ -1,4 +1,3 @@
-#include "game/common/model/CommonRewards.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
@@ -208,10 +207,6 @@ void HandlerWar::onMsgBattleGetRewardInfo(const MsgBattleGetRewardR& answer) {
         return;
     const bool isRank =
         answer.category == BATTLE::REWARD_EXPLOIT_RANK || answer.category == BATTLE::REWARD_CONSTRUCTION_RANK;
-    if (isRank)
-        CommonRewards::getInstance()->settle(answer.category == BATTLE::REWARD_EXPLOIT_RANK
-                                                 ? CommonRewardKind::WarBattleRank
-                                                 : CommonRewardKind::WarBuildRank);
     dispatchEvent(isRank ? WarEvent::WAR_AWARD_GET_RANK_REWARD : WarEvent::WAR_AWARD_GET_REWARD);
 }
 

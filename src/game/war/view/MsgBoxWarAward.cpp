@@ -3,6 +3,7 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
+#include "game/common/view/Guards.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/WarDataConfig.h"
 #include "gui/controls/Button.h"
@@ -146,10 +147,20 @@ void MsgBoxWarAward::onShow() {
         initData();
         showTab(m_tab);
     });
-    // Every second while shown: a restart that takes the box off the screen stops it too.
-    tickWhileShown({this, &MsgBoxWarAward::reloadDataCD});
+    // Every second while shown, the first a second after the opening: a restart that takes the box off the screen
+    // stops it too.
+    m_countdown = everySecond({this, [this] {
+                                   if (isShowing())
+                                       reloadDataCD();
+                                   else
+                                       m_countdown = {};
+                               }});
     initData();
     showTab(TAB_HONOR_RANK);
+}
+
+void MsgBoxWarAward::onClose() {
+    m_countdown = {};
 }
 
 void MsgBoxWarAward::initData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/cards/view/ButtonReward.h"
+#include "game/common/model/Guard.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/FactionWarRewards.h"
@@ -72,6 +73,7 @@ public:
 
 protected:
     void onShow() override;
+    void onClose() override;
 
 private:
     void initData();
@@ -91,6 +93,7 @@ private:
     RichLabel* m_RLAwardTime = nullptr;
     RowList<PanelWarAwardRankItem> m_rankItems;
     RowList<PanelWarGetAwardItem> m_awardItems;
+    Guard m_countdown;
 };
 
 } // namespace qf

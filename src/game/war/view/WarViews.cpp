@@ -20,8 +20,19 @@ HandlerWar& war() {
 }
 
 void supplyRankReward(CommonRewardKind kind, BATTLE::REWARD_CATEGORY_DEF category) {
-    CommonRewards::getInstance()->supply(kind, {.claim = [category] { war().requestBattleGetReward(-1, category); },
-                                                .getSecondsLeft = [] { return war().getTimeRemaining(); }});
+    CommonRewards::getInstance()->supply(
+        kind, {.claim = [category] { war().requestBattleGetReward(-1, category); },
+               .getSecondsLeft = [] { return war().getTimeRemaining(); },
+               .listClaimable =
+                   [kind, category] {
+                       const BATTLE::RankReward* tier = war().getMyAwardByType(category);
+                       if (!tier)
+                           return std::vector<COMMON_REWARD_tag>();
+                       COMMON_REWARD_tag line{.kind = kind, .number = war().getMyRankByType(category)};
+                       for (const BATTLE::Reward& reward : tier->rewards)
+                           line.items.push_back({static_cast<ERewardItemType>(reward.type), reward.id, reward.count});
+                       return std::vector<COMMON_REWARD_tag>{line};
+                   }});
 }
 
 } // namespace
