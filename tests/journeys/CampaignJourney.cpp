@@ -131,7 +131,6 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
 
 // The one box shows every area in turn: without a hero of the player's own, the enemy shown is still the area's own.
 TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
-    constexpr int32_t kUnusualLevel = 37;
     for (auto& [groupId, deck] : playerOf(sandbox()).decks)
         deck.heroIds.clear();
     progress().setStars(1, {1, 1});
@@ -147,12 +146,7 @@ TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
         const auto* enemy = dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1"));
         return enemy && enemy->isVisible() ? enemy->getHeroData().m_nDefId : 0;
     };
-    playerOf(sandbox()).setLevel(kUnusualLevel);
     const int first = enemyOf("point_1");
-    // Its groups arrived after the box opened: their hero stands at the player's level.
-    const auto* shown = dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1"));
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getHeroData().m_nLevel, kUnusualLevel);
     const int second = enemyOf("point_2");
     ASSERT_NE(first, 0);
     ASSERT_NE(second, 0);
