@@ -14,6 +14,7 @@
 #include "game/equip/view/ScreenEquipMateriaPack.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
+#include "gui/core/UiSystem.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Equipment.h"
@@ -329,7 +330,7 @@ TEST_F(EquipJourney, TheForgeGemCountStaysWithinWhatHelps) {
     wait(0.2F);
     EXPECT_EQ(gems.getContentText(), "") << "no letters";
     // A digits box takes an insert that begins with a digit whole; the forge reads its leading number.
-    driver().type("2a");
+    UiSystem::getInstance()->systemChar("2a");
     wait(0.2F);
     EXPECT_TRUE(expect("m_RLSkillProb", "50.00%")) << "two gems of the four the skill needs";
     EXPECT_FALSE(gems.getContentText().empty());
