@@ -81,10 +81,11 @@ bool EditBox::setTips(std::string_view text) {
 }
 
 void EditBox::onChar(std::string_view text) {
-    // A line feed types nothing: the host has already taken the keyboard down for it.
     if (text == "\b")
         deleteChar();
-    else if (text != "\n")
+    else if (text == "\n")
+        dispatchEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT);
+    else
         insertText(text);
 }
 
