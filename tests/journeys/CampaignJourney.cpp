@@ -237,20 +237,14 @@ TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
     expect("m_LblMapName", "The Greenmarch");
 }
 
-TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNothing) {
+TEST_F(CampaignJourney, AnyAnswerButEditCardFightsWithAWeakDeckAndARefusedFightBlocksNothing) {
     playerOf(sandbox()).setLevel(12);
     playerOf(sandbox()).decks[1].cardIds = {20};
     launchAt("1050");
-    const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("m_BtnFight");
     expect("MsgBoxCommon", "better cards");
     EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the question has no title, nor an empty ribbon";
     shot("question");
-    back();
-    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
-    EXPECT_EQ(HandlerRole::getInstance()->getEnergy(), energy);
-
-    tap("m_BtnFight");
     tap("MsgBoxCommon/m_BtnNo");
     awaitScreen(ScreenId::Deck);
     EXPECT_FALSE(isShown("MsgBoxMission"));
@@ -259,8 +253,12 @@ TEST_F(CampaignJourney, OnlyConfirmFightsWithAWeakDeckAndARefusedFightBlocksNoth
     tap("MapPage[0]/point_5");
     EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 0);
 
+    // Dismissing the question is no "Edit card": the fight goes on.
     sandbox().messages().once([](Session& session, const MsgMapAreaStartFight&) { session.send(MsgCombatError{}); });
-    startFight();
+    tap("m_BtnFight");
+    expect("MsgBoxCommon", "better cards");
+    back();
+    EXPECT_EQ(numSent<MsgMapAreaStartFight>(), 1);
     wait(1);
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxCommon", "Combat Error");
@@ -310,6 +308,7 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     const auto buy = [&] {
         tap("m_BtnSearch");
         expect("MsgBoxCommon", "Purchase 1 of 3");
+        EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnClose")) << "the purchase question may be closed";
         for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
             tap("MsgBoxCommon/m_BtnYes");
     };

@@ -16,6 +16,7 @@
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Equipment.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -328,6 +329,14 @@ TEST_F(EquipJourney, TheForgeGemCountStaysWithinWhatHelps) {
     driver().type("\bx");
     wait(0.2F);
     EXPECT_EQ(gems.getContentText(), "") << "no letters";
+    // A digits box takes an insert that begins with a digit whole; the forge reads its leading number.
+    UiSystem::getInstance()->systemChar("2a");
+    wait(0.2F);
+    EXPECT_TRUE(expect("m_RLSkillProb", "50.00%")) << "two gems of the four the skill needs";
+    EXPECT_FALSE(gems.getContentText().empty());
+    driver().type("\b\b");
+    wait(0.2F);
+    ASSERT_EQ(gems.getContentText(), "");
 
     for (const char* step : {"m_BtnAdd", "m_BtnAdd", "m_BtnMinus"})
         tap(formatText("m_Panel1/m_Panel/#0", step));

@@ -158,9 +158,10 @@ void EditBox::onFocusOut() {
 }
 
 void EditBox::onTouchBegin(const Vector3& /*point*/) {
+    // A hold still pending from a touch that slid off keeps its own time.
     UiSystem* ui = UiSystem::getInstance();
-    ui->unscheduleUpdate(this, &EditBox::onTouchHold);
-    ui->scheduleUpdate(kHoldSeconds, this, &EditBox::onTouchHold, 1);
+    if (!ui->isScheduled(this, &EditBox::onTouchHold))
+        ui->scheduleUpdate(kHoldSeconds, this, &EditBox::onTouchHold, 1);
 }
 
 // Only a touch that ends on the box takes the paste offer back: one that slides off or is cancelled still has it.

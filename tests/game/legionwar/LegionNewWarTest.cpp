@@ -363,6 +363,10 @@ TEST_F(LegionNewWarTest, ACopysUpdatesReachItsPoolEntryAndItsRecord) {
     update.updateType = 0;
     deliverMessage(update);
     EXPECT_EQ(events.size(), 2U) << "kind 0 changes nothing and tells nothing";
+    update.updateType = 9;
+    deliverMessage(update);
+    EXPECT_EQ(events.size(), 3U) << "an unknown kind changes nothing but is told";
+    EXPECT_THAT(legion.getNewWarCardInfoByInsId(card)->gems, ElementsAre(0, 77));
 
     update.updateType = 6;
     deliverMessage(update);
@@ -405,6 +409,40 @@ TEST_F(LegionNewWarTest, ACopyRaisedOrCuredOnItsButtonStandsInThePool) {
 
     war.onRecovered(InstanceKind::Hero, hero);
     EXPECT_EQ(legion.getNewWarHeroInfoByInsId(hero)->hp, heroView.m_nMaxHp);
+}
+
+TEST_F(LegionNewWarTest, AReviveCostsTheConfiguredPriceWhateverTheCopysState) {
+    startFight();
+    LegionConfig& config = *LegionConfig::getInstance();
+    config.m_nReliveCardCostCash = 30;
+    config.m_nReliveHeroCostCash = 50;
+    MsgGetGuildWarCardsRes pool;
+    pool.isFirstPart = 1;
+    pool.isLastPart = 1;
+    pool.heroes = {{.heroInsId = 8001, .hp = 0, .deathTime = kNow - 10}};
+    pool.cards = {{.cardInsId = 9001, .hp = 12, .deathTime = 0}, {.cardInsId = 9002, .hp = 0, .deathTime = 1}};
+    deliverMessage(pool);
+    constexpr int kMissing = 123456;
+
+    // No count-down stands in this war, so the revive controls stay up on living copies and long-dead ones.
+    const InstanceProvider& war = InstanceSources::of(GameDefine::INSTANCE_SRC_LEGION_NEW_WAR);
+    const struct {
+        InstanceKind kind;
+        int insId;
+        int64_t cash;
+    } cases[] = {
+        {InstanceKind::Hero, legion.getInstanceID32(8001, false), 50},
+        {InstanceKind::Card, legion.getInstanceID32(9001, true), 30},
+        {InstanceKind::Card, legion.getInstanceID32(9002, true), 30},
+        {InstanceKind::Card, kMissing, 30},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.insId);
+        const std::optional<CarePrice> price = war.getRelivePrice(expected.kind, expected.insId);
+        ASSERT_TRUE(price.has_value());
+        EXPECT_EQ(price->cash, expected.cash);
+        EXPECT_EQ(price->gold, 0);
+    }
 }
 
 } // namespace

@@ -205,6 +205,16 @@ TEST_F(EditBoxTest, OnlyALongTouchWithAClipboardOpensTheMenu) {
     driver.back();
     EXPECT_FALSE(isMenuUp());
     EXPECT_EQ(name->getContentText(), "");
+
+    // A touch while an earlier one's hold is pending starts no second count: the offer comes at the first one's time.
+    driver.press("name");
+    driver.cancel();
+    driver.wait(0.6f);
+    driver.press("name");
+    driver.wait(0.5f);
+    EXPECT_TRUE(isMenuUp());
+    driver.release();
+    driver.back();
 }
 
 } // namespace

@@ -44,10 +44,11 @@ HandlerEquipMateria& materiaBag() {
     return *HandlerEquipMateria::getInstance();
 }
 
+/// The number the text begins with (a digits box may hold "2a", which counts as 2); 0 when none leads.
 int parseNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+    return error == std::errc{} ? value : 0;
 }
 
 } // namespace

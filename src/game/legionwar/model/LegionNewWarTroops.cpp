@@ -348,13 +348,8 @@ int LegionNewWar::getReliveHpPercent(InstanceKind kind) const {
 }
 
 std::optional<CarePrice> LegionNewWar::getRelivePrice(InstanceKind kind, int insId) const {
-    const bool card = kind == InstanceKind::Card;
-    const auto state = getState(kind, insId);
-    if (!state)
-        return std::nullopt;
-    const bool fallen =
-        state->hp.value_or(0) <= 0 && state->deathTime > 0 && now() < state->deathTime + getReliveTime(kind);
-    return CarePrice{.gold = 0, .cash = fallen ? getReliveCost(insId, card) : 0};
+    // The guild war has no revive count-down: a revive is priced at the configured price whatever the copy's state.
+    return CarePrice{.gold = 0, .cash = getReliveCost(insId, kind == InstanceKind::Card)};
 }
 
 std::optional<CarePrice> LegionNewWar::getRecoverPrice(InstanceKind kind, int insId) const {

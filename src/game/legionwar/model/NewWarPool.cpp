@@ -14,6 +14,7 @@ namespace {
 constexpr int32_t kPercent = 100;
 
 // The kinds of a change notice.
+constexpr int32_t kNoChange = 0;
 constexpr int32_t kUpdateHeroAttrs = 1;
 constexpr int32_t kUpdateCardAttrs = 2;
 constexpr int32_t kUpdateHeroGems = 3;
@@ -133,8 +134,11 @@ void NewWarPool::addPart(const MsgGetGuildWarCardsRes& part) {
 
 bool NewWarPool::apply(const MsgGuildWarCardsUpdate& change) {
     const int32_t kind = change.updateType;
-    if (kind <= 0 || kind > kRemoveCard)
+    if (kind == kNoChange)
         return false;
+    // A kind this client does not know changes nothing, yet still tells the views to look again.
+    if (kind < kUpdateHeroAttrs || kind > kRemoveCard)
+        return true;
     const bool isHero = kind == kUpdateHeroAttrs || kind == kUpdateHeroGems || kind == kRemoveHero;
     const int32_t id = toLocal(change.instanceId, !isHero);
     switch (kind) {

@@ -32,7 +32,8 @@ struct NewWarPool {
 
     /// One part of the copies' list: the first starts a new pool. Each copy gets a fresh local id.
     void addPart(const MsgGetGuildWarCardsRes& part);
-    /// A change notice: attributes, gems, or a copy gone. False for a kind it does not know.
+    /// A change notice: attributes, gems, or a copy gone. False only for kind 0, which tells nothing; a kind it does
+    /// not know changes nothing but is still told.
     bool apply(const MsgGuildWarCardsUpdate& change);
     /// Sets a copy's hit points and, with `revive`, brings it back to life. `kTableHp` gives `percent` of its full
     /// hit points.

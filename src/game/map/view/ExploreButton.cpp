@@ -47,11 +47,17 @@ const MAP_AREA_tag* ExploreButton::findPassedArea() const {
 }
 
 void ExploreButton::onMapSearchUpdate() const {
+    m_BtnSearch->setTip("");
+    m_BtnSearch->setEnabled(true);
+    if (!HandlerMap::getInstance()->getMapArea(m_stage.map, m_stage.area))
+        return;
     const MAP_AREA_tag* area = findPassedArea();
     const int32_t numLeft = area ? area->exploreLimit - area->exploreUsed : 0;
     const bool offersMore = area && numLeft < 1;
-    m_BtnSearch->setEnabled(area);
-    m_BtnSearch->setTip(area ? "" : tr("tong guan yi xing ji ke tan suo"));
+    if (!area) {
+        m_BtnSearch->setTip(tr("tong guan yi xing ji ke tan suo"));
+        m_BtnSearch->setEnabled(false);
+    }
     m_BtnSearch->setBgStyle(offersMore ? "bs_formal_icon_a094" : "bs_formal_icon_a093");
     m_BtnSearch->setText(tr(offersMore ? "gou mai" : "Explore"));
     m_PictureExplore->setVisible(numLeft > 0);
@@ -76,6 +82,10 @@ void ExploreButton::explore() const {
     platformLog(LoginLogId::ExploreRequested);
 }
 
+int32_t ExploreButton::priceOf(int32_t purchase) {
+    return DefineConfig::getInstance()->getCostByTimes(kPurchase, purchase, HandlerRole::getInstance()->isVip());
+}
+
 void ExploreButton::offerMore(int32_t purchase) {
     const NORMAL_BUY_COUNT_tag* today = HandlerCommon::getInstance()->findCountInfoByType(kPurchase);
     if (!today)
@@ -83,16 +93,19 @@ void ExploreButton::offerMore(int32_t purchase) {
     if (today->limit < purchase)
         return notice("jin tian gou mai ci shu yi da shang xian");
 
-    const int32_t price =
-        DefineConfig::getInstance()->getCostByTimes(kPurchase, purchase, HandlerRole::getInstance()->isVip());
     const std::string name =
         StringConfig::getInstance()->getStringByKey(formatText("BUY_COUNT_#0", static_cast<int32_t>(kPurchase)));
-    confirm(tr("nin #0, xu yao zhi fu #1 jing zuan, shi fou gou mai?( jin tian di #2/#3 ci gou mai )", name, price,
-               purchase, today->limit),
-            {this, [this, price] { onCommitBuyCount(price); }});
+    confirm(tr("nin #0, xu yao zhi fu #1 jing zuan, shi fou gou mai?( jin tian di #2/#3 ci gou mai )", name,
+               priceOf(purchase), purchase, today->limit),
+            {this, &ExploreButton::onCommitBuyCount}, {.closeButton = true});
 }
 
-void ExploreButton::onCommitBuyCount(int32_t price) {
+void ExploreButton::onCommitBuyCount() {
+    // The answer may come after the area or today's purchases changed: what is bought is the purchase due now.
+    const MAP_AREA_tag* area = findPassedArea();
+    if (!area || !HandlerCommon::getInstance()->findCountInfoByType(kPurchase))
+        return;
+    const int32_t price = priceOf(area->resetsBought + 1);
     if (price < 1)
         buyMapSearchTimes();
     else

@@ -27,7 +27,9 @@ private:
     void onBtnSearchClicked();
     void explore() const;
     void offerMore(int32_t purchase);
-    void onCommitBuyCount(int32_t price);
+    void onCommitBuyCount();
+    /// The price of the day's n-th explore refill for this player.
+    static int32_t priceOf(int32_t purchase);
     void buyMapSearchTimes() const;
 
     CampaignStage m_stage;

@@ -154,7 +154,11 @@ void MsgBoxMission::onBtnTabChange() {
 void MsgBoxMission::onMapAreaMonsterInfo(const HandlerMapEvent& event) {
     if (event.mapId != m_stage.map || event.areaId != m_stage.area)
         return;
-    showEnemyHero();
+    // Groups that arrive late show their hero at the player's level, not at the one its definition gives.
+    if (const std::optional<AreaEnemy> enemy = findEnemy()) {
+        m_BtnHero1->setVisible(true);
+        m_BtnHero1->setHeroData(makeEnemyHero(*enemy, HandlerRole::getInstance()->getLevel()));
+    }
     updateEnemyCardGroup();
 }
 
@@ -198,12 +202,10 @@ void MsgBoxMission::onBtnFightClicked() {
 }
 
 void MsgBoxMission::onConfirmContinueFight(const MsgBoxEvent& answer) {
-    if (answer.button == MsgBoxEvent::Yes) {
-        fight();
-    } else if (answer.button == MsgBoxEvent::No) {
-        closeModal();
-        ScreenMgr::getInstance()->pushScreen(ScreenId::Deck);
-    }
+    if (answer.button != MsgBoxEvent::No)
+        return fight();
+    closeModal();
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Deck);
 }
 
 void MsgBoxMission::fight() {
