@@ -177,6 +177,14 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         if (hasAskedToEnd()) {
             ASSERT_TRUE(relaunch()) << "after " << played << " steps";
             ++launches;
+            // What the new launch announces over the lobby, such as a season's awards, is answered as the first
+            // launch's is.
+            ASSERT_TRUE(Monkey(driver(), roundSeed(game.seed, round)).goHome([this, &reached] {
+                reached.look();
+                return driver().isHome();
+            })) << "after the launch "
+                << launches << ":\n"
+                << whatHolds() << driver().tree();
         }
         ASSERT_TRUE(driver().isHome()) << driver().tree();
         ASSERT_EQ(whatStaysLocked(), "") << "after " << played << " steps:\n" << whatHolds();
