@@ -45,12 +45,13 @@ TEST_F(EditBoxTest, TypesAndDeletesAtTheEnd) {
     driver.expect("name", "Your name");
     driver.tap("name");
     EXPECT_TRUE(host.isKeyboardUp);
-    // Return types nothing: it commits the line, which the chat sends and an amount box takes.
+    // Return types nothing and commits nothing: a screen sends its line by a button of its own.
     int commits = 0;
     name->registerEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT, name, [&] { ++commits; });
     driver.type("hi\n");
     driver.runFrame();
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(name->getContentText(), "hi");
     name->addElement(ImageElementParser::createXmlElement("icon_coin", 0.5f), false);
     driver.type("<й\U0001F600");
     EXPECT_EQ(name->getText(),
