@@ -327,6 +327,7 @@ TEST_F(DigBombJourney, TheOwnSafeBoxOpensWhicheverOfItsRecordAndItsResultComesFi
     server().push(result);
     EXPECT_TRUE(
         showsWhile(effectPath(kOwnBox, PanelDigBombRoom::EFFECT_OPEN), [&] { return isShown("m_PanelLoading"); }, 3));
+    shot("own box opened");
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
 
     // On the next layer, as the sandbox answers: the result first, then the record.
