@@ -402,6 +402,25 @@ TEST_F(PlunderJourney, TheEventsEndTakesThePagesBoxesWithIt) {
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 0U);
 }
 
+// The log and the ranking only tell, and what they tell stands after the event: the end takes the page and leaves them.
+TEST_F(PlunderJourney, TheLogAndTheRankingOutlastTheEventsEnd) {
+    ASSERT_TRUE(launch());
+    const std::pair<const char*, const char*> boxes[] = {
+        {"m_BtnLog", "MsgBoxLootPieceLog"}, {"PanelCardPieceActivityItem[0]/m_BtnRank", "MsgBoxActivityPieceRank"}};
+    for (const auto& [button, box] : boxes) {
+        SCOPED_TRACE(box);
+        enterEndingEvent();
+        tap(button);
+        ASSERT_TRUE(await(box));
+        wait(4);
+        EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+        EXPECT_TRUE(isShown(box));
+        shot(box);
+        tap(std::string(box) + "/m_BtnClose");
+        awaitGone(box);
+    }
+}
+
 // Protection bought is protection in this event: the question that offers it goes with the page at the event's end.
 TEST_F(PlunderJourney, TheEventsEndTakesTheProtectionPurchaseWithIt) {
     ASSERT_TRUE(launch());
