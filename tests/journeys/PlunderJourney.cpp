@@ -421,16 +421,26 @@ TEST_F(PlunderJourney, TheLogAndTheRankingOutlastTheEventsEnd) {
     }
 }
 
-// Protection bought is protection in this event: the question that offers it goes with the page at the event's end.
-TEST_F(PlunderJourney, TheEventsEndTakesTheProtectionPurchaseWithIt) {
+// Chances and protection bought are this event's: the boxes that offer them go with the page at the event's end.
+TEST_F(PlunderJourney, TheEventsEndTakesItsPurchasesWithIt) {
     ASSERT_TRUE(launch());
-    enterEndingEvent();
-    tap("m_PanelInfo/m_LblProtectTime/m_BtnAddProtectTime");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    wait(4);
-    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
-    EXPECT_FALSE(isShown("MsgBoxCommon")) << "a purchase offered for an event that is over";
-    EXPECT_EQ(countReceived<MsgNormalBuyReq>(), 0U);
+    const std::pair<const char*, const char*> offers[] = {
+        {"m_PanelInfo/m_LblChance/m_BtnAddChance", "MsgBoxBuyScroll/m_BtnYes"},
+        {"m_PanelInfo/m_LblProtectTime/m_BtnAddProtectTime", "MsgBoxCommon/m_BtnYes"}};
+    for (const auto& [button, purchase] : offers) {
+        SCOPED_TRACE(button);
+        enterEndingEvent();
+        MsgPieceHuntCounterUpdate spent; // No chances left, and the next free one is far off.
+        spent.nextFreeChanceTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3600);
+        sandbox().messages().push(spent);
+        wait(0.5f);
+        tap(button);
+        ASSERT_TRUE(await(purchase));
+        wait(4);
+        EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+        EXPECT_FALSE(isShown(purchase)) << "a purchase offered for an event that is over";
+        EXPECT_EQ(countReceived<MsgNormalBuyReq>(), 0U);
+    }
 }
 
 // A hunt that the server accepts has spent a chance and started its battle, so the battle plays even where the box was
