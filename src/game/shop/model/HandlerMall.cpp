@@ -123,7 +123,8 @@ void HandlerMall::terminate() {
     reset();
 }
 
-// Whatever the last player was offered or shown goes: a new one is told afresh.
+// Whatever the last player was offered or shown goes: a new one is told afresh. The shop menus and the discounts are
+// the shops' own, and stay until the next answer replaces them.
 bool HandlerMall::reset() {
     resetPieceOwn();
     m_nHeroAdvMoneyType = m_nHeroAdvPrice = m_nHeroAdvPrice5 = m_nHeroAdvRewardValue0 = m_nHeroAdvRewardValue1 = 0;
@@ -132,9 +133,7 @@ bool HandlerMall::reset() {
     m_bFiveTagUsed = false;
     m_bBuyingFive = false;
     m_nShopFlags = 0;
-    m_vecShopMenu.clear();
-    m_mapShopMenu.clear();
-    m_mapShopOff.clear();
+    FeatureSwitches::getInstance()->clearMallActivity();
     resetRefreshShops();
     return true;
 }
