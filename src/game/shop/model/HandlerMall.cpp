@@ -121,6 +121,10 @@ void HandlerMall::terminate() {
     common.countArtifactPieces = nullptr;
     clearAllEvents();
     reset();
+    // What a restart keeps goes with the game: the next start knows no shop yet.
+    m_vecShopMenu.clear();
+    m_mapShopMenu.clear();
+    m_mapShopOff.clear();
 }
 
 // Whatever the last player was offered or shown goes: a new one is told afresh. The shop menus and the discounts are
