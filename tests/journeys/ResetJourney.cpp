@@ -32,6 +32,8 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
     "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart",
+    // The shops' menus and discounts, the same for every player, which the next answers replace.
+    "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount", "HandlerMall.getShopOffSkillViewCount",
     // The guild dungeon's hours of sharing out, which a reset keeps and the next request of its configuration renews.
     "HandlerLegionCopy.getAutoAssignTimes", "HandlerLegionCopy.getCopyAutoAssignTime",
     // The maze's status, board and rival and the roll's state, which a reset keeps and the maze's screens ask for
