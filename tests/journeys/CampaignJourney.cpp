@@ -4,6 +4,7 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/ModuleMgr.h"
@@ -34,6 +35,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -599,6 +601,38 @@ TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
     MsgBoxAreaHide::getInstance()->showModal();
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxAreaHide/m_Panel1"));
+    EXPECT_EQ(driver().find("MsgBoxAreaHide/m_LblName")->getShownText(), "");
+}
+
+void reloadDefines() {
+    DefineConfig::getInstance()->terminate();
+    ASSERT_TRUE(DefineConfig::getInstance()->initialize());
+}
+
+// A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
+TEST_F(CampaignJourney, AHiddenAreasCardWithoutADefinitionTakesTheRewardCell) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1});
+    launchAt("1000");
+    constexpr int32_t kHiddenArea = 7;
+    const DefineConfig::GIFT_INFO_tag* gift = DefineConfig::getInstance()->getGiftInfoById(101);
+    ASSERT_TRUE(gift && !gift->items.empty());
+    constexpr int32_t kUnknownCard = 999999;
+    {
+        const MemoryFiles unknownLast{
+            {"configs/DropBoxDesc.xml",
+             formatText("<root><Data><m_iID>101</m_iID><m_eItem1Type>2</m_eItem1Type>"
+                        "<m_iItem1IDOrValue>#0</m_iItem1IDOrValue><m_eItem2Type>2</m_eItem2Type>"
+                        "<m_iItem2IDOrValue>#1</m_iItem2IDOrValue></Data></root>",
+                        gift->items[0].id, kUnknownCard)}};
+        reloadDefines();
+        MsgBoxAreaHide::getInstance()->setupUi(1, kHiddenArea);
+    }
+    reloadDefines();
+    MsgBoxAreaHide::getInstance()->showModal();
+    wait(0.5f);
+    shot("unknown card");
+    ASSERT_TRUE(isShown("MsgBoxAreaHide/m_Panel1"));
     EXPECT_EQ(driver().find("MsgBoxAreaHide/m_LblName")->getShownText(), "");
 }
 

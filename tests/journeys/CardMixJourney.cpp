@@ -288,6 +288,25 @@ TEST_F(CardMixJourney, EveryMaterialProtectedWantsRoomInTheBagForTheResult) {
     EXPECT_TRUE(server().received<MsgMix>().empty());
 }
 
+// A hero is shown by its type at the player's level; a stand-in has a definition of the first level only.
+TEST_F(CardMixJourney, AResultHeroIsShownAtThePlayersLevelOrNotAtAll) {
+    constexpr int32_t kAnyFourStarHero = 441;
+    ASSERT_TRUE(launch());
+    ASSERT_GT(HandlerRole::getInstance()->getLevel(), 1);
+    MIX::Formula& first = vault().formulas[0].formula;
+    first.resultKind = static_cast<int32_t>(ERewardItemType::Hero);
+    first.resultTypeId = kAnyFourStarHero;
+    MIX::Formula& grask = vault().formulas[2].formula;
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_MIX,
+                           "m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain"));
+    ASSERT_EQ(grask.resultTypeId, 6);
+    expect("m_PanelCardMix/PanelCardMixActivityItem[1]/m_LblTitle", "Warlord Grask");
+    EXPECT_EQ(driver().text("m_PanelCardMix/PanelCardMixActivityItem[0]/m_LblTitle"), "");
+    ASSERT_TRUE(tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_EQ(driver().text("m_PanelDown/m_LblHeadName"), "");
+}
+
 TEST_F(CardMixJourney, AHeroReplacedInItsSlotIsFreeAgain) {
     ASSERT_TRUE(openPhoenix());
     const std::vector<int32_t> thanes = HandlerRole::getInstance()->getUnEquippedSameTypeHero(3);
@@ -387,7 +406,8 @@ TEST_F(CardMixJourney, AnOutcomeWithNothingToShowLeavesTheSlotsInView) {
     EXPECT_TRUE(awaitScreen(ScreenId::CardSelect));
 }
 
-TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
+// Without an action on its key moment nothing lets a touch close the result: the back key does, as on every box.
+TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionClosesByTheBackKey) {
     ASSERT_TRUE(openPhoenix());
     IWindow* keyLight = MsgBoxMixReward::getInstance()->findChildById("m_pic_cardmix_10");
     ASSERT_NE(keyLight, nullptr);
@@ -396,9 +416,13 @@ TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
     tap("m_PanelDown/m_BtnAuto");
     wait(0.2f);
     tap("m_PanelDown/m_BtnMix");
-    ASSERT_TRUE(await("MsgBoxMixReward"));
-    EXPECT_TRUE(MsgBoxMixReward::getInstance()->canClose());
+    ASSERT_TRUE(await("MsgBoxMixReward/m_LblTitle"));
+    wait(3);
+    EXPECT_FALSE(MsgBoxMixReward::getInstance()->canClose());
     tap("MsgBoxMixReward");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxMixReward"));
+    back();
     EXPECT_TRUE(awaitGone("MsgBoxMixReward"));
     keyLight->setActionId(keyAction);
 }
@@ -423,6 +447,8 @@ TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartKeepsItT
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9);
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
     expect("m_PicProtect/m_LblProtect", "60");
+    // The caption names the ticket in its new place, the one that is charged and sent.
+    expect("m_PanelUp/m_BtnLuckyTicket", "Lucky ticket");
     tap("m_PanelUp/m_BtnLuckyTicket");
     ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn1"));
     EXPECT_FALSE(isShown("MsgboxCardMixLucky/m_TabBtn3"));
