@@ -294,19 +294,41 @@ TEST_F(HandlerDigBombTest, AClaimedRewardAndReportsInParts) {
     EXPECT_THAT(events, ElementsAre("DIG_BOMB_GET_REWARD -1", "DIG_BOMB_REPORT_LIST -1"));
 }
 
-TEST(DigBombConfig, RowsKeepTheFirstOfATypeAndAMissingFieldIsZero) {
+TEST(DigBombConfig, RowsKeepTheFirstOfATypeAndAMissingFieldIsThePreviousRows) {
     MemoryFiles files{{std::string(DigBombConfig::kFile),
                        "<r><Data><type>1</type><title>T1</title><dropId>7</dropId></Data>"
-                       "<Data><type>1</type><dropId>8</dropId></Data><Data><type>2</type></Data></r>"}};
+                       "<Data><type>1</type><dropId>8</dropId></Data><Data><type>2</type></Data>"
+                       "<Data><dropId>9</dropId></Data></r>"}};
     DigBombConfig& config = *DigBombConfig::getInstance();
     ASSERT_TRUE(config.readRewardPreViewConfig());
     EXPECT_EQ(config.getRewardPoolCfg(1)->dropId, 7);
     EXPECT_EQ(config.getRewardPoolCfg(1)->title, "T1");
-    EXPECT_EQ(config.getRewardPoolCfg(2)->dropId, 0);
+    EXPECT_EQ(config.getRewardPoolCfg(2)->dropId, 8);
+    EXPECT_EQ(config.getRewardPoolCfg(2)->title, "");
+    ASSERT_EQ(config.getRows().size(), 4U);
+    EXPECT_EQ(config.getRows()[3].type, 2);
+    EXPECT_EQ(config.getRows()[3].dropId, 9);
     EXPECT_EQ(config.getRewardPoolCfg(3), nullptr);
     files.add(DigBombConfig::kFile, "<r><Data>");
     EXPECT_FALSE(config.readRewardPreViewConfig());
-    EXPECT_EQ(config.getRows().size(), 3U);
+    EXPECT_EQ(config.getRows().size(), 4U);
+    files.add(DigBombConfig::kFile, "<r><Data><dropId>5</dropId></Data></r>");
+    ASSERT_TRUE(config.readRewardPreViewConfig());
+    EXPECT_EQ(config.getRows()[0].type, 0);
+}
+
+TEST(DigBombConfig, AFileWithoutAnElementIsATableWithoutRows) {
+    MemoryFiles files{{std::string(DigBombConfig::kFile), "<r><Data><type>1</type></Data></r>"}};
+    DigBombConfig& config = *DigBombConfig::getInstance();
+    for (const char* text : {"<?xml version=\"1.0\"?>", "<!-- no pools -->"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(config.readRewardPreViewConfig());
+        ASSERT_EQ(config.getRows().size(), 1U);
+        files.add(DigBombConfig::kFile, text);
+        EXPECT_TRUE(config.readRewardPreViewConfig());
+        EXPECT_TRUE(config.getRows().empty());
+        files.add(DigBombConfig::kFile, "<r><Data><type>1</type></Data></r>");
+    }
 }
 
 } // namespace
