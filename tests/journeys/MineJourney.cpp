@@ -232,8 +232,8 @@ TEST_F(MineJourney, ADigRefusedWhileAddedOreOpensLeavesTheRevealWhole) {
     EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
 }
 
-// A dig left with the back key goes on; its rewards wait for the map's return.
-TEST_F(MineJourney, ADigLeftHalfwayShowsItsRewardsOnReturn) {
+// A dig left with the back key goes on; its rewards wait on the map for the queue of boxes to run empty.
+TEST_F(MineJourney, ADigLeftHalfwayOffersItsRewardsOnceTheBoxesRunOut) {
     enterMap(0);
     tap(kDig);
     back();
@@ -241,6 +241,12 @@ TEST_F(MineJourney, ADigLeftHalfwayShowsItsRewardsOnReturn) {
     ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
     tap("m_List/m_Item0/m_BtnCost");
     ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxOreReward"));
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    server().refuseOnce<MsgMine, MsgMineR>(MsgMineR::Result::Failed);
+    tap(kDig);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("RESULT_TOKEN_DEF = 2")));
     ASSERT_TRUE(await("MsgBoxOreReward/m_BtnSell"));
     EXPECT_TRUE(expect("MsgBoxOreReward/m_LblAwardTip", "45 ore score"));
 }
