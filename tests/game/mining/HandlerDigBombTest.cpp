@@ -184,6 +184,13 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     EXPECT_EQ(digs.getUserOpert(), HandlerDigBomb::NoOper);
     EXPECT_EQ(digs.getOpenBoxState(), HandlerDigBomb::MayOpen);
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("DIG_BOMB_RES_FAIL_BOX_OPEN")));
+    // A refused box the server chose for the player still marks hosting, and its trap still ends the stay.
+    refused.hitTrap = true;
+    deliverMessage(refused);
+    EXPECT_FALSE(digs.m_bOpenBox);
+    EXPECT_TRUE(digs.getIsHosting());
+    EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
+    digs.m_nExitCode = HandlerDigBomb::InRoom;
 
     MsgBombOpenBoxRes hosted;
     hosted.boxIndex = 3;
@@ -199,7 +206,8 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     deliverMessage(trap);
     EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
     EXPECT_THAT(events,
-                ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
+                ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX 3",
+                            "DIG_BONM_ROOM_OPEN_BOX 5"));
 }
 
 TEST_F(HandlerDigBombTest, AnExitCodeOutsideTheKnownOnesIsStoredAsATrapAndEnteringQueuesThePlayerAtOnce) {
