@@ -31,7 +31,8 @@ const std::set<std::string> kNotThePlayers = {
     // The events' windows, the same for every player, which come again with the next login.
     "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
-    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart",
+    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart", "HandlerDigBomb.GetRewardStatus",
+    "HandlerDigBomb.isOpen",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
     "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount", "HandlerMall.getShopOffSkillViewCount",
     // The guild dungeon's hours of sharing out, which a reset keeps and the next request of its configuration renews.

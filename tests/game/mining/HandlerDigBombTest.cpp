@@ -268,17 +268,23 @@ TEST_F(HandlerDigBombTest, TheSummaryFetchesItselfAtTheStartAndTheRankingAtTheAw
     EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID, MsgBombRankInfoReq::ID));
 }
 
-TEST_F(HandlerDigBombTest, AResetForgetsTheEventsTimesTiersAndTimers) {
+TEST_F(HandlerDigBombTest, AResetKeepsTheEventsTimesTiersAndTimersUntilTheNextSummary) {
     deliverMessage(summary(kNow - 10, kNow + 100, kNow + 200));
+    digs.reset();
     EXPECT_TRUE(digs.isOpen());
     EXPECT_EQ(digs.getDigBombRoomConfig(1)->entryCost, 20);
-    digs.reset();
-    pass(200);
+    pass(101);
+    EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID));
+
+    // The next entry's summary replaces them, with its own timers.
+    sent.clear();
+    MsgBombSummaryRes none = summary(0, 0, 0);
+    none.rooms.clear();
+    deliverMessage(none);
+    pass(HandlerDigBomb::kSecondRankRefreshSeconds);
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(digs.isOpen());
-    EXPECT_TRUE(digs.m_lRoomCfg.empty());
-    EXPECT_EQ(digs.getDigBombRoomConfig(-1)->entryCost, 100);
-    EXPECT_EQ(digs.getDigBombEnterRoomCount(-1), 0);
+    EXPECT_EQ(digs.getDigBombRoomConfig(1)->entryCost, 100);
 }
 
 TEST_F(HandlerDigBombTest, AClaimedRewardAndReportsInParts) {

@@ -163,12 +163,7 @@ bool HandlerDigBomb::reset() {
     m_lRoomUserCount.clear();
     m_lLogUsers.clear();
     m_mMatchTime.clear();
-    // The event's times, tiers and timers were the last account's server's too: the next summary brings them again.
-    m_nStartTime = 0;
-    m_nAwardTime = 0;
-    m_nEndTime = 0;
-    m_lRoomCfg.clear();
-    endTimers();
+    // The event's times, tiers and timers are the same for every player; the summary of the next entry replaces them.
     initUserOper();
     return true;
 }
