@@ -195,6 +195,20 @@ TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {
     EXPECT_TRUE(awaitScreen(ScreenId::OreEnter));
 }
 
+// Ore added while the map is not shown holds back no box: there is no reveal to wait for.
+TEST_F(MineJourney, OreAddedAwayFromTheMapLeavesTheBoxesFree) {
+    enterMap(0);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(driver().awaitThat("the added ore",
+                                   [&] { return ore().getOreMapInfo(MINE::ENTRANCE_ENERGY)->size() == 30U; }));
+    MsgMineSyncR refused;
+    refused.result = MsgMineSyncR::Result::Failed;
+    sandbox().messages().push(refused);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("MsgMineSyncR::RESULT_TOKEN_DEF = 1")));
+}
+
 // Ore that the event adds while a dig plays holds the dig's answer back until its positions are revealed.
 TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal) {
     enterMap(0);
