@@ -553,6 +553,13 @@ TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeaves
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
     noticeText("The board game goes on.");
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game goes on."))) << "a box shows";
+    // The room moves on to its next layer, which the room would hold the boxes for, were it shown.
+    const int32_t layer = digs().m_msgRoomInfo.layer;
+    ASSERT_TRUE(driver().awaitThat("the next layer", [&] { return digs().m_msgRoomInfo.layer > layer; }, 120));
+    wait(1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    noticeText("The board game still goes on.");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game still goes on."))) << "a box shows";
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.

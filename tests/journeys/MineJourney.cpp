@@ -219,6 +219,10 @@ TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal)
     ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
     EXPECT_TRUE(map.isOpening());
     ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    // The added positions stay revealed and within the map's reach.
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
+    EXPECT_EQ(dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollMap")).getContentSize().x,
+              PanelOreMap::kWideContentWidth);
     ASSERT_TRUE(await("MsgBoxOreReward"));
     tap("MsgBoxOreReward/m_BtnIgone");
     dismissNotices();
