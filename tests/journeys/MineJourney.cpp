@@ -269,6 +269,35 @@ TEST_F(MineJourney, ADigLeftHalfwayOffersItsRewardsOnceTheBoxesRunOut) {
     EXPECT_TRUE(expect("MsgBoxOreReward/m_LblAwardTip", "45 ore score"));
 }
 
+// An entrance whose preview the server left out shows an empty preview, not the one of the entrance seen before.
+TEST_F(MineJourney, AnEntranceWithoutAPreviewShowsNoneOfAnothers) {
+    constexpr std::string_view kFirstCell = "MsgboxOrePreView/m_GridAdwards/PanelRebateAdwardItem[0]";
+    enterMap(0);
+    tap("m_BtnPreView");
+    ASSERT_TRUE(await(kFirstCell));
+    tap("MsgboxOrePreView/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgboxOrePreView"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    // The second entrance's group goes; the next configuration tells of it.
+    constexpr int32_t kSecondEntrancesPreview = 2;
+    SandboxMine& mine = mineOf(sandbox());
+    ASSERT_EQ(mine.previews.erase(kSecondEntrancesPreview), 1U);
+    ++mine.token;
+    back();
+    ASSERT_TRUE(await("m_BtnOre"));
+    tap("m_BtnOre");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    ASSERT_TRUE(driver().awaitThat("the new configuration",
+                                   [&] { return !ore().getOreRewardPreView(MINE::ENTRANCE_CASH_1); }));
+    tap("m_List/m_Item1/m_BtnCost");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    tap("m_BtnPreView");
+    ASSERT_TRUE(await("MsgboxOrePreView/m_BtnClose"));
+    wait(1);
+    EXPECT_FALSE(isShown(kFirstCell));
+}
+
 // The portal names the mine's doubled score only while it runs, and counts down to its end.
 TEST_F(MineJourney, ThePortalShowsADoubleScoreOnlyFromItsStart) {
     constexpr int64_t kStartsIn = 3;
