@@ -345,6 +345,17 @@ TEST_P(MineShapesJourney, TheDoubleScoresCountdownInDaysFitsItsPill) {
     shot("countdown");
 }
 
+// The second entrance has no extra rewards: its preview holds only the server's, diamonds and a card.
+TEST_P(MineShapesJourney, APreviewWithoutExtrasShowsOnlyTheServersRewards) {
+    enterMap(1);
+    tap("m_BtnPreView");
+    ASSERT_TRUE(await("MsgboxOrePreView/m_GridAdwards/PanelRebateAdwardItem[0]"));
+    wait(1);
+    EXPECT_NE(ore().getOreRewardPreView(MINE::ENTRANCE_CASH_1)->front().kind, ERewardItemType::Gold);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("preview");
+}
+
 INSTANTIATE_TEST_SUITE_P(, MineShapesJourney,
                          testing::Values(MineShape{"4x3", {1024, 768}}, MineShape{"16x9", {1138, 640}},
                                          MineShape{"19_5x9", {2340, 1080}}),
