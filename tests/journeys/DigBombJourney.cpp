@@ -559,7 +559,8 @@ TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeaves
     wait(1);
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
     noticeText("The board game still goes on.");
-    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game still goes on."))) << "a box shows";
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game still goes on.")))
+        << "a box shows";
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.

@@ -201,8 +201,8 @@ TEST_F(MineJourney, OreAddedAwayFromTheMapLeavesTheBoxesFree) {
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
     sandbox().messages().push(addedOre(0));
-    ASSERT_TRUE(driver().awaitThat("the added ore",
-                                   [&] { return ore().getOreMapInfo(MINE::ENTRANCE_ENERGY)->size() == 30U; }));
+    ASSERT_TRUE(
+        driver().awaitThat("the added ore", [&] { return ore().getOreMapInfo(MINE::ENTRANCE_ENERGY)->size() == 30U; }));
     MsgMineSyncR refused;
     refused.result = MsgMineSyncR::Result::Failed;
     sandbox().messages().push(refused);
@@ -288,8 +288,8 @@ TEST_F(MineJourney, AnEntranceWithoutAPreviewShowsNoneOfAnothers) {
     ASSERT_TRUE(await("m_BtnOre"));
     tap("m_BtnOre");
     ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
-    ASSERT_TRUE(driver().awaitThat("the new configuration",
-                                   [&] { return !ore().getOreRewardPreView(MINE::ENTRANCE_CASH_1); }));
+    ASSERT_TRUE(
+        driver().awaitThat("the new configuration", [&] { return !ore().getOreRewardPreView(MINE::ENTRANCE_CASH_1); }));
     tap("m_List/m_Item1/m_BtnCost");
     ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
     tap("m_BtnPreView");

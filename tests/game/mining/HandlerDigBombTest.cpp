@@ -205,9 +205,8 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     trap.hitTrap = true;
     deliverMessage(trap);
     EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
-    EXPECT_THAT(events,
-                ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX 3",
-                            "DIG_BONM_ROOM_OPEN_BOX 5"));
+    EXPECT_THAT(events, ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX -1",
+                                    "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
 }
 
 TEST_F(HandlerDigBombTest, AnExitCodeOutsideTheKnownOnesIsStoredAsATrapAndEnteringQueuesThePlayerAtOnce) {

@@ -1,7 +1,6 @@
 #include "game/mining/model/HandlerOre.h"
 
 #include "game/login/model/FeatureSwitches.h"
-
 #include "tests/support/Deliver.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
@@ -59,8 +58,8 @@ TEST_F(HandlerOreTest, ThePreviewTextsGoAheadOfTheirGroupTheLastFirst) {
     } cases[] = {
         {"3_0", {RewardItem{static_cast<ERewardItemType>(3), 0, 0}, server[0]}},
         {"", server},
-        {"1_0_10||2_303_1|", {RewardItem{ERewardItemType::Card, 303, 1}, RewardItem{ERewardItemType::Cash, 0, 10},
-                                server[0]}},
+        {"1_0_10||2_303_1|",
+         {RewardItem{ERewardItemType::Card, 303, 1}, RewardItem{ERewardItemType::Cash, 0, 10}, server[0]}},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
