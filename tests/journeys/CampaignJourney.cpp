@@ -465,8 +465,12 @@ TEST_F(CampaignJourney, AnExplorationPurchaseUnderWayTakesNoSecondTap) {
     for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
         tap("MsgBoxCommon/m_BtnYes");
     ASSERT_EQ(numSent<MsgNormalBuyReq>(), 1);
-    // Until its answer the button would offer purchase 1 again; a refused answer frees it (the test above).
-    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+    // Until its answer a second tap offers nothing: purchase 1's price would be asked for the second purchase. A
+    // refused answer frees the button (the test above).
+    driver().tapAt(Driver::centreOf(*driver().find("m_BtnSearch")));
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the first purchase offered again";
+    EXPECT_EQ(numSent<MsgNormalBuyReq>(), 1);
 }
 
 TEST_F(CampaignJourney, ClaimsAStarChest) {
