@@ -12,6 +12,7 @@
 #include "gui/core/IWindow.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/StyleMgr.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
@@ -701,6 +702,20 @@ TEST_F(GodRuinsJourney, ADefenceAnswerRefreshesTheCountersButNotTheGuards) {
     }));
     wait(0.5f);
     expect("m_Panel_Main/m_BtnSet_1", "Set guard");
+}
+
+// A search whose request cannot leave ends as a refused one does: the player is not held on the screen for good.
+TEST_F(GodRuinsJourney, ASearchThatCannotBeSentGivesTheWayBack) {
+    enter();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("m_PicSesch"));
+    const ExpectedError error("send message MsgGodRuinsSearchReq failed");
+    IMsgMgr::getInstance()->disconnect();
+    ASSERT_TRUE(awaitGone("m_PicSesch"));
+    EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+    EXPECT_FALSE(isShown("m_Cloud"));
 }
 
 // A redraw draws the handler's state; the clock alone tells that a growth has ended, at its next tick.
