@@ -201,11 +201,10 @@ void HandlerUpgrade::onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer) {
 
 void HandlerUpgrade::onMsgArtifactSellResult(const MsgArtifactSellRes& answer) {
     // The card bag has taken them out by now, or told the player why not; the other kind of sale comes from the
-    // pieces screen. The sell screen hears a refusal too, so that it can sell again.
-    if (answer.sellKind != MsgArtifactSell::kFromSellScreen)
+    // pieces screen. A refusal ends nothing: the sell screen keeps what was chosen.
+    if (answer.sellKind != MsgArtifactSell::kFromSellScreen || answer.result != E_ArtifactRes::Ok)
         return;
-    const PlainResult result = answer.result == E_ArtifactRes::Ok ? PlainResult::Ok : PlainResult::Failed;
-    dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, {.result = result});
+    dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, {.result = PlainResult::Ok});
 }
 
 } // namespace qf
