@@ -635,7 +635,10 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     dismissNotice("Bought.");
 
     // Today's record is gone, so the price is unknown: nothing is offered, and certainly not for nothing.
-    HandlerCommon::getInstance()->reset();
+    // (A reset keeps the day's counts for the same player: only a handler made anew has none.)
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.terminate();
+    common.initialize();
     tap(kBuy);
     dismissNotice("not on sale");
     wait(0.5f);
