@@ -12,6 +12,7 @@
 #include "game/upgrade/model/SaleValues.h"
 #include "game/upgrade/view/ScreenSell.h"
 #include "gui/controls/RichLabel.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/Heroes.h"
@@ -351,6 +352,35 @@ TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
     sell("m_PanelCardSell");
     expect(kGold, std::to_string(before));
     wait(2.5f);
+    EXPECT_EQ(gold(), before + worth);
+    EXPECT_EQ(list(kCards, *this).getChildIndex(kOrb), -1);
+}
+
+// A refused sale of artifacts is no sale: the choice stays, and the same button sells it once the server lets it go.
+TEST_F(SellJourney, ARefusedArtifactSaleKeepsTheChoiceForTheNextPress) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabArtifacts");
+    wait(0.2f);
+    constexpr int64_t kOrb = 2;
+    int sales = 0;
+    IEventDispatcher listener;
+    HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, &listener,
+                                                 [&sales] { ++sales; });
+    sandbox().messages().refuseOnce<MsgArtifactSell, MsgArtifactSellRes>(E_ArtifactRes::Failed);
+    choose(cardBox(kOrb));
+    const int64_t before = gold();
+    const int worth = SaleValues::artifactGold(kOrb);
+    sell("m_PanelCardSell");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    dismissNotices();
+    wait(kLandingSeconds);
+    EXPECT_EQ(sales, 0);
+    EXPECT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{kOrb});
+
+    sell("m_PanelCardSell");
+    wait(kLandingSeconds);
+    EXPECT_EQ(sales, 1);
     EXPECT_EQ(gold(), before + worth);
     EXPECT_EQ(list(kCards, *this).getChildIndex(kOrb), -1);
 }

@@ -3,6 +3,7 @@
 #include "base/XmlTable.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SkillConfig.h"
@@ -57,11 +58,15 @@ bool HandlerUpgrade::initialize() {
     subscribe(&HandlerUpgrade::onMsgCardLevelupResult);
     subscribe(&HandlerUpgrade::onMsgCardSkillUpResult);
     subscribe(&HandlerUpgrade::onMsgArtifactSellResult);
+    HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = [this] {
+        dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE);
+    };
     return readUpgradeConfig();
 }
 
 void HandlerUpgrade::terminate() {
     unsubscribeAll();
+    HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = nullptr;
     m_levelExp.clear();
 }
 
@@ -199,13 +204,11 @@ void HandlerUpgrade::onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer) {
     dispatchEvent(HandlerUpgradeEvent::SKILL_UPGRADE);
 }
 
+// The card library has told the player why; the sale that it refused is all the sell screen's to send again. The other
+// kind of sale comes from the pieces screen.
 void HandlerUpgrade::onMsgArtifactSellResult(const MsgArtifactSellRes& answer) {
-    // The card bag has taken them out by now, or told the player why not; the other kind of sale comes from the
-    // pieces screen. The sell screen hears a refusal too, so that it can sell again.
-    if (answer.sellKind != MsgArtifactSell::kFromSellScreen)
-        return;
-    const PlainResult result = answer.result == E_ArtifactRes::Ok ? PlainResult::Ok : PlainResult::Failed;
-    dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, {.result = result});
+    if (answer.sellKind == MsgArtifactSell::kFromSellScreen && answer.result != E_ArtifactRes::Ok)
+        dispatchEvent(HandlerUpgradeEvent::ARTIFACT_SELL_REFUSED);
 }
 
 } // namespace qf

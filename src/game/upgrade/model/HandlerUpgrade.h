@@ -21,9 +21,12 @@ struct HandlerUpgradeEvent : Event<HandlerUpgradeEvent> {
     QF_EVENT(CARD_LEVEL_UP);
     /// The server kept the card and its materials, and the player has been told why.
     QF_EVENT(CARD_LEVEL_UP_REFUSED);
-    /// With the result: a refused sale also changes what the sell screen shows, and the player has been told why. An
-    /// answer to artifacts sold from the sell screen raises it too, once they are out of the bag.
+    /// With the result: a refused sale also changes what the sell screen shows, and the player has been told why.
+    /// Artifacts sold from the sell screen raise it too, once they are out of the bag, and only when the sale went
+    /// through.
     QF_EVENT(CARD_SELL_UPDATE);
+    /// The server kept the artifacts that the sell screen offered, and the player has been told why.
+    QF_EVENT(ARTIFACT_SELL_REFUSED);
     QF_EVENT(SKILL_UPGRADE);
     /// The server kept the card and its materials, and the player has been told why.
     QF_EVENT(SKILL_UPGRADE_REFUSED);

@@ -42,6 +42,8 @@ bool PanelCardSell::postAttachedFromXml() {
     m_GridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardSell::onBtnShowPicClicked);
     HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, this,
                                                  &PanelCardSell::onCardSellUpdate);
+    HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::ARTIFACT_SELL_REFUSED, this,
+                                                 &PanelCardSell::reopenSale);
     return true;
 }
 

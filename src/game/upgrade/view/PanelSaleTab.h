@@ -56,6 +56,8 @@ protected:
     void showTotal(int total, TotalNotation notation = TotalNotation::Grouped);
 
     void markSent() { m_salePending = true; }
+    /// The server kept what was offered: the choice stays, and the button sells it again.
+    void reopenSale() { m_salePending = false; }
     /// Forgets a sale whose answer no longer matters. Coins that still fly for it land, but their landing no longer
     /// clears what the player has chosen since.
     void abandonSale();
