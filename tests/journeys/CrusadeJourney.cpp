@@ -390,9 +390,11 @@ TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
     expect("m_LblProgress", "0/15");
 }
 
-// The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen.
+// The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen. The map
+// is left as it stood: only a crusade that is on returns its nodes to their idle look.
 TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffEndsWithTheScreen) {
     enter();
+    ASSERT_EQ(challengeOf(1), ChallengeState::Current);
     crusade().enableModule(false);
     tap("m_BtnStore");
     wait(0.5f);
@@ -405,7 +407,10 @@ TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffEndsWithTheScreen) {
     EXPECT_FALSE(flows().isTaskRunning());
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_TRUE(sandbox().messages().received<MsgResetCursadeReq>().empty());
+    EXPECT_EQ(challengeOf(1), ChallengeState::Current);
     crusade().enableModule(true);
+    flows().leaveCrusadeLand();
+    EXPECT_EQ(challengeOf(1), ChallengeState::Locked);
 }
 
 // A box's answer lost on its way stands behind the spinner until the game reconnects by itself; the reconnect brings

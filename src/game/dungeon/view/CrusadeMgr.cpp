@@ -60,9 +60,13 @@ void CrusadeMgr::enterCrusadeLand() {
         startInitATL();
 }
 
-// A task that began while the crusade was switched on, or before a restart, must not outlive the crusade's screen.
+// A task ends with the crusade's screen whatever the crusade's switch says: the reset, offered while it is off, would
+// otherwise ask its question or tell its outcome over the screen that the player went to. The map returns to its idle
+// look only while the crusade is on.
 void CrusadeMgr::leaveCrusadeLand() {
     removeCurTask();
+    if (!crusade().isModuleEnabled())
+        return;
     if (PanelCrusade* panel = getPanelCrusade())
         panel->setData({.state = {}, .isLeaving = true});
 }
