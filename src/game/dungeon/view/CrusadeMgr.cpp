@@ -60,13 +60,12 @@ void CrusadeMgr::enterCrusadeLand() {
         startInitATL();
 }
 
-// A task ends with the crusade's screen whatever the crusade's switch says: the reset, offered while it is off, would
-// otherwise ask its question or tell its outcome over the screen that the player went to. The map returns to its idle
-// look only while the crusade is on.
+// While the crusade is off, leaving changes nothing: a reset, which is offered then too, keeps its question until the
+// player answers it.
 void CrusadeMgr::leaveCrusadeLand() {
-    removeCurTask();
     if (!crusade().isModuleEnabled())
         return;
+    removeCurTask();
     if (PanelCrusade* panel = getPanelCrusade())
         panel->setData({.state = {}, .isLeaving = true});
 }
@@ -124,7 +123,8 @@ void CrusadeMgr::onCurTaskSkipBeginOrEnd() {
 }
 
 void CrusadeMgr::onConnectionBreak() {
-    removeCurTask();
+    if (crusade().isModuleEnabled())
+        removeCurTask();
 }
 
 void CrusadeMgr::onReconnected() {
