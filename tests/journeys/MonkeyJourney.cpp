@@ -177,6 +177,14 @@ TEST_F(MonkeyJourney, ComesBackToTheLobbyAfterRandomPlayOnABadNetwork) {
         if (hasAskedToEnd()) {
             ASSERT_TRUE(relaunch()) << "after " << played << " steps";
             ++launches;
+            // What the launch puts up over the lobby (rewards to claim) is answered as a player would, on the new
+            // launch's driver.
+            ASSERT_TRUE(Monkey(driver(), roundSeed(game.seed, round)).goHome([this, &reached] {
+                reached.look();
+                return driver().isHome();
+            })) << "after the launch at "
+                << played << " steps:\n"
+                << whatHolds() << driver().tree();
         }
         ASSERT_TRUE(driver().isHome()) << driver().tree();
         ASSERT_EQ(whatStaysLocked(), "") << "after " << played << " steps:\n" << whatHolds();
