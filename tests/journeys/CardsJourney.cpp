@@ -24,7 +24,7 @@ protected:
     HandlerCardEvolve& evolution = *HandlerCardEvolve::getInstance();
 };
 
-TEST_F(CardsJourney, ArtifactsAreMergedLevelledLockedAndRememberedOnceSold) {
+TEST_F(CardsJourney, ArtifactsAreAddedLevelledLockedAndRememberedOnceSold) {
     MsgPlayerArtifacts more;
     more.artifacts = {{9, 20301}, {10, 99999}, {11, 20510}};
     sandbox().messages().push(more);
