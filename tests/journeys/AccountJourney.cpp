@@ -1,3 +1,5 @@
+#include "game/common/model/IApplication.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerPlatformBind.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "net/local/AccountMessages.h"
@@ -177,6 +179,20 @@ TEST_F(AccountJourney, AHostAnswerThatComesAfterTheQuestionToTryAgainTakesTheQue
     EXPECT_THAT(results, ElementsAre(Success));
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "the switch has ended: nothing is left to try again";
     EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(1));
+}
+
+// A restart closes the chooser with every other box. The switch that asked has ended with the game: the next login is
+// told nothing of it and signs in as usual.
+TEST_F(AccountJourney, AChooserClosedByARestartTellsTheNextLoginNothing) {
+    switchAccount();
+    ASSERT_TRUE(isShown("MsgBoxAccountChooseing"));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxAccountChooseing"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(results, ElementsAre());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
 }
 
 } // namespace

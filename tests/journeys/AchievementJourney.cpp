@@ -396,6 +396,28 @@ TEST_F(AchievementJourney, AClaimWhoseAnswerIsOnItsWayIsNotOfferedAgainWhenItsFl
     EXPECT_THAT(server().received<MsgTakeAchieveRewardReq>(), SizeIs(2));
 }
 
+// The daily quests' list that comes while a claimed row's reward flies, before the claim's answer, lays the list out
+// again: the flight's end is still heard, so that the answer then shows the series' next achievement in its place.
+TEST_F(AchievementJourney, AListLaidOutAgainDuringAFlightStillEndsTheClaim) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    ASSERT_EQ(rows().at(3), "A101");
+    int32_t held = 0;
+    server().once([&held](Session&, const MsgTakeAchieveRewardReq& request) { held = request.achieveId; });
+    tap("PanelAchievementItem[1]/m_BtnClaim");
+    wait(0.1f);
+    ASSERT_TRUE(HandlerEarnCoin::getInstance()->requestEarnCoinList());
+    wait(1.5f);
+    ASSERT_EQ(held, 101);
+    MsgTakeAchieveRewardResult answer;
+    answer.achieveId = held;
+    server().push(answer);
+    wait(1);
+    EXPECT_THAT(rows(),
+                ElementsAre("Q1", "Q2", "A201", "Q3", "Q4", "Q5", "Q6", "A3101", "A102", "A301", "A401", "A501"));
+}
+
 // The offer wall's and the advertising page's addresses know the player by a digest of the id, never the id itself.
 TEST_F(AchievementJourney, TheOfferWallCarriesTheSha256OfThePlayerId) {
     ASSERT_TRUE(launchJapanese());

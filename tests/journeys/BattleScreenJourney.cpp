@@ -2,11 +2,15 @@
 
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
 #include "game/combat/view/PanelFinalSkill.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/actions/Actions.h"
+#include "gui/animation/Sprite.h"
+#include "gui/controls/List.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
@@ -230,6 +234,121 @@ TEST_F(BattleScreenJourney, TheHandsListIsAsLongAsItsHeads) {
     EXPECT_EQ(row.findCardHead(kStray), strayHead);
     ASSERT_TRUE(row.removeCardCandidate(kReady));
     EXPECT_FLOAT_EQ(list.getWidth(), kHeadPitch * heads) << "one head less, before the hand closes up";
+}
+
+// A draw scrolls the hand on to its last place only once that place lies more than 450 into the list. The sample's
+// list shows six places, so that the hand runs past it only when its last place lies that far in: a narrower list
+// runs past it sooner.
+TEST_F(BattleScreenJourney, ADrawScrollsTheHandOnOnlyOnceItsLastPlaceLiesFarIntoTheList) {
+    dealHand(CombatType::Custom);
+    PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    auto& list = *row.find<List>("m_ListCardCandidate");
+    constexpr float kNarrowList = 300;
+    list.setSize(kNarrowList, list.getHeight(), 0);
+    list.setScrollPosition({});
+    const auto draw = [&](int32_t id, int32_t handCount) {
+        CombatCard card = *own().getCardById(kReady);
+        card.id = id;
+        return row.createCardFromBagToCandidateAct(card, CombatSide::Own, handCount - 1, 0, 1, ActionMgr::genId(),
+                                                   handCount);
+    };
+    ASSERT_EQ(own().getNumCards(Hand), 5);
+    const ActionPtr sixth = draw(kFoe + 1, 6);
+    ASSERT_NE(sixth, nullptr);
+    ASSERT_FLOAT_EQ(row.getPicAdore(5)->getPosition().x, 450);
+    EXPECT_FLOAT_EQ(list.getScrollPosition().x, 0) << "a hand longer than its list, whose last place lies at 450";
+    const ActionPtr seventh = draw(kFoe + 2, 7);
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_GT(list.getScrollPosition().x, 0) << "the last place lies at 540";
+}
+
+// A card banished from the bag shows as a card of the hand does, over the top of the pile, whatever the graveyard's
+// head looks like.
+TEST_F(BattleScreenJourney, ACardBanishedFromTheBagTakesTheLookOfTheHandsCards) {
+    dealHand(CombatType::Custom);
+    PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    row.getDeadButton()->setScale({0.5f, 0.5f, 1});
+    CombatCard card = *own().getCardById(kReady);
+    card.id = kFoe + 1;
+    const ActionPtr banish = row.createRemoveBagCardAct(card, ActionMgr::genId());
+    ASSERT_NE(banish, nullptr);
+    const auto shown = std::ranges::find_if(row.getChildren(), [&](const IWindow* child) {
+        const auto* head = dynamic_cast<const ButtonCardHead*>(child);
+        return head && head != row.getDeadButton() && head->getCardData().m_llInsId == card.id;
+    });
+    ASSERT_NE(shown, row.getChildren().end());
+    const IWindow& leaving = **shown;
+    EXPECT_TRUE(leaving.isVisible());
+    EXPECT_FLOAT_EQ(leaving.getScale().x, row.findCardHead(kAlsoReady)->getScale().x);
+    EXPECT_FLOAT_EQ(leaving.getScale().y, row.findCardHead(kAlsoReady)->getScale().y);
+    const Vector3 centre = CoordinateUtil::getScreenPositionCenter(&leaving);
+    const Vector3 pile = CoordinateUtil::getScreenPositionCenter(row.getBagTop());
+    EXPECT_NEAR(centre.x, pile.x, 1);
+    EXPECT_NEAR(centre.y, pile.y, 1);
+}
+
+// The artifact raised over the hand rides on its head while the hand closes up, and comes off it when the hand is
+// still; a tap on it shows its card, with the battle paused meanwhile.
+TEST_F(BattleScreenJourney, TheRaisedArtifactRidesItsHeadWhileTheHandClosesUpAndATapShowsItsCard) {
+    dealHand(CombatType::Custom);
+    PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    tapHand(kAlsoReady);
+    tapHand(kCardCharm);
+    PanelCardCandidateItem* charm = row.findCardHead(kCardCharm);
+    ASSERT_NE(charm, nullptr);
+    const auto raisedOne = std::ranges::find_if(row.getParent()->getChildren(), [&](const IWindow* child) {
+        const auto* item = dynamic_cast<const PanelCardCandidateItem*>(child);
+        return item && item != charm && item->getCard().m_llInsId == kCardCharm;
+    });
+    ASSERT_NE(raisedOne, row.getParent()->getChildren().end()) << "the charm stands raised";
+    auto* raised = dynamic_cast<PanelCardCandidateItem*>(*raisedOne);
+    shot("raised");
+
+    ActionPtr closing = row.createLeftPaddingAct(own(), ActionMgr::genId());
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(raised->getParent(), charm);
+    EXPECT_FLOAT_EQ(raised->getPosition().x, 0);
+    EXPECT_FLOAT_EQ(raised->getPosition().y, -raised->getHeight());
+    const Vector3 riding = CoordinateUtil::getScreenPosition(raised);
+    act::run(std::move(closing));
+    wait(0.5f);
+    EXPECT_EQ(raised->getParent(), row.getParent()) << "off its head once the hand is still";
+    // It went where its head went, and stays there.
+    const Vector3 head = CoordinateUtil::getScreenPosition(charm);
+    EXPECT_NEAR(CoordinateUtil::getScreenPosition(raised).x, head.x, 1);
+    EXPECT_NEAR(CoordinateUtil::getScreenPosition(raised).y, head.y - raised->getHeight(), 1);
+    EXPECT_NE(head.x, riding.x) << "the charm's head moved as the hand closed up";
+
+    tapOn(raised);
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_llInsId, kCardCharm);
+    EXPECT_EQ(MsgBoxCardView::getInstance()->getCardData().m_iDefID, charm->getCard().m_iDefID);
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused));
+    back();
+    awaitGone("MsgBoxCardView");
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused));
+}
+
+// The graveyard's lock is held while its animation plays: once that has ended, a lock plays it again.
+TEST_F(BattleScreenJourney, TheGraveyardsLockLastsAsLongAsItsAnimation) {
+    dealHand(CombatType::Custom);
+    PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    auto& seal = *row.find<Sprite>("m_SpriteLock");
+    // The sample's seal turns for ever; this one plays once.
+    ASSERT_TRUE(seal.setSpriteData("sprites/10008.xml"));
+    row.lockDead(true);
+    wait(0.1f);
+    EXPECT_TRUE(seal.isVisible());
+    EXPECT_TRUE(seal.isPlaying());
+    constexpr float kPastItsEnd = 1.5f;
+    wait(kPastItsEnd);
+    ASSERT_FALSE(seal.isPlaying());
+
+    row.lockDead(true);
+    wait(0.1f);
+    EXPECT_TRUE(seal.isVisible() && seal.isPlaying()) << "a lock whose animation has ended is taken again";
+    row.lockDead(false);
+    EXPECT_FALSE(seal.isVisible());
 }
 
 TEST_F(BattleScreenJourney, ShowsTheNumbersAlsoWhenEffectsDoNotLoad) {

@@ -4,7 +4,9 @@
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/GameResMgr.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
@@ -18,6 +20,7 @@
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
@@ -30,6 +33,7 @@
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <algorithm>
 
@@ -153,6 +157,78 @@ TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
     ASSERT_NE(first, second) << "the two areas' enemies lead with heroes of their own";
     shot("second area");
     EXPECT_EQ(enemyOf("point_1"), first);
+}
+
+// Enemy groups that arrive after the box opened show their hero at the player's level, also for a deck without a hero
+// of its own; once they are known, the box shows the hero at the level of its definition.
+TEST_F(CampaignJourney, AnEnemyThatArrivesLateStandsAtThePlayersLevelAndLaterAtItsOwn) {
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks)
+        deck.heroIds.clear();
+    constexpr int32_t kHeroAtLevel5 = 105; // A hero's definition is its type times 100 and its level.
+    sandbox().messages().once([](Session& session, const MsgMapMonsterInfoReq& request) {
+        MsgMapMonsterInfoRes answer;
+        answer.levelKey = request.levelKey;
+        for (MsgMapMonsterInfoRes::Enemy& enemy : answer.enemies)
+            enemy.heroDefId = kHeroAtLevel5;
+        session.send(answer);
+    });
+    launchAt("1010");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    wait(1);
+    const auto enemy = [this] { return dynamic_cast<IButtonHero*>(driver().find("MsgBoxMission/m_BtnHero1")); };
+    ASSERT_NE(enemy(), nullptr);
+    EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero0")) << "the deck has no hero";
+    EXPECT_EQ(enemy()->getHeroData().m_nDefId, kHeroAtLevel5);
+    const int32_t playerLevel = HandlerRole::getInstance()->getLevel();
+    ASSERT_NE(playerLevel, 5);
+    EXPECT_EQ(enemy()->getHeroData().m_nLevel, playerLevel);
+
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxMission"));
+    tap("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    EXPECT_EQ(enemy()->getHeroData().m_nLevel, 5);
+    EXPECT_EQ(numSent<MsgMapMonsterInfoReq>(), 1);
+}
+
+// The one box serves every area: an area whose enemy is known neither from the map's files nor from the server shows
+// no enemy, rather than the last area's, beside the hero and in the preview.
+TEST_F(CampaignJourney, AnAreaWithoutAKnownEnemyShowsNoneRatherThanTheLastAreas) {
+    progress().setStars(1, {1, 1});
+    launchAt("1010");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    wait(1);
+    tap("MsgBoxMission/m_BtnHero1");
+    const std::string enemySide = "MsgBoxMission/m_PanelSidesPreview/m_Picture1";
+    ASSERT_TRUE(isShown(enemySide + "/m_BtnHero"));
+    const auto numEnemyCards = [&] {
+        const IWindow* list = driver().find(enemySide + "/m_List");
+        return list ? std::ranges::count_if(list->getChildren(), [](const IWindow* row) { return row->isVisible(); })
+                    : 0;
+    };
+    ASSERT_GT(numEnemyCards(), 0);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxMission"));
+
+    std::vector<MAP_POINT_tag*> unknown;
+    for (int32_t level = 1; std::cmp_less_equal(level, kLevelsPerArea); ++level) {
+        if (const MAP_POINT_tag* point = GameResMgr::getInstance()->getMapPoint(1, 2, level))
+            unknown.push_back(const_cast<MAP_POINT_tag*>(point));
+    }
+    for (MAP_POINT_tag* point : unknown)
+        point->MapId = 0;
+    sandbox().messages().once([](Session&, const MsgMapMonsterInfoReq&) {});
+    tap("MapPage[0]/point_2");
+    ASSERT_TRUE(await("MsgBoxMission"));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero1"));
+    tap("MsgBoxMission/m_BtnHero0");
+    EXPECT_TRUE(isShown(enemySide));
+    EXPECT_FALSE(isShown(enemySide + "/m_BtnHero"));
+    EXPECT_EQ(numEnemyCards(), 0);
+    shot("unknown enemy");
+    for (MAP_POINT_tag* point : unknown)
+        point->MapId = 1;
 }
 
 TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {
@@ -322,6 +398,63 @@ TEST_F(CampaignJourney, ExploresAndBuysMoreExplorations) {
     EXPECT_EQ(sandbox().messages().received<MsgNormalBuyReq>().back().param, 1023);
 }
 
+// The yes to a purchase of explorations may come after the area's purchases changed: what is bought then is the one due
+// at the yes, at its own price, and nothing once the area no longer offers it.
+TEST_F(CampaignJourney, AnExplorationPurchaseIsCheckedAndPricedAgainAtTheYes) {
+    progress().area(1, 2).exploreUsed = 3;
+    launchAt("1020");
+    expect("m_BtnSearch", "Buy");
+    auto& area = const_cast<MAP_AREA_tag&>(*campaign.getMapArea(1, 2));
+    const int32_t passed = area.progress;
+    ASSERT_GT(passed, 1);
+
+    // The day's first and second refills cost 20 diamonds, the third 50.
+    HandlerRole::getInstance()->setBalance(money_type::Cash, 30);
+    tap("m_BtnSearch");
+    expect("MsgBoxCommon", "Purchase 1 of 3");
+    area.resetsBought = 2; // Bought elsewhere meanwhile.
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxCommon", "You do not have enough diamonds")) << "the third refill is too dear";
+    EXPECT_EQ(numSent<MsgNormalBuyReq>(), 0);
+    tap("MsgBoxCommon/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+
+    area.resetsBought = 0;
+    tap("m_BtnSearch");
+    expect("MsgBoxCommon", "Purchase 1 of 3");
+    area.progress = 1; // No longer passed: it offers no explorations.
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(numSent<MsgNormalBuyReq>(), 0);
+    area.progress = passed;
+}
+
+// The explore button of an area that the map no longer holds is left enabled, with no tip.
+TEST_F(CampaignJourney, TheExploreButtonOfAnAreaThatTheMapDoesNotHoldIsLeftEnabled) {
+    progress() = {};
+    launchAt("1010");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnSearch"));
+    const auto* search = driver().find("MsgBoxMission/m_BtnSearch");
+    ASSERT_FALSE(search->isEnabled()) << "an area without a star has nothing to explore";
+    ASSERT_FALSE(search->getTip().empty());
+
+    constexpr int32_t kNoSuchArea = 99;
+    auto& area = const_cast<MAP_AREA_tag&>(*campaign.getMapArea(1, 1));
+    area.id = kNoSuchArea;
+    MsgSearchMapAreaRes explored;
+    explored.mapId = 1;
+    explored.areaId = kNoSuchArea;
+    sandbox().messages().push(explored);
+    wait(0.2f);
+    const bool isEnabled = search->isEnabled();
+    const std::string tip = search->getTip();
+    area.id = 1;
+    EXPECT_TRUE(isEnabled);
+    EXPECT_EQ(tip, "");
+}
+
 TEST_F(CampaignJourney, AnExplorationPurchaseUnderWayTakesNoSecondTap) {
     progress().area(1, 2).exploreUsed = 3;
     launchAt("1020");
@@ -432,6 +565,38 @@ TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
     MsgBoxAreaHide::getInstance()->showModal();
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxAreaHide/m_Panel1"));
+    EXPECT_EQ(driver().find("MsgBoxAreaHide/m_LblName")->getShownText(), "");
+}
+
+void reloadDefines() {
+    DefineConfig::getInstance()->terminate();
+    ASSERT_TRUE(DefineConfig::getInstance()->initialize());
+}
+
+// A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
+TEST_F(CampaignJourney, AHiddenAreasCardWithoutADefinitionTakesTheRewardCell) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1});
+    launchAt("1000");
+    constexpr int32_t kHiddenArea = 7;
+    const DefineConfig::GIFT_INFO_tag* gift = DefineConfig::getInstance()->getGiftInfoById(101);
+    ASSERT_TRUE(gift && !gift->items.empty());
+    constexpr int32_t kUnknownCard = 999999;
+    {
+        const MemoryFiles unknownLast{
+            {"configs/DropBoxDesc.xml",
+             formatText("<root><Data><m_iID>101</m_iID><m_eItem1Type>2</m_eItem1Type>"
+                        "<m_iItem1IDOrValue>#0</m_iItem1IDOrValue><m_eItem2Type>2</m_eItem2Type>"
+                        "<m_iItem2IDOrValue>#1</m_iItem2IDOrValue></Data></root>",
+                        gift->items[0].id, kUnknownCard)}};
+        reloadDefines();
+        MsgBoxAreaHide::getInstance()->setupUi(1, kHiddenArea);
+    }
+    reloadDefines();
+    MsgBoxAreaHide::getInstance()->showModal();
+    wait(0.5f);
+    shot("unknown card");
+    ASSERT_TRUE(isShown("MsgBoxAreaHide/m_Panel1"));
     EXPECT_EQ(driver().find("MsgBoxAreaHide/m_LblName")->getShownText(), "");
 }
 

@@ -387,7 +387,8 @@ TEST_F(CardMixJourney, AnOutcomeWithNothingToShowLeavesTheSlotsInView) {
     EXPECT_TRUE(awaitScreen(ScreenId::CardSelect));
 }
 
-TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
+// Without an action on its key moment nothing lets a touch close the result: the back key does, as on every box.
+TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionClosesByTheBackKey) {
     ASSERT_TRUE(openPhoenix());
     IWindow* keyLight = MsgBoxMixReward::getInstance()->findChildById("m_pic_cardmix_10");
     ASSERT_NE(keyLight, nullptr);
@@ -396,9 +397,13 @@ TEST_F(CardMixJourney, AResultWhoseKeyMomentHasNoActionMayBeClosedAtOnce) {
     tap("m_PanelDown/m_BtnAuto");
     wait(0.2f);
     tap("m_PanelDown/m_BtnMix");
-    ASSERT_TRUE(await("MsgBoxMixReward"));
-    EXPECT_TRUE(MsgBoxMixReward::getInstance()->canClose());
+    ASSERT_TRUE(await("MsgBoxMixReward/m_LblTitle"));
+    wait(3);
+    EXPECT_FALSE(MsgBoxMixReward::getInstance()->canClose());
     tap("MsgBoxMixReward");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxMixReward"));
+    back();
     EXPECT_TRUE(awaitGone("MsgBoxMixReward"));
     keyLight->setActionId(keyAction);
 }

@@ -8,6 +8,8 @@
 #include "game/login/model/HandlerLogin.h"
 #include "game/mining/model/HandlerDigBomb.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
+#include "game/mining/view/ScreenDigBombRoom.h"
+#include "gui/actions/ActionMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Session.h"
@@ -16,7 +18,9 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/DigRooms.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <limits>
 
@@ -39,6 +43,26 @@ protected:
 
     SandboxDigRooms& rooms() { return digRoomsOf(sandbox()); }
     HandlerDigBomb& digs() { return *HandlerDigBomb::getInstance(); }
+    static PanelDigBombRoom& room() { return ScreenMgr::getInstance()->getScreen<ScreenDigBombRoom>()->panel(); }
+    static std::string boxPath(int32_t box) { return formatText("m_Panel/m_BtnComon#0", box); }
+    static std::string effectPath(int32_t box, PanelDigBombRoom::EFFECT_TYPE effect) {
+        return formatText("#0/m_PicIcon/m_Sprite#1", boxPath(box), static_cast<int32_t>(effect));
+    }
+
+    /// Sends the room's record as the server holds it, with a rival's box opened.
+    void rivalOpens(int32_t box) {
+        server().withNewestSession([this, box](Session& session) {
+            rooms().room->info.openedBoxes.push_back(box);
+            session.send(rooms().room->info);
+        });
+    }
+
+    /// Runs frames until the condition holds, and tells whether the window showed in any of them.
+    bool showsWhile(std::string_view path, const std::function<bool()>& until, float seconds) {
+        bool shown = false;
+        driver().awaitThat("the end", [&] { return (shown |= isShown(path)), until(); }, seconds);
+        return shown;
+    }
 
     void enterLobby() {
         ASSERT_TRUE(launch());
@@ -258,6 +282,11 @@ TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst)
     tap(kSafeBox);
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("That box is already open.")));
     EXPECT_FALSE(digs().m_bOpenBox);
+    // The boxes stopped pulsing at the pick, and a refusal does not start them again.
+    wait(1);
+    for (int32_t box = 0; box < PanelDigBombRoom::kBoxes; ++box)
+        EXPECT_FALSE(ActionMgr::getInstance()->isActionRunningByWindow(driver().find(boxPath(box) + "/m_PicIcon")))
+            << "box " << box;
     // Nothing was opened: another pick goes through.
     tap(kSafeBox);
     ASSERT_TRUE(await("m_PanelLoading"));
@@ -273,6 +302,117 @@ TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst)
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
     EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
+}
+
+// The player's own safe box plays its opening, not the breaking of the boxes that others opened, whether the room's
+// record that lists it comes before the box's result or after it; its score is told and the mask waits for the layer.
+TEST_F(DigBombJourney, TheOwnSafeBoxOpensWhicheverOfItsRecordAndItsResultComesFirst) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    constexpr int32_t kOwnBox = 3;
+    // The record first, the result a moment later.
+    server().once([this](Session& session, const MsgBombOpenBoxReq& request) {
+        rooms().room->ownOpened = true;
+        rooms().room->info.openedBoxes.push_back(request.boxIndex);
+        session.send(rooms().room->info);
+    });
+    tap(boxPath(kOwnBox));
+    ASSERT_TRUE(driver().awaitThat("the record", [&] { return !digs().m_msgRoomInfo.openedBoxes.empty(); }));
+    wait(0.5f);
+    EXPECT_TRUE(isShown(boxPath(kOwnBox)));
+    MsgBombOpenBoxRes result;
+    result.boxIndex = kOwnBox;
+    result.score = rooms().scoreABox;
+    server().push(result);
+    EXPECT_TRUE(
+        showsWhile(effectPath(kOwnBox, PanelDigBombRoom::EFFECT_OPEN), [&] { return isShown("m_PanelLoading"); }, 3));
+    shot("own box opened");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
+
+    // On the next layer, as the sandbox answers: the result first, then the record.
+    toNextPhase();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.layer, 2);
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    tap(boxPath(kOwnBox));
+    EXPECT_FALSE(
+        showsWhile(effectPath(kOwnBox, PanelDigBombRoom::EFFECT_BROKEN), [&] { return isShown("m_PanelLoading"); }, 3));
+    EXPECT_TRUE(isShown("m_PanelLoading"));
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained")));
+}
+
+// A trap that the player meets while the breaking of a rival's box plays waits for it, then plays its own effect
+// before the room tells of the end and closes.
+TEST_F(DigBombJourney, ATrapMetDuringAnotherBoxsEffectPlaysItsOwnEffectAfterIt) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    constexpr int32_t kTrap = 4;
+    constexpr int32_t kRivalsBox = 0;
+    // The answer waits until the rival's box has begun to break.
+    server().once([](Session&, const MsgBombOpenBoxReq&) {});
+    tap(boxPath(kTrap));
+    rivalOpens(kRivalsBox);
+    ASSERT_TRUE(driver().awaitThat("the rival's box to break",
+                                   [&] { return isShown(effectPath(kRivalsBox, PanelDigBombRoom::EFFECT_BROKEN)); }));
+    // The box is a trap, and the stay ends.
+    server().withNewestSession([this](Session& session) {
+        MsgBombOpenBoxRes trapped;
+        trapped.boxIndex = kTrap;
+        trapped.hitTrap = true;
+        session.send(trapped);
+        rooms().room.reset();
+        MsgBombRoomExitRes exit;
+        exit.exitCode = HandlerDigBomb::ExitCode::Trapped;
+        session.send(exit);
+    });
+    EXPECT_TRUE(showsWhile(
+        effectPath(kTrap, PanelDigBombRoom::EFFECT_TRAP),
+        [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::DigBombMain; }, 5));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("A trap!")));
+}
+
+// An effect is taken care of once its box is there and no other effect plays, also when its sprite cannot be read:
+// the box then only loses its picture.
+TEST_F(DigBombJourney, AnEffectIsHandledWhereverItsBoxIsThereAndNoOtherPlays) {
+    enterRoom();
+    PanelDigBombRoom& panel = room();
+    {
+        const MemoryFiles unreadable{{"sprites/open01.xml", "<"}};
+        const ToleratedError unread("open01");
+        EXPECT_TRUE(panel.playerEffect(PanelDigBombRoom::EFFECT_OPEN, 1)) << "an unreadable sprite";
+    }
+    EXPECT_FALSE(isShown(effectPath(1, PanelDigBombRoom::EFFECT_OPEN)));
+    EXPECT_TRUE(panel.playerEffect(PanelDigBombRoom::EFFECT_BROKEN, 2));
+    EXPECT_FALSE(panel.playerEffect(PanelDigBombRoom::EFFECT_TRAP, 3)) << "another plays";
+    EXPECT_FALSE(panel.playerEffect(PanelDigBombRoom::EFFECT_TRAP, PanelDigBombRoom::kBoxes)) << "no such box";
+    ASSERT_TRUE(awaitGone(boxPath(2)));
+    EXPECT_FALSE(panel.playerEffect(PanelDigBombRoom::EFFECT_TRAP, 2)) << "a box gone";
+}
+
+// Revealing a trap asks the server unless the box state refused while hidden traps remain.
+TEST_F(DigBombJourney, ARevealIsAskedForUnlessRefusedWhileHiddenTrapsRemain) {
+    enterRoom();
+    const auto reveal = [this] {
+        const size_t before = server().received<MsgBombSeeTrapReq>().size();
+        driver().find("m_Panel/m_BtnSearch")->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+        wait(0.5f);
+        dismissNotices();
+        return server().received<MsgBombSeeTrapReq>().size() > before;
+    };
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Bidding);
+    EXPECT_FALSE(reveal()) << "bidding, traps hidden";
+    toNextPhase();
+    // Every trap of the layer marked: none is left to reveal, and the box state lets it through.
+    server().withNewestSession([this](Session& session) {
+        const std::set<int32_t> traps = rooms().trapsOn(rooms().room->info.layer);
+        rooms().room->info.seenTraps.assign(traps.begin(), traps.end());
+        session.send(rooms().room->info);
+    });
+    ASSERT_TRUE(driver().awaitThat("the marks", [&] { return digs().getSurplusTrapCount() == 0; }));
+    EXPECT_TRUE(reveal()) << "opening, no trap hidden";
 }
 
 TEST_F(DigBombJourney, LeavingTheLobbyClosesItsOwnQuestionAndNoOther) {

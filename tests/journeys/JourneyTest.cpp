@@ -1,5 +1,6 @@
 #include "tests/journeys/JourneyTest.h"
 
+#include "app/lists/Lists.h"
 #include "base/StringBuilder.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "game/cards/view/IButtonCard.h"
@@ -158,6 +159,10 @@ void JourneyTest::quit() {
         return;
     m_app.reset();
     Config::getInstance()->clear();
+    // The handlers outlive the process's end only here: the next launch finds them as a restart leaves them, as a new
+    // process would.
+    for (IMsgHandler* handler : listHandlers())
+        handler->reset();
 }
 
 bool JourneyTest::relaunch() {

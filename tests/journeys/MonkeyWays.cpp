@@ -229,7 +229,8 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
     ways.push_back({"chat > a speaker's name", [&driver, open = entry("m_BtnChat")] {
                         open();
                         tapsInTurn(driver, {"MsgBoxChat/m_EditBox"});
-                        driver.type("Hello\n");
+                        driver.type("Hello");
+                        tapsInTurn(driver, {"MsgBoxChat/m_BtnEnter"});
                         driver.wait(kWayInSeconds);
                         if (auto* line = dynamic_cast<RichLabel*>(driver.find("CommonMsgItem[0]/m_RichLabelText")))
                             tapsALink(driver, *line, LinkElement::E_TYPE::Player);

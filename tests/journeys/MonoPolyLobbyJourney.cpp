@@ -75,6 +75,30 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyOffersTheRankAndFloorRewardsInTheRewardDays
     awaitGone("MsgBoxCommonReward");
 }
 
+// The board game's lines stay in the open list when its reward days end under it: a claim there is still sent, and
+// its line stays with its button pressed.
+TEST_F(MonoPolyLobbyJourney, TheRankAndFloorLinesStayInTheOpenListAsTheRewardDaysEnd) {
+    constexpr int64_t kDaySeconds = 24 * 3600;
+    constexpr int64_t kSecondsLeft = 60;
+    // The rewards are claimed until five days after the origin.
+    vault().origin = TimeUtil::getNowTimeStamp() - 5 * kDaySeconds + kSecondsLeft;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("MsgBoxCommonReward/PanelCommonRewardItem[1]"));
+    wait(static_cast<float>(kSecondsLeft));
+    ASSERT_EQ(activity().canClaimMonoPolyFloorReward(), nullptr) << "the reward days are over";
+    tap("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_BtnClaim");
+    ASSERT_TRUE(
+        driver().awaitThat("the claim", [this] { return !server().received<MsgRichmanGetAwardReq>().empty(); }));
+    wait(1);
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[0]/m_LblTitle", "Board game: place 7");
+    expect("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_LblTitle", "Board game: floor");
+    const IWindow* claimed = driver().find("MsgBoxCommonReward/PanelCommonRewardItem[1]/m_BtnClaim");
+    ASSERT_NE(claimed, nullptr);
+    EXPECT_FALSE(claimed->isEnabled());
+    tap("MsgBoxCommonReward/m_BtnClose");
+    awaitGone("MsgBoxCommonReward");
+}
+
 TEST_F(MonoPolyLobbyJourney, AnEventDatedBeforeTheLaunchIsOfferedInTheLobby) {
     vault().tickets = 1;
     ASSERT_TRUE(launch());

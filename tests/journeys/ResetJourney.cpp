@@ -33,7 +33,11 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
     "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart",
     // The guild dungeon's hours of sharing out, which a reset keeps and the next request of its configuration renews.
-    "HandlerLegionCopy.getAutoAssignTimes", "HandlerLegionCopy.getCopyAutoAssignTime"};
+    "HandlerLegionCopy.getAutoAssignTimes", "HandlerLegionCopy.getCopyAutoAssignTime",
+    // The maze's status, board and rival and the roll's state, which a reset keeps and the maze's screens ask for
+    // again as they open.
+    "HandlerMaze.getChangeFlag", "HandlerMaze.getLastChangedCell", "HandlerMaze.getLastChangedCellType",
+    "HandlerMaze.getRivalInfo", "HandlerMaze.getState", "HandlerMaze.getStatus"};
 
 /// A restart within the process, as a switch of accounts makes one: the next player must find nothing of the last.
 class ResetJourney : public LoginJourney {

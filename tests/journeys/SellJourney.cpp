@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "game/cards/model/CardConfig.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/MsgDelayMgr.h"
@@ -336,6 +337,23 @@ TEST_F(SellJourney, TheQuestionsOfAValuableSaleStandWithoutATitle) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the hero's question";
     back();
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+
+    // No sample skill card is worth a question: the scroll stands at a level above 9 for the while.
+    const SC_CARDINFO_EX* scroll = HandlerRole::getInstance()->getCardInfoByInsId(kScroll);
+    ASSERT_NE(scroll, nullptr);
+    auto& scrollDef = const_cast<CardConfig::CARD_DEF_tag&>(*CardConfig::getInstance()->getCardDef(scroll->cardDefId));
+    const int level = std::exchange(scrollDef.level, 10);
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    choose(cardBox(kScroll, "m_PanelCardSell/m_GridList"));
+    sell("m_PanelCardSell");
+    const bool asked = await("MsgBoxCommon/m_BtnYes");
+    const bool titled = isShown("MsgBoxCommon/m_LblTitle");
+    scrollDef.level = level;
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(titled) << "the skill card's question";
+    back();
+    EXPECT_TRUE(sandbox().messages().received<MsgSellSkillCardReq>().empty());
 }
 
 TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {

@@ -531,6 +531,27 @@ TEST_F(SkyGateJourney, TheMenuLeftOpenForTheDeckIsOpenOnTheReturn) {
     EXPECT_FALSE(menuButton.isChecked());
 }
 
+// A sweep closes the menu, and its button with it: once the sweep is over the button's look is the menu's again.
+TEST_F(SkyGateJourney, ASweepClosesTheMenuAndItsButton) {
+    enter({.bestGate = 12});
+    ToggleButton& menuButton = *panel().find<ToggleButton>("m_PicAdore2/m_BtnMenu");
+    tap("m_BtnMenu");
+    ASSERT_TRUE(await("m_BtnDeckEdit"));
+    wait(0.5f);
+    ASSERT_TRUE(menuButton.isChecked());
+    tap("m_BtnWar");
+    ASSERT_TRUE(await("m_PicSweepingTitle"));
+    ASSERT_TRUE(await("MsgboxSkyGateClear/PanelGatePassClearNormalItem"));
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitIdle());
+    wait(0.6f);
+    EXPECT_FALSE(isShown("m_RankingBtn"));
+    EXPECT_FALSE(menuButton.isChecked()) << "a closed menu under a checked button";
+    tap("m_BtnMenu");
+    EXPECT_TRUE(await("m_RankingBtn"));
+    EXPECT_TRUE(menuButton.isChecked());
+}
+
 // A fight left in the very frame of its tap ends before it ever began: the war button takes touches again all the
 // same, and the next fight is fought.
 TEST_F(SkyGateJourney, AFightLeftInTheFrameOfItsTapFreesTheWarButton) {

@@ -13,6 +13,7 @@
 #include "game/social/view/PanelFriend.h"
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
 #include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
@@ -51,6 +52,13 @@ protected:
     void write(std::string_view text) {
         tap("MsgBoxChat/m_EditBox");
         driver().type(text);
+        wait(0.3f);
+    }
+
+    /// Writes the text after what the line holds, and sends the line by its button.
+    void send(std::string_view text) {
+        write(text);
+        tap("MsgBoxChat/m_BtnEnter");
         wait(0.3f);
     }
 
@@ -99,7 +107,7 @@ protected:
 TEST_F(SocialJourney, AWorldLineGoesOutCoolsDownAndAnAnswerSharesACard) {
     ASSERT_TRUE(launch());
     openChat();
-    write("Hello, realm\n");
+    send("Hello, realm");
     await("CommonMsgItem");
     const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
     ASSERT_EQ(sent.size(), 1U);
@@ -108,11 +116,12 @@ TEST_F(SocialJourney, AWorldLineGoesOutCoolsDownAndAnAnswerSharesACard) {
     EXPECT_EQ(sent[0].senderName, HandlerRole::getInstance()->getName());
     expect("CommonMsgItem[1]", "Hello, realm");
 
-    // The cool-down holds for the button and for the return key alike.
+    // The cool-down disables the button; the return key sends nothing at any time.
     EXPECT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
     expect("MsgBoxChat/m_LblLimitTime", "s");
     write("Again\n");
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    EXPECT_EQ(MsgBoxChat::getInstance()->bind<EditBox>("m_EditBox")->getContentText(), "Again");
     shot("cooling");
 
     // Morwen answers the first line with a card.
@@ -126,10 +135,10 @@ TEST_F(SocialJourney, AWorldLineGoesOutCoolsDownAndAnAnswerSharesACard) {
 
     wait(static_cast<float>(Config::getInstance()->getChatPauseDuration()));
     EXPECT_TRUE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
-    write("Again");
     tap("MsgBoxChat/m_BtnEnter");
     wait(0.3f);
-    EXPECT_EQ(server().received<MsgChatInfo>().size(), 2U);
+    ASSERT_EQ(server().received<MsgChatInfo>().size(), 2U);
+    EXPECT_EQ(server().received<MsgChatInfo>()[1].text, "<sfont>Again</sfont>");
 }
 
 TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
@@ -141,11 +150,13 @@ TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
         refusal.channel = line.channel;
         session.send(refusal);
     });
-    write("Anyone?\n");
+    send("Anyone?");
     expect("CommonMsgItem[0]", "You may not speak in this channel.");
     EXPECT_TRUE(driver().find("MsgBoxChat/m_EditBox")->isVisible());
 
-    write("\n"); // an empty line is refused in the client
+    // An empty line is refused in the client, once the world channel's cool-down has let the button go.
+    wait(static_cast<float>(Config::getInstance()->getChatPauseDuration()));
+    send("");
     dismissNotice("Write something first.");
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
 }
@@ -220,7 +231,7 @@ TEST_F(SocialJourney, AWhisperThePlayerMenuAReportAndAGag) {
     awaitGone("MsgBoxChatMenu/m_BtnWhisper");
     EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kPrivate);
     expect("MsgBoxChat/m_EditBoxTo", "Morwen");
-    write("Name your price\n");
+    send("Name your price");
     wait(0.3f);
     const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
     ASSERT_EQ(sent.size(), 1U);
@@ -231,7 +242,7 @@ TEST_F(SocialJourney, AWhisperThePlayerMenuAReportAndAGag) {
 
     // A whisper to somebody who is not online is refused.
     MsgBoxChat::getInstance()->onWhisperPlayer("Nobody");
-    write("Hello?\n");
+    send("Hello?");
     expect("CommonMsgItem[0]", "That player is not online.");
 
     // Report Morwen's answer, then gag her: her next line is not shown.
@@ -266,7 +277,7 @@ TEST_F(SocialJourney, ASharedCardTravelsAsALinkThatOpensIt) {
     await("MsgBoxChat/m_EditBox");
     wait(0.5f);
     expect("MsgBoxChat/m_EditBox", card.m_sDisplayName);
-    write("\n");
+    send("");
     const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_THAT(sent[0].text, testing::HasSubstr(formatText(R"(id="#0,)", card.m_iDefID)));
@@ -307,7 +318,7 @@ TEST_F(SocialJourney, AWhisperToALongNameLeavesRoomToWrite) {
     EXPECT_GE(input.getWidth(), laidOut / 2);
     expect("MsgBoxChat/m_EditBoxTo", "WWWW...");
     shot("long-name");
-    write("Hello\n");
+    send("Hello");
     const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].targetName, name);
@@ -370,7 +381,7 @@ TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {
     EXPECT_TRUE(isShown("MsgBoxChatEmoticon/m_BtnEmoticon3")); // it stays for further picks
     tap("MsgBoxChatEmoticon");
     awaitGone("MsgBoxChatEmoticon/m_BtnEmoticon3");
-    write("\n");
+    send("");
     const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_THAT(sent[0].text, testing::HasSubstr(R"(<image scale="0.5" id="chat_emot_3" />)"));
@@ -389,16 +400,16 @@ TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
     };
     constexpr double kAt60 = 1.0 / 60;
     const Case cases[] = {
-        {"@setfps 90\n", 0, kAt60},         // at most 60
-        {"@setfps 20 more\n", 0, 1.0 / 20}, // further words are passed over
-        {"@setfps\n", 1, 1.0 / 20},         // no number: it is chat
-        {"@setfps 60\n", 1, kAt60},
-        {"@errorsend ping 500\n", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
-        {"@errorsend\n", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
-        {"@nothing\n", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@setfps 90", 0, kAt60},         // at most 60
+        {"@setfps 20 more", 0, 1.0 / 20}, // further words are passed over
+        {"@setfps", 1, 1.0 / 20},         // no number: it is chat
+        {"@setfps 60", 1, kAt60},
+        {"@errorsend ping 500", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
+        {"@errorsend", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@nothing", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
     };
     for (const Case& line : cases) {
-        write(line.line);
+        send(line.line);
         wait(0.2f);
         EXPECT_EQ(server().received<MsgChatInfo>().size(), line.sent) << line.line;
         EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), line.frameInterval) << line.line;
@@ -411,7 +422,7 @@ TEST_F(SocialJourney, InProductionACommandIsChat) {
     ASSERT_TRUE(launch());
     openChat();
     MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
-    write("@setfps 20\n");
+    send("@setfps 20");
     EXPECT_EQ(server().received<MsgChatInfo>().size(), 1U);
     EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 60);
 }
@@ -423,11 +434,11 @@ TEST_F(SocialJourney, TheCrashTestIsTakenButDoesNothingUntilItIsArmed) {
     // Away from the world channel's cool-down.
     MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
     const Config& config = *Config::getInstance();
-    write("@crashdump early\n");
+    send("@crashdump early");
     EXPECT_TRUE(server().received<MsgChatInfo>().empty());
     EXPECT_EQ(config.getDumpParam(), "");
 
-    write("@crashenable\n");
+    send("@crashenable");
     EXPECT_TRUE(config.isCrashTestArmed());
     EXPECT_TRUE(config.isDumpEnabled());
     EXPECT_TRUE(server().received<MsgChatInfo>().empty());

@@ -81,11 +81,10 @@ bool EditBox::setTips(std::string_view text) {
 }
 
 void EditBox::onChar(std::string_view text) {
+    // A line feed types nothing and commits nothing: the host has already taken the keyboard down for it.
     if (text == "\b")
         deleteChar();
-    else if (text == "\n")
-        dispatchEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT);
-    else
+    else if (text != "\n")
         insertText(text);
 }
 

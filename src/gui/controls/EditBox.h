@@ -7,7 +7,7 @@
 namespace qf {
 
 struct EditBoxEvent : Event<EditBoxEvent> {
-    /// The return key.
+    /// Screens listen for it; the box raises it for no input, the return key included.
     QF_EVENT(EDITBOX_EVENT_COMMIT);
     QF_EVENT(EDITBOX_SHOW_INPUT);
     /// At most once between two draws.

@@ -1,5 +1,6 @@
 #include "gui/controls/PanelPasteMenu.h"
 
+#include "base/Log.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 #include "gui/core/CoordinateUtil.h"
@@ -22,7 +23,13 @@ void PanelPasteMenu::terminate() {
 }
 
 bool PanelPasteMenu::postAttachedFromXml() {
-    m_BtnPaste = bindButton("m_BtnPaste", &PanelPasteMenu::onBtnPaste);
+    // Without its button the menu still comes up and goes, and pastes nothing.
+    m_BtnPaste = find<Button>("m_BtnPaste");
+    if (!m_BtnPaste) {
+        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+        return true;
+    }
+    m_BtnPaste->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelPasteMenu::onBtnPaste);
     return true;
 }
 
@@ -31,14 +38,14 @@ void PanelPasteMenu::show(std::string_view text, EditBox* box, const Vector3& an
         return;
     if (m_pendingLayout)
         UiParser::getInstance()->attachFromXml(std::exchange(m_pendingLayout, nullptr), this);
-    if (!m_BtnPaste)
-        return;
 
     m_text = text;
     std::ranges::replace_if(m_text, [](char byte) { return byte == '\r' || byte == '\n'; }, ' ');
     m_target = box;
     m_hasSeenRelease = false;
     UiSystem::getInstance()->showModalWindow(this, MODAL_PLAIN);
+    if (!m_BtnPaste)
+        return;
 
     const Vector3& size = m_BtnPaste->getSize();
     const float rightmost = CoordinateUtil::getScreenPosition(box).x + box->getWidth() - size.x;

@@ -19,6 +19,8 @@ protected:
     HandlerMazeTest() {
         IMsgMgr::getInstance()->initialize();
         maze.initialize();
+        // The singleton keeps the maze of the test before across a reset: a full answer of nothing replaces it.
+        deliverMessage(MsgMazeInfo());
         MsgMazeStatus status;
         status.status = {.mazeId = 1, .state = 1, .cellTotal = kCells};
         deliverMessage(status);
@@ -26,6 +28,7 @@ protected:
 
     ~HandlerMazeTest() override {
         maze.terminate();
+        maze.reset();
         IMsgMgr::getInstance()->terminate();
     }
 
@@ -186,6 +189,45 @@ TEST_F(HandlerMazeTest, TheFirstListOfOpenedMazesIsKnownAndALaterOneMarksWhatIsN
     opened.mazeIds = {4};
     deliverMessage(opened);
     EXPECT_THAT(maze.getOpenedMazes(), ElementsAre(Pair(4, HandlerMaze::kKnown)));
+}
+
+// A restart forgets the steps still to show and the lists that the next login brings again; the maze the player stood
+// in, its board and its rival stay until the next answers replace them. Ending the game only stops the roll.
+TEST_F(HandlerMazeTest, AResetForgetsTheStepsAndListsAndKeepsTheMazeAndItsRival) {
+    MsgMazeInfo info;
+    info.mazeId = 1;
+    info.position = 5;
+    info.cells = {{6, 6}};
+    deliverMessage(info);
+    MsgMazeChangeUserInfo rival;
+    rival.changeFlag = static_cast<int32_t>(EMazeChangeFlag::Lost);
+    rival.rivalHeroId = 7;
+    deliverMessage(rival);
+    MsgMazeOpenMap opened;
+    opened.mazeIds = {1};
+    deliverMessage(opened);
+    MsgMazeResetInfo resets;
+    resets.resetCounts = {{1, 2}};
+    deliverMessage(resets);
+    roll(5, 2);
+    events({{Gold, 10}});
+
+    maze.reset();
+    EXPECT_EQ(maze.getStatus().cellTotal, kCells);
+    EXPECT_EQ(maze.getMazeInfo().position, 5);
+    EXPECT_EQ(maze.getRoadPointType(6, E_MAZE_CELL_TYPE::None), E_MAZE_CELL_TYPE::Monster);
+    EXPECT_EQ(maze.getChangeFlag(), EMazeChangeFlag::Lost);
+    EXPECT_EQ(maze.getRivalInfo().heroDefId, 7);
+    EXPECT_THAT(drain(), ElementsAre());
+    EXPECT_THAT(maze.getOpenedMazes(), ElementsAre());
+    EXPECT_EQ(maze.getTotalResetCount(), 0);
+
+    events({{Gold, 10}});
+    maze.gotoMazeState(MAZE_STATE_READY);
+    maze.terminate();
+    EXPECT_EQ(maze.getState(), MAZE_STATE_IDLE);
+    EXPECT_EQ(maze.getTotalRewardByEvent(Gold), 10);
+    maze.initialize();
 }
 
 } // namespace

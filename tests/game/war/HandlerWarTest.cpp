@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/common/model/CommonRewards.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/war/model/JointWarCfg.h"
 #include "net/HandlerHeartbeat.h"
@@ -312,6 +313,27 @@ TEST_F(HandlerWarTest, RankRewardsAndScoreTiersFollowTheConfigurationAndTheClaim
     EXPECT_EQ(war.getAwardScoreStatus(3), 0);
     war.reSetScoreRewardsData();
     ASSERT_EQ(war.m_scoreRewards.size(), 1U);
+}
+
+// The lobby's open list of rewards keeps a war line whose claim was answered: only the tower's and the arena's
+// handlers take their lines out of it.
+TEST_F(HandlerWarTest, AnAnsweredRankClaimLeavesItsLineInTheOpenRewardList) {
+    openWar();
+    EventProbe probe;
+    std::vector<CommonRewardKind> settled;
+    CommonRewards::getInstance()->registerEvent(
+        CommonRewardsEvent::REWARD_SETTLED, &probe,
+        [&](const CommonRewardsEvent& event) { settled.push_back(event.kind); });
+    int answered = 0;
+    war.registerEvent(WarEvent::WAR_AWARD_GET_RANK_REWARD, &probe, [&] { ++answered; });
+    for (const int32_t category : {BATTLE::REWARD_EXPLOIT_RANK, BATTLE::REWARD_CONSTRUCTION_RANK}) {
+        MsgBattleGetRewardR answer;
+        answer.result = PlainResult::Ok;
+        answer.category = category;
+        deliverMessage(answer);
+    }
+    EXPECT_EQ(answered, 2);
+    EXPECT_THAT(settled, testing::IsEmpty());
 }
 
 TEST_F(HandlerWarTest, RequestsCarryTheVersionsHeldAndAClaimAfterTheEndIsRefusedHere) {

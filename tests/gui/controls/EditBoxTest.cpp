@@ -4,6 +4,7 @@
 #include "gui/richtext/ElementParsers.h"
 #include "platform/system/IHost.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <tinyxml.h>
 
@@ -45,12 +46,13 @@ TEST_F(EditBoxTest, TypesAndDeletesAtTheEnd) {
     driver.expect("name", "Your name");
     driver.tap("name");
     EXPECT_TRUE(host.isKeyboardUp);
-    // Return types nothing: it commits the line, which the chat sends and an amount box takes.
+    // Return types nothing and commits nothing: a screen sends its line by a button of its own.
     int commits = 0;
     name->registerEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT, name, [&] { ++commits; });
     driver.type("hi\n");
     driver.runFrame();
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(commits, 0);
+    EXPECT_EQ(name->getContentText(), "hi");
     name->addElement(ImageElementParser::createXmlElement("icon_coin", 0.5f), false);
     driver.type("<й\U0001F600");
     EXPECT_EQ(name->getText(),
@@ -142,10 +144,34 @@ TEST_F(EditBoxTest, PastesAsIfTyped) {
     EXPECT_EQ(name->getContentText(), "x<a  b>c");
     EXPECT_FALSE(isMenuUp());
 
+    // A number box takes from the clipboard what it takes from the keyboard: an insert that begins with a digit.
+    auto* amount = get<EditBox>("amount");
+    for (const auto& [clipboard, content] : {std::pair{"a1", ""}, {"1a", "1a"}, {"12345678", "12345678"}}) {
+        amount->setText("");
+        host.clipboard = clipboard;
+        hold("amount");
+        driver.tap("m_BtnPaste");
+        EXPECT_EQ(amount->getContentText(), content) << clipboard;
+    }
+
     hold("name");
     screen().removeAllChildren();
     driver.tap("m_BtnPaste");
     EXPECT_FALSE(isMenuUp());
+}
+
+TEST_F(EditBoxTest, AMenuWhoseLayoutLacksItsButtonComesAndGoesAndPastesNothing) {
+    const MemoryFiles layout{{"ui/huds/paste_menu.ui", R"(<Panel id="paste_menu" width="2048" height="640"/>)"}};
+    ASSERT_TRUE(PanelPasteMenu::initialize());
+    host.clipboard = "text";
+    {
+        const ExpectedError missing("SAFE_CAST Failed, PanelPasteMenu.cpp[");
+        hold("name");
+    }
+    EXPECT_TRUE(isMenuUp());
+    driver.tapAt({900, 20, 0});
+    EXPECT_FALSE(isMenuUp());
+    EXPECT_EQ(name->getContentText(), "");
 }
 
 TEST_F(EditBoxTest, TakesATextThatReadsAsWhatItShowsInstead) {

@@ -184,10 +184,11 @@ void MsgBoxMixReward::playAction() {
             play->addAction(act::load(picture));
     }
 
-    // Without a key action in the layout nothing would ever let the box close.
-    m_canClose = keyAction == nullptr;
-    if (keyAction)
+    // Without a key action in the layout the box keeps what the last play left: the back key closes it in any case.
+    if (keyAction) {
+        m_canClose = false;
         keyAction->registerEvent(ActionEvent::ACTION_STOPPED, this, &MsgBoxMixReward::onKeyActionStopped);
+    }
 
     showIf(m_succeeded.panel, m_success);
     for (Picture* picture : m_heroEffects)

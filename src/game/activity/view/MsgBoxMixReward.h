@@ -24,7 +24,7 @@ struct MsgBoxMixRewardEvent : Event<MsgBoxMixRewardEvent> {
 
 /// Plays the outcome of a mix: the five materials fly in, the effects run, and the result is revealed under a title
 /// of success or failure. Every duration and key moment is the layout's actions' and sprites'. The box closes at a
-/// touch once the mixing's key action has ended, or at once if the layout gives it none.
+/// touch once the mixing's key action has ended, and by the back key at any time.
 class MsgBoxMixReward final : public MsgBox<MsgBoxMixReward> {
 public:
     QF_RTTI(MsgBoxMixReward, PanelModal);

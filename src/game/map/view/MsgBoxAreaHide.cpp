@@ -22,12 +22,16 @@ void MsgBoxAreaHide::setupUi(int32_t mapId, int32_t areaId) {
     const auto* gift = pass ? DefineConfig::getInstance()->getGiftInfoById(pass->GiftId) : nullptr;
     if (!gift)
         return;
+    // With several cards the last one shows. A card that the table does not know shows as the reward cell draws it,
+    // with no name.
     for (const DefineConfig::GiftItem& item : gift->items) {
-        if (CardData card; item.kind == ERewardItemType::Card && card.initWithCardDefId(item.id)) {
-            m_Panel1->setVisible(true);
-            m_Panel1->setData({.type = item.kind, .id = item.id, .showCount = false});
-            m_LblName->setText(card.m_sDisplayName);
-        }
+        if (item.kind != ERewardItemType::Card)
+            continue;
+        m_Panel1->setVisible(true);
+        m_Panel1->setData({.type = item.kind, .id = item.id, .showCount = false});
+        CardData card;
+        card.initWithCardDefId(item.id);
+        m_LblName->setText(card.m_sDisplayName);
     }
 }
 

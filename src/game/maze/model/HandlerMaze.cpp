@@ -36,19 +36,12 @@ bool HandlerMaze::initialize() {
 void HandlerMaze::terminate() {
     unsubscribeAll();
     HandlerAssistant::getInstance()->hooks.hasOpenedMaze = nullptr;
-    reset();
+    m_openListReceived = false;
+    m_state = MAZE_STATE_IDLE;
 }
 
 bool HandlerMaze::reset() {
-    // The maze that the last account stood in, its place and its rival are not the next one's.
-    m_status = {};
-    m_mazeInfo = {};
-    m_curPosition = 0;
-    m_state = MAZE_STATE_IDLE;
-    m_changeFlag = {};
-    m_rivalInfo = {};
-    m_lastChangedCell = 0;
-    m_lastChangedCellType = {};
+    // The maze's status, board and rival stay until the next answers replace them; the screens ask for them again.
     m_moveQueue.clear();
     m_openedMazes.clear();
     m_resetInfo.clear();

@@ -166,7 +166,6 @@ void PanelDigBombRoom::holdBoxQueue() {
 void PanelDigBombRoom::setupUi(int tier) {
     m_tier = tier;
     m_lastLayer = 0;
-    m_deathPending = false;
     updateValue();
     onAwardUpdate();
     onRankListUpdate();
@@ -252,9 +251,9 @@ void PanelDigBombRoom::onAwardUpdate() {
         const Box& box = m_boxes[static_cast<size_t>(i)];
         if (isListed(m_room.seenTraps, i))
             box.trap->setVisible(true);
-        // The player's own box plays its opening instead, whichever message comes first.
-        const bool isOwnOpened =
-            i == m_selectedBox && digs().m_bOpenBox && digs().getUserOpert() == HandlerDigBomb::OwnOpen;
+        // The box that the player asked to open plays its own effect, whether the room's record lists it before its
+        // result arrives or after.
+        const bool isOwnOpened = i == m_selectedBox && digs().getUserOpert() == HandlerDigBomb::OwnOpen;
         if (isListed(m_room.openedBoxes, i) && !isOwnOpened)
             playerEffect(EFFECT_BROKEN, i);
     }
@@ -270,11 +269,10 @@ void PanelDigBombRoom::onRankListUpdate() {
 void PanelDigBombRoom::updateScreen(const HandlerDigBombEvent& event) {
     if (event.is(DigEvent::DIG_BONM_ROOM_OPEN_BOX)) {
         m_selectedBox = event.m_nValue;
-        if (event.m_nValue == HandlerDigBombEvent::kRefusedBox) {
-            // Nothing opened: the boxes pulse again and the player may pick once more.
-            m_boxAnimationStopped = false;
+        // Nothing opened and no effect will end the wait: the queue lets the refusal's notice show, and the player
+        // may pick again.
+        if (event.m_nValue == HandlerDigBombEvent::kRefusedBox)
             m_queueHold.release();
-        }
     }
     m_room = digs().m_msgRoomInfo;
     const bool onRoomScreen = ScreenMgr::getInstance()->getCurScreenId() == ScreenId::DigBombRoom;
@@ -301,12 +299,9 @@ void PanelDigBombRoom::updateScreen(const HandlerDigBombEvent& event) {
         return;
     }
     case HandlerDigBomb::ExitCode::Trapped:
-        if (playerEffect(EFFECT_TRAP, m_selectedBox))
-            return;
-        // The trap's effect cannot play: the player still sees the end, now or after the effect that plays.
-        if (m_effectPlaying)
-            m_deathPending = true;
-        else
+        // While another effect plays, its end refreshes the room, which tries the trap's again.
+        playerEffect(EFFECT_TRAP, m_selectedBox);
+        if (!m_effectPlaying)
             onSpriteTrap();
         return;
     case HandlerDigBomb::ExitCode::Finished:
@@ -360,10 +355,9 @@ bool PanelDigBombRoom::playerEffect(EFFECT_TYPE type, int box) {
     Sprite* sprite = target.effects[static_cast<size_t>(type)];
     const std::string path = getBoxSpriteSrc(type, m_tier);
     target.icon->setPieceInfo(kNoPiece);
-    if (sprite->isPlaying() || sprite->isVisible())
-        return false;
-    if (!sprite->setSpriteData(path, TextureProviderMgr::getTextureProviderBySpriteDataFile(path, kSpriteTextures)))
-        return false;
+    if (sprite->isPlaying() || sprite->isVisible() ||
+        !sprite->setSpriteData(path, TextureProviderMgr::getTextureProviderBySpriteDataFile(path, kSpriteTextures)))
+        return true;
     m_effectPlaying = true;
     holdBoxQueue();
     sprite->setVisible(true);
@@ -473,8 +467,8 @@ void PanelDigBombRoom::onBtnOpenBoxClick(int box) {
 }
 
 void PanelDigBombRoom::onBtnSearchClick() {
-    // Only a reveal that can succeed is sent: the box state's refusal has been told already.
-    if (digs().getOpenBoxState() != HandlerDigBomb::MayOpen || digs().getSurplusTrapCount() <= 0)
+    // The box state tells its refusal itself; with no hidden trap left the server answers the request.
+    if (digs().getOpenBoxState() != HandlerDigBomb::MayOpen && digs().getSurplusTrapCount() > 0)
         return;
     digs().requestBombSeeTrapReq();
 }
@@ -496,8 +490,6 @@ void PanelDigBombRoom::onSpriteEnd(EFFECT_TYPE type, Sprite* sprite) {
     if (IWindow* icon = sprite->getParent(); icon && icon->getParent())
         icon->getParent()->setVisible(false);
     m_queueHold.release();
-    if (std::exchange(m_deathPending, false))
-        return onSpriteTrap();
     switch (type) {
     case EFFECT_TRAP: return onSpriteTrap();
     case EFFECT_BROKEN: return onSpriteBroken();

@@ -49,7 +49,8 @@ public:
     std::string getRoomName() const;
     std::string getBoxBgStyle() const;
     std::string getBoxSpriteSrc(EFFECT_TYPE type, int tier) const;
-    /// Whether the effect started; it does not when another plays or its file cannot be read.
+    /// False when the box is not there or another effect plays. True otherwise, also when this one could not start,
+    /// such as for a sprite that cannot be read: the box has lost its picture then.
     bool playerEffect(EFFECT_TYPE type, int box);
     void playAnimation(int box);
     void stopAnimation();
@@ -119,8 +120,6 @@ private:
     bool m_waitingMask = false;
     int32_t m_lastLayer = 0;
     bool m_effectPlaying = false;
-    /// A trap whose effect could not play: its end comes with the effect that was playing.
-    bool m_deathPending = false;
     Guard m_queueHold;
     /// Lets the queue go once another screen covers the room, or it is left.
     Guard m_queueHoldEnds;

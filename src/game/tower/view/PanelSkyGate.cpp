@@ -421,6 +421,7 @@ void PanelSkyGate::showSweepingTitle(bool show) {
     m_BtnMenu->setVisible(!show);
     if (show) {
         m_PanelMenu->closeMenu();
+        m_BtnMenu->setChecked(false);
         m_BtnWar->setVisible(false);
     } else if (skyGate().isAllowedSweeping()) {
         m_BtnWar->setVisible(true);
