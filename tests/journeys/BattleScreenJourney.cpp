@@ -1,6 +1,7 @@
 // The battle screen, watched and played by touch.
 
 #include "base/StringBuilder.h"
+#include "base/math/UiMath.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -11,6 +12,7 @@
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
@@ -24,6 +26,9 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
+
+#include <cmath>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -135,6 +140,38 @@ protected:
         ASSERT_TRUE(awaitTurn());
     }
 
+    /// Opens a fight of two own cards, which `deal` takes out of the bag, and a foe, whose first round plays `steps` up
+    /// to the player's turn.
+    void openWith(const std::function<void(Json::Value&)>& deal, const std::function<void(ScriptWriter&)>& steps) {
+        const Figures& figures = figuresOf(sandbox());
+        Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101},
+                                             {figures.makeCard(kReady, 110), figures.makeCard(kAlsoReady, 210)});
+        deal(first);
+        Json::Value second =
+            figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
+        second["bcards"].append(kFoe);
+        ScriptWriter script;
+        script.add(ScriptWriter::Begin, {{"type", static_cast<int>(CombatType::Campaign)},
+                                         {"players", ScriptWriter::list<Json::Value>({first, second})}});
+        script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
+        steps(script);
+        sandbox().messages().once(
+            [text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
+        sandbox().messages().once([](Session&, const MsgContinueCombatReq&) {});
+        combat.setCombatState(HandlerCombat::AutoChosen, false);
+        combat.requestCustomCombat(kShortFight);
+    }
+
+    /// The head of a card drawn from the bag, once the draw has dropped it into the hand.
+    PanelCardCandidateItem* drawOne() {
+        openWith([](Json::Value& first) { first["hcards"].append(kReady); },
+                 [](ScriptWriter& script) { script.addCards(ScriptWriter::Draw, {kAlsoReady}); });
+        EXPECT_TRUE(awaitTurn());
+        PanelCardCandidateItem* head = panel().getRowView(CombatSide::Own).findCardHead(kAlsoReady);
+        EXPECT_NE(head, nullptr);
+        return head;
+    }
+
     static int32_t artifactAimedAt(int targetKind) {
         for (int32_t defId = 20101; defId < 20700; defId += 100) {
             if (CombatCard{.defId = defId, .isArtifact = true}.getCardData().m_iTarget == targetKind)
@@ -177,25 +214,13 @@ TEST_F(BattleScreenJourney, ShowsTheModelsNumbersAfterEveryOperation) {
 // A card brought back from the graveyard into the hand lands on its place and stays a child of the row after its
 // flight, touchable, rather than being pinned into the scrolling hand as a drawn card is.
 TEST_F(BattleScreenJourney, ACardFromTheGraveyardStaysInTheRowAfterItsFlight) {
-    constexpr int32_t kRisen = 15;
-    const Figures& figures = figuresOf(sandbox());
-    Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101},
-                                         {figures.makeCard(kReady, 110), figures.makeCard(kRisen, 210)});
-    first["hcards"].append(kReady);
-    first["tcards"].append(kRisen);
-    Json::Value second =
-        figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
-    second["bcards"].append(kFoe);
-    ScriptWriter script;
-    script.add(ScriptWriter::Begin, {{"type", static_cast<int>(CombatType::Campaign)},
-                                     {"players", ScriptWriter::list<Json::Value>({first, second})}});
-    script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
-    script.add(ScriptWriter::DeadToHand, {{"id", kRisen}});
-    sandbox().messages().once(
-        [text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
-    sandbox().messages().once([](Session&, const MsgContinueCombatReq&) {});
-    combat.setCombatState(HandlerCombat::AutoChosen, false);
-    combat.requestCustomCombat(kShortFight);
+    constexpr int32_t kRisen = kAlsoReady;
+    openWith(
+        [](Json::Value& first) {
+            first["hcards"].append(kReady);
+            first["tcards"].append(kRisen);
+        },
+        [](ScriptWriter& script) { script.addCard(ScriptWriter::DeadToHand, kRisen); });
     ASSERT_TRUE(awaitTurn());
 
     const PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
@@ -208,6 +233,65 @@ TEST_F(BattleScreenJourney, ACardFromTheGraveyardStaysInTheRowAfterItsFlight) {
     const Vector3 place = CoordinateUtil::getScreenPositionCenter(row.getPicAdore(1));
     EXPECT_NEAR(CoordinateUtil::getScreenPositionCenter(risen).x, place.x, 1);
     shot("risen");
+}
+
+// A drawn card leaves the bag face-down, and its animation alone turns it: the sample's turns it face up, and one that
+// does not turn it leaves the card face-down in the hand.
+TEST_F(BattleScreenJourney, ADrawnCardIsTurnedByItsAnimationAlone) {
+    PanelCardCandidateItem* head = drawOne();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getParent(), panel().getRowView(CombatSide::Own).find("m_PanelContainer"));
+    EXPECT_GT(std::cos(head->getRotation().y), 0.99f) << "the sample's animation turns it over";
+}
+
+TEST_F(BattleScreenJourney, ADrawnCardWhoseAnimationDoesNotTurnItStaysFaceDown) {
+    const MemoryFiles still{{"actions/animation_chuka.xml", R"(<animation loop="1">
+        <frame i="0" sx="0" sy="0"/><frame i="16" sx="0.15" sy="0.15"/><frame i="24" sx="0" sy="0"/></animation>)"}};
+    PanelCardCandidateItem* head = drawOne();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->getParent(), panel().getRowView(CombatSide::Own).find("m_PanelContainer"));
+    EXPECT_NEAR(head->getRotation().y, UiMath::PI, 0.01f);
+    EXPECT_TRUE(head->bind("m_PicBack")->isVisible());
+    shot("drawn face-down");
+}
+
+// A card sent from the hand to the graveyard is seen all the way: the hand's list cuts off what leaves it, and the
+// graveyard lies beside the list.
+TEST_F(BattleScreenJourney, ACardSentFromTheHandToTheGraveyardIsSeenAllTheWay) {
+    openWith([](Json::Value& first) { first["hcards"].append(kReady); },
+             [](ScriptWriter& script) { script.addCard(ScriptWriter::HandToDead, kReady); });
+    const PanelCombatCandidate& row = panel().getRowView(CombatSide::Own);
+    const auto cutOffBy = [](const IWindow& head) -> const IWindow* {
+        const Vector3 centre = CoordinateUtil::getScreenPositionCenter(&head);
+        for (const IWindow* above = head.getParent(); above; above = above->getParent()) {
+            const auto* list = dynamic_cast<const ScrollContainer*>(above);
+            if (!list || list->hasScrollState(SCROLL_STATE_NO_CLIP))
+                continue;
+            const Vector3 from = CoordinateUtil::getScreenPosition(list);
+            const Vector3 to = from + list->getSize();
+            if (centre.x < from.x || centre.x > to.x || centre.y < from.y || centre.y > to.y)
+                return list;
+        }
+        return nullptr;
+    };
+    std::optional<float> nearest; // How near the flying head came to the graveyard, along x
+    const IWindow* cutter = nullptr;
+    driver().awaitThat("the flight's end", [&] {
+        const PanelCardCandidateItem* head = row.findCardHead(kReady);
+        if (!head || !head->isVisible())
+            return nearest.has_value();
+        const float toGrave = std::abs(CoordinateUtil::getScreenPositionCenter(head).x -
+                                       CoordinateUtil::getScreenPositionCenter(row.getDeadButton()).x);
+        nearest = std::min(nearest.value_or(toGrave), toGrave);
+        if (!cutter)
+            cutter = cutOffBy(*head);
+        return false;
+    });
+    EXPECT_LT(nearest.value_or(-1), 1) << "the head reached the graveyard";
+    EXPECT_GE(nearest.value_or(-1), 0);
+    EXPECT_EQ(cutter, nullptr) << "the flying head was cut off by " << cutter->getId();
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(row.getDeadButton()->getCardData().m_llInsId, kReady);
 }
 
 // The hand's list is as long as the heads it holds, wherever they stand until the hand closes up.

@@ -1,3 +1,4 @@
+#include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/model/Libraries.h"
 #include "game/cards/view/CardFastList.h"
@@ -5,11 +6,13 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/PanelCardFrom.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/animation/Sprite.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Campaign.h"
@@ -188,6 +191,18 @@ TEST_F(CardViewJourney, TellsItsOpenerAndShowsWhatAnEvolvedCardHas) {
     expect("MsgBoxCardView/m_LblExp", "Max");
 }
 
+// A skill line shows its definition's description as the table has it.
+TEST_F(CardViewJourney, ASkillLineShowsItsDefinitionsOwnDescription) {
+    const CardData card = owned(1);
+    auto* skill = const_cast<SkillConfig::SKILL_DEF_tag*>(SkillConfig::getInstance()->getSkillDef(card.getSkillId(0)));
+    ASSERT_NE(skill, nullptr);
+    skill->desc = "Alpha|Beta";
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard});
+    IWindow& line = *MsgBoxCardView::getInstance()->bind("m_PanelCardSkill/m_List")->getChildByIndex(0);
+    EXPECT_EQ(line.bind<RichLabel>("m_LblDesc")->getShownText(), "Alpha|Beta");
+    EXPECT_EQ(line.bind<RichLabel>("m_LblDesc")->getTip(), "Alpha|Beta");
+}
+
 TEST_F(CardViewJourney, AnEssenceListsTheCardsThatItSuits) {
     CardData essence;
     essence.initWithCardType(35, 0);
@@ -279,6 +294,19 @@ TEST(PanelCardFromItem, OffersWhatTheAreaAllows) {
     EXPECT_EQ(Line::chooseMode({{4, 5, 2}}, false), Line::Explore);
     EXPECT_EQ(Line::chooseMode({{3, 5, 5}}, false), Line::Go);
     EXPECT_EQ(Line::chooseMode({{3, 5, 0}}, true), Line::Nothing);
+}
+
+// Every source found is named, each after a ", ", whatever its display text; only a card with none has none.
+TEST(PanelCardFrom, NamesEverySourceFound) {
+    const std::string found = tr("MSGBOX_CARD_VIEW_DROP_LOC") + "\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"Arena", "Temple"}, found + "Arena, Temple"},
+        {{"", "Temple"}, found + ", Temple"},
+        {{"", ""}, found + ", "},
+        {{}, tr("MSGBOX_CARD_VIEW_DROP_NOT_FOUND")},
+    };
+    for (const auto& [names, text] : cases)
+        EXPECT_EQ(PanelCardFrom::describeOtherSources(names), text) << testing::PrintToString(names);
 }
 
 // A step that waits for the card it revealed is ended by that card's last showing alone: not by another's card shown

@@ -402,16 +402,45 @@ TEST_F(PlunderJourney, TheEventsEndTakesThePagesBoxesWithIt) {
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 0U);
 }
 
-// Protection bought is protection in this event: the question that offers it goes with the page at the event's end.
-TEST_F(PlunderJourney, TheEventsEndTakesTheProtectionPurchaseWithIt) {
+// The log and the ranking only tell, and what they tell stands after the event: the end takes the page and leaves them.
+TEST_F(PlunderJourney, TheLogAndTheRankingOutlastTheEventsEnd) {
     ASSERT_TRUE(launch());
-    enterEndingEvent();
-    tap("m_PanelInfo/m_LblProtectTime/m_BtnAddProtectTime");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    wait(4);
-    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
-    EXPECT_FALSE(isShown("MsgBoxCommon")) << "a purchase offered for an event that is over";
-    EXPECT_EQ(countReceived<MsgNormalBuyReq>(), 0U);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"m_BtnLog", "MsgBoxLootPieceLog"}, {"PanelCardPieceActivityItem[0]/m_BtnRank", "MsgBoxActivityPieceRank"}};
+    for (const auto& [button, box] : boxes) {
+        SCOPED_TRACE(box);
+        enterEndingEvent();
+        tap(button);
+        ASSERT_TRUE(await(box));
+        wait(4);
+        EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+        EXPECT_TRUE(isShown(box));
+        shot(box);
+        tap(std::string(box) + "/m_BtnClose");
+        awaitGone(box);
+    }
+}
+
+// Chances and protection bought are this event's: the boxes that offer them go with the page at the event's end.
+TEST_F(PlunderJourney, TheEventsEndTakesItsPurchasesWithIt) {
+    ASSERT_TRUE(launch());
+    const std::pair<const char*, const char*> offers[] = {
+        {"m_PanelInfo/m_LblChance/m_BtnAddChance", "MsgBoxBuyScroll/m_BtnYes"},
+        {"m_PanelInfo/m_LblProtectTime/m_BtnAddProtectTime", "MsgBoxCommon/m_BtnYes"}};
+    for (const auto& [button, purchase] : offers) {
+        SCOPED_TRACE(button);
+        enterEndingEvent();
+        MsgPieceHuntCounterUpdate spent; // No chances left, and the next free one is far off.
+        spent.nextFreeChanceTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3600);
+        sandbox().messages().push(spent);
+        wait(0.5f);
+        tap(button);
+        ASSERT_TRUE(await(purchase));
+        wait(4);
+        EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+        EXPECT_FALSE(isShown(purchase)) << "a purchase offered for an event that is over";
+        EXPECT_EQ(countReceived<MsgNormalBuyReq>(), 0U);
+    }
 }
 
 // A hunt that the server accepts has spent a chance and started its battle, so the battle plays even where the box was

@@ -111,6 +111,21 @@ TEST_F(PanelTutorialTest, ATargetStepWaitsForTheTargetAndWakesTheSkipButtonAfter
     EXPECT_FALSE(isShown());
 }
 
+// The hand shows with its animation's first frame, and a hand without one stays hidden.
+TEST_F(PanelTutorialTest, TheHandShowsWithItsAnimation) {
+    auto* hand = panel().bind<Picture>("m_PanelIndicate/m_PicHand");
+    const std::string animation = hand->getActionId();
+    for (const bool isAnimated : {true, false}) {
+        SCOPED_TRACE(isAnimated);
+        hand->setActionId(isAnimated ? animation : "");
+        play({.type = Type::Right, .controlPath = "target"});
+        EXPECT_FALSE(hand->isVisible());
+        driver.wait(0.5f);
+        EXPECT_EQ(hand->isVisible(), isAnimated);
+        panel().reset();
+    }
+}
+
 TEST_F(PanelTutorialTest, TheSkipButtonTakesItselfAwayWhenPressed) {
     play({.type = Type::Left, .controlPath = "target"});
     auto* group = panel().bind<IWindow>("m_PanelSkipLeft");

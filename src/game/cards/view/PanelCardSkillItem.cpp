@@ -37,7 +37,8 @@ PanelCardSkillItem::Texts PanelCardSkillItem::describeSkill(int skillId) {
     const auto* skill = SkillConfig::getInstance()->getSkillDef(skillId);
     if (!skill)
         return {tr("MSGBOX_CARD_VIEW_SKILL_#0", skillId), tr("MSGBOX_CARD_VIEW_SKILL_DESC_#0", skillId)};
-    Texts texts{skill->name, SkillConfig::getInstance()->getSkillDesc(skillId), skill->strPieceId()};
+    // The card's own skill line shows the definition's text as it stands, its "|" marks too.
+    Texts texts{skill->name, skill->desc, skill->strPieceId()};
     if (FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::CardEvolution))
         texts.inheritance = InheritConfig::getInstance()->getInheritDesBySkillTypeId(skill->typeId);
     return texts;

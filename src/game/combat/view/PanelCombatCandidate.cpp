@@ -94,7 +94,7 @@ void PanelCombatCandidate::checkCandidateIndex(int32_t& position) const {
 }
 
 PanelCardCandidateItem* PanelCombatCandidate::checkOutCardHead(const CardData& card, int32_t& position,
-                                                               const IWindow* anchor) {
+                                                               const IWindow* anchor, Facing facing) {
     if (position < 0 || position >= kHandSize)
         return nullptr;
     const auto cardId = static_cast<int32_t>(card.m_llInsId);
@@ -107,6 +107,7 @@ PanelCardCandidateItem* PanelCombatCandidate::checkOutCardHead(const CardData& c
     PanelCardCandidateItem* head = m_headPool.checkOut(*m_PanelContainer);
     m_CardHeads[cardId] = {position, head};
     fitHand(m_CardHeads.size());
+    head->setRotation(0, facing == Facing::Down ? UiMath::PI : 0, 0);
     CoordinateUtil::centerToTarget(head, anchor ? anchor : getPicAdore(position));
     head->setTouchable(true);
     head->setCard(card);
@@ -144,8 +145,8 @@ bool PanelCombatCandidate::pinToCandidate(int32_t cardId) {
     PanelCardCandidateItem* head = findCardHead(cardId);
     if (!head)
         return false;
+    // A drawn head ends turned as its animation leaves it.
     fx::raiseInto(head, m_PanelContainer);
-    head->setRotation(0);
     head->setTouchable(true);
     return true;
 }

@@ -81,8 +81,11 @@ private:
     PanelCardCandidateItem* findCardHeadByIndex(int32_t position) const;
     /// Exchanges a position that is taken for the first free one.
     void checkCandidateIndex(int32_t& position) const;
-    /// The head starts on the anchor, or else on its place. A card that has a head keeps it. Null for a bad position.
-    PanelCardCandidateItem* checkOutCardHead(const CardData& card, int32_t& position, const IWindow* anchor = nullptr);
+    enum class Facing { Up, Down };
+    /// The head starts on the anchor, or else on its place, turned as asked: face-down is a half turn about y, which
+    /// nothing of the row undoes. A card that has a head keeps it. Null for a bad position.
+    PanelCardCandidateItem* checkOutCardHead(const CardData& card, int32_t& position, const IWindow* anchor = nullptr,
+                                             Facing facing = Facing::Up);
     void pinToTopPanel(PanelCardCandidateItem* head);
     /// Makes the list as long as that many heads; a list no longer than its window scrolls back to its start.
     void fitHand(size_t count);

@@ -1,6 +1,5 @@
 // The animations of a side's hand, bag and graveyard.
 
-#include "base/math/UiMath.h"
 #include "game/combat/model/CombatPlayer.h"
 #include "game/combat/view/PanelCombatCandidate.h"
 #include "gui/controls/List.h"
@@ -33,11 +32,10 @@ ActionPtr createBanishAct(IWindow* head, std::string_view sprite) {
 ActionPtr PanelCombatCandidate::createCardFromBagToCandidateAct(const CombatCard& card, CombatSide side,
                                                                 int32_t position, int32_t order, int32_t remaining,
                                                                 ActionId id, int32_t handCount) {
-    PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, getBagTop());
+    PanelCardCandidateItem* head = checkOutCardHead(card.getCardData(), position, getBagTop(), Facing::Down);
     if (!head)
         return nullptr;
     pinToTopPanel(head);
-    head->setRotation(0, UiMath::PI, 0);
 
     fitHand(static_cast<size_t>(std::max(handCount, 0)));
     // A longer hand shows its far end once its last place lies past the list's first places; the layout keeps the
@@ -70,7 +68,6 @@ ActionPtr PanelCombatCandidate::createCardFromDeadToCandidateAct(const CombatCar
         return nullptr;
     // It flies within the row, face up, and stays there after its flight: it does not scroll with the hand.
     fx::raiseInto(head, this);
-    head->setRotation(0);
     fx::setDepth(head, fx::kRisenDepth);
     return fx::withId(
         id, act::sequence(fx::sprite(head, fx::kRevive), fx::moveOnto(head, getPicAdore(position), fx::kSlideSeconds)));

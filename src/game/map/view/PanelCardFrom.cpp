@@ -1,5 +1,6 @@
 #include "game/map/view/PanelCardFrom.h"
 
+#include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -115,12 +116,17 @@ void PanelCardFrom::setupUi(const CardData& card, bool isNavigable) {
     updatePieces(true);
 }
 
+std::string PanelCardFrom::describeOtherSources(const std::vector<std::string>& names) {
+    if (names.empty())
+        return tr("MSGBOX_CARD_VIEW_DROP_NOT_FOUND");
+    return tr("MSGBOX_CARD_VIEW_DROP_LOC") + "\n" + StringUtil::joinString(names, ", ");
+}
+
 void PanelCardFrom::showOtherSources() {
-    std::string names;
+    std::vector<std::string> names;
     for (const auto& source : CardConfig::getInstance()->getDropSource(m_card.m_iTypeID, m_card.m_eDeckUsage))
-        names += (names.empty() ? "" : ", ") + source.name;
-    m_LblInfoDesc->setText(names.empty() ? tr("MSGBOX_CARD_VIEW_DROP_NOT_FOUND")
-                                         : tr("MSGBOX_CARD_VIEW_DROP_LOC") + "\n" + names);
+        names.push_back(source.name);
+    m_LblInfoDesc->setText(describeOtherSources(names));
     m_PanelFromDesc->setVisible(true);
 }
 

@@ -60,6 +60,9 @@ public:
     void updatePieces(bool show);
     void reset();
 
+    /// What the page says of a card that drops in no area: the places it comes from, each by its display text.
+    static std::string describeOtherSources(const std::vector<std::string>& names);
+
 private:
     void showOtherSources();
 

@@ -53,7 +53,8 @@ void PanelCardPieceActivityItem::onBtnSecarckClicked() {
 }
 
 void PanelCardPieceActivityItem::onBtnRankClicked() {
-    MsgBoxActivityPieceRank::getInstance()->showModalFor(ScreenId::CardPieceActivity);
+    // The ranking stands after the event, so it stays when the event's end takes the page.
+    MsgBoxActivityPieceRank::getInstance()->showModal();
 }
 
 } // namespace qf

@@ -74,7 +74,7 @@ void PanelCardPieceActivity::setupUi() {
 
 void PanelCardPieceActivity::onTimer() {
     updateProtectTime();
-    // The boxes that the page opened go with it, so that nothing is hunted or bought for an event that is over.
+    // The boxes that hunt or buy go with the page, so that nothing is hunted or bought for an event that is over.
     if (!updateCD())
         ScreenMgr::getInstance()->popScreen();
 }
@@ -129,7 +129,8 @@ void PanelCardPieceActivity::onBtnDefendClicked() {
 }
 
 void PanelCardPieceActivity::onBtnLogClicked() {
-    MsgBoxLootPieceLog::getInstance()->showModalFor(ScreenId::CardPieceActivity);
+    // What it tells stands after the event, so it stays when the event's end takes the page.
+    MsgBoxLootPieceLog::getInstance()->showModal();
 }
 
 void PanelCardPieceActivity::onBtnCloseClicked() {

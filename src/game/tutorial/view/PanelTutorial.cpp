@@ -123,11 +123,10 @@ void PanelTutorial::setupMask(const Conversation* conversation) {
     m_PanelIndicate->setRotation(toRadians(conversation->arrowRotation));
     m_PicHand->setVisible(false);
     ActionMgr::getInstance()->removeActionById(m_handActionId);
+    // The hand shows with its animation's first frame: a hand whose animation does not load stays hidden.
     if (ActionPtr hand = ActionParser::getInstance()->loadFromWindow(m_PicHand, m_handActionId)) {
         hand->registerEvent(ActionEvent::ACTION_UPDATE, this, &PanelTutorial::onHandActionUpdate);
         ActionMgr::getInstance()->runAction(std::move(hand));
-    } else {
-        m_PicHand->setVisible(true);
     }
     m_mask->setMask(m_holeCenter, m_holeSize);
 }
