@@ -8,6 +8,7 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/role/model/HandlerRole.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -407,6 +408,30 @@ TEST_F(ArenaJourney, AReconnectWithNoBattleAsksForNoneAndOneThatABreakTookIsAske
         return battle && battle->isArena() && HandlerCombat::getInstance()->isCombatRunning();
     }));
     EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), asked + 1);
+}
+
+// A battle that ended otherwise than by a break, such as by the server's word of an error, is no longer in play: a
+// later break and its reconnect ask for none.
+TEST_F(ArenaJourney, ABattleThatAnErrorEndedIsNotAskedForByALaterReconnect) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    const size_t asked = received(MsgPVPCombatInitInfoReq{});
+    matchIntoBattle();
+    wait(1);
+    server().push(MsgCombatError{});
+    ASSERT_TRUE(
+        driver().awaitThat("the battle to end", [] { return !HandlerCombat::getInstance()->isCombatRunning(); }));
+    expect("MsgBoxCommon", "Combat Error");
+    dismissBoxes();
+    wait(1);
+
+    const ToleratedError lost("receive message failed");
+    breakConnection();
+    tap("m_BtnYes");
+    ASSERT_TRUE(
+        driver().awaitThat("the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }));
+    wait(2);
+    EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), asked);
 }
 
 TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {

@@ -288,6 +288,25 @@ TEST_F(CardMixJourney, EveryMaterialProtectedWantsRoomInTheBagForTheResult) {
     EXPECT_TRUE(server().received<MsgMix>().empty());
 }
 
+// A hero is shown by its type at the player's level; a stand-in has a definition of the first level only.
+TEST_F(CardMixJourney, AResultHeroIsShownAtThePlayersLevelOrNotAtAll) {
+    constexpr int32_t kAnyFourStarHero = 441;
+    ASSERT_TRUE(launch());
+    ASSERT_GT(HandlerRole::getInstance()->getLevel(), 1);
+    MIX::Formula& first = vault().formulas[0].formula;
+    first.resultKind = static_cast<int32_t>(ERewardItemType::Hero);
+    first.resultTypeId = kAnyFourStarHero;
+    MIX::Formula& grask = vault().formulas[2].formula;
+    ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_MIX,
+                           "m_PanelCardMix/PanelCardMixActivityItem/m_BtnMixMain"));
+    ASSERT_EQ(grask.resultTypeId, 6);
+    expect("m_PanelCardMix/PanelCardMixActivityItem[1]/m_LblTitle", "Warlord Grask");
+    EXPECT_EQ(driver().text("m_PanelCardMix/PanelCardMixActivityItem[0]/m_LblTitle"), "");
+    ASSERT_TRUE(tap("m_PanelCardMix/PanelCardMixActivityItem[0]/m_BtnMixMain"));
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    EXPECT_EQ(driver().text("m_PanelDown/m_LblHeadName"), "");
+}
+
 TEST_F(CardMixJourney, AHeroReplacedInItsSlotIsFreeAgain) {
     ASSERT_TRUE(openPhoenix());
     const std::vector<int32_t> thanes = HandlerRole::getInstance()->getUnEquippedSameTypeHero(3);
@@ -428,6 +447,8 @@ TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartKeepsItT
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9);
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
     expect("m_PicProtect/m_LblProtect", "60");
+    // The caption names the ticket in its new place, the one that is charged and sent.
+    expect("m_PanelUp/m_BtnLuckyTicket", "Lucky ticket");
     tap("m_PanelUp/m_BtnLuckyTicket");
     ASSERT_TRUE(await("MsgboxCardMixLucky/m_TabBtn1"));
     EXPECT_FALSE(isShown("MsgboxCardMixLucky/m_TabBtn3"));

@@ -374,36 +374,8 @@ TEST_F(SellJourney, ArtifactsSellForTheGoldOfTheirLevel) {
     EXPECT_EQ(list(kCards, *this).getChildIndex(kOrb), -1);
 }
 
-// A refused sale of artifacts is no sale: the choice stays, and the same button sells it once the server lets it go.
-TEST_F(SellJourney, ARefusedArtifactSaleKeepsTheChoiceForTheNextPress) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(open(ScreenId::Sell));
-    tap("m_TabArtifacts");
-    wait(0.2f);
-    constexpr int64_t kOrb = 2;
-    int sales = 0;
-    IEventDispatcher listener;
-    HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, &listener,
-                                                 [&sales] { ++sales; });
-    sandbox().messages().refuseOnce<MsgArtifactSell, MsgArtifactSellRes>(E_ArtifactRes::Failed);
-    choose(cardBox(kOrb));
-    const int64_t before = gold();
-    const int worth = SaleValues::artifactGold(kOrb);
-    sell("m_PanelCardSell");
-    ASSERT_TRUE(await("MsgBoxReward"));
-    dismissNotices();
-    wait(kLandingSeconds);
-    EXPECT_EQ(sales, 0);
-    EXPECT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{kOrb});
-
-    sell("m_PanelCardSell");
-    wait(kLandingSeconds);
-    EXPECT_EQ(sales, 1);
-    EXPECT_EQ(gold(), before + worth);
-    EXPECT_EQ(list(kCards, *this).getChildIndex(kOrb), -1);
-}
-
-TEST_F(SellJourney, ACardThatAFilterHidesLeavesTheSale) {
+// A chosen card that a filter hides stays chosen: the total counts it and the sale takes it with the rest.
+TEST_F(SellJourney, ACardThatAFilterHidesStaysInTheSale) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
     choose(cardBox(kGreyWolf));
@@ -413,10 +385,90 @@ TEST_F(SellJourney, ACardThatAFilterHidesLeavesTheSale) {
     tap("MsgBoxFilterMenu/m_TabBarStars/TabButton[4]");
     tap("MsgBoxFilterMenu/m_BtnOK");
     wait(0.5f);
-    EXPECT_THAT(
-        std::vector(list(kCards, *this).getSelectChildList().begin(), list(kCards, *this).getSelectChildList().end()),
-        ElementsAre(kDragon));
-    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(HandlerUpgrade::CalSellValue(kDragon)));
+    ASSERT_EQ(list(kCards, *this).getChildIndex(kGreyWolf), -1) << "the filter hides the one-star card";
+    EXPECT_EQ(list(kCards, *this).getSelectChildList(), (FastListBase::IdSet{kGreyWolf, kDragon}));
+    const int total = HandlerUpgrade::CalSellValue(kGreyWolf) + HandlerUpgrade::CalSellValue(kDragon);
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(total));
+
+    const int64_t before = gold();
+    sell("m_PanelCardSell");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(kLandingSeconds);
+    const auto sales = sandbox().messages().received<MsgSellCardReq>();
+    ASSERT_EQ(sales.size(), 1U);
+    EXPECT_THAT(sales[0].cardIds, ElementsAre(kGreyWolf, kDragon));
+    EXPECT_FALSE(holdsCard(kGreyWolf) || holdsCard(kDragon));
+    EXPECT_EQ(gold(), before + total);
+}
+
+// The sell button is not held while a sale's coins fly: a tap sends what is still chosen again, on the card tab as on
+// the hero tab.
+TEST_F(SellJourney, ATapWhileTheCoinsFlySendsTheChoiceAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(0.3f);
+    ASSERT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{kGreyWolf}) << "the coins still fly";
+    sell("m_PanelCardSell");
+    const auto sales = sandbox().messages().received<MsgSellCardReq>();
+    ASSERT_EQ(sales.size(), 2U);
+    EXPECT_THAT(sales[1].cardIds, ElementsAre(kGreyWolf));
+    wait(kLandingSeconds);
+    EXPECT_TRUE(list(kCards, *this).getSelectChildList().empty());
+
+    tap("m_TabHeroes");
+    wait(0.2f);
+    const std::vector<int> sellable = HandlerRole::getInstance()->getSellHero();
+    const auto cheap = std::ranges::find_if(
+        sellable, [](int hero) { return !HandlerUpgrade::needPromptOnSellHero(std::vector<int>{hero}); });
+    ASSERT_NE(cheap, sellable.end());
+    choose(heroBox(*cheap));
+    sell("m_PanelHeroSell");
+    wait(0.3f);
+    sell("m_PanelHeroSell");
+    const auto heroSales = sandbox().messages().received<MsgHeroSell>();
+    ASSERT_EQ(heroSales.size(), 2U);
+    EXPECT_THAT(heroSales[1].heroIds, ElementsAre(*cheap));
+    wait(kLandingSeconds);
+}
+
+// An artifact sale that the server turns down tells why and raises no sale's end: what was chosen stays chosen.
+TEST_F(SellJourney, ARefusedArtifactSaleKeepsTheChoice) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    tap("m_TabArtifacts");
+    wait(0.2f);
+    constexpr int64_t kOrb = 2;
+    choose(cardBox(kOrb));
+    sandbox().messages().refuseOnce<MsgArtifactSell, MsgArtifactSellRes>(E_ArtifactRes::Failed);
+    sell("m_PanelCardSell");
+    wait(0.5f);
+    EXPECT_TRUE(isShown("MsgBoxReward"));
+    dismissBoxes();
+    wait(kLandingSeconds);
+    EXPECT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{kOrb});
+    EXPECT_EQ(price("m_PanelCardSell"), std::to_string(SaleValues::artifactGold(kOrb)));
+}
+
+// The coins of a card sale fly whichever tab is shown when its answer comes: on the gem tab, the gold that shows
+// there counts up from before the sale.
+TEST_F(SellJourney, ACardSalesCoinsFlyOnAnotherTab) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    const int worth = HandlerUpgrade::CalSellValue(kGreyWolf);
+    tap("m_TabGems");
+    wait(0.2f);
+    sandbox().messages().push(MsgSellCardResult());
+    wait(0.2f);
+    shot("coins on the gem tab");
+    expect(kGold, std::to_string(gold() - worth));
+    wait(kLandingSeconds);
+    expect(kGold, StringUtilEx::formatInt64(gold()));
+    tap("m_TabCards");
+    wait(0.2f);
+    EXPECT_TRUE(list(kCards, *this).getSelectChildList().empty());
 }
 
 TEST_F(SellJourney, SellsTwoHundredAndFiftyGemsInThreePartsAndOnlyOnce) {
@@ -558,11 +610,13 @@ TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
     choose(cardBox(kScroll, kSkillCards));
     const int points = SaleValues::calCardScore(kScroll);
 
+    // A refusal is told, and its points notice shows what the answer carries.
     sandbox().messages().refuseOnce<MsgSellSkillCardReq, MsgSellSkillCardRes>(PlainResult::Failed);
     sell("m_PanelCardSell");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "could not be sold");
-    dismissBoxes();
+    const std::vector<std::string> told = dismissNotices();
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_THAT(told[0], testing::HasSubstr("could not be sold"));
+    EXPECT_THAT(told[1], testing::HasSubstr("x0"));
     EXPECT_TRUE(holdsCard(kScroll));
 
     const int64_t before = HandlerRole::getInstance()->getBalance(money_type::SkillScore);
@@ -575,6 +629,19 @@ TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
     EXPECT_EQ(sandbox().messages().received<MsgSellSkillCardReq>().size(), 2U);
     EXPECT_FALSE(holdsCard(kScroll));
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::SkillScore), before + points);
+}
+
+// A result that no tap of this visit asked for is a sale's result all the same: its points show, and the choice goes.
+TEST_F(SellJourney, ASkillSaleResultThatComesUnaskedShowsItsPoints) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    constexpr char kSkillCards[] = "m_PanelCardSell/m_GridList";
+    choose(cardBox(kScroll, kSkillCards));
+    MsgSellSkillCardRes result;
+    result.amount = 5;
+    sandbox().messages().push(result);
+    dismissNotice("x5");
+    EXPECT_TRUE(list(kSkillCards, *this).getSelectChildList().empty());
 }
 
 TEST_F(SellJourney, SkillCardsStayChosenUnderAnotherScreenAndNotOnTheNextVisit) {

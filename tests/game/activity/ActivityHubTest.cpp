@@ -167,6 +167,35 @@ TEST_F(ActivityHubTest, ChoosingATabLeavesTheRowWhereItStandsAndEachArrowStopsPa
     EXPECT_TRUE(prev->isVisible() && next->isVisible());
 }
 
+TEST_F(ActivityHubTest, APageTurnGoesFromThePageInViewAndADragPastAnEndSpringsBack) {
+    loadHub();
+    for (int tab = 0; tab < ActivityHubRules::kTabCount; ++tab)
+        bar->showTab(tab, true);
+    driver.wait(0.1f);
+    const float page = get<IWindow>("hub/m_TabBar/m_Tab0")->getSize().x;
+    ASSERT_GT(page, 0);
+
+    // A second press while the row still glides turns from the page in view, which has not changed yet.
+    EXPECT_TRUE(bar->showNextTab());
+    driver.wait(0.05f);
+    ASSERT_GT(bar->getScrollPosition().x, 0);
+    ASSERT_LT(bar->getScrollPosition().x, page);
+    EXPECT_TRUE(bar->showNextTab());
+    driver.wait(0.5f);
+    EXPECT_FLOAT_EQ(bar->getScrollPosition().x, page);
+    EXPECT_FALSE(bar->showPrevTab()) << "page 0 is the first";
+    driver.wait(0.5f);
+    EXPECT_FLOAT_EQ(bar->getScrollPosition().x, 0);
+
+    // Dragged on past its start, the row follows the finger and settles back once let go.
+    driver.press("hub/m_TabBar/m_Tab0");
+    driver.moveBy(page / 2, 0, 0.3f);
+    EXPECT_LT(bar->getScrollPosition().x, 0);
+    driver.release();
+    driver.wait(0.5f);
+    EXPECT_FLOAT_EQ(bar->getScrollPosition().x, 0);
+}
+
 TEST_F(ActivityHubTest, AStripOfSixTabsHasNoArrows) {
     std::string tabs;
     for (int tab = 0; tab < PanelActivityAll::kTabsInView; ++tab)

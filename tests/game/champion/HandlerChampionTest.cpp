@@ -79,6 +79,12 @@ TEST_F(HandlerChampionTest, OnlyLeavingSignUpOrTheAuditionChangesTheStage) {
     summary(Stage::STAGE_FINALS);
     EXPECT_EQ(std::ranges::count(events, "CHAMPION_STAGE_CHANGE"), 0);
     EXPECT_EQ(std::ranges::count(events, "CHAMPION_SUMMARY"), 1);
+
+    // A stage that no tournament has, such as a negative one, is not sign-up either.
+    summary(-1);
+    events.clear();
+    summary(Stage::STAGE_DIVISIONS);
+    EXPECT_EQ(std::ranges::count(events, "CHAMPION_STAGE_CHANGE"), 0);
 }
 
 TEST_F(HandlerChampionTest, StagesAndTheEnabledTournament) {
@@ -121,10 +127,15 @@ TEST_F(HandlerChampionTest, TheFinalsMarqueeKeepsItsRhythmThroughTheSummaries) {
         driver.wait(2);
     }
     EXPECT_EQ(shown, 3);
-    // Past the finals it stops.
+    // Past the finals the marquee that is due still comes, and then no other.
     summary(Stage::STAGE_RESULTS);
-    driver.wait(2 * kInterval);
-    EXPECT_EQ(shown, 3);
+    driver.wait(3 * kInterval);
+    EXPECT_EQ(shown, 4);
+    // Nor does the end of the tournament take back the one that is due.
+    summary(Stage::STAGE_FINALS);
+    summary(Stage::STAGE_FINISHED);
+    driver.wait(3 * kInterval);
+    EXPECT_EQ(shown, 5);
     DefineConfig::getInstance()->WQXFinalNotice = 0;
 }
 

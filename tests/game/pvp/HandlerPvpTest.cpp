@@ -173,7 +173,6 @@ TEST_F(HandlerPvpTest, BattleRewardsAreNumberedInTheirOrderAndClaimedByTheirInde
     EXPECT_EQ(battles[2].awardId, 8);
     EXPECT_EQ(pvp.arena().segmentAwards[0].score, 2);
     EXPECT_EQ(pvp.getPvPBattleRewardCount(), 2);
-    EXPECT_TRUE(pvp.canClaimPvPReward(HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE));
 
     MsgPVPGetAwardRes claimed;
     claimed.awardType = HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE;
@@ -185,15 +184,6 @@ TEST_F(HandlerPvpTest, BattleRewardsAreNumberedInTheirOrderAndClaimedByTheirInde
     deliverMessage(claimed);
     EXPECT_EQ(pvp.arena().claimedRewards, (1 << 9) | (1 << 8));
     EXPECT_EQ(pvp.getPvPBattleRewardCount(), 0);
-    EXPECT_FALSE(pvp.canClaimPvPReward(HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE));
-
-    // An index beyond the held tiers names no bit.
-    for (int32_t index : {3, 40, -1}) {
-        claimed.result = E_PVP_RES::Ok;
-        claimed.index = index;
-        deliverMessage(claimed);
-    }
-    EXPECT_EQ(pvp.arena().claimedRewards, (1 << 9) | (1 << 8));
     EXPECT_THAT(prompts.texts(), ElementsAre("Taken already"));
 
     // The tables are known now: asking again only tells so.
@@ -203,6 +193,52 @@ TEST_F(HandlerPvpTest, BattleRewardsAreNumberedInTheirOrderAndClaimedByTheirInde
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_TRUE(sent.empty());
     EXPECT_THAT(eventNames(), ElementsAre("PVP_AWARD_INFO"));
+}
+
+// The server's answer names the bit: a battle tier's is 8 on from its index, any other kind's is the kind itself,
+// whether or not the client holds such a reward. A bit beyond the mask is none.
+TEST_F(HandlerPvpTest, AClaimAnswerSetsTheBitItNamesWhateverItsKind) {
+    placeSeason(100);
+    struct Case {
+        int32_t kind;
+        int32_t index;
+        int32_t bits;
+    };
+    constexpr Case kCases[] = {
+        {HandlerPvp::E_PVP_AWARD_TYPE::AWARD_RANK, 0, 1 << 0},
+        {HandlerPvp::E_PVP_AWARD_TYPE::AWARD_SEGMENT, 0, 1 << 1},
+        {HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE, 2, 1 << 10}, // No tables yet: the bit is set all the same.
+        {5, 0, 1 << 5},
+        {31, 0, 1 << 31},
+        {HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE, 24, 0},
+        {HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE, -9, 0},
+        {32, 0, 0},
+        {-1, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        pvp.arenaForTest().claimedRewards = 0;
+        MsgPVPGetAwardRes claimed;
+        claimed.awardType = c.kind;
+        claimed.index = c.index;
+        deliverMessage(claimed);
+        EXPECT_EQ(pvp.arena().claimedRewards, c.bits) << "kind " << c.kind << ", index " << c.index;
+    }
+    EXPECT_EQ(eventNames().size(), std::size(kCases)) << "every answer refreshes the screens";
+}
+
+// Kind 2 asks for the battle reward of identifier 2 and for bit 2, as kinds 0 and 1 ask for their own bits; an
+// unnamed kind asks for its bit alone.
+TEST_F(HandlerPvpTest, WhetherAKindCanBeClaimedReadsItsOwnBit) {
+    placeSeason(-10);
+    PvpArenaState& arena = pvp.arenaForTest();
+    arena.rpScore = 1000;
+    deliverAwards();
+    ASSERT_EQ(pvp.getPvPBattleRewardCount(), 3);
+    EXPECT_FALSE(pvp.canClaimPvPReward(HandlerPvp::E_PVP_AWARD_TYPE::AWARD_BATTLE)) << "no battle reward is number 2";
+    EXPECT_TRUE(pvp.canClaimPvPReward(5));
+    arena.claimedRewards = 1 << 5;
+    EXPECT_FALSE(pvp.canClaimPvPReward(5));
+    EXPECT_TRUE(pvp.canClaimPvPReward(6));
 }
 
 TEST_F(HandlerPvpTest, OnlyRewardsThatExistAreCountedInTheRewardPhase) {
@@ -219,17 +255,20 @@ TEST_F(HandlerPvpTest, OnlyRewardsThatExistAreCountedInTheRewardPhase) {
     arena.rpScore = 150;
     EXPECT_EQ(pvp.getPvPRewardCount(), 0) << "still fighting";
 
+    // The rank reward, the segment reward, and bit 2 while it is clear.
     placeSeason(-10);
-    EXPECT_EQ(pvp.getPvPRewardCount(), 2);
+    EXPECT_EQ(pvp.getPvPRewardCount(), 3);
     ASSERT_NE(pvp.getPvPRPSegmentAward(), nullptr);
     EXPECT_EQ(pvp.getPvPRPSegmentAward()->score, 2);
     arena.claimedRewards = 1 << PvpArenaState::kRankRewardBit;
-    EXPECT_EQ(pvp.getPvPRewardCount(), 1);
+    EXPECT_EQ(pvp.getPvPRewardCount(), 2);
     arena.bpRank = 40; // Below every rank reward.
     arena.claimedRewards = 0;
-    EXPECT_EQ(pvp.getPvPRewardCount(), 1);
+    EXPECT_EQ(pvp.getPvPRewardCount(), 2);
     arena.bpScore = 0; // No fight this season: no segment reward, whatever the RP.
     EXPECT_EQ(pvp.getPvPRPSegmentAward(), nullptr);
+    EXPECT_EQ(pvp.getPvPRewardCount(), 1);
+    arena.claimedRewards = 1 << 2;
     EXPECT_EQ(pvp.getPvPRewardCount(), 0);
 }
 

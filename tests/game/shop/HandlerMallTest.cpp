@@ -226,7 +226,15 @@ TEST_F(HandlerMallTest, TheShopActivityWindowIsReadInTheEditionsZoneBeforeTheSer
     HandlerHeartbeat::getInstance()->setServerTimeOfZone(0);
 }
 
-TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
+// What the shop menus and the discounts are stays: they are the shops', not the player's. The activity's badge and
+// window go, and come again with the next server list.
+TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndKeepsTheMenusAndDiscounts) {
+    Json::Value update;
+    update["ActivityShowFlag"] = "2";
+    update["ActivityShowStart"] = "2000-01-01 00:00:00";
+    update["ActivityShowEnd"] = "2099-01-01 00:00:00";
+    FeatureSwitches::getInstance()->apply(update);
+    ASSERT_TRUE(HandlerMall::isEnableActivity());
     deliverMenus({menu(3, {301, 305})}, true);
     deliverDiscount(kNow - 60, kNow + 60, {305});
     MsgQueryShopFlagsUpdate marks;
@@ -248,10 +256,17 @@ TEST_F(HandlerMallTest, AResetForgetsWhatTheLastPlayerWasOfferedAndShown) {
     mall.setBuyingFive(true);
     mall.reset();
     EXPECT_TRUE(mall.getHeroAdvertiseIds().empty());
-    EXPECT_TRUE(mall.getShopMenuList().empty());
-    EXPECT_EQ(mall.getShopMenu(3), nullptr);
-    EXPECT_EQ(mall.getShopOff(305), nullptr);
+    EXPECT_EQ(mall.getShopMenuList().size(), 1U);
+    ASSERT_NE(mall.getShopMenu(3), nullptr);
+    EXPECT_EQ(mall.getShopMenu(3)->items.size(), 2U);
+    ASSERT_NE(mall.getShopOff(305), nullptr);
+    EXPECT_EQ(mall.getShopOff(305)->payPercent, 80);
     EXPECT_EQ(mall.getShopViewCount(), 0);
+    EXPECT_EQ(HandlerMall::getActivityShowFlag(), 0);
+    EXPECT_FALSE(HandlerMall::isEnableActivity());
+    // A server list that names no window leaves none.
+    FeatureSwitches::getInstance()->apply(Json::Value(Json::objectValue));
+    EXPECT_FALSE(HandlerMall::isEnableActivity());
     EXPECT_EQ(mall.getHeroAdvPrice(), 0);
     EXPECT_FALSE(mall.isFiveTagUsed());
     EXPECT_FALSE(mall.isBuyingFive());

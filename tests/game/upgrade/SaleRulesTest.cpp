@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::Pair;
 using Selection = SaleRules::Selection;
 
-TEST(SaleRules, ASelectionFollowsTheBoxesAndKeepsOnlyWhatIsListed) {
+TEST(SaleRules, ASelectionFollowsTheBoxes) {
     const Selection chosen{1, 2};
     EXPECT_EQ(SaleRules::toggle(chosen, 3, false, true, true), (Selection{1, 2, 3}));
     EXPECT_EQ(SaleRules::toggle(chosen, 3, false, true, false), Selection{3}) << "without select-all, one at a time";
@@ -19,8 +19,6 @@ TEST(SaleRules, ASelectionFollowsTheBoxesAndKeepsOnlyWhatIsListed) {
     const auto isLocked = [](int64_t id) { return id == 5; };
     EXPECT_EQ(SaleRules::selectAll({9}, {4, 5, 6}, true, isLocked), (Selection{4, 6, 9}));
     EXPECT_EQ(SaleRules::selectAll({4, 6, 9}, {4, 5, 6}, false, isLocked), Selection{9});
-
-    EXPECT_EQ(SaleRules::keepListed({1, 2, 7}, {2, 3, 7}), (Selection{2, 7})) << "a filtered card is not sold unseen";
 }
 
 TEST(SaleRules, SkillPointsGrowWithStarAndLevel) {

@@ -4,7 +4,6 @@
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/IButtonHero.h"
-#include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
 
 namespace qf::CardMixFaces {
@@ -13,7 +12,6 @@ namespace {
 using CardMixRules::isKind;
 
 constexpr int kTypeLevel = 0;
-constexpr int kFirstHeroLevel = 1;
 
 CardData cardOfType(int32_t typeId) {
     CardData card;
@@ -22,13 +20,9 @@ CardData cardOfType(int32_t typeId) {
 }
 
 HeroData heroOfType(int32_t typeId) {
-    // A hero is shown at the player's level; a type without a definition of that level shows its first one.
-    const int level = HandlerRole::getInstance()->getLevel();
+    // A hero is shown at the player's level; a type without a definition of that level shows none.
     HeroData hero;
-    if (!hero.initWithHeroType(typeId, level, true)) {
-        if (const auto* first = HeroConfig::getInstance()->getHeroDef(typeId, kFirstHeroLevel))
-            hero.initWithHeroDefId(first->id, level, true);
-    }
+    hero.initWithHeroType(typeId, HandlerRole::getInstance()->getLevel(), true);
     return hero;
 }
 

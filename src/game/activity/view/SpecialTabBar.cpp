@@ -4,7 +4,6 @@
 #include "gui/controls/TabBar.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qf {
 namespace {
@@ -18,11 +17,11 @@ bool SpecialTabBar::postAttachedFromXml() {
     IWindow* parent = getParent();
     if (!parent)
         return false;
-    // Tabs stand in a row that scrolls sideways only, and stops at its ends; the layout gives the bar only what every
-    // window has.
+    // Tabs stand in a row that scrolls sideways only, and springs back when dragged past an end; the layout gives the
+    // bar only what every window has.
     setListState(LIST_STATE_ROW, true);
     setListState(LIST_STATE_COLUMN | LIST_STATE_WINDOWED, false);
-    setScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_BOUNDED, true);
+    setScrollState(SCROLL_STATE_HORIZONTAL, true);
     setScrollState(SCROLL_STATE_VERTICAL, false);
     const std::vector<IWindow*> children = getChildren();
     for (size_t index = 0; index < children.size(); ++index) {
@@ -96,28 +95,16 @@ void SpecialTabBar::showMarking(int index, int count) {
         item->setMarking(count);
 }
 
-float SpecialTabBar::scrollGoal() {
-    return isTweening() ? m_goal : getScrollPosition().x;
-}
-
-void SpecialTabBar::scrollToPage(int page) {
-    m_goal = std::clamp(static_cast<float>(page) * m_pageWidth, 0.0f, getMaxScrollPosition().x);
-    scrollToPageX(page);
-}
-
-int SpecialTabBar::pageOfGoal() {
-    return m_pageWidth > 0 ? static_cast<int>(scrollGoal() / m_pageWidth) : 0;
-}
-
+// A press while the row still glides turns from the page in view, not from the one it is gliding to.
 bool SpecialTabBar::showNextTab() {
-    const int page = pageOfGoal() + 1;
-    scrollToPage(page);
+    const int page = getPageIndexX() + 1;
+    scrollToPageX(page);
     return static_cast<float>(page) * m_pageWidth <= getMaxScrollPosition().x + kScrollTolerance;
 }
 
 bool SpecialTabBar::showPrevTab() {
-    const int page = pageOfGoal() - 1;
-    scrollToPage(page);
+    const int page = getPageIndexX() - 1;
+    scrollToPageX(page);
     return static_cast<float>(page) * m_pageWidth > kScrollTolerance;
 }
 

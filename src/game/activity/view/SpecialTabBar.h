@@ -17,8 +17,8 @@ public:
 
     bool postAttachedFromXml() override;
 
-    /// Clamps the index, shows only that tab's view, pages the row until a shown tab stands whole in view and raises
-    /// TabBarEvent::TAB_CHANGED, even for the current tab. False for a bar without tabs.
+    /// Clamps the index, shows only that tab's view and raises TabBarEvent::TAB_CHANGED, even for the current tab; the
+    /// row stays where it stands. False for a bar without tabs.
     bool selectTab(int index);
     int getCurrentTab() const { return m_current; }
     int getTabCount() const { return static_cast<int>(m_entries.size()); }
@@ -41,15 +41,10 @@ private:
 
     void onTabItemChecked(const SpecialTabItemEvent& event);
     SpecialTabItem* itemAt(int index) const;
-    /// Where the row stands, or where it is gliding to.
-    float scrollGoal();
-    int pageOfGoal();
-    void scrollToPage(int page);
 
     std::vector<Entry> m_entries;
     int m_current = 0;
     float m_pageWidth = 0;
-    float m_goal = 0;
 };
 
 } // namespace qf

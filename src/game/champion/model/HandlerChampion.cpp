@@ -506,15 +506,14 @@ void HandlerChampion::armTimers() {
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &HandlerChampion::onChampionStart);
     ui.unscheduleUpdate(this, &HandlerChampion::onCountDown);
+    // The marquee is not taken back: one that is due still comes, and asks the stage then whether to come again.
     const int64_t time = now();
     if (time < m_startTime) {
-        ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
         armStart(saturatingSub(m_startTime, time));
         dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
         return;
     }
     if (!isEnable()) {
-        ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
         dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
         return;
     }
@@ -535,9 +534,7 @@ void HandlerChampion::armTimers() {
     // The marquee keeps its own rhythm: summaries come more often than it does, and arming it anew with each would put
     // it off for ever.
     const int interval = DefineConfig::getInstance()->WQXFinalNotice;
-    if (interval == 0 || !isRunningStage(m_stage))
-        ui.unscheduleUpdate(this, &HandlerChampion::onBroadCast);
-    else if (!ui.isScheduled(this, &HandlerChampion::onBroadCast))
+    if (interval != 0 && isRunningStage(m_stage) && !ui.isScheduled(this, &HandlerChampion::onBroadCast))
         ui.scheduleUpdate(static_cast<float>(interval), this, &HandlerChampion::onBroadCast, kOnce);
 }
 
@@ -587,7 +584,7 @@ void HandlerChampion::onMsgChampionSummaryRes(const MsgWQXMain& summary) {
     m_ticks = 1;
     m_lineUpReleased = summary.lineUpReleased == 1;
     m_signedUp = summary.signedUp == 1;
-    if (oldStage <= STAGE_AUDITION && oldStage != m_stage)
+    if (oldStage >= STAGE_NONE && oldStage <= STAGE_AUDITION && oldStage != m_stage)
         dispatchEvent(ChampionEvent::CHAMPION_STAGE_CHANGE);
     const bool enabled = isEnable();
     if (std::exchange(m_wasEnabled, enabled) && !enabled)

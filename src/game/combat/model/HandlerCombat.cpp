@@ -413,6 +413,10 @@ void HandlerCombat::skipCombat() {
 }
 
 void HandlerCombat::cancelCombat() {
+    cancelCombat({});
+}
+
+void HandlerCombat::cancelCombat(HandlerCombatEvent end) {
     const bool wasRunning = isCombatRunning();
     const bool wasShown = wasRunning || m_battle;
     stopPlayback();
@@ -420,8 +424,10 @@ void HandlerCombat::cancelCombat() {
         hooks.leaveScreen();
     dropBattle();
     m_numRoundsPlayed = m_roundScripts.size();
-    if (wasRunning)
-        dispatchEvent(HandlerCombatEvent::COMBAT_END, {.wasCancelled = true});
+    if (wasRunning) {
+        end.wasCancelled = true;
+        dispatchEvent(HandlerCombatEvent::COMBAT_END, end);
+    }
 }
 
 void HandlerCombat::failCombat(std::string text) {
@@ -511,7 +517,7 @@ void HandlerCombat::onMsgReportError(const MsgReportBattleErrorResult& answer) {
 void HandlerCombat::onConnectionState(const MsgConnectionState& connection) {
     const bool needsServer = !m_battle || !m_battle->data.checkCombatState(CombatData::EndReceived);
     if (connection.state == MsgConnectionState::STATE_CONNECTION_LOST && needsServer)
-        cancelCombat();
+        cancelCombat({.byBreak = true});
 }
 
 } // namespace qf

@@ -36,6 +36,8 @@ struct HandlerCombatEvent : Event<HandlerCombatEvent> {
     QF_EVENT(VIDEO_FAILED);
 
     bool wasCancelled = false;
+    /// Cancelled because the connection broke: the server may play the battle on.
+    bool byBreak = false;
     CombatMoment moment{};
 };
 
@@ -227,6 +229,8 @@ private:
     void onMsgMagicBookFightReportSkip(const MsgProphesyFightResult& answer);
     void settleFight(CombatType type, int outcome);
     void onConnectionState(const MsgConnectionState& connection);
+    /// `end` says why, for COMBAT_END.
+    void cancelCombat(HandlerCombatEvent end);
     void onMsgPvPFightRes(const MsgPVPFightRes& answer);
     void onMsgPvPPreFightInfo(const MsgPVPPreFightInfo& info);
     void onMsgPvPCombatInitInfo(const MsgPVPCombatInitInfo& info);

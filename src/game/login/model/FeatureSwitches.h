@@ -90,6 +90,8 @@ public:
     /// When live chat through the messenger is open.
     const std::vector<DailyWindow>& getLinkLcTimes() const { return m_linkLcTimes; }
     const MallActivity& getMallActivity() const { return m_mallActivity; }
+    /// Until the next server list names the event again.
+    void clearMallActivity() { m_mallActivity = {}; }
 
 private:
     void parseLinkLcTime(const Json::Value& times);

@@ -546,7 +546,9 @@ void HandlerPvp::onReconnectedToGame() {
 }
 
 void HandlerPvp::onCombatEnd(const HandlerCombatEvent& event) {
-    if (!event.wasCancelled)
+    // Only a battle that a break took goes on at the server's; one that ended, or was cancelled for any other reason,
+    // is not asked for again.
+    if (!event.byBreak)
         battleInPlay = false;
 }
 

@@ -221,7 +221,8 @@ private:
     int64_t roundDeadline = 0;
     int32_t selfSeat = -1;
     bool infoReceived = false;
-    /// From the match or the resume of an arena battle until its end; a battle that a break cancelled stays in play.
+    /// From the match or the resume of an arena battle until its end or its cancel; a battle that a break cancelled
+    /// stays in play.
     bool battleInPlay = false;
     std::vector<PVPFightVideo> m_videos;
     std::map<RANK_TYPE, RANK_DATA_tag> ladderRankLists;

@@ -29,17 +29,12 @@ void PvpArenaState::setAwards(std::vector<RankAward> ranks, std::vector<ScoreAwa
 }
 
 bool PvpArenaState::markClaimed(int32_t kind, int32_t index) {
-    int32_t bit = kind;
-    if (kind == AWARD_BATTLE) {
-        // The index comes from the server: only a tier that is held has a bit.
-        if (index < 0 || index >= static_cast<int32_t>(battleAwards.size()) ||
-            kFirstBattleRewardId + index >= kClaimBits)
-            return false;
-        bit = kFirstBattleRewardId + index;
-    } else if (kind != AWARD_RANK && kind != AWARD_SEGMENT) {
+    // The answer names the bit, whether or not the tier or the kind is one that the client holds; only a bit beyond
+    // the mask is none.
+    const int64_t bit = kind == AWARD_BATTLE ? int64_t{kFirstBattleRewardId} + index : kind;
+    if (bit < 0 || bit >= kClaimBits)
         return false;
-    }
-    claimedRewards |= 1 << bit;
+    claimedRewards = static_cast<int32_t>(static_cast<uint32_t>(claimedRewards) | 1U << bit);
     return true;
 }
 
@@ -74,20 +69,30 @@ const RankAward* PvpArenaState::getPvPBPRankAward(int64_t now) const {
 
 bool PvpArenaState::canClaimPvPReward(int32_t kind, int32_t segmentLevel, int64_t now) const {
     switch (kind) {
-    case AWARD_RANK: return getPvPBPRankAward(now) && !isClaimed(kRankRewardBit);
-    case AWARD_SEGMENT: return getPvPRPSegmentAward(segmentLevel, now) && !isClaimed(kSegmentRewardBit);
+    case AWARD_RANK:
+        if (!getPvPBPRankAward(now))
+            return false;
+        break;
+    case AWARD_SEGMENT:
+        if (!getPvPRPSegmentAward(segmentLevel, now))
+            return false;
+        break;
     case AWARD_BATTLE:
-        // Each battle tier has its own bit; the kind is claimable while any tier is.
-        return getPvPBattleRewardCount(now) > 0;
-    default: return !isClaimed(kind);
+        // The kind asks for the battle reward that bears its own number, and for its own bit.
+        if (!getPvPRPFightAward(AWARD_BATTLE, now))
+            return false;
+        break;
+    default: break;
     }
+    return !isClaimed(kind);
 }
 
 int32_t PvpArenaState::getPvPRewardCount(int32_t segmentLevel, int64_t now) const {
     if (!isRewardPhase(now))
         return 0;
     return static_cast<int32_t>(canClaimPvPReward(AWARD_RANK, segmentLevel, now)) +
-           static_cast<int32_t>(canClaimPvPReward(AWARD_SEGMENT, segmentLevel, now));
+           static_cast<int32_t>(canClaimPvPReward(AWARD_SEGMENT, segmentLevel, now)) +
+           static_cast<int32_t>(!isClaimed(kBattleRewardsBit));
 }
 
 int32_t PvpArenaState::crazyLeftTime(const std::vector<KEY_VAL>& windows, int32_t clock) {

@@ -15,6 +15,8 @@ struct PvpArenaState {
     static constexpr int32_t kFirstBattleRewardId = 8;
     static constexpr int32_t kRankRewardBit = 0;
     static constexpr int32_t kSegmentRewardBit = 1;
+    /// Counted among the season's rewards while it is clear; a battle tier's claim sets its own bit instead.
+    static constexpr int32_t kBattleRewardsBit = 2;
     /// The claimed rewards' mask holds this many bits.
     static constexpr int32_t kClaimBits = 32;
 
@@ -42,7 +44,8 @@ struct PvpArenaState {
 
     /// Takes the tables as the server sends them.
     void setAwards(std::vector<RankAward> ranks, std::vector<ScoreAward> segments, std::vector<ScoreAward> battles);
-    /// Whether the claim named a reward that is held; only then is it marked.
+    /// Sets the bit of the claim: a battle tier's from kFirstBattleRewardId, any other kind's its own. False where
+    /// that bit lies beyond the mask.
     bool markClaimed(int32_t kind, int32_t index);
 
     const ScoreAward* getPvPRPFightAward(int32_t id, int64_t now) const;
@@ -51,7 +54,7 @@ struct PvpArenaState {
     const ScoreAward* getPvPRPSegmentAward(int32_t segmentLevel, int64_t now) const;
     const RankAward* getPvPBPRankAward(int64_t now) const;
     bool canClaimPvPReward(int32_t kind, int32_t segmentLevel, int64_t now) const;
-    /// The rank and segment rewards that wait to be claimed.
+    /// The rank and segment rewards that wait to be claimed, and one more while kBattleRewardsBit is clear.
     int32_t getPvPRewardCount(int32_t segmentLevel, int64_t now) const;
 
     /// Seconds to the end of the window that holds the clock value (HHMMSS); 0 outside every window.

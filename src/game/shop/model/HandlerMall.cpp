@@ -121,9 +121,14 @@ void HandlerMall::terminate() {
     common.countArtifactPieces = nullptr;
     clearAllEvents();
     reset();
+    // What a restart keeps goes with the game: the next start knows no shop yet.
+    m_vecShopMenu.clear();
+    m_mapShopMenu.clear();
+    m_mapShopOff.clear();
 }
 
-// Whatever the last player was offered or shown goes: a new one is told afresh.
+// Whatever the last player was offered or shown goes: a new one is told afresh. The shop menus and the discounts are
+// the shops' own, and stay until the next answer replaces them.
 bool HandlerMall::reset() {
     resetPieceOwn();
     m_nHeroAdvMoneyType = m_nHeroAdvPrice = m_nHeroAdvPrice5 = m_nHeroAdvRewardValue0 = m_nHeroAdvRewardValue1 = 0;
@@ -132,9 +137,7 @@ bool HandlerMall::reset() {
     m_bFiveTagUsed = false;
     m_bBuyingFive = false;
     m_nShopFlags = 0;
-    m_vecShopMenu.clear();
-    m_mapShopMenu.clear();
-    m_mapShopOff.clear();
+    FeatureSwitches::getInstance()->clearMallActivity();
     resetRefreshShops();
     return true;
 }

@@ -11,7 +11,6 @@
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
-#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/SkillCards.h"
 
@@ -57,7 +56,6 @@ bool HandlerUpgrade::initialize() {
     subscribe(&HandlerUpgrade::onMsgSellCardResult);
     subscribe(&HandlerUpgrade::onMsgCardLevelupResult);
     subscribe(&HandlerUpgrade::onMsgCardSkillUpResult);
-    subscribe(&HandlerUpgrade::onMsgArtifactSellResult);
     HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = [this] {
         dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE);
     };
@@ -202,13 +200,6 @@ void HandlerUpgrade::onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer) {
         return;
     }
     dispatchEvent(HandlerUpgradeEvent::SKILL_UPGRADE);
-}
-
-// The card library has told the player why; the sale that it refused is all the sell screen's to send again. The other
-// kind of sale comes from the pieces screen.
-void HandlerUpgrade::onMsgArtifactSellResult(const MsgArtifactSellRes& answer) {
-    if (answer.sellKind == MsgArtifactSell::kFromSellScreen && answer.result != E_ArtifactRes::Ok)
-        dispatchEvent(HandlerUpgradeEvent::ARTIFACT_SELL_REFUSED);
 }
 
 } // namespace qf

@@ -15,18 +15,15 @@ namespace qf {
 struct MsgCardLevelupResult;
 struct MsgSellCardResult;
 struct MsgCardSkillUpRes;
-struct MsgArtifactSellRes;
 
 struct HandlerUpgradeEvent : Event<HandlerUpgradeEvent> {
     QF_EVENT(CARD_LEVEL_UP);
     /// The server kept the card and its materials, and the player has been told why.
     QF_EVENT(CARD_LEVEL_UP_REFUSED);
-    /// With the result: a refused sale also changes what the sell screen shows, and the player has been told why.
-    /// Artifacts sold from the sell screen raise it too, once they are out of the bag, and only when the sale went
-    /// through.
+    /// With the result: a refused card sale also changes what the sell screen shows, and the player has been told
+    /// why. Artifacts sold from the sell screen raise it too, once they are out of the bag; a refusal of theirs does
+    /// not.
     QF_EVENT(CARD_SELL_UPDATE);
-    /// The server kept the artifacts that the sell screen offered, and the player has been told why.
-    QF_EVENT(ARTIFACT_SELL_REFUSED);
     QF_EVENT(SKILL_UPGRADE);
     /// The server kept the card and its materials, and the player has been told why.
     QF_EVENT(SKILL_UPGRADE_REFUSED);
@@ -99,7 +96,6 @@ private:
     void onMsgCardLevelupResult(const MsgCardLevelupResult& answer);
     void onMsgSellCardResult(const MsgSellCardResult& answer);
     void onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer);
-    void onMsgArtifactSellResult(const MsgArtifactSellRes& answer);
 
     LevelExpTable m_levelExp;
 };

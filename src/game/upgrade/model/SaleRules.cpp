@@ -41,15 +41,6 @@ Selection selectAll(const Selection& current, const std::vector<int64_t>& listed
     return chosen;
 }
 
-Selection keepListed(const Selection& current, const std::vector<int64_t>& listed) {
-    Selection kept;
-    for (const int64_t id : listed) {
-        if (current.contains(id))
-            kept.insert(id);
-    }
-    return kept;
-}
-
 int skillCardPoints(int star, int level) {
     if (star < kMinStar || star > kMaxStar)
         return 0;

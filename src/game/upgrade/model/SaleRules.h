@@ -19,8 +19,6 @@ Selection toggle(const Selection& current, int64_t id, bool wasSelected, bool is
 /// Ticking adds every listed item that is not locked; clearing takes every listed item out.
 Selection selectAll(const Selection& current, const std::vector<int64_t>& listed, bool isTicked,
                     const std::function<bool(int64_t)>& isLocked);
-/// Only what the list still shows stays chosen, so that nothing hidden by a filter is sold unseen.
-Selection keepListed(const Selection& current, const std::vector<int64_t>& listed);
 
 /// Skill points for a skill card: (2 to the power (level - 1), times the star) to the power 0.6. 0 for a star
 /// outside one to five.

@@ -42,8 +42,6 @@ bool PanelCardSell::postAttachedFromXml() {
     m_GridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardSell::onBtnShowPicClicked);
     HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, this,
                                                  &PanelCardSell::onCardSellUpdate);
-    HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::ARTIFACT_SELL_REFUSED, this,
-                                                 &PanelCardSell::reopenSale);
     return true;
 }
 
@@ -73,7 +71,6 @@ void PanelCardSell::updateUi(DECK_USAGE deckUsage, CARD_USAGE cardUsage) {
     // The items that a longer list adds are copies of the layout's, which do not know it yet; the next line binds
     // them again.
     m_GridList->setCheckSkillExp(true);
-    keepListedSelection();
     updatePreView();
 }
 
@@ -186,7 +183,7 @@ void PanelCardSell::doSellCard() {
 
 void PanelCardSell::sendSale() {
     const std::vector<int64_t> ids = selectedIds();
-    if (ids.empty() || isSalePending())
+    if (ids.empty())
         return;
     if (listsArtifacts()) {
         HandlerCardsInfo::getInstance()->requestArtifactSell(ids, MsgArtifactSell::kFromSellScreen);
@@ -196,12 +193,10 @@ void PanelCardSell::sendSale() {
             cardIds.push_back(static_cast<int>(id));
         HandlerRole::getInstance()->requestCardSell(cardIds);
     }
-    markSent();
 }
 
 void PanelCardSell::onCardSellUpdate(const HandlerUpgradeEvent& event) {
-    if (isSalePending())
-        finishSale(event.result == PlainResult::Ok, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
+    finishSale(event.result == PlainResult::Ok, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
 }
 
 } // namespace qf

@@ -64,6 +64,7 @@ void PanelGemSell::resetUi() {
     }
     showTotal(0);
     abandonSale();
+    m_sellPending = false;
 }
 
 void PanelGemSell::updateUi() {
@@ -81,7 +82,6 @@ void PanelGemSell::updateUi() {
     m_GridList->setToggleDisabled(locked);
     m_GridList->addChildList(ids, true);
     m_GridList->setShowOperateBtn(false);
-    keepListedSelection();
     updatePreView();
     showFilterLine();
 }
@@ -136,6 +136,9 @@ void PanelGemSell::onMenuSelected(const MsgBoxGemFilterEvent& event) {
 }
 
 void PanelGemSell::onBtnSellClicked() {
+    // One sale at a time: a second press would sell the same gems again before the bag knows they are gone.
+    if (m_sellPending)
+        return;
     const FastListBase::IdSet& selection = m_GridList->getSelectChildList();
     const std::vector<int32_t> ids(selection.begin(), selection.end());
     for (SaleRules::GemSalePart& part : SaleRules::splitGemSale(ids)) {
@@ -145,11 +148,11 @@ void PanelGemSell::onBtnSellClicked() {
         IMsgMgr::getInstance()->sendMessage(request);
     }
     if (!ids.empty())
-        markSent();
+        m_sellPending = true;
 }
 
 void PanelGemSell::onGemSellUpdate(bool accepted) {
-    if (!isSalePending())
+    if (!m_sellPending)
         return;
     m_SelectAll->setChecked(false);
     finishSale(accepted, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());

@@ -27,6 +27,7 @@ public:
 private:
     void onSelectAll() override;
     void onBtnSellClicked() override;
+    void onSaleEnded() override { m_sellPending = false; }
     std::optional<ToggledItem> toggledItem(const FastListEvent& event) const override;
     bool offersSeveral() const override { return true; }
     void onMenuSelected(const MsgBoxGemFilterEvent& event);
@@ -37,6 +38,8 @@ private:
     GemFastList* m_GridList = nullptr;
     RichLabel* m_LblFilter = nullptr;
     MsgBoxGemFilterEvent m_filter;
+    /// From the sending of a sale to its end: the button sends nothing meanwhile.
+    bool m_sellPending = false;
 };
 
 } // namespace qf

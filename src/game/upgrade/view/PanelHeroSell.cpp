@@ -42,7 +42,6 @@ void PanelHeroSell::updateUi() {
         CardListRules::heroFilter(HandlerRole::getInstance()->getSellHero(), m_sortParam, m_UnUpgrade->isChecked());
     CardListRules::heroSort(ids, m_sortParam.order);
     m_GridList->addChildList(ids, {.enableWhenLocked = false});
-    keepListedSelection();
     updatePreView();
 }
 
@@ -106,16 +105,13 @@ void PanelHeroSell::onBtnSellClicked() {
 
 void PanelHeroSell::doSellHero() {
     const std::vector<int> ids = selectedIds();
-    if (ids.empty() || isSalePending())
+    if (ids.empty())
         return;
     HandlerRole::getInstance()->requestHeroSell(ids);
-    markSent();
 }
 
 void PanelHeroSell::onHeroSellUpdate(const HandlerRoleEvent& event) {
-    if (isSalePending())
-        finishSale(event.result == 0, m_PicHonor, m_LblHonor,
-                   HandlerRole::getInstance()->getBalance(money_type::Honor));
+    finishSale(event.result == 0, m_PicHonor, m_LblHonor, HandlerRole::getInstance()->getBalance(money_type::Honor));
 }
 
 } // namespace qf

@@ -22,18 +22,12 @@ void PanelSaleTab::bindSaleControls(FastListBase& list) {
     m_UnUpgrade = bind<ToggleButton>("m_Panel/m_UnUpgrade");
     m_UnUpgrade->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSaleTab::updateUi);
     m_UnUpgrade->setChecked(false);
-    m_BtnSell = bindButton("m_Panel/m_BtnSell", &PanelSaleTab::onSellPressed);
+    m_BtnSell = bindButton("m_Panel/m_BtnSell", &PanelSaleTab::onBtnSellClicked);
     list.registerEvent(FastListEvent::BUTTON_CHECKED, this, &PanelSaleTab::onItemToggled);
 }
 
 bool PanelSaleTab::offersSeveral() const {
     return m_SelectAll->isVisible();
-}
-
-void PanelSaleTab::onSellPressed() {
-    // One sale at a time: a second press would sell the same things again before the list knows they are gone.
-    if (!m_salePending)
-        onBtnSellClicked();
 }
 
 void PanelSaleTab::onItemToggled(const FastListEvent& event) {
@@ -43,10 +37,6 @@ void PanelSaleTab::onItemToggled(const FastListEvent& event) {
     m_list->addSelectChildList(
         SaleRules::toggle(m_list->getSelectChildList(), item->id, item->wasSelected, item->isTicked, offersSeveral()));
     updatePreView();
-}
-
-void PanelSaleTab::keepListedSelection() {
-    m_list->addSelectChildList(SaleRules::keepListed(m_list->getSelectChildList(), m_list->getChildList()));
 }
 
 void PanelSaleTab::applySelectAll(const std::function<bool(int64_t)>& isLocked) {
@@ -61,7 +51,6 @@ void PanelSaleTab::showTotal(int total, TotalNotation notation) {
 }
 
 void PanelSaleTab::abandonSale() {
-    m_salePending = false;
     m_flightId = kNoAction;
 }
 
@@ -70,8 +59,8 @@ void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, 
     // label over the first one's, back and up again, and the label follows the balance once they have landed.
     if (accepted && m_flightId != kNoAction)
         return;
-    // Coins fly only where the player looks: another tab shows another balance.
-    if (!accepted || !isVisible())
+    // A refusal brought no gold: coins that flew for it would count the balance up by what never came.
+    if (!accepted)
         return onGoldFlyEnd();
     ActionPtr loaded = act::load(m_BtnSell, "action_flyto");
     auto* flight = dynamic_cast<ActionGoldFlyTo*>(loaded.get());
@@ -93,6 +82,7 @@ void PanelSaleTab::onGoldFlyEnd() {
     abandonSale();
     m_list->addSelectChildList(FastListBase::IdSet{});
     updateUi();
+    onSaleEnded();
 }
 
 } // namespace qf

@@ -18,14 +18,13 @@ class ToggleButton;
 struct FastListEvent;
 
 /// What the tabs of the sell screen share: a list whose selection one button sells, a box that selects every listed
-/// item, a box that lists only what was never trained, the total inside the button, and a sale that holds the button
-/// until the server answers. A sale that goes through ends with coins that fly to the balance.
+/// item, a box that lists only what was never trained, and the total inside the button. A sale that goes through ends
+/// with coins that fly to the balance.
 class PanelSaleTab : public Panel {
 public:
     QF_RTTI(PanelSaleTab, Panel);
 
     int getSellTotal() const { return m_sellTotal; }
-    bool isSalePending() const { return m_salePending; }
 
 protected:
     /// Binds the controls in "m_Panel", and the list, whose checks go to `onItemToggled`.
@@ -34,13 +33,13 @@ protected:
     virtual void updateUi() = 0;
     virtual void updatePreView() = 0;
     virtual void onSelectAll() = 0;
-    /// The button was pressed while no sale is pending.
+    /// The sell button was pressed.
     virtual void onBtnSellClicked() = 0;
+    /// The sale's coins have landed, or it ended without them, and the list has been refilled.
+    virtual void onSaleEnded() {}
     /// The item whose box changed in this event, for a list of card or hero buttons.
     virtual std::optional<ToggledItem> toggledItem(const FastListEvent& event) const = 0;
 
-    /// Drops from the selection whatever the list no longer shows.
-    void keepListedSelection();
     /// The shared rule of the select-all box: ticking it selects every listed item but the locked ones, clearing it
     /// takes them all out.
     void applySelectAll(const std::function<bool(int64_t)>& isLocked);
@@ -55,14 +54,11 @@ protected:
     };
     void showTotal(int total, TotalNotation notation = TotalNotation::Grouped);
 
-    void markSent() { m_salePending = true; }
-    /// The server kept what was offered: the choice stays, and the button sells it again.
-    void reopenSale() { m_salePending = false; }
     /// Forgets a sale whose answer no longer matters. Coins that still fly for it land, but their landing no longer
     /// clears what the player has chosen since.
     void abandonSale();
-    /// The server answered. Accepted, on the tab shown: the coins fly from the sell button to `target`, and `label`
-    /// counts up to the balance; then the list empties its selection and refills. Otherwise it does that at once.
+    /// The server answered. Accepted: the coins fly from the sell button to `target`, and `label` counts up to the
+    /// balance; then the list empties its selection and refills. Refused: it does that at once, for no gold came.
     /// An accepted answer heard while the coins fly, that of another part of the sale, changes nothing.
     void finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance);
 
@@ -73,13 +69,11 @@ protected:
     RichLabel* m_LbSellPrice = nullptr;
 
 private:
-    void onSellPressed();
     void onItemToggled(const FastListEvent& event);
     void onFlightStopped(const ActionEvent& event);
     void onGoldFlyEnd();
 
     int m_sellTotal = 0;
-    bool m_salePending = false;
     /// The flight that ends the sale under way; kNoAction when none does.
     ActionId m_flightId = kNoAction;
 };

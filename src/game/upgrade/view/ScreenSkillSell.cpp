@@ -45,9 +45,6 @@ bool PanelSkillSell::postAttachedFromXml() {
 }
 
 void PanelSkillSell::onPreEnterScreen() {
-    // The spinner stands over a sale until its answer, so a page that is entered again awaits none: one whose answer
-    // never came ended in a restart.
-    m_salePending = false;
     m_propCache.restoreProps();
     if (m_PanelTip)
         act::run(act::combine(act::load(m_PanelTip)));
@@ -72,7 +69,6 @@ void PanelSkillSell::updateUi() {
     std::vector<int> ids = CardListRules::cardFilter(HandlerRole::getInstance()->getAllSkillCard(), m_sortParam);
     CardListRules::cardSort(ids, m_sortParam.order);
     m_GridList->addChildList(ids, {.enableWhenLocked = false});
-    m_GridList->addSelectChildList(SaleRules::keepListed(m_GridList->getSelectChildList(), m_GridList->getChildList()));
     updatePreView();
 }
 
@@ -135,8 +131,6 @@ void PanelSkillSell::onSkillMenuSelected(const MsgBoxFilterMenuEvent& event) {
 }
 
 void PanelSkillSell::onBtnSellClicked() {
-    if (m_salePending)
-        return;
     const std::vector<int> ids = selectedIds();
     if (ids.empty())
         alert(tr("CARD_SKILL_SELL_EMPTY"));
@@ -148,18 +142,14 @@ void PanelSkillSell::onBtnSellClicked() {
 
 void PanelSkillSell::doSellCard() {
     const std::vector<int> ids = selectedIds();
-    if (ids.empty() || m_salePending)
+    if (ids.empty())
         return;
     HandlerRole::getInstance()->requestCardSkillSell(ids);
-    m_salePending = true;
 }
 
+// Every result shows the points that it carries, a refusal's too, beside the refusal's own notice.
 void PanelSkillSell::onCardSkilSellUpdate(const HandlerRoleEvent& event) {
-    if (!m_salePending)
-        return;
-    m_salePending = false;
-    if (event.result == 0)
-        noticeText(formatText(kPointsReceived, event.value));
+    noticeText(formatText(kPointsReceived, event.value));
     m_GridList->addSelectChildList(FastListBase::IdSet{});
     updateUi();
 }

@@ -51,7 +51,6 @@ private:
     IWindow* m_PanelTip = nullptr;
     WindowPropCache m_propCache;
     CardListRules::TS_SORTPARAM_tag m_sortParam;
-    bool m_salePending = false;
 };
 
 class ScreenSkillSell final : public PanelScreen<PanelSkillSell, ScreenId::SkillSell> {
