@@ -46,6 +46,18 @@ protected:
         HostSpy::say(MsgLocActionRes());
         wait(0.2f);
     }
+    /// Once the start has come to the Google sign-in and asked for the device's accounts.
+    bool readyAccountsAtStart() {
+        const auto asked = [this] {
+            return std::ranges::any_of(host->received<MsgLocAction>(), [](const MsgLocAction& action) {
+                return action.type == MsgLocAction::ACTION_TYPE::AccountsNeeded;
+            });
+        };
+        if (!driver().awaitThat("the accounts asked for", asked, kPatience))
+            return false;
+        readyAccounts();
+        return await("MsgBoxAccountChooseing/m_BtnAccount");
+    }
     void hostAnswers(HostResult result) {
         MsgLocPlatformLoginResponse response;
         response.result = result;
@@ -82,12 +94,14 @@ TEST_F(AccountJourney, SwitchesToAGoogleAccountAndBackToTheGuest) {
     EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
 }
 
-// A chooser closed and a failure are told to the caller; a switch that the player gives up after it took too long
-// just ends, and the host's late answer changes nothing.
+// A chooser closed tells the caller nothing, and a failure is told; a switch that the player gives up after it took too
+// long just ends, and the host's late answer changes nothing.
 TEST_F(AccountJourney, ASwitchGivenUpAfterItTookTooLongEndsWithNoAccountChanged) {
     const AccountInfo guest = currentAccount();
     switchAccount();
     back();
+    EXPECT_FALSE(isShown("MsgBoxAccountChooseing"));
+    EXPECT_TRUE(results.empty()) << "closing the chooser answers nothing";
     switchAccount();
     answer("m_BtnAccount");
     hostAnswers(HostResult::Failed);
@@ -101,9 +115,34 @@ TEST_F(AccountJourney, ASwitchGivenUpAfterItTookTooLongEndsWithNoAccountChanged)
     }
     EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(3));
     hostAnswers(HostResult::SignedIn); // Too late.
-    EXPECT_THAT(results, ElementsAre(Cancelled, Failed));
+    EXPECT_THAT(results, ElementsAre(Failed));
     EXPECT_EQ(currentAccount(), guest);
     EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
+}
+
+// At the start, a Google account whose session has run out is chosen again. The chooser closed leaves the way in
+// waiting, unasked, as the loading screen stands; its reset starts again, which signs the device's guest in, the
+// account that ran out having been let go.
+TEST_F(AccountJourney, AChooserClosedAtTheStartLeavesTheWayInWaitingUntilItIsReset) {
+    AccountInfo expired = currentAccount();
+    expired.eLoginPlatform = LOGIN_PLATFORM_GOOGLE;
+    expired.accountName = "ann@example.com";
+    expired.loginTime = 0;
+    AccountMgr::getInstance()->setCurrentAccount(expired);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(readyAccountsAtStart());
+    back();
+    wait(2);
+    EXPECT_FALSE(isShown("MsgBoxAccountChooseing"));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing was asked of the account service";
+    EXPECT_FALSE(isOnline());
+    expect("m_LblLoading", "60%");
+    shot("waiting");
+
+    tap("m_BtnReset");
+    answer("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GUEST);
 }
 
 TEST_F(AccountJourney, TheSettingsKeepTheAccountThatABindingCompletes) {
@@ -169,16 +208,51 @@ TEST_F(AccountJourney, ADeviceIdentifierCountsAsBoundOnlyOnceItIs) {
               "guid=" + facts.getDeviceIdString() + ",android 1");
 }
 
-TEST_F(AccountJourney, AHostAnswerThatComesAfterTheQuestionToTryAgainTakesTheQuestionAway) {
+// The host's answer may still come once the timer has asked whether to try again. A failure, which the caller has
+// heard, takes the question away: a yes would sign in an account that nobody waits for. After a success the question
+// stays, and its yes signs the same account in again, which nobody hears of.
+TEST_F(AccountJourney, AHostAnswerAfterTheQuestionToTryAgainTakesItAwayOnlyWhenItFailed) {
+    switchAccount();
+    answer("m_BtnAccount");
+    ASSERT_TRUE(awaitQuestion("taking too long"));
+    hostAnswers(HostResult::Failed);
+    wait(1);
+    EXPECT_THAT(std::exchange(results, {}), ElementsAre(Failed));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the switch has failed: nothing is left to try again";
+
     switchAccount();
     answer("m_BtnAccount");
     ASSERT_TRUE(awaitQuestion("taking too long"));
     hostAnswers(HostResult::SignedIn);
     wait(1);
     EXPECT_EQ(currentAccount().accountName, "ann@example.com");
+    const int64_t ann = currentAccount().ulvoId;
     EXPECT_THAT(results, ElementsAre(Success));
-    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the switch has ended: nothing is left to try again";
-    EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(1));
+    ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnYes")) << "the question stays until it is answered";
+    answer("MsgBoxCommon/m_BtnYes");
+    EXPECT_THAT(host->received<MsgLocPlatformLoginRequest>(), SizeIs(3));
+    EXPECT_EQ(host->received<MsgLocPlatformLoginRequest>().back().account, "ann@example.com");
+    hostAnswers(HostResult::SignedIn);
+    wait(1);
+    EXPECT_EQ(currentAccount().ulvoId, ann);
+    EXPECT_THAT(results, ElementsAre(Success));
+    EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
+}
+
+// A switch under way when the game restarts ends there: the host's answer that comes later signs nobody in, and its
+// timer puts no question over the restarted game.
+TEST_F(AccountJourney, ASwitchUnderWayAtARestartEndsThereAndChangesNothing) {
+    const AccountInfo guest = currentAccount();
+    switchAccount();
+    answer("m_BtnAccount");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    hostAnswers(HostResult::SignedIn);
+    wait(11);
+    EXPECT_EQ(currentAccount().ulvoId, guest.ulvoId);
+    EXPECT_EQ(currentAccount().eLoginPlatform, LOGIN_PLATFORM_GUEST);
+    EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
+    EXPECT_TRUE(results.empty());
 }
 
 // A restart closes the chooser with every other box. The switch that asked has ended with the game: the next login is

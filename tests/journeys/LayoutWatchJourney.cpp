@@ -39,6 +39,8 @@ class LayoutWatchJourney : public JourneyTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(launch());
+        // Away from the lobby, whose marquee would keep the screen moving while the launch's notices pass.
+        ASSERT_TRUE(open(ScreenId::Deck));
         auto* table = coverScreen().createChild<Panel>();
         ASSERT_TRUE(UiParser::getInstance()->attachFromXml(kTappedTable, table));
         table->bind<IWindow>("tipped")->setTip("A tip");

@@ -1,10 +1,13 @@
+#include "base/Clock.h"
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/FunctionId.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/common/view/NoticePasses.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
 #include "game/gem/model/GemFilters.h"
@@ -13,7 +16,9 @@
 #include "game/lobby/model/HandlerPushService.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/lobby/view/MsgBoxChooseLanguage.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/model/HandlerChat.h"
 #include "gui/animation/Sprite.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -23,6 +28,7 @@
 #include "platform/edition/Config.h"
 #include "platform/settings/Cache.h"
 #include "platform/system/DeviceFacts.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/Invitation.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Lobby.h"
@@ -48,6 +54,22 @@ protected:
         awaitScreen(ScreenId::LobbyMenu);
         tap(entry);
         wait(0.5f);
+    }
+    void pushMarquee(NoticeQueues::Channel channel, std::string text, int32_t repeats) {
+        MsgMarqueeNotify marquee;
+        marquee.kind = static_cast<int32_t>(channel);
+        marquee.repeatCount = repeats;
+        marquee.text = std::move(text);
+        marquee.textMode = MsgMarqueeNotify::TextMode::Literal;
+        server().push(marquee);
+    }
+    static std::string systemChat() {
+        std::string lines;
+        if (const HandlerChat::Channel* channel =
+                HandlerChat::getInstance()->getChannelChatInfo(static_cast<int32_t>(E_CHAT_CHANNEL::System)))
+            for (const auto& [id, line] : *channel)
+                lines += line->text + "\n";
+        return lines;
     }
     void offerShare(int32_t shareId, int32_t place) {
         MsgShareNotify share;
@@ -451,6 +473,81 @@ TEST_F(LobbyJourney, TheRingOfANewFunctionStandsRoundTheMiddleOfItsWay) {
     }
     if (HasFailure())
         shot("new functions");
+}
+
+// The server's notices on the lobby: a system one becomes a line of the chat's system messages, a normal one passes
+// across the marquee as many times as it asks, ten seconds apart, and the next waits for the last pass to end.
+TEST_F(LobbyJourney, TheServersNoticesGoIntoTheChatAndAcrossTheMarquee) {
+    ASSERT_TRUE(launch());
+    const PanelLobby& lobby = ScreenMgr::getInstance()->getScreen<ScreenLobby>()->panel();
+    const auto* stripShown = lobby.find<IWindow>("m_PanelNotice");
+    const auto* labelShown = lobby.find<IWindow>("m_PanelNotice/m_LblNotice");
+    ASSERT_TRUE(stripShown && labelShown) << "the lobby has no marquee";
+    const IWindow& strip = *stripShown;
+    const IWindow& label = *labelShown;
+    // The launch's own notices, such as the open gift's, come first: the strip's passes are recorded as they come.
+    struct Pass {
+        std::string text;
+        double start = 0;
+        double end = 0;
+    };
+    std::vector<Pass> passes;
+    const auto record = [&] {
+        const bool shown = strip.isVisible();
+        const bool running = !passes.empty() && passes.back().end == 0;
+        if (shown && !running) {
+            passes.push_back({.text = label.getShownText(), .start = Clock::monotonicSeconds()});
+            if (passes.back().text.find("The arena opens") != std::string::npos)
+                shot("marquee");
+        } else if (!shown && running)
+            passes.back().end = Clock::monotonicSeconds();
+    };
+    const auto passesOf = [&passes](std::string_view text) {
+        std::vector<Pass> found;
+        std::ranges::copy_if(passes, std::back_inserter(found),
+                             [text](const Pass& pass) { return pass.text.find(text) != std::string::npos; });
+        return found;
+    };
+    pushMarquee(NoticeQueues::Channel::SystemAndNormal, "The arena opens at noon.", 2);
+    pushMarquee(NoticeQueues::Channel::Normal, "Double gold all weekend.", 1);
+    pushMarquee(NoticeQueues::Channel::System, "Maintenance tonight.", 1);
+    ASSERT_TRUE(driver().awaitThat(
+        "the second notice's pass",
+        [&] {
+            record();
+            return !passesOf("Double gold").empty() && passesOf("Double gold").back().end != 0;
+        },
+        300));
+    EXPECT_THAT(systemChat(), HasSubstr("The arena opens at noon."));
+    EXPECT_THAT(systemChat(), HasSubstr("Maintenance tonight."));
+    EXPECT_THAT(systemChat(), testing::Not(HasSubstr("Double gold")));
+    EXPECT_TRUE(passesOf("Maintenance").empty()) << "a system notice only goes into the chat";
+
+    const std::vector<Pass> arena = passesOf("The arena opens at noon.");
+    ASSERT_EQ(arena.size(), 2U);
+    EXPECT_GE(arena[1].start - arena[0].end, NoticePasses::kPause - 0.1) << "the pause between two passes";
+    const std::vector<Pass> gold = passesOf("Double gold all weekend.");
+    ASSERT_EQ(gold.size(), 1U);
+    EXPECT_GE(gold[0].start, arena[1].end) << "the next notice waits for the last pass";
+}
+
+// What is still queued as the lobby leaves ends there, the war's notices among them; what comes later is shown where
+// it belongs.
+TEST_F(LobbyJourney, LeavingTheLobbyEndsTheNoticesQueuedSoFar) {
+    ASSERT_TRUE(launch());
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    pushMarquee(NoticeQueues::Channel::Normal, "First of three.", 1);
+    pushMarquee(NoticeQueues::Channel::Normal, "Second of three.", 1);
+    pushMarquee(NoticeQueues::Channel::WarBattle, "The union holds the pass.", 1);
+    pushMarquee(NoticeQueues::Channel::LegionNewWar, "The siege begins.", 1);
+    ASSERT_TRUE(driver().awaitThat("the war's notices", [&common] { return common.hasWarBattleNotice(); }));
+    ASSERT_TRUE(common.hasNormalNotice());
+    ASSERT_TRUE(open(ScreenId::Deck));
+    EXPECT_FALSE(common.hasNormalNotice());
+    EXPECT_FALSE(common.hasWarBattleNotice());
+    EXPECT_FALSE(common.hasLegionNewWarNotice());
+    pushMarquee(NoticeQueues::Channel::WarBattle, "The empire strikes back.", 1);
+    EXPECT_TRUE(driver().awaitThat("a notice after leaving", [&common] { return common.hasWarBattleNotice(); }));
 }
 
 } // namespace

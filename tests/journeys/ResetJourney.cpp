@@ -35,6 +35,10 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerDigBomb.isOpen",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
     "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount", "HandlerMall.getShopOffSkillViewCount",
+    // Priced by the day's purchase counts, which a reset keeps for the same player's return: they are not another
+    // player's once that one has come in.
+    "HandlerCrusade.getRefreshCost", "HandlerPvpGods.getBuyChallageCost", "HandlerPvpGods.isChallengeOnSale",
+    "HandlerPvpGods.isRefreshOnSale",
     // The guild dungeon's hours of sharing out, which a reset keeps and the next request of its configuration renews.
     "HandlerLegionCopy.getAutoAssignTimes", "HandlerLegionCopy.getCopyAutoAssignTime",
     // The maze's status, board and rival and the roll's state, which a reset keeps and the maze's screens ask for
@@ -140,25 +144,40 @@ TEST_F(ResetJourney, EventsQueuedBeforeARestartShowNothingOfTheLastAccount) {
     EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(firstName)));
 }
 
-// The marquees still queued and today's purchase counts are the last account's: a restart into another drops them, so
-// that the next player neither reads the last one's notices nor buys at the last one's counts.
-TEST_F(ResetJourney, TheLastAccountsMarqueesAndPurchaseCountsEndWithTheRestart) {
-    ASSERT_TRUE(launch());
-    HandlerCommon& common = *HandlerCommon::getInstance();
-    MsgMarqueeNotify marquee;
-    marquee.text = HandlerRole::getInstance()->getName() + " has won the arena";
-    marquee.textMode = MsgMarqueeNotify::TextMode::Literal;
-    common.addMsgMarqueeNotify(marquee);
-    constexpr int kBought = 3;
-    common.onChangeCountUpdate(E_NORMAL_BUY_TYPE::PvpTicket, kBought);
-    ASSERT_TRUE(common.hasNormalNotice());
-    ASSERT_NE(common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket), nullptr);
+// The war's notices still queued and today's purchase counts outlast a restart for the same player's return; a restart
+// into another account leaves them unshown, so that the next player neither reads the last one's notices nor buys at
+// the last one's counts.
+TEST_F(ResetJourney, TheQueuedNoticesAndPurchaseCountsAreKeptForTheSamePlayerOnly) {
+    for (const bool anotherAccount : {false, true}) {
+        SCOPED_TRACE(anotherAccount ? "another account" : "the same account");
+        ASSERT_TRUE(launch());
+        // Off the lobby, which ends what is queued as it leaves.
+        ASSERT_TRUE(open(ScreenId::Deck));
+        HandlerCommon& common = *HandlerCommon::getInstance();
+        MsgMarqueeNotify marquee;
+        marquee.kind = static_cast<int32_t>(NoticeQueues::Channel::WarBattle);
+        marquee.text = HandlerRole::getInstance()->getName() + " holds the pass";
+        marquee.textMode = MsgMarqueeNotify::TextMode::Literal;
+        common.addMsgMarqueeNotify(marquee);
+        constexpr int kBought = 3;
+        common.onChangeCountUpdate(E_NORMAL_BUY_TYPE::PvpTicket, kBought);
+        ASSERT_TRUE(common.hasWarBattleNotice());
 
-    admitAsAnotherAccount();
-    IApplication::getInstance()->restartGame({});
-    EXPECT_FALSE(common.hasSysNotice());
-    EXPECT_FALSE(common.hasNormalNotice());
-    EXPECT_EQ(common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket), nullptr) << "the last account's count";
+        if (anotherAccount)
+            admitAsAnotherAccount();
+        // The deck screen saves its choice as it leaves, on the connection that the restart has dropped.
+        const ToleratedError unsent("failed, errorNo=");
+        IApplication::getInstance()->restartGame({});
+        EXPECT_TRUE(common.hasWarBattleNotice()) << "the reset itself keeps them";
+        ASSERT_NE(common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket), nullptr);
+        EXPECT_EQ(common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket)->count, kBought);
+        ASSERT_TRUE(awaitGame());
+        EXPECT_EQ(common.hasWarBattleNotice(), !anotherAccount);
+        const NORMAL_BUY_COUNT_tag* count = common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket);
+        if (anotherAccount)
+            EXPECT_TRUE(!count || count->count != kBought) << "the last account's count";
+        quit();
+    }
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
@@ -286,6 +287,7 @@ void connectViews() {
         chat.addGemLink(defId, name, colorStyle);
     };
     HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };
+    PanelLobby::hooks.addSystemMsg = [](const std::string& text) { HandlerChat::getInstance()->addSystemMsg(text); };
     // A rival met in the maze is asked quietly: the result box says nothing of it.
     combatHooks.isFriend = [](int64_t playerId) { return HandlerSocial::getInstance()->isFriend(playerId); };
     combatHooks.requestFriend = [](int64_t playerId) { HandlerSocial::getInstance()->applyForFriend(playerId, false); };

@@ -266,6 +266,14 @@ TEST_F(ListKindsTest, ACarouselSnapsAChildToTheMiddle) {
         carousel->removeChild(carousel->getChildren().back());
     driver.runFrame();
     EXPECT_EQ(carousel->getCenterIndex(), 1);
+
+    // From a page past the last child, as a script may jump to, the way back finds the middle again rather than
+    // drawing nothing.
+    carousel->setScrollToPageX(5);
+    driver.runFrame();
+    carousel->setScrollPosition(0, 0, 0);
+    driver.runFrame();
+    EXPECT_EQ(carousel->getCenterIndex(), 0);
 }
 
 TEST_F(ListKindsTest, AReelComesToRestOnTheChosenChild) {

@@ -79,12 +79,14 @@ void HandlerCommon::terminate() {
     HandlerHeartbeat::getInstance()->unregisterEvent(this);
     m_serverNotices = {};
     reset();
+    clearNotice();
+    m_buyCounts.clear();
+    m_buyCountsOwner = 0;
 }
 
 bool HandlerCommon::reset() {
-    clearNotice();
+    // The notices and the day's counts stay for the same player's return; the next player's never shows them.
     m_globalCfg.freeData();
-    m_buyCounts.clear();
     m_openOperations.clear();
     return true;
 }
@@ -131,7 +133,7 @@ void HandlerCommon::onMsgOperationInfoResult(const MsgOperationActInfoRes& answe
 }
 
 const NORMAL_BUY_COUNT_tag* HandlerCommon::getNormalBuyInfo(E_NORMAL_BUY_TYPE type) const {
-    return findRow(m_buyCounts, type);
+    return isAnotherPlayers(m_buyCountsOwner, currentPlayer()) ? nullptr : findRow(m_buyCounts, type);
 }
 
 int HandlerCommon::findCountByType(E_NORMAL_BUY_TYPE type) const {
@@ -140,6 +142,11 @@ int HandlerCommon::findCountByType(E_NORMAL_BUY_TYPE type) const {
 }
 
 void HandlerCommon::onChangeCountUpdate(E_NORMAL_BUY_TYPE type, int count) {
+    const int64_t present = currentPlayer();
+    if (isAnotherPlayers(m_buyCountsOwner, present))
+        m_buyCounts.clear();
+    if (present != 0)
+        m_buyCountsOwner = present;
     const DefineConfig& defines = *DefineConfig::getInstance();
     m_buyCounts[type] = {.type = type,
                          .count = count,

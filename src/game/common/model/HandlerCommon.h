@@ -144,6 +144,8 @@ public:
 private:
     HandlerCommon() = default;
 
+    int64_t currentPlayer() const override { return hooks.getPlayerId(); }
+
     void onMsgGlobalCfgReturn(const MsgQueryGlobalConfigResult& config);
     void onMsgOperationInfoResult(const MsgOperationActInfoRes& answer);
     void onMsgCountUpdate(const MsgNormalBuyCount& message);
@@ -153,6 +155,8 @@ private:
 
     ServerNotices m_serverNotices;
     std::map<E_NORMAL_BUY_TYPE, NORMAL_BUY_COUNT_tag> m_buyCounts;
+    /// The player whose counts they are: they outlast a restart, but not into another player's account.
+    int64_t m_buyCountsOwner = 0;
     std::set<E_OPERATION_ACT_TYPE> m_openOperations;
 };
 

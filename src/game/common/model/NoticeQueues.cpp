@@ -5,6 +5,8 @@
 #include "game/common/model/StringUtilEx.h"
 #include "protocol/messages/Chat.h"
 
+#include <algorithm>
+
 namespace qf {
 
 void NoticeQueues::queueNotice(const MsgMarqueeNotify& message) {
@@ -13,8 +15,10 @@ void NoticeQueues::queueNotice(const MsgMarqueeNotify& message) {
                                  .params = message.params,
                                  .channel = Channel{message.kind},
                                  .isPlain = message.textMode == MsgMarqueeNotify::TextMode::Literal};
-    const auto addTo = [&notice](Queue& queue) {
-        queue.push_back(notice);
+    const int64_t owner = currentPlayer();
+    const auto addTo = [this, &notice, owner](Queue& queue) {
+        forgetOtherPlayers(queue);
+        queue.push_back({.owner = owner, .notice = notice});
         if (queue.size() > kMaxNotices)
             queue.pop_front();
     };
@@ -30,10 +34,26 @@ void NoticeQueues::queueNotice(const MsgMarqueeNotify& message) {
     }
 }
 
+void NoticeQueues::clearNotice() {
+    for (Queue* queue : {&m_system, &m_normal, &m_warBattle, &m_legionNewWar})
+        queue->clear();
+}
+
+bool NoticeQueues::has(const Queue& queue) const {
+    const int64_t present = currentPlayer();
+    return std::ranges::any_of(queue, [present](const Held& held) { return !isAnotherPlayers(held.owner, present); });
+}
+
+void NoticeQueues::forgetOtherPlayers(Queue& queue) const {
+    const int64_t present = currentPlayer();
+    std::erase_if(queue, [present](const Held& held) { return isAnotherPlayers(held.owner, present); });
+}
+
 NoticeQueues::Notice NoticeQueues::pop(Queue& queue) {
+    forgetOtherPlayers(queue);
     if (queue.empty())
         return std::nullopt;
-    NOTICE_INFO_tag oldest = std::move(queue.front());
+    NOTICE_INFO_tag oldest = std::move(queue.front().notice);
     queue.pop_front();
     return oldest;
 }

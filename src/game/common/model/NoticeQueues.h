@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -26,29 +27,46 @@ public:
     };
     using Notice = std::optional<NOTICE_INFO_tag>;
 
-    bool hasSysNotice() const { return !m_system.empty(); }
-    bool hasNormalNotice() const { return !m_normal.empty(); }
-    bool hasWarBattleNotice() const { return !m_warBattle.empty(); }
-    bool hasLegionNewWarNotice() const { return !m_legionNewWar.empty(); }
+    bool hasSysNotice() const { return has(m_system); }
+    bool hasNormalNotice() const { return has(m_normal); }
+    bool hasWarBattleNotice() const { return has(m_warBattle); }
+    bool hasLegionNewWarNotice() const { return has(m_legionNewWar); }
 
     Notice popFrontSysNotice() { return pop(m_system); }
     Notice popFrontNormalNotice() { return pop(m_normal); }
     Notice popFrontWarBattleNotice() { return pop(m_warBattle); }
     Notice popFrontLegionNewWarNotice() { return pop(m_legionNewWar); }
 
-    void clearNotice() { *this = {}; }
+    void clearNotice();
 
     /// What a war's notice strip shows: a plain notice escaped, or the text of its key with the parameters in
     /// order, each escaped and its cards, heroes, gems and artifacts as links; empty for a key the table lacks.
     static std::string textOf(const NOTICE_INFO_tag& notice);
 
+    /// Whether what was kept for `owner` is another player's than the one signed in now. Nothing is while no player
+    /// is known, and what came while none was belongs to whoever comes next.
+    static bool isAnotherPlayers(int64_t owner, int64_t present) {
+        return owner != 0 && present != 0 && owner != present;
+    }
+
 protected:
+    ~NoticeQueues() = default;
+
     void queueNotice(const MsgMarqueeNotify& message);
+    /// The player signed in now, or 0.
+    virtual int64_t currentPlayer() const = 0;
 
 private:
-    using Queue = std::deque<NOTICE_INFO_tag>;
+    /// The queues outlast a restart; a restart into another player's account leaves the last one's unshown.
+    struct Held {
+        int64_t owner = 0;
+        NOTICE_INFO_tag notice;
+    };
+    using Queue = std::deque<Held>;
 
-    static Notice pop(Queue& queue);
+    bool has(const Queue& queue) const;
+    Notice pop(Queue& queue);
+    void forgetOtherPlayers(Queue& queue) const;
 
     Queue m_system;
     Queue m_normal;

@@ -3,12 +3,14 @@
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/view/NoticePasses.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/login/model/AccountMgr.h"
 #include "gui/actions/Actions.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "protocol/messages/Chat.h"
 
@@ -41,6 +43,10 @@ bool PanelLobby::postAttachedFromXml() {
     m_PanelSide = bind<PanelLobbyEntries>("m_PanelSide");
     m_PanelEvents = bind<PanelLobbyEntries>("m_PanelEvents");
     m_eventsWidthOfLayout = m_PanelEvents->getWidth();
+    m_PanelNotice = bind("m_PanelNotice");
+    m_LblNotice = m_PanelNotice->bind<RichLabel>("m_LblNotice");
+    m_PanelNotice->setTouchable(false);
+    m_PanelNotice->setVisible(false);
     return true;
 }
 
@@ -56,6 +62,9 @@ void PanelLobby::onPreEnterScreen() {
     m_PanelHead->onShow();
     animateScene();
     SoundMgr::getInstance()->playBgm2("sound/lobby/main_theme_1.mp3", "sound/lobby/main_theme_2.mp3");
+    m_isShown = true;
+    whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, &PanelLobby::takeNotices);
+    takeNotices();
 }
 
 void PanelLobby::fitToShape() {
@@ -89,6 +98,49 @@ void PanelLobby::onPostExitScreen() {
     m_rewardsWatch.clear();
     PanelEntryPage::onPostExitScreen();
     ActionMgr::getInstance()->removeActionById(m_sceneActionId);
+    // What was queued for the lobby, and for the wars while the player was here, ends as the lobby leaves.
+    m_isShown = false;
+    HandlerCommon::getInstance()->clearNotice();
+    ActionMgr::getInstance()->removeActionById(m_noticeActionId);
+    m_LblNotice->setText("");
+    m_PanelNotice->setVisible(false);
+}
+
+void PanelLobby::takeNotices() {
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    while (common.hasSysNotice()) {
+        const auto notice = common.popFrontSysNotice();
+        // A key that the server's table lacks says nothing.
+        if (const std::string text = notice ? NoticeQueues::textOf(*notice) : ""; !text.empty())
+            hooks.addSystemMsg(text);
+    }
+    nextNoticeAction();
+}
+
+void PanelLobby::nextNoticeAction() {
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    if (!m_isShown || ActionMgr::getInstance()->isActionRunning(m_noticeActionId))
+        return;
+    while (common.hasNormalNotice()) {
+        const auto notice = common.popFrontNormalNotice();
+        const std::string text = notice ? NoticeQueues::textOf(*notice) : "";
+        if (text.empty())
+            continue;
+        NoticePasses{.label = m_LblNotice,
+                     .strip = m_PanelNotice,
+                     .actionId = m_noticeActionId,
+                     .repeats = notice->repeatCount,
+                     .onStop = [this] { onNoticeActStop(); }}
+            .run(text, this);
+        return;
+    }
+}
+
+void PanelLobby::onNoticeActStop() {
+    if (!m_isShown)
+        return;
+    m_LblNotice->setText("");
+    nextNoticeAction();
 }
 
 void PanelLobby::offerRewards() {

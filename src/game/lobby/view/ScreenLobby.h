@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "base/events/Subscriptions.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/lobby/view/PanelEntryPage.h"
@@ -12,12 +13,20 @@ namespace qf {
 class ButtonLobbyEntry;
 class PanelLobbyEntries;
 class PanelRoleHead;
+class RichLabel;
 
 /// The hub that every other screen is reached from. What it offers is listed in app/lists/LobbyEntries.cpp.
 class PanelLobby final : public PanelEntryPage {
 public:
     QF_RTTI(PanelLobby, PanelEntryPage);
     static constexpr char kLayout[] = "ui/huds/lobby.ui";
+
+    /// What the chat, which stands above the lobby, answers.
+    struct Hooks {
+        /// Adds a line of markup to the chat's system messages.
+        Hook<void(const std::string& text)> addSystemMsg{"PanelLobby.hooks.addSystemMsg"};
+    };
+    static Hooks hooks;
 
     PanelLobby();
 
@@ -38,8 +47,17 @@ private:
     void fitToShape();
     /// The modes' rewards that wait to be claimed, in one list, when one of them has not been offered yet.
     void offerRewards();
+    /// The server's notices while the lobby shows: the system ones go into the chat, the normal ones across the
+    /// marquee, one after another.
+    void takeNotices();
+    void nextNoticeAction();
+    void onNoticeActStop();
 
     IWindow* m_Scene = nullptr;
+    IWindow* m_PanelNotice = nullptr;
+    RichLabel* m_LblNotice = nullptr;
+    const ActionId m_noticeActionId = ActionMgr::genId();
+    bool m_isShown = false;
     PanelRoleHead* m_PanelHead = nullptr;
     PanelLobbyEntries* m_PanelBar = nullptr;
     PanelLobbyEntries* m_PanelSide = nullptr;
@@ -51,6 +69,8 @@ private:
     std::set<CommonRewardKind> m_offeredRewards;
     Subscriptions m_rewardsWatch{*this};
 };
+
+inline PanelLobby::Hooks PanelLobby::hooks;
 
 struct ScreenLobby final : PanelScreen<PanelLobby, ScreenId::Lobby> {
     QF_RTTI(ScreenLobby, VykScreen);

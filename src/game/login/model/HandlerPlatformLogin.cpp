@@ -72,10 +72,12 @@ bool HandlerPlatformLogin::startLogin(LOGIN_PLATFORM platform, uint32_t flags) {
 }
 
 void HandlerPlatformLogin::onPlatformLoginResult(const HandlerPlatformLoginEvent& event) {
-    // Also after a failure, or the timer's question would replace the caller's own. An answer that comes after the
-    // timer has asked whether to try again ends the switch all the same: the question goes unanswered.
+    // Also after a failure, or the timer's question would replace the caller's own. A failure that comes after the
+    // timer has asked whether to try again ends the switch, as the caller has been told: a yes would sign in an account
+    // that nobody waits for. After a success the question stays, and a yes signs the same account in again.
     endSwitchAccount();
-    hooks.withdrawQuestion(getDispatcherId());
+    if (event.result != AccountResult::Success)
+        hooks.withdrawQuestion(getDispatcherId());
     if (!std::exchange(m_receiver, {})(event))
         return;
     HandlerPlatformLoginEvent summary = event;

@@ -51,8 +51,8 @@ void GooglePlatformLoginHandler::onAuthRes() {
     HandlerPlatformLogin::getInstance()->hooks.chooseAccount({
         .showGuest = currentAccount().eLoginPlatform != LOGIN_PLATFORM_GUEST,
         .currentAccountName = currentAccount().accountName,
+        // Closed, the chooser answers nothing: the caller waits on, as after a No to the start's question.
         .onPicked = {this, &GooglePlatformLoginHandler::onAccountBtnClicked},
-        .onDismissed = {this, [this] { fail(AccountResult::Cancelled); }},
     });
 }
 
