@@ -134,9 +134,14 @@ TEST_F(HandlerOreTest, SalesAndPurchasesAndAResetThatForgetsThePlayer) {
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("ORE_SCORE_NOT_ENOUGH")));
 
     deliverPaths();
+    MsgMineBonusR window;
+    window.bonusStartTime = 100;
+    window.bonusEndTime = 200;
+    deliverMessage(window);
     FeatureSwitches::getInstance()->set(Feature::Ore, false);
     ore.reset();
-    EXPECT_TRUE(HandlerOre::isOreShown()); // Until the next server list speaks of it.
+    EXPECT_THAT(ore.getOreDoubleTime(), ElementsAre(100, 200)); // The event's, not the player's.
+    EXPECT_TRUE(HandlerOre::isOreShown());                      // Until the next server list speaks of it.
     EXPECT_TRUE(ore.getOreStore().empty());
     EXPECT_EQ(ore.getOreMapInfo(MINE::ENTRANCE_ENERGY), nullptr);
     EXPECT_EQ(ore.getMapCurrPos(0), -1);

@@ -66,7 +66,7 @@ bool HandlerOre::reset() {
     m_lOreMapInfo.clear();
     m_mRewardPreView.clear();
     m_lPreViewId.clear();
-    m_nDoubleTime = {};
+    // The double-score window is the event's, the same for every player; the portal asks for it again.
     return true;
 }
 
