@@ -563,6 +563,22 @@ TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeaves
         << "a box shows";
 }
 
+// A second stay, whose entry the server has queued but not yet answered, is left as the player asks: the code of
+// the stay before does not count as having left.
+TEST_F(DigBombJourney, AStayLeftBeforeItsEntryIsAnsweredAsksTheServerToLetGo) {
+    enterLobby();
+    digs().m_nExitCode = HandlerDigBomb::Trapped; // How the stay before ended.
+    server().once([](Session&, const MsgBombRoomEnterReq&) {});
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting/m_BtnClose"));
+    server().forgetRequests();
+    tap("MsgBoxDigBombWaiting/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
+}
+
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
 TEST_F(DigBombJourney, EveryRulesButtonOpensTheDigRoomsRules) {
     enterLobby();
