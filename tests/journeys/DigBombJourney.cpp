@@ -474,6 +474,13 @@ TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
     tap(kSilverTier);
     ASSERT_TRUE(await("MsgBoxCommon"));
     EXPECT_TRUE(expect("MsgBoxCommon", "Entering this room costs 20 diamonds."));
+    // The corner's close button declines, as No does.
+    ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+    tap(kSilverTier);
+    ASSERT_TRUE(await("MsgBoxCommon"));
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));

@@ -216,7 +216,8 @@ void PanelDigBombMain::onBtnEnterClick(const Button& button) {
     const int32_t price = priceOf(m_chosenTier);
     if (price == 0 && cash() >= price)
         return enterChosenTier();
-    confirm(trMarkup("DIG_BOMB_MAIN_ENTER_NEED_COST_#0", price), {this, &PanelDigBombMain::onCommitBuySeepUpCount});
+    confirm(trMarkup("DIG_BOMB_MAIN_ENTER_NEED_COST_#0", price), {this, &PanelDigBombMain::onCommitBuySeepUpCount},
+            {.closeButton = true});
 }
 
 void PanelDigBombMain::onCommitBuySeepUpCount() {
