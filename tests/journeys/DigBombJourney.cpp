@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
@@ -7,9 +8,12 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "gui/actions/ActionMgr.h"
+#include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Session.h"
@@ -642,6 +646,31 @@ TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearThe
     ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
     wait(1);
     EXPECT_FALSE(isShown("m_ButtonSpaceDoc/m_PicMarkSpaceDoc"));
+}
+
+// A layer row's reward panel holds only the rewards it is given: whatever else its layout put there goes when bound.
+TEST_F(DigBombJourney, ALayerRowShowsOnlyItsRewards) {
+    enterLobby();
+    auto& row = *UiSystem::getInstance()->getCurrentScreen()->createChild<PanelDigBombReportLayerItem>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Panel implement_class="PanelDigBombReportLayerItem" width="720" height="96">
+            <RichLabel id="m_LblTitle"/><RichLabel id="m_LblScore"/>
+            <Panel id="m_Panel">
+                <Picture id="m_PicLeftOver" piece_info="icon_scroll"/>
+                <Panel id="m_Reward0" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+                <Panel id="m_Reward1" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+            </Panel>
+        </Panel>)",
+                                                       &row));
+    IWindow* rewards = row.findChildById("m_Panel");
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->getChildCount(), 0);
+    BombLayerReport layer;
+    layer.score = 40;
+    layer.rewards.push_back({.kind = static_cast<ERewardItemType>(1), .id = 0, .count = 100});
+    row.setupUi(layer, 1);
+    ASSERT_EQ(rewards->getChildCount(), 1);
+    EXPECT_NE(dynamic_cast<ButtonReward*>(rewards->getChildByIndex(0)), nullptr);
 }
 
 struct LobbyBox {
