@@ -2,8 +2,10 @@
 #include "base/TimeUtil.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerLogin.h"
@@ -75,6 +77,26 @@ protected:
         tap("m_BtnDigBomb");
         ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
         wait(1);
+    }
+
+    /// The player already has a seat in a room of the free tier that waits for its last player, who comes once
+    /// `rooms().room->nextJoin` is set to 0.
+    void seatInAFillingRoom() {
+        constexpr int64_t kFirstRival = 90'000;
+        const SandboxPlayer& player = playersOf(sandbox()).current();
+        SandboxDigRooms::Room waiting;
+        waiting.info.state = HandlerDigBomb::Waiting;
+        waiting.info.layerCount = rooms().layerCount;
+        waiting.info.basePrice = rooms().basePrice;
+        waiting.info.priceStep = rooms().priceStep;
+        waiting.info.seeTrapLeft = rooms().seeTrapUses;
+        for (int64_t seat = 0; seat + 1 < rooms().seats[0]; ++seat) {
+            BOMB_USER_IFNO& member = waiting.info.members.emplace_back();
+            member.playerId = seat == 0 ? player.profile.playerId : kFirstRival + seat;
+            member.name = player.profile.name;
+        }
+        waiting.nextJoin = std::numeric_limits<int64_t>::max();
+        rooms().room = waiting;
     }
 
     /// From the lobby through the waiting box into the room of the free tier, in its first bidding phase.
@@ -673,35 +695,38 @@ TEST_F(DigBombJourney, ALayerRowShowsOnlyItsRewards) {
     EXPECT_NE(dynamic_cast<ButtonReward*>(rewards->getChildByIndex(0)), nullptr);
 }
 
+// The player, back in the lobby while their room fills, asks to enter a priced room: the spending question that the
+// lobby's Yes leads to goes with the lobby when the room takes the player in, and no entry is asked for later.
+TEST_F(DigBombJourney, TheLobbysSpendingQuestionGoesWhenTheRoomTakesThePlayerIn) {
+    seatInAFillingRoom();
+    enterLobby();
+    tap(kSilverTier);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    const MsgBoxCommon* question = MsgBoxCommon::findInstance();
+    ASSERT_TRUE(question && question->isAskedBy(HandlerTrade::getInstance()->getDispatcherId()))
+        << "the spending question";
+    server().withNewestSession([this](Session&) { rooms().room->nextJoin = 0; });
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+    EXPECT_TRUE(server().received<MsgBombRoomEnterReq>().empty());
+}
+
 struct LobbyBox {
     const char* name;
     const char* button;
     const char* box;
 };
 
-class DigBombLobbyBoxJourney : public DigBombJourney, public testing::WithParamInterface<LobbyBox> {
-protected:
-    static constexpr int64_t kFirstRival = 90'000;
-};
+class DigBombLobbyBoxJourney : public DigBombJourney, public testing::WithParamInterface<LobbyBox> {};
 
 // The player came back to the lobby while their room still fills: a box of the lobby is open when the last seat is
 // taken, and the lobby moves on to the room by itself. The box is the lobby's, and does not stand over the room.
 TEST_P(DigBombLobbyBoxJourney, ALobbysBoxGoesWhenTheLobbyMovesOnToTheRoom) {
-    const SandboxPlayer& player = playersOf(sandbox()).current();
-    SandboxDigRooms::Room waiting;
-    waiting.info.state = HandlerDigBomb::Waiting;
-    waiting.info.layerCount = rooms().layerCount;
-    waiting.info.basePrice = rooms().basePrice;
-    waiting.info.priceStep = rooms().priceStep;
-    waiting.info.seeTrapLeft = rooms().seeTrapUses;
-    // The last seat stays free until the test lets it be taken.
-    for (int64_t seat = 0; seat + 1 < rooms().seats[0]; ++seat) {
-        BOMB_USER_IFNO& member = waiting.info.members.emplace_back();
-        member.playerId = seat == 0 ? player.profile.playerId : kFirstRival + seat;
-        member.name = player.profile.name;
-    }
-    waiting.nextJoin = std::numeric_limits<int64_t>::max();
-    rooms().room = waiting;
+    seatInAFillingRoom();
     enterLobby();
     ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
 
