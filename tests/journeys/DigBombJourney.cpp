@@ -10,10 +10,13 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
 #include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "gui/actions/ActionMgr.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "net/HandlerHeartbeat.h"
@@ -713,6 +716,38 @@ TEST_F(DigBombJourney, TheLobbysSpendingQuestionGoesWhenTheRoomTakesThePlayerIn)
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
     EXPECT_TRUE(server().received<MsgBombRoomEnterReq>().empty());
+}
+
+// A ranking line shows a medal for the first three places and for a place of 0 or below; above them, its number.
+TEST_F(DigBombJourney, ARankingLineShowsAMedalUpToTheThirdPlace) {
+    enterLobby();
+    auto& line = *UiSystem::getInstance()->getCurrentScreen()->createChild<PanelDigBombRankSelfItem>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Panel implement_class="PanelDigBombRankSelfItem" width="720" height="84">
+            <Picture id="m_PicBg"/><Picture id="m_PicRankIcon"/><RichLabel id="m_LblRank"/>
+            <PictureMask id="m_PicHead" implement_class="PictureCard"/>
+            <RichLabel id="m_LblName"/><RichLabel id="m_LblScore"/>
+        </Panel>)",
+                                                       &line));
+    auto* icon = line.find<Picture>("m_PicRankIcon");
+    auto* number = line.find<RichLabel>("m_LblRank");
+    ASSERT_TRUE(icon && number);
+    const struct {
+        int32_t rank;
+        bool isMedal;
+    } places[] = {{-1, true}, {0, true}, {1, true}, {3, true}, {4, false}, {10, false}};
+    for (const auto& place : places) {
+        WQXUserBetScoreInfo entry;
+        entry.rank = place.rank;
+        line.setupUi(entry);
+        EXPECT_EQ(icon->isVisible(), place.isMedal) << place.rank;
+        EXPECT_EQ(number->isVisible(), !place.isMedal) << place.rank;
+        EXPECT_EQ(number->getText(), std::to_string(place.rank)) << place.rank;
+    }
+    WQXUserBetScoreInfo second;
+    second.rank = 2;
+    line.setupUi(second);
+    EXPECT_TRUE(icon->getPieceInfo()) << "the second place's medal";
 }
 
 struct LobbyBox {
