@@ -520,17 +520,21 @@ TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
     EXPECT_TRUE(awaitScreen(ScreenId::DigBombMain));
 }
 
-TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
+// The server seats the player nowhere: the waiting box stays until the player leaves it, and leaving asks first.
+TEST_F(DigBombJourney, ARoomThatNeverComesKeepsTheWaitingBoxUntilThePlayerLeaves) {
+    constexpr float kLongWait = 30;
     enterLobby();
     server().once([](Session& session, const MsgBombRoomEnterReq&) { session.send(MsgBombRoomEnterRes()); });
     tap(kFreeTier);
     ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
-    wait(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds));
-    ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
-    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("No room could be found")));
-    EXPECT_TRUE(server().received<MsgBombRoomExitReq>().empty());
-    tap(kFreeTier);
-    EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
+    EXPECT_TRUE(playOut(kLongWait).empty()) << "no notice";
+    EXPECT_TRUE(isShown("MsgBoxDigBombWaiting"));
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
 }
 
 // A second stay's waiting box seats nobody until its own room answers: not the players of the stay before.
@@ -552,7 +556,7 @@ TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
 }
 
 // The player leaves the waiting box while the entry's answer is lost; the reconnect brings it, with the exit's, in the
-// order they were asked, and the lobby tells of no room that could not be found.
+// order they were asked, and the lobby tells of nothing and shows no waiting box again.
 TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOfNothing) {
     enterLobby();
     server().loseAnswerOnce<MsgBombRoomEnterReq>();
@@ -568,8 +572,8 @@ TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOf
     ASSERT_TRUE(driver().awaitThat(
         "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); },
         static_cast<float>(awaited->timeLimitSeconds) + 1));
-    const std::vector<std::string> told = playOut(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds) + 2);
-    EXPECT_THAT(told, testing::Not(testing::Contains(testing::HasSubstr("No room could be found"))));
+    constexpr float kAWhile = 22;
+    EXPECT_THAT(playOut(kAWhile), testing::ElementsAre(testing::HasSubstr("connected again")));
     EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
