@@ -21,6 +21,7 @@
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
 #include "protocol/messages/Campaign.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
@@ -131,6 +132,30 @@ TEST_F(CampaignJourney, WinningTheFirstLevelLightsAStarAndOpensTheNextArea) {
     EXPECT_EQ(campaign.getLastUnLockArea(), 1021);
     tap("MapPage[0]/point_2");
     expect("MsgBoxMission", "Wolfpine Wood");
+}
+
+// The one box serves the whole run: once the player's deck has no hero, the hero of the deck before is not shown.
+TEST_F(CampaignJourney, TheBoxShowsNoOwnHeroOnceTheDeckHasNone) {
+    auto& decks = playerOf(sandbox()).decks;
+    ASSERT_FALSE(decks.empty());
+    CARDGROUP_INFO heroless = decks.rbegin()->second;
+    heroless.groupId = static_cast<uint8_t>(decks.rbegin()->first + 1);
+    heroless.heroIds.clear();
+    decks[heroless.groupId] = heroless;
+    progress().setStars(1, {1, 1});
+    launchAt("1010");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero0"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxMission"));
+    MsgSelCardGroup chosen;
+    chosen.groupId = heroless.groupId;
+    sandbox().messages().push(chosen);
+    ASSERT_TRUE(driver().awaitThat("the heroless deck",
+                                   [&] { return HandlerRole::getInstance()->getCurrGroupId() == heroless.groupId; }));
+    tap("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero0")) << "the hero of the deck before";
 }
 
 // The one box shows every area in turn: without a hero of the player's own, the enemy shown is still the area's own.
@@ -465,8 +490,12 @@ TEST_F(CampaignJourney, AnExplorationPurchaseUnderWayTakesNoSecondTap) {
     for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
         tap("MsgBoxCommon/m_BtnYes");
     ASSERT_EQ(numSent<MsgNormalBuyReq>(), 1);
-    // Until its answer the button would offer purchase 1 again; a refused answer frees it (the test above).
-    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+    // Until its answer a second tap offers nothing: purchase 1's price would be asked for the second purchase. A
+    // refused answer frees the button (the test above).
+    driver().tapAt(Driver::centreOf(*driver().find("m_BtnSearch")));
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the first purchase offered again";
+    EXPECT_EQ(numSent<MsgNormalBuyReq>(), 1);
 }
 
 TEST_F(CampaignJourney, ClaimsAStarChest) {

@@ -24,15 +24,15 @@ protected:
     HandlerCardEvolve& evolution = *HandlerCardEvolve::getInstance();
 };
 
-TEST_F(CardsJourney, ArtifactsAreMergedLevelledLockedAndRememberedOnceSold) {
-    MsgPlayerArtifacts again;
-    again.artifacts = {{3, 20510}, {9, 20301}, {10, 99999}};
-    sandbox().messages().push(again);
+TEST_F(CardsJourney, ArtifactsAreAddedLevelledLockedAndRememberedOnceSold) {
+    MsgPlayerArtifacts more;
+    more.artifacts = {{9, 20301}, {10, 99999}, {11, 20510}};
+    sandbox().messages().push(more);
     library.requestArtifactUpgrade(1, 20101, true); // Its own pieces fall short: the universal ones make up
     library.requestArtifactParam(1, 11);
     awaitAnswer();
-    EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 2, 3, 9}));
-    EXPECT_EQ(library.getEnableUpgradeArtifact(), ArtifactIds({9, 2, 1}));
+    EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 2, 3, 9, 11}));
+    EXPECT_EQ(library.getEnableUpgradeArtifact(), ArtifactIds({9, 3, 2, 1}));
     CardData hammer;
     ASSERT_TRUE(hammer.initWithCardInsId(1, true, GameDefine::INSTANCE_SRC_WAR, CardData::DECK_USAGE::Artifact));
     EXPECT_EQ(std::tuple(hammer.m_iLvl, hammer.m_bLocked), std::tuple(5, true));
@@ -43,6 +43,33 @@ TEST_F(CardsJourney, ArtifactsAreMergedLevelledLockedAndRememberedOnceSold) {
     EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 3}));
     EXPECT_TRUE(library.findCardByTypeId(202, CardData::DECK_USAGE::Artifact));
     EXPECT_FALSE(library.findCardByTypeId(204, CardData::DECK_USAGE::Artifact));
+}
+
+// A second list adds to the first, even an artifact that it already held. A refresh that the tables cannot read keeps
+// a place in the bag without an id: a new one is added, and a held one loses its id.
+TEST_F(CardsJourney, ArtifactListsAddUpAndAnUnreadableRefreshKeepsItsPlace) {
+    ASSERT_EQ(library.getAllArtifact(), ArtifactIds({1, 2, 3}));
+    MsgPlayerArtifacts more;
+    more.artifacts = {{3, 20510}, {9, 20301}};
+    sandbox().messages().push(more);
+    for (const int64_t id : {11, 2}) {
+        MsgRefreshArtifact unknown;
+        unknown.artifact = {id, 99999};
+        sandbox().messages().push(unknown);
+    }
+    awaitAnswer();
+    EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 3, 3, 9}));
+    EXPECT_EQ(library.getArtifactNum(), 6);
+    ASSERT_TRUE(library.getArtifactByInstId(3));
+    EXPECT_EQ(library.getArtifactByInstId(3)->m_iDefID, 20501) << "the first of the two";
+
+    MsgDeleteArtifact gone;
+    gone.artifactId = 3;
+    sandbox().messages().push(gone);
+    awaitAnswer();
+    EXPECT_EQ(library.getAllArtifact(), ArtifactIds({1, 3, 9}));
+    ASSERT_TRUE(library.getArtifactByInstId(3));
+    EXPECT_EQ(library.getArtifactByInstId(3)->m_iDefID, 20510);
 }
 
 TEST_F(CardsJourney, TheLibraryIsAskedForOnceAndAFullBagBlocksAClaim) {

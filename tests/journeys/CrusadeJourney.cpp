@@ -390,22 +390,42 @@ TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
     expect("m_LblProgress", "0/15");
 }
 
-// The reset is offered while the crusade is switched off, but whatever it asks ends with the crusade's screen.
-TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffEndsWithTheScreen) {
+// The reset is offered while the crusade is switched off, and then neither leaving nor a break ends it: its question
+// stands until it is answered, and the map as it was. Only a crusade that is on returns its nodes to the idle look.
+TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffOutlivesLeavingAndABreak) {
+    const ToleratedError lost("receive message failed");
     enter();
+    ASSERT_EQ(challengeOf(1), ChallengeState::Current);
     crusade().enableModule(false);
     tap("m_BtnStore");
     wait(0.5f);
     EXPECT_FALSE(flows().isTaskRunning()) << "the store waits for the crusade to be on";
     tap("m_BtnReset");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    ASSERT_TRUE(flows().isTaskRunning());
     flows().leaveCrusadeLand();
     wait(0.5f);
-    EXPECT_FALSE(flows().isTaskRunning());
-    EXPECT_FALSE(isShown("MsgBoxCommon"));
-    EXPECT_TRUE(sandbox().messages().received<MsgResetCursadeReq>().empty());
+    EXPECT_TRUE(flows().isTaskRunning());
+    EXPECT_TRUE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(challengeOf(1), ChallengeState::Current);
+
+    MessageServer& server = sandbox().messages();
+    server.cut();
+    // The question whether to reconnect stands over the reset's.
+    wait(1);
+    expect("MsgBoxCommon", "Reconnect?");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server.received<MsgClientReConnect>().empty(); }));
+    dismissNotices();
+    expect("MsgBoxCommon", "Begin the crusade again");
+    shot("reset_asked_again");
+    EXPECT_TRUE(flows().isTaskRunning());
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(server.received<MsgResetCursadeReq>().empty());
+
     crusade().enableModule(true);
+    flows().leaveCrusadeLand();
+    EXPECT_EQ(challengeOf(1), ChallengeState::Locked);
 }
 
 // A box's answer lost on its way stands behind the spinner until the game reconnects by itself; the reconnect brings

@@ -319,7 +319,7 @@ TEST_F(DeckJourney, EachPlacesPlusOpensTheEditor) {
         SCOPED_TRACE(place);
         ASSERT_TRUE(tap(std::string("m_PanelDeckView/") + place + "/m_BtnEditDeck"));
         EXPECT_TRUE(await("m_PanelDeckEditor"));
-        back(); // Unchanged, the editor gives way to the view.
+        tap("m_TitleBar/m_BtnReturn"); // Unchanged, the editor gives way to the view.
         ASSERT_TRUE(awaitGone("m_PanelDeckEditor"));
     }
 }
@@ -355,6 +355,16 @@ TEST_F(DeckJourney, LeavingTheEditorAsksOnlyAfterAChange) {
     tap("m_TitleBar/m_BtnReturn");
     await("m_PanelDeckView");
     EXPECT_FALSE(isShown("MsgBoxCommon"));
+
+    // Unchanged, the editor is left by the back key as any screen is, and shown again on the way back in.
+    edit();
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    ASSERT_TRUE(open(ScreenId::Deck));
+    EXPECT_TRUE(await("m_PanelDeckEditor"));
+    tap("m_TitleBar/m_BtnReturn");
+    await("m_PanelDeckView");
 
     edit();
     tap("m_BtnUnLoadAll");

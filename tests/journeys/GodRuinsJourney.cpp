@@ -12,6 +12,7 @@
 #include "gui/core/IWindow.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/StyleMgr.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
@@ -317,8 +318,9 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
     enter();
     searchFound();
     expect("m_Panel_Main/m_BtnSet_1", "Attack");
-    expect("m_RLCount", "Challenges left: 2");
+    expect("m_Panel_Main/m_PicAddChallageCount/m_RLCount", "Challenges left: 2");
     EXPECT_TRUE(isShown("m_Panel_Main/m_PanelReward/m_PanelReward_3"));
+    expect("m_Panel_Main/m_PanelReward/m_PanelReward_1/m_RLCount", "x6");
     shot("enemy");
 
     winSlot(1);
@@ -633,7 +635,10 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     dismissNotice("Bought.");
 
     // Today's record is gone, so the price is unknown: nothing is offered, and certainly not for nothing.
-    HandlerCommon::getInstance()->reset();
+    // (A reset keeps the day's counts for the same player: only a handler made anew has none.)
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.terminate();
+    common.initialize();
     tap(kBuy);
     dismissNotice("not on sale");
     wait(0.5f);
@@ -702,7 +707,22 @@ TEST_F(GodRuinsJourney, ADefenceAnswerRefreshesTheCountersButNotTheGuards) {
     expect("m_Panel_Main/m_BtnSet_1", "Set guard");
 }
 
-TEST_F(GodRuinsJourney, ACollectableCropStaysCollectableThroughARedraw) {
+// A search whose request cannot leave ends as a refused one does: the player is not held on the screen for good.
+TEST_F(GodRuinsJourney, ASearchThatCannotBeSentGivesTheWayBack) {
+    enter();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("m_PicSesch"));
+    const ExpectedError error("send message MsgGodRuinsSearchReq failed");
+    IMsgMgr::getInstance()->disconnect();
+    ASSERT_TRUE(awaitGone("m_PicSesch"));
+    EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+    EXPECT_FALSE(isShown("m_Cloud"));
+}
+
+// A redraw draws the handler's state; the clock alone tells that a growth has ended, at its next tick.
+TEST_F(GodRuinsJourney, ARedrawLeavesAnEndedGrowthToTheClock) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) {
         GodRuinsVault& vault = player.state<GodRuinsVault>();
         vault.growState = 1;
@@ -712,10 +732,28 @@ TEST_F(GodRuinsJourney, ACollectableCropStaysCollectableThroughARedraw) {
     enter();
     wait(1.2f);
     ASSERT_TRUE(driver().find("m_Panel_Main/m_BtnReceive")->isEnabled());
-    // Fresh ruins redraw the view; the growth they tell of is still over.
     HandlerPvpGods::getInstance()->requestPvpGodsUserInfo(true);
     wait(0.1f);
-    EXPECT_TRUE(driver().find("m_Panel_Main/m_BtnReceive")->isEnabled());
+    EXPECT_FALSE(driver().find("m_Panel_Main/m_BtnReceive")->isEnabled());
+    EXPECT_TRUE(driver().awaitThat(
+        "the clock's tick", [this] { return driver().find("m_Panel_Main/m_BtnReceive")->isEnabled(); }, 1.2f));
+    expect("m_Panel_Main/m_RLTime", "00:00");
+}
+
+TEST_F(GodRuinsJourney, AGrowingSlotTellsItsYieldInTheRuinsOwnCount) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) {
+        GodRuinsVault& vault = player.state<GodRuinsVault>();
+        vault.growState = 1;
+        vault.growEnd = TimeUtil::getNowTimeStamp() + 600;
+        vault.slots[0].cardDefId = 100;
+        vault.slots[0].pieceCount = 5;
+    });
+    enter();
+    const std::string yield = "m_Panel_Main/m_PanelReward/m_PanelReward_1";
+    ASSERT_TRUE(await(yield));
+    EXPECT_EQ(driver().text(yield + "/m_RLCount"), "x5");
+    EXPECT_FALSE(isShown(yield + "/m_RichLabel")) << "a second count";
+    shot("yield");
 }
 
 TEST_F(GodRuinsJourney, ASlotsGuardIsEditedAsThatSlotsGroup) {

@@ -47,9 +47,14 @@ bool EditBox::setText(std::string_view text) {
 }
 
 void EditBox::insertText(std::string_view text) {
-    // A number box looks at an insert's first byte alone; it shows only the digits of what it holds.
-    const bool isRefusedNumber = hasEditBoxState(DigitsOnly) && !text.empty() && !isAsciiDigit(text.front());
-    if (hasReachLimit() || isRefusedNumber)
+    // A number box looks at a typed insert's first byte alone; it shows only the digits of what it holds.
+    if (hasEditBoxState(DigitsOnly) && !text.empty() && !isAsciiDigit(text.front()))
+        return;
+    pasteText(text);
+}
+
+void EditBox::pasteText(std::string_view text) {
+    if (hasReachLimit())
         return;
     const std::string fitting = cutToBytes(text, m_maxChars > 0 ? m_maxChars - getCharacterCount() : text.size());
     if (!fitting.empty() && m_content.appendText(fitting))

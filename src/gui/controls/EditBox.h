@@ -31,6 +31,8 @@ public:
     bool setText(std::string_view text) override;
     /// Appends plain text as if it were typed, within the limits.
     void insertText(std::string_view text);
+    /// Appends plain text within the limits, as it stands: a number box takes it whatever its first byte.
+    void pasteText(std::string_view text);
     /// Appends a picture or a link. False if the box is full.
     bool addElement(std::unique_ptr<TiXmlElement> element, bool focus);
 

@@ -71,7 +71,7 @@ void PanelPasteMenu::onTouchEnd(const Vector3& /*point*/) {
 
 void PanelPasteMenu::onBtnPaste() {
     if (m_target)
-        m_target->insertText(m_text);
+        m_target->pasteText(m_text);
     close();
 }
 

@@ -355,7 +355,7 @@ TEST_F(HandlerPvpGodsTest, ChallengesLeftWaitForTheDailyPurchaseRecord) {
     EXPECT_FALSE(gods.isRefreshOnSale());
     HandlerCommon::getInstance()->onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsRefresh, 0);
     EXPECT_TRUE(gods.isRefreshOnSale());
-    HandlerCommon::getInstance()->reset();
+    HandlerCommon::getInstance()->terminate();
     PvpGodsConfig::getInstance()->terminate();
 }
 

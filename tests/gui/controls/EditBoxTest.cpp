@@ -134,7 +134,7 @@ TEST_F(EditBoxTest, TheCaretBlinksAndStaysInView) {
     EXPECT_EQ(countPixels(frame, *get("name_field"), 0xF3E9D2), countPixels(frame, *name, 0xF3E9D2));
 }
 
-TEST_F(EditBoxTest, PastesAsIfTyped) {
+TEST_F(EditBoxTest, PastesPlainTextWithinTheLimits) {
     name->setText("x");
     name->setMaxChars(8);
     host.clipboard = "<a\r\nb>cdefg";
@@ -144,14 +144,15 @@ TEST_F(EditBoxTest, PastesAsIfTyped) {
     EXPECT_EQ(name->getContentText(), "x<a  b>c");
     EXPECT_FALSE(isMenuUp());
 
-    // A number box takes from the clipboard what it takes from the keyboard: an insert that begins with a digit.
+    // A number box takes the clipboard's text whatever it begins with, and shows its digits.
     auto* amount = get<EditBox>("amount");
-    for (const auto& [clipboard, content] : {std::pair{"a1", ""}, {"1a", "1a"}, {"12345678", "12345678"}}) {
+    for (const auto& [clipboard, shown] : {std::pair{"a1", "1"}, {"1a", "1"}, {"12345678", "12345678"}}) {
         amount->setText("");
         host.clipboard = clipboard;
         hold("amount");
         driver.tap("m_BtnPaste");
-        EXPECT_EQ(amount->getContentText(), content) << clipboard;
+        EXPECT_EQ(amount->getContentText(), clipboard);
+        EXPECT_EQ(amount->getShownText(), shown) << clipboard;
     }
 
     hold("name");

@@ -107,6 +107,7 @@ bool HandlerCardsInfo::reset() {
     m_cards = m_heroes = m_gems = {};
     m_heldArtifactTypes.clear();
     m_artifacts.clear();
+    m_hasArtifactList = false;
     return true;
 }
 
@@ -156,8 +157,10 @@ std::vector<int64_t> HandlerCardsInfo::getEnableUpgradeArtifact() const {
 }
 
 void HandlerCardsInfo::requestArtifactParam(int64_t insId, int flags) {
-    if (CardData* artifact = findArtifact(insId))
-        artifact->m_iFlags = flags;
+    for (CardData& artifact : m_artifacts) {
+        if (artifact.m_llInsId == insId)
+            artifact.m_iFlags = flags;
+    }
     MsgArtifactParamUpdate request;
     request.artifactId = insId;
     request.param = flags;
@@ -243,15 +246,25 @@ void HandlerCardsInfo::onMsgCardReachLimit(const MsgOptionItemLimit& message) {
     }
 }
 
+// Each list is added to what came before; a record of an artifact that the tables do not know is left out.
 void HandlerCardsInfo::onMsgArtifactListRes(const MsgPlayerArtifacts& message) {
-    for (const SC_ARTIFACTINFO& record : message.artifacts)
-        storeArtifact(record);
+    m_hasArtifactList = true;
+    for (const SC_ARTIFACTINFO& record : message.artifacts) {
+        if (CardData artifact; artifact.fromStream(record))
+            m_artifacts.push_back(std::move(artifact));
+    }
     refreshArtifactInfo();
     announceArtifacts();
 }
 
+// A refresh is read into its artifact, or into a new one at the end. One that cannot be read stays without an id,
+// which the lists of ids leave out, and still takes its room in the bag.
 void HandlerCardsInfo::onMsgArtifactRefreshRes(const MsgRefreshArtifact& message) {
-    storeArtifact(message.artifact);
+    m_hasArtifactList = true;
+    CardData* artifact = findArtifact(message.artifact.artifactId);
+    if (!artifact)
+        artifact = &m_artifacts.emplace_back();
+    artifact->fromStream(message.artifact);
     refreshArtifactInfo();
     announceArtifacts();
 }
@@ -271,19 +284,24 @@ void HandlerCardsInfo::onMsgArtifactParamRes(const MsgArtifactParamUpdateRes& me
 void HandlerCardsInfo::onMsgArtifactUpgradeRes(const MsgArtifactLevelUpRes& message) {
     if (notify(message.result))
         return;
-    if (CardData* artifact = findArtifact(message.artifactId)) {
-        artifact->initWithCardType(artifact->m_iTypeID, artifact->m_iLvl + 1, false, DECK_USAGE::Artifact);
+    for (CardData& artifact : m_artifacts) {
+        if (artifact.m_llInsId != message.artifactId)
+            continue;
+        if (artifact.initWithCardType(artifact.m_iTypeID, artifact.m_iLvl + 1, false, DECK_USAGE::Artifact))
+            artifact.m_llInsId = message.artifactId;
         hooks.announceArtifactLevelUp();
     }
 }
 
 void HandlerCardsInfo::onMsgArtifactSellRes(const MsgArtifactSellRes& message) {
-    if (notify(message.result))
+    if (notify(message.result) || !m_hasArtifactList)
         return;
     for (const int64_t id : message.artifactIds)
         removeArtifact(id);
     for (const auto& [defId, count] : message.rewards)
         announce(RewardTip{.type = TipType::ArtifactPiece, .id = defId, .count = count}, kInPlace);
+    if (message.sellKind == MsgArtifactSell::kFromSellScreen)
+        hooks.announceArtifactSale();
 }
 
 void HandlerCardsInfo::onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& message) {
@@ -292,18 +310,12 @@ void HandlerCardsInfo::onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& me
     announce(RewardTip{.type = TipType::Artifact, .id = message.artifactDefId, .count = 1}, kInPlace);
 }
 
-void HandlerCardsInfo::storeArtifact(const SC_ARTIFACTINFO& record) {
-    CardData artifact;
-    if (!artifact.fromStream(record))
-        return;
-    if (CardData* held = findArtifact(record.artifactId))
-        *held = std::move(artifact);
-    else
-        m_artifacts.push_back(std::move(artifact));
-}
-
 bool HandlerCardsInfo::removeArtifact(int64_t insId) {
-    return std::erase_if(m_artifacts, [insId](const CardData& artifact) { return artifact.m_llInsId == insId; }) > 0;
+    const auto found = std::ranges::find(m_artifacts, insId, &CardData::m_llInsId);
+    if (found == m_artifacts.end())
+        return false;
+    m_artifacts.erase(found);
+    return true;
 }
 
 void HandlerCardsInfo::refreshArtifactInfo() {
@@ -313,6 +325,8 @@ void HandlerCardsInfo::refreshArtifactInfo() {
         if (const int typeId = StringUtil::str2int(piece); typeId != 0)
             m_heldArtifactTypes.insert(static_cast<uint16_t>(typeId));
     }
+    if (!m_hasArtifactList)
+        return;
     for (const CardData& artifact : m_artifacts)
         m_heldArtifactTypes.insert(static_cast<uint16_t>(artifact.m_iTypeID));
 

@@ -64,6 +64,8 @@ public:
         /// The player's events that the artifacts raise: the list changed, one rose a level.
         Hook<void()> announceArtifacts{"HandlerCardsInfo.announceArtifacts"};
         Hook<void()> announceArtifactLevelUp{"HandlerCardsInfo.announceArtifactLevelUp"};
+        /// Artifacts sold from the sell screen have left the list.
+        Hook<void()> announceArtifactSale{"HandlerCardsInfo.announceArtifactSale"};
     } hooks;
 
     bool initialize() override;
@@ -135,7 +137,7 @@ private:
     void onMsgArtifactExchangeRes(const MsgArtifactExchangeRes& message);
 
     CardData* findArtifact(int64_t insId) { return const_cast<CardData*>(getArtifactByInstId(insId)); }
-    void storeArtifact(const SC_ARTIFACTINFO& record);
+    /// The first with that id.
     bool removeArtifact(int64_t insId);
     /// Brings the artifact types ever held up to date, here and on the device.
     void refreshArtifactInfo();
@@ -145,6 +147,8 @@ private:
     Library m_gems;
     TypeIds m_heldArtifactTypes;
     std::vector<CardData> m_artifacts;
+    /// Whether an artifact list or refresh has come since the last reset; until then a sale's answer changes nothing.
+    bool m_hasArtifactList = false;
 };
 
 } // namespace qf

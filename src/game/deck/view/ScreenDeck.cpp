@@ -144,6 +144,13 @@ void PanelDeck::onBtnReturnClicked() {
                                      {this, &PanelDeck::onMsgBoxIsSave});
 }
 
+bool PanelDeck::onBackKey() {
+    if (!m_PanelDeckEditor->isVisible() || !(m_PanelDeckEditor->getEditorState() & DeckDraft::ChangedSinceShown))
+        return false;
+    onBtnReturnClicked();
+    return true;
+}
+
 void PanelDeck::onMsgBoxIsSave(const MsgBoxEvent& answer) {
     switch (answer.button) {
     case MsgBoxEvent::Yes:

@@ -41,11 +41,9 @@ public:
     /// The return button's way back: from the editor to the view, asking first when the deck was changed; from the
     /// view out of the screen.
     void onBtnReturnClicked();
-    /// The return button's way, so that an edited deck is not dropped unasked.
-    bool onBackKey() override {
-        onBtnReturnClicked();
-        return true;
-    }
+    /// Leaves the screen as on any other, unless the editor holds changes: those are not dropped unasked, and the
+    /// return button's question comes first.
+    bool onBackKey() override;
 
 private:
     int getTabGroup() const;

@@ -60,8 +60,11 @@ void CrusadeMgr::enterCrusadeLand() {
         startInitATL();
 }
 
-// A task that began while the crusade was switched on, or before a restart, must not outlive the crusade's screen.
+// While the crusade is off, leaving changes nothing: a reset, which is offered then too, keeps its question until the
+// player answers it.
 void CrusadeMgr::leaveCrusadeLand() {
+    if (!crusade().isModuleEnabled())
+        return;
     removeCurTask();
     if (PanelCrusade* panel = getPanelCrusade())
         panel->setData({.state = {}, .isLeaving = true});
@@ -120,7 +123,8 @@ void CrusadeMgr::onCurTaskSkipBeginOrEnd() {
 }
 
 void CrusadeMgr::onConnectionBreak() {
-    removeCurTask();
+    if (crusade().isModuleEnabled())
+        removeCurTask();
 }
 
 void CrusadeMgr::onReconnected() {

@@ -8,8 +8,8 @@ namespace qf {
 class PanelCrusade;
 
 /// Runs the crusade's flows, one at a time, each a task on the root timeline: entering, the store, the rules, the
-/// adversary, the challenge, a box and the reset. A request while a task runs is dropped. Leaving the crusade, a
-/// broken connection and a restart end the task that runs, whatever the crusade's switch says.
+/// adversary, the challenge, a box and the reset. A request while a task runs is dropped. While the crusade is on,
+/// leaving it and a broken connection end the task that runs; a restart ends every task.
 class CrusadeMgr final : public IEventDispatcher {
 public:
     QF_RTTI(CrusadeMgr, IEventDispatcher);

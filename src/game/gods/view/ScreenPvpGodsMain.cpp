@@ -85,6 +85,7 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
         slot.piece.bind(*this, number);
         slot.empty = bind<Picture>(formatText("m_Panel_Main/m_Pic_No_#0", number));
         slot.yield = bind<ButtonReward>(formatText("m_Panel_Main/m_PanelReward/m_PanelReward_#0", number));
+        slot.yieldCount = slot.yield->bind<RichLabel>("m_RLCount");
         slot.piece.playGlow(m_growActionId);
     }
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
@@ -101,7 +102,6 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
 void PanelPvpGodsMain::onPreEnterScreen() {
     gods().registerEvent(GodsEvent::PVP_GODS_JION_STATE_SET, this, &PanelPvpGodsMain::setupUi);
     setupUi();
-    onRoleInfoUpdate();
     m_ticker = everySecond({this, &PanelPvpGodsMain::reloadDataCD});
 }
 
@@ -121,8 +121,6 @@ void PanelPvpGodsMain::setupUi() {
     m_myData = gods().getMyPvpGodsData();
     m_config = PvpGodsConfig::getInstance()->getPvpGodsConfigInfo();
     setWindState(gods().getCurrentState());
-    // A growth that is over keeps the look that the clock gave it.
-    reloadDataCD();
 }
 
 void PanelPvpGodsMain::setWindState(int32_t state) {
@@ -143,6 +141,10 @@ void PanelPvpGodsMain::showSpeedUps(int32_t count) {
 
 void PanelPvpGodsMain::showChallenges() {
     m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
+}
+
+void PanelPvpGodsMain::showYield(Slot& slot, int32_t amount) {
+    slot.yieldCount->setText(formatMarkup("x#0", amount));
 }
 
 void PanelPvpGodsMain::setWindowsVisible(bool shown) {
@@ -200,8 +202,8 @@ void PanelPvpGodsMain::updateSetInfo() {
             CardData card;
             card.initWithCardDefId(record->cardDefId);
             slot.piece.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
-            slot.yield->setData(
-                {.type = ERewardItemType::CardPiece, .count = record->pieceCount, .id = record->cardDefId});
+            slot.yield->setData({.type = ERewardItemType::CardPiece, .id = record->cardDefId, .showCount = false});
+            showYield(slot, record->pieceCount);
         }
         // A hero of 0 or -1 guards nothing.
         const bool isGuarded = record && HandlerPvpGods::isValidId(record->defence.heroId);
@@ -380,10 +382,7 @@ void PanelPvpGodsMain::onPvpGodsRefreshInfo() {
     showSpeedUps(gods().getAllSpeedUp());
     showChallenges();
     for (size_t i = 0; i < m_myData.m_vecSlot.size() && i < m_slots.size(); ++i) {
-        const GodRuinsSlotInfo& record = m_myData.m_vecSlot[i];
-        if (record.cardDefId >= 1)
-            m_slots[i].yield->setData(
-                {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
+        showYield(m_slots[i], m_myData.m_vecSlot[i].pieceCount);
     }
 }
 

@@ -48,6 +48,8 @@ private:
         RuinsSlotCard piece;
         Picture* empty = nullptr;
         ButtonReward* yield = nullptr;
+        /// The amount grown, in the yield's own count: the reward tile shows none.
+        RichLabel* yieldCount = nullptr;
     };
 
     void setWindState(int32_t state);
@@ -56,6 +58,7 @@ private:
     void updateSetInfo();
     void showSpeedUps(int32_t count);
     void showChallenges();
+    void showYield(Slot& slot, int32_t amount);
     void reloadDataCD();
     void playAnimationSeacrh();
     void StopAnimationSeacrh();

@@ -78,6 +78,7 @@ bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
         slot.piece.bind(*this, number);
         slot.piece.card->setTag(number);
         slot.booty = bind<ButtonReward>(formatText("m_Panel_Main/m_PanelReward/m_PanelReward_#0", number));
+        slot.bootyCount = slot.booty->bind<RichLabel>("m_RLCount");
         slot.booty->setTag(number);
     }
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
@@ -135,6 +136,7 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
         slot.attack->setText(tr("PVP_GODS_ATK"));
         slot.done->setVisible(false);
         const GodRuinsSlotInfo record = i < records.size() ? records[i] : GodRuinsSlotInfo{};
+        slot.bootyCount->setText(formatMarkup("x#0", record.pieceCount));
         CardData card;
         // A card that the ruins may no longer give shows neither its piece nor its glow.
         const bool isOffered =
@@ -145,8 +147,7 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
         if (isOffered) {
             slot.piece.playGlow(m_growActionId);
             slot.piece.card->setCardData(card, GameDefine::CARD_SIZE::Small, kShownCard);
-            slot.booty->setData(
-                card, {.type = ERewardItemType::CardPiece, .count = record.pieceCount, .id = record.cardDefId});
+            slot.booty->setData(card, {.type = ERewardItemType::CardPiece, .id = record.cardDefId, .showCount = false});
         }
         const bool isDone = gods().getChallageSoltResult(number) == kSlotDone;
         slot.done->setVisible(isDone);

@@ -56,6 +56,8 @@ private:
         Picture* done = nullptr;
         RuinsSlotCard piece;
         ButtonReward* booty = nullptr;
+        /// The amount on offer, in the booty's own count: the reward tile shows none.
+        RichLabel* bootyCount = nullptr;
     };
 
     void updateWindows();

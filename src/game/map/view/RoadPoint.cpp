@@ -74,6 +74,9 @@ void RoadPoint::setupUi(int32_t mapId, const MAP_AREA_tag& area, bool animate) {
     m_areaId = area.id;
     m_numStars = area.getStars();
     showSign();
+    // An opening under way has shown, or will show, the face itself, and shows it no more once it has.
+    if (!m_pathPlaying)
+        showFace(false);
 
     const bool hasStars = m_kind != AreaType::Maze && area.progress > 0;
     const bool hasNewStar = flags & MAP_AREA_tag::NewStar;
@@ -83,16 +86,18 @@ void RoadPoint::setupUi(int32_t mapId, const MAP_AREA_tag& area, bool animate) {
     if (hasStars && hasNewStar && animate)
         campaign.updateAreaStatus(mapId, m_areaId, flags & ~MAP_AREA_tag::NewStar);
 
-    if (m_pathPlaying || (animate && (flags & MAP_AREA_tag::NewlyOpen))) {
+    const bool opens = m_pathPlaying || (animate && (flags & MAP_AREA_tag::NewlyOpen));
+    if (opens) {
+        // Shown and enabled, it takes no touch until it has opened.
+        Button::setVisible(true);
+        setEnabled(true);
+        setTouchable(false);
         if (m_kind == AreaType::Maze)
             HandlerMaze::getInstance()->updateMazeStatus(m_areaId, HandlerMaze::kKnown);
         else
             campaign.updateAreaStatus(mapId, m_areaId, MAP_AREA_tag::Open);
-        playPath();
-    } else {
-        showFace(true);
-        stopLight();
     }
+    playPath(opens);
 }
 
 bool RoadPoint::setVisible(bool visible) {
@@ -101,7 +106,7 @@ bool RoadPoint::setVisible(bool visible) {
     if (isVeiled) {
         showSign();
         m_Panel->setVisible(false);
-        showFace(true);
+        m_Button->setVisible(true);
         playStar(false, false);
     }
     return Button::setVisible(visible || isVeiled);
@@ -113,10 +118,10 @@ void RoadPoint::showSign() {
     m_RichLabel->setText(isNumbered ? formatText("#0-#1", m_mapId, m_areaId) : "");
 }
 
-/// A plate without a number is left out.
+/// The button and its number plate, which shows even where the point has no number to write on it.
 void RoadPoint::showFace(bool isShown) {
     m_Button->setVisible(isShown);
-    m_Picture->setVisible(isShown && !m_RichLabel->getText().empty());
+    m_Picture->setVisible(isShown);
 }
 
 // Stars
@@ -129,12 +134,18 @@ void RoadPoint::showStars(int32_t count) {
 void RoadPoint::playStar(bool show, bool animate) {
     for (Picture* star : m_stars)
         star->setVisible(show);
-    if (!show || m_starPlaying)
+    if (show && m_starPlaying)
         return;
-    m_starPlaying = animate && m_PicStar3 && m_numStars > 0;
-    showStars(m_starPlaying ? m_numStars - 1 : m_numStars);
-    if (m_starPlaying)
+    if (show && animate && m_PicStar3 && m_numStars > 0) {
+        // All but the newest star are lit at once; the newest lights where the flying star lands.
+        m_starPlaying = true;
+        showStars(m_numStars - 1);
         act::run(act::sequence(act::delay(kStarDelay), act::call(this, &RoadPoint::flyStar)));
+        return;
+    }
+    if (show)
+        showStars(m_numStars);
+    hideFlyingStar();
 }
 
 void RoadPoint::flyStar() {
@@ -153,6 +164,10 @@ void RoadPoint::flyStar() {
 void RoadPoint::endStarFlight() {
     m_starPlaying = false;
     showStars(m_numStars);
+    hideFlyingStar();
+}
+
+void RoadPoint::hideFlyingStar() {
     if (m_PicStar3)
         m_PicStar3->setVisible(false);
     if (m_Sprite)
@@ -161,14 +176,18 @@ void RoadPoint::endStarFlight() {
 
 // Opening
 
-void RoadPoint::playPath() {
-    if (std::exchange(m_pathPlaying, true))
+void RoadPoint::playPath(bool animate) {
+    if (!animate) {
+        showFace(true);
+        stopLight();
         return;
+    }
     const bool isHidden = m_kind == AreaType::Hidden;
-    setTouchable(false);
-    showFace(false);
+    // A hidden area greys again whenever it is set up while it opens.
     if (isHidden)
         setVisible(false);
+    if (std::exchange(m_pathPlaying, true))
+        return;
     act::run(act::sequence(act::delay(isHidden || m_areaId == 1 ? kQuickOpeningDelay : kOpeningDelay),
                            act::call(this, &RoadPoint::onActionEnable)));
 }
@@ -203,7 +222,7 @@ void RoadPoint::onActionEnd() {
 void RoadPoint::playLight(bool force) {
     if ((m_pathPlaying && !force) || (m_kind != AreaType::Ordinary && m_kind != AreaType::Boss))
         return;
-    stopLight();
+    putOutLight();
     act::run(act::combine(act::load(m_Pic03), act::load(m_Pic04), act::load(m_Pic01)), m_lightActionId);
     setPlaying(m_Particle, true);
     m_Panel->setVisible(true);
@@ -211,6 +230,12 @@ void RoadPoint::playLight(bool force) {
 }
 
 void RoadPoint::stopLight() {
+    if (m_PicStar3)
+        m_PicStar3->setVisible(false);
+    putOutLight();
+}
+
+void RoadPoint::putOutLight() {
     ActionMgr::getInstance()->removeActionById(m_lightActionId);
     setPlaying(m_Particle, false);
     m_Panel->setVisible(false);

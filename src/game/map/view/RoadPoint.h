@@ -21,6 +21,7 @@ public:
     void setupUi(int32_t mapId, const MAP_AREA_tag& area, bool animate);
     /// Marks the next goal. Unless forced, not while the point is opening.
     void playLight(bool force);
+    /// Also hides the flying star.
     void stopLight();
     /// A hidden area turns gray instead of vanishing.
     bool setVisible(bool visible) override;
@@ -37,10 +38,15 @@ private:
     void playStar(bool show, bool animate);
     void flyStar();
     void endStarFlight();
-    void playPath();
+    /// The flying star and its sparkle.
+    void hideFlyingStar();
+    /// With `animate`, the opening; without, the point as it stands.
+    void playPath(bool animate);
     void onActionEnable();
     void revealHiddenArea();
     void onActionEnd();
+    /// The light's effects stop, and the flying star flies on.
+    void putOutLight();
 
     AreaType m_kind = AreaType::Ordinary;
     int32_t m_mapId = 0;

@@ -3,6 +3,7 @@
 #include "base/XmlTable.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SkillConfig.h"
@@ -10,7 +11,6 @@
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
-#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/SkillCards.h"
 
@@ -56,12 +56,15 @@ bool HandlerUpgrade::initialize() {
     subscribe(&HandlerUpgrade::onMsgSellCardResult);
     subscribe(&HandlerUpgrade::onMsgCardLevelupResult);
     subscribe(&HandlerUpgrade::onMsgCardSkillUpResult);
-    subscribe(&HandlerUpgrade::onMsgArtifactSellResult);
+    HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = [this] {
+        dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE);
+    };
     return readUpgradeConfig();
 }
 
 void HandlerUpgrade::terminate() {
     unsubscribeAll();
+    HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = nullptr;
     m_levelExp.clear();
 }
 
@@ -197,14 +200,6 @@ void HandlerUpgrade::onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer) {
         return;
     }
     dispatchEvent(HandlerUpgradeEvent::SKILL_UPGRADE);
-}
-
-void HandlerUpgrade::onMsgArtifactSellResult(const MsgArtifactSellRes& answer) {
-    // The card bag has taken them out by now, or told the player why not; the other kind of sale comes from the
-    // pieces screen. A refusal ends nothing: the sell screen keeps what was chosen.
-    if (answer.sellKind != MsgArtifactSell::kFromSellScreen || answer.result != E_ArtifactRes::Ok)
-        return;
-    dispatchEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, {.result = PlainResult::Ok});
 }
 
 } // namespace qf

@@ -15,7 +15,6 @@ namespace qf {
 struct MsgCardLevelupResult;
 struct MsgSellCardResult;
 struct MsgCardSkillUpRes;
-struct MsgArtifactSellRes;
 
 struct HandlerUpgradeEvent : Event<HandlerUpgradeEvent> {
     QF_EVENT(CARD_LEVEL_UP);
@@ -97,7 +96,6 @@ private:
     void onMsgCardLevelupResult(const MsgCardLevelupResult& answer);
     void onMsgSellCardResult(const MsgSellCardResult& answer);
     void onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer);
-    void onMsgArtifactSellResult(const MsgArtifactSellRes& answer);
 
     LevelExpTable m_levelExp;
 };
