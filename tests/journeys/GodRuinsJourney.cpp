@@ -3,6 +3,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
@@ -624,19 +625,21 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     expect("MsgBoxCommon", "One more challenge for");
     expect("MsgBoxCommon", "(Purchase 1 of");
+    // The price moves while the box is open: the spending asked for is the price at the yes.
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsChallenge, 2);
+    const int64_t price = HandlerPvpGods::getInstance()->getBuyChallageCost();
+    HandlerTrade::setChargeWarn(true);
     tap("MsgBoxCommon/m_BtnYes");
-    awaitGone("MsgBoxCommon");
-    wait(0.5f);
-    // The spending is confirmed once more when the player's charge warning is on.
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Spend " + std::to_string(price) + " diamonds on one challenge?");
+    tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the purchase",
                                    [this] { return server().received<MsgGodRuinsBuyChallengeReq>().size() == 1; }));
     dismissNotice("Bought.");
 
     // Today's record is gone, so the price is unknown: nothing is offered, and certainly not for nothing.
     // (A reset keeps the day's counts for the same player: only a handler made anew has none.)
-    HandlerCommon& common = *HandlerCommon::getInstance();
     common.terminate();
     common.initialize();
     tap(kBuy);
