@@ -200,8 +200,14 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
     EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 3);
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 16) << "two recommended cards at 8 each";
     expect("m_Panel/m_Panel_3/m_RichLabel", "Crypt Lich");
-    EXPECT_FALSE(driver().find("PanelSelectCardItem[3]/m_BtnBuy")->isEnabled()) << "no fourth slot";
     shot("set");
+    // A card not yet set stays on offer; the ruins have no fourth slot, so the server turns its planting down.
+    ASSERT_TRUE(driver().find("PanelSelectCardItem[3]/m_BtnBuy")->isEnabled());
+    plant(3);
+    dismissNotice("That card cannot be planted now.");
+    EXPECT_EQ(server().received<MsgGodRuinsSetResourceReq>().back().slotIndex, 4);
+    EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 3);
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 16) << "nothing paid for the refusal";
 
     tap("m_Panel/m_BtnSetDef");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
