@@ -826,6 +826,35 @@ TEST_F(GodRuinsJourney, ASearchLeftBeforeItAsksAsksNothing) {
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
 }
 
+TEST_F(GodRuinsJourney, TheSetUpRedrawsOnTheRecommendationsAndNotOnEntering) {
+    enter();
+    constexpr std::string_view kPrice = "m_PanelDeckEditor/m_PanelCard/m_BtnRefresh/m_LbNum";
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    ASSERT_TRUE(await("PanelSelectCardItem[0]"));
+    const std::string before = driver().text(kPrice);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    // The refresh's price moves; the recommendations the own ruins ask for on the way in are slow to come.
+    const NORMAL_BUY_COUNT_tag* refresh =
+        HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh);
+    ASSERT_NE(refresh, nullptr);
+    HandlerCommon::getInstance()->onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsRefresh, refresh->count + 3);
+    const std::string after =
+        std::to_string(HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh)->price);
+    ASSERT_NE(before, after);
+    server().ignore<MsgGodRuinsGetRecommandReq>();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    wait(0.5f);
+    EXPECT_EQ(driver().text(kPrice), before) << "entering redraws nothing";
+    MsgGodRuinsGetRecommandRes recommended;
+    recommended.cardDefIds = {100, 600, 400};
+    server().push(recommended);
+    wait(0.5f);
+    EXPECT_EQ(driver().text(kPrice), after);
+}
+
 TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
     enter();
     tap("m_Btnproduce");
