@@ -638,7 +638,7 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     HandlerTrade::setChargeWarn(true);
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    expect("MsgBoxCommon", "Spend " + std::to_string(price) + " diamonds on one challenge?");
+    expect("MsgBoxCommon", "Spend " + std::to_string(price) + " diamonds?");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the purchase",
                                    [this] { return server().received<MsgGodRuinsBuyChallengeReq>().size() == 1; }));
@@ -653,6 +653,23 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_THAT(server().received<MsgGodRuinsBuyChallengeReq>(), SizeIs(1));
+}
+
+TEST_F(GodRuinsJourney, ProtectionIsOfferedForItsHoursAndItsSpendingAskedOnceMore) {
+    enter();
+    HandlerTrade::setChargeWarn(true);
+    tap("m_Panel_Main/m_PicDefTime/m_BtnAddCash");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Pay 50 diamonds for 2 hours of protection?");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    shot("protection-spending");
+    expect("MsgBoxCommon", "Spend 50 diamonds?");
+    EXPECT_EQ(driver().text("MsgBoxCommon").find(" on 2"), std::string::npos) << "the hours are no thing bought";
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the purchase",
+                                   [this] { return server().received<MsgGodRuinsSetProtectTimeReq>().size() == 1; }));
+    dismissNotice("Bought.");
 }
 
 TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapForAnEmptyPlace) {
