@@ -827,6 +827,31 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
 }
 
+TEST_F(GodRuinsJourney, TheNextRivalIsNotTimedOutByTheLastChallengesTime) {
+    enter();
+    searchFound();
+    pushChallengeTime(-2);
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(1);
+    ASSERT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+    // The next rival is found, and its begin answer is slow to come: the last challenge's end is not its own.
+    server().loseAnswerOnce<MsgGodRuinsBeginchallengeReq>();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+    wait(1.2f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+    const AwaitedRequest* begin = AwaitedRequest::find(MsgGodRuinsBeginchallengeReq::ID);
+    ASSERT_TRUE(begin);
+    ASSERT_TRUE(driver().awaitThat(
+        "the challenge's time",
+        [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp(); },
+        2 * static_cast<float>(begin->timeLimitSeconds)));
+    dismissNotice("You are connected again.");
+}
+
 // A search still playing when the ruins are left has asked nothing yet, and asks nothing after: its answer would open
 // the rival's ruins and begin the challenge's time wherever the player is by then.
 TEST_F(GodRuinsJourney, ASearchLeftBeforeItAsksAsksNothing) {
