@@ -553,6 +553,30 @@ TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeaves
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
     noticeText("The board game goes on.");
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game goes on."))) << "a box shows";
+    // The room moves on to its next layer, which the room would hold the boxes for, were it shown.
+    const int32_t layer = digs().m_msgRoomInfo.layer;
+    ASSERT_TRUE(driver().awaitThat("the next layer", [&] { return digs().m_msgRoomInfo.layer > layer; }, 120));
+    wait(1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    noticeText("The board game still goes on.");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game still goes on.")))
+        << "a box shows";
+}
+
+// A second stay, whose entry the server has queued but not yet answered, is left as the player asks: the code of
+// the stay before does not count as having left.
+TEST_F(DigBombJourney, AStayLeftBeforeItsEntryIsAnsweredAsksTheServerToLetGo) {
+    enterLobby();
+    digs().m_nExitCode = HandlerDigBomb::Trapped; // How the stay before ended.
+    server().once([](Session&, const MsgBombRoomEnterReq&) {});
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting/m_BtnClose"));
+    server().forgetRequests();
+    tap("MsgBoxDigBombWaiting/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
