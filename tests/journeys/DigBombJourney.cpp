@@ -280,6 +280,7 @@ TEST_F(DigBombJourney, AHostedBoxListedBeforeTheNextLayerStillOpensThenAndTheLay
     wait(2);
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
     EXPECT_TRUE(expect("m_RLProgress", "layer 2/3"));
+    shot("second layer after a hosted box");
     for (int32_t box = 0; box < PanelDigBombRoom::kBoxes; ++box)
         EXPECT_TRUE(isShown(boxPath(box))) << "box " << box;
 }
