@@ -590,6 +590,7 @@ TEST_F(WarJourney, AWarThatEndsDuringAReplayLeadsToTheLobbyAfterIt) {
     pushDayOver();
     wait(1);
     EXPECT_TRUE(combat.isCombatRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat); // Still shown, not taken away.
 
     // The notice waits for the battle's end.
     constexpr float kReplaySeconds = 90;
