@@ -1,5 +1,7 @@
 #include "base/TimeUtil.h"
+#include "game/cards/model/CardConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
@@ -571,6 +573,8 @@ TEST_F(GodRuinsJourney, TheTimeRunningOutInAChallengeAsksWhetherToSearchAgainOrG
     ASSERT_TRUE(driver().awaitThat("the next search",
                                    [this] { return server().received<MsgGodRuinsSearchReq>().size() == 2; }));
     EXPECT_FALSE(server().received<MsgGodRuinsEndchallenge>().empty());
+    // The lost challenge's end, come after the player has left its ruins, asks nothing over the own ones.
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
     ASSERT_TRUE(driver().awaitThat("the new challenge's time",
                                    [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > 0; }));
@@ -741,12 +745,24 @@ TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapFo
             answer.formation.cards.push_back({.cardDefId = defId});
         session.send(answer);
     });
+    // The tower's bonuses are announced, and the second defender takes one.
+    const auto tower = PortraitButton::towerHooks;
+    PortraitButton::towerHooks.isAnnounced = [] { return true; };
+    constexpr int kTowerAddition = 1'500;
+    const auto* second = CardConfig::getInstance()->getCardDef(310);
+    ASSERT_TRUE(second);
+    CardConfig::getInstance()->setCardAddition({{second->typeId, kTowerAddition}});
     press("m_Panel_Main/m_BtnSet_1");
     ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead3")) << "the empty place leaves no gap";
     EXPECT_TRUE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0"));
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull1"));
     EXPECT_FALSE(driver().find("MsgBoxEnemyPlayerInfo/m_BtnHero")->isEnabled()) << "the fallen hero";
+    // The hero tells what is left of how much; a defender shows the tower's bonus.
+    expect("MsgBoxEnemyPlayerInfo/m_BtnHero/m_LblHp", "0/");
+    expect("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead1/m_PicAddition/m_LblAddition", "+15%");
+    PortraitButton::towerHooks = tower;
+    CardConfig::getInstance()->setCardAddition({});
     shot("fallen");
     press("MsgBoxEnemyPlayerInfo/m_BtnView");
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0")) << "artifacts never fall";

@@ -206,13 +206,10 @@ void PanelPvpGodsMainEnemy::onBtnStartChallageClicked(int slot) {
 
 void PanelPvpGodsMainEnemy::onPvpGodsGetAllResource(const HandlerPvpGodsEvent& event) {
     MsgBoxPvpGodsSelectBooty& booty = *MsgBoxPvpGodsSelectBooty::getInstance();
-    if (event.getIsWin() == 0) {
-        // Once these ruins are left, the failure's question of a next search or the way back would stand over the
-        // own ruins with answers that lead nowhere.
-        if (m_isLeaving)
-            return;
+    // The end opens its box however the challenge ended: a won end, even one the player asked for, still offers
+    // its booty.
+    if (event.getIsWin() == 0)
         return booty.setUp(MsgBoxPvpGodsSelectBooty::ModeFailed);
-    }
     if (event.m_iValue != 0)
         return booty.setUp(MsgBoxPvpGodsSelectBooty::ModeChoose);
     alert(tr("PVP_GODS_GET_SUCCESS_WIND"), {this, [] { MsgBoxPvpGodsSelectBooty::getInstance()->showAtOnce(); }});
