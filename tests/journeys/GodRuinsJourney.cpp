@@ -1,5 +1,6 @@
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -924,6 +925,25 @@ TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
     plant(1);
     EXPECT_EQ(server().received<MsgGodRuinsSetResourceReq>().back().slotIndex, 2);
     EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 2);
+}
+
+// The recommended cards show five a row with their names, in the handler's order, and the list ends with an empty row.
+TEST_F(GodRuinsJourney, ThePreviewNamesTheRecommendedCardsFiveARow) {
+    enter();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    tap("m_PanelDeckEditor/m_BtnDes");
+    const std::string first = "MsgBoxCardPrew/PanelCardPrewItem[0]/m_BtnCardHead_1";
+    ASSERT_TRUE(await(first));
+    const HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    ASSERT_GT(gods.getRecommandAllSize(), 0);
+    CardData card;
+    ASSERT_TRUE(card.initWithCardDefId(gods.getRecommandDefId(0)));
+    expect(first + "/m_Picture/m_LblHeadName", card.m_sDisplayName);
+    const int rows = (gods.getRecommandAllSize() + 4) / 5 + 1;
+    EXPECT_TRUE(isShown("MsgBoxCardPrew/PanelCardPrewItem[" + std::to_string(rows - 1) + "]"));
+    EXPECT_FALSE(isShown("MsgBoxCardPrew/PanelCardPrewItem[" + std::to_string(rows - 1) + "]/m_BtnCardHead_1"));
+    shot("preview");
 }
 
 TEST_F(GodRuinsJourney, TheLineUpGoesWithTheRivalsRuinsWhenTheTimeRunsOut) {
