@@ -1,15 +1,24 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/mining/model/HandlerDigBomb.h"
+#include "game/mining/view/MsgBoxDigBombRankList.h"
+#include "game/mining/view/MsgBoxDigBombReport.h"
 #include "game/mining/view/MsgBoxDigBombWaiting.h"
 #include "game/mining/view/ScreenDigBombRoom.h"
 #include "gui/actions/ActionMgr.h"
+#include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Session.h"
@@ -71,6 +80,26 @@ protected:
         tap("m_BtnDigBomb");
         ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
         wait(1);
+    }
+
+    /// The player already has a seat in a room of the free tier that waits for its last player, who comes once
+    /// `rooms().room->nextJoin` is set to 0.
+    void seatInAFillingRoom() {
+        constexpr int64_t kFirstRival = 90'000;
+        const SandboxPlayer& player = playersOf(sandbox()).current();
+        SandboxDigRooms::Room waiting;
+        waiting.info.state = HandlerDigBomb::Waiting;
+        waiting.info.layerCount = rooms().layerCount;
+        waiting.info.basePrice = rooms().basePrice;
+        waiting.info.priceStep = rooms().priceStep;
+        waiting.info.seeTrapLeft = rooms().seeTrapUses;
+        for (int64_t seat = 0; seat + 1 < rooms().seats[0]; ++seat) {
+            BOMB_USER_IFNO& member = waiting.info.members.emplace_back();
+            member.playerId = seat == 0 ? player.profile.playerId : kFirstRival + seat;
+            member.name = player.profile.name;
+        }
+        waiting.nextJoin = std::numeric_limits<int64_t>::max();
+        rooms().room = waiting;
     }
 
     /// From the lobby through the waiting box into the room of the free tier, in its first bidding phase.
@@ -474,6 +503,13 @@ TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
     tap(kSilverTier);
     ASSERT_TRUE(await("MsgBoxCommon"));
     EXPECT_TRUE(expect("MsgBoxCommon", "Entering this room costs 20 diamonds."));
+    // The corner's close button declines, as No does.
+    ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnClose"));
+    tap("MsgBoxCommon/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+    tap(kSilverTier);
+    ASSERT_TRUE(await("MsgBoxCommon"));
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
@@ -484,17 +520,21 @@ TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
     EXPECT_TRUE(awaitScreen(ScreenId::DigBombMain));
 }
 
-TEST_F(DigBombJourney, ARoomThatNeverComesClosesTheWaitingBoxWithANotice) {
+// The server seats the player nowhere: the waiting box stays until the player leaves it, and leaving asks first.
+TEST_F(DigBombJourney, ARoomThatNeverComesKeepsTheWaitingBoxUntilThePlayerLeaves) {
+    constexpr float kLongWait = 30;
     enterLobby();
     server().once([](Session& session, const MsgBombRoomEnterReq&) { session.send(MsgBombRoomEnterRes()); });
     tap(kFreeTier);
     ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
-    wait(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds));
-    ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
-    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("No room could be found")));
-    EXPECT_TRUE(server().received<MsgBombRoomExitReq>().empty());
-    tap(kFreeTier);
-    EXPECT_TRUE(await("MsgBoxDigBombWaiting"));
+    EXPECT_TRUE(playOut(kLongWait).empty()) << "no notice";
+    EXPECT_TRUE(isShown("MsgBoxDigBombWaiting"));
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
 }
 
 // A second stay's waiting box seats nobody until its own room answers: not the players of the stay before.
@@ -516,7 +556,7 @@ TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
 }
 
 // The player leaves the waiting box while the entry's answer is lost; the reconnect brings it, with the exit's, in the
-// order they were asked, and the lobby tells of no room that could not be found.
+// order they were asked, and the lobby tells of nothing and shows no waiting box again.
 TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOfNothing) {
     enterLobby();
     server().loseAnswerOnce<MsgBombRoomEnterReq>();
@@ -532,8 +572,8 @@ TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOf
     ASSERT_TRUE(driver().awaitThat(
         "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); },
         static_cast<float>(awaited->timeLimitSeconds) + 1));
-    const std::vector<std::string> told = playOut(static_cast<float>(MsgBoxDigBombWaiting::kNoRoomSeconds) + 2);
-    EXPECT_THAT(told, testing::Not(testing::Contains(testing::HasSubstr("No room could be found"))));
+    constexpr float kAWhile = 22;
+    EXPECT_THAT(playOut(kAWhile), testing::ElementsAre(testing::HasSubstr("connected again")));
     EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
@@ -553,6 +593,30 @@ TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeaves
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
     noticeText("The board game goes on.");
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game goes on."))) << "a box shows";
+    // The room moves on to its next layer, which the room would hold the boxes for, were it shown.
+    const int32_t layer = digs().m_msgRoomInfo.layer;
+    ASSERT_TRUE(driver().awaitThat("the next layer", [&] { return digs().m_msgRoomInfo.layer > layer; }, 120));
+    wait(1);
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+    noticeText("The board game still goes on.");
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("The board game still goes on.")))
+        << "a box shows";
+}
+
+// A second stay, whose entry the server has queued but not yet answered, is left as the player asks: the code of
+// the stay before does not count as having left.
+TEST_F(DigBombJourney, AStayLeftBeforeItsEntryIsAnsweredAsksTheServerToLetGo) {
+    enterLobby();
+    digs().m_nExitCode = HandlerDigBomb::Trapped; // How the stay before ended.
+    server().once([](Session&, const MsgBombRoomEnterReq&) {});
+    tap(kFreeTier);
+    ASSERT_TRUE(await("MsgBoxDigBombWaiting/m_BtnClose"));
+    server().forgetRequests();
+    tap("MsgBoxDigBombWaiting/m_BtnClose");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
 }
 
 // The rules of the lobby and of the waiting box are the dig rooms' own, as the room's are.
@@ -637,35 +701,95 @@ TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearThe
     EXPECT_FALSE(isShown("m_ButtonSpaceDoc/m_PicMarkSpaceDoc"));
 }
 
+// A layer row's reward panel holds only the rewards it is given: whatever else its layout put there goes when bound.
+TEST_F(DigBombJourney, ALayerRowShowsOnlyItsRewards) {
+    enterLobby();
+    auto& row = *UiSystem::getInstance()->getCurrentScreen()->createChild<PanelDigBombReportLayerItem>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Panel implement_class="PanelDigBombReportLayerItem" width="720" height="96">
+            <RichLabel id="m_LblTitle"/><RichLabel id="m_LblScore"/>
+            <Panel id="m_Panel">
+                <Picture id="m_PicLeftOver" piece_info="icon_scroll"/>
+                <Panel id="m_Reward0" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+                <Panel id="m_Reward1" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+            </Panel>
+        </Panel>)",
+                                                       &row));
+    IWindow* rewards = row.findChildById("m_Panel");
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->getChildCount(), 0);
+    BombLayerReport layer;
+    layer.score = 40;
+    layer.rewards.push_back({.kind = static_cast<ERewardItemType>(1), .id = 0, .count = 100});
+    row.setupUi(layer, 1);
+    ASSERT_EQ(rewards->getChildCount(), 1);
+    EXPECT_NE(dynamic_cast<ButtonReward*>(rewards->getChildByIndex(0)), nullptr);
+}
+
+// The player, back in the lobby while their room fills, asks to enter a priced room: the spending question that the
+// lobby's Yes leads to goes with the lobby when the room takes the player in, and no entry is asked for later.
+TEST_F(DigBombJourney, TheLobbysSpendingQuestionGoesWhenTheRoomTakesThePlayerIn) {
+    seatInAFillingRoom();
+    enterLobby();
+    tap(kSilverTier);
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    const MsgBoxCommon* question = MsgBoxCommon::findInstance();
+    ASSERT_TRUE(question && question->isAskedBy(HandlerTrade::getInstance()->getDispatcherId()))
+        << "the spending question";
+    server().withNewestSession([this](Session&) { rooms().room->nextJoin = 0; });
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombRoom));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+    EXPECT_TRUE(server().received<MsgBombRoomEnterReq>().empty());
+}
+
+// A ranking line shows a medal for the first three places and for a place of 0 or below; above them, its number.
+TEST_F(DigBombJourney, ARankingLineShowsAMedalUpToTheThirdPlace) {
+    enterLobby();
+    auto& line = *UiSystem::getInstance()->getCurrentScreen()->createChild<PanelDigBombRankSelfItem>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Panel implement_class="PanelDigBombRankSelfItem" width="720" height="84">
+            <Picture id="m_PicBg"/><Picture id="m_PicRankIcon"/><RichLabel id="m_LblRank"/>
+            <PictureMask id="m_PicHead" implement_class="PictureCard"/>
+            <RichLabel id="m_LblName"/><RichLabel id="m_LblScore"/>
+        </Panel>)",
+                                                       &line));
+    auto* icon = line.find<Picture>("m_PicRankIcon");
+    auto* number = line.find<RichLabel>("m_LblRank");
+    ASSERT_TRUE(icon && number);
+    const struct {
+        int32_t rank;
+        bool isMedal;
+    } places[] = {{-1, true}, {0, true}, {1, true}, {3, true}, {4, false}, {10, false}};
+    for (const auto& place : places) {
+        WQXUserBetScoreInfo entry;
+        entry.rank = place.rank;
+        line.setupUi(entry);
+        EXPECT_EQ(icon->isVisible(), place.isMedal) << place.rank;
+        EXPECT_EQ(number->isVisible(), !place.isMedal) << place.rank;
+        EXPECT_EQ(number->getText(), std::to_string(place.rank)) << place.rank;
+    }
+    WQXUserBetScoreInfo second;
+    second.rank = 2;
+    line.setupUi(second);
+    EXPECT_TRUE(icon->getPieceInfo()) << "the second place's medal";
+}
+
 struct LobbyBox {
     const char* name;
     const char* button;
     const char* box;
 };
 
-class DigBombLobbyBoxJourney : public DigBombJourney, public testing::WithParamInterface<LobbyBox> {
-protected:
-    static constexpr int64_t kFirstRival = 90'000;
-};
+class DigBombLobbyBoxJourney : public DigBombJourney, public testing::WithParamInterface<LobbyBox> {};
 
 // The player came back to the lobby while their room still fills: a box of the lobby is open when the last seat is
 // taken, and the lobby moves on to the room by itself. The box is the lobby's, and does not stand over the room.
 TEST_P(DigBombLobbyBoxJourney, ALobbysBoxGoesWhenTheLobbyMovesOnToTheRoom) {
-    const SandboxPlayer& player = playersOf(sandbox()).current();
-    SandboxDigRooms::Room waiting;
-    waiting.info.state = HandlerDigBomb::Waiting;
-    waiting.info.layerCount = rooms().layerCount;
-    waiting.info.basePrice = rooms().basePrice;
-    waiting.info.priceStep = rooms().priceStep;
-    waiting.info.seeTrapLeft = rooms().seeTrapUses;
-    // The last seat stays free until the test lets it be taken.
-    for (int64_t seat = 0; seat + 1 < rooms().seats[0]; ++seat) {
-        BOMB_USER_IFNO& member = waiting.info.members.emplace_back();
-        member.playerId = seat == 0 ? player.profile.playerId : kFirstRival + seat;
-        member.name = player.profile.name;
-    }
-    waiting.nextJoin = std::numeric_limits<int64_t>::max();
-    rooms().room = waiting;
+    seatInAFillingRoom();
     enterLobby();
     ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
 

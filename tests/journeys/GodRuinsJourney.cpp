@@ -6,6 +6,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
@@ -202,8 +203,14 @@ TEST_F(GodRuinsJourney, ThreeCardsArePlantedGrownAndTheirCropCollected) {
     EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 3);
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 16) << "two recommended cards at 8 each";
     expect("m_Panel/m_Panel_3/m_RichLabel", "Crypt Lich");
-    EXPECT_FALSE(driver().find("PanelSelectCardItem[3]/m_BtnBuy")->isEnabled()) << "no fourth slot";
     shot("set");
+    // A card not yet set stays on offer; the ruins have no fourth slot, so the server turns its planting down.
+    ASSERT_TRUE(driver().find("PanelSelectCardItem[3]/m_BtnBuy")->isEnabled());
+    plant(3);
+    dismissNotice("That card cannot be planted now.");
+    EXPECT_EQ(server().received<MsgGodRuinsSetResourceReq>().back().slotIndex, 4);
+    EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 3);
+    EXPECT_EQ(playerOf(sandbox()).balances[money_type::Energy], energy - 16) << "nothing paid for the refusal";
 
     tap("m_Panel/m_BtnSetDef");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
@@ -701,19 +708,21 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     expect("MsgBoxCommon", "One more challenge for");
     expect("MsgBoxCommon", "(Purchase 1 of");
+    // The price moves while the box is open: the spending asked for is the price at the yes.
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsChallenge, 2);
+    const int64_t price = HandlerPvpGods::getInstance()->getBuyChallageCost();
+    HandlerTrade::setChargeWarn(true);
     tap("MsgBoxCommon/m_BtnYes");
-    awaitGone("MsgBoxCommon");
-    wait(0.5f);
-    // The spending is confirmed once more when the player's charge warning is on.
-    if (isShown("MsgBoxCommon/m_BtnYes"))
-        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Spend " + std::to_string(price) + " diamonds?");
+    tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the purchase",
                                    [this] { return server().received<MsgGodRuinsBuyChallengeReq>().size() == 1; }));
     dismissNotice("Bought.");
 
     // Today's record is gone, so the price is unknown: nothing is offered, and certainly not for nothing.
     // (A reset keeps the day's counts for the same player: only a handler made anew has none.)
-    HandlerCommon& common = *HandlerCommon::getInstance();
     common.terminate();
     common.initialize();
     tap(kBuy);
@@ -721,6 +730,23 @@ TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutO
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_THAT(server().received<MsgGodRuinsBuyChallengeReq>(), SizeIs(1));
+}
+
+TEST_F(GodRuinsJourney, ProtectionIsOfferedForItsHoursAndItsSpendingAskedOnceMore) {
+    enter();
+    HandlerTrade::setChargeWarn(true);
+    tap("m_Panel_Main/m_PicDefTime/m_BtnAddCash");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Pay 50 diamonds for 2 hours of protection?");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    shot("protection-spending");
+    expect("MsgBoxCommon", "Spend 50 diamonds?");
+    EXPECT_EQ(driver().text("MsgBoxCommon").find(" on 2"), std::string::npos) << "the hours are no thing bought";
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the purchase",
+                                   [this] { return server().received<MsgGodRuinsSetProtectTimeReq>().size() == 1; }));
+    dismissNotice("Bought.");
 }
 
 TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapForAnEmptyPlace) {
@@ -890,6 +916,31 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
 }
 
+TEST_F(GodRuinsJourney, TheNextRivalIsNotTimedOutByTheLastChallengesTime) {
+    enter();
+    searchFound();
+    pushChallengeTime(-2);
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    wait(1);
+    ASSERT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+    // The next rival is found, and its begin answer is slow to come: the last challenge's end is not its own.
+    server().loseAnswerOnce<MsgGodRuinsBeginchallengeReq>();
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+    wait(1.2f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+    const AwaitedRequest* begin = AwaitedRequest::find(MsgGodRuinsBeginchallengeReq::ID);
+    ASSERT_TRUE(begin);
+    ASSERT_TRUE(driver().awaitThat(
+        "the challenge's time",
+        [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp(); },
+        2 * static_cast<float>(begin->timeLimitSeconds)));
+    dismissNotice("You are connected again.");
+}
+
 // A search still playing when the ruins are left has asked nothing yet, and asks nothing after: its answer would open
 // the rival's ruins and begin the challenge's time wherever the player is by then.
 TEST_F(GodRuinsJourney, ASearchLeftBeforeItAsksAsksNothing) {
@@ -904,6 +955,35 @@ TEST_F(GodRuinsJourney, ASearchLeftBeforeItAsksAsksNothing) {
     wait(kLongerThanTheSearch);
     EXPECT_THAT(server().received<MsgGodRuinsSearchReq>(), SizeIs(0));
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+}
+
+TEST_F(GodRuinsJourney, TheSetUpRedrawsOnTheRecommendationsAndNotOnEntering) {
+    enter();
+    constexpr std::string_view kPrice = "m_PanelDeckEditor/m_PanelCard/m_BtnRefresh/m_LbNum";
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    ASSERT_TRUE(await("PanelSelectCardItem[0]"));
+    const std::string before = driver().text(kPrice);
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    // The refresh's price moves; the recommendations the own ruins ask for on the way in are slow to come.
+    const NORMAL_BUY_COUNT_tag* refresh =
+        HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh);
+    ASSERT_NE(refresh, nullptr);
+    HandlerCommon::getInstance()->onChangeCountUpdate(E_NORMAL_BUY_TYPE::GodRuinsRefresh, refresh->count + 3);
+    const std::string after =
+        std::to_string(HandlerCommon::getInstance()->getNormalBuyInfo(E_NORMAL_BUY_TYPE::GodRuinsRefresh)->price);
+    ASSERT_NE(before, after);
+    server().ignore<MsgGodRuinsGetRecommandReq>();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    wait(0.5f);
+    EXPECT_EQ(driver().text(kPrice), before) << "entering redraws nothing";
+    MsgGodRuinsGetRecommandRes recommended;
+    recommended.cardDefIds = {100, 600, 400};
+    server().push(recommended);
+    wait(0.5f);
+    EXPECT_EQ(driver().text(kPrice), after);
 }
 
 TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {

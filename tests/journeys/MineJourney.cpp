@@ -195,6 +195,20 @@ TEST_F(MineJourney, AddedOreOpensItsPositionsWhileTheBoxesWait) {
     EXPECT_TRUE(awaitScreen(ScreenId::OreEnter));
 }
 
+// Ore added while the map is not shown holds back no box: there is no reveal to wait for.
+TEST_F(MineJourney, OreAddedAwayFromTheMapLeavesTheBoxesFree) {
+    enterMap(0);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    sandbox().messages().push(addedOre(0));
+    ASSERT_TRUE(
+        driver().awaitThat("the added ore", [&] { return ore().getOreMapInfo(MINE::ENTRANCE_ENERGY)->size() == 30U; }));
+    MsgMineSyncR refused;
+    refused.result = MsgMineSyncR::Result::Failed;
+    sandbox().messages().push(refused);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("MsgMineSyncR::RESULT_TOKEN_DEF = 1")));
+}
+
 // Ore that the event adds while a dig plays holds the dig's answer back until its positions are revealed.
 TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal) {
     enterMap(0);
@@ -205,6 +219,10 @@ TEST_F(MineJourney, ADigAnsweredWhileAddedOreOpensShowsItsRewardsAfterTheReveal)
     ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
     EXPECT_TRUE(map.isOpening());
     ASSERT_TRUE(driver().awaitThat("the reveal's end", [&] { return !map.isOpening(); }, 30));
+    // The added positions stay revealed and within the map's reach.
+    EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
+    EXPECT_EQ(dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollMap")).getContentSize().x,
+              PanelOreMap::kWideContentWidth);
     ASSERT_TRUE(await("MsgBoxOreReward"));
     tap("MsgBoxOreReward/m_BtnIgone");
     dismissNotices();
@@ -232,8 +250,8 @@ TEST_F(MineJourney, ADigRefusedWhileAddedOreOpensLeavesTheRevealWhole) {
     EXPECT_TRUE(isShown("m_ScrollMap/m_PanelContent/m_Node30"));
 }
 
-// A dig left with the back key goes on; its rewards wait for the map's return.
-TEST_F(MineJourney, ADigLeftHalfwayShowsItsRewardsOnReturn) {
+// A dig left with the back key goes on; its rewards wait on the map for the queue of boxes to run empty.
+TEST_F(MineJourney, ADigLeftHalfwayOffersItsRewardsOnceTheBoxesRunOut) {
     enterMap(0);
     tap(kDig);
     back();
@@ -241,8 +259,43 @@ TEST_F(MineJourney, ADigLeftHalfwayShowsItsRewardsOnReturn) {
     ASSERT_TRUE(driver().awaitThat("the dig's answer", [&] { return !ore().getRewardInfo().empty(); }));
     tap("m_List/m_Item0/m_BtnCost");
     ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxOreReward"));
+    EXPECT_TRUE(driver().find(kDig)->isEnabled());
+    server().refuseOnce<MsgMine, MsgMineR>(MsgMineR::Result::Failed);
+    tap(kDig);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("RESULT_TOKEN_DEF = 2")));
     ASSERT_TRUE(await("MsgBoxOreReward/m_BtnSell"));
     EXPECT_TRUE(expect("MsgBoxOreReward/m_LblAwardTip", "45 ore score"));
+}
+
+// An entrance whose preview the server left out shows an empty preview, not the one of the entrance seen before.
+TEST_F(MineJourney, AnEntranceWithoutAPreviewShowsNoneOfAnothers) {
+    constexpr std::string_view kFirstCell = "MsgboxOrePreView/m_GridAdwards/PanelRebateAdwardItem[0]";
+    enterMap(0);
+    tap("m_BtnPreView");
+    ASSERT_TRUE(await(kFirstCell));
+    tap("MsgboxOrePreView/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgboxOrePreView"));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    // The second entrance's group goes; the next configuration tells of it.
+    constexpr int32_t kSecondEntrancesPreview = 2;
+    SandboxMine& mine = mineOf(sandbox());
+    ASSERT_EQ(mine.previews.erase(kSecondEntrancesPreview), 1U);
+    ++mine.token;
+    back();
+    ASSERT_TRUE(await("m_BtnOre"));
+    tap("m_BtnOre");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreEnter));
+    ASSERT_TRUE(
+        driver().awaitThat("the new configuration", [&] { return !ore().getOreRewardPreView(MINE::ENTRANCE_CASH_1); }));
+    tap("m_List/m_Item1/m_BtnCost");
+    ASSERT_TRUE(awaitScreen(ScreenId::OreMap));
+    tap("m_BtnPreView");
+    ASSERT_TRUE(await("MsgboxOrePreView/m_BtnClose"));
+    wait(1);
+    EXPECT_FALSE(isShown(kFirstCell));
 }
 
 // The portal names the mine's doubled score only while it runs, and counts down to its end.
@@ -290,6 +343,17 @@ TEST_P(MineShapesJourney, TheDoubleScoresCountdownInDaysFitsItsPill) {
     EXPECT_TRUE(expect("m_BtnDouble/m_LblCd", "Double score: 01d 06h 58m"));
     EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
     shot("countdown");
+}
+
+// The second entrance has no extra rewards: its preview holds only the server's, diamonds and a card.
+TEST_P(MineShapesJourney, APreviewWithoutExtrasShowsOnlyTheServersRewards) {
+    enterMap(1);
+    tap("m_BtnPreView");
+    ASSERT_TRUE(await("MsgboxOrePreView/m_GridAdwards/PanelRebateAdwardItem[0]"));
+    wait(1);
+    EXPECT_NE(ore().getOreRewardPreView(MINE::ENTRANCE_CASH_1)->front().kind, ERewardItemType::Gold);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("preview");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MineShapesJourney,

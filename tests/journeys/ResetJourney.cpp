@@ -31,7 +31,8 @@ const std::set<std::string> kNotThePlayers = {
     // The events' windows, the same for every player, which come again with the next login.
     "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
-    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart",
+    "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart", "HandlerDigBomb.GetRewardStatus",
+    "HandlerOre.getOreDoubleTime", "HandlerDigBomb.isOpen",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
     "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount", "HandlerMall.getShopOffSkillViewCount",
     // Priced by the day's purchase counts, which a reset keeps for the same player's return: they are not another

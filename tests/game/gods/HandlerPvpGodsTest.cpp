@@ -151,7 +151,7 @@ TEST_F(HandlerPvpGodsTest, AChallengeCountsItsBeatenSlotsAndItsBeginningStandsWh
     EXPECT_THAT(events, ElementsAre("end 1 1", "end 0 0")) << "a notice with neither flag raises nothing";
 }
 
-TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverWhateverTheirFirstNumber) {
+TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverWhateverTheirFirstNumberOrSlot) {
     gods.setIsInChallage(true);
     deliverSlotResult(2, {{7, 100}, {8, 50}});
     deliverSlotResult(3, {{7, 30}});
@@ -167,14 +167,15 @@ TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverWhateverTheirFirstNum
     EXPECT_EQ(gods.getDefHeroHp(2), 9);
     EXPECT_EQ(gods.getChallageSoltResult(2), 1);
 
-    // A slot outside the three is ignored whole: neither the attackers' hit points nor a result are taken.
-    for (const int32_t outside : {0, 4})
-        deliverSlotResult(outside, {{7, 20}, {9, 20}});
-    EXPECT_EQ(gods.getCradHp(7), 30);
-    EXPECT_FALSE(gods.getInstIdIsHave(9));
-    EXPECT_EQ(gods.getChallageSoltResult(0), 0);
-    EXPECT_EQ(gods.getChallageSoltResult(4), 0);
-    EXPECT_EQ(gods.getDefHeroHp(4), -1);
+    // A slot number outside the three still carries the attackers' and the defending hero's hit points and its
+    // result over; only a defending-card list has no place to go.
+    deliverSlotResult(0, {{7, 20}, {9, 20}});
+    deliverSlotResult(4, {{9, 15}});
+    EXPECT_EQ(gods.getCradHp(7), 20);
+    EXPECT_EQ(gods.getCradHp(9), 15);
+    EXPECT_EQ(gods.getChallageSoltResult(0), 1);
+    EXPECT_EQ(gods.getChallageSoltResult(4), 1);
+    EXPECT_EQ(gods.getDefHeroHp(4), 9);
     for (const auto& [slotNumber, index] : {std::pair{0, 0}, {4, 0}, {2, 2}, {2, -1}, {1, 0}})
         EXPECT_EQ(gods.getDefCradData(slotNumber, index), -1) << slotNumber << " " << index;
     EXPECT_EQ(gods.getDefHeroHp(1), -1);
@@ -191,19 +192,32 @@ TEST_F(HandlerPvpGodsTest, SlotResultsCarryTheHitPointsOverWhateverTheirFirstNum
     EXPECT_EQ(gods.getDefHeroHp(2), -1);
 }
 
-TEST_F(HandlerPvpGodsTest, ARefusedProtectionLeavesItsEndAndAPurchaseMovesIt) {
+TEST_F(HandlerPvpGodsTest, AProtectionAnswerMovesTheEndToTheTimesItNamesAndPurchaseEventsCarryNoResult) {
+    for (const auto& name : {GodsEvent::PVP_GODS_SET_SPEED_TIMES, GodsEvent::PVP_DODS_BUY_CHALLAGE})
+        gods.registerEvent(name, &gods, [this](const GodsEvent& e) { heard("bought", e); });
     deliverInfo({});
     MsgGodRuinsSetProtectTimeRes answer;
     answer.result = PlainResult::Failed;
+    deliverMessage(answer);
+    EXPECT_EQ(gods.getProtectedTimeEnd(), kNow + 200) << "a refusal that names no time keeps the running protection";
+    answer.protectBase = kNow + 200;
+    answer.protectSeconds = 0;
+    deliverMessage(answer);
     answer.protectBase = kNow;
     answer.protectSeconds = 3'600;
     deliverMessage(answer);
-    EXPECT_EQ(gods.getProtectedTimeEnd(), kNow + 200);
+    EXPECT_EQ(gods.getProtectedTimeEnd(), kNow + 3'600) << "the server's times stand whatever its result";
     EXPECT_TRUE(prompts.texts().empty());
     answer.result = PlainResult::Ok;
+    answer.protectSeconds = 7'200;
     deliverMessage(answer);
-    EXPECT_EQ(gods.getProtectedTimeEnd(), kNow + 3'600);
+    EXPECT_EQ(gods.getProtectedTimeEnd(), kNow + 7'200);
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("PVP_GODS_BUY_SUCCESSS")));
+
+    MsgGodRuinsBuyChallengeRes bought;
+    bought.result = PlainResult::Failed;
+    deliverMessage(bought);
+    EXPECT_THAT(events, ElementsAre("bought 0 0", "bought 0 0", "bought 0 0", "bought 0 0", "bought 0 0"));
 }
 
 TEST_F(HandlerPvpGodsTest, ResourceCardsBeingSetRefuseNoIdARepeatAndAFourth) {

@@ -184,6 +184,13 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     EXPECT_EQ(digs.getUserOpert(), HandlerDigBomb::NoOper);
     EXPECT_EQ(digs.getOpenBoxState(), HandlerDigBomb::MayOpen);
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("DIG_BOMB_RES_FAIL_BOX_OPEN")));
+    // A refused box the server chose for the player still marks hosting, and its trap still ends the stay.
+    refused.hitTrap = true;
+    deliverMessage(refused);
+    EXPECT_FALSE(digs.m_bOpenBox);
+    EXPECT_TRUE(digs.getIsHosting());
+    EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
+    digs.m_nExitCode = HandlerDigBomb::InRoom;
 
     MsgBombOpenBoxRes hosted;
     hosted.boxIndex = 3;
@@ -198,8 +205,8 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     trap.hitTrap = true;
     deliverMessage(trap);
     EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
-    EXPECT_THAT(events,
-                ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
+    EXPECT_THAT(events, ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX -1",
+                                    "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
 }
 
 TEST_F(HandlerDigBombTest, AnExitCodeOutsideTheKnownOnesIsStoredAsATrapAndEnteringQueuesThePlayerAtOnce) {
@@ -260,17 +267,23 @@ TEST_F(HandlerDigBombTest, TheSummaryFetchesItselfAtTheStartAndTheRankingAtTheAw
     EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID, MsgBombRankInfoReq::ID));
 }
 
-TEST_F(HandlerDigBombTest, AResetForgetsTheEventsTimesTiersAndTimers) {
+TEST_F(HandlerDigBombTest, AResetKeepsTheEventsTimesTiersAndTimersUntilTheNextSummary) {
     deliverMessage(summary(kNow - 10, kNow + 100, kNow + 200));
+    digs.reset();
     EXPECT_TRUE(digs.isOpen());
     EXPECT_EQ(digs.getDigBombRoomConfig(1)->entryCost, 20);
-    digs.reset();
-    pass(200);
+    pass(101);
+    EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID));
+
+    // The next entry's summary replaces them, with its own timers.
+    sent.clear();
+    MsgBombSummaryRes none = summary(0, 0, 0);
+    none.rooms.clear();
+    deliverMessage(none);
+    pass(HandlerDigBomb::kSecondRankRefreshSeconds);
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(digs.isOpen());
-    EXPECT_TRUE(digs.m_lRoomCfg.empty());
-    EXPECT_EQ(digs.getDigBombRoomConfig(-1)->entryCost, 100);
-    EXPECT_EQ(digs.getDigBombEnterRoomCount(-1), 0);
+    EXPECT_EQ(digs.getDigBombRoomConfig(1)->entryCost, 100);
 }
 
 TEST_F(HandlerDigBombTest, AClaimedRewardAndReportsInParts) {
@@ -294,19 +307,41 @@ TEST_F(HandlerDigBombTest, AClaimedRewardAndReportsInParts) {
     EXPECT_THAT(events, ElementsAre("DIG_BOMB_GET_REWARD -1", "DIG_BOMB_REPORT_LIST -1"));
 }
 
-TEST(DigBombConfig, RowsKeepTheFirstOfATypeAndAMissingFieldIsZero) {
+TEST(DigBombConfig, RowsKeepTheFirstOfATypeAndAMissingFieldIsThePreviousRows) {
     MemoryFiles files{{std::string(DigBombConfig::kFile),
                        "<r><Data><type>1</type><title>T1</title><dropId>7</dropId></Data>"
-                       "<Data><type>1</type><dropId>8</dropId></Data><Data><type>2</type></Data></r>"}};
+                       "<Data><type>1</type><dropId>8</dropId></Data><Data><type>2</type></Data>"
+                       "<Data><dropId>9</dropId></Data></r>"}};
     DigBombConfig& config = *DigBombConfig::getInstance();
     ASSERT_TRUE(config.readRewardPreViewConfig());
     EXPECT_EQ(config.getRewardPoolCfg(1)->dropId, 7);
     EXPECT_EQ(config.getRewardPoolCfg(1)->title, "T1");
-    EXPECT_EQ(config.getRewardPoolCfg(2)->dropId, 0);
+    EXPECT_EQ(config.getRewardPoolCfg(2)->dropId, 8);
+    EXPECT_EQ(config.getRewardPoolCfg(2)->title, "");
+    ASSERT_EQ(config.getRows().size(), 4U);
+    EXPECT_EQ(config.getRows()[3].type, 2);
+    EXPECT_EQ(config.getRows()[3].dropId, 9);
     EXPECT_EQ(config.getRewardPoolCfg(3), nullptr);
     files.add(DigBombConfig::kFile, "<r><Data>");
     EXPECT_FALSE(config.readRewardPreViewConfig());
-    EXPECT_EQ(config.getRows().size(), 3U);
+    EXPECT_EQ(config.getRows().size(), 4U);
+    files.add(DigBombConfig::kFile, "<r><Data><dropId>5</dropId></Data></r>");
+    ASSERT_TRUE(config.readRewardPreViewConfig());
+    EXPECT_EQ(config.getRows()[0].type, 0);
+}
+
+TEST(DigBombConfig, AFileWithoutAnElementIsATableWithoutRows) {
+    MemoryFiles files{{std::string(DigBombConfig::kFile), "<r><Data><type>1</type></Data></r>"}};
+    DigBombConfig& config = *DigBombConfig::getInstance();
+    for (const char* text : {"<?xml version=\"1.0\"?>", "<!-- no pools -->"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(config.readRewardPreViewConfig());
+        ASSERT_EQ(config.getRows().size(), 1U);
+        files.add(DigBombConfig::kFile, text);
+        EXPECT_TRUE(config.readRewardPreViewConfig());
+        EXPECT_TRUE(config.getRows().empty());
+        files.add(DigBombConfig::kFile, "<r><Data><type>1</type></Data></r>");
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/mining/model/HandlerOre.h"
 
+#include "game/login/model/FeatureSwitches.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
@@ -49,15 +50,29 @@ TEST_F(HandlerOreTest, ThePreviewTextsGoAheadOfTheirGroupTheLastFirst) {
                 ElementsAre(RewardItem{ERewardItemType::Card, 100, 3},
                             RewardItem{static_cast<ERewardItemType>(11), 5, 1},
                             RewardItem{ERewardItemType::Card, 10, 1}));
-    std::vector<RewardItem> group;
-    HandlerOre::addPreviewExtras("3_0", group);
-    EXPECT_THAT(group, ElementsAre(RewardItem{static_cast<ERewardItemType>(3), 0, 0}));
+    // An empty text, or an empty part, names no reward; a short part leaves out the rest.
+    const std::vector<RewardItem> server{{ERewardItemType::Card, 10, 1}};
+    const struct {
+        const char* text;
+        std::vector<RewardItem> group;
+    } cases[] = {
+        {"3_0", {RewardItem{static_cast<ERewardItemType>(3), 0, 0}, server[0]}},
+        {"", server},
+        {"1_0_10||2_303_1|",
+         {RewardItem{ERewardItemType::Card, 303, 1}, RewardItem{ERewardItemType::Cash, 0, 10}, server[0]}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        std::vector<RewardItem> group = server;
+        HandlerOre::addPreviewExtras(text, group);
+        EXPECT_EQ(group, expected);
+    }
     // An entrance without a preview id has no preview, not another entrance's.
     EXPECT_EQ(ore.getOreRewardPreView(MINE::ENTRANCE_CASH_1), nullptr);
     EXPECT_THAT(events, ElementsAre("ORE_CURR_POS_UPDATE")); // The positions; the configuration raises nothing.
 }
 
-TEST_F(HandlerOreTest, ADigKeepsItsRewardsButTheOreScoreAndARefusalLeavesThePlaceReady) {
+TEST_F(HandlerOreTest, ADigKeepsItsRewardsButTheOreScoreAndARefusalRaisesNothing) {
     deliverPaths();
     events.clear();
     MsgMineR dug;
@@ -79,7 +94,7 @@ TEST_F(HandlerOreTest, ADigKeepsItsRewardsButTheOreScoreAndARefusalLeavesThePlac
     refused.result = MsgMineR::Result::Failed;
     deliverMessage(refused);
     EXPECT_EQ(ore.getMapCurrPos(0), 2);
-    EXPECT_THAT(events, ElementsAre("ORE_PICK_INFO", "ORE_PICK_INFO", "ORE_CURR_POS_UPDATE"));
+    EXPECT_THAT(events, ElementsAre("ORE_PICK_INFO", "ORE_PICK_INFO")); // The refusal raises nothing.
     EXPECT_THAT(prompts.texts(), ElementsAre("MsgMineR::RESULT_TOKEN_DEF = 2"));
 }
 
@@ -119,7 +134,14 @@ TEST_F(HandlerOreTest, SalesAndPurchasesAndAResetThatForgetsThePlayer) {
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("ORE_SCORE_NOT_ENOUGH")));
 
     deliverPaths();
+    MsgMineBonusR window;
+    window.bonusStartTime = 100;
+    window.bonusEndTime = 200;
+    deliverMessage(window);
+    FeatureSwitches::getInstance()->set(Feature::Ore, false);
     ore.reset();
+    EXPECT_THAT(ore.getOreDoubleTime(), ElementsAre(100, 200)); // The event's, not the player's.
+    EXPECT_TRUE(HandlerOre::isOreShown());                      // Until the next server list speaks of it.
     EXPECT_TRUE(ore.getOreStore().empty());
     EXPECT_EQ(ore.getOreMapInfo(MINE::ENTRANCE_ENERGY), nullptr);
     EXPECT_EQ(ore.getMapCurrPos(0), -1);

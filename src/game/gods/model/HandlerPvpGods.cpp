@@ -661,20 +661,18 @@ void HandlerPvpGods::onMsgRuinsEndchallengeInfo(const MsgGodRuinsEndchallengeNtf
 
 void HandlerPvpGods::onMsgChallengeResInfo(const MsgGodRuinschallengeRes& answer) {
     setSearching(false);
-    // An answer about a slot that does not exist says nothing of this challenge.
-    const bool isSlot = answer.slotIndex >= 1 && answer.slotIndex <= kSlots;
-    if (isSlot) {
-        m_mapAtkHeroHp[answer.heroId] = answer.heroHp;
-        m_mapDefHeroHp[answer.slotIndex] = answer.defenderHeroHp;
-        for (const KEY_VAL& card : answer.cardHps) {
-            if (auto* carried = const_cast<CardHp*>(findRow(m_vecAtkCardHp, &CardHp::insId, card.key)))
-                carried->hp = card.value;
-            else
-                m_vecAtkCardHp.push_back({card.key, card.value});
-        }
-        m_vecDefCardHp[static_cast<size_t>(answer.slotIndex - 1)] = answer.defenderHps;
-        setChallageResult(answer.slotIndex, answer.slotResult);
+    m_mapAtkHeroHp[answer.heroId] = answer.heroHp;
+    m_mapDefHeroHp[answer.slotIndex] = answer.defenderHeroHp;
+    for (const KEY_VAL& card : answer.cardHps) {
+        if (auto* carried = const_cast<CardHp*>(findRow(m_vecAtkCardHp, &CardHp::insId, card.key)))
+            carried->hp = card.value;
+        else
+            m_vecAtkCardHp.push_back({card.key, card.value});
     }
+    // Only the three slots keep lists of their defenders.
+    if (answer.slotIndex >= 1 && answer.slotIndex <= kSlots)
+        m_vecDefCardHp[static_cast<size_t>(answer.slotIndex - 1)] = answer.defenderHps;
+    setChallageResult(answer.slotIndex, answer.slotResult);
     raise(GodsEvent::PVP_GODS_CHALLEAGE);
 }
 
@@ -697,18 +695,18 @@ void HandlerPvpGods::onMsgGetVideoList(const MsgGodRuinsGetVideoListRes& answer)
 }
 
 void HandlerPvpGods::onMsgSetProTimeResInfo(const MsgGodRuinsSetProtectTimeRes& answer) {
-    // A refused purchase leaves the protection as it was.
-    if (isOk(answer.result)) {
+    // The server's times stand whatever its result; a refusal that names no time leaves a running protection be.
+    if (isOk(answer.result) || answer.protectBase != 0)
         m_myData.m_llProtectTimeEnd = answer.protectBase + static_cast<int64_t>(answer.protectSeconds);
+    if (isOk(answer.result))
         notice("PVP_GODS_BUY_SUCCESSS");
-    }
-    raise(GodsEvent::PVP_GODS_SET_SPEED_TIMES, static_cast<int32_t>(answer.result));
+    raise(GodsEvent::PVP_GODS_SET_SPEED_TIMES);
 }
 
 void HandlerPvpGods::onMsgGodRuinsBuyChallengeRe(const MsgGodRuinsBuyChallengeRes& answer) {
     if (isOk(answer.result))
         notice("PVP_GODS_BUY_SUCCESSS");
-    raise(GodsEvent::PVP_DODS_BUY_CHALLAGE, static_cast<int32_t>(answer.result));
+    raise(GodsEvent::PVP_DODS_BUY_CHALLAGE);
 }
 
 void HandlerPvpGods::onMsgPvpGodsGetRecommand(const MsgGodRuinsGetRecommandRes& answer) {

@@ -28,8 +28,10 @@ void askToBuyChallenge(const PvpGodsValues& config) {
         return notice("PVP_GODS_CHALLAGE_COUNT_MAX_#0", config.ChallengeBuyPerDay);
     const int64_t cost = gods.getBuyChallageCost();
     askPrice(priceQuestion("PVP_GODS_BUY_CHALLAGE_TITEL", cost, bought + 1, config.ChallengeBuyPerDay),
-             {&gods, [cost] {
+             {&gods, [] {
+                  // The price of the yes: a purchase elsewhere while the box was open may have moved it.
                   HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+                  const int64_t cost = gods.getBuyChallageCost();
                   pay(money_type::Cash, cost,
                       {&gods, [] { HandlerPvpGods::getInstance()->requestBuyChallengeInfo(1); }},
                       {.question = trMarkup("PVP_GODS_BUY_COST", cost, tr("PVP_GODS_BUY_COST_TYPE_CASH"),

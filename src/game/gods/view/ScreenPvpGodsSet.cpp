@@ -92,9 +92,7 @@ CardData PanelSelectCardItem::cardOf() const {
 
 void PanelSelectCardItem::setupUi(const TS_PVP_GODS_CARD_Tag& candidate) {
     m_candidate = candidate;
-    // With every slot set, nothing more may be bought.
-    const bool isSlotFree = gods().getBuyCardGroudSize() < HandlerPvpGods::kSlots;
-    setUsable(m_BtnBuy, isSlotFree && !gods().getIsBuyCardSelect(candidate) && gods().isCanPlantPiece(candidate.defId));
+    setUsable(m_BtnBuy, !gods().getIsBuyCardSelect(candidate) && gods().isCanPlantPiece(candidate.defId));
     m_PicPieceActivify->setVisible(candidate.kind != Candidate::Kind::Own);
     const CardData card = cardOf();
     m_BtnCardPiece->setVisible(card.m_iDefID != 0);

@@ -72,7 +72,6 @@ public:
     static constexpr char kLayout[] = "ui/huds/gods_training_cards.ui";
 
     bool postAttachedFromXml() override;
-    void onPreEnterScreen() override { setupUi(); }
 
     void setupUi();
     void upDateSelectView();

@@ -22,7 +22,8 @@ public:
 
     bool initialize() override { return readRewardPreViewConfig(); }
 
-    /// A failed read keeps the rows held. A row that leaves out its type or gift has 0 there.
+    /// A failed read keeps the rows held. A row that leaves out its type or gift has the row before's (0 for the
+    /// first); a file without any element has no rows.
     bool readRewardPreViewConfig(std::string_view path = kFile);
     /// The first row of that type, or null.
     const Reward_Pool_Cfg* getRewardPoolCfg(int type) const;

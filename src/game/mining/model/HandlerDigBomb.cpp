@@ -163,12 +163,7 @@ bool HandlerDigBomb::reset() {
     m_lRoomUserCount.clear();
     m_lLogUsers.clear();
     m_mMatchTime.clear();
-    // The event's times, tiers and timers were the last account's server's too: the next summary brings them again.
-    m_nStartTime = 0;
-    m_nAwardTime = 0;
-    m_nEndTime = 0;
-    m_lRoomCfg.clear();
-    endTimers();
+    // The event's times, tiers and timers are the same for every player; the summary of the next entry replaces them.
     initUserOper();
     return true;
 }
@@ -461,21 +456,24 @@ void HandlerDigBomb::onMsgBombSeeTrapRes(const MsgBombSeeTrapRes&) {
 }
 
 void HandlerDigBomb::onMsgBombOpenBoxRes(const MsgBombOpenBoxRes& answer) {
-    if (notify(answer.result)) {
-        // A refused box was not opened: the player may pick again, and nothing plays.
-        if (m_nUserOper == OwnOpen)
-            m_nUserOper = NoOper;
+    const bool isRefused = notify(answer.result);
+    if (isRefused && m_nUserOper == OwnOpen) {
+        // The player's own box was not opened: the player may pick again.
+        m_nUserOper = NoOper;
+    } else if (m_nUserOper != OwnOpen) {
+        m_nUserOper = Hosted;
+    }
+    if (answer.hitTrap)
+        m_nExitCode = Trapped;
+    if (isRefused) {
+        // Nothing was opened, so nothing plays.
         dispatchEvent(DigEvent::DIG_BONM_ROOM_OPEN_BOX, {.m_nValue = HandlerDigBombEvent::kRefusedBox});
         return;
     }
-    if (m_nUserOper != OwnOpen)
-        m_nUserOper = Hosted;
     m_bOpenBox = true;
     m_nBoxScore = answer.score;
     m_nMyScore += answer.score;
     logDebug("DigBomb OpenBox Score : %d", answer.score);
-    if (answer.hitTrap)
-        m_nExitCode = Trapped;
     dispatchEvent(DigEvent::DIG_BONM_ROOM_OPEN_BOX, {.m_nValue = answer.boxIndex});
 }
 

@@ -53,6 +53,8 @@ void HandlerOre::terminate() {
 }
 
 bool HandlerOre::reset() {
+    // Offered until the next server list says otherwise.
+    FeatureSwitches::getInstance()->set(Feature::Ore, true);
     m_nSyncToken = 0;
     m_nEventDoubleTime = 0;
     m_lPreViewExtra.clear();
@@ -64,7 +66,7 @@ bool HandlerOre::reset() {
     m_lOreMapInfo.clear();
     m_mRewardPreView.clear();
     m_lPreViewId.clear();
-    m_nDoubleTime = {};
+    // The double-score window is the event's, the same for every player; the portal asks for it again.
     return true;
 }
 
@@ -149,6 +151,9 @@ void HandlerOre::addPreviewExtras(std::string_view text, std::vector<RewardItem>
     constexpr size_t kId = 1;
     constexpr size_t kCount = 2;
     for (const std::string& part : StringUtil::splitString(text, "|")) {
+        // An entrance without extras has an empty text, which names no reward.
+        if (part.empty())
+            continue;
         const std::vector<std::string> pieces = StringUtil::splitString(part, "_");
         group.insert(group.begin(), RewardItem{.kind = static_cast<ERewardItemType>(decimal(pieces, kKind)),
                                                .id = decimal(pieces, kId),
@@ -166,8 +171,6 @@ void HandlerOre::onMsgOreCurrPos(const MsgMineInfoR& message) {
 void HandlerOre::onMsgOrePickInfo(const MsgMineR& message) {
     if (static_cast<uint32_t>(message.result) > static_cast<uint32_t>(MsgMineR::Result::AlsoOk)) {
         noticeText(formatText("MsgMineR::RESULT_TOKEN_DEF = #0", static_cast<int32_t>(message.result)));
-        // The position stays: the map gets ready to dig again.
-        dispatchEvent(OreEvent::ORE_CURR_POS_UPDATE);
         return;
     }
     m_lRewardInfo.clear();

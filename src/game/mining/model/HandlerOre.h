@@ -19,7 +19,6 @@ enum COST_TYPE : int32_t { COST_ENERGY = 0, COST_CASH = 1 };
 
 struct HandlerOreEvent : Event<HandlerOreEvent> {
     QF_EVENT(ORE_STORE_UPDATE);
-    /// Also after a refused dig, whose position stays: the map is ready to dig again.
     QF_EVENT(ORE_CURR_POS_UPDATE);
     QF_EVENT(ORE_PICK_INFO);
     QF_EVENT(ORE_SELL_OK);
@@ -42,7 +41,7 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the paths, positions, rewards and goods, which were the last account's.
+    /// Offers the mine again and forgets the paths, positions, rewards and goods, which were the last account's.
     bool reset() override;
 
     // Requests
@@ -71,7 +70,8 @@ public:
     /// Whether the menus offer the mine: the server list's switch.
     static bool isOreShown();
 
-    /// Puts the extra preview rewards of a text "kind_id_count|kind_id_count" ahead of a group, the last first.
+    /// Puts the extra preview rewards of a text "kind_id_count|kind_id_count" ahead of a group, the last first. Empty
+    /// parts name none.
     static void addPreviewExtras(std::string_view text, std::vector<RewardItem>& group);
 
 private:

@@ -58,7 +58,13 @@ bool PanelDigBombRankSelfItem::postAttachedFromXml() {
 void PanelDigBombRankSelfItem::setupUi(const WQXUserBetScoreInfo& entry) {
     m_LblName->setText(StringUtilEx::formatSystemFont(entry.name.str()));
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
-    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
+    // A medal for every place up to the third, 0 and below among them; the number is set either way.
+    const bool isMedal = entry.rank <= RankMedal::kMedalPlaces;
+    m_PicRankIcon->setVisible(isMedal);
+    m_LblRank->setVisible(!isMedal);
+    m_LblRank->setInt(entry.rank);
+    if (isMedal)
+        m_PicRankIcon->setPieceInfo(RankMedal::pieceOf(entry.rank));
     m_LblScore->setText(formatText("X#0", entry.score));
     m_PicBg->setBgStyle(entry.playerId == HandlerRole::getInstance()->getPlayerId() ? kOwnRowStyle : kRowStyle);
 }

@@ -55,6 +55,8 @@ bool PanelDigBombReportLayerItem::postAttachedFromXml() {
     m_LblScore = bind<RichLabel>("m_LblScore");
     m_LblTitle = bind<RichLabel>("m_LblTitle");
     m_rewards.bind(*this, "m_Panel/m_Reward0");
+    // The panel holds the rewards that the row is given, and nothing else that the layout put there.
+    bind("m_Panel")->removeAllChildren();
     return true;
 }
 

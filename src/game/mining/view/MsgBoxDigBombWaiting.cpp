@@ -56,7 +56,6 @@ bool MsgBoxDigBombWaiting::postAttachedFromXml() {
 }
 
 void MsgBoxDigBombWaiting::onShow() {
-    m_shownAt = now();
     // The seats are those of the room the handler knows now, which a stay's exit has emptied: not of the stay before.
     m_room = digs().m_msgRoomInfo;
     tickWhileShown({this, &MsgBoxDigBombWaiting::onTimerCD});
@@ -114,14 +113,7 @@ void MsgBoxDigBombWaiting::updateRoleInfo() {
 }
 
 void MsgBoxDigBombWaiting::onTimerCD() {
-    const HandlerDigBomb& handler = digs();
-    if (handler.m_msgRoomInfo.state == HandlerDigBomb::NoRoom && handler.m_nExitCode == HandlerDigBomb::InRoom &&
-        saturatingSub(now(), m_shownAt) >= kNoRoomSeconds) {
-        // The entry's answer cannot tell of a refusal: a room that never comes is one.
-        timedNotice("DIG_BOMB_WAITING_NO_ROOM");
-        return closeModal();
-    }
-    const int64_t left = saturatingSub(handler.m_msgRoomInfo.deadline, now());
+    const int64_t left = saturatingSub(digs().m_msgRoomInfo.deadline, now());
     m_RLCDTime->setVisible(left > 0);
     m_RLCDTime->setText(tr("DIG_BOMB_WAITING_CD_#0", left < 1 ? 0 : left));
 }

@@ -20,8 +20,6 @@ public:
     QF_RTTI(MsgBoxDigBombWaiting, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/difficulty_selection.ui";
     static constexpr size_t kSeats = 8;
-    /// How long the box waits for a room before it says that none came.
-    static constexpr int64_t kNoRoomSeconds = 20;
 
     bool postAttachedFromXml() override;
 
@@ -52,7 +50,6 @@ private:
     RichLabel* m_RLCDTime = nullptr;
     int32_t m_seatCount = 0;
     MsgBombRoomInfoRes m_room;
-    int64_t m_shownAt = 0;
 };
 
 } // namespace qf

@@ -9,6 +9,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/BalanceTips.h"
 #include "game/common/view/Guards.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/common/view/PictureMarking.h"
 #include "game/common/view/ScreenMgr.h"
@@ -114,6 +115,8 @@ void PanelDigBombMain::onPreEnterScreen() {
 void PanelDigBombMain::onPostExitScreen() {
     m_ticker.release();
     closeQuestionAskedBy(getDispatcherId());
+    if (std::exchange(m_asksToPay, false))
+        closeQuestionAskedBy(HandlerTrade::getInstance()->getDispatcherId());
     if (MsgBoxHelp* help = MsgBoxHelp::findInstance(); help && help->isShowing())
         help->closeModal();
 }
@@ -216,16 +219,21 @@ void PanelDigBombMain::onBtnEnterClick(const Button& button) {
     const int32_t price = priceOf(m_chosenTier);
     if (price == 0 && cash() >= price)
         return enterChosenTier();
-    confirm(trMarkup("DIG_BOMB_MAIN_ENTER_NEED_COST_#0", price), {this, &PanelDigBombMain::onCommitBuySeepUpCount});
+    confirm(trMarkup("DIG_BOMB_MAIN_ENTER_NEED_COST_#0", price), {this, &PanelDigBombMain::onCommitBuySeepUpCount},
+            {.closeButton = true});
 }
 
 void PanelDigBombMain::onCommitBuySeepUpCount() {
     const int32_t price = priceOf(m_chosenTier);
     pay(money_type::Cash, price, {this, &PanelDigBombMain::enterChosenTier},
-        {.question = trMarkup("DIG_BOMB_MAIN_ENTER_NEED_COST_#0", price)});
+        {.question = trMarkup("DIG_BOMB_MAIN_ENTER_NEED_COST_#0", price),
+         .onRefused = {this, [this] { m_asksToPay = false; }}});
+    const MsgBoxCommon* question = MsgBoxCommon::findInstance();
+    m_asksToPay = question && question->isAskedBy(HandlerTrade::getInstance()->getDispatcherId());
 }
 
 void PanelDigBombMain::enterChosenTier() {
+    m_asksToPay = false;
     if (digs().getDigBombEnterRoomCount(m_chosenTier) < 1)
         return;
     MsgBoxDigBombWaiting* waiting = MsgBoxDigBombWaiting::getInstance();

@@ -59,6 +59,8 @@ private:
     /// Until the lobby has refreshed once after the event's end.
     bool m_refreshAtAwardEnd = true;
     int32_t m_chosenTier = 0;
+    /// The trade's question about the entry's price stands, asked for the lobby.
+    bool m_asksToPay = false;
     /// The countdown's tick while the lobby is shown.
     Guard m_ticker;
 };

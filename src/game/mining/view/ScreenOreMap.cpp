@@ -200,8 +200,7 @@ bool PanelOreMap::postAttachedFromXml() {
 
 void PanelOreMap::onPreEnterScreen() {
     m_ticker = everySecond({this, &PanelOreMap::onTimer});
-    // The positions that entering asks for also show the rewards of a dig that went on while the map was left.
-    whileShown().listen(ore(), OreEvent::ORE_CURR_POS_UPDATE, &PanelOreMap::onOrePickInfo);
+    whileShown().listen(ore(), OreEvent::ORE_CURR_POS_UPDATE, &PanelOreMap::onUpdateCurrPos);
     whileShown().listen(ore(), OreEvent::ORE_PICK_INFO, &PanelOreMap::onOrePickInfo);
     whileShown().listen(ore(), OreEvent::ORE_ADD_CHANGE, &PanelOreMap::playOpenScorll);
     whileShown().listen(*MsgboxMgr::getInstance(), MsgboxMgrEvent::NO_MORE_MSGBOX, &PanelOreMap::onOrePickInfo);
@@ -386,6 +385,12 @@ void PanelOreMap::onSpriteHoeEnd() {
     m_SpriteEnd->start(Sprite::kLoopsOfFile);
     if (INode* node = getOreNodeByPos())
         node->setVisible(false);
+}
+
+void PanelOreMap::onUpdateCurrPos() {
+    // A reveal under way would lose its added positions; its end sets the map up again.
+    if (!isOpening())
+        initCurrCharPos(entrance(), ore().getMapCurrPos(m_nEntrance));
 }
 
 void PanelOreMap::onOrePickInfo() {

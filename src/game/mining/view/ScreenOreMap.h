@@ -94,6 +94,7 @@ private:
     void onBtnActionPick();
     void dig();
     void onSpriteHoeEnd();
+    void onUpdateCurrPos();
     void onOrePickInfo();
     MINE::ENTRANCE_TYPE_DEF entrance() const { return static_cast<MINE::ENTRANCE_TYPE_DEF>(m_nEntrance); }
 
