@@ -919,7 +919,7 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
 TEST_F(GodRuinsJourney, TheNextRivalIsNotTimedOutByTheLastChallengesTime) {
     enter();
     searchFound();
-    pushChallengeTime(-2);
+    pushChallengeTime(1);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     wait(1);
     ASSERT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
