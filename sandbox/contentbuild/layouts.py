@@ -52,25 +52,34 @@ SIGN_OF_MORE_SUFFIX = "More"
 
 
 def lay_sign_of_more(parent, window, attributes, sign_attributes, name):
-    """Lays a sign over the bottom edge of a list that scrolls down, as a window of its own just after it, which the
-    rows that run on pass under. A list that its parent's row or column places, or that the layout gives no place of
-    its own, has no edge known here."""
+    """Lays a sign over the bottom edge of a list that scrolls down, or over the right side of a strip that scrolls
+    across and not down, as a window of its own just after it, which the rows that run on pass under. A list that its
+    parent's row or column places, or that the layout gives no place of its own, has no edge known here."""
     state = int(attributes.get("scroll_state", 0))
     placed = all(name in attributes for name in ("width", "height")) and "pin" not in attributes
     # A list scaled about its corner takes its sign with it; one scaled about another point has its edge elsewhere.
     scaled = "scale" in attributes
     if scaled and attributes.get("anchor_point", "").split()[:2] != ["0", "0"]:
         return
-    if not placed or "window_layout" in parent.attrib or not state & SCROLLS_DOWN or state & SCROLLS_ACROSS:
+    down = state & SCROLLS_DOWN and not state & SCROLLS_ACROSS
+    # A sign shaped for a bottom edge, as tall as it is and as wide as its list, does not stand on a side.
+    across = state & SCROLLS_ACROSS and not state & SCROLLS_DOWN and "width" in sign_attributes
+    if not placed or "window_layout" in parent.attrib or not (down or across):
         return
-    scale = float(attributes["scale"].split()[1]) if scaled else 1
-    sign_height = float(sign_attributes.get("height", 0))
-    y = float(attributes.get("y", 0)) + (float(attributes["height"]) - sign_height) * scale
-    # Named after its list, so that a box whose code sizes the list can move the sign with the list's bottom edge; the
-    # list shows it only while its rows run on.
+    scale_x, scale_y = (float(value) for value in attributes["scale"].split()[:2]) if scaled else (1, 1)
+    x, y = attributes.get("x", "0"), attributes.get("y", "0")
+    if across:
+        sign_width = float(sign_attributes.get("width", 0))
+        x = f"{float(x) + (float(attributes['width']) - sign_width) * scale_x:g}"
+        size = {"height": attributes["height"]}
+    else:
+        sign_height = float(sign_attributes.get("height", 0))
+        y = f"{float(y) + (float(attributes['height']) - sign_height) * scale_y:g}"
+        size = {"width": attributes["width"]}
+    # Named after its list, so that a box whose code sizes the list can move the sign with the list's edge; the list
+    # shows it only while its rows run on.
     sign_id = f"{attributes.get('id', name)}{SIGN_OF_MORE_SUFFIX}"
-    sign = Xml.Element("Picture", id=sign_id, look=attributes["sign_of_more"], x=attributes.get("x", "0"),
-                       y=f"{y:g}", width=attributes["width"])
+    sign = Xml.Element("Picture", id=sign_id, look=attributes["sign_of_more"], x=x, y=y, **size)
     if scaled:
         sign.attrib |= {"scale": attributes["scale"], "anchor_point": attributes["anchor_point"]}
     sign.tail = window.tail

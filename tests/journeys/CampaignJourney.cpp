@@ -17,6 +17,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
@@ -33,10 +34,12 @@
 #include "sandbox/server/answers/Map.h"
 #include "sandbox/server/answers/Quests.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qf {
 namespace {
@@ -182,6 +185,39 @@ TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
     ASSERT_NE(first, second) << "the two areas' enemies lead with heroes of their own";
     shot("second area");
     EXPECT_EQ(enemyOf("point_1"), first);
+}
+
+// A whole deck and its artifacts make a longer row than the preview shows: the row scrolls sideways, and its last card
+// in sight tells that more follow. The preview is one template for every box that holds it.
+TEST_F(CampaignJourney, ThePreviewOfADeckLongerThanItsRowTellsThatMoreFollow) {
+    CARDGROUP_INFO& deck = playerOf(sandbox()).decks[1];
+    deck.cardIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    deck.artifactIds = {1, 2, 3};
+    launchAt("1010");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxMission/m_BtnHero1"));
+    ASSERT_TRUE(await("MsgBoxMission/m_PanelSidesPreview"));
+    wait(1);
+    auto* row = dynamic_cast<ScrollContainer*>(driver().find("m_PanelSidesPreview/m_Picture0/m_List"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getChildren().size(), deck.cardIds.size() + deck.artifactIds.size());
+    const float end = row->getContentSize().x - row->getWidth();
+    ASSERT_GT(end, 0);
+    // Wherever a finger leaves it: at its start, where a card's edge ends at the row's side, and at its end.
+    const float cell = row->getChildren().front()->getWidth();
+    const float atACardsEdge = cell - std::fmod(row->getWidth(), cell);
+    for (const float at : {0.0f, atACardsEdge, end}) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << at);
+        row->setScrollPosition(at, 0, 0);
+        wait(0.1f);
+        EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+        EXPECT_EQ(isShown("m_PanelSidesPreview/m_Picture0/m_ListMore"), at < end) << "the sign of more";
+    }
+    EXPECT_FALSE(isShown("m_PanelSidesPreview/m_Picture1/m_ListMore")) << "the enemy's row ends in sight";
+    row->setScrollPosition(0, 0, 0);
+    wait(0.1f);
+    shot("preview");
 }
 
 // Enemy groups that arrive after the box opened show their hero at the player's level, also for a deck without a hero

@@ -6,6 +6,7 @@
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/core/UiSystem.h"
+#include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
@@ -15,6 +16,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 
@@ -352,6 +354,67 @@ TEST_F(LegionCopyJourney, ALostListComesAgainThroughAReconnect) {
     ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
     expect("PanelLegionCopyItem[1]/m_LblExp", "33.33%");
 }
+
+struct MapShape {
+    const char* name;
+    PixelSize size;
+};
+
+class LegionCopyShapesJourney : public LegionCopyJourney, public testing::WithParamInterface<MapShape> {
+protected:
+    LegionCopyShapesJourney() {
+        deviceSize = GetParam().size;
+        needsPixels = true; // It reads what is drawn beside the map.
+    }
+};
+
+/// Whether a pixel is the light of a flame: bright, and far warmer than the cave's blue, green or grey.
+bool isFirelight(const Rgba& pixel) {
+    constexpr int kBright = 220;
+    constexpr int kWarmth = 80;
+    return pixel.r >= kBright && pixel.r - pixel.b >= kWarmth;
+}
+
+// Each page is the layout's size, so a screen wider than it shows what stands behind the pages on either side: the
+// cave's wall, lit by its torches, and not two bare dark bands that a player would take for a fault.
+TEST_P(LegionCopyShapesJourney, WhatStandsBesideTheMapIsTheLitWallOfTheCave) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    wait(1);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("map");
+
+    const Image frame = driver().frame();
+    const PixelSize size = frame.size();
+    constexpr float kPageWidth = 960;
+    constexpr float kPageHeight = 640;
+    const float scale =
+        std::min(static_cast<float>(size.width) / kPageWidth, static_cast<float>(size.height) / kPageHeight);
+    const int side = static_cast<int>((static_cast<float>(size.width) - kPageWidth * scale) / 2);
+    if (side <= 0)
+        return; // The page fills the screen across, and its edges lie beyond it.
+    // Between the title bar and the controls of the bottom corners, where nothing but the wall stands beside the page.
+    constexpr float kWallTop = 100;
+    constexpr float kWallBottom = 540;
+    const int top = static_cast<int>(kWallTop * scale);
+    const int bottom = static_cast<int>(kWallBottom * scale);
+    const auto litBetween = [&](int from, int to) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = from; x < to; ++x) {
+                if (isFirelight(frame.pixel(x, y)))
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(litBetween(0, side)) << "the left side";
+    EXPECT_TRUE(litBetween(size.width - side, size.width)) << "the right side";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LegionCopyShapesJourney,
+                         testing::Values(MapShape{"4x3", {1024, 768}}, MapShape{"16x9", {1138, 640}},
+                                         MapShape{"19_5x9", {2340, 1080}}),
+                         [](const testing::TestParamInfo<MapShape>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qf

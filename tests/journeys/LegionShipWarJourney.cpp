@@ -17,6 +17,7 @@
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/LegionShipWar.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/HeroCopies.h"
@@ -90,6 +91,28 @@ TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
     EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
     shot("my-ship");
+}
+
+// The war page names the player's guild as it was typed, markup and all; the longest name that a guild may take, of
+// its widest letters, stands whole there and on the guild's own page.
+TEST_F(LegionShipWarJourney, ThePageNamesTheGuildAsItWasTypedAndTheLongestNameFits) {
+    const struct {
+        std::string_view name;
+        std::string_view shown;
+    } cases[] = {{"Rook > Ivy & <b>", "Rook > Ivy & <b>"}, {"WWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWW"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(&c == cases ? launch() : relaunch());
+        legionOf(sandbox()).guilds.at(LegionWorld::kEmberHall).name = c.name;
+        ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+        wait(1);
+        shot("guild");
+        ASSERT_TRUE(tap("m_TabButton3") && await("m_PanelWar/m_LblJoinWarTip"));
+        wait(1);
+        EXPECT_EQ(driver().text("m_PanelWar/m_LblName"), c.shown);
+        EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+        shot("name");
+    }
 }
 
 // A transport carries the power and the treasure that its editor showed for its team, in the list of the player's own.

@@ -345,6 +345,25 @@ TEST_P(MineShapesJourney, TheDoubleScoresCountdownInDaysFitsItsPill) {
     shot("countdown");
 }
 
+// At the path's end the map has scrolled as far as it goes: the last position, where the player stands, is whole in
+// sight and clear of the fade that tells of more path beyond the screen's right side, for there is none.
+TEST_P(MineShapesJourney, ThePathsLastPositionStandsWholeAndClearOfTheFadeAtItsEnd) {
+    mineOf(sandbox()).positions[0] = SandboxMine::kPositions;
+    enterMap(0);
+    wait(1); // The map's scroll to the current position.
+    IWindow* map = driver().find("m_ScrollMap");
+    IWindow* last = driver().find("m_ScrollMap/m_PanelContent/m_Node" + std::to_string(SandboxMine::kPositions));
+    ASSERT_TRUE(map && last);
+    constexpr float kFadeWidth = 96; // ore_map.ui's fading edge, pinned to the map's right side.
+    const float mapLeft = Driver::pointIn(*map, 0, 0).x;
+    const float clearRight =
+        Driver::pointIn(*map, 1, 0).x - kFadeWidth * (Driver::pointIn(*map, 1, 0).x - mapLeft) / map->getWidth();
+    EXPECT_GE(Driver::pointIn(*last, 0, 0).x, mapLeft);
+    EXPECT_LE(Driver::pointIn(*last, 1, 0).x, clearRight);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("end");
+}
+
 // The second entrance has no extra rewards: its preview holds only the server's, diamonds and a card.
 TEST_P(MineShapesJourney, APreviewWithoutExtrasShowsOnlyTheServersRewards) {
     enterMap(1);

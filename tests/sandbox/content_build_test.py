@@ -72,6 +72,25 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual([child.tag for child in windows[-1]], ["window_layout", "List"])
         self.assertNotIn("sign_of_more", Xml.tostring(windows[-1], encoding="unicode"))
 
+    def test_a_strip_that_scrolls_across_gets_its_sign_of_more_over_its_right_side(self):
+        looks = ('<looks><more height="20"/><side width="12"/><row scroll_state="1" sign_of_more="side"/>'
+                 '<column scroll_state="2" sign_of_more="side"/></looks>')
+        layout = (
+            '<Panel><List id="m_Strip" look="row" x="10" y="30" width="200" height="60"/>'
+            '<List look="row" width="100" height="40" scale="0.5 0.5 1" anchor_point="0 0"/>'
+            '<List look="row" width="100" height="40" sign_of_more="more"/>'
+            '<List look="row" width="100" height="40" scroll_state="3"/></Panel>'
+        )
+        self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}), "")
+        panel = Xml.parse(self.output / "ui/a.ui").getroot()
+        windows = [child for child in panel if child.tag[0].isupper()]
+        # A sign for a bottom edge, and a list that scrolls both ways, get none.
+        self.assertEqual([window.tag for window in windows], ["List", "Picture", "List", "Picture", "List", "List"])
+        signs = [windows[1].attrib, windows[3].attrib]
+        self.assertEqual([(sign["x"], sign["y"], sign["width"], sign["height"]) for sign in signs],
+                         [("198", "30", "12", "60"), ("44", "0", "12", "40")])
+        self.assertEqual([sign.get("id") for sign in signs], ["m_StripMore", "m_UnnamedList1More"])
+
     def test_a_sprites_box_puts_its_middle_where_its_frames_are_drawn(self):
         script = (
             "from contentbuild.animations import Sprite\n"

@@ -247,9 +247,12 @@ void ScrollContainer::updateSignOfMore() {
     IWindow* sign = m_signOfMore.get();
     if (!sign)
         return;
-    const float shownTo = getScrollPosition().y + getHeight();
-    const bool runsOn = getContentSize().y - shownTo > kRowSpacingSlack;
-    if (const bool wanted = runsOn && canBringRowsUp() && isVisible(); wanted != sign->isVisible())
+    // A strip that scrolls across and not down, such as a row of cards, runs on past its right side.
+    const bool across = scrollsAlong(kAxisX) && !scrollsAlong(kAxisY);
+    const Axis axis = across ? kAxisX : kAxisY;
+    const float shownTo = getScrollPosition().*axis + (across ? getWidth() : getHeight());
+    const bool runsOn = getContentSize().*axis - shownTo > kRowSpacingSlack;
+    if (const bool wanted = runsOn && (across || canBringRowsUp()) && isVisible(); wanted != sign->isVisible())
         sign->setVisible(wanted);
 }
 

@@ -84,7 +84,8 @@ public:
     void setSliderBar(std::string_view id);
     const std::string& getSliderBarId() const { return m_sliderBarId; }
     /// Links the sibling with that id as the sign that rows run on below, such as a fade over the bottom edge. It
-    /// shows while they do and the player can bring them up, and not once the last row is in sight.
+    /// shows while they do and the player can bring them up, and not once the last row is in sight. Of a strip that
+    /// scrolls across and not down, the sign tells of the cells that run on past its right side.
     void setSignOfMore(std::string_view id);
     const std::string& getSignOfMoreId() const { return m_signOfMoreId; }
     /// Whether rows below its bottom edge can come into sight: it scrolls down, or the slider that holds it is dragged

@@ -196,6 +196,21 @@ TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhileRowsRunOnBelow) {
     EXPECT_FALSE(more->isVisible());
 }
 
+TEST_F(ScrollContainerTest, TheSignOfMoreOfAStripShowsOnlyWhileItsCellsRunOnPastItsRightSide) {
+    load(R"(<Panel><List id="list" width="250" height="100"><scroll_state value="1"/><list_state value="1"/>)"
+         R"(<sign_of_more value="more"/>)" +
+         items(10, 100, 100) + R"(</List><Panel id="more" x="226" width="24" height="100"/></Panel>)");
+    auto* list = get<List>("list");
+    IWindow* more = get("more");
+    driver.runFrame();
+    ASSERT_EQ(list->getContentSize().x, 1000);
+    EXPECT_TRUE(more->isVisible());
+    list->setScrollPosition(750, 0, 0);
+    EXPECT_FALSE(more->isVisible());
+    list->setScrollPosition(100, 0, 0);
+    EXPECT_TRUE(more->isVisible());
+}
+
 TEST_F(ScrollContainerTest, ARefilledPooledListShowsItsSignAgainFromItsTop) {
     // Scrolled to its last row, as a ranking is before its refresh: the refill lays the rows out from the top again.
     load(R"(<Panel><FastScroll id="list" width="100" height="250"><scroll_state value="2"/><page_size x="100" y="100"/>

@@ -273,7 +273,8 @@ void PanelLegionWar::setupUi() {
         }
     }
     m_PicBanner->setPieceInfo(ConfigLegionFlag::getLegionFlagPieceId(legion().core().bannerId));
-    m_LblName->setText(trMarkup("LEGION_WAR_MY_LEGION_NAME_#0", legion().core().guildName));
+    // The guild's model keeps its name escaped for rich text already.
+    m_LblName->setText(trMarkup("LEGION_WAR_MY_LEGION_NAME_#0", Markup{legion().core().guildName}));
     m_LblTeamNum->setText(trMarkup("LEGION_WAR_TRANSPORT_SHIP_#0", state.transports));
     m_LblTreasureNum->setText(trMarkup("LEGION_WAR_TREASURE_QTY_#0", state.treasure));
     m_LblTreasureRank->setText(trMarkup("LEGION_WAR_TREASURE_RANK_#0", state.treasureRank));
