@@ -1,5 +1,8 @@
 #include "base/TimeUtil.h"
+#include "game/cards/model/CardConfig.h"
+#include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardReward.h"
+#include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
@@ -361,8 +364,17 @@ TEST_F(GodRuinsJourney, AFoundRivalFallsSlotBySlotWithCarriedHitPointsAndARefuse
     EXPECT_EQ(server().received<MsgGodRuinsGetRewardReq>().back().slot, 2);
     tap("MsgBoxCommon/m_BtnNo");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
-    wait(1);
-    EXPECT_FALSE(isShown("MsgBoxCommon")) << "the challenge's end asks nothing more";
+    // The server ends the challenge won, its booty unclaimed: the booty is offered once more, and taken.
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "Every slot has fallen! Choose your booty.");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_2"));
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_2");
+    press("MsgBoxPvpGodsSelectBooty/m_PicBg/m_BtnSelect");
+    ASSERT_TRUE(await("MsgBoxCardReward"));
+    EXPECT_THAT(server().received<MsgGodRuinsGetRewardReq>(), SizeIs(2));
+    dismissBoxes();
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMain);
     EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
 }
 
@@ -478,20 +490,83 @@ TEST_F(GodRuinsJourney, WhenTheTimeRunsOutWithNonePickedTheLastPieceOnOfferIsTak
     dismissBoxes();
 }
 
-TEST_F(GodRuinsJourney, AChallengeWhoseTimeHasPassedEndsOnce) {
+// The clock ends the challenge on the second its time reaches 0; a time that has passed between two ticks is met by
+// the next attack instead.
+TEST_F(GodRuinsJourney, ATimePassedBetweenTwoTicksAsksNothingUntilTheNextAttack) {
     enter();
     searchFound();
-    // A tick that comes late finds the time already below 0.
-    pushChallengeTime(-2);
+    pushChallengeTime(-1);
+    wait(2.2f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    expect("m_PicDefTime/m_RCDefEndTime", "00:00");
+    press("m_Panel_Main/m_BtnSet_1");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "The challenge's time is over.");
+    EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo"));
+}
+
+TEST_F(GodRuinsJourney, AChallengeWhoseTimeRunsOutOutsideAFightEndsOnce) {
+    enter();
+    searchFound();
+    pushChallengeTime(1);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     wait(2);
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
 }
 
+// The player who answers the time-out question has ended the challenge, but a won end still offers its booty.
+TEST_F(GodRuinsJourney, AWonEndAfterTheTimeOutAnswerStillOffersTheBooty) {
+    enter();
+    searchFound();
+    vault().slotResults = {1, 1, 1};
+    vault().isBootyOpen = true;
+    HandlerPvpGods::getInstance()->setIsInChallage(true);
+    pushChallengeTime(1);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon", "The challenge's time is over.");
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxPvpGodsSelectBooty/m_PicBg/m_Card_Panel/m_BtnCard_1"));
+}
+
+// Only a slot's fight result and an entry redraw the rival's slots; the own ruins' notices leave them as they are.
+TEST_F(GodRuinsJourney, TheOwnRuinsNoticesLeaveTheRivalsSlotsAsTheyAre) {
+    enter();
+    searchFound();
+    EXPECT_FALSE(isShown("m_Panel_Main/m_Pic_No_1"));
+    HandlerPvpGods::getInstance()->setChallageResult(1, 1);
+    server().push(MsgGodRuinsSpeedUpRes{});
+    constexpr int32_t kBoughtCounter = 1;
+    MsgGodRuinsChangeNtf bought;
+    bought.changeType = kBoughtCounter;
+    bought.value = 1;
+    server().push(bought);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_Panel_Main/m_Pic_No_1"));
+    // A slot's fight result draws them again.
+    server().push(MsgGodRuinschallengeRes{});
+    ASSERT_TRUE(await("m_Panel_Main/m_Pic_No_1"));
+}
+
+// A slot's redraw puts the clouds away, even while they gather.
+TEST_F(GodRuinsJourney, ASlotsRedrawPutsTheCloudsAway) {
+    enter();
+    searchFound();
+    press("m_BtnBack");
+    ASSERT_TRUE(isShown("m_Cloud"));
+    server().push(MsgGodRuinschallengeRes{});
+    wait(0.1f);
+    EXPECT_FALSE(isShown("m_Cloud"));
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+}
+
 TEST_F(GodRuinsJourney, TheTimeRunningOutInAChallengeAsksWhetherToSearchAgainOrGoBack) {
     const auto timeRunsOut = [this] {
         HandlerPvpGods::getInstance()->setIsInChallage(true);
-        pushChallengeTime(-1);
+        pushChallengeTime(1);
         ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
         expect("MsgBoxCommon", "The challenge's time is over.");
         // The challenge's end is awaited first.
@@ -506,6 +581,8 @@ TEST_F(GodRuinsJourney, TheTimeRunningOutInAChallengeAsksWhetherToSearchAgainOrG
     ASSERT_TRUE(driver().awaitThat("the next search",
                                    [this] { return server().received<MsgGodRuinsSearchReq>().size() == 2; }));
     EXPECT_FALSE(server().received<MsgGodRuinsEndchallenge>().empty());
+    // The lost challenge's end, come after the player has left its ruins, asks nothing over the own ones.
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
     ASSERT_TRUE(driver().awaitThat("the new challenge's time",
                                    [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > 0; }));
@@ -695,12 +772,24 @@ TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapFo
             answer.formation.cards.push_back({.cardDefId = defId});
         session.send(answer);
     });
+    // The tower's bonuses are announced, and the second defender takes one.
+    const auto tower = PortraitButton::towerHooks;
+    PortraitButton::towerHooks.isAnnounced = [] { return true; };
+    constexpr int kTowerAddition = 1'500;
+    const auto* second = CardConfig::getInstance()->getCardDef(310);
+    ASSERT_TRUE(second);
+    CardConfig::getInstance()->setCardAddition({{second->typeId, kTowerAddition}});
     press("m_Panel_Main/m_BtnSet_1");
     ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead2"));
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead3")) << "the empty place leaves no gap";
     EXPECT_TRUE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0"));
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull1"));
     EXPECT_FALSE(driver().find("MsgBoxEnemyPlayerInfo/m_BtnHero")->isEnabled()) << "the fallen hero";
+    // The hero tells what is left of how much; a defender shows the tower's bonus.
+    expect("MsgBoxEnemyPlayerInfo/m_BtnHero/m_LblHp", "0/");
+    expect("MsgBoxEnemyPlayerInfo/m_PanelCards/m_BtnCardHead1/m_PicAddition/m_LblAddition", "+15%");
+    PortraitButton::towerHooks = tower;
+    CardConfig::getInstance()->setCardAddition({});
     shot("fallen");
     press("MsgBoxEnemyPlayerInfo/m_BtnView");
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo/m_PanelCards/m_PicSkull0")) << "artifacts never fall";
@@ -830,7 +919,7 @@ TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
 TEST_F(GodRuinsJourney, TheNextRivalIsNotTimedOutByTheLastChallengesTime) {
     enter();
     searchFound();
-    pushChallengeTime(-2);
+    pushChallengeTime(1);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     wait(1);
     ASSERT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
@@ -918,12 +1007,31 @@ TEST_F(GodRuinsJourney, CardsSetBeforeARestartAreStillSetAfterIt) {
     EXPECT_EQ(HandlerPvpGods::getInstance()->getBuyCardGroudSize(), 2);
 }
 
+// The recommended cards show five a row with their names, in the handler's order, and the list ends with an empty row.
+TEST_F(GodRuinsJourney, ThePreviewNamesTheRecommendedCardsFiveARow) {
+    enter();
+    tap("m_Btnproduce");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsSet));
+    tap("m_PanelDeckEditor/m_BtnDes");
+    const std::string first = "MsgBoxCardPrew/PanelCardPrewItem[0]/m_BtnCardHead_1";
+    ASSERT_TRUE(await(first));
+    const HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    ASSERT_GT(gods.getRecommandAllSize(), 0);
+    CardData card;
+    ASSERT_TRUE(card.initWithCardDefId(gods.getRecommandDefId(0)));
+    expect(first + "/m_Picture/m_LblHeadName", card.m_sDisplayName);
+    const int rows = (gods.getRecommandAllSize() + 4) / 5 + 1;
+    EXPECT_TRUE(isShown("MsgBoxCardPrew/PanelCardPrewItem[" + std::to_string(rows - 1) + "]"));
+    EXPECT_FALSE(isShown("MsgBoxCardPrew/PanelCardPrewItem[" + std::to_string(rows - 1) + "]/m_BtnCardHead_1"));
+    shot("preview");
+}
+
 TEST_F(GodRuinsJourney, TheLineUpGoesWithTheRivalsRuinsWhenTheTimeRunsOut) {
     enter();
     searchFound();
     press("m_Panel_Main/m_BtnSet_1");
     ASSERT_TRUE(await("MsgBoxEnemyPlayerInfo/m_BtnFight"));
-    pushChallengeTime(-1);
+    pushChallengeTime(1);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxEnemyPlayerInfo")) << "no fight is offered against ruins that are gone";

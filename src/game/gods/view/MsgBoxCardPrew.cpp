@@ -10,8 +10,9 @@ namespace qf {
 
 bool PanelCardPrewItem::postAttachedFromXml() {
     for (int place = 0; place < kCards; ++place) {
-        m_cards[static_cast<size_t>(place)] = bind<ButtonCardHead>(formatText("m_BtnCardHead_#0", place + 1));
-        m_names[static_cast<size_t>(place)] = bind<RichLabel>(formatText("m_LblHeadName_#0", place + 1));
+        ButtonCardHead* button = bind<ButtonCardHead>(formatText("m_BtnCardHead_#0", place + 1));
+        m_cards[static_cast<size_t>(place)] = button;
+        m_names[static_cast<size_t>(place)] = button->bind<RichLabel>("m_Picture/m_LblHeadName");
     }
     return true;
 }
@@ -20,15 +21,14 @@ void PanelCardPrewItem::setupUi(int row) {
     for (int place = 0; place < kCards; ++place) {
         const int32_t defId = HandlerPvpGods::getInstance()->getRecommandDefId(row * kCards + place);
         ButtonCardHead& button = *m_cards[static_cast<size_t>(place)];
-        RichLabel& name = *m_names[static_cast<size_t>(place)];
         CardData card;
+        // The name is the button's own and goes with it.
         const bool isShown = defId >= 1 && card.initWithCardDefId(defId);
         button.setVisible(isShown);
-        name.setVisible(isShown);
         if (!isShown)
             continue;
         button.setCardData(card, GameDefine::CARD_SIZE::Combat, CardDisplay::Usual);
-        name.setText(card.m_sDisplayName);
+        m_names[static_cast<size_t>(place)]->setText(card.m_sDisplayName);
     }
 }
 

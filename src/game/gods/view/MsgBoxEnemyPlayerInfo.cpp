@@ -27,8 +27,15 @@ namespace {
 
 using GameDefine::CARD_SIZE;
 
-constexpr uint32_t kShownHero = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::AwakeningEffect;
-constexpr uint32_t kShownCard = CardDisplay::GrayWhenDead | CardDisplay::ColoredHp;
+/// The defending hero tells what is left of how much, with the tower's bonus; a hero who cannot rise again (the rival's
+/// has no time of death) shows no way to.
+constexpr uint32_t kShownHero = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
+                                HeroDisplay::RebornButton | HeroDisplay::RebornCountdown | HeroDisplay::RunningTower |
+                                HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp | HeroDisplay::AwakeningEffect;
+/// The empty place of a hero before the line-up arrives.
+constexpr uint32_t kNoHero = HeroDisplay::Usual | HeroDisplay::AwakeningEffect;
+constexpr uint32_t kShownCard =
+    CardDisplay::GrayWhenDead | CardDisplay::ColoredHp | CardDisplay::RunningTower | CardDisplay::AnnouncedTower;
 /// What the handler answers where the challenge has left no hit points of its own.
 constexpr int32_t kNoCarriedHp = -1;
 
@@ -95,7 +102,7 @@ void MsgBoxEnemyPlayerInfo::clearUi() {
     m_hero.m_nTypeId = HeroData::kEmptyPortraitType;
     m_cards.clear();
     m_artifacts.clear();
-    m_BtnHero->setHeroData(m_hero, CARD_SIZE::Combat, HeroDisplay::Usual);
+    m_BtnHero->setHeroData(m_hero, CARD_SIZE::Combat, kNoHero);
     m_LblPlayerName->setText("");
     m_LblPower->setText(tr("MSGBOX_PLAYER_INFO_POWER_#0", 0));
     for (size_t i = 0; i < kButtons; ++i) {

@@ -86,8 +86,6 @@ bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
     gods().registerEvent(GodsEvent::PVP_GODS_END_CHALLAGE, this, &PanelPvpGodsMainEnemy::onPvpGodsGetAllResource);
     gods().registerEvent(GodsEvent::PVP_GODS_CHALLEAGE, this, &PanelPvpGodsMainEnemy::updateSetInfo);
     gods().registerEvent(GodsEvent::PVP_DODS_AWARD, this, &PanelPvpGodsMainEnemy::onPvpGodsSennGetAward);
-    // Bought challenges come as a change notice.
-    gods().registerEvent(GodsEvent::PVP_GODS_SET_SPEED_TIMES, this, &PanelPvpGodsMainEnemy::updateSetInfo);
     MsgBoxCardReward::getInstance()->registerEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD, this,
                                                    &PanelPvpGodsMainEnemy::onEnterPvpGodsSenn);
     return true;
@@ -95,7 +93,6 @@ bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
 
 void PanelPvpGodsMainEnemy::onPreEnterScreen() {
     m_isLeaving = false;
-    m_isEnding = false;
     m_config = PvpGodsConfig::getInstance()->getPvpGodsConfigInfo();
     m_enemyData = gods().getEnemyPvpGodsData();
     updateWindows();
@@ -125,8 +122,7 @@ void PanelPvpGodsMainEnemy::setupUi() {
 
 void PanelPvpGodsMainEnemy::updateSetInfo() {
     m_clouds.sesch->setVisible(false);
-    if (!ActionMgr::getInstance()->isActionRunning(m_cloudActionId))
-        m_clouds.cloud->setVisible(false);
+    m_clouds.cloud->setVisible(false);
     m_LblCosume->setText(formatMarkup("#0", m_config.SearchCost));
     m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
     const auto& records = gods().getEnemyPvpGodsData().m_vecSlot;
@@ -158,10 +154,9 @@ void PanelPvpGodsMainEnemy::updateSetInfo() {
 
 void PanelPvpGodsMainEnemy::reloadDataCD() {
     const int64_t left = timeLeft();
-    // A tick may come late, past the end: the end is handled at or below 0, once a visit. A challenge whose begin
-    // answer has not come has no end yet, and the last rival's has nothing to do with it.
-    const bool hasBegun = gods().getChallengeEndTime() != 0;
-    if (hasBegun && left <= 0 && !std::exchange(m_isTimeOutHandled, true))
+    // The clock ends the challenge on the second its time reaches 0. A time that has passed between two ticks is
+    // met by the next attack, or by the line-up's confirmation, which ask the same question.
+    if (left == 0 && !std::exchange(m_isTimeOutHandled, true))
         timeOut();
     m_RCDefEndTime->setText(formatMarkup("#0", TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(left, 0))));
     m_RLCount->setText(trMarkup("#0:#1", tr("PVP_GODS_CHALLAGE_COUNT"), gods().getChallengeCount()));
@@ -176,7 +171,6 @@ void PanelPvpGodsMainEnemy::timeOut() {
 }
 
 void PanelPvpGodsMainEnemy::endChallenge() {
-    m_isEnding = true;
     gods().requestRuinsEndchallenge();
 }
 
@@ -211,10 +205,9 @@ void PanelPvpGodsMainEnemy::onBtnStartChallageClicked(int slot) {
 }
 
 void PanelPvpGodsMainEnemy::onPvpGodsGetAllResource(const HandlerPvpGodsEvent& event) {
-    // The player has ended the challenge, or left it: its end asks nothing more.
-    if (m_isLeaving || m_isEnding)
-        return;
     MsgBoxPvpGodsSelectBooty& booty = *MsgBoxPvpGodsSelectBooty::getInstance();
+    // The end opens its box however the challenge ended: a won end, even one the player asked for, still offers
+    // its booty.
     if (event.getIsWin() == 0)
         return booty.setUp(MsgBoxPvpGodsSelectBooty::ModeFailed);
     if (event.m_iValue != 0)

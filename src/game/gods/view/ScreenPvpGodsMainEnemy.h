@@ -91,7 +91,6 @@ private:
     const ActionId m_cloudActionId = ActionMgr::genId();
     bool m_isLeaving = false;
     bool m_isTimeOutHandled = false;
-    bool m_isEnding = false; ///< The player has asked the server to end the challenge.
     PvpGodsValues m_config;
     HandlerPvpGods::TS_PLAYERINFO_PVPGODS_tag m_enemyData;
     Guard m_ticker;
