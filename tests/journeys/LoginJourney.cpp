@@ -400,6 +400,8 @@ TEST_F(LoginJourney, ManyRequestsWhileTheBreakIsAskedAboutAreAllSentAfterTheReco
 }
 
 TEST_F(LoginJourney, AFailedOrRefusedReconnectRestartsTheGame) {
+    // A cut that finds the lobby's first requests still unread ends the connection with a reset.
+    const ToleratedError reset("receive message failed");
     server().once([](Session& session, const MsgClientReConnect&) { session.close(); });
     server().once(refuse<MsgClientReConnect>(Refusal::VerifyFailed));
     ASSERT_TRUE(launch());
@@ -419,6 +421,8 @@ TEST_F(LoginJourney, AFailedOrRefusedReconnectRestartsTheGame) {
 }
 
 TEST_F(LoginJourney, AQuestionAboutABreakThatGoesUnansweredIsAskedAgain) {
+    // A cut that finds the lobby's first requests still unread ends the connection with a reset.
+    const ToleratedError reset("receive message failed");
     ASSERT_TRUE(launch());
     // As a screen does that closes the shared box as it leaves, and as a notice does that comes later.
     const std::pair<const char*, std::function<void()>> withdrawals[] = {
