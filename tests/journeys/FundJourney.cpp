@@ -309,18 +309,17 @@ TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
         EXPECT_FALSE(driver().find(button)->isEnabled()) << button;
 }
 
-TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataStaysOpenUntilItComes) {
+TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataClosesAtItsFirstTickAndAsksForTheStates) {
     // The lobby's question goes unanswered: nothing is known of the rebate, its end least of all.
     server().once([](Session&, const MsgCashShopAwardInfoReq&) {});
     ASSERT_TRUE(launch());
     wait(1.1f);
     ASSERT_EQ(HandlerActivity::getInstance()->getRechargeRebate().endTime, 0);
+    const size_t asked = server().received<MsgActivityStateReq>().size();
     MsgboxRechargeRebate::getInstance()->showModal();
-    wait(2);
-    EXPECT_TRUE(isShown("MsgboxRechargeRebate"));
-    HandlerActivity::getInstance()->requestRechargeRebate();
-    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
-    expect("MsgboxRechargeRebate/m_LblCd", "2d");
+    EXPECT_TRUE(awaitGone("MsgboxRechargeRebate"));
+    wait(0.5f);
+    EXPECT_GT(server().received<MsgActivityStateReq>().size(), asked);
 }
 
 TEST_F(FundJourney, RowsFollowTheFundThatTheServerSendsAnew) {
@@ -367,6 +366,26 @@ TEST_F(FundJourney, APurchaseBuysTheProductThatWasConfirmedThoughItsRowIsRebuilt
     ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
     EXPECT_EQ(cash(), before - 300);
+}
+
+TEST_F(FundJourney, APurchaseConfirmedAfterItsRowWasRemovedIsStillSent) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+
+    // While the player is asked, the fund comes again without products: every row goes.
+    MsgZaruvFundInfoRes fund = heldFund();
+    fund.products.clear();
+    server().push(fund);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelFinancialItem[0]"));
+
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
 }
 
 TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStore) {
