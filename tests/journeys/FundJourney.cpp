@@ -3,6 +3,8 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
+#include "game/gem/model/GemConfig.h"
+#include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/Fund.h"
@@ -275,6 +277,20 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     dismissNotices();
     tap("MsgboxDailyOff/m_BtnClose");
     awaitGone("MsgboxDailyOff");
+}
+
+TEST_F(FundJourney, ABagHoldingMoreThanItsLimitStopsTheDailyOfferThoughTheBundleAddsNothingToIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openDailyOffer());
+    // The bundle is a card and gold; the gem bag already holds one more than it may.
+    GemConfig& gems = *GemConfig::getInstance();
+    const int limit = gems.gemBagLimit;
+    gems.gemBagLimit = static_cast<int>(HandlerGem::getInstance()->getGemBag().size()) - 1;
+    tap("MsgboxDailyOff/m_BtnBuy");
+    wait(0.5f);
+    gems.gemBagLimit = limit;
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "no spending question";
+    EXPECT_THAT(server().received<MsgConditionBuyReq>(), IsEmpty());
 }
 
 TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
