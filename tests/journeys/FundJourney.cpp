@@ -7,6 +7,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Fund.h"
 #include "protocol/messages/Offers.h"
 #include "sandbox/server/Sandbox.h"
@@ -231,6 +232,22 @@ TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {
     expect("MsgBoxActivityEarnings/m_RLCash", "40");
     EXPECT_FALSE(isShown("MsgBoxActivityEarnings/ActivityEarningsItem"));
     tap("MsgBoxActivityEarnings/m_BtnOk");
+}
+
+TEST_F(FundJourney, APayoutHeldElsewhereIsShownInALobbyEnteredWhileTheConnectionIsDown) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    MsgZaruvFundAllReward payout;
+    payout.totalEarned = 60;
+    server().push(payout);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings")) << "it waits for the lobby";
+    IMsgMgr::getInstance()->disconnect();
+    ASSERT_FALSE(IMsgMgr::getInstance()->isConnected());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/m_RLCash"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "60");
 }
 
 TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
