@@ -140,6 +140,12 @@ constexpr std::array kKeptPlaces{
     KeptPlace{.box = "PanelCrusadeAdversary", .returnButton = "PanelCrusadeAdversary/m_BtnClose"},
 };
 
+/// Questions that a player on the way home answers otherwise than by Yes: a deck edited and not saved is left unsaved,
+/// since a deck that breaks a rule cannot be saved and its editor stays until it is.
+constexpr WayOn kHomeAnswers[] = {
+    {"DECK_SAVE_CONTENT", "MsgBoxCommon/m_BtnNo"},
+};
+
 IWindow* findWayHome(const Driver& driver) {
     const UiSystem& ui = *UiSystem::getInstance();
     if (ui.isScreenChanging())
@@ -147,6 +153,10 @@ IWindow* findWayHome(const Driver& driver) {
     const IWindow* top =
         ui.isModalWindowShowing() && ui.getModalScreen() ? ui.getModalScreen()->getTopModalWindow() : nullptr;
     const IWindow* message = driver.find("MsgBoxCommon/m_LblMessage");
+    for (const auto& [question, button] : kHomeAnswers) {
+        if (message && isQuestion(message->getShownText(), question))
+            return ifReached(driver.find(button));
+    }
     for (const KeptPlace& place : kKeptPlaces) {
         if (message && !place.question.empty() && isQuestion(message->getShownText(), place.question))
             return ifReached(driver.find("MsgBoxCommon/m_BtnYes"));

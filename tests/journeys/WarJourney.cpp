@@ -15,6 +15,7 @@
 #include "gui/core/IWindow.h"
 #include "gui/style/ColorStyle.h"
 #include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
@@ -26,6 +27,7 @@
 #include "sandbox/server/answers/War.h"
 #include "tests/journeys/HeroCopies.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/Deliver.h"
 
 #include <algorithm>
 
@@ -163,6 +165,24 @@ TEST_F(WarJourney, AForceIsChosenAndJoinedAndTheHallShowsIt) {
     wait(1);
     tap("m_BtnWar");
     ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
+}
+
+// Back in the lobby, before it lists the rewards that wait, the war asks for the player's ranks and then the tiers.
+TEST_F(WarJourney, TheLobbyAsksForTheWarsRanksAndTiersBeforeItListsTheRewards) {
+    kept().camp = BATTLE_CAMP_EMPIRE;
+    enterWar(ScreenId::WarHall);
+    dismissNotices();
+    EventProbe probe;
+    std::vector<MsgId> sent;
+    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
+                                          [&sent](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+    tap("m_Panel1/m_BtnBack");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    IMsgMgr::getInstance()->unregisterEvent(&probe);
+    const auto info = std::ranges::find(sent, MsgBattleInfoReq::ID);
+    ASSERT_NE(info, sent.end());
+    EXPECT_NE(std::find(info, sent.end(), MsgBattleRewardCfg::ID), sent.end());
 }
 
 // Refused as already in a force: the notice says so, and the menu stays to choose again.
@@ -570,6 +590,7 @@ TEST_F(WarJourney, AWarThatEndsDuringAReplayLeadsToTheLobbyAfterIt) {
     pushDayOver();
     wait(1);
     EXPECT_TRUE(combat.isCombatRunning());
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat); // Still shown, not taken away.
 
     // The notice waits for the battle's end.
     constexpr float kReplaySeconds = 90;

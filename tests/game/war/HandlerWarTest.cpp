@@ -105,7 +105,6 @@ protected:
             poppedTo.push_back(target);
             return true;
         };
-        war.hooks.isWarDeckEdit = [this] { return warEdit; };
         war.hooks.eraseScreen = [this](ScreenId erased) { erasedBeneath.push_back(erased); };
     }
 
@@ -137,7 +136,6 @@ protected:
 
     HandlerWar& war = handler;
     ScreenId screen = ScreenId::WarBattle;
-    bool warEdit = false;
     std::vector<ScreenId> poppedTo;
     std::vector<ScreenId> erasedBeneath;
     /// The notices read as their keys.
@@ -168,7 +166,8 @@ TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestT
     ASSERT_EQ(war.m_liveFeed.size(), 10U);
     EXPECT_EQ(war.m_liveFeed.front().video.winStreak, 10);
 
-    deliverMessage(fight(false, 3, 0)); // Against the computer.
+    deliverMessage(fight(false, 3, 0));               // Against the computer.
+    EXPECT_EQ(war.m_liveFeed.front().name, "Sentry"); // Its own name, plain.
     EXPECT_EQ(war.m_winStreak, 0);
     EXPECT_EQ(war.m_liveFeed.size(), 10U);
     EXPECT_EQ(war.m_liveFeed.front().video.won, 0);
@@ -176,7 +175,7 @@ TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestT
     EXPECT_EQ(std::ranges::count(prompts.texts(), "WAR_BATTLE_RESULT_C_OVER"), 2);
 }
 
-TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThemAndTheWarsEndLeavesOnlyWarScreens) {
+TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThem) {
     openWar();
     screen = ScreenId::WarBattle;
     deliverMessage(fight(false, 0));
@@ -187,32 +186,36 @@ TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThemAndTheWarsEndLeavesO
     deliverMessage(dayOver);
     EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_FIGHT_OVER | HandlerWar::POPUP_DAY_OVER);
 
-    // The common editor takes the day's end only while it edits a war line-up.
-    screen = ScreenId::CommonDeckEditor;
+    // Another mode's screen keeps both waiting.
+    screen = ScreenId::Tower;
     prompts.notices.clear();
     EXPECT_TRUE(war.popupFightOver());
     EXPECT_TRUE(prompts.texts().empty());
     EXPECT_TRUE(poppedTo.empty());
 
-    screen = ScreenId::WarBattle;
+    // The common deck editor takes the day's end, whatever it edits; the fight's end waits for the battlefield.
+    screen = ScreenId::CommonDeckEditor;
     EXPECT_TRUE(war.popupFightOver());
     EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER"));
     EXPECT_THAT(poppedTo, ElementsAre(ScreenId::WarHall));
+    EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_FIGHT_OVER);
+
+    screen = ScreenId::WarBattle;
+    EXPECT_TRUE(war.popupFightOver());
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER", "WAR_BATTLE_RESULT_C_OVER"));
     EXPECT_FALSE(war.popupFightOver());
 }
 
-TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeavesOnlyWarScreens) {
+TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeadsToTheLobbyButFromABattle) {
     openWar();
     const struct {
         ScreenId screen;
-        bool warEdit;
         bool leaves;
     } cases[] = {
-        {ScreenId::WarBattle, false, true},
-        {ScreenId::CommonDeckEditor, true, true},
-        {ScreenId::CommonDeckEditor, false, false}, // An ordinary deck edit.
-        {ScreenId::Tower, false, false},            // Another mode.
-        {ScreenId::Combat, false, false},           // A replay of the war's, over the war's screens, plays on.
+        {ScreenId::WarBattle, true},
+        {ScreenId::CommonDeckEditor, true}, // A war line-up's, or an ordinary deck edit.
+        {ScreenId::Tower, true},            // Another mode.
+        {ScreenId::Combat, false},          // A battle, or a replay of the war's, plays on.
     };
     int64_t time = kNow + 998;
     for (const auto& expected : cases) {
@@ -221,14 +224,13 @@ TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeavesOnlyWarScreens
         war.onClockTick(time + 3); // A late tick still crosses the end.
         EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_WAR_OVER);
         screen = expected.screen;
-        warEdit = expected.warEdit;
         poppedTo.clear();
         erasedBeneath.clear();
         prompts.notices.clear();
         EXPECT_TRUE(war.popupFightOver());
         EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_WAR_OVER"));
         EXPECT_EQ(poppedTo.size(), expected.leaves ? 1U : 0U);
-        // What stays goes back to the lobby when it is left: no war screen stands beneath it any more.
+        // A battle goes back to the lobby when it ends: no war screen stands beneath it any more.
         if (expected.leaves)
             EXPECT_TRUE(erasedBeneath.empty());
         else
@@ -238,32 +240,31 @@ TEST_F(HandlerWarTest, TheWarsEndShowsWhereverThePlayerIsAndLeavesOnlyWarScreens
     }
 }
 
-TEST_F(HandlerWarTest, TheDaysChangeEndsFightingOnlyForAPlayerWithAForceWhileTheWarIsOpen) {
+TEST_F(HandlerWarTest, TheDaysChangeEndsTheDaysFightingAndItsNoticeWaitsForAWarScreen) {
     constexpr int kDayChange = 20 * 3'600;
     JointWarCfg::getInstance()->m_dayChangeSeconds = kDayChange;
     const int64_t midnight = kNow - (kNow % (24 * 3'600));
     const int64_t change = midnight + kDayChange;
-    // The test's server time is fixed, so the war's times are set around the change.
-    MsgBattleOverViewRes overview;
-    overview.open = true;
-    overview.startTime = kNow - 100;
-    overview.endTime = kNow + 1'000;
-    deliverMessage(overview);
-    screen = ScreenId::WarHall;
+    // Before the war is known, and away from it, the day's end is noted all the same.
+    screen = ScreenId::Lobby;
     war.onClockTick(change - 1);
     war.onClockTick(change + 1);
-    EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_NONE); // No force yet.
+    EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_DAY_OVER);
+    EXPECT_TRUE(prompts.texts().empty());
 
     openWar();
+    screen = ScreenId::WarHall;
+    EXPECT_TRUE(war.popupFightOver());
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER"));
     war.onClockTick(change - 1);
     war.onClockTick(change + 1);
-    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_BATTLE_RESULT_C_DAY_OVER"));
+    EXPECT_EQ(prompts.texts().size(), 2U); // On the hall it shows as the day changes.
     EXPECT_EQ(war.getPopupFlags(), HandlerWar::POPUP_NONE);
 
     // A clock that jumps across the change, as when the server first sets it, is no tick that crosses it.
     war.onClockTick(change - 200);
     war.onClockTick(change + 1);
-    EXPECT_EQ(prompts.texts().size(), 1U);
+    EXPECT_EQ(prompts.texts().size(), 2U);
     JointWarCfg::getInstance()->clear();
 }
 
@@ -503,15 +504,21 @@ TEST_F(HandlerWarTest, AnEditOfAMatchedFightCancelsItFirstAndOpensTheEditorOnThe
     war.requestBattleCancel(true, true);
     MsgBattleFightExitRes refused;
     refused.result = E_BATTLE_RES::Failed;
+    events.clear();
     deliverMessage(refused);
     EXPECT_TRUE(edited.empty());
     EXPECT_EQ(war.m_fightState, HandlerWar::FIGHT_MATCHED);
+    // The line-up hears of the refusal too, so that its buttons wait no longer.
+    EXPECT_THAT(events, ElementsAre("WAR_BATTLE_STATE_UPDATE"));
+    EXPECT_THAT(prompts.texts(), ElementsAre("WAR_RES_FAIL"));
 
     war.requestBattleCancel(true, true);
+    sent.clear();
     deliverMessage(MsgBattleFightExitRes());
     EXPECT_THAT(edited, ElementsAre(BATTLE_LINE_2));
     EXPECT_EQ(popped, 1);
     EXPECT_FALSE(war.isCombating());
+    EXPECT_TRUE(sent.empty()); // The answer asks nothing more of the server.
 
     // A plain cancel opens nothing.
     war.requestBattleCancel(true);

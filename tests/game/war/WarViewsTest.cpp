@@ -4,6 +4,7 @@
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
 #include "game/war/view/ScreenWarBattle.h"
+#include "game/war/view/ScreenWarHall.h"
 #include "game/war/view/ScreenWarTower.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -135,6 +136,18 @@ TEST_F(PanelWarBattleTest, TowersCountsAndBarsFollowTheLinesFigures) {
     EXPECT_EQ(unionSide.progress->getTip(), "1 : 3");
     EXPECT_FALSE(map->getRoad(BATTLE_CAMP_UNION, 1).tower->isVisible());
     EXPECT_EQ(map->getRoad(BATTLE_CAMP_UNION, 1).progressBar->getProgress(), 50);
+}
+
+// The hall follows each answer of the player's war information even while another screen stands over it.
+TEST_F(GuiTest, TheHallKeepsUpWithTheWarInformationWhileHidden) {
+    HandlerWar& war = *HandlerWar::getInstance();
+    auto* hall = screen().createChild<PanelWarHall>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarHall::kLayout, hall));
+    war.m_myForce = war.getForce(BATTLE_CAMP_EMPIRE);
+    war.m_exploit = 1'234;
+    war.invokeEvent(HandlerWarEvent::RECEIVE_BATTLE_INFO);
+    EXPECT_EQ(hall->bind<RichLabel>("m_Panel/m_Panel1/m_LblExploit")->getText(), "1234");
+    war.reset();
 }
 
 /// One tower of the construction screen, from its layout, with a level table of two levels.

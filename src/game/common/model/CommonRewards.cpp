@@ -31,6 +31,13 @@ bool CommonRewards::claim(const COMMON_REWARD_tag& reward) const {
     return true;
 }
 
+void CommonRewards::askAgain() const {
+    for (const auto& [kind, mode] : m_modes) {
+        if (mode.askAgain)
+            mode.askAgain();
+    }
+}
+
 std::vector<COMMON_REWARD_tag> CommonRewards::listClaimable() const {
     std::vector<COMMON_REWARD_tag> claimable;
     for (const auto& [kind, mode] : m_modes) {

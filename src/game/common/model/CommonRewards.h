@@ -48,13 +48,15 @@ class CommonRewards final : public IEventDispatcher {
 public:
     QF_RTTI(CommonRewards, IEventDispatcher);
 
-    /// Either may be left out.
+    /// Any may be left out.
     struct Mode {
         /// Sends the request.
         std::function<void()> claim;
         std::function<int64_t()> getSecondsLeft;
         /// Its rewards that can be claimed now, as the lines of the list that the lobby offers.
         std::function<std::vector<COMMON_REWARD_tag>()> listClaimable;
+        /// Asks the server again for what it offers, before the lobby lists it; the answers tell of any change.
+        std::function<void()> askAgain;
     };
 
     /// Never destroyed.
@@ -65,6 +67,8 @@ public:
     void settle(CommonRewardKind kind) { dispatchEvent(CommonRewardsEvent::REWARD_SETTLED, {.kind = kind}); }
     /// A mode has heard of its rewards again.
     void tellChanged() { dispatchEvent(CommonRewardsEvent::CLAIMABLE_CHANGED); }
+    /// Every mode that asks the server before its rewards are listed asks now.
+    void askAgain() const;
     /// What every mode offers to claim now, in the order of the kinds.
     std::vector<COMMON_REWARD_tag> listClaimable() const;
 

@@ -87,6 +87,7 @@ void PanelLobby::onPostEnterScreen() {
     m_rewardsWatch.clear();
     m_rewardsWatch.listen(*CommonRewards::getInstance(), CommonRewardsEvent::CLAIMABLE_CHANGED,
                           &PanelLobby::offerRewards);
+    CommonRewards::getInstance()->askAgain();
     offerRewards();
     if (!std::exchange(m_isFirstVisit, false))
         return;

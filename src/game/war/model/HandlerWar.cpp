@@ -34,10 +34,11 @@ constexpr int kSecondsADay = 24 * kSecondsAnHour;
 /// Ticks further apart than this are a jump of the clock, as when it is first set by the server or the game comes
 /// back from the background, not a late tick: the server's own notices tell what happened meanwhile.
 constexpr int64_t kMaxTickGap = 60;
-/// The screens that take the day's end: the deck editor only while it edits a war line-up.
-constexpr ScreenId kDayOverScreens[] = {ScreenId::WarLineUp, ScreenId::WarHall, ScreenId::WarBattle,
-                                        ScreenId::WarBattleRank, ScreenId::WarTower};
+/// The screens that take the day's end, the common deck editor among them; elsewhere it waits.
+constexpr ScreenId kDayOverScreens[] = {ScreenId::CommonDeckEditor, ScreenId::WarLineUp,     ScreenId::WarHall,
+                                        ScreenId::WarBattle,        ScreenId::WarBattleRank, ScreenId::WarTower};
 constexpr ScreenId kFightOverScreens[] = {ScreenId::WarHall, ScreenId::WarBattle};
+/// The war's own screens, taken from beneath a battle when the war ends.
 constexpr ScreenId kWarScreens[] = {ScreenId::WarLineUp,     ScreenId::WarBattleVedio, ScreenId::WarChooseForce,
                                     ScreenId::WarHall,       ScreenId::WarBattleJoin,  ScreenId::WarBattle,
                                     ScreenId::WarBattleRank, ScreenId::WarTower};
@@ -329,22 +330,17 @@ const std::string& HandlerWar::getBattleZoneName(E_BATTLE_ZONE zone) {
 
 // The clock and the end notices
 
-bool HandlerWar::isWarScreen(ScreenId screen, bool isWarDeckEdit) {
-    return isIn(kWarScreens, screen) || (screen == ScreenId::CommonDeckEditor && isWarDeckEdit);
-}
-
 bool HandlerWar::popupFightOver() {
     if (m_popupFlags == POPUP_NONE)
         return false;
     const ScreenId screen = hooks.currentScreen();
-    const bool warEdit = screen == ScreenId::CommonDeckEditor && hooks.isWarDeckEdit();
     std::string_view key;
     if ((m_popupFlags & POPUP_WAR_OVER) != 0) {
         key = "WAR_BATTLE_RESULT_C_WAR_OVER";
         m_popupFlags = POPUP_NONE;
-        // Another mode's screen, or a battle, stays where it is; a replay of the war's own fights that plays over the
-        // war's screens leads to the lobby when it ends, not to a war that is over.
-        if (isWarScreen(screen, warEdit)) {
+        // A battle, or a replay of the war's own fights, plays on; it leads to the lobby when it ends, not to a war
+        // that is over.
+        if (screen != ScreenId::Combat) {
             hooks.popToScreen(ScreenId::Lobby);
         } else {
             for (const ScreenId warScreen : kWarScreens)
@@ -355,7 +351,7 @@ bool HandlerWar::popupFightOver() {
         key = "WAR_BATTLE_RESULT_C_OVER";
         m_popupFlags &= ~POPUP_FIGHT_OVER;
     }
-    if ((m_popupFlags & POPUP_DAY_OVER) != 0 && (isIn(kDayOverScreens, screen) || warEdit)) {
+    if ((m_popupFlags & POPUP_DAY_OVER) != 0 && isIn(kDayOverScreens, screen)) {
         key = "WAR_BATTLE_RESULT_C_DAY_OVER";
         m_popupFlags &= ~POPUP_DAY_OVER;
         hooks.stopLineUpCountDown();
@@ -397,10 +393,9 @@ void HandlerWar::onClockTick(int64_t time) {
         m_popupFlags = (m_popupFlags & ~POPUP_NONE) | POPUP_WAR_OVER;
         dispatchEvent(WarEvent::ACTIVITY_END);
     }
-    // The day's change ends the day's fighting for those who fight in the war.
+    // The day's change ends the day's fighting; the notice waits for a war screen.
     const int zoneOffset = HandlerHeartbeat::getInstance()->getServerTimeOfZoneInSecs();
-    if (isOpen() && m_myForce &&
-        isDayChangeCrossed(last, time, zoneOffset, JointWarCfg::getInstance()->m_dayChangeSeconds)) {
+    if (isDayChangeCrossed(last, time, zoneOffset, JointWarCfg::getInstance()->m_dayChangeSeconds)) {
         m_popupFlags = (m_popupFlags & ~POPUP_NONE) | POPUP_DAY_OVER;
         popupFightOver();
     }
@@ -414,7 +409,7 @@ void HandlerWar::notifyMsg(E_BATTLE_RES result) const {
 
 std::string HandlerWar::displayName(const BattleFightVideo& video) {
     if (video.opponentId <= 0)
-        return StringUtilEx::formatSystemFont(tr("COMMON_WAR_NPC_NAME"), false);
+        return std::string(fitText(tr("COMMON_WAR_NPC_NAME"), kMaxNameBytes));
     return StringUtilEx::formatSystemFont(fitText(video.opponentName.str(), kMaxNameBytes));
 }
 
@@ -523,17 +518,15 @@ void HandlerWar::onMsgBattleFightExitRes(const MsgBattleFightExitRes& answer) {
     const bool toEdit = std::exchange(m_editAfterCancel, false);
     if (answer.result != E_BATTLE_RES::Ok) {
         notifyMsg(answer.result);
-        return;
+    } else {
+        m_fightState = m_cancelRequested ? FIGHT_IDLE : FIGHT_LEFT;
+        hooks.leaveLineUp();
+        if (!m_cancelRequested)
+            hooks.showFightResults();
+        else if (toEdit)
+            hooks.editLineUp(E_BATTLE_LINE{m_currLine});
     }
-    m_fightState = m_cancelRequested ? FIGHT_IDLE : FIGHT_LEFT;
-    hooks.leaveLineUp();
-    if (!m_cancelRequested)
-        hooks.showFightResults();
-    else if (toEdit)
-        hooks.editLineUp(E_BATTLE_LINE{m_currLine});
-    // A cancelled fight may give its horn back.
-    if (m_cancelRequested)
-        requestBattleInfo();
+    // A refused exit is told too: the line-up's buttons wait for an answer either way.
     dispatchEvent(WarEvent::WAR_BATTLE_STATE_UPDATE);
 }
 

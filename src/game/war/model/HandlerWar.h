@@ -115,8 +115,6 @@ public:
     /// What the views do for the handler: the screens it moves between and the boxes it opens.
     struct Hooks {
         Hook<ScreenId()> currentScreen{"HandlerWar.currentScreen", [] { return ScreenId::None; }};
-        /// Whether the common deck editor edits a war line-up.
-        Hook<bool()> isWarDeckEdit{"HandlerWar.isWarDeckEdit"};
         /// Pops back to that screen if it is on the stack; false if it is not.
         Hook<bool(ScreenId)> popToScreen{"HandlerWar.popToScreen"};
         /// Takes the line-up off the stack wherever it stands: its own countdown, or the day's end, may have taken it
@@ -230,8 +228,6 @@ public:
         return quest.progress != kQuestTaken && quest.progress >= questTarget(quest);
     }
     static constexpr int32_t kQuestTaken = -1;
-    /// The screens from which the war's end sends the player to the lobby.
-    static bool isWarScreen(ScreenId screen, bool isWarDeckEdit);
 
     // What the screens read
     Force* m_myForce = nullptr;

@@ -86,6 +86,8 @@ bool PanelWarHall::postAttachedFromXml() {
     m_BtnView = bindButton("m_Panel/m_BtnView", &PanelWarHall::onBtnView);
     for (const E_BATTLE_ZONE zone : {BATTLE_ZONE_EAST, BATTLE_ZONE_WEST, BATTLE_ZONE_NORTH})
         bindButton(kZoneRankButtons[zone], [zone] { PanelWarBattleRank::open(zone); });
+    // The hall keeps up with every answer, shown or not, and shows the last one's figures until the next comes.
+    war().registerEvent(HandlerWarEvent::RECEIVE_BATTLE_INFO, this, &PanelWarHall::onBattleInfo);
     return true;
 }
 
@@ -93,13 +95,6 @@ void PanelWarHall::onPreEnterScreen() {
     war().requestBattleInfo();
     war().popupFightOver();
     war().requestBattlePowerFightAward();
-    onBattleInfo();
-}
-
-void PanelWarHall::onPostEnterScreen() {
-    whileShown().listen(war(), HandlerWarEvent::RECEIVE_BATTLE_INFO, &PanelWarHall::onBattleInfo);
-    // The answer may have come while the screen slid in.
-    onBattleInfo();
 }
 
 void PanelWarHall::onBattleInfo() {

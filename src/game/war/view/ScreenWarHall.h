@@ -20,9 +20,8 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
-    void onPostEnterScreen() override;
 
-    /// Redraws from the handler's figures.
+    /// Redraws from the handler's figures, as each answer of the player's war information comes.
     void onBattleInfo();
 
 private:

@@ -19,7 +19,8 @@ HandlerWar& war() {
     return *HandlerWar::getInstance();
 }
 
-void supplyRankReward(CommonRewardKind kind, BATTLE::REWARD_CATEGORY_DEF category) {
+/// `askAgain` is given to one of the two kinds, as the same answers serve both.
+void supplyRankReward(CommonRewardKind kind, BATTLE::REWARD_CATEGORY_DEF category, std::function<void()> askAgain) {
     CommonRewards::getInstance()->supply(
         kind, {.claim = [category] { war().requestBattleGetReward(-1, category); },
                .getSecondsLeft = [] { return war().getTimeRemaining(); },
@@ -32,7 +33,8 @@ void supplyRankReward(CommonRewardKind kind, BATTLE::REWARD_CATEGORY_DEF categor
                        for (const BATTLE::Reward& reward : tier->rewards)
                            line.items.push_back({static_cast<ERewardItemType>(reward.type), reward.id, reward.count});
                        return std::vector<COMMON_REWARD_tag>{line};
-                   }});
+                   },
+               .askAgain = std::move(askAgain)});
 }
 
 } // namespace
@@ -47,10 +49,6 @@ void connectWarViews() {
     };
     hooks.leaveLineUp = [] { ScreenMgr::getInstance()->eraseScreen(ScreenId::WarLineUp); };
     hooks.eraseScreen = [](ScreenId screen) { ScreenMgr::getInstance()->eraseScreen(screen); };
-    hooks.isWarDeckEdit = [] {
-        const PanelCommonDeckEditor* editor = PanelCommonDeckEditor::getInstance();
-        return editor && editor->getSource() == GameDefine::INSTANCE_SRC_WAR;
-    };
     hooks.showSuccess = [](std::string text) { alert(std::move(text)); };
     hooks.chooseForce = [](const HandlerWar::Force& force) {
         MsgBoxWarChooseForce& box = *MsgBoxWarChooseForce::getInstance();
@@ -85,8 +83,12 @@ void connectWarViews() {
                              .onFreeItemDue = {&war(), [] { war().requestBattleInfo(); }}});
     for (const auto& name : {HandlerWarEvent::WAR_BATTLE_ZONE_INFO, HandlerWarEvent::RECEIVE_BATTLE_INFO})
         war().registerEvent(name, &war(), [] { MsgBoxBuyScroll::onDataUpdate(); });
-    supplyRankReward(CommonRewardKind::WarBattleRank, BATTLE::REWARD_EXPLOIT_RANK);
-    supplyRankReward(CommonRewardKind::WarBuildRank, BATTLE::REWARD_CONSTRUCTION_RANK);
+    // The player's ranks, then the tiers that they reach, as the lobby is about to list them.
+    supplyRankReward(CommonRewardKind::WarBattleRank, BATTLE::REWARD_EXPLOIT_RANK, [] {
+        war().requestBattleInfo();
+        war().requestBattleRewardCfg();
+    });
+    supplyRankReward(CommonRewardKind::WarBuildRank, BATTLE::REWARD_CONSTRUCTION_RANK, nullptr);
 }
 
 } // namespace qf
