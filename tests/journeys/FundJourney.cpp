@@ -242,6 +242,8 @@ TEST_F(FundJourney, APayoutHeldElsewhereIsShownInALobbyEnteredWhileTheConnection
     server().push(payout);
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxActivityEarnings")) << "it waits for the lobby";
+    // What the lobby asks for while the connection is down cannot leave.
+    const ToleratedError unsent("send message");
     IMsgMgr::getInstance()->disconnect();
     ASSERT_FALSE(IMsgMgr::getInstance()->isConnected());
     back();
