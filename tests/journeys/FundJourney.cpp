@@ -250,6 +250,7 @@ TEST_F(FundJourney, APayoutHeldElsewhereIsShownInALobbyEnteredWhileTheConnection
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     ASSERT_TRUE(await("MsgBoxActivityEarnings/m_RLCash"));
     expect("MsgBoxActivityEarnings/m_RLCash", "60");
+    shot("offline");
 }
 
 TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
