@@ -69,7 +69,8 @@ TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
 }
 
-// A reward cell names materia, gift items and equipment by their definitions; an unknown one has no text.
+// A reward cell names materia, gift items and equipment by their definitions; an unknown one keeps its count, but
+// equipment and gems without a definition have no text.
 TEST_F(ActivityJourney, ARewardCellNamesMateriaGiftItemsAndEquipment) {
     ASSERT_TRUE(launch());
     constexpr int kMateria = 12, kUnknown = 999999;
@@ -83,19 +84,24 @@ TEST_F(ActivityJourney, ARewardCellNamesMateriaGiftItemsAndEquipment) {
         ERewardItemType kind;
         int32_t id;
         std::string name;
+        std::string unknown;
     };
     const Case cases[] = {
-        {ERewardItemType::Materia, kMateria, materia.name},
-        {ERewardItemType::GiftItem, gifts[0].typeId, gifts[0].name},
-        {ERewardItemType::Equipment, weapons[0]->id, weapons[0]->name},
+        {ERewardItemType::Materia, kMateria, materia.name, " x 3"},
+        {ERewardItemType::GiftItem, gifts[0].typeId, gifts[0].name, " x 3"},
+        {ERewardItemType::Equipment, weapons[0]->id, weapons[0]->name, ""},
     };
     for (const Case& named : cases) {
         SCOPED_TRACE(named.name);
         ASSERT_FALSE(named.name.empty());
         EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, named.id, 3}, true), named.name + " x 3");
         EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, named.id, 3}, false), named.name);
-        EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, kUnknown, 3}, true), "");
+        EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, kUnknown, 3}, true), named.unknown);
     }
+    for (const auto kind : {ERewardItemType::Card, ERewardItemType::Hero, ERewardItemType::DungeonMaterial})
+        EXPECT_EQ(PanelRebateAdwardItem::describe({kind, kUnknown, 3}, true), " x 3") << static_cast<int>(kind);
+    EXPECT_EQ(PanelRebateAdwardItem::describe({ERewardItemType::Gem, kUnknown, 3}, true), "");
+    EXPECT_EQ(PanelRebateAdwardItem::describe({ERewardItemType::UniversalPiece, 6, 3}, true), "");
 }
 
 TEST_F(ActivityJourney, TheHubShowsOnlyTheTabsThatAreBuiltAndStaysUsableAfterARefusal) {

@@ -143,7 +143,8 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     shot("result");
     EXPECT_NE(flyingSlot->getPosition().y, restingPlace.y);
     ASSERT_TRUE(closeResult());
-    EXPECT_THAT(particlesPlaying(*MsgBoxMixReward::getInstance()), testing::IsEmpty());
+    // The success sparkles stop with the box; the reveal's short burst is left to run out.
+    EXPECT_THAT(particlesPlaying(*MsgBoxMixReward::getInstance()), testing::Not(testing::Contains("m_ParticleHero")));
     // The next play starts from the layout's places.
     EXPECT_EQ(flyingSlot->getPosition().y, restingPlace.y);
     EXPECT_EQ(HandlerRole::getInstance()->getGold(), gold - 20'000);

@@ -253,6 +253,38 @@ TEST_F(DigBombJourney, ARevealMarksATrapAServerOpenedBoxIsHostedAndTheLastLayerE
     EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::ExitCode::Finished);
 }
 
+// The server's word that it opened a box for the player, and the room's record listing that box, can come in
+// separate frames: the box still waits for the next layer to play its opening, and that layer comes whole.
+TEST_F(DigBombJourney, AHostedBoxListedBeforeTheNextLayerStillOpensThenAndTheLayerComesWhole) {
+    rooms().hostsIdlePlayers = false;
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    ASSERT_TRUE(driver().awaitThat("the rivals' boxes", [&] { return !digs().m_msgRoomInfo.openedBoxes.empty(); }, 30));
+    wait(2);
+    constexpr int32_t kHostedBox = 5;
+    server().withNewestSession([this](Session& session) {
+        rooms().room->ownOpened = true;
+        MsgBombOpenBoxRes hosted;
+        hosted.boxIndex = kHostedBox;
+        hosted.score = rooms().scoreABox;
+        session.send(hosted);
+    });
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_ButtonHosting"));
+    rivalOpens(kHostedBox);
+    wait(2);
+    EXPECT_TRUE(isShown(boxPath(kHostedBox))) << "the hosted box waits for the next layer";
+
+    ASSERT_TRUE(driver().awaitThat("the second layer", [&] { return digs().m_msgRoomInfo.layer == 2; }, 30));
+    wait(2);
+    EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("You gained 40 points")));
+    EXPECT_TRUE(expect("m_RLProgress", "layer 2/3"));
+    shot("second layer after a hosted box");
+    for (int32_t box = 0; box < PanelDigBombRoom::kBoxes; ++box)
+        EXPECT_TRUE(isShown(boxPath(box))) << "box " << box;
+}
+
 // A player who opens no box on a layer, when the server opens none for them either: the next layer's room comes back
 // whole, with every box to pick from.
 TEST_F(DigBombJourney, ALayerLeftWithoutABoxGivesTheNextLayerAllItsBoxes) {

@@ -1,4 +1,5 @@
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
@@ -16,6 +17,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
+#include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/PlayingEffects.h"
@@ -422,6 +424,30 @@ TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     EXPECT_EQ(HandlerMall::getInstance()->getCardPieceByDefId(kArtifactPieces, GameDefine::DECK_USAGE::Artifact)->count,
               0);
     shot("exchanged");
+}
+
+// The server list can take either artifact tab away; a restart brings both back until a list says "0" again.
+TEST_F(PieceJourney, TheServerListHidesAnArtifactTabUntilARestart) {
+    sandbox().state<LoginState>().serverList["Update"]["isArtifactExchangeShowFlag"] = "0";
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    EXPECT_FALSE(isShown("m_TabArtifactPieces"));
+    EXPECT_TRUE(isShown("m_TabArtifacts"));
+
+    sandbox().state<LoginState>().serverList["Update"].removeMember("isArtifactExchangeShowFlag");
+    sandbox().state<LoginState>().serverList["Update"]["isArtifactDecomposeShowFlag"] = "0";
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    EXPECT_TRUE(isShown("m_TabArtifactPieces"));
+    EXPECT_FALSE(isShown("m_TabArtifacts"));
+
+    sandbox().state<LoginState>().serverList["Update"].removeMember("isArtifactDecomposeShowFlag");
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    EXPECT_TRUE(isShown("m_TabArtifactPieces"));
+    EXPECT_TRUE(isShown("m_TabArtifacts"));
 }
 
 } // namespace

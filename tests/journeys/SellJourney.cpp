@@ -693,9 +693,9 @@ TEST_F(SellJourney, WhatDefendsThePlayersPiecesIsOfferedNowhere) {
     EXPECT_THAT(list("m_PanelBreak/m_FastScroll", *this).getChildList(), testing::Not(testing::Contains(defender)));
 }
 
-// Coins still fly for a sale when the player goes to another card tab, or leaves and comes back; their landing
-// belongs to a sale that is over and leaves alone what the player has chosen since.
-TEST_F(SellJourney, CoinsOfAnEarlierSaleLandWithoutClearingTheNextChoice) {
+// Coins still fly for a sale when the player goes to another card tab, or leaves and comes back; wherever they land,
+// the landing empties the selection, what the player has chosen since too, and refills the list.
+TEST_F(SellJourney, CoinsOfAnEarlierSaleLandingEmptyTheNextChoiceAndRefillTheList) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
     const auto sellThenChoose = [this](int sold, const std::function<void()>& goElsewhere, int64_t chosen) {
@@ -705,8 +705,9 @@ TEST_F(SellJourney, CoinsOfAnEarlierSaleLandWithoutClearingTheNextChoice) {
         choose(cardBox(chosen));
         ASSERT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{chosen});
         wait(3);
-        EXPECT_EQ(list(kCards, *this).getSelectChildList(), FastListBase::IdSet{chosen});
+        EXPECT_TRUE(list(kCards, *this).getSelectChildList().empty());
         EXPECT_TRUE(list(kCards, *this).getChildIndex(chosen) >= 0);
+        EXPECT_LT(list(kCards, *this).getChildIndex(sold), 0) << "the sold card is gone from the refilled list";
     };
     constexpr int64_t kOrb = 2;
     sellThenChoose(
@@ -747,6 +748,27 @@ TEST_F(SellJourney, ASaleMadeWhileAnEarlierSalesCoinsFlyCountsTheGoldUpOnce) {
     EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
     EXPECT_EQ(gold(), before + total);
     expect(kGold, StringUtilEx::formatInt64(gold()));
+}
+
+// Each accepted answer of a card sale sends its coins, even one heard while the coins of the last still fly: the
+// label counts up from the sale's worth below the balance again.
+TEST_F(SellJourney, AnAnswerHeardWhileCoinsFlySendsCoinsOfItsOwn) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::Sell));
+    const int64_t before = gold();
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    wait(0.2f);
+    ASSERT_GT(gold(), before);
+    std::vector<int64_t> first{before};
+    for (float played = 0; played < kLandingSeconds && first.size() < 2; played += kFrameSeconds)
+        first = countedGold(before, kFrameSeconds);
+    ASSERT_GT(first.back(), before) << "the first coins count up";
+    ASSERT_LT(first.back(), gold()) << "and are still counting";
+    server().withNewestSession([](Session& session) { session.send(MsgSellCardResult{}); });
+    const std::vector<int64_t> second = countedGold(first.back(), kLandingSeconds + 1);
+    EXPECT_THAT(second, testing::Contains(testing::Lt(first.back()))) << testing::PrintToString(second);
+    EXPECT_EQ(second.back(), gold());
 }
 
 } // namespace

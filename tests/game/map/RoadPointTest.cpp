@@ -1,10 +1,13 @@
 #include "game/map/view/RoadPoint.h"
 
+#include "base/StringBuilder.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/layout/UiParser.h"
 #include "tests/gui/GuiTest.h"
+
+#include <tuple>
 
 namespace qf {
 namespace {
@@ -45,6 +48,25 @@ protected:
 
     RoadPoint* point = nullptr;
 };
+
+// Only an id whose first part is "maze" makes a maze entry; any other takes its kind from the layout's flag.
+TEST_F(RoadPointTest, TheLayoutIdMakesAMazeEntryOnlyByItsFirstPart) {
+    const std::tuple<const char*, AreaType, int32_t> cases[] = {
+        {"maze_3", AreaType::Maze, 3},
+        {"mazes_3", AreaType::Hidden, 3},
+        {"maze2_1", AreaType::Hidden, 1},
+        {"point_5", AreaType::Hidden, 5},
+    };
+    for (const auto& [id, kind, areaId] : cases) {
+        SCOPED_TRACE(id);
+        const auto* loaded =
+            load<RoadPoint>(formatText(R"(<Button id="#0" implement_class="RoadPoint" template="ui/map/road_point.ui">)"
+                                       R"(<dynamic_attr key="flag" type="int" value="2"/></Button>)",
+                                       id));
+        EXPECT_EQ(loaded->getKind(), kind);
+        EXPECT_EQ(loaded->getAreaId(), areaId);
+    }
+}
 
 // The number plate shows with the button, whether or not the point has a number to write on it.
 TEST_F(RoadPointTest, ThePlateShowsWithTheButtonForEveryKind) {

@@ -187,6 +187,14 @@ TEST_F(HandlerMallTest, TheVipIntroductionStopsAtTheFirstLineOrRewardWithoutItsV
     EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one"));
     EXPECT_EQ(mall.getVipRewardCash(), 500) << "a line without its text ends the reading";
 
+    // An empty text is still a line, and an empty amount still an amount: neither ends the reading.
+    files.add(std::string(HandlerMall::kVipIntroFile),
+              "<v><Lines><Line><des>one</des></Line><Line><des></des></Line><Line><des>three</des></Line></Lines>"
+              "<Rewards><Cash>600</Cash></Rewards><More><Cash/></More><Last><Cash>800</Cash></Last></v>");
+    ASSERT_TRUE(mall.readConfig());
+    EXPECT_THAT(mall.getVipIntro(), testing::ElementsAre("one", "", "three"));
+    EXPECT_EQ(mall.getVipRewardCash(), 800);
+
     files.add(std::string(HandlerMall::kVipIntroFile), "<v><Rewards><Cash>700</Cash></Rewards></v>");
     ASSERT_TRUE(mall.readConfig());
     EXPECT_TRUE(mall.getVipIntro().empty());

@@ -243,10 +243,7 @@ void MsgBoxMixReward::resetState() {
     for (Sprite* sprite : m_mixSprites)
         sprite->stop();
     m_SpriteMix2->stop();
-    // The reveal's burst too: a box closed while it still flies would keep it for the next reveal, which does not
-    // start a running effect again.
     m_ParticleHero->stop();
-    m_ParticleMix3->stop();
 }
 
 void MsgBoxMixReward::onShow() {

@@ -53,9 +53,8 @@ constexpr NamedKind kFixedNames[] = {
     {ArtifactSkill, "COMMON_REWARD_C_ARTIFACT_SKILL"},
 };
 
+/// A name that is missing still shows its count.
 std::string named(std::string_view name, int32_t count, bool showCount) {
-    if (name.empty())
-        return {};
     return showCount ? formatMarkup("#0 x #1", name, count) : escapeMarkup(name);
 }
 
@@ -70,6 +69,12 @@ std::string PanelRebateAdwardItem::describe(const RewardItem& reward, bool showC
         return named(tr(fixed->key), reward.count, showCount);
     switch (reward.kind) {
     case Nothing: return {};
+    case Gem:
+    case Equipment: {
+        // Without a definition there is nothing to count.
+        const std::string name = DefineConfig::getRewardNameByKey(reward.kind, reward.id);
+        return name.empty() ? std::string() : named(name, reward.count, showCount);
+    }
     case UniversalPiece:
         // Only the four pieces that exist have a name, and it always has its count.
         if (!findRow(kUniversalPieceRewards, &UniversalPieceReward::id, reward.id))

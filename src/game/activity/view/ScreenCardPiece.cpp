@@ -7,6 +7,7 @@
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
@@ -138,6 +139,9 @@ void PanelCardPiece::onPreEnterScreen() {
     m_BtnGemChip->setEnabled(bookLock.empty());
     m_BtnGemChip->setTip(bookLock);
     const bool artifactsOpen = locks.checkFunctionLock(E_FUNCTION_ID::Artifacts).empty();
+    const HandlerCardsInfo& library = *HandlerCardsInfo::getInstance();
+    m_TabBar->showTab(TAB_ARTIFACT_PIECES, library.isArtifactExchangeTabShown(), false);
+    m_TabBar->showTab(TAB_ARTIFACTS, library.isArtifactDecomposeTabShown(), false);
     for (const int tab : {TAB_ARTIFACT_PIECES, TAB_ARTIFACTS})
         m_TabBar->enableTab(tab, artifactsOpen);
 }

@@ -9,6 +9,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/hero/model/HeroData.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
@@ -108,7 +109,18 @@ bool HandlerCardsInfo::reset() {
     m_heldArtifactTypes.clear();
     m_artifacts.clear();
     m_hasArtifactList = false;
+    FeatureSwitches& switches = *FeatureSwitches::getInstance();
+    switches.set(Feature::ArtifactExchange, true);
+    switches.set(Feature::ArtifactDecompose, true);
     return true;
+}
+
+bool HandlerCardsInfo::isArtifactExchangeTabShown() const {
+    return FeatureSwitches::getInstance()->isOn(Feature::ArtifactExchange);
+}
+
+bool HandlerCardsInfo::isArtifactDecomposeTabShown() const {
+    return FeatureSwitches::getInstance()->isOn(Feature::ArtifactDecompose);
 }
 
 void HandlerCardsInfo::requestCardsInfo(bool force) {

@@ -93,6 +93,10 @@ public:
         return findRow(m_artifacts, &CardData::m_llInsId, insId);
     }
     bool isArtifactLocked(int64_t insId) const;
+
+    /// The card-piece screen's two artifact tabs: on after a reset, until the server list turns one off.
+    bool isArtifactExchangeTabShown() const;
+    bool isArtifactDecomposeTabShown() const;
     int getArtifactNum() const { return static_cast<int>(m_artifacts.size()); }
     /// In the order of their arrival.
     std::vector<int64_t> getAllArtifact() const;

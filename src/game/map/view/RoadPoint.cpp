@@ -52,7 +52,7 @@ bool RoadPoint::postAttachedFromXml() {
 
     m_pointKey = getAttributes().getString("id", getId());
     m_areaId = StringUtil::str2int(m_pointKey.substr(m_pointKey.rfind('_') + 1));
-    m_kind = m_pointKey.starts_with("maze")
+    m_kind = std::string_view(m_pointKey).substr(0, m_pointKey.find('_')) == "maze"
                  ? AreaType::Maze
                  : AreaType{getAttributes().getInt("flag", static_cast<int>(AreaType::Ordinary))};
 

@@ -210,8 +210,10 @@ void PanelDigBombRoom::updateValue() {
         const bool laterLayer = m_lastLayer > 0 && m_lastLayer < m_room.layer;
         m_lastLayer = m_room.layer;
         if (laterLayer && (m_selectedBox >= 0 || m_waitingMask)) {
-            playerEffect(EFFECT_OPEN, m_selectedBox);
-            return;
+            // An opening that cannot start would leave the layer before on show, with no end to refresh it; the
+            // lifting of the waiting mask resets the boxes itself.
+            if (playerEffect(EFFECT_OPEN, m_selectedBox) || m_waitingMask)
+                return;
         }
         reset();
     }
@@ -251,9 +253,11 @@ void PanelDigBombRoom::onAwardUpdate() {
         const Box& box = m_boxes[static_cast<size_t>(i)];
         if (isListed(m_room.seenTraps, i))
             box.trap->setVisible(true);
-        // The box that the player asked to open plays its own effect, whether the room's record lists it before its
-        // result arrives or after.
-        const bool isOwnOpened = i == m_selectedBox && digs().getUserOpert() == HandlerDigBomb::OwnOpen;
+        // The box that the player asked to open, or that the server opened for the player, plays its own effect,
+        // whether the room's record lists it before its result arrives or after.
+        const int32_t oper = digs().getUserOpert();
+        const bool isOwnOpened =
+            i == m_selectedBox && (oper == HandlerDigBomb::OwnOpen || oper == HandlerDigBomb::Hosted);
         if (isListed(m_room.openedBoxes, i) && !isOwnOpened)
             playerEffect(EFFECT_BROKEN, i);
     }

@@ -148,15 +148,18 @@ bool HandlerMall::readConfig() {
     const XmlTable table(kVipIntroFile, kVipIntroLog);
     if (!table)
         return false;
+    // A line's text and the reward's amount may be written empty; only a missing element ends the reading.
     for (const XmlRow& line : fromFirst(table.section("Lines"), "Line")) {
-        if (!line.field("des").read(m_vecVipIntro.emplace_back())) {
-            m_vecVipIntro.pop_back();
+        const XmlRow text = line.section("des");
+        if (!text)
             return true;
-        }
+        m_vecVipIntro.push_back(text.text().toString());
     }
     for (const XmlRow& reward : fromFirst(table, "Rewards")) {
-        if (!reward.field("Cash").read(m_nVipRewardCash))
+        const XmlRow cash = reward.section("Cash");
+        if (!cash)
             break;
+        m_nVipRewardCash = cash.text().toInt();
     }
     return true;
 }

@@ -152,7 +152,9 @@ void PanelGemSell::onBtnSellClicked() {
 }
 
 void PanelGemSell::onGemSellUpdate(bool accepted) {
-    if (!m_sellPending)
+    // A sale sent in parts is answered part by part, and its coins fly once: a second flight would count the same
+    // label over the first one's, back and up again, and the label follows the balance once they have landed.
+    if (!m_sellPending || (accepted && isFlying()))
         return;
     m_SelectAll->setChecked(false);
     finishSale(accepted, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());

@@ -55,10 +55,6 @@ void PanelSaleTab::abandonSale() {
 }
 
 void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance) {
-    // A sale sent in parts may be answered part by part. Its coins fly once: a second flight would count the same
-    // label over the first one's, back and up again, and the label follows the balance once they have landed.
-    if (accepted && m_flightId != kNoAction)
-        return;
     // A refusal brought no gold: coins that flew for it would count the balance up by what never came.
     if (!accepted)
         return onGoldFlyEnd();
@@ -72,9 +68,8 @@ void PanelSaleTab::finishSale(bool accepted, IWindow* target, RichLabel* label, 
 }
 
 void PanelSaleTab::onFlightStopped(const ActionEvent& event) {
-    // The stop is heard at the next update: by then the screen may have been entered again, and the flight that
-    // landed may be an abandoned sale's.
-    if (event.actionId == m_flightId && ActionMgr::getInstance()->isLatest(event))
+    // The stop is heard at the next update, when the action's id may already run again.
+    if (ActionMgr::getInstance()->isLatest(event))
         onGoldFlyEnd();
 }
 

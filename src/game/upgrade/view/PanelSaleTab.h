@@ -54,12 +54,13 @@ protected:
     };
     void showTotal(int total, TotalNotation notation = TotalNotation::Grouped);
 
-    /// Forgets a sale whose answer no longer matters. Coins that still fly for it land, but their landing no longer
-    /// clears what the player has chosen since.
+    /// Forgets the coins of the last sale as flying. Coins that still fly land all the same, and their landing empties
+    /// the selection and refills the list.
     void abandonSale();
+    /// Whether coins of the last sale are still flying.
+    bool isFlying() const { return m_flightId != kNoAction; }
     /// The server answered. Accepted: the coins fly from the sell button to `target`, and `label` counts up to the
     /// balance; then the list empties its selection and refills. Refused: it does that at once, for no gold came.
-    /// An accepted answer heard while the coins fly, that of another part of the sale, changes nothing.
     void finishSale(bool accepted, IWindow* target, RichLabel* label, int64_t balance);
 
     FastListBase* m_list = nullptr;
