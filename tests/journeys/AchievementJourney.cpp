@@ -75,8 +75,8 @@ protected:
 TEST_F(AchievementJourney, TheListShowsCollectableQuestsThenClaimsThenTheRestAndAClaimFliesItsReward) {
     ASSERT_TRUE(launch());
     wait(1);
-    // The unknown achievement of the sandbox is neither shown nor counted.
-    EXPECT_EQ(HandlerAchievement::getInstance()->getClaimableCount(), 3);
+    // The unknown achievement of the sandbox is not shown, yet it counts as the server holds it claimable.
+    EXPECT_EQ(HandlerAchievement::getInstance()->getClaimableCount(), 3 + 1);
     ASSERT_TRUE(openAchievements());
     wait(0.5f);
     EXPECT_THAT(rows(),
@@ -110,7 +110,7 @@ TEST_F(AchievementJourney, TheListShowsCollectableQuestsThenClaimsThenTheRestAnd
     back();
     awaitGone("MsgBoxAchievement");
     wait(1.1f);
-    EXPECT_EQ(MsgBoxAchievement::countClaimable(), 1 + 2);
+    EXPECT_EQ(MsgBoxAchievement::countClaimable(), 1 + 2 + 1);
 }
 
 TEST_F(AchievementJourney, ARowThatClaimedBeforeARestartClaimsAgainAfterIt) {
@@ -230,7 +230,7 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClo
     EXPECT_EQ(closer.getPosition(), closerAt);
 }
 
-TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneIsNot) {
+TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneOnlyCounts) {
     ASSERT_TRUE(launch());
     wait(1);
     MsgNotifyAchieveCompleted unknown;
@@ -259,7 +259,8 @@ TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneIs
     expect("MsgBoxGetAchievement/m_LblTitle", "Spend 1000 gold in the shops");
     tap("MsgBoxGetAchievement");
     awaitGone("MsgBoxGetAchievement");
-    EXPECT_EQ(HandlerAchievement::getInstance()->getClaimableCount(), 3 + 2);
+    // The unknown ones count too: the sandbox's, and the one completed above.
+    EXPECT_EQ(HandlerAchievement::getInstance()->getClaimableCount(), 3 + 1 + 1 + 2);
     ASSERT_TRUE(openAchievements());
 }
 

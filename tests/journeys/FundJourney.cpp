@@ -3,8 +3,11 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
+#include "game/gem/model/GemConfig.h"
+#include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/IWindow.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Fund.h"
 #include "protocol/messages/Offers.h"
 #include "sandbox/server/Sandbox.h"
@@ -231,6 +234,25 @@ TEST_F(FundJourney, ThePayoutBoxShowsTheGemsAndTheCardsOnceInTheLobby) {
     tap("MsgBoxActivityEarnings/m_BtnOk");
 }
 
+TEST_F(FundJourney, APayoutHeldElsewhereIsShownInALobbyEnteredWhileTheConnectionIsDown) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    MsgZaruvFundAllReward payout;
+    payout.totalEarned = 60;
+    server().push(payout);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxActivityEarnings")) << "it waits for the lobby";
+    // What the lobby asks for while the connection is down cannot leave.
+    const ToleratedError unsent("send message");
+    IMsgMgr::getInstance()->disconnect();
+    ASSERT_FALSE(IMsgMgr::getInstance()->isConnected());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(await("MsgBoxActivityEarnings/m_RLCash"));
+    expect("MsgBoxActivityEarnings/m_RLCash", "60");
+    shot("offline");
+}
+
 TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openDailyOffer());
@@ -277,6 +299,20 @@ TEST_F(FundJourney, TheDailyOfferIsBoughtThreeAtATimeAndThenSoldOut) {
     awaitGone("MsgboxDailyOff");
 }
 
+TEST_F(FundJourney, ABagHoldingMoreThanItsLimitStopsTheDailyOfferThoughTheBundleAddsNothingToIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openDailyOffer());
+    // The bundle is a card and gold; the gem bag already holds one more than it may.
+    GemConfig& gems = *GemConfig::getInstance();
+    const int limit = gems.gemBagLimit;
+    gems.gemBagLimit = static_cast<int>(HandlerGem::getInstance()->getGemBag().size()) - 1;
+    tap("MsgboxDailyOff/m_BtnBuy");
+    wait(0.5f);
+    gems.gemBagLimit = limit;
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "no spending question";
+    EXPECT_THAT(server().received<MsgConditionBuyReq>(), IsEmpty());
+}
+
 TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openDailyOffer());
@@ -309,18 +345,17 @@ TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
         EXPECT_FALSE(driver().find(button)->isEnabled()) << button;
 }
 
-TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataStaysOpenUntilItComes) {
+TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataClosesAtItsFirstTickAndAsksForTheStates) {
     // The lobby's question goes unanswered: nothing is known of the rebate, its end least of all.
     server().once([](Session&, const MsgCashShopAwardInfoReq&) {});
     ASSERT_TRUE(launch());
     wait(1.1f);
     ASSERT_EQ(HandlerActivity::getInstance()->getRechargeRebate().endTime, 0);
+    const size_t asked = server().received<MsgActivityStateReq>().size();
     MsgboxRechargeRebate::getInstance()->showModal();
-    wait(2);
-    EXPECT_TRUE(isShown("MsgboxRechargeRebate"));
-    HandlerActivity::getInstance()->requestRechargeRebate();
-    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
-    expect("MsgboxRechargeRebate/m_LblCd", "2d");
+    EXPECT_TRUE(awaitGone("MsgboxRechargeRebate"));
+    wait(0.5f);
+    EXPECT_GT(server().received<MsgActivityStateReq>().size(), asked);
 }
 
 TEST_F(FundJourney, RowsFollowTheFundThatTheServerSendsAnew) {
@@ -367,6 +402,26 @@ TEST_F(FundJourney, APurchaseBuysTheProductThatWasConfirmedThoughItsRowIsRebuilt
     ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
     EXPECT_EQ(cash(), before - 300);
+}
+
+TEST_F(FundJourney, APurchaseConfirmedAfterItsRowWasRemovedIsStillSent) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    expect("PanelFinancialItem[0]/m_RLName", "Fund of grade 1");
+    tap("PanelFinancialItem[0]/m_BtnPurchase");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+
+    // While the player is asked, the fund comes again without products: every row goes.
+    MsgZaruvFundInfoRes fund = heldFund();
+    fund.products.clear();
+    server().push(fund);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelFinancialItem[0]"));
+
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_THAT(server().received<MsgZaruvFundBuyReq>(), SizeIs(1));
+    EXPECT_EQ(server().received<MsgZaruvFundBuyReq>().front().productId, 401);
 }
 
 TEST_F(FundJourney, TheRechargeRebateIsClaimedAndItsNextTierBoughtThroughTheStore) {

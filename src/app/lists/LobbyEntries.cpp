@@ -11,7 +11,6 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/model/SevenDayRules.h"
 #include "game/activity/model/TraderRules.h"
-#include "game/activity/view/MsgBoxActivityEarnings.h"
 #include "game/activity/view/MsgBoxConsumeRank.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
@@ -260,8 +259,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnFinancial", .labelKey = "LOBBY_FUND", .icon = "icon_coins",
          .open = [] { PanelActivityAll::open(ActivityHubRules::TAB_ID::TAB_FINANCIAL); },
          .isOffered = [] { return HandlerFinancial::getInstance()->isOpen(); },
-         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); },
-         .onEnter = &MsgBoxActivityEarnings::showPayout},
+         .badge = [] { return HandlerFinancial::getInstance()->getClaimEnableCount(); }},
         {.place = Events, .id = "m_BtnRebate", .labelKey = "LOBBY_RECHARGE_REBATE", .icon = "icon_gift",
          .open = openRechargeRebate, .isOffered = isRechargeRebateOffered,
          .badge = [] { return MsgboxRechargeRebate::countClaimable(activity().getRechargeRebate()); }},

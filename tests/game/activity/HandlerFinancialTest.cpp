@@ -1,6 +1,7 @@
 #include "game/activity/model/HandlerFinancial.h"
 
 #include "base/TimeUtil.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/ServerTextNames.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
@@ -276,17 +277,39 @@ TEST_F(HandlerFinancialTest, PayoutsAndPreviewsAreKeptUntilReplaced) {
 
 TEST_F(HandlerFinancialTest, AResetForgetsTheLastAccountsFundAndStopsTheClock) {
     deliverState({product(1, 4, 100, 3, kNow + 5, 1)});
-    MsgZaruvFundAllReward payout;
-    payout.totalEarned = 120;
-    deliverMessage(payout);
     fund.reset();
     EXPECT_THAT(fund.getProducts(), IsEmpty());
-    EXPECT_EQ(fund.getReceivedCash(), 0);
     EXPECT_EQ(fund.getTopProduct().instalmentCount, 0);
     EXPECT_FALSE(fund.isOpen());
     heard.clear();
     tickAt(kNow + kHour + 10);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// A payout not yet shown waits across a restart for the player it came to; another player never sees it.
+TEST_F(HandlerFinancialTest, APayoutOutlivesAResetForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 5;
+    constexpr int64_t kOtherPlayer = 6;
+    struct Case {
+        int64_t signedInAfter;
+        int32_t cash;
+        size_t rewards;
+    };
+    for (const Case& next : {Case{kPlayer, 120, 1}, Case{kOtherPlayer, 0, 0}}) {
+        int64_t present = kPlayer;
+        HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+        MsgZaruvFundAllReward payout;
+        payout.totalEarned = 120;
+        payout.rewards = {{ERewardItemType::Card, 101, 1}};
+        deliverMessage(payout);
+        fund.reset();
+        present = next.signedInAfter;
+        EXPECT_EQ(fund.getReceivedCash(), next.cash) << next.signedInAfter;
+        EXPECT_EQ(fund.getReceivedRewards().size(), next.rewards) << next.signedInAfter;
+        HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
+        fund.terminate();
+        fund.initialize();
+    }
 }
 
 } // namespace

@@ -118,7 +118,7 @@ protected:
 
 using enum HandlerAchievementEvent::Change;
 
-TEST_F(QuestHandlersTest, AListInPartsIsDrawnOnceWithoutTheClosingPartsItemsAndOnlyKnownIdsCount) {
+TEST_F(QuestHandlersTest, AListInPartsIsDrawnOnceWithoutTheClosingPartsItemsAndUnknownIdsCountToo) {
     deliverPart(BatchMarker::First, {{11, 1, 10}, {99, 1, 1}});
     deliverPart(BatchMarker::Middle, {{21, 0, 3}, {12, 1, 12}});
     EXPECT_THAT(changes, IsEmpty());
@@ -126,8 +126,8 @@ TEST_F(QuestHandlersTest, AListInPartsIsDrawnOnceWithoutTheClosingPartsItemsAndO
     EXPECT_THAT(changes, ElementsAre(ListDrawn));
     EXPECT_THAT(idsOf(1), ElementsAre(11, 12));
     EXPECT_THAT(idsOf(2), ElementsAre(21));
-    // 99 is not in the table: it is never shown, so it never counts.
-    EXPECT_EQ(achievements.getClaimableCount(), 2);
+    // 99 is not in the table: it is not shown, yet the server holds it claimable.
+    EXPECT_EQ(achievements.getClaimableCount(), 3);
 
     // A further part without a first one adds to the list held.
     deliverPart(BatchMarker::Middle, {{21, 1, 9}});
@@ -165,6 +165,15 @@ TEST_F(QuestHandlersTest, ClaimsAndCompletionsChangeTheCountAndIdZeroChangesNoth
     EXPECT_THAT(changes, ElementsAre(Refused, Taken, Taken, Completed));
     deliverMessage(MsgUpdateAchieveStat{});
     EXPECT_EQ(changes.size(), 4U);
+
+    // An id the table lacks counts as it completes, and its confirmation only lowers the count.
+    completed.achieveId = 99;
+    deliverMessage(completed);
+    EXPECT_EQ(achievements.getClaimableCount(), 2);
+    taken.achieveId = 99;
+    deliverMessage(taken);
+    EXPECT_EQ(achievements.getClaimableCount(), 1);
+    EXPECT_THAT(idsOf(1), ElementsAre(12));
 
     achievements.reset();
     EXPECT_TRUE(achievements.getSeries().empty());

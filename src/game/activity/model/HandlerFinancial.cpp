@@ -3,6 +3,7 @@
 #include "base/Saturating.h"
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ServerTextNames.h"
 #include "gui/core/UiSystem.h"
@@ -59,9 +60,11 @@ void HandlerFinancial::terminate() {
     unsubscribeAll();
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::FundProduct, nullptr);
     reset();
+    resetRewards();
 }
 
 bool HandlerFinancial::reset() {
+    // The fund is asked for again at the next login; a payout not yet shown waits for its player's return.
     stopClock();
     m_open = false;
     m_startTime = 0;
@@ -70,8 +73,6 @@ bool HandlerFinancial::reset() {
     m_top = {};
     m_products.clear();
     m_previews.clear();
-    m_receivedCash = 0;
-    m_receivedRewards.clear();
     m_ticks.restart(0);
     return true;
 }
@@ -144,6 +145,17 @@ const std::vector<int32_t>* HandlerFinancial::findBonusPreview(int32_t bonusId) 
 void HandlerFinancial::resetRewards() {
     m_receivedCash = 0;
     m_receivedRewards.clear();
+    m_payoutOwner = 0;
+}
+
+bool HandlerFinancial::isAnotherPlayersPayout() const {
+    const int64_t present = HandlerCommon::getInstance()->hooks.getPlayerId();
+    return m_payoutOwner != 0 && present != 0 && m_payoutOwner != present;
+}
+
+const std::vector<RewardItem>& HandlerFinancial::getReceivedRewards() const {
+    static const std::vector<RewardItem> kNone;
+    return isAnotherPlayersPayout() ? kNone : m_receivedRewards;
 }
 
 HandlerFinancial::Product HandlerFinancial::makeProduct(const ZaruvFundClientInfo& record) {
@@ -273,6 +285,7 @@ void HandlerFinancial::onMsgZaruvFundTake(const MsgZaruvFundTakeRes& answer) {
 void HandlerFinancial::onMsgZaruvFundAllReward(const MsgZaruvFundAllReward& message) {
     m_receivedCash = message.totalEarned;
     m_receivedRewards = message.rewards;
+    m_payoutOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
     dispatchEvent(HandlerFinancialEvent::BONUS_ALL_RECEIVED);
     requestData();
 }

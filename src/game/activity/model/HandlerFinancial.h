@@ -114,13 +114,15 @@ public:
     const TopProduct& getTopProduct() const { return m_top; }
     const std::map<int32_t, std::vector<int32_t>>& getBonusPreviews() const { return m_previews; }
     const std::vector<int32_t>* findBonusPreview(int32_t bonusId) const;
-    int32_t getReceivedCash() const { return m_receivedCash; }
-    const std::vector<RewardItem>& getReceivedRewards() const { return m_receivedRewards; }
+    /// The last payout not yet shown; none while another player than the one it came to is signed in.
+    int32_t getReceivedCash() const { return isAnotherPlayersPayout() ? 0 : m_receivedCash; }
+    const std::vector<RewardItem>& getReceivedRewards() const;
 
 private:
     HandlerFinancial() = default;
 
     static int64_t now();
+    bool isAnotherPlayersPayout() const;
     static Product makeProduct(const ZaruvFundClientInfo& record);
     Product* findProduct(int32_t productId);
     void startClock();
@@ -142,6 +144,8 @@ private:
     std::map<int32_t, std::vector<int32_t>> m_previews;
     int32_t m_receivedCash = 0;
     std::vector<RewardItem> m_receivedRewards;
+    /// Whom the payout came to. It outlives a reset, for the same player's return.
+    int64_t m_payoutOwner = 0;
     bool m_clockRunning = false;
     /// To see the window's edges pass between two ticks.
     ClockWatch m_ticks;

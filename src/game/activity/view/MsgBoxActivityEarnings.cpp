@@ -45,15 +45,21 @@ bool MsgBoxActivityEarnings::postAttachedFromXml() {
     m_cards.bind(*this, "m_Panel/m_List/m_PanelCard");
     bindButton("m_Panel/m_BtnOk", &MsgBoxActivityEarnings::closeModal);
     bindButton("m_Panel/m_BtnClose", &MsgBoxActivityEarnings::closeModal);
-    // A payout that comes while the player is in the lobby is shown at once; elsewhere it waits for the lobby.
     HandlerFinancial::getInstance()->registerEvent(HandlerFinancialEvent::BONUS_ALL_RECEIVED, this,
                                                    &MsgBoxActivityEarnings::onPayout);
     return true;
 }
 
 void MsgBoxActivityEarnings::onPayout() {
-    if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Lobby)
+    // The lobby shows it whenever it is entered, whether or not the connection is up: each screen that comes on top
+    // before it is waited out in turn.
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    if (screens.getCurScreenId() == ScreenId::Lobby) {
+        m_untilLobby = {};
         showPayout();
+    } else if (HandlerFinancial::getInstance()->getReceivedCash() > 0) {
+        m_untilLobby = screens.watchLeavingTop(screens.getCurScreenId(), {this, &MsgBoxActivityEarnings::onPayout});
+    }
 }
 
 void MsgBoxActivityEarnings::setupUi(int32_t cash, const std::vector<RewardItem>& rewards) {

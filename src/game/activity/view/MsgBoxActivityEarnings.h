@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/model/Guard.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
@@ -36,13 +37,14 @@ public:
     MsgBoxActivityEarnings();
     ~MsgBoxActivityEarnings() override;
 
-    /// Shows the fund's last payout once, if it paid gems: the lobby calls it as it is entered.
+    /// Shows the fund's last payout once, if it paid gems.
     static void showPayout();
 
     bool postAttachedFromXml() override;
     void setupUi(int32_t cash, const std::vector<RewardItem>& rewards);
 
 private:
+    /// Shows the payout in the lobby at once; elsewhere it waits until the lobby is entered.
     void onPayout();
 
     List* m_List = nullptr;
@@ -51,6 +53,8 @@ private:
     std::unique_ptr<IWindow> m_cashRow;
     IWindow* m_PanelCash = nullptr;
     RowList<ActivityEarningsItem> m_cards;
+    /// While a payout waits: until the screen on top gives way.
+    Guard m_untilLobby;
 };
 
 } // namespace qf

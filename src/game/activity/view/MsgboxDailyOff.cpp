@@ -124,11 +124,11 @@ void MsgboxDailyOff::onBtnSub() {
 }
 
 void MsgboxDailyOff::onBtnBuy() {
-    // Each bag is asked for room for every bundle; the first that is short says so.
+    // Each bag is asked for room for every bundle, even one the bundle adds nothing to: a bag that already holds
+    // more than it may stops the purchase. The first that is short says so.
     const HandlerCardsInfo& bags = *HandlerCardsInfo::getInstance();
     for (const ERewardItemType kind : {Card, Hero, ERewardItemType::Gem}) {
-        const int32_t count = countOf(m_rewards, kind) * m_quantity;
-        if (count > 0 && bags.checkMaxNum(kind, count))
+        if (bags.checkMaxNum(kind, countOf(m_rewards, kind) * m_quantity))
             return;
     }
     // The whole purchase is checked, as the server charges it.

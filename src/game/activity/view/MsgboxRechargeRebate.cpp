@@ -106,10 +106,6 @@ void MsgboxRechargeRebate::scrollPage(const std::vector<Tier>& tiers) {
 }
 
 bool MsgboxRechargeRebate::updateCD() {
-    if (m_endTime <= 0) {
-        m_LblCd->setText("");
-        return true;
-    }
     const int64_t left = saturatingSub(m_endTime, HandlerHeartbeat::getInstance()->getServerTime());
     m_LblCd->setText(TimeUtil::getLeftTimeFormatAuto(std::max<int64_t>(left, 0), {.ceilHours = true}));
     return left > 0;

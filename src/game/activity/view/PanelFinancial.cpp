@@ -148,9 +148,9 @@ void PanelFinancialItem::onBtnPurchase() {
     const Product* product = fund().getProduct(m_productId);
     if (!product)
         return;
-    // The product the player is asked about: the row may show another one by the time the answer comes.
+    // The product the player is asked about: the row may show another one, or be gone, by the time the answer comes.
     const int32_t productId = product->productId;
-    pay(money_type::Cash, product->price, {this, [this, productId] { onPurchaseConfirm(productId); }});
+    pay(money_type::Cash, product->price, {rowAnswerReceiver(*this), [productId] { onPurchaseConfirm(productId); }});
 }
 
 void PanelFinancialItem::onPurchaseConfirm(int32_t productId) {

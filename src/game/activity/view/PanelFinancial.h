@@ -35,7 +35,7 @@ private:
     void onBtnClaim();
     void onBtnPurchase();
     /// The money check has passed for this product.
-    void onPurchaseConfirm(int32_t productId);
+    static void onPurchaseConfirm(int32_t productId);
 
     RichLabel* m_RLName = nullptr;
     RichLabel* m_RLPrice = nullptr;

@@ -55,12 +55,12 @@ void HandlerAchievement::onMsgAchieveList(const MsgQueryAchieveListResult& messa
     }
     const AchieveConfig& table = *AchieveConfig::getInstance();
     for (const AchieveItem& item : message.achievements) {
-        const AchieveConfig::ACHIEVE_DATA_tag* achievement = table.getAchieveInfoById(item.achieveId);
-        // One the table does not know can never be shown or claimed, so it does not count either.
-        if (!achievement)
-            continue;
+        // One the table does not know is not shown, yet the server holds it claimable, so it counts.
         if (item.state == kClaimable)
             ++m_iClaimableCount;
+        const AchieveConfig::ACHIEVE_DATA_tag* achievement = table.getAchieveInfoById(item.achieveId);
+        if (!achievement)
+            continue;
         m_series[achievement->m_iSeries].push_back(item);
     }
 }
@@ -70,11 +70,10 @@ void HandlerAchievement::onMsgTakeAchieve(const MsgTakeAchieveRewardResult& answ
         dispatchEvent(HandlerAchievementEvent::ACHIEVELIST_UPDATE, {.change = Change::Refused});
         return;
     }
+    m_iClaimableCount = std::max(m_iClaimableCount - 1, 0);
     const AchieveConfig::ACHIEVE_DATA_tag* achievement =
         AchieveConfig::getInstance()->getAchieveInfoById(answer.achieveId);
-    // Only achievements that the table knows were counted.
     if (achievement) {
-        m_iClaimableCount = std::max(m_iClaimableCount - 1, 0);
         const auto series = m_series.find(achievement->m_iSeries);
         if (series != m_series.end()) {
             std::vector<AchieveItem>& items = series->second;
@@ -92,8 +91,7 @@ void HandlerAchievement::onMsgTakeAchieve(const MsgTakeAchieveRewardResult& answ
 void HandlerAchievement::onMsgAchieveCompleted(const MsgNotifyAchieveCompleted& message) {
     if (message.achieveId == 0)
         return;
-    if (AchieveConfig::getInstance()->getAchieveInfoById(message.achieveId))
-        ++m_iClaimableCount;
+    ++m_iClaimableCount;
     hooks.announceCompleted(message.achieveId);
     dispatchEvent(HandlerAchievementEvent::ACHIEVELIST_UPDATE,
                   {.change = Change::Completed, .achieveId = message.achieveId});
