@@ -1,6 +1,7 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "platform/engine/Engine.h"
@@ -203,6 +204,21 @@ TEST_F(MoneyBoxJourney, AnOfferThatEndsWhileTheGameSleepsIsAskedForOnceItWakes) 
     EXPECT_FALSE(shown("m_Panel1/m_PanelBuy/m_BtnBuy"));
     wait(3);
     EXPECT_EQ(server().received<MsgMoneyBoxStatusReq>().size(), asked + 1);
+}
+
+// The kind on show is the box's own choice, which a restart of the game leaves as the arrows set it.
+TEST_F(MoneyBoxJourney, TheKindOnShowOutlastsARestart) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openBox());
+    showKind(2);
+    const std::string title = driver().text(path("m_Panel1/m_LblBoxTitle"));
+    back();
+    ASSERT_TRUE(awaitGone(kBox));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(openBox());
+    EXPECT_EQ(MsgBoxMoneyBox::getInstance()->getCurType(), 2);
+    expect(path("m_Panel1/m_LblBoxTitle"), title);
 }
 
 struct BoxShape {
