@@ -152,6 +152,7 @@ TEST_F(TraderJourney, TheFavourSeenLastOutlastsARestartForTheSamePlayerOnly) {
         ASSERT_TRUE(await("m_BtnTrader") && tap("m_BtnTrader") && await(kFirstOrder));
         // The bar fills with its labels hidden, and shows them once it has settled.
         EXPECT_EQ(isShown(kLevel), anotherAccount);
+        shot(anotherAccount ? "another account's favour" : "favour grown since the last look");
         ASSERT_TRUE(await(kLevel));
         expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "150/300");
         quit();
