@@ -340,6 +340,52 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     EXPECT_TRUE(driver().find("PanelLuckyBag/m_BtnGetCash")->isEnabled());
 }
 
+TEST_F(WelfareJourney, EveryLuckyBagWinnerGetsItsRewardLineLaidOutEvenAnEmptyOne) {
+    // One kept winner with an empty reward line, one without any.
+    ASSERT_TRUE(launch());
+    Cache::setString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO, "Ann opened&|Bo opened|");
+    Cache::flush();
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(openTab(TAB_LUCKY_BAG, "PanelLuckyBag/LuckyBagGetAwardItem"));
+    const auto rowAt = [this](int index) {
+        auto* list = dynamic_cast<List*>(driver().find("PanelLuckyBag/m_LstWinInfo"));
+        return list ? list->getChildByIndex(index) : nullptr;
+    };
+    // The reward line sits right under the winner line, and the row ends just below it.
+    const auto expectRewardLineLaidOut = [](IWindow* row) {
+        ASSERT_TRUE(row);
+        auto* winner = row->find<RichLabel>("m_RichLabel");
+        auto* reward = row->find<RichLabel>("m_RichLabel1");
+        ASSERT_TRUE(winner && reward);
+        constexpr float kRewardPadding = 5;
+        const float top = winner->getPosition().y + winner->getTextSize().y;
+        EXPECT_FLOAT_EQ(reward->getPosition().y, top);
+        EXPECT_FLOAT_EQ(row->getHeight(), top + reward->getTextSize().y + kRewardPadding);
+    };
+    ASSERT_TRUE(rowAt(1));
+    expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "Bo opened");
+    expectRewardLineLaidOut(rowAt(1));
+
+    // Gold has no name to show; a card the table lacks still says that a card was found.
+    constexpr int32_t kGold = 0;
+    constexpr int32_t kCard = 2;
+    constexpr int32_t kUnknownCard = 999999;
+    for (const auto& [kind, id] : {std::pair{kGold, 0}, std::pair{kCard, kUnknownCard}}) {
+        MsgDragonBroadcastPasv win;
+        win.playerName = "Rook";
+        win.prizeKind = kind;
+        win.prizeId = id;
+        server().push(win);
+        wait(0.5f);
+        expectRewardLineLaidOut(rowAt(0));
+    }
+    expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "and found the card");
+    // Kept as they came: the entry without a reward line stays without one.
+    EXPECT_THAT(
+        Cache::getString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO),
+        HasSubstr("Ann opened&|Bo opened|Rook opened the lucky bag&|Rook opened the lucky bag&and found the card"));
+}
+
 TEST_F(WelfareJourney, ALevelBoonLineClaimsItsBoonCountedFromOneAndClaimAllAsksForEvery) {
     ASSERT_TRUE(launch());
     WelfareItem line;
