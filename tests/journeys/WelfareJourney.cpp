@@ -5,6 +5,7 @@
 #include "game/activity/view/PanelLuckyBag.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/WelfareItem.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/List.h"
@@ -27,6 +28,40 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using enum ActivityHubRules::TAB_ID;
+
+/// Passes every word to the player on to the boxes, and keeps how each notice was to be shown.
+class NoticeOptionsSpy final : public Prompts {
+public:
+    explicit NoticeOptionsSpy(Prompts& boxes) : m_boxes(boxes) { Prompts::connect(this); }
+    ~NoticeOptionsSpy() override { Prompts::connect(&m_boxes); }
+    NoticeOptionsSpy(const NoticeOptionsSpy&) = delete;
+    NoticeOptionsSpy& operator=(const NoticeOptionsSpy&) = delete;
+
+    /// Whether each notice slid in and kept the marks of doubled rewards, in the order they were announced.
+    std::vector<std::pair<bool, bool>> shownAs;
+
+    void announce(RewardNotice reward, const RewardShowOptions& options) override {
+        shownAs.emplace_back(options.slideIn, options.keepDoubles);
+        m_boxes.announce(std::move(reward), options);
+    }
+    void clearDoubles() override { m_boxes.clearDoubles(); }
+    void markDoubles(const DoubledRewards& marks) override { m_boxes.markDoubles(marks); }
+    void ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) override {
+        m_boxes.ask(question, onAnswer);
+    }
+    void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) override {
+        m_boxes.confirm(std::move(text), onYes, options);
+    }
+    void alert(std::string text, const Callback<>& onClosed) override { m_boxes.alert(std::move(text), onClosed); }
+    std::unique_ptr<TimeLine> toast(std::string text) override { return m_boxes.toast(std::move(text)); }
+    bool showWaiting(const ProgressDialog& options) override { return m_boxes.showWaiting(options); }
+    bool hideWaiting() override { return m_boxes.hideWaiting(); }
+    void setWaitingMessage(std::string_view message) override { m_boxes.setWaitingMessage(message); }
+    void showLoadingStatus(LoadingStatus status) override { m_boxes.showLoadingStatus(status); }
+
+private:
+    Prompts& m_boxes;
+};
 
 class WelfareJourney : public JourneyTest {
 protected:
@@ -177,8 +212,11 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Energy, kSpare); });
     wait(0.5f);
+    NoticeOptionsSpy notices(Prompts::get());
     tap("m_BtnGetWelfare");
     dismissNotice("plenty of energy");
+    // The refusal stands still; the energy granted slides in and keeps the marks of doubled rewards.
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), IsEmpty());
     EXPECT_TRUE(driver().find("m_BtnGetWelfare")->isEnabled());
 
@@ -195,6 +233,7 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
     EXPECT_FALSE(driver().find("m_BtnGetWelfare")->isEnabled());
     EXPECT_TRUE(isShown("PanelEnergyItem[1]/m_PicDone"));
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), SizeIs(1));
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}, std::pair{true, true}));
     shot("collected");
 }
 

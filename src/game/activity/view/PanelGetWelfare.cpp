@@ -166,7 +166,7 @@ void PanelGetWelfare::refreshEnergyList() {
 
 void PanelGetWelfare::onGetBtnClick() {
     if (HandlerRole::getInstance()->getEnergy() >= defines().SysPresentEnergyLimit)
-        return notice("PANEL_GET_WELFARE_CAN_NOT_COLLECT");
+        return noticeText(trMarkup("PANEL_GET_WELFARE_CAN_NOT_COLLECT"), {.slideIn = false, .keepDoubles = false});
     activity().requestTakeEnergy(m_iCollectIndex);
 }
 
@@ -178,7 +178,8 @@ void PanelGetWelfare::onCollectEnergySucc() {
         logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
     m_BtnGetWelfare->setEnabled(false);
     if (energy.takenAmount != 0)
-        announce(AmountTip{.type = TipType::Energy, .amount = energy.takenAmount});
+        announce(AmountTip{.type = TipType::Energy, .amount = energy.takenAmount},
+                 {.slideIn = true, .keepDoubles = true});
     updateEnergyValue();
 }
 
