@@ -2,6 +2,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSignInfo.h"
 #include "game/activity/view/PanelCashCow.h"
+#include "game/activity/view/PanelGetWelfare.h"
 #include "game/activity/view/PanelLuckyBag.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/WelfareItem.h"
@@ -10,6 +11,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/layout/UiParser.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
@@ -235,6 +237,35 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), SizeIs(1));
     EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}, std::pair{true, true}));
     shot("collected");
+}
+
+TEST_F(WelfareJourney, TheEnergyListHoldsOnlyTheDaysSlotsWhateverItsLayoutPutBesideTheSample) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_WELFARE, "m_PanelGetWelfare/PanelEnergyItem"));
+    const size_t slots = HandlerActivity::getInstance()->getDailyRewards().energy.slots.size();
+    ASSERT_GT(slots, 0u);
+    PanelGetWelfare welfare;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Panel implement_class="PanelGetWelfare" width="900" height="450">
+            <List id="m_LstEnergyItem" width="480" height="400" look="column">
+                <Panel id="m_PanelItem0" implement_class="PanelEnergyItem" template="ui/quests/energy_row.ui"/>
+                <Panel id="m_PanelItem1" implement_class="PanelEnergyItem" template="ui/quests/energy_row.ui"/>
+                <Panel id="m_Spacer" width="480" height="20"/>
+            </List>
+            <Panel id="m_PicActionBg"><RichLabel id="m_LblAction"/></Panel>
+            <Button id="m_BtnGetWelfare"><Panel id="m_PanelGetWelfare"><RichLabel id="m_LblGetAction"/></Panel></Button>
+            <RichLabel id="m_LblJoinAction"/>
+            <Button id="m_BtnBeingVip"/>
+        </Panel>)",
+                                                       &welfare));
+    auto& list = *welfare.find<List>("m_LstEnergyItem");
+    EXPECT_EQ(list.getChildCount(), 0);
+    welfare.refreshEnergyList();
+    EXPECT_EQ(static_cast<size_t>(list.getChildCount()), slots);
+    // A rebuild leaves no row behind, whoever made it.
+    list.addChild(std::make_unique<Panel>());
+    welfare.refreshEnergyList();
+    EXPECT_EQ(static_cast<size_t>(list.getChildCount()), slots);
 }
 
 TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {

@@ -113,6 +113,8 @@ bool PanelEnergyItem::inRewardTime() const {
 bool PanelGetWelfare::postAttachedFromXml() {
     m_LstEnergyItem = bind<List>("m_LstEnergyItem");
     m_rows.bind(*this, "m_LstEnergyItem/m_PanelItem0");
+    // The list holds the day's slots and nothing else.
+    m_LstEnergyItem->removeAllChildren();
     m_BtnGetWelfare = bindButton("m_BtnGetWelfare", &PanelGetWelfare::onGetBtnClick);
     m_LblGetAction = bind<RichLabel>("m_BtnGetWelfare/m_PanelGetWelfare/m_LblGetAction");
     bindButton("m_BtnBeingVip", &PanelGetWelfare::onBtnVipClicked);
@@ -148,6 +150,7 @@ void PanelGetWelfare::updateBtnGetWelfare() {
 void PanelGetWelfare::refreshEnergyList() {
     m_iCollectIndex = -1;
     m_rows.clear();
+    m_LstEnergyItem->removeAllChildren();
     const std::vector<MsgSysEnergyInfoRes::Gift>& slots = activity().getDailyRewards().energy.slots;
     const bool isVip = HandlerRole::getInstance()->isVip();
     for (size_t index = 0; index < slots.size(); ++index) {
