@@ -15,6 +15,7 @@
 #include "net/HandlerHeartbeat.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -78,6 +79,34 @@ protected:
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
 
     /// The server's word on how many days of the month are signed, and whether today is.
+    static constexpr int64_t kADay = 24 * 60 * 60;
+
+    /// The tree's next record, of a window that began a minute ago.
+    void answerWithATreeEndingIn(int64_t seconds) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        server().once([now, seconds](Session& session, const MsgMoneyTreeInfoReq&) {
+            MsgMoneyTreeInfoRes answer;
+            answer.tree = {.shakePrice = 20, .startTime = now - 60, .endTime = now + seconds};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestCashCowInfo();
+        wait(0.5f);
+    }
+
+    /// The server's word on the activities without a type of their own: the tree, the energy, the gamble board.
+    void answerWithTheUntypedActivities(bool open) {
+        constexpr int32_t kUntyped = 0;
+        constexpr int32_t kClosed = 0;
+        server().once([open](Session& session, const MsgActivityStateReq&) {
+            MsgActivityStateRes answer;
+            if (!open)
+                answer.states = {{kUntyped, kClosed}};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestActivityState();
+        wait(0.5f);
+    }
+
     static void sendSignedDays(Session& session, int8_t days, bool signedToday) {
         MsgSignInCount count;
         count.daysSigned = days;
@@ -311,17 +340,6 @@ TEST_F(WelfareJourney, TheTreeKeepsItsTabUntilARecordSaysItsLastDayHasCome) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
     PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
-    const auto answerWithATreeEndingIn = [this](int64_t seconds) {
-        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-        server().once([now, seconds](Session& session, const MsgMoneyTreeInfoReq&) {
-            MsgMoneyTreeInfoRes answer;
-            answer.tree = {.shakePrice = 20, .startTime = now - 60, .endTime = now + seconds};
-            session.send(answer);
-        });
-        HandlerActivity::getInstance()->requestCashCowInfo();
-        wait(0.5f);
-    };
-    constexpr int64_t kADay = 24 * 60 * 60;
     answerWithATreeEndingIn(kADay + 2);
     EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
     // Its last day begins, and the hub refreshes its tabs: the tab stays until the tree's next record.
@@ -331,6 +349,26 @@ TEST_F(WelfareJourney, TheTreeKeepsItsTabUntilARecordSaysItsLastDayHasCome) {
     EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
     answerWithATreeEndingIn(kADay - 1);
     EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
+}
+
+TEST_F(WelfareJourney, TheTreesTabFollowsWhicheverSpokeLastTheServerOrTheTree) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    // The days left are counted as the tree's record comes, not by the clock while the tab stays chosen.
+    answerWithATreeEndingIn(2 * kADay + 2);
+    expect("m_PanelCashCow/m_LbCD", "2 days left");
+    wait(3);
+    expect("m_PanelCashCow/m_LbCD", "2 days left");
+
+    answerWithTheUntypedActivities(false);
+    EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
+    answerWithATreeEndingIn(3 * kADay);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
+    answerWithATreeEndingIn(kADay - 1);
+    EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
+    answerWithTheUntypedActivities(true);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
 }
 
 TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOldestGoes) {
