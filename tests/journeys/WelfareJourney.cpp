@@ -160,6 +160,14 @@ TEST_F(WelfareJourney, ADaySignedElsewhereNoLongerClaims) {
     tap("ButtonSignInItem[3]/m_PicBg");
     wait(0.5f);
     EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+    // A new day arms the next cell; the stamped one still claims nothing, so it cannot sign today's day in its place.
+    server().withNewestSession([](Session& session) { sendSignedDays(session, 4, false); });
+    wait(0.5f);
+    EXPECT_TRUE(isShown("ButtonSignInItem[4]/m_Sprite"));
+    tap("ButtonSignInItem[3]/m_PicBg");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+    EXPECT_FALSE(isShown("ButtonSignInItem[4]/m_PicSign"));
 }
 
 TEST_F(WelfareJourney, EveryDayOfTheMonthHasItsCellInTurn) {
