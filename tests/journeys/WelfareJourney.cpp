@@ -496,6 +496,7 @@ TEST_F(WelfareJourney, EveryLuckyBagWinnerGetsItsRewardLineLaidOutEvenAnEmptyOne
         expectRewardLineLaidOut(rowAt(0));
     }
     expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "and found the card");
+    shot("winners");
     // Kept as they came: the entry without a reward line stays without one.
     EXPECT_THAT(
         Cache::getString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO),
