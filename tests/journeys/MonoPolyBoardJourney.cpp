@@ -1128,6 +1128,27 @@ TEST_F(MonoPolyBoardJourney, TheRobberCardTakesARivalsHouseOverForGoldOrLeavesTh
     EXPECT_THAT(decisionsSent(), ElementsAre(kTakeOver, kTakeOver, MonoPolyAction::kNone));
 }
 
+// A die shows the face thrown: each value turns another side of the die to the viewer, the side that bears it on the
+// sample die (1 on +z, 2 on +x, 3 on +y, and opposite sides adding up to 7).
+TEST_F(MonoPolyBoardJourney, EachThrownFaceTurnsItsOwnSideOfTheDieToTheViewer) {
+    enterBoard();
+    const Vector3 sides[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
+    const IWindow* shown = board().find<IWindow>("m_Mesh0");
+    ASSERT_TRUE(shown);
+    for (int32_t face = 1; face <= 6; ++face) {
+        board().setDiceNumber(face);
+        IWindow die;
+        die.setAnchorPoint(0, 0);
+        die.setRotation(shown->getRotation());
+        die.updateTransform();
+        // The side whose normal the die's turn brings nearest to the viewer.
+        const auto facing =
+            std::ranges::max_element(sides, {}, [&](const Vector3& side) { return (die.getLocalMatrix() * side).z; });
+        EXPECT_EQ(facing - std::begin(sides), face - 1) << "face " << face;
+        EXPECT_GT((die.getLocalMatrix() * sides[face - 1]).z, 0.9f) << "face " << face;
+    }
+}
+
 TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
     enterBoard();
     moveTo(15);
