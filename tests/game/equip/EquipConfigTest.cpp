@@ -59,5 +59,13 @@ TEST(EquipConfig, ReadsRangesOfThreeNumbersSkillsWithTheirScoreAndTheFirstRowOfA
     EquipConfig::getInstance()->terminate();
 }
 
+TEST(EquipConfig, AFileWithoutItsTypesFailsBeforeItsDefinitionsAreRead) {
+    const MemoryFiles files{{"configs/EquipmentAttri.xml", kAttrs},
+                            {"configs/EquipmentDef.xml", "<r><EquipmentDefs>" + def(1, "") + "</EquipmentDefs></r>"}};
+    EquipConfig config;
+    EXPECT_FALSE(config.initialize());
+    EXPECT_EQ(config.getDef(1), nullptr);
+}
+
 } // namespace
 } // namespace qf

@@ -150,6 +150,8 @@ bool EquipConfig::readAttrConfig() {
 bool EquipConfig::readEquipConfig() {
     const XmlTable table("configs/EquipmentDef.xml");
     const XmlRow types = table.section("EquipmentTypes");
+    if (!types)
+        return false;
     const XmlRow defs = table.section("EquipmentDefs");
     for (const XmlRow& row : types.rows("EquipmentType")) {
         const std::optional<EquipType> type = readType(row);
@@ -163,7 +165,7 @@ bool EquipConfig::readEquipConfig() {
             return false;
         m_defs.try_emplace(def->id, *def);
     }
-    return types && defs;
+    return bool(defs);
 }
 
 const EquipDef* EquipConfig::getDef(int typeId, bool advance, Quality quality) const {
