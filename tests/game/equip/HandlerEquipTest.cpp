@@ -60,5 +60,16 @@ TEST_F(HandlerEquipTest, AnItemGoneLeavesTheLaterOfTwoPositionsThatNamedIt) {
     EXPECT_EQ(handler.getDressEquip(Position::Weapon), nullptr);
 }
 
+TEST_F(HandlerEquipTest, ADressRequestThatCannotBeSentLeavesTheWornSetAsTheServerHasIt) {
+    MsgEquipment bag;
+    bag.equips = {record(10)};
+    deliverMessage(bag);
+    deliverMessage(MsgEquipmentDress{});
+
+    handler.requestSetEquip(Position::Armor, 10, true);
+    EXPECT_EQ(handler.getDressEquip(Position::Armor), nullptr);
+    EXPECT_FALSE(handler.getEquip(10)->dressed);
+}
+
 } // namespace
 } // namespace qf
