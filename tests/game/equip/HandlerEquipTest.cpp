@@ -24,11 +24,11 @@ protected:
     HandlerEquipTest() {
         const MemoryFiles files{{"configs/EquipmentAttri.xml", "<r><EquipmentAttris/></r>"},
                                 {"configs/EquipmentDef.xml", kEquipDefs}};
-        EquipConfig::getInstance()->terminate();
+        *EquipConfig::getInstance() = EquipConfig();
         EXPECT_TRUE(EquipConfig::getInstance()->initialize());
     }
 
-    ~HandlerEquipTest() override { EquipConfig::getInstance()->terminate(); }
+    ~HandlerEquipTest() override { *EquipConfig::getInstance() = EquipConfig(); }
 
     static SC_BaseEquipment record(int64_t id) {
         SC_BaseEquipment equip;
