@@ -75,6 +75,19 @@ TEST(EquipConfig, ASecondLoadAddsOnlyNewIdsAndTerminateForgetsNothing) {
     EXPECT_NE(config.getType(3), nullptr);
 }
 
+TEST(EquipConfig, ATypeOnAPositionBeyondEightBitsIsOfferedOnNone) {
+    const MemoryFiles files{
+        {"configs/EquipmentAttri.xml", kAttrs},
+        {"configs/EquipmentDef.xml",
+         "<r><EquipmentTypes><EquipmentType><TypeID>3</TypeID><Position>257</Position><Level>1</Level>"
+         "<MaterialTypeID>[]</MaterialTypeID><MaterialAdvanceTypeId>[]</MaterialAdvanceTypeId></EquipmentType>"
+         "</EquipmentTypes><EquipmentDefs>" +
+             def(1, "").replace(def(1, "").find("<Quality>1"), 10, "<Quality>0") + "</EquipmentDefs></r>"}};
+    EquipConfig config;
+    ASSERT_TRUE(config.initialize());
+    EXPECT_TRUE(config.getDefByPos(E_EQUIPMENT_POS_TYPE_T::Armor).empty());
+}
+
 TEST(EquipConfig, AFileWithoutItsTypesFailsBeforeItsDefinitionsAreRead) {
     const MemoryFiles files{{"configs/EquipmentAttri.xml", kAttrs},
                             {"configs/EquipmentDef.xml", "<r><EquipmentDefs>" + def(1, "") + "</EquipmentDefs></r>"}};

@@ -71,5 +71,15 @@ TEST_F(HandlerEquipTest, ADressRequestThatCannotBeSentLeavesTheWornSetAsTheServe
     EXPECT_FALSE(handler.getEquip(10)->dressed);
 }
 
+TEST_F(HandlerEquipTest, ABagCapacityBeyondSixteenBitsStaysAsTheServerSentIt) {
+    MsgEquipment bag;
+    bag.equips = {record(10)};
+    deliverMessage(bag);
+    MsgEquipmentDress worn;
+    worn.bagCapacity = 1 << 16;
+    deliverMessage(worn);
+    EXPECT_FALSE(handler.isBagFull()) << "one item in a bag of 65,536";
+}
+
 } // namespace
 } // namespace qf
