@@ -281,6 +281,8 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
     ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[1]"));
     expect("MsgBoxLegionCopyBootyDetail/m_LblTime", "Next share-out");
+    // The pieces of the time stand side by side: the share-out is some hours and minutes away.
+    EXPECT_THAT(driver().text("MsgBoxLegionCopyBootyDetail/m_LblTime"), testing::ContainsRegex("in [0-9]+h[0-9]+m"));
     shot("queue");
     ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/m_BtnReturn"));
 

@@ -37,19 +37,14 @@ void showItem(ButtonReward& cell, const Copy::AREAITEM_INFO_tag& item) {
     cell.setData({.type = ERewardItemType{item.rewardType}, .count = 0, .id = item.rewardId, .showCount = false});
 }
 
-/// "7 hours 30 seconds": each unit that is not 0.
+/// Hours, minutes and seconds, each unit that is not 0 and side by side: "7h30s".
 std::string countDownText(int64_t seconds) {
-    const std::pair<int64_t, std::string_view> units[] = {
-        {seconds / kSecondsPerHour, "TIME_HOURS_#0"},
-        {seconds % kSecondsPerHour / kSecondsPerMinute, "TIME_MINITES_#0"},
-        {seconds % kSecondsPerMinute, "TIME_SECONDS_#0"},
-    };
-    std::string text;
-    for (const auto& [count, key] : units) {
-        if (count != 0)
-            text += (text.empty() ? "" : " ") + tr(key, count);
-    }
-    return text;
+    const auto piece = [](int64_t count, std::string_view key) { return count != 0 ? tr(key, count) : std::string(); };
+    return StringBuilder("#0#1#2")
+        .add(piece(seconds / kSecondsPerHour, "TIME_HOURS_#0"))
+        .add(piece(seconds % kSecondsPerHour / kSecondsPerMinute, "TIME_MINITES_#0"))
+        .add(piece(seconds % kSecondsPerMinute, "TIME_SECONDS_#0"))
+        .build();
 }
 
 } // namespace
