@@ -336,6 +336,23 @@ TEST_F(LegionCopyJourney, AFightsDoubledCashMarksNoLaterGain) {
     EXPECT_FALSE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash")) << "the money tree's coins were not doubled";
 }
 
+// The guild's screen asks for its dungeons as it comes in, whichever of its tabs stands in view; the dungeons' tab asks
+// for the list again as it is shown, and for the configuration only the once.
+TEST_F(LegionCopyJourney, EnteringTheGuildsScreenAsksForItsDungeonsOnAnyTab) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    MessageServer& messages = sandbox().messages();
+    EXPECT_FALSE(isShown("m_PanelCopyList"));
+    EXPECT_EQ(messages.received<MsgLegionCopyInfoReq>().size(), 1U);
+    EXPECT_EQ(messages.received<MsgLegionCopyCfgReq>().size(), 1U);
+    ASSERT_TRUE(tap("m_TabButton4"));
+    wait(1);
+    EXPECT_TRUE(isShown("PanelLegionCopyItem[3]"));
+    EXPECT_EQ(messages.received<MsgLegionCopyInfoReq>().size(), 2U);
+    EXPECT_EQ(messages.received<MsgLegionCopyCfgReq>().size(), 1U);
+}
+
 // The list waits behind the spinner for the dungeons; a lost answer comes through a reconnect, and the rows with it.
 TEST_F(LegionCopyJourney, ALostListComesAgainThroughAReconnect) {
     ASSERT_TRUE(launch());

@@ -183,9 +183,7 @@ void PanelLegionCopyList::request() {
 }
 
 void PanelLegionCopyList::onScreenEvent() {
-    // Only for the page in view: another tab is not kept waiting for the dungeons.
-    if (isVisible())
-        request();
+    request();
 }
 
 void PanelLegionCopyList::onCopyListUpdate() {
