@@ -275,6 +275,8 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(driver().awaitThat("the application", [this] { return copies().getApplied() > 0; }));
     wait(1);
     EXPECT_TRUE(expect("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_LblDesc", "Number 2 in line"));
+    // The queue's panel, never yet set up, asks for no queue: no missing booty is told of over the application.
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     shot("applied");
 
     // The queue for it, with the player in it.

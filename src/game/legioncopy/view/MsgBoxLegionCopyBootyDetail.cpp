@@ -85,6 +85,8 @@ bool PanelBootyQueue::postAttachedFromXml() {
     for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL,
                              CopyEvent::LEGIONCOPY_BOOTY_ASSIGN})
         handler.registerEvent(name, this, [this] {
+            // Until it has shown an item the panel has no queue to ask for: the server would refuse item 0 and the
+            // player, who applied from the booty list, would be told that the booty is gone.
             if (m_itemId > 0)
                 copies().requestLegionCopyBootyQueue(m_itemId);
         });
