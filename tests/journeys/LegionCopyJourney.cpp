@@ -4,8 +4,13 @@
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/PanelLegionCopyList.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
 #include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildBooty.h"
@@ -353,6 +358,53 @@ TEST_F(LegionCopyJourney, EnteringTheGuildsScreenAsksForItsDungeonsOnAnyTab) {
     EXPECT_TRUE(isShown("PanelLegionCopyItem[3]"));
     EXPECT_EQ(messages.received<MsgLegionCopyInfoReq>().size(), 2U);
     EXPECT_EQ(messages.received<MsgLegionCopyCfgReq>().size(), 1U);
+}
+
+// A list whose layout holds more than its sample row holds the rows alone: the rest goes as the list is bound, so no
+// stray line stands among the rows.
+TEST_F(LegionCopyJourney, EachListHoldsItsRowsAlone) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(goToLobby());
+    constexpr std::string_view kStray =
+        R"(<RichLabel id="m_Stray" width="200" height="40" text="LEGION_COPY_RECORD"/>)";
+    const auto list = [&](std::string_view id, std::string_view rowClass, std::string_view rowLayout) {
+        return formatText(R"(<List id="m_List" width="700" height="400" look="column">#0
+            <Panel id="#1" implement_class="#2" template="ui/legioncopy/#3"/>#0</List>)",
+                          kStray, id, rowClass, rowLayout);
+    };
+    const std::string labels = R"(<RichLabel id="m_LblTime"/><RichLabel id="m_LblRank"/><RichLabel id="m_LblRemain"/>)";
+    const std::string reward =
+        R"(<Panel id="m_PanelReward" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>)";
+    struct Case {
+        std::string name;
+        std::function<IWindow&()> make;
+        std::string layout;
+    };
+    IWindow& screen = *UiSystem::getInstance()->getCurrentScreen();
+    const Case cases[] = {
+        {"dungeons", [&]() -> IWindow& { return *screen.createChild<PanelLegionCopyList>(); },
+         R"(<Panel><Button id="m_BtnRecord"/><Picture id="m_PicActionBg"><RichLabel id="m_LblActivity"/></Picture>)" +
+             list("m_PanelLegionCopyItemTemplate", "PanelLegionCopyItem", "copy_row.ui") + "</Panel>"},
+        {"booty", [&]() -> IWindow& { return *screen.createChild<MsgBoxLegionCopyBooty>(); },
+         R"(<Panel><Button id="m_BtnReturn"/><Picture id="m_PicActivity"><RichLabel id="m_LblCount"/></Picture>)" +
+             list("m_PanelBootyItemTemplate", "PanelBootyItem", "booty_row.ui") + "</Panel>"},
+        {"queue", [&]() -> IWindow& { return *screen.createChild<PanelBootyQueue>(); },
+         R"(<Panel><Panel id="m_Panel"><Button id="m_BtnClaim"/><Button id="m_BtnClaim1"/>)" + labels + reward +
+             "</Panel>" + list("m_PanelBootyQueueItemTemplate", "PanelBootyQueueItem", "queue_row.ui") + "</Panel>"},
+        {"members", [&]() -> IWindow& { return *screen.createChild<PanelBootyManual>(); },
+         R"(<Panel><Panel id="m_Panel"><RichLabel id="m_LblDesc"/>)" + reward + "</Panel>" +
+             list("m_PanelBootyAssignItemTemplate", "PanelBootyAssignItem", "assign_row.ui") + "</Panel>"},
+        {"log", [&]() -> IWindow& { return *screen.createChild<MsgBoxLegionCopyAllocationRecord>(); },
+         R"(<Panel><Picture id="m_Picture1"/><Button id="m_BtnClose"/>)" +
+             list("m_PanelAllocationRecordItem", "PanelAllocationRecordItem", "record_row.ui") + "</Panel>"},
+    };
+    for (const Case& entry : cases) {
+        IWindow& owner = entry.make();
+        ASSERT_TRUE(UiParser::getInstance()->attachFromXml(entry.layout, &owner)) << entry.name;
+        const IWindow* rows = owner.find("m_List");
+        ASSERT_TRUE(rows) << entry.name;
+        EXPECT_EQ(rows->getChildCount(), 0) << entry.name;
+    }
 }
 
 // The list waits behind the spinner for the dungeons; a lost answer comes through a reconnect, and the rows with it.

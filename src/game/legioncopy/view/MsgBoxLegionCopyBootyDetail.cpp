@@ -10,6 +10,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/view/ListRows.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/controls/Button.h"
@@ -76,7 +77,7 @@ bool PanelBootyQueue::postAttachedFromXml() {
     m_LblRank = bind<RichLabel>("m_Panel/m_LblRank");
     m_LblRemain = bind<RichLabel>("m_Panel/m_LblRemain");
     m_PanelReward = bind<ButtonReward>("m_Panel/m_PanelReward");
-    m_rows.bind(*this, "m_List/m_PanelBootyQueueItemTemplate");
+    bindListRows(m_rows, *this, "m_List/m_PanelBootyQueueItemTemplate");
     m_LblTime->setVisible(false);
     HandlerLegionCopy& handler = copies();
     for (const auto& name :
@@ -200,7 +201,7 @@ void PanelBootyAssignItem::onBtnAllocationClicked() {
 bool PanelBootyManual::postAttachedFromXml() {
     m_LblDesc = bind<RichLabel>("m_Panel/m_LblDesc");
     m_PanelReward = bind<ButtonReward>("m_Panel/m_PanelReward");
-    m_rows.bind(*this, "m_List/m_PanelBootyAssignItemTemplate");
+    bindListRows(m_rows, *this, "m_List/m_PanelBootyAssignItemTemplate");
     HandlerLegion::getInstance()->registerEvent(HandlerLegionEvent::LEGION_DETAIL_INFO, this,
                                                 [this] { setupUi(m_itemId); });
     return true;
