@@ -343,6 +343,37 @@ TEST_F(LegionCopyJourney, AFightsDoubledCashMarksNoLaterGain) {
     EXPECT_FALSE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash")) << "the money tree's coins were not doubled";
 }
 
+// The map has a page for each dungeon open or beaten, whatever their ids: with the first dungeon never opened, the open
+// second one stands on the first page and the beaten third one on the next, which the arrow reaches.
+TEST_F(LegionCopyJourney, ANeverOpenedDungeonTakesNoPageOfTheMap) {
+    ASSERT_TRUE(launch());
+    server().replace([](Session& session, const MsgLegionCopyInfoReq&) {
+        constexpr int64_t kOpenedAt = 1;
+        MsgLegionCopyInfo list;
+        list.copies = {{.copyId = 1, .openCost = 300},
+                       {.copyId = 2, .progress = 3333, .openCost = 300, .openTime = kOpenedAt, .dailyFights = 3},
+                       {.copyId = 3, .progress = HandlerLegionCopy::kFullProgress, .openCost = 300, .dailyFights = 3}};
+        list.maxBootyPerMember = 2;
+        session.send(list);
+    });
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
+    wait(1);
+    expect("PanelLegionCopyItem[0]/m_LblExp", "Not opened");
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon; }));
+    awaitGone("MsgBoxCombatLoading");
+    EXPECT_FALSE(isShown("m_BtnPrev"));
+    ASSERT_TRUE(tap("m_BtnNext"));
+    EXPECT_TRUE(driver().awaitThat("the beaten dungeon", [this] { return panel().getCurrentCopyId() == 3; }));
+    awaitGone("MsgBoxCombatLoading");
+    expect("m_LblTitle", "The Thornspire");
+    shot("beaten");
+}
+
 // The guild's screen asks for its dungeons as it comes in, whichever of its tabs stands in view; the dungeons' tab asks
 // for the list again as it is shown, and for the configuration only the once.
 TEST_F(LegionCopyJourney, EnteringTheGuildsScreenAsksForItsDungeonsOnAnyTab) {
