@@ -1,8 +1,10 @@
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/view/PanelLegionMgr.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
@@ -372,6 +374,35 @@ TEST_F(LegionCopyJourney, ANeverOpenedDungeonTakesNoPageOfTheMap) {
     awaitGone("MsgBoxCombatLoading");
     expect("m_LblTitle", "The Thornspire");
     shot("beaten");
+}
+
+// After a new login the page shows the dungeons of the lists that come then, and no row of the last session stays:
+// here the server names three where it named four before.
+TEST_F(LegionCopyJourney, ANewLoginLeavesNoRowOfTheLastSessionsDungeons) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(isShown("PanelLegionCopyItem[3]"));
+    server().replace([](Session& session, const MsgLegionCopyInfoReq&) {
+        MsgLegionCopyInfo list;
+        for (const int32_t id : {1, 2, 3})
+            list.copies.push_back({.copyId = id, .openCost = 300});
+        list.maxBootyPerMember = 2;
+        session.send(list);
+    });
+    server().replace([](Session& session, const MsgLegionCopyCfgReq&) { session.send(MsgLegionCopyCfgRes{}); });
+    IApplication::getInstance()->restartGame({.relogin = true});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[2]"));
+    wait(1);
+    const auto* page =
+        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().find<PanelLegionCopyList>("m_PanelCopyList");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->rows().size(), 3U);
+    EXPECT_FALSE(isShown("PanelLegionCopyItem[3]"));
+    shot("list");
 }
 
 // The guild's screen asks for its dungeons as it comes in, whichever of its tabs stands in view; the dungeons' tab asks
