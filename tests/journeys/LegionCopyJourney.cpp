@@ -301,6 +301,8 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
     ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
     expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "3");
+    EXPECT_TRUE(expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual", "Isolde <the Swift>"))
+        << "a member's name reads as it stands, signs of markup and all";
     shot("assign");
     server().refuseOnce<MsgLegionCopySpoilsAssignReq, MsgLegionCopySpoilsAssignRes>(Result::NotOfficer);
     ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
