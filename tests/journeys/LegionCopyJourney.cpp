@@ -22,6 +22,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Legion.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/LogGuard.h"
@@ -318,6 +319,34 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     wait(1);
     expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "2");
     EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>().size(), 2U);
+}
+
+// A dismissal from the guild while an item's queue is open takes the dungeon away with its boxes: the queue's closing
+// brings back no booty list, and asks for no booty of the guild the player has left.
+TEST_F(LegionCopyJourney, ADismissalOverABootyQueueLeavesNoBootyListOverTheLobby) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("m_BtnBooty"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[0]"));
+
+    const size_t askedForBooty = server().received<MsgLegionCopyAreaItemReq>().size();
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("PanelModal"));
+    EXPECT_EQ(server().received<MsgLegionCopyAreaItemReq>().size(), askedForBooty)
+        << "no booty is asked for of a guild the player has left";
 }
 
 // The server marks what a fight doubled for that fight's notices; a gain that comes later, from elsewhere, shows no

@@ -239,7 +239,8 @@ void MsgBoxLegionCopyBootyDetail::setupUi(int32_t itemId, E_VIEW_MODE mode) {
 
 void MsgBoxLegionCopyBootyDetail::onClose() {
     m_PanelBootyQueue->setVisible(false);
-    // Back to the booty only while the dungeon stands: a dismissal that takes it away closes this box as well.
+    // Back to the booty only while the dungeon stands: a dismissal that takes it away closes this box as well, and the
+    // list would only ask the server for the booty of a guild the player has left.
     const ScreenMgr& screens = *ScreenMgr::getInstance();
     const ScreenLegionCopy* screen = screens.getScreen<ScreenLegionCopy>();
     if (!screen || !screens.isInStack(ScreenId::LegionCopy))
