@@ -4,6 +4,7 @@
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/PanelLegionMgr.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
@@ -15,6 +16,7 @@
 #include "gui/layout/UiParser.h"
 #include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
@@ -347,6 +349,51 @@ TEST_F(LegionCopyJourney, ADismissalOverABootyQueueLeavesNoBootyListOverTheLobby
     EXPECT_FALSE(isShown("PanelModal"));
     EXPECT_EQ(server().received<MsgLegionCopyAreaItemReq>().size(), askedForBooty)
         << "no booty is asked for of a guild the player has left";
+}
+
+// The members an officer gives to are drawn anew whenever the guild's detail comes: a Yes given meanwhile goes to the
+// member who was tapped and named in the question.
+TEST_F(LegionCopyJourney, AnAssignmentAskedAboutGoesToTheMemberTappedWhenTheMembersAreDrawnAnew) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("m_BtnBooty"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[2]/m_BtnAllocation"));
+    HandlerLegion& legion = *HandlerLegion::getInstance();
+    const std::vector<_ST_MEMBER_INFO> before = legion.getMemberList();
+    ASSERT_GE(before.size(), 3U);
+    const int64_t tapped = before[1].playerId;
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    // The first member has left, and the detail that draws the rest comes.
+    MsgGetGuildMemberListResult again;
+    for (auto member = before.begin() + 1; member != before.end(); ++member)
+        again.members.push_back({.memberId = member->playerId,
+                                 .name = "Member",
+                                 .duty = member->duty,
+                                 .heroId = member->portraitHero,
+                                 .lastLoginTime = static_cast<int32_t>(member->lastLogin),
+                                 .online = member->online,
+                                 .level = member->level,
+                                 .activity = member->activity});
+    server().push(again);
+    wait(0.5f);
+    legion.queryLegionDetail();
+    wait(0.5f);
+    ASSERT_NE(legion.getMemberList()[1].playerId, tapped);
+
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().awaitThat("the assignment",
+                                   [this] { return !server().received<MsgLegionCopySpoilsAssignReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>()[0].playerId, tapped);
+    dismissNotices();
 }
 
 // The server marks what a fight doubled for that fight's notices; a gain that comes later, from elsewhere, shows no
