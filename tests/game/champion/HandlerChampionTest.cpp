@@ -406,6 +406,25 @@ TEST_F(HandlerChampionTest, ALineUpHeldIsShownWithoutAsking) {
     EXPECT_EQ(sent.size(), 1U);
 }
 
+TEST_F(HandlerChampionTest, ALineUpTakesOnlyCardsAndArtifactsOfADefinition) {
+    MsgWQXCombatData data;
+    data.playerId = kB;
+    data.combatData.heroDefId = 1;
+    for (const int32_t defId : {-5, 0, 7}) {
+        data.combatData.cards.resize(data.combatData.cards.size() + 1);
+        data.combatData.cards[data.combatData.cards.size() - 1].cardDefId = defId;
+        data.combatData.artifactDefIds.resize(data.combatData.artifactDefIds.size() + 1);
+        data.combatData.artifactDefIds[data.combatData.artifactDefIds.size() - 1] = defId;
+    }
+    deliverMessage(data);
+    std::vector<PlayerFormation> groups;
+    std::string name;
+    ASSERT_TRUE(champion.getCardAndHero(kB, groups, name));
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_EQ(groups[0].cards.size(), 1U);
+    EXPECT_EQ(groups[0].artifacts.size(), 1U);
+}
+
 TEST_F(HandlerChampionTest, ResetForgetsTheLastAccountsStakes) {
     division({fight(1, 1, 1, side(kA, 300), side(kB))});
     MsgWQXFinalRange range;
