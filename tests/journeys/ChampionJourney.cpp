@@ -4,6 +4,7 @@
 #include "game/champion/model/HandlerChampion.h"
 #include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
@@ -725,6 +726,28 @@ TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect
     // The bracket is there and takes touches again.
     tap("m_PanelFinals/m_BtnDetail41");
     ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+}
+
+TEST_F(ChampionJourney, TheBackKeyHidesTheTopOverlayFirstAndLeavesOnceNoneIsShown) {
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelRight/m_BtnMyBet"));
+    tap("m_PanelRight/m_BtnMyBet");
+    ASSERT_TRUE(await("PanelChampionMyBet"));
+    auto* screen = dynamic_cast<ScreenChampion*>(ScreenMgr::getInstance()->getScreenById(ScreenId::Champion));
+    ASSERT_NE(screen, nullptr);
+    screen->showGroupDetail(HandlerChampion::DIV_FINALS, 41);
+    ASSERT_TRUE(await("PanelChampionGroupDetail"));
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelChampionGroupDetail"));
+    EXPECT_TRUE(isShown("PanelChampionMyBet"));
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelChampionMyBet"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Champion);
+    back();
+    ASSERT_TRUE(driver().awaitThat("the screen left",
+                                   [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Champion; }));
 }
 
 TEST_F(ChampionJourney, AFinishedTournamentIsNoLongerOffered) {
