@@ -547,8 +547,8 @@ void HandlerChampion::armTimers() {
     onCountDown(tick);
     dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
     dispatchEvent(ChampionEvent::CHAMPION_SCHEDULE_UPDATE);
-    // The marquee keeps its own rhythm: summaries come more often than it does, and arming it anew with each would put
-    // it off for ever.
+    // The marquee keeps its own rhythm: summaries come more often than it does, and one that is due keeps its time, so
+    // that it is not handed to the scheduler again, which would refuse it with an error each time.
     const int interval = DefineConfig::getInstance()->WQXFinalNotice;
     if (interval != 0 && isRunningStage(m_stage) && !ui.isScheduled(this, &HandlerChampion::onBroadCast))
         ui.scheduleUpdate(static_cast<float>(interval), this, &HandlerChampion::onBroadCast, kOnce);
