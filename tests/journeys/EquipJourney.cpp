@@ -134,6 +134,7 @@ TEST_F(EquipJourney, AnItemRefreshedWhileItIsAskedForIsWornUntilTheServerRefuses
     EXPECT_FALSE(equipment.getEquip(kIronSword)->dressed) << "it is offered to the forge again";
     EXPECT_TRUE(equipment.getEquip(kWornSword)->dressed);
     EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+    shot("refused");
 }
 
 TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
