@@ -580,5 +580,84 @@ TEST_F(GambleJourney, AJackpotFromAnEarlierDrawLeavesTheNextDrawAlone) {
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
 }
 
+// Boxes that come with a spin's answer, in the same moment, wait for its walk as the spin's own do.
+TEST_F(GambleJourney, ANoticeThatComesWithTheSpinWaitsForTheWalk) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    constexpr int32_t kExperienceCell = 0;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGetGambleShopBuyRes refused;
+        refused.result = MsgGetGambleShopBuyRes::Result::NotEnoughPoints;
+        session.send(refused);
+    });
+    spin();
+    wait(1.0f);
+    ASSERT_TRUE(gamble.isRunning());
+    EXPECT_FALSE(isShown("MsgBoxReward")) << "a notice over the walk";
+    EXPECT_THAT(playOut(8), Contains(HasSubstr("You do not have enough fortune points.")));
+}
+
+// What a spin brings besides its prize is shown when the player leaves in the middle of its walk, and is not shown
+// again as the next spin's.
+TEST_F(GambleJourney, LeavingTheTabMidSpinShowsWhatTheSpinBroughtOnce) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kFiveStarCardShards = 5;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::UniversalPiece, kFiveStarCardShards, 3}};
+        session.send(light);
+    });
+    spin();
+    wait(1.0f);
+    ASSERT_TRUE(gamble.isRunning());
+    gamble.leaveGambleTab();
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("5-star wild card shards x3")));
+
+    gamble.enterTab(ActivityHubRules::TAB_ID::TAB_GAMBLE);
+    stopNextSpinOn(kExperienceCell);
+    spin();
+    EXPECT_THAT(playOut(8), testing::Not(Contains(HasSubstr("wild card shards"))));
+}
+
+TEST_F(GambleJourney, TheJackpotPoolAndThePointsShowTheirFiguresAsTheyStand) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    EXPECT_TRUE(expect("m_PanelGamble/m_LblActTip", "8800"));
+    EXPECT_EQ(driver().text("m_PanelGamble/m_LblGambleScore"),
+              std::to_string(HandlerRole::getInstance()->getBalance(money_type::GambleScore)));
+}
+
+// A board that the server tells while a box is on show waits for the box to close; it is not lost.
+TEST_F(GambleJourney, ABoardThatComesUnderABoxIsDrawnOnceTheBoxCloses) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    constexpr int32_t kCell = 1;
+    constexpr int32_t kNewCoins = 777;
+    MsgQueryGambleStateResult changed = boardAsHeld();
+    changed.prizes[kCell] = {.kind = static_cast<int32_t>(EGamebleReward::Gold), .value = kNewCoins};
+    MsgGetGambleShopBuyRes refused;
+    refused.result = MsgGetGambleShopBuyRes::Result::NotEnoughPoints;
+    server().push(refused);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    server().push(changed);
+    wait(0.5f);
+    EXPECT_NE(gamble.getCell(kCell)->getRewardIDOrNum(), kNewCoins) << "the board changed under the box";
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_EQ(gamble.getCell(kCell)->getRewardIDOrNum(), kNewCoins);
+}
+
 } // namespace
 } // namespace qf
