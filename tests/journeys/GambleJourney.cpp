@@ -659,5 +659,27 @@ TEST_F(GambleJourney, ABoardThatComesUnderABoxIsDrawnOnceTheBoxCloses) {
     EXPECT_EQ(gamble.getCell(kCell)->getRewardIDOrNum(), kNewCoins);
 }
 
+TEST_F(GambleJourney, AWonCardShowsOverTheWholeHub) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    IWindow& hub = *gamble.getParent();
+    constexpr int32_t kCardCell = 2;
+    stopNextSpinOn(kCardCell);
+    spin();
+    IWindow* card = nullptr;
+    ASSERT_TRUE(driver().awaitThat(
+        "the won card",
+        [&] {
+            card = hub.findChildById("m_CardMiddle");
+            return card && card->isVisible();
+        },
+        15));
+    EXPECT_EQ(hub.getChildByIndex(hub.getChildCount() - 1), card) << "drawn over every other window of the hub";
+    wait(1.0f);
+    shot("won card");
+    playOut(8);
+    EXPECT_EQ(hub.findChildById("m_CardMiddle"), nullptr) << "the card leaves the hub once it was shown";
+}
+
 } // namespace
 } // namespace qf

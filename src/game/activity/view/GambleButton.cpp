@@ -206,10 +206,6 @@ void GambleButton::fillFace(EGamebleReward kind, int32_t value) {
         break;
     default: m_PanelGold->setGambleGoldInfo(value, getGambleAwardPieceId(kind)); break;
     }
-    // A cell holds the face alone: the name that a piece or a gem shows below it has no room there.
-    if (IWindow* face = isKnown(kind) ? faceOf(kind) : nullptr)
-        if (auto* name = face->find<RichLabel>("m_LblName"))
-            name->setVisible(false);
 }
 
 void GambleButton::playMoveAction(IWindow* face, const Vector3& target) {

@@ -141,7 +141,7 @@ bool PanelGamble::postAttachedFromXml() {
     m_BtnMoney = bind<MoneyButton>("m_PanelCenter/m_PanelSpin/m_BtnSpin/m_BtnMoney");
     m_Mesh = bind<Mesh>("m_PanelCenter/m_PanelSpin/m_Mesh");
     m_BtnSkip = bindButton<ButtonAction>("m_PanelCenter/m_PanelSpin/m_BtnSkip", &PanelGamble::onBtnSkipClicked);
-    m_CardMiddle = bind<ButtonCard>("m_CardMiddle");
+    m_CardMiddle = bind<ButtonCard>("m_PanelCenter/m_CardMiddle");
     m_BtnCardLimitOther = bind<ButtonCard>("m_PanelCenter/m_BtnCardLimitOther");
     m_BtnPreView = bindButton("m_PanelCenter/m_BtnPreView", &PanelGamble::onBtnPreViewClicked);
     m_megaPrizeTipKey = m_LbMegaPrizeTip->getText();
@@ -632,7 +632,7 @@ void PanelGamble::abandonFlight() {
                                                                  &PanelGamble::endShake);
     if (ActionMgr::getInstance()->removeActionById(std::exchange(m_flightId, kNoAction)))
         m_queueClosed.release(); // the boxes that the draw held back show now, as its landing would have let them
-    m_CardMiddle->setVisible(false);
+    putAwayWonCard();
     // The jackpot would count on over the board shown next, and its end would cut a new draw short.
     if (m_PanelJackPot->isVisible())
         stopJackPot();
@@ -645,12 +645,15 @@ void PanelGamble::endShake() {
     CardData card;
     card.initWithCardDefId(cell.getRewardIDOrNum());
     m_CardMiddle->setCardData(card);
-    const Vector3 from = m_PanelCenter->getPosition() + m_PanelGamble->getPosition() + m_landingCellPos + kCardOverCell;
-    const Vector3 to = m_PanelCenter->getPosition() + m_PanelGamble->getPosition() + kWonCardRest;
+    // The card shows over the whole hub, as the hub's topmost window; the board's own place is added to its own.
+    Vector3 board = m_PanelCenter->getPosition() + m_PanelGamble->getPosition();
+    if (IWindow* parent = getParent(); parent && parent->addChild(m_CardMiddle))
+        board = board + getPosition();
+    const Vector3 from = board + m_landingCellPos + kCardOverCell;
+    const Vector3 to = board + kWonCardRest;
     m_CardMiddle->setPosition(from);
     m_CardMiddle->setScale(1.0F);
     m_CardMiddle->setVisible(true);
-    CoordinateUtil::shiftLayer(m_CardMiddle, this);
     // The card's own animation plays while it moves; the spin goes on once both are over.
     m_flightId = act::run(act::sequence(
         act::combine(act::load(m_CardMiddle),
@@ -659,11 +662,16 @@ void PanelGamble::endShake() {
         act::call(this, &PanelGamble::nextRun)));
 }
 
+void PanelGamble::putAwayWonCard() {
+    if (m_CardMiddle->getParent() == m_PanelCenter)
+        return;
+    m_CardMiddle->setScale(kWonCardShrink);
+    m_CardMiddle->setVisible(false);
+    m_PanelCenter->addChild(m_CardMiddle);
+}
+
 void PanelGamble::nextRun() {
-    if (m_CardMiddle->isVisible()) {
-        m_CardMiddle->setScale(kWonCardShrink);
-        m_CardMiddle->setVisible(false);
-    }
+    putAwayWonCard();
     if (m_tabActive && !MsgboxMgr::getInstance()->isMsgBoxMgrEmpty()) {
         // The boxes that the spin brought show now; the last one's close brings us back.
         m_waitingForBoxes = true;

@@ -101,6 +101,8 @@ private:
     void stopWalk();
     void onConnectionBreak();
     void listenForBoxes();
+    /// Takes the won card out of the hub, back among the board's own windows, hidden.
+    void putAwayWonCard();
     void onMsgBoxOver();
 
     // The prizes that play out.
