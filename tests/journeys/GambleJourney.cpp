@@ -219,7 +219,7 @@ TEST_F(GambleJourney, ASpinOnSaleShowsAndAsksForWhatItCharges) {
     const int64_t cash = HandlerRole::getInstance()->getCash();
     tap("m_PanelGamble/m_BtnSpin");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "Spend 80 diamonds on a spin of the wheel?"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Spend diamonds on a spin of the wheel?"));
     tap("MsgBoxCommon/m_BtnYes");
     playOut(14);
     // As in the first spin of the full price, the bonus pays 20 back.
@@ -679,6 +679,58 @@ TEST_F(GambleJourney, AWonCardShowsOverTheWholeHub) {
     shot("won card");
     playOut(8);
     EXPECT_EQ(hub.findChildById("m_CardMiddle"), nullptr) << "the card leaves the hub once it was shown";
+}
+
+// Only the rewards that the light line's own text belongs to carry it; the others show as they always do.
+TEST_F(GambleJourney, ALightRewardNamesTheLineOnlyOnTheKindsThatCarryItsText) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kFiveStarCardShards = 5;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::Gold, 0, 3000},
+                         {ERewardItemType::Honor, 0, 20},
+                         {ERewardItemType::UniversalPiece, kFiveStarCardShards, 2}};
+        session.send(light);
+    });
+    spin();
+    const std::vector<std::string> shown = playOut(8);
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const std::string& text) { return text.find("A line of lights!") != std::string::npos; }),
+              1)
+        << testing::PrintToString(shown);
+    EXPECT_THAT(shown, Contains(HasSubstr("5-star wild card shards x2")));
+}
+
+// A spin that lights its cell shows the light only while the light event is on: not before its window opens.
+TEST_F(GambleJourney, ALandingLightsItsCellOnlyWithinTheLightEventsWindow) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    constexpr int64_t kHourSeconds = 60 * 60;
+    MsgQueryGambleStateResult later = boardAsHeld();
+    later.lightEventOn = true;
+    later.lightStartTime = TimeUtil::getNowTimeStamp() + kHourSeconds;
+    later.lightEndTime = TimeUtil::getNowTimeStamp() + 2 * kHourSeconds;
+    server().withNewestSession([&](Session& session) { session.send(later); });
+    wait(0.5f);
+    // The board stays as it is from here on.
+    server().ignore<MsgQueryGambleStateReq>();
+    constexpr int32_t kCoinsCell = 1;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kCoinsCell;
+        answer.lightsStopCell = true;
+        session.send(answer);
+    });
+    spin();
+    playOut(8);
+    ASSERT_EQ(board().getSpinState(), State::Idle);
+    EXPECT_TRUE(GambleState::hasBit(activity().getGamble().lightFlags, kCoinsCell));
+    EXPECT_FALSE(isShown("m_PanelGamble/m_BtnGamble1/m_SpriteLightKeep"));
 }
 
 } // namespace

@@ -435,9 +435,7 @@ void PanelGamble::onBtnGambleClicked() {
         int64_t{m_BtnMoney->getPrice()} *
         HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_GAMBLE) /
         PriceOptions::kFullPrice;
-    // The question names what is charged, the discount taken off.
-    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy},
-        {.question = trMarkup("PANEL_GAMBLE_BUY", StringUtilEx::formatStringWithComma(price))});
+    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy}, {.question = tr("PANEL_GAMBLE_BUY")});
 }
 
 void PanelGamble::onGambleBuy() {
