@@ -733,5 +733,24 @@ TEST_F(GambleJourney, ALandingLightsItsCellOnlyWithinTheLightEventsWindow) {
     EXPECT_FALSE(isShown("m_PanelGamble/m_BtnGamble1/m_SpriteLightKeep"));
 }
 
+// A tap on a cell shows its prize in the detail box of its kind, whichever face the cell shows.
+TEST_F(GambleJourney, ATapOnACellShowsItsPrize) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    struct Case {
+        const char* cell;
+        const char* box;
+    };
+    for (const Case& test :
+         {Case{"m_PanelGamble/m_BtnGamble6", "MsgBoxGemInfo"}, Case{"m_PanelGamble/m_BtnGamble11", "MsgBoxCardView"},
+          Case{"m_PanelGamble/m_BtnGamble8", "MsgBoxHeroView"}}) {
+        SCOPED_TRACE(test.cell);
+        tap(test.cell);
+        ASSERT_TRUE(await(test.box));
+        back();
+        ASSERT_TRUE(awaitGone(test.box));
+    }
+}
+
 } // namespace
 } // namespace qf
