@@ -314,6 +314,7 @@ TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0) << "the refusal shows where it stands";
     expect("MsgBoxReward", "These goods are no longer offered.");
     tap("MsgBoxReward");
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points);
@@ -391,6 +392,7 @@ TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
     ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnPlatinumRest"));
     tap("m_PanelGamble/m_BtnPlatinumRest");
     ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0) << "the refusal shows where it stands";
     expect("MsgBoxReward", "Not enough diamonds to reset the board.");
     tap("MsgBoxReward");
     EXPECT_TRUE(server().received<MsgRefleshPlatinumReq>().empty());
