@@ -754,5 +754,29 @@ TEST_F(GambleJourney, ATapOnACellShowsItsPrize) {
     }
 }
 
+TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneStillShowsWhatTheSpinBrought) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    server().once([](Session&, const MsgRunGambleReq&) {});
+    spin();
+    wait(0.5f);
+    ASSERT_EQ(gamble.getSpinState(), State::Requested);
+    gamble.leaveGambleTab();
+    constexpr int32_t kFiveStarCardShards = 5;
+    server().withNewestSession([](Session& session) {
+        MsgRunGambleResult answer;
+        answer.stopCell = 0;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::UniversalPiece, kFiveStarCardShards, 3}};
+        session.send(light);
+    });
+    wait(0.5f);
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("5-star wild card shards x3")));
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+}
+
 } // namespace
 } // namespace qf

@@ -473,6 +473,11 @@ void PanelGamble::startRun(int32_t target, bool superCard) {
     // The answer closed the queue of boxes; a spin that is not played opens it again here.
     Guard answerHold = activity().takeSpinBoxHold();
     if (board().runResult != 0 || !GambleState::isCell(target) || !m_tabActive) {
+        // A spin whose answer finds the player gone walks nowhere, but what it brought besides the prize is shown.
+        if (board().runResult == 0 && !m_tabActive) {
+            exReward();
+            lightReward();
+        }
         m_spinState = State::Idle;
         m_runUnderWay = false;
         setBtnEnable(true);
