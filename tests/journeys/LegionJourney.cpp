@@ -658,6 +658,10 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     wait(0.5f);
     back();
     ASSERT_TRUE(awaitGone("MsgBoxLegionCreate"));
+    // Opened again while the founding is on its way, the box sends no second one.
+    ASSERT_TRUE(tap("m_BtnCreate"));
+    ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "Stormfire"));
+    tap("MsgBoxLegionCreate/m_BtnCreate");
     bool entered = false;
     for (int second = 0; second < 45 && !entered; ++second) {
         wait(1);
