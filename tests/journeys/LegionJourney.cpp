@@ -659,6 +659,7 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     back();
     ASSERT_TRUE(awaitGone("MsgBoxLegionCreate"));
     // Opened again while the founding is on its way, the box sends no second one.
+    wait(0.5f);
     ASSERT_TRUE(tap("m_BtnCreate"));
     ASSERT_TRUE(typeInto("MsgBoxLegionCreate/m_EBLegionName", "Stormfire"));
     tap("MsgBoxLegionCreate/m_BtnCreate");
