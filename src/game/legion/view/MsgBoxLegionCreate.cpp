@@ -67,6 +67,12 @@ void MsgBoxLegionCreate::onShow() {
     m_BtnCreate->setEnabled(!m_isFounding);
 }
 
+void MsgBoxLegionCreate::onGameReset() {
+    m_isFounding = false;
+    if (m_BtnCreate)
+        m_BtnCreate->setEnabled(true);
+}
+
 void MsgBoxLegionCreate::onBtnCreateClicked() {
     const std::string name = m_EBLegionName->getContentText();
     if (const std::string_view problem = LegionRules::nameLengthProblem(name); !problem.empty()) {
