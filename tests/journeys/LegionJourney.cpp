@@ -8,6 +8,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legion/view/MsgBoxLegionCreate.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
@@ -725,6 +726,29 @@ TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
     ASSERT_TRUE(awaitScreen(ScreenId::ShopOverView));
     ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
     EXPECT_TRUE(isShown("m_TabBar"));
+}
+
+// A reconnect takes up the application's wait again: until its answer comes, or the game restarts, no second one goes
+// out, from the list or from a chat line.
+TEST_F(LegionJourney, AnApplicationStillWaitedForAfterAReconnectSendsNoSecond) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnJoin"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
+    ASSERT_TRUE(typeInto("m_EBLegionName", "Iron"));
+    wait(3);
+    tap("m_BtnSearch");
+    wait(0.5f);
+    HandlerLegion& legion = *HandlerLegion::getInstance();
+    ASSERT_FALSE(legion.getSearchList().empty());
+    server().once([](Session&, const MsgApplyForJoinGuildReq&) {});
+    tap("PanelLegionSearchItem[0]/m_BtnApply");
+    wait(0.5f);
+    HandlerLogin::getInstance()->dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME);
+    wait(0.1f);
+    EXPECT_FALSE(legion.sendLegionApplication(legion.getSearchList()[0].guildId));
+    EXPECT_EQ(server().received<MsgApplyForJoinGuildReq>().size(), 1U);
 }
 
 struct DeviceShape {

@@ -179,6 +179,17 @@ TEST_F(HandlerLegionTest, LeavingIsTheOwnChoiceAndBeingExpelledIsNot) {
     joinAs(0, 0);
     ASSERT_THAT(eventNames(), ElementsAre("LEGION_CHANGED"));
     EXPECT_FALSE(events[0].second.flag);
+
+    // A leave that the server refused is no choice to go: an expulsion after it is told as one.
+    joinAs(9, 1);
+    legion.quitLegion();
+    MsgLeaveGuildResult refused;
+    refused.result = MsgLeaveGuildResult::Result{1};
+    deliverMessage(refused);
+    events.clear();
+    joinAs(0, 0);
+    ASSERT_THAT(eventNames(), ElementsAre("LEGION_CHANGED"));
+    EXPECT_FALSE(events[0].second.flag);
 }
 
 // The dungeon's booty assignments left outlive a restart for the player they were told to; another never reads them.

@@ -6,7 +6,6 @@
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
-#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerChat.h"
@@ -66,8 +65,6 @@ HandlerLegion::HandlerLegion() = default;
 bool HandlerLegion::initialize() {
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
                                               &HandlerLegion::onRoleInfoUpdate);
-    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, this,
-                                               &HandlerLegion::onReconnected);
     subscribe(&HandlerLegion::onMsgCreateGuildResult);
     subscribe(&HandlerLegion::onMsgSearchGuildsResult);
     subscribe(&HandlerLegion::onMsgApplyForJoinGuildResult);
@@ -114,7 +111,6 @@ void HandlerLegion::terminate() {
     HandlerChat::getInstance()->hooks.isGuildMember = nullptr;
     HandlerChat::getInstance()->hooks.refreshGuildWar = nullptr;
     HandlerRole::getInstance()->unregisterEvent(this);
-    HandlerLogin::getInstance()->unregisterEvent(this);
     reset();
 }
 
@@ -152,12 +148,6 @@ bool HandlerLegion::sendThrottled(RequestThrottle& throttle, const IMsg& request
         return true;
     throttle.end();
     return false;
-}
-
-void HandlerLegion::onReconnected() {
-    // What was waiting has been sent again, and its answer may come; but a lost one must not block the next.
-    for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
-        throttle->end();
 }
 
 // Requests

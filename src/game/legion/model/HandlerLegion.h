@@ -35,7 +35,8 @@ struct MsgSearchGuildsResult;
 struct MsgUpdateGuildResult;
 
 /// One request that goes out only while no earlier one waits for its answer. It is free again once the answer comes,
-/// when the send fails, after a reconnection (which sends again what was waiting, or takes it for lost) and on reset.
+/// when the send fails, and on reset. A reconnect brings the answer after all, and one that it does not bring
+/// restarts the game.
 class RequestThrottle {
 public:
     /// False while busy; else busy from now on.
@@ -138,7 +139,6 @@ private:
     HandlerLegion();
 
     void onRoleInfoUpdate();
-    void onReconnected();
     bool sendThrottled(RequestThrottle& throttle, const IMsg& request);
     void raise(const HandlerLegionEvent::Name& name, HandlerLegionEvent event = {});
 
