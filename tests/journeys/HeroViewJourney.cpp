@@ -65,11 +65,11 @@ TEST_F(HeroViewJourney, ShowsFourSkillsAndNothingForAnUnknownHero) {
     hero.m_nSkillId2 = 201;
     MsgBoxHeroView::open(hero);
     EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_List1")->getChildCount(), 4);
-    // An awakening skill earns nothing: its row shows neither the bar nor the figure written on it. A regular skill's
-    // row shows both.
+    // An awakening skill earns nothing: its row shows no bar, but keeps the figure beside it. A regular skill's row
+    // shows both.
     wait(0.1f);
     EXPECT_FALSE(isShown("MsgBoxHeroView/PanelHeroViewSkill[0]/m_ProgressBarH"));
-    EXPECT_FALSE(isShown("MsgBoxHeroView/PanelHeroViewSkill[0]/m_LblExp"));
+    expect("MsgBoxHeroView/PanelHeroViewSkill[0]/m_LblExp", "0/");
     EXPECT_TRUE(isShown("MsgBoxHeroView/PanelHeroViewSkill[2]/m_ProgressBarH"));
     expect("MsgBoxHeroView/PanelHeroViewSkill[2]/m_LblExp", "/");
     back();
