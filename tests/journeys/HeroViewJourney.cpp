@@ -1,12 +1,15 @@
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ToggleButton.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Heroes.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Pieces.h"
+#include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 
 namespace qf {
@@ -164,6 +167,37 @@ TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {
     tap("MsgBoxCommon/m_BtnYes");
     awaitGone("MsgBoxGemInfo");
     EXPECT_FALSE(MsgBoxHeroView::getInstance()->isShowing());
+}
+
+// The revive and cure buttons stay while the rising or healing plays, and go with the redraw at its end.
+TEST_F(HeroViewJourney, AHeroButtonKeepsItsCareButtonsUntilItsAnimationEnds) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardViewSmall));
+    ButtonHero& button = *coverScreen().addChild(createFromLayout<ButtonHero>("ui/heroes/hero.ui"));
+    button.setPosition(200, 100, 0);
+    constexpr int kLongWait = 600;
+    HeroData hero = ownHero(1);
+    hero.m_nHp = 0;
+    hero.m_lDeathTime = HandlerHeartbeat::getInstance()->getServerTime();
+    hero.m_nReliveTime = kLongWait;
+    button.setHeroData(hero, GameDefine::CARD_SIZE::Full, HeroDisplay::RebornButton);
+    ASSERT_TRUE(isShown("ButtonHero/m_BtnReborn"));
+    button.playReborn();
+    wait(0.1f);
+    EXPECT_TRUE(isShown("ButtonHero/m_BtnReborn")) << "while the hero rises";
+    wait(3);
+    EXPECT_FALSE(isShown("ButtonHero/m_BtnReborn"));
+    EXPECT_EQ(button.getHeroData().m_nHp, button.getHeroData().m_nMaxHp);
+
+    hero = ownHero(1);
+    hero.m_nHp = 1;
+    button.setHeroData(hero, GameDefine::CARD_SIZE::Full, HeroDisplay::RecoverButton);
+    ASSERT_TRUE(isShown("ButtonHero/m_BtnRecover"));
+    button.playRecover();
+    wait(0.1f);
+    EXPECT_TRUE(isShown("ButtonHero/m_BtnRecover")) << "while the hero heals";
+    wait(3);
+    EXPECT_FALSE(isShown("ButtonHero/m_BtnRecover"));
 }
 
 } // namespace
