@@ -1,16 +1,20 @@
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ToggleButton.h"
 #include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Heroes.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Deliver.h"
 
 namespace qf {
 namespace {
@@ -198,6 +202,46 @@ TEST_F(HeroViewJourney, AHeroButtonKeepsItsCareButtonsUntilItsAnimationEnds) {
     EXPECT_TRUE(isShown("ButtonHero/m_BtnRecover")) << "while the hero heals";
     wait(3);
     EXPECT_FALSE(isShown("ButtonHero/m_BtnRecover"));
+}
+
+// A library head greys a hero the player has only seen; an unknown one gets the unknown face and is disabled, its grey
+// left as the hero before it had it.
+TEST_F(HeroViewJourney, ALibraryHeadGreysOnlyASeenHeroAndDisablesAnUnknownOne) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardViewSmall));
+    HandlerCardsInfo& library = *HandlerCardsInfo::getInstance();
+    MsgQueryHeroLibraryResult answer; // Owns the first type and has seen the second.
+    answer.ownedTypeIds = {1};
+    answer.knownTypeIds = {1, 2};
+    deliverMessage(answer);
+    const auto& types = HeroConfig::getInstance()->getHeroTypes();
+    const auto typeWhere = [&](auto isIt) {
+        const auto found = std::ranges::find_if(types, [&](const auto& type) { return isIt(type.first); });
+        return found == types.end() ? 0 : found->first;
+    };
+    const int collected = typeWhere([&](int id) { return library.findHeroByTypeId(id); });
+    const int known =
+        typeWhere([&](int id) { return !library.findHeroByTypeId(id) && library.findKnowedHeroByTypeId(id); });
+    const int unknown =
+        typeWhere([&](int id) { return !library.findHeroByTypeId(id) && !library.findKnowedHeroByTypeId(id); });
+    ASSERT_TRUE(collected && known && unknown);
+
+    auto& head = *coverScreen().addChild(createFromLayout<ButtonHeroHeadEx>("ui/heroes/head_library.ui"));
+    const struct {
+        int typeId;
+        bool isEnabled, isGrayed;
+    } cases[] = {
+        {unknown, false, false},  {known, true, true},     {unknown, false, true},
+        {collected, true, false}, {unknown, false, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.typeId);
+        HeroData hero;
+        ASSERT_TRUE(hero.initWithHeroType(expected.typeId, 1));
+        head.setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::LibraryState);
+        EXPECT_EQ(head.isEnabled(), expected.isEnabled);
+        EXPECT_EQ(head.isGrayed(), expected.isGrayed);
+    }
 }
 
 } // namespace

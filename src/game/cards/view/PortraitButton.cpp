@@ -224,7 +224,8 @@ void PortraitButton::playEffect(Sprite* effect) {
 bool PortraitButton::showLibraryState(bool isCollected, bool isKnown) {
     const bool isUnknown = !isCollected && !isKnown;
     setEnabled(!isUnknown);
-    setGrayed(!isCollected);
+    if (!isUnknown) // A disabled head is drawn as a grey one already: its grey stays as the one before left it.
+        setGrayed(!isCollected);
     if (isUnknown) {
         showStars(0);
         showText(m_LblName, tr("CARDS_INFO_UNKNOWN"));
