@@ -1,6 +1,7 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxHeroView.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/model/HeroConfig.h"
@@ -242,6 +243,41 @@ TEST_F(HeroViewJourney, ALibraryHeadGreysOnlyASeenHeroAndDisablesAnUnknownOne) {
         EXPECT_EQ(head.isEnabled(), expected.isEnabled);
         EXPECT_EQ(head.isGrayed(), expected.isGrayed);
     }
+}
+
+// A skill without a description still names itself on its row, whatever the row showed before.
+TEST_F(HeroViewJourney, ASkillWithoutADescriptionIsStillNamed) {
+    constexpr int kOtherSkill = 201; // Of the sample tables.
+    ASSERT_TRUE(launch());
+    HeroData hero = ownHero(1);
+    const SkillConfig& skills = *SkillConfig::getInstance();
+    const size_t row = hero.canAwake() ? (skills.getSkillDef(hero.getAwakeSkill()) != nullptr) +
+                                             (skills.getSkillDef(hero.getAwakeSkill2()) != nullptr)
+                                       : 0; // The rows of the awakening skills come first.
+    const auto shown = [&](std::string_view id) {
+        return MsgBoxHeroView::getInstance()->find("m_List1")->getChildren().at(row)->find(id)->getShownText();
+    };
+    ASSERT_TRUE(MsgBoxHeroView::open(hero));
+    wait(0.1f);
+    const std::string name = shown("m_LblDesc");
+    ASSERT_FALSE(name.empty());
+    back();
+    HeroData other = hero; // Fills the row with another skill first.
+    other.m_nSkillId = kOtherSkill;
+    ASSERT_NE(other.m_nSkillId, hero.m_nSkillId);
+    ASSERT_TRUE(MsgBoxHeroView::open(other));
+    wait(0.1f);
+    ASSERT_NE(shown("m_LblDesc"), name);
+    back();
+
+    auto& skill = const_cast<SkillConfig::SKILL_DEF_tag&>(*skills.getSkillDef(hero.m_nSkillId));
+    const std::string description = std::exchange(skill.desc, "");
+    ASSERT_TRUE(MsgBoxHeroView::open(hero));
+    wait(0.1f);
+    EXPECT_EQ(shown("m_LblDesc"), name);
+    EXPECT_EQ(shown("m_LblWhen"), "");
+    back();
+    skill.desc = description;
 }
 
 } // namespace
