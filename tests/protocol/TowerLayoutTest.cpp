@@ -24,6 +24,9 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     EXPECT_FALSE(isRejected<MsgQueryMyGmeBagResult>("i32:1200 z:18005")) << "Only the kept gems must be whole";
     EXPECT_TRUE(isRejected<MsgQueryMyGemEquipResult>("i32:1 z:11"));
     EXPECT_FALSE(isRejected<MsgQueryMyGemEquipResult>("i32:1 z:12"));
+    // A missing result would read as a success: a level-up that never came. A chip exchange's success shows nothing.
+    EXPECT_TRUE(isRejected<MsgGemLevelUpResult>(""));
+    EXPECT_FALSE(isRejected<MsgGemChipExchangeResult>(""));
     EXPECT_TRUE(isRejected<MsgCardSkillUpReq>("z:8 i32:2 i32:1"));
     EXPECT_EQ(decodeLoosely<MsgCardSkillUpReq>("z:8 i32:1 i32:1").part, BatchMarker::Last);
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
