@@ -34,6 +34,22 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     EXPECT_FALSE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8 i32:1 z:11"));
 }
 
+TEST(TowerLayout, ACountTheBodyCannotHoldKeepsTheTiersUpToTheCap) {
+    std::string tiers;
+    for (size_t tier = 0; tier < wire::kShortListCap; ++tier)
+        tiers += " i32:1 i32:5 i32:0";
+    const auto awards = decodeLoosely<MsgTowerAwardCfgRes>("z:12 i32:4294967295" + tiers);
+    ASSERT_EQ(awards.rankAwardsEx.size(), wire::kShortListCap);
+    EXPECT_EQ(awards.rankAwardsEx.back().rankTo, 5);
+
+    // A tier past the cap that is there whole is passed over, and the next list is still found.
+    const auto surplus =
+        decodeLoosely<MsgTowerAwardCfgRes>("z:8 i32:1001" + tiers + " i32:1 i32:1 i32:0  i32:1 i32:1 i32:9 i32:0");
+    EXPECT_EQ(surplus.scoreAwardsEx.size(), wire::kShortListCap);
+    ASSERT_EQ(surplus.rankAwardsEx.size(), 1u);
+    EXPECT_EQ(surplus.rankAwardsEx[0].rankTo, 9);
+}
+
 TEST(TowerLayout, RebateTextsShareTheCountOfTheTiers) {
     const auto rebate = decodeExactly<MsgCashShopAwardInfoRes>(
         "z:24 i32:2 i32:1 i32:60 i32:1 i32:2 i32:7 i32:3 i32:2 i32:300 i32:0 s:one s:two");
