@@ -50,6 +50,17 @@ TEST(TowerLayout, ACountTheBodyCannotHoldKeepsTheTiersUpToTheCap) {
     EXPECT_EQ(surplus.rankAwardsEx[0].rankTo, 9);
 }
 
+TEST(TowerLayout, ANameOverItsBoundThatTheBodyCannotHoldLeavesTheNextTargetToItsCount) {
+    const auto list =
+        decodeLoosely<MsgGetCardPieceHuntListResult>("i32:2  i64:1 i32:2 i32:3 i32:4 i32:5 i32:6 f32:0.5 i32:2045  "
+                                                     "i64:7 i32:8 i32:9 i32:10 i32:11 i32:12 f32:0.25 s:Bo");
+    ASSERT_EQ(list.targets.size(), 2u);
+    EXPECT_EQ(list.targets[0].power, 4);
+    EXPECT_EQ(list.targets[0].name, "");
+    EXPECT_EQ(list.targets[1].playerId, 7);
+    EXPECT_EQ(list.targets[1].name, "Bo");
+}
+
 TEST(TowerLayout, RebateTextsShareTheCountOfTheTiers) {
     const auto rebate = decodeExactly<MsgCashShopAwardInfoRes>(
         "z:24 i32:2 i32:1 i32:60 i32:1 i32:2 i32:7 i32:3 i32:2 i32:300 i32:0 s:one s:two");
