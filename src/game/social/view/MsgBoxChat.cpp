@@ -131,6 +131,7 @@ void MsgBoxChat::onGameReset() {
     // The world tab first: left on the whisper tab, the refresh of a closed box would call for the whisper's sound.
     m_TabBar->selectTab(channelOf(World));
     resetInput();
+    updateChatState();
     m_TlePause->setChecked(false);
 }
 
@@ -387,6 +388,7 @@ void MsgBoxChat::commitText(const std::string& text) {
         m_lastSendTime = HandlerHeartbeat::getInstance()->getServerTime();
         m_canSend = false;
         updateCd();
+        updateEnter();
     } else if (tab == channelOf(Private)) {
         if (m_whisperTarget.empty()) {
             notice("MSGBOX_CHAT_NO_PM_TARGET");
@@ -411,7 +413,6 @@ void MsgBoxChat::resetInput() {
     m_EditBox->setPosition(m_inputPosition);
     m_EditBox->setSize(m_inputSize);
     m_EditBox->setText({});
-    updateChatState();
 }
 
 void MsgBoxChat::updateCd() {
