@@ -10,6 +10,7 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/PanelFriend.h"
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
@@ -492,6 +493,10 @@ TEST_F(SocialJourney, TheLanguageFilterIsStoredAndDropsLinesAsTheyArrive) {
     await("Panellanguage[1]/m_BtnToggle");
     expect("Panellanguage[1]", "German");
     shot("languages");
+    // The information rows are made from the language rows' template, whatever the information grid held.
+    const IWindow& information = *MsgBoxLanguageSetting::getInstance()->find<IWindow>("m_GirdInformation");
+    ASSERT_EQ(information.getChildCount(), 1);
+    EXPECT_EQ(information.getChildByIndex(0)->getId(), "m_PanelLanguage");
     tap("Panellanguage[1]/m_BtnToggle");
     tap("MsgBoxLanguageSetting/m_BtnReturn");
     awaitGone("MsgBoxLanguageSetting/m_BtnReturn");
