@@ -449,6 +449,19 @@ TEST_F(SocialJourney, AHandledLineEmptiesTheWhisperPrefixAndGivesTheInputItsWidt
     EXPECT_EQ(server().received<MsgChatInfo>()[0].targetName, "Morwen");
 }
 
+TEST_F(SocialJourney, TheChatOpenedAgainWhileItsSlideOutStillRunsStaysOpen) {
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    ASSERT_TRUE(chat.closeByAction());
+    // Something closes every box while the chat slides out, and the player opens it again at once.
+    UiSystem::getInstance()->closeAllModalWindows();
+    chat.showByAction();
+    wait(0.6f);
+    EXPECT_TRUE(chat.isShowing());
+    EXPECT_TRUE(isShown("MsgBoxChat/m_EditBox"));
+}
+
 TEST_F(SocialJourney, ALineSentBeforeTheServersClockIsKnownDisablesTheEnterButton) {
     ASSERT_TRUE(launch());
     openChat();

@@ -149,6 +149,8 @@ void MsgBoxChat::showByAction(float top) {
     showModal(MODAL_DIM_BACKGROUND);
     setPosition(getPosition().x, top, getPosition().z);
     ActionMgr& actions = *ActionMgr::getInstance();
+    // A slide-out that still runs here belongs to a box that was closed meanwhile: when it stopped, it would close
+    // the box again.
     actions.removeActionById(m_slideOutAction);
     actions.removeActionById(m_slideInAction);
     m_slideInAction = ActionMgr::genId();
@@ -161,7 +163,6 @@ bool MsgBoxChat::closeByAction() {
     if (!isShowing())
         return false;
     ActionMgr& actions = *ActionMgr::getInstance();
-    actions.removeActionById(m_slideInAction);
     actions.removeActionById(m_slideOutAction);
     m_slideOutAction = ActionMgr::genId();
     const Vector3 start = getPosition();
