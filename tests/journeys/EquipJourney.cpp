@@ -110,6 +110,33 @@ TEST_F(EquipJourney, AnItemIsWornInPlaceOfAnotherUnlessTheServerRefuses) {
     EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Nothing worn"));
 }
 
+TEST_F(EquipJourney, AnItemRefreshedWhileItIsAskedForIsWornUntilTheServerRefusesIt) {
+    MsgBoxEquipMount::getInstance()->setupUi(Position::Weapon);
+    MsgBoxEquipMount::getInstance()->showModal();
+    ASSERT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+
+    // The server changes the item before it answers the request to wear it.
+    sandbox().messages().once([this](Session& session, const MsgEquipmentDressChangeReq&) {
+        MsgEquipmentRefresh refresh;
+        refresh.equip = playerOf(sandbox()).state<SandboxEquipment>().bag.at(kIronSword);
+        session.send(refresh);
+    });
+    tap("m_LstEquip/PanelEquipMountItem[2]/m_BtnMount");
+    wait(0.5F);
+    EXPECT_EQ(equipment.getDressEquip(Position::Weapon)->id, kIronSword);
+    EXPECT_TRUE(equipment.getEquip(kIronSword)->dressed);
+
+    sandbox().messages().withNewestSession(
+        [](Session& session) { refuseWith(session, MsgEquipmentError::Code::WrongLevel); });
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_EQ(equipment.getDressEquip(Position::Weapon)->id, kWornSword);
+    EXPECT_FALSE(equipment.getEquip(kIronSword)->dressed) << "it is offered to the forge again";
+    EXPECT_TRUE(equipment.getEquip(kWornSword)->dressed);
+    EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+    shot("refused");
+}
+
 TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
     give(kIronHelm);
     openDetail(kIronSword);
@@ -127,12 +154,23 @@ TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
     EXPECT_EQ(equipment.getEquipCount(Position::All), 12) << "nothing was combined";
+    EXPECT_FALSE(driver().find("m_Panel1/m_BtnUpgrade")->isEnabled()) << "the box waits to be left";
+    shot("refused");
 
+    // Left and opened again, the box offers the first three partners and ascends with them.
+    tap("m_Panel/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxEquipAscend"));
+    openDetail(kIronSword);
+    tap("m_BtnComposite");
+    ASSERT_TRUE(await("MsgBoxEquipAscend"));
+    EXPECT_TRUE(expect("m_PanelEquip1/m_RLName", "Iron Cuirass"));
+    EXPECT_TRUE(driver().find("m_Panel1/m_BtnUpgrade")->isEnabled());
     tap("m_Panel1/m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));
     const auto requests = sandbox().messages().received<MsgEquipmentUpdateReq>();
-    EXPECT_EQ(requests.back().equipIds, (std::array<int64_t, 4>{kIronSword, kNewItem, 10, 11}));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.back().equipIds, (std::array<int64_t, 4>{kIronSword, kIronCuirass, 10, 11}));
     EXPECT_TRUE(expect("MsgBoxEquipPrompt/m_RLColor", "Fine"));
     EXPECT_EQ(equipment.getEquipCount(Position::All), 9);
     tap("MsgBoxEquipPrompt/m_BtnClose");
@@ -209,7 +247,15 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     wait(0.5F);
     dismissNotices();
     const int itemsBefore = equipment.getEquipCount(Position::All);
+    const IWindow& confirm = *forgePanel().bind("m_Panel2/m_BtnConfirm");
+    EXPECT_FALSE(confirm.isEnabled()) << "the forge waits for the slots to be chosen again";
+    shot("refused");
 
+    // Filling the slots again, even with the same choices, makes the forge ready.
+    tap("m_BtnAutoMat");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_TRUE(confirm.isEnabled());
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));

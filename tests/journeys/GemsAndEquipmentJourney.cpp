@@ -167,9 +167,12 @@ TEST_F(GemsAndEquipmentJourney, ForgeRates) {
     EXPECT_EQ(calcForgeRates({.typeId = 99}, 0).higher, nullptr);
 }
 
-TEST_F(GemsAndEquipmentJourney, AMateriaWithoutAnIdFailsTheLoad) {
-    const MemoryFiles files{{"configs/EquipmentMaterial.xml", "<r><MaterialDef><Material/></MaterialDef></r>"}};
-    EXPECT_FALSE(EquipMateriaConfig().initialize());
+TEST_F(GemsAndEquipmentJourney, AMateriaWithoutAnIdEndsTheReadingAndTheLoadSucceeds) {
+    const MemoryFiles files{{"configs/EquipmentMaterial.xml",
+                             "<r><MaterialDef><Material/><Material><Id>7</Id></Material></MaterialDef></r>"}};
+    EquipMateriaConfig config;
+    EXPECT_TRUE(config.initialize());
+    EXPECT_TRUE(config.getEquipMateriaMap().empty());
 }
 
 TEST_F(GemsAndEquipmentJourney, AHeroButtonSetsGemsApartAndRisesWhenDue) {
@@ -179,6 +182,10 @@ TEST_F(GemsAndEquipmentJourney, AHeroButtonSetsGemsApartAndRisesWhenDue) {
     HeroData hero = firstHero();
     button.setHeroData(hero);
     expect("ButtonHero/m_LblHp", "4950 (+500)");
+    HeroData hurt = hero; // Less left than the gems give: no negative share is set apart.
+    hurt.m_nHp = 300;
+    button.setHeroData(hurt, GameDefine::CARD_SIZE::Combat, 0);
+    EXPECT_EQ(button.bind("m_LblHp")->getShownText(), "300");
 
     hero.m_nHp = 0;
     hero.m_lDeathTime = HandlerHeartbeat::getInstance()->getServerTime();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace qf {
 namespace {
@@ -72,7 +71,6 @@ bool HandlerEquip::reset() {
     m_confirmedWorn.clear();
     m_worn.clear();
     m_bagCapacity = 0;
-    m_awaited = Awaited::Nothing;
     return true;
 }
 
@@ -90,8 +88,9 @@ void HandlerEquip::requestSetEquip(Position position, int64_t equipId, bool dres
         if (id != 0 && (dress || place != position))
             request.dressed.push_back({static_cast<int32_t>(place), id});
     }
+    // A request that never left asks for nothing.
     if (!sendMessage(request))
-        m_worn = m_confirmedWorn;
+        restoreConfirmedWorn();
 }
 
 void HandlerEquip::unequip(int64_t equipId) {
@@ -116,8 +115,7 @@ void HandlerEquip::requestEquipUpgrade(const std::vector<int64_t>& equipIds) {
     if (equipIds.size() != request.equipIds.size())
         return;
     std::ranges::copy(equipIds, request.equipIds.begin());
-    if (sendMessage(request))
-        m_awaited = Awaited::Composite;
+    sendMessage(request);
 }
 
 bool HandlerEquip::requestEquipForging(const ForgeOrder& order) {
@@ -127,10 +125,7 @@ bool HandlerEquip::requestEquipForging(const ForgeOrder& order) {
     request.attachedEquipId = order.base ? order.base->id : 0;
     request.gems = order.gems;
     request.materiaDefIds.assign(order.materiaDefIds.begin(), order.materiaDefIds.end());
-    if (!sendMessage(request))
-        return false;
-    m_awaited = Awaited::Forge;
-    return true;
+    return sendMessage(request);
 }
 
 // Queries
@@ -223,6 +218,13 @@ void HandlerEquip::setForgeLevels(const std::vector<KEY_VAL>& levels) {
         m_forgeLevels[Position{position}] = level;
 }
 
+void HandlerEquip::restoreConfirmedWorn() {
+    m_worn = m_confirmedWorn;
+    // A refresh may have marked an item that was only asked for.
+    for (auto& [id, item] : m_bag)
+        item.dressed = std::ranges::find(m_worn, id, &WornIds::value_type::second) != m_worn.end();
+}
+
 const Equip* HandlerEquip::markDressed(int64_t equipId, bool dressed) {
     const auto item = m_bag.find(equipId);
     if (item == m_bag.end())
@@ -243,7 +245,7 @@ void HandlerEquip::onMsgEquipment(const MsgEquipment& message) {
 
 void HandlerEquip::onMsgEquipmentRefresh(const MsgEquipmentRefresh& message) {
     if (auto item = Equip::initEquip(message.equip, message.equip.locked == kLocked)) {
-        const int64_t* wornId = findRow(m_confirmedWorn, item->type->position);
+        const int64_t* wornId = findRow(m_worn, item->type->position);
         item->dressed = wornId && *wornId == item->id;
         m_bag[item->id] = *item;
     }
@@ -251,10 +253,14 @@ void HandlerEquip::onMsgEquipmentRefresh(const MsgEquipmentRefresh& message) {
 }
 
 void HandlerEquip::onMsgEquipmentDel(const MsgEquipmentDel& message) {
-    const auto isGone = [&](const auto& entry) { return entry.second == message.equipId; };
+    const auto forget = [&](WornIds& worn) {
+        const auto found = std::ranges::find(worn, message.equipId, &WornIds::value_type::second);
+        if (found != worn.end())
+            worn.erase(found);
+    };
     m_bag.erase(message.equipId);
-    std::erase_if(m_confirmedWorn, isGone);
-    std::erase_if(m_worn, isGone);
+    forget(m_confirmedWorn);
+    forget(m_worn);
     dispatchEvent(HandlerEquipEvent::BASE_EQUIP_UPDATE);
 }
 
@@ -292,32 +298,17 @@ void HandlerEquip::onMsgEquipForgingLevel(const MsgEquipmentForgingLevel& messag
     setForgeLevels(message.forgeLevels);
 }
 
-void HandlerEquip::refuseAwaited() {
-    switch (std::exchange(m_awaited, Awaited::Nothing)) {
-    case Awaited::Forge: dispatchEvent(HandlerEquipEvent::FORGE_FAILED); break;
-    case Awaited::Composite: dispatchEvent(HandlerEquipEvent::COMPOSITE_FAILED); break;
-    case Awaited::Nothing: break;
-    }
-}
-
 void HandlerEquip::onMsgEquipForgingRes(const MsgEquipmentForgingRes& message) {
-    if (message.result != PlainResult::Ok) {
-        if (m_awaited == Awaited::Forge)
-            refuseAwaited();
+    // A refused forge raises nothing: the forge waits for the player to choose again.
+    if (message.result != PlainResult::Ok)
         return;
-    }
-    m_awaited = Awaited::Nothing;
     dispatchEvent(HandlerEquipEvent::FORGE_SUCCEED, {.value = message.equip.equipId});
     tellHostOfAction(MsgLocAction::ACTION_TYPE::EquipmentForged);
 }
 
 void HandlerEquip::onMsgEquipUpdateRes(const MsgEquipmentUpdateRes& message) {
-    if (message.result != PlainResult::Ok) {
-        if (m_awaited == Awaited::Composite)
-            refuseAwaited();
+    if (message.result != PlainResult::Ok)
         return;
-    }
-    m_awaited = Awaited::Nothing;
     dispatchEvent(HandlerEquipEvent::COMPOSITE_SUCCEED, {.value = message.equip.equipId});
 }
 
@@ -342,9 +333,11 @@ void HandlerEquip::onMsgEquipError(const MsgEquipmentError& message) {
     if (message.code == Code::None)
         return;
     notice(findResultKey(kErrors, message.code, "PLAYER_EQUIP_RES_CODE_#0"), message.code);
-    refuseAwaited();
-    if (std::exchange(m_worn, m_confirmedWorn) != m_confirmedWorn)
+    // A refused dress request leaves the set that the server holds, rather than one it never accepted.
+    if (m_worn != m_confirmedWorn) {
+        restoreConfirmedWorn();
         dispatchEvent(HandlerEquipEvent::DRESS_EQUIP_UPDATE);
+    }
 }
 
 } // namespace qf
