@@ -57,16 +57,15 @@ void abortUnless(bool holds) {
         std::abort();
 }
 
-/// The player becomes known once more, and the chat reads the lines kept for them.
+/// The game restarts, and the chat reads the lines kept.
 void reopenChat() {
     HandlerChat::getInstance()->reset();
-    HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED);
     EventDispatcherMgr::getInstance()->dispatchEvents();
 }
 
 void readChatLines(ByteView value) {
     HandlerChat& chat = *HandlerChat::getInstance();
-    Cache::setData(chat.getChatCacheKey(), value);
+    Cache::setData(HandlerChat::kChatCacheKey, value);
     reopenChat();
     chat.save();
     const std::vector<ChatCache::Line> lines = ChatCache::decodeLines(value, HandlerChat::kCachedLines);

@@ -150,7 +150,6 @@ std::vector<HandlerQuery> listHandlerQueries() {
         QF_QUERY(HandlerChampion, getWinRounds),
         QF_QUERY(HandlerChampion, isEnable),
         QF_QUERY(HandlerChampion, isSignedUp),
-        QF_QUERY(HandlerChat, getChatCacheKey),
         QF_QUERY(HandlerChat, getVipNoticeType),
         QF_QUERY(HandlerChat, isPause),
         QF_QUERY(HandlerChat, save),

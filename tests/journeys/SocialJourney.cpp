@@ -10,11 +10,15 @@
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
+#include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/PanelFriend.h"
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/engine/Engine.h"
@@ -207,6 +211,11 @@ TEST_F(SocialJourney, ThePlayerMenuClosesForATouchBesideItButNotOnItsFrame) {
     pushLine(kWorld, "<sfont>Who wants to trade?</sfont>");
     ASSERT_TRUE(tapLink(newestLine(), LinkElement::E_TYPE::Player));
     ASSERT_TRUE(await("MsgBoxChatMenu/m_BtnWhisper"));
+    // The chat below the menu is dimmed.
+    const ModalScreen& modal = *UiSystem::getInstance()->getModalScreen();
+    const int menuIndex = modal.getChildIndex(driver().find("MsgBoxChatMenu"));
+    ASSERT_GT(menuIndex, 0);
+    EXPECT_EQ(modal.getChildByIndex(menuIndex - 1)->getId(), "m_PanelModelScreenBg");
     IWindow& body = *driver().find("MsgBoxChatMenu/m_PanelMenu");
     const Vector3 centre = Driver::centreOf(body);
     constexpr float kInside = 6;
@@ -418,6 +427,51 @@ TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
     EXPECT_EQ(server().received<MsgChatInfo>()[1].channel, kPrivate);
 }
 
+TEST_F(SocialJourney, AHandledLineEmptiesTheWhisperPrefixAndGivesTheInputItsWidthBack) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    const IWindow& input = *driver().find("MsgBoxChat/m_EditBox");
+    const float laidOut = input.getWidth();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    wait(0.3f);
+    ASSERT_TRUE(expect("MsgBoxChat/m_EditBoxTo", "Morwen"));
+    ASSERT_LT(input.getWidth(), laidOut);
+    // A command is taken here and echoes nothing, so no chat event draws the prefix again.
+    send("@setfps 60");
+    EXPECT_EQ(server().received<MsgChatInfo>().size(), 0U);
+    EXPECT_EQ(dynamic_cast<EditBox*>(driver().find("MsgBoxChat/m_EditBoxTo"))->getText(), "");
+    EXPECT_FLOAT_EQ(input.getWidth(), laidOut);
+    EXPECT_EQ(dynamic_cast<const EditBox&>(input).getText(), "");
+    // The whisper still goes to the same player, and its echo shows whom to again.
+    send("Still there?");
+    ASSERT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    EXPECT_EQ(server().received<MsgChatInfo>()[0].targetName, "Morwen");
+}
+
+TEST_F(SocialJourney, TheChatOpenedAgainWhileItsSlideOutStillRunsStaysOpen) {
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    ASSERT_TRUE(chat.closeByAction());
+    // Something closes every box while the chat slides out, and the player opens it again at once.
+    UiSystem::getInstance()->closeAllModalWindows();
+    chat.showByAction();
+    wait(0.6f);
+    EXPECT_TRUE(chat.isShowing());
+    EXPECT_TRUE(isShown("MsgBoxChat/m_EditBox"));
+}
+
+TEST_F(SocialJourney, ALineSentBeforeTheServersClockIsKnownDisablesTheEnterButton) {
+    ASSERT_TRUE(launch());
+    openChat();
+    HandlerHeartbeat::getInstance()->reset();
+    ASSERT_FALSE(HandlerHeartbeat::getInstance()->isServerTimeSynchronised());
+    send("Anyone?");
+    ASSERT_EQ(server().received<MsgChatInfo>().size(), 1U);
+    EXPECT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+}
+
 TEST_F(SocialJourney, InProductionACommandIsChat) {
     ASSERT_TRUE(launch());
     openChat();
@@ -452,6 +506,10 @@ TEST_F(SocialJourney, TheLanguageFilterIsStoredAndDropsLinesAsTheyArrive) {
     await("Panellanguage[1]/m_BtnToggle");
     expect("Panellanguage[1]", "German");
     shot("languages");
+    // The information rows are made from the language rows' template, whatever the information grid held.
+    const IWindow& information = *MsgBoxLanguageSetting::getInstance()->find<IWindow>("m_GirdInformation");
+    ASSERT_EQ(information.getChildCount(), 1);
+    EXPECT_EQ(information.getChildByIndex(0)->getId(), "m_PanelLanguage");
     tap("Panellanguage[1]/m_BtnToggle");
     tap("MsgBoxLanguageSetting/m_BtnReturn");
     awaitGone("MsgBoxLanguageSetting/m_BtnReturn");

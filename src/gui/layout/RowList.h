@@ -48,8 +48,12 @@ public:
             std::invoke(fill, (*this)[index++], item);
     }
 
+    /// Makes the rows from another sample, such as that of another list whose rows these should look like; this
+    /// list's own sample is only taken out of its container. The other sample must outlive the list.
+    void makeRowsFrom(const Row& sample) { m_pattern = &sample; }
     Row& append() {
-        std::unique_ptr<Row> copy = m_sample->hasLayoutSource() ? cloneWindow(*m_sample) : nullptr;
+        const Row& pattern = m_pattern ? *m_pattern : *m_sample;
+        std::unique_ptr<Row> copy = pattern.hasLayoutSource() ? cloneWindow(pattern) : nullptr;
         Row& row = *m_container->addChild(copy ? std::move(copy) : IWindow::makeSpare<Row>());
         m_rows.emplace_back(&row);
         if (m_onCreated)
@@ -85,6 +89,7 @@ public:
 
 private:
     Row* m_sample = nullptr;
+    const Row* m_pattern = nullptr;
     IWindow* m_container = nullptr;
     std::function<void(Row&)> m_onCreated;
     std::vector<Handle<Row>> m_rows;

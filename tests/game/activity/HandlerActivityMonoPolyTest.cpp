@@ -505,22 +505,24 @@ TEST_F(HandlerActivityMonoPolyTest, EachRunIsBracketedAndATimeTunnelTipsTheNextR
 }
 
 // Each turn read sets the chat's debug switch from the build: the game's end is told there outside production only.
-TEST_F(HandlerActivityMonoPolyTest, TheGameOverLineShowsInTheChatOutsideProductionOnly) {
+TEST_F(HandlerActivityMonoPolyTest, TheGameOverLineShowsInTheChatOnlyWhileTheChatsDebugSwitchIsOn) {
     enterBoard();
     HandlerChat& chat = *HandlerChat::getInstance();
     constexpr int32_t kWhispers = static_cast<int32_t>(E_CHAT_CHANNEL::Private);
     for (const ENVIRONMENT environment : {ENVIRONMENT::Dev, ENVIRONMENT::Production}) {
-        Config::getInstance()->clear();
-        Config::getInstance()->initialize(Deployment{.edition = {.environment = environment}});
-        chat.reset();
-        chat.setDebugEnabled(environment == ENVIRONMENT::Production);
-        activity.parseEvent({});
-        deliverMessage(MsgRichmanGameOver{});
-        const HandlerChat::Channel* whispers = chat.getChannelChatInfo(kWhispers);
-        const bool isTold = whispers && std::ranges::any_of(*whispers, [](const auto& line) {
-                                return line.second->text.find("MonoPoly Event Action:103") != std::string::npos;
-                            });
-        EXPECT_EQ(isTold, environment != ENVIRONMENT::Production) << tagOf(environment);
+        for (const bool isDebugging : {false, true}) {
+            Config::getInstance()->clear();
+            Config::getInstance()->initialize(Deployment{.edition = {.environment = environment}});
+            chat.reset();
+            chat.setDebugEnabled(isDebugging);
+            activity.parseEvent({});
+            deliverMessage(MsgRichmanGameOver{});
+            const HandlerChat::Channel* whispers = chat.getChannelChatInfo(kWhispers);
+            const bool isTold = whispers && std::ranges::any_of(*whispers, [](const auto& line) {
+                                    return line.second->text.find("MonoPoly Event Action:103") != std::string::npos;
+                                });
+            EXPECT_EQ(isTold, isDebugging) << tagOf(environment) << " debugging " << isDebugging;
+        }
     }
     Config::getInstance()->clear();
     chat.reset();

@@ -23,6 +23,7 @@ using testing::ElementsAre;
 constexpr int32_t kWorld = 1;
 constexpr int32_t kPrivate = 2;
 constexpr int32_t kGuild = 3;
+constexpr char kStoredLinesKey[] = "chatCache";
 
 /// The handler as the message queue feeds it, on a manual clock, with the events it raises.
 class HandlerChatTest : public testing::Test, public IEventDispatcher {
@@ -55,12 +56,6 @@ protected:
         line.text = text;
         line.language = static_cast<int32_t>(language);
         deliverMessage(line);
-    }
-
-    /// The player becomes known, and with them the key of their stored lines.
-    void enterGame() {
-        HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED);
-        EventDispatcherMgr::getInstance()->dispatchEvents();
     }
 
     std::vector<std::string> textsOf(int32_t channel) const {
@@ -149,27 +144,40 @@ TEST_F(HandlerChatTest, SystemChatPostsOneLineABitAndAMarqueeForTheGuildBit) {
     EXPECT_EQ(shown.size(), 3U);
 }
 
-TEST_F(HandlerChatTest, TheWorldLinesOutliveTheRunAndBelongToThePlayer) {
-    enterGame();
+TEST_F(HandlerChatTest, TheWorldLinesOutliveTheRunAndARestartKeepsTheCounts) {
     for (int line = 1; line <= 15; ++line)
         say(7002, "<sfont>" + std::to_string(line) + "</sfont>");
     chat.addSystemMsg("restart soon"); // a system line is stored too
-    ASSERT_FALSE(chat.getChatCacheKey().empty());
+    say(7003, "<sfont>psst</sfont>", kPrivate);
     // Lines are saved at most every five minutes, the first one at once.
     clock.advance(static_cast<double>(HandlerChat::kSaveIntervalSeconds) + 1);
     say(7002, "<sfont>last</sfont>");
+    const int32_t worldCount = chat.getNewMsgNum(kWorld);
+    ASSERT_TRUE(Cache::getData(kStoredLinesKey).has_value());
 
+    // The restart reads the stored lines back at once, whoever plays next.
     chat.reset();
-    EXPECT_EQ(chat.getChannelChatInfo(kWorld), nullptr);
-    EXPECT_EQ(chat.getNewMsgNum(kWorld), 0);
     EXPECT_FALSE(chat.isPause());
-    enterGame();
     const HandlerChat::Channel* world = chat.getChannelChatInfo(kWorld);
     ASSERT_NE(world, nullptr);
     ASSERT_EQ(world->size(), HandlerChat::kCachedLines);
     EXPECT_EQ(world->begin()->first, 1);
     EXPECT_EQ(world->begin()->second->text, "<sfont>8</sfont>");
     EXPECT_EQ(world->rbegin()->second->text, "<sfont>last</sfont>");
+    EXPECT_EQ(chat.getChannelChatInfo(kPrivate), nullptr);
+    EXPECT_EQ(chat.getNewMsgNum(kWorld), worldCount + static_cast<int32_t>(HandlerChat::kCachedLines));
+    EXPECT_EQ(chat.getNewMsgNum(kPrivate), 1);
+
+    // The next save comes five minutes after the last one, not with the first line after the restart.
+    say(7002, "<sfont>after</sfont>");
+    EXPECT_EQ(ChatCache::decodeLines(*Cache::getData(kStoredLinesKey), HandlerChat::kCachedLines).back().text,
+              "<sfont>last</sfont>");
+
+    // Starting up reads them as well, before the server has said anything.
+    chat.terminate();
+    chat.initialize();
+    ASSERT_NE(chat.getChannelChatInfo(kWorld), nullptr);
+    EXPECT_EQ(chat.getChannelChatInfo(kWorld)->rbegin()->second->text, "<sfont>last</sfont>");
     EXPECT_EQ(chat.getNewMsgNum(kWorld), static_cast<int32_t>(HandlerChat::kCachedLines));
 }
 

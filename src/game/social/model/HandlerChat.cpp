@@ -7,7 +7,6 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/model/StringUtilEx.h"
-#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/ChatCache.h"
 #include "game/social/model/ChatMarkup.h"
@@ -99,22 +98,23 @@ bool HandlerChat::initialize() {
     subscribe(&HandlerChat::onMsgChatRepotr);
     subscribe(&HandlerChat::onSystemMsg);
     subscribe(&HandlerChat::onlegionMsg);
-    // The stored lines belong to a server and a player, so they are read once both are known.
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED, this,
-                                              &HandlerChat::onPlayerKnown);
+    open();
     return true;
 }
 
 void HandlerChat::terminate() {
     unsubscribeAll();
-    HandlerRole::getInstance()->unregisterEvent(this);
     forgetSession();
+    m_unreadCounts.fill(0);
+    m_lastSaveTime = 0;
     m_languageFilter.clear();
     m_informationFilter.clear();
 }
 
 bool HandlerChat::reset() {
+    // The unread counts, the filters and the time of the last save outlive a restart.
     forgetSession();
+    open();
     return true;
 }
 
@@ -125,21 +125,6 @@ void HandlerChat::forgetSession() {
     m_gagList.clear();
     m_paused = false;
     m_debugEnabled = false;
-    m_unreadCounts.fill(0);
-    m_lastSaveTime = 0;
-    m_cacheKey.clear();
-}
-
-void HandlerChat::onPlayerKnown() {
-    if (const std::string key = getChatCacheKey(); key != m_cacheKey) {
-        m_cacheKey = key;
-        open();
-    }
-}
-
-std::string HandlerChat::getChatCacheKey() const {
-    const ServerInfo& server = HandlerLogin::getInstance()->getGameServer();
-    return formatText("chatCache_#0_#1_#2", server.getHost(), server.port, HandlerRole::getInstance()->getPlayerId());
 }
 
 void HandlerChat::sendChatMsg(int32_t channel, const std::string& text, const std::string& targetName) const {
@@ -259,7 +244,7 @@ bool HandlerChat::cleanNewMsgNum(int32_t channel) {
 
 bool HandlerChat::save() const {
     const Channel* world = getChannelChatInfo(kWorld);
-    if (!world || m_cacheKey.empty())
+    if (!world)
         return false;
     std::vector<ChatCache::Line> lines;
     for (auto entry = world->rbegin(); entry != world->rend() && lines.size() < kCachedLines; ++entry) {
@@ -268,13 +253,13 @@ bool HandlerChat::save() const {
                              line->time, line->senderId});
     }
     std::ranges::reverse(lines);
-    Cache::setData(m_cacheKey, ChatCache::encodeLines(lines));
+    Cache::setData(kChatCacheKey, ChatCache::encodeLines(lines));
     Cache::flush();
     return true;
 }
 
 bool HandlerChat::open() {
-    const std::optional<Bytes> bytes = m_cacheKey.empty() ? std::nullopt : Cache::getData(m_cacheKey);
+    const std::optional<Bytes> bytes = Cache::getData(kChatCacheKey);
     if (!bytes || bytes->size() < ChatCache::kMinimumBytes)
         return false;
     const std::vector<ChatCache::Line> lines = ChatCache::decodeLines(*bytes, kCachedLines);

@@ -122,8 +122,7 @@ public:
     void openLanguageCache();
     void openInformationCache();
 
-    /// Under "chatCache", and the server and player that the lines belong to.
-    std::string getChatCacheKey() const;
+    static constexpr char kChatCacheKey[] = "chatCache";
     static constexpr char kLanguageCacheKey[] = "LanguageCache";
     static constexpr char kInformationCacheKey[] = "InformationCache";
 
@@ -138,7 +137,6 @@ private:
     void onSystemMsg(const MsgSysChat& message);
     void onlegionMsg(const MsgGuildOffer& message);
     void onVipEnd();
-    void onPlayerKnown();
     /// Adds a system line and tells of it.
     void postSystemLine(const std::string& text, int32_t channel);
     void freeChatInfo();
@@ -154,8 +152,6 @@ private:
     std::map<int32_t, bool> m_informationFilter;
     std::array<int32_t, kChatChannelCount> m_unreadCounts{};
     bool m_debugEnabled = false;
-    /// The key that the lines in memory were read from; empty until the player is known.
-    std::string m_cacheKey;
 };
 
 } // namespace qf

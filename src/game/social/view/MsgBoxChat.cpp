@@ -131,6 +131,7 @@ void MsgBoxChat::onGameReset() {
     // The world tab first: left on the whisper tab, the refresh of a closed box would call for the whisper's sound.
     m_TabBar->selectTab(channelOf(World));
     resetInput();
+    updateChatState();
     m_TlePause->setChecked(false);
 }
 
@@ -148,6 +149,8 @@ void MsgBoxChat::showByAction(float top) {
     showModal(MODAL_DIM_BACKGROUND);
     setPosition(getPosition().x, top, getPosition().z);
     ActionMgr& actions = *ActionMgr::getInstance();
+    // A slide-out that still runs here belongs to a box that was closed meanwhile: when it stopped, it would close
+    // the box again.
     actions.removeActionById(m_slideOutAction);
     actions.removeActionById(m_slideInAction);
     m_slideInAction = ActionMgr::genId();
@@ -160,7 +163,6 @@ bool MsgBoxChat::closeByAction() {
     if (!isShowing())
         return false;
     ActionMgr& actions = *ActionMgr::getInstance();
-    actions.removeActionById(m_slideInAction);
     actions.removeActionById(m_slideOutAction);
     m_slideOutAction = ActionMgr::genId();
     const Vector3 start = getPosition();
@@ -387,6 +389,7 @@ void MsgBoxChat::commitText(const std::string& text) {
         m_lastSendTime = HandlerHeartbeat::getInstance()->getServerTime();
         m_canSend = false;
         updateCd();
+        updateEnter();
     } else if (tab == channelOf(Private)) {
         if (m_whisperTarget.empty()) {
             notice("MSGBOX_CHAT_NO_PM_TARGET");
@@ -411,7 +414,6 @@ void MsgBoxChat::resetInput() {
     m_EditBox->setPosition(m_inputPosition);
     m_EditBox->setSize(m_inputSize);
     m_EditBox->setText({});
-    updateChatState();
 }
 
 void MsgBoxChat::updateCd() {

@@ -34,8 +34,8 @@ bool MsgBoxChatMenu::postAttachedFromXml() {
 void MsgBoxChatMenu::show(const CommonChatInfo& entry, Vector3& point) {
     m_entry = entry;
     showStyle(entry.senderId == HandlerRole::getInstance()->getPlayerId());
-    // The menu's body stays inside the box, which covers the screen.
-    showModal(MODAL_KEEP_POSITION);
+    // The menu's body stays inside the box, which covers the screen and dims the chat below it.
+    showModal(MODAL_DIM_BACKGROUND);
     const Vector3 origin = CoordinateUtil::getScreenPosition(this);
     point.x = std::min(point.x - origin.x, getWidth() - m_PanelMenu->getWidth());
     point.y = std::min(point.y - origin.y, getHeight() - m_PanelMenu->getHeight());

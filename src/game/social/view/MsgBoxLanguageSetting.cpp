@@ -59,6 +59,7 @@ bool Panellanguage::isOn() const {
 bool MsgBoxLanguageSetting::postAttachedFromXml() {
     m_languages.bind(*this, "m_GridLanguage/m_PanelLanguage");
     m_information.bind(*this, "m_GirdInformation/m_BtnToggleItem");
+    m_information.makeRowsFrom(m_languages.getSample());
     m_TbrSeting = bind<TabBar>("m_TbrSeting");
     bindButton("m_BtnReturn", &MsgBoxLanguageSetting::closeModal);
     HandlerChat::getInstance()->openSetting();
