@@ -4,6 +4,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
+#include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
@@ -14,6 +15,7 @@
 #include "game/role/view/PanelGemEquipBoard.h"
 #include "game/role/view/PanelGemUpgrade.h"
 #include "game/shop/view/PanelGemDraw.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "protocol/messages/GemDraw.h"
@@ -420,6 +422,18 @@ TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
     const std::string line = driver().text("MsgBoxChat/m_EditBox");
     EXPECT_NE(line.find("[" + gem.type->m_sDisplayName + "]"), std::string::npos) << line;
     EXPECT_EQ(line.find(gem.def->displayName), std::string::npos) << "the level is the details' to tell: " << line;
+
+    // The box stays until the link is in the chat, and closes after.
+    MsgBoxChat::getInstance()->closeModal();
+    awaitGone("MsgBoxChat");
+    static bool boxShownAtShare = false;
+    ChatShare::hooks().gem = [](int32_t, const std::string&, const std::string&) {
+        boxShownAtShare = MsgBoxGemInfo::getInstance()->isShowing();
+    };
+    tap("m_ListGems/ButtonGem[0]");
+    tap("MsgBoxGemInfo/m_BtnShare");
+    EXPECT_TRUE(boxShownAtShare);
+    EXPECT_TRUE(awaitGone("MsgBoxGemInfo"));
 }
 
 TEST_F(GemJourney, TheBackpacksFilterNarrowsItsListAndIsKeptForTheNextVisit) {
