@@ -4,14 +4,18 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
+#include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/gem/view/PanelGemSelect.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelGemBackpack.h"
+#include "game/role/view/PanelGemCanEquipedInfo.h"
 #include "game/role/view/PanelGemEquipBoard.h"
 #include "game/role/view/PanelGemUpgrade.h"
 #include "game/shop/view/PanelGemDraw.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "protocol/messages/GemDraw.h"
@@ -368,9 +372,27 @@ TEST_F(GemJourney, TheBearersPageBringsTheGemBackOnlyWhenItIsLeft) {
 
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    EXPECT_TRUE(await("m_CardGridList/ButtonCardHeadEx[0]")) << "a return to the page lists the bearers again";
+    shot("bearers-again");
     back();
     EXPECT_TRUE(await("MsgBoxGemInfo/m_BtnEquipedInfo"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemBackpack);
+    EXPECT_EQ(ScreenMgr::getInstance()->getScreen<ScreenGemCanEquipedInfo>()->panel().getGemTypeId(), 0);
+
+    // Opened afresh for a hero gem, the page shows no card of the last visit, not even for a frame.
+    MsgBoxGemInfo::getInstance()->closeModal();
+    awaitGone("MsgBoxGemInfo");
+    const auto heroGem = std::ranges::find_if(shown, [this](int64_t id) {
+        const Gem* gem = gems.getGem(static_cast<int>(id));
+        return gem && gem->type && gem->type->m_bHeroGem;
+    });
+    ASSERT_NE(heroGem, shown.end());
+    tap(formatText("m_ListGems/ButtonGem[#0]", heroGem - shown.begin()));
+    tap("MsgBoxGemInfo/m_BtnEquipedInfo");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemCanEquipedInfo));
+    EXPECT_FALSE(isShown("m_CardGridList"));
+    EXPECT_TRUE(await("m_HeroGridList/ButtonHeroHeadEx[0]"));
+    EXPECT_FALSE(isShown("m_CardGridList"));
 }
 
 TEST_F(GemJourney, AnOffersBearersPageTakesTheChipExchangeAway) {
@@ -400,6 +422,18 @@ TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
     const std::string line = driver().text("MsgBoxChat/m_EditBox");
     EXPECT_NE(line.find("[" + gem.type->m_sDisplayName + "]"), std::string::npos) << line;
     EXPECT_EQ(line.find(gem.def->displayName), std::string::npos) << "the level is the details' to tell: " << line;
+
+    // The box stays until the link is in the chat, and closes after.
+    MsgBoxChat::getInstance()->closeModal();
+    awaitGone("MsgBoxChat");
+    static bool boxShownAtShare = false;
+    ChatShare::hooks().gem = [](int32_t, const std::string&, const std::string&) {
+        boxShownAtShare = MsgBoxGemInfo::getInstance()->isShowing();
+    };
+    tap("m_ListGems/ButtonGem[0]");
+    tap("MsgBoxGemInfo/m_BtnShare");
+    EXPECT_TRUE(boxShownAtShare);
+    EXPECT_TRUE(awaitGone("MsgBoxGemInfo"));
 }
 
 TEST_F(GemJourney, TheBackpacksFilterNarrowsItsListAndIsKeptForTheNextVisit) {

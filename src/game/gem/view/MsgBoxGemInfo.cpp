@@ -120,12 +120,11 @@ void MsgBoxGemInfo::onBtnUnloadClicked() {
 }
 
 void MsgBoxGemInfo::onBtnShareClicked() {
-    closeModal();
-    if (!m_gem.def)
-        return;
-    // The link names the kind of gem; its level shows in the details that the link opens.
-    ChatShare::hooks().gem(m_gem.def->id, m_gem.getType().m_sDisplayName,
+    // The link names the kind of gem; its level shows in the details that the link opens. The box closes once the
+    // link is in the chat.
+    ChatShare::hooks().gem(m_gem.def ? m_gem.def->id : 0, m_gem.getType().m_sDisplayName,
                            std::string(getLinkColor(m_gem.getType().m_iStar)));
+    closeModal();
 }
 
 void MsgBoxGemInfo::onBtnEquipedInfoClicked() {

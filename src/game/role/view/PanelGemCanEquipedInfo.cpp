@@ -118,6 +118,13 @@ void PanelGemCanEquipedInfo::onPreExitScreen() {
         MsgBoxGemInfo::getInstance()->reopenAfterBearers();
 }
 
+void PanelGemCanEquipedInfo::onPostExitScreen() {
+    // A return from a screen pushed on top brings no entry attributes, so the gem type stays while the page is in
+    // the stack; only an entry afresh starts from none.
+    if (!ScreenMgr::getInstance()->isInStack(ScreenId::GemCanEquipedInfo))
+        m_gemTypeId = 0;
+}
+
 void PanelGemCanEquipedInfo::updateAll() {
     updateCardsInfo();
     updateHerosInfo();

@@ -35,7 +35,7 @@ public:
     void terminate() override;
     void onPreEnterScreen() override { updateAll(); }
     void onPreExitScreen() override;
-    void onPostExitScreen() override { m_gemTypeId = 0; }
+    void onPostExitScreen() override;
 
     int getGemTypeId() const { return m_gemTypeId; }
 
