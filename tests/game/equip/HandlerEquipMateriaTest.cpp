@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "game/common/model/HandlerCommon.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
@@ -308,6 +309,33 @@ TEST_F(HandlerEquipMateriaTest, OnlyAWonMultiplierChangesThePoolBeforeTheNextOne
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), 0);
     EXPECT_EQ(materia.getPool().cells[4].openedSlot, 6) << "the next pool replaces it";
     EXPECT_EQ(materia.getPool().multiplier, pool.multiplier);
+}
+
+TEST_F(HandlerEquipMateriaTest, ThePoolOutlivesAResetForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 5;
+    constexpr int64_t kOtherPlayer = 6;
+    struct Case {
+        int64_t signedInAfter;
+        int32_t refreshCost;
+        int freeBuys;
+        int state;
+    };
+    for (const Case& next : {Case{kPlayer, 30, 2, 2}, Case{kOtherPlayer, 0, 0, 0}}) {
+        int64_t present = kPlayer;
+        HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+        MsgEquipmentMaterialRPool pool;
+        pool.refreshCost = 30;
+        pool.freeBuys = 2;
+        pool.cells[0].openedSlot = 3;
+        deliverMessage(pool);
+        materia.reset();
+        present = next.signedInAfter;
+        EXPECT_EQ(std::tuple(materia.getPoolRefreshCost(), materia.getBuyFreeCount(),
+                             materia.getPool().cells[0].openedSlot > 0, materia.getEquipMateriaPoolState()),
+                  std::tuple(next.refreshCost, next.freeBuys, next.state == 2, next.state))
+            << next.signedInAfter;
+        HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Saturating.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "net/HandlerHeartbeat.h"
 
@@ -92,7 +93,8 @@ bool HandlerEquipMateria::reset() {
     m_slotCost = 0;
     m_baseSlotCount = 0;
     m_slotCount = 0;
-    // The pool stays until the server deals the next one, which the pool screen asks for whenever it opens.
+    // The pool stays until the server deals the next one, which the pool screen asks for whenever it opens; only
+    // the player it was dealt to finds it in the meantime.
     return true;
 }
 
@@ -366,25 +368,33 @@ int HandlerEquipMateria::getBuySmeltPosCost() const {
 
 // The pool
 
+const MsgEquipmentMaterialRPool& HandlerEquipMateria::getPool() const {
+    static const MsgEquipmentMaterialRPool kNone;
+    return m_poolOwner == HandlerCommon::getInstance()->hooks.getPlayerId() ? m_pool : kNone;
+}
+
 int HandlerEquipMateria::getBuyFreeCount() const {
-    return std::max(0, m_pool.freeBuys - m_pool.buyCount);
+    const MsgEquipmentMaterialRPool& pool = getPool();
+    return std::max(0, pool.freeBuys - pool.buyCount);
 }
 
 int HandlerEquipMateria::getBuyCostCount() const {
-    return std::max(0, m_pool.buyCount - m_pool.freeBuys);
+    const MsgEquipmentMaterialRPool& pool = getPool();
+    return std::max(0, pool.buyCount - pool.freeBuys);
 }
 
 int HandlerEquipMateria::getPoolBuyCost() const {
-    return doubledPrice(m_pool.buyCost, getBuyCostCount());
+    return doubledPrice(getPool().buyCost, getBuyCostCount());
 }
 
 int HandlerEquipMateria::getRefreshFreeCount() const {
-    return std::max(0, m_pool.freeRefreshes - m_pool.refreshCount);
+    const MsgEquipmentMaterialRPool& pool = getPool();
+    return std::max(0, pool.freeRefreshes - pool.refreshCount);
 }
 
 int HandlerEquipMateria::getEquipMateriaPoolState() const {
     enum PoolState { FirstVisit, Untouched, Begun };
-    if (std::ranges::any_of(m_pool.cells, [](const UserMaterialPoolCell& cell) { return cell.openedSlot > 0; }))
+    if (std::ranges::any_of(getPool().cells, [](const UserMaterialPoolCell& cell) { return cell.openedSlot > 0; }))
         return Begun;
     return hooks.getPoolFirstState() ? FirstVisit : Untouched;
 }
@@ -404,6 +414,7 @@ void HandlerEquipMateria::onMsgEquipmentMaterialChange(const MsgEquipmentMateria
 
 void HandlerEquipMateria::onMsgRPool(const MsgEquipmentMaterialRPool& message) {
     m_pool = message;
+    m_poolOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
     dispatchEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_GET);
 }
 

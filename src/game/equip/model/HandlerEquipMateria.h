@@ -133,13 +133,14 @@ public:
     int getSmeltSlotCount() const { return m_slotCount; }
 
     // The pool
-    const MsgEquipmentMaterialRPool& getPool() const { return m_pool; }
+    /// The pool outlives a reset for the same player's return; another player finds none until the server deals one.
+    const MsgEquipmentMaterialRPool& getPool() const;
     int getBuyFreeCount() const;
     int getBuyCostCount() const;
     /// Before any discount; kUnaffordable past the range of prices.
     int getPoolBuyCost() const;
     int getRefreshFreeCount() const;
-    int getPoolRefreshCost() const { return m_pool.refreshCost; }
+    int getPoolRefreshCost() const { return getPool().refreshCost; }
     /// 2 once a card is turned; otherwise 0 on the first visit and 1 after.
     int getEquipMateriaPoolState() const;
 
@@ -170,6 +171,8 @@ private:
     int m_baseSlotCount = 0;
     int m_slotCount = 0;
     MsgEquipmentMaterialRPool m_pool;
+    /// Whom the pool was dealt to. It outlives a reset, for the same player's return.
+    int64_t m_poolOwner = 0;
 };
 
 } // namespace qf
