@@ -61,8 +61,9 @@ TEST(XmlUtil, WhatIsMissingOrMalformedGivesTheFallback) {
 
 TEST(XmlUtil, NumbersReadAsTinyXmlReadsThem) {
     // Whatever the text, the answer and the value are those of TinyXML's own queries.
-    for (const char* text : {"12", "-3.5", "1e3", ".5", "0", "-0", " 7", "+2", "0x10", "12px", "3 ", "abc", "", "-",
-                             "99999999999", "1e400", "inf", "nan"}) {
+    for (const char* text : {"12",   "-3.5", "1e3", ".5",        "0",          "-0",          " 7",      "+2",  "0x10",
+                             "12px", "3 ",   "abc", "",          "-",          "99999999999", "1e400",   "inf", "nan",
+                             "007",  "-12",  "--1", "123456789", "-123456789", "1234567890",  "16777217"}) {
         SCOPED_TRACE(text);
         TiXmlElement element("e");
         element.SetAttribute("n", text);
