@@ -163,6 +163,26 @@ TEST_F(AccountJourney, TheSettingsKeepTheAccountThatABindingCompletes) {
     EXPECT_FALSE(driver().find("m_BtnBind")->isEnabled()) << "bound once, the account offers no second binding";
 }
 
+// The chooser closed, by its button or by the back key, tells the binding's caller nothing; the next binding's pick
+// reaches its caller once.
+TEST_F(AccountJourney, AChooserClosedDuringABindingTellsItsCallerNothing) {
+    for (const bool byBackKey : {true, false}) {
+        bind(LOGIN_PLATFORM_GOOGLE);
+        ASSERT_TRUE(isShown("MsgBoxAccountChooseing"));
+        if (byBackKey)
+            back();
+        else
+            tap("MsgBoxAccountChooseing/m_BtnClose");
+        wait(0.5f);
+        EXPECT_FALSE(isShown("MsgBoxAccountChooseing"));
+        EXPECT_THAT(results, ElementsAre()) << (byBackKey ? "the back key" : "the close button");
+    }
+    bind(LOGIN_PLATFORM_GOOGLE);
+    answer("m_BtnAccount");
+    hostAnswers(HostResult::SignedIn);
+    EXPECT_THAT(results, ElementsAre(Success));
+}
+
 TEST_F(AccountJourney, ABoundIdentityLeadsToTheSameAccount) {
     const int64_t guest = currentAccount().ulvoId;
     web().once(LoginState::kGoogleBindRoute, WebResponse{R"({"errCode":10017,"errStr":"taken"})"});

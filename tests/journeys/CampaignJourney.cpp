@@ -19,6 +19,7 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
 #include "protocol/messages/Campaign.h"
@@ -372,6 +373,22 @@ TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
     driver().fling("m_ScrollContainer", 300, 0);
     wait(1);
     expect("m_LblMapName", "The Greenmarch");
+}
+
+// A maze entry and a hidden area show their signs without a number, and so stand on no plate; every number stands on
+// one.
+TEST_F(CampaignJourney, APlateStandsUnderEveryNumberAndUnderNothingElse) {
+    launchAt("1000");
+    wait(2);
+    for (const char* point : {"point_1", "point_2", "point_3", "point_4", "point_5", "point_6", "point_7", "maze_1"}) {
+        SCOPED_TRACE(point);
+        const std::string at = std::string("MapPage[0]/") + point;
+        ASSERT_TRUE(isShown(at + "/m_Picture"));
+        const bool numbered = !driver().text(at + "/m_RichLabel").empty();
+        EXPECT_EQ(numbered, std::string_view(point).starts_with("point_") && point != std::string_view("point_7"));
+        const bool plated = dynamic_cast<const NoneStyle*>(driver().find(at + "/m_Picture")->getBgStyle()) == nullptr;
+        EXPECT_EQ(plated, numbered);
+    }
 }
 
 TEST_F(CampaignJourney, AnyAnswerButEditCardFightsWithAWeakDeckAndARefusedFightBlocksNothing) {

@@ -3,6 +3,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/MsgboxRechargeRebate.h"
+#include "game/common/model/Prompts.h"
 #include "game/gem/model/GemConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
@@ -135,6 +136,40 @@ TEST_F(FundJourney, AFundIsBoughtAndItsFirstInstalmentClaimedAfterARefusalThatLe
     expect("PanelFinancialItem[0]/m_RLProgress", "Next in");
     EXPECT_FALSE(driver().find("PanelFinancialItem[0]/m_BtnClaim")->isEnabled());
     shot("claimed");
+}
+
+// A claim's notice opens over the fund page as its answer comes; one that comes while another notice stands waits in
+// the boxes' queue, leaves the standing one as it is, and opens once that one is tapped away.
+TEST_F(FundJourney, AClaimsNoticeWaitsBehindTheNoticeThatStandsAndThenOpensOverThePage) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openFund());
+    const HandlerFinancial& fund = *HandlerFinancial::getInstance();
+    const auto claimable = std::ranges::find_if(fund.getProducts(), [](const HandlerFinancial::Product& product) {
+        return product.getState(TimeUtil::getNowTimeStamp()) == HandlerFinancial::Product::Claimable;
+    });
+    ASSERT_NE(claimable, fund.getProducts().end());
+    MsgZaruvFundTakeRes claimed;
+    claimed.fundId = fund.getFundId();
+    claimed.productId = claimable->productId;
+    claimed.nextClaimTime = TimeUtil::getNowTimeStamp() + kOneHour;
+
+    noticeText("Standing first");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    server().push(claimed);
+    wait(1);
+    expect("MsgBoxReward", "Standing first");
+    shot("standing");
+    const std::vector<std::string> told = dismissNotices();
+    ASSERT_THAT(told, SizeIs(2));
+    EXPECT_THAT(told[0], testing::HasSubstr("Standing first"));
+    EXPECT_THAT(told[1], testing::Not(testing::HasSubstr("Standing first")));
+
+    server().push(claimed);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(isShown("m_PanelFinancial/PanelFinancialItem[0]")) << "over the fund page";
+    wait(1);
+    shot("claimed");
+    dismissNotices();
 }
 
 TEST_F(FundJourney, TheProgressOfAFundOfTenInstalmentsStaysOnOneLineAboveItsClaim) {

@@ -1,10 +1,13 @@
+#include "base/TimeUtil.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/GodRuins.h"
 #include "tests/journeys/HandlerQueries.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/journeys/gallery/Gallery.h"
@@ -176,6 +179,44 @@ TEST_F(ResetJourney, TheQueuedNoticesAndPurchaseCountsAreKeptForTheSamePlayerOnl
         const NORMAL_BUY_COUNT_tag* count = common.getNormalBuyInfo(E_NORMAL_BUY_TYPE::PvpTicket);
         if (anotherAccount)
             EXPECT_TRUE(!count || count->count != kBought) << "the last account's count";
+        quit();
+    }
+}
+
+// The God Ruins' challenge under way, its prepared fight, the fight records and the recommended cards outlast a restart
+// for the same player's return; a restart into another account leaves none of them to read: neither as the battle's
+// end nor as the fight that the next attack would send.
+TEST_F(ResetJourney, TheGodRuinsChallengeAndRecordsAreKeptForTheSamePlayerOnly) {
+    constexpr int64_t kRival = 88'001;
+    constexpr int32_t kSlot = 2;
+    constexpr int32_t kCommonCard = 100;
+    for (const bool anotherAccount : {false, true}) {
+        SCOPED_TRACE(anotherAccount ? "another account" : "the same account");
+        ASSERT_TRUE(launch());
+        HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+        MsgGodRuinsBeginchallengeRes begun;
+        begun.challengeEndTime = TimeUtil::getNowTimeStamp() + 600;
+        server().push(begun);
+        MsgGodRuinsGetRecommandRes common;
+        common.cardDefIds = {kCommonCard};
+        server().push(common);
+        MsgGodRuinsGetVideoListRes fights;
+        fights.fights = {{.fightTime = TimeUtil::getNowTimeStamp() - 60, .opponentId = kRival}};
+        server().push(fights);
+        ASSERT_TRUE(driver().awaitThat("the challenge and the records", [&gods] {
+            return gods.getChallengeEndTime() > 0 && !gods.getSerCommCard().empty() && !gods.getFightMetaList().empty();
+        }));
+        gods.setSortIndex(kSlot, kRival);
+
+        if (anotherAccount)
+            admitAsAnotherAccount();
+        IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame());
+        EXPECT_EQ(gods.getChallengeEndTime(), anotherAccount ? 0 : begun.challengeEndTime) << "the battle's end";
+        EXPECT_EQ(gods.getMsgGodRuinschallengeInfo().opponentId, anotherAccount ? 0 : kRival);
+        EXPECT_EQ(gods.getMsgGodRuinschallengeInfo().slotIndex, anotherAccount ? 0 : kSlot);
+        EXPECT_EQ(gods.getSerCommCard().size(), anotherAccount ? 0U : 1U);
+        EXPECT_EQ(gods.getFightMetaList().size(), anotherAccount ? 0U : 1U);
         quit();
     }
 }

@@ -2,16 +2,20 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSignInfo.h"
 #include "game/activity/view/PanelCashCow.h"
+#include "game/activity/view/PanelGetWelfare.h"
 #include "game/activity/view/PanelLuckyBag.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/WelfareItem.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/layout/UiParser.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -28,6 +32,40 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using enum ActivityHubRules::TAB_ID;
 
+/// Passes every word to the player on to the boxes, and keeps how each notice was to be shown.
+class NoticeOptionsSpy final : public Prompts {
+public:
+    explicit NoticeOptionsSpy(Prompts& boxes) : m_boxes(boxes) { Prompts::connect(this); }
+    ~NoticeOptionsSpy() override { Prompts::connect(&m_boxes); }
+    NoticeOptionsSpy(const NoticeOptionsSpy&) = delete;
+    NoticeOptionsSpy& operator=(const NoticeOptionsSpy&) = delete;
+
+    /// Whether each notice slid in and kept the marks of doubled rewards, in the order they were announced.
+    std::vector<std::pair<bool, bool>> shownAs;
+
+    void announce(RewardNotice reward, const RewardShowOptions& options) override {
+        shownAs.emplace_back(options.slideIn, options.keepDoubles);
+        m_boxes.announce(std::move(reward), options);
+    }
+    void clearDoubles() override { m_boxes.clearDoubles(); }
+    void markDoubles(const DoubledRewards& marks) override { m_boxes.markDoubles(marks); }
+    void ask(const Question& question, const Callback<const MsgBoxEvent&>& onAnswer) override {
+        m_boxes.ask(question, onAnswer);
+    }
+    void confirm(std::string text, const Callback<>& onYes, const ConfirmOptions& options) override {
+        m_boxes.confirm(std::move(text), onYes, options);
+    }
+    void alert(std::string text, const Callback<>& onClosed) override { m_boxes.alert(std::move(text), onClosed); }
+    std::unique_ptr<TimeLine> toast(std::string text) override { return m_boxes.toast(std::move(text)); }
+    bool showWaiting(const ProgressDialog& options) override { return m_boxes.showWaiting(options); }
+    bool hideWaiting() override { return m_boxes.hideWaiting(); }
+    void setWaitingMessage(std::string_view message) override { m_boxes.setWaitingMessage(message); }
+    void showLoadingStatus(LoadingStatus status) override { m_boxes.showLoadingStatus(status); }
+
+private:
+    Prompts& m_boxes;
+};
+
 class WelfareJourney : public JourneyTest {
 protected:
     static HandlerRole& player() { return *HandlerRole::getInstance(); }
@@ -41,6 +79,34 @@ protected:
     bool openTab(ActivityHubRules::TAB_ID tab, std::string_view view) { return openHubTab(*this, tab, view); }
 
     /// The server's word on how many days of the month are signed, and whether today is.
+    static constexpr int64_t kADay = 24 * 60 * 60;
+
+    /// The tree's next record, of a window that began a minute ago.
+    void answerWithATreeEndingIn(int64_t seconds) {
+        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+        server().once([now, seconds](Session& session, const MsgMoneyTreeInfoReq&) {
+            MsgMoneyTreeInfoRes answer;
+            answer.tree = {.shakePrice = 20, .startTime = now - 60, .endTime = now + seconds};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestCashCowInfo();
+        wait(0.5f);
+    }
+
+    /// The server's word on the activities without a type of their own: the tree, the energy, the gamble board.
+    void answerWithTheUntypedActivities(bool open) {
+        constexpr int32_t kUntyped = 0;
+        constexpr int32_t kClosed = 0;
+        server().once([open](Session& session, const MsgActivityStateReq&) {
+            MsgActivityStateRes answer;
+            if (!open)
+                answer.states = {{kUntyped, kClosed}};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestActivityState();
+        wait(0.5f);
+    }
+
     static void sendSignedDays(Session& session, int8_t days, bool signedToday) {
         MsgSignInCount count;
         count.daysSigned = days;
@@ -94,6 +160,14 @@ TEST_F(WelfareJourney, ADaySignedElsewhereNoLongerClaims) {
     tap("ButtonSignInItem[3]/m_PicBg");
     wait(0.5f);
     EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+    // A new day arms the next cell; the stamped one still claims nothing, so it cannot sign today's day in its place.
+    server().withNewestSession([](Session& session) { sendSignedDays(session, 4, false); });
+    wait(0.5f);
+    EXPECT_TRUE(isShown("ButtonSignInItem[4]/m_Sprite"));
+    tap("ButtonSignInItem[3]/m_PicBg");
+    wait(0.5f);
+    EXPECT_THAT(server().received<MsgSignInReq>(), IsEmpty());
+    EXPECT_FALSE(isShown("ButtonSignInItem[4]/m_PicSign"));
 }
 
 TEST_F(WelfareJourney, EveryDayOfTheMonthHasItsCellInTurn) {
@@ -177,8 +251,11 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
     server().withNewestSession(
         [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Energy, kSpare); });
     wait(0.5f);
+    NoticeOptionsSpy notices(Prompts::get());
     tap("m_BtnGetWelfare");
     dismissNotice("plenty of energy");
+    // The refusal stands still; the energy granted slides in and keeps the marks of doubled rewards.
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), IsEmpty());
     EXPECT_TRUE(driver().find("m_BtnGetWelfare")->isEnabled());
 
@@ -195,7 +272,37 @@ TEST_F(WelfareJourney, TheOpenSlotOfEnergyIsRefusedAtTheLimitThenCollectedOnce) 
     EXPECT_FALSE(driver().find("m_BtnGetWelfare")->isEnabled());
     EXPECT_TRUE(isShown("PanelEnergyItem[1]/m_PicDone"));
     EXPECT_THAT(server().received<MsgTakeSysEnergyReq>(), SizeIs(1));
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}, std::pair{true, true}));
     shot("collected");
+}
+
+TEST_F(WelfareJourney, TheEnergyListHoldsOnlyTheDaysSlotsWhateverItsLayoutPutBesideTheSample) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_WELFARE, "m_PanelGetWelfare/PanelEnergyItem"));
+    const size_t slots = HandlerActivity::getInstance()->getDailyRewards().energy.slots.size();
+    ASSERT_GT(slots, 0u);
+    PanelGetWelfare welfare;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <Panel implement_class="PanelGetWelfare" width="900" height="450">
+            <List id="m_LstEnergyItem" width="480" height="400" look="column">
+                <Panel id="m_PanelItem0" implement_class="PanelEnergyItem" template="ui/quests/energy_row.ui"/>
+                <Panel id="m_PanelItem1" implement_class="PanelEnergyItem" template="ui/quests/energy_row.ui"/>
+                <Panel id="m_Spacer" width="480" height="20"/>
+            </List>
+            <Panel id="m_PicActionBg"><RichLabel id="m_LblAction"/></Panel>
+            <Button id="m_BtnGetWelfare"><Panel id="m_PanelGetWelfare"><RichLabel id="m_LblGetAction"/></Panel></Button>
+            <RichLabel id="m_LblJoinAction"/>
+            <Button id="m_BtnBeingVip"/>
+        </Panel>)",
+                                                       &welfare));
+    auto& list = *welfare.find<List>("m_LstEnergyItem");
+    EXPECT_EQ(list.getChildCount(), 0);
+    welfare.refreshEnergyList();
+    EXPECT_EQ(static_cast<size_t>(list.getChildCount()), slots);
+    // A rebuild leaves no row behind, whoever made it.
+    list.addChild(std::make_unique<Panel>());
+    welfare.refreshEnergyList();
+    EXPECT_EQ(static_cast<size_t>(list.getChildCount()), slots);
 }
 
 TEST_F(WelfareJourney, TheTreeIsShakenForCashAndItsWinnerIsKeptAsText) {
@@ -241,17 +348,6 @@ TEST_F(WelfareJourney, TheTreeKeepsItsTabUntilARecordSaysItsLastDayHasCome) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
     PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
-    const auto answerWithATreeEndingIn = [this](int64_t seconds) {
-        const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-        server().once([now, seconds](Session& session, const MsgMoneyTreeInfoReq&) {
-            MsgMoneyTreeInfoRes answer;
-            answer.tree = {.shakePrice = 20, .startTime = now - 60, .endTime = now + seconds};
-            session.send(answer);
-        });
-        HandlerActivity::getInstance()->requestCashCowInfo();
-        wait(0.5f);
-    };
-    constexpr int64_t kADay = 24 * 60 * 60;
     answerWithATreeEndingIn(kADay + 2);
     EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
     // Its last day begins, and the hub refreshes its tabs: the tab stays until the tree's next record.
@@ -261,6 +357,26 @@ TEST_F(WelfareJourney, TheTreeKeepsItsTabUntilARecordSaysItsLastDayHasCome) {
     EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
     answerWithATreeEndingIn(kADay - 1);
     EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
+}
+
+TEST_F(WelfareJourney, TheTreesTabFollowsWhicheverSpokeLastTheServerOrTheTree) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTab(TAB_CASH_COW, "m_PanelCashCow/m_BtnGetCash"));
+    PanelActivityAll& hub = ScreenMgr::getInstance()->getScreen<ScreenActivity>()->panel();
+    // The days left are counted as the tree's record comes, not by the clock while the tab stays chosen.
+    answerWithATreeEndingIn(2 * kADay + 2);
+    expect("m_PanelCashCow/m_LbCD", "2 days left");
+    wait(3);
+    expect("m_PanelCashCow/m_LbCD", "2 days left");
+
+    answerWithTheUntypedActivities(false);
+    EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
+    answerWithATreeEndingIn(3 * kADay);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
+    answerWithATreeEndingIn(kADay - 1);
+    EXPECT_FALSE(hub.isTabShown(TAB_CASH_COW));
+    answerWithTheUntypedActivities(true);
+    EXPECT_TRUE(hub.isTabShown(TAB_CASH_COW));
 }
 
 TEST_F(WelfareJourney, TheTreeListsTheFiftyNewestWinnersAndTheListShrinksAsTheOldestGoes) {
@@ -338,6 +454,53 @@ TEST_F(WelfareJourney, TheLuckyBagIsDrawnWhenTheCoinsPayAndItsWinnerIsListed) {
     wait(0.5f);
     expect("PanelLuckyBag/m_LbNum", "10");
     EXPECT_TRUE(driver().find("PanelLuckyBag/m_BtnGetCash")->isEnabled());
+}
+
+TEST_F(WelfareJourney, EveryLuckyBagWinnerGetsItsRewardLineLaidOutEvenAnEmptyOne) {
+    // One kept winner with an empty reward line, one without any.
+    ASSERT_TRUE(launch());
+    Cache::setString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO, "Ann opened&|Bo opened|");
+    Cache::flush();
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(openTab(TAB_LUCKY_BAG, "PanelLuckyBag/LuckyBagGetAwardItem"));
+    const auto rowAt = [this](int index) {
+        auto* list = dynamic_cast<List*>(driver().find("PanelLuckyBag/m_LstWinInfo"));
+        return list ? list->getChildByIndex(index) : nullptr;
+    };
+    // The reward line sits right under the winner line, and the row ends just below it.
+    const auto expectRewardLineLaidOut = [](IWindow* row) {
+        ASSERT_TRUE(row);
+        auto* winner = row->find<RichLabel>("m_RichLabel");
+        auto* reward = row->find<RichLabel>("m_RichLabel1");
+        ASSERT_TRUE(winner && reward);
+        constexpr float kRewardPadding = 5;
+        const float top = winner->getPosition().y + winner->getTextSize().y;
+        EXPECT_FLOAT_EQ(reward->getPosition().y, top);
+        EXPECT_FLOAT_EQ(row->getHeight(), top + reward->getTextSize().y + kRewardPadding);
+    };
+    ASSERT_TRUE(rowAt(1));
+    expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "Bo opened");
+    expectRewardLineLaidOut(rowAt(1));
+
+    // Gold has no name to show; a card the table lacks still says that a card was found.
+    constexpr int32_t kGold = 0;
+    constexpr int32_t kCard = 2;
+    constexpr int32_t kUnknownCard = 999999;
+    for (const auto& [kind, id] : {std::pair{kGold, 0}, std::pair{kCard, kUnknownCard}}) {
+        MsgDragonBroadcastPasv win;
+        win.playerName = "Rook";
+        win.prizeKind = kind;
+        win.prizeId = id;
+        server().push(win);
+        wait(0.5f);
+        expectRewardLineLaidOut(rowAt(0));
+    }
+    expect("PanelLuckyBag/LuckyBagGetAwardItem[0]", "and found the card");
+    shot("winners");
+    // Kept as they came: the entry without a reward line stays without one.
+    EXPECT_THAT(
+        Cache::getString(PanelLuckyBag::LAST_LUNCKY_BAG_INFO),
+        HasSubstr("Ann opened&|Bo opened|Rook opened the lucky bag&|Rook opened the lucky bag&and found the card"));
 }
 
 TEST_F(WelfareJourney, ALevelBoonLineClaimsItsBoonCountedFromOneAndClaimAllAsksForEvery) {

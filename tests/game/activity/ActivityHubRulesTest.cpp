@@ -25,7 +25,7 @@ TEST(ActivityHubRules, EachTabAsksTheServerOrItsFeature) {
     };
     for (const Case& test :
          {Case{TAB_GIFT_COUPON, true, true}, Case{TAB_FINANCIAL, true, false}, Case{TAB_LUCKY_BAG, true, false},
-          Case{TAB_EXCHANGE_CARD, true, false}, Case{TAB_CASH_COW, false, false}, Case{TAB_GAMBLE, false, true},
+          Case{TAB_EXCHANGE_CARD, true, false}, Case{TAB_CASH_COW, true, false}, Case{TAB_GAMBLE, false, true},
           Case{TAB_RECHARGE_REBATE, false, true}}) {
         EXPECT_EQ(isTabShown(test.tab, closedButOffered), test.shownWhenClosed) << static_cast<int>(test.tab);
         EXPECT_EQ(isTabShown(test.tab, openButNotOffered), test.shownWhenNotOffered) << static_cast<int>(test.tab);

@@ -11,8 +11,12 @@ using Entry = WinnerCache::Entry;
 
 TEST(WinnerCacheTest, TheStoredTextKeepsItsFormAndANameCannotSplitOrJoinEntries) {
     // The form that earlier runs wrote, with an empty part and an entry without a reward line.
-    EXPECT_THAT(WinnerCache::parse("A won&30 gems||B won|"),
-                testing::ElementsAre(Entry{"A won", "30 gems"}, Entry{"B won", ""}));
+    // An empty reward line and no reward line at all are told apart, and written back as they were.
+    constexpr char kEarlier[] = "A won&30 gems||B won|C won&|";
+    const std::vector<Entry> earlier = WinnerCache::parse(kEarlier);
+    EXPECT_THAT(earlier,
+                testing::ElementsAre(Entry{"A won", "30 gems"}, Entry{"B won", "", false}, Entry{"C won", ""}));
+    EXPECT_EQ(WinnerCache::join(earlier), "A won&30 gems|B won|C won&|");
     const std::vector<Entry> tricky{{"Pip|&Co won", "50%"}, {"Ann", "x&y"}};
     EXPECT_EQ(WinnerCache::join(tricky), "Pip%7C%26Co won&50%25|Ann&x%26y|");
     EXPECT_THAT(WinnerCache::parse(WinnerCache::join(tricky)), testing::ElementsAreArray(tricky));

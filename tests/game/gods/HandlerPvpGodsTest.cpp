@@ -373,21 +373,61 @@ TEST_F(HandlerPvpGodsTest, ChallengesLeftWaitForTheDailyPurchaseRecord) {
     PvpGodsConfig::getInstance()->terminate();
 }
 
-TEST_F(HandlerPvpGodsTest, AResetForgetsBothRuinsTheFightsAndThePreparedChallenge) {
-    deliverInfo({slot(kKnight, 21)});
-    MsgGodRuinsGetVideoListRes fights;
-    fights.fights = {{.fightTime = 5}, {.fightTime = 9}};
+// A reset keeps both ruins, the fights, the recommendations and the challenge prepared for the same player's return;
+// another player who comes in finds none of it, nor changes what is kept under it.
+TEST_F(HandlerPvpGodsTest, AResetKeepsBothRuinsTheFightsAndThePreparedChallengeForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 5;
+    constexpr int64_t kOtherPlayer = 6;
+    constexpr int64_t kRival = 77;
     gods.hooks.openFightLog = [] {};
-    deliverMessage(fights);
-    EXPECT_EQ(gods.getFightMetaList().front().fightTime, 9) << "the newest first";
-    gods.setSortIndex(2, 77);
-    ASSERT_TRUE(gods.reset());
-    EXPECT_TRUE(gods.getMyPvpGodsData().m_vecSlot.empty());
-    EXPECT_TRUE(gods.getDefendGroupCard().empty());
-    EXPECT_TRUE(gods.getFightMetaList().empty());
-    EXPECT_EQ(gods.getMsgGodRuinschallengeInfo().opponentId, 0);
-    EXPECT_EQ(gods.getEnemyPvpGodsData().m_llPlayerId, -1);
+    gods.hooks.openEnemyRuins = [] {};
+    for (const int64_t next : {kPlayer, kOtherPlayer}) {
+        SCOPED_TRACE(next);
+        int64_t present = kPlayer;
+        HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+        deliverInfo({slot(kKnight, 21)});
+        MsgGodRuinsGetVideoListRes fights;
+        fights.fights = {{.fightTime = 5}, {.fightTime = 9}};
+        deliverMessage(fights);
+        EXPECT_EQ(gods.getFightMetaList().front().fightTime, 9) << "the newest first";
+        MsgGodRuinsSearchRes found;
+        found.opponentId = kRival;
+        found.ruins.slots = {slot(kLich, 22)};
+        deliverMessage(found);
+        MsgGodRuinsBeginchallengeRes begun;
+        begun.challengeEndTime = kNow + 300;
+        deliverMessage(begun);
+        MsgGodRuinsGetRecommandRes common;
+        common.cardDefIds = {kKnight};
+        deliverMessage(common);
+        gods.setSortIndex(2, kRival);
+        ASSERT_TRUE(gods.reset());
+        present = next;
+
+        const bool same = next == kPlayer;
+        EXPECT_EQ(gods.getMyPvpGodsData().m_vecSlot.size(), same ? 1U : 0U);
+        EXPECT_EQ(gods.getDefendGroupCard().size(), same ? 1U : 0U) << "the defence groups in use";
+        EXPECT_EQ(gods.getFightMetaList().size(), same ? 2U : 0U);
+        EXPECT_EQ(gods.getSerCommCard().size(), same ? 1U : 0U);
+        EXPECT_EQ(gods.getMsgGodRuinschallengeInfo().opponentId, same ? kRival : 0);
+        EXPECT_EQ(gods.getEnemyPvpGodsData().m_llPlayerId, same ? kRival : -1);
+        EXPECT_EQ(gods.getChallengeEndTime(), same ? kNow + 300 : 0) << "the battle's end";
+        EXPECT_EQ(gods.getAwardDefId(0), same ? kLich : -1);
+        EXPECT_FALSE(gods.isInChallage());
+
+        // What the next player does is theirs alone: the last one's ruins do not come back under it.
+        gods.setSortIndex(1, kRival + 1);
+        EXPECT_EQ(gods.getMsgGodRuinschallengeInfo().opponentId, kRival + 1);
+        EXPECT_EQ(gods.getFightMetaList().size(), same ? 2U : 0U);
+        present = kPlayer;
+        EXPECT_EQ(gods.getFightMetaList().size(), same ? 2U : 0U) << "the first player's return after another's";
+
+        HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
+        gods.terminate();
+        gods.initialize();
+    }
     gods.hooks.openFightLog = nullptr;
+    gods.hooks.openEnemyRuins = nullptr;
 }
 
 } // namespace

@@ -18,10 +18,8 @@ constexpr ServerType kServerTypes[] = {
     {TAB_CARD_PACK_2, 6},     {TAB_CARD_PACK_3, 7},    {TAB_CARD_MIX, 5},
 };
 
-/// Their features decide alone whether they are offered.
-constexpr TAB_ID kOfferedByFeature[] = {TAB_FINANCIAL, TAB_CAPSULE, TAB_EXCHANGE_CARD, TAB_LUCKY_BAG};
-/// Both decide: the server may close the group of activities without a type of their own, and the feature its window.
-constexpr TAB_ID kOfferedByBoth[] = {TAB_CASH_COW};
+/// Their features decide alone whether they are offered; the tree's view also keeps the server's last word.
+constexpr TAB_ID kOfferedByFeature[] = {TAB_FINANCIAL, TAB_CAPSULE, TAB_EXCHANGE_CARD, TAB_CASH_COW, TAB_LUCKY_BAG};
 /// They never carry a dot.
 constexpr TAB_ID kWithoutMarking[] = {TAB_GIFT_COUPON, TAB_CARD_PACK_1, TAB_CARD_PACK_2, TAB_CARD_PACK_3, TAB_CARD_MIX};
 /// Their dot counts only while the server holds them open.
@@ -57,8 +55,6 @@ bool isTabShown(TAB_ID tab, const TabFacts& facts) {
         return true;
     if (isOneOf(tab, kOfferedByFeature))
         return facts.isOffered;
-    if (isOneOf(tab, kOfferedByBoth))
-        return facts.isOpen && facts.isOffered;
     return facts.isOpen;
 }
 

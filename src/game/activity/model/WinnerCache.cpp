@@ -48,7 +48,8 @@ std::vector<WinnerCache::Entry> WinnerCache::parse(std::string_view stored) {
             continue;
         const size_t split = part.find(kLineBreak);
         const std::string_view rest = split == std::string_view::npos ? std::string_view{} : part.substr(split + 1);
-        entries.push_back({unescape(part.substr(0, split)), unescape(rest.substr(0, rest.find(kLineBreak)))});
+        entries.push_back({unescape(part.substr(0, split)), unescape(rest.substr(0, rest.find(kLineBreak))),
+                           split != std::string_view::npos});
     }
     return entries;
 }
@@ -58,7 +59,10 @@ std::string WinnerCache::join(const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
         if (entry.winner.empty() && entry.reward.empty())
             continue;
-        stored += escape(entry.winner) + kLineBreak + escape(entry.reward) + kEntryEnd;
+        stored += escape(entry.winner);
+        if (entry.hasReward)
+            stored += kLineBreak + escape(entry.reward);
+        stored += kEntryEnd;
     }
     return stored;
 }

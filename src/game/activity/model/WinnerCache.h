@@ -7,7 +7,8 @@
 namespace qf {
 
 /// The latest winners of a draw, kept on the device between runs under a settings key: each entry is a winner line
-/// and a reward line. The stored text holds the entries in order, each as "winner&reward|"; "%", "&" and "|" inside
+/// and a reward line. The stored text holds the entries in order, each as "winner&reward|" (or "winner|" for one read
+/// without a reward line); "%", "&" and "|" inside
 /// a line are escaped, so a player's name cannot split or join entries.
 class WinnerCache {
 public:
@@ -16,6 +17,8 @@ public:
     struct Entry {
         std::string winner;
         std::string reward;
+        /// An entry stored without "&" has no reward line at all, which is not the same as an empty one.
+        bool hasReward = true;
 
         bool operator==(const Entry&) const = default;
     };

@@ -30,12 +30,12 @@ public:
 
     bool postAttachedFromXml() override;
 
-    /// Decided when a record of the tree arrives, not at each refresh of the hub: a tree that enters its last day
-    /// keeps its tab until the next record.
+    /// Decided by whichever spoke last: a record of the tree, by its window, or the server's state of the group the
+    /// tree belongs to; not at each refresh of the hub, so a tree that enters its last day keeps its tab until then.
     bool isOffered() const override { return m_isOffered; }
+    void takeServerState(bool isOpen) { m_isOffered = isOpen; }
     int32_t getMarking() const override;
     void enterTab(TAB_ID /*tab*/) override { enterView(); }
-    bool tick() override { return isInShakeTime(); }
 
     /// Whole days left to shake in, or 0 outside the window: before it, after it, and on its last day.
     static int64_t daysToShake(int64_t begin, int64_t end, int64_t now);

@@ -113,6 +113,8 @@ bool PanelEnergyItem::inRewardTime() const {
 bool PanelGetWelfare::postAttachedFromXml() {
     m_LstEnergyItem = bind<List>("m_LstEnergyItem");
     m_rows.bind(*this, "m_LstEnergyItem/m_PanelItem0");
+    // The list holds the day's slots and nothing else.
+    m_LstEnergyItem->removeAllChildren();
     m_BtnGetWelfare = bindButton("m_BtnGetWelfare", &PanelGetWelfare::onGetBtnClick);
     m_LblGetAction = bind<RichLabel>("m_BtnGetWelfare/m_PanelGetWelfare/m_LblGetAction");
     bindButton("m_BtnBeingVip", &PanelGetWelfare::onBtnVipClicked);
@@ -148,6 +150,7 @@ void PanelGetWelfare::updateBtnGetWelfare() {
 void PanelGetWelfare::refreshEnergyList() {
     m_iCollectIndex = -1;
     m_rows.clear();
+    m_LstEnergyItem->removeAllChildren();
     const std::vector<MsgSysEnergyInfoRes::Gift>& slots = activity().getDailyRewards().energy.slots;
     const bool isVip = HandlerRole::getInstance()->isVip();
     for (size_t index = 0; index < slots.size(); ++index) {
@@ -166,7 +169,7 @@ void PanelGetWelfare::refreshEnergyList() {
 
 void PanelGetWelfare::onGetBtnClick() {
     if (HandlerRole::getInstance()->getEnergy() >= defines().SysPresentEnergyLimit)
-        return notice("PANEL_GET_WELFARE_CAN_NOT_COLLECT");
+        return noticeText(trMarkup("PANEL_GET_WELFARE_CAN_NOT_COLLECT"), {.slideIn = false, .keepDoubles = false});
     activity().requestTakeEnergy(m_iCollectIndex);
 }
 
@@ -178,7 +181,8 @@ void PanelGetWelfare::onCollectEnergySucc() {
         logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
     m_BtnGetWelfare->setEnabled(false);
     if (energy.takenAmount != 0)
-        announce(AmountTip{.type = TipType::Energy, .amount = energy.takenAmount});
+        announce(AmountTip{.type = TipType::Energy, .amount = energy.takenAmount},
+                 {.slideIn = true, .keepDoubles = true});
     updateEnergyValue();
 }
 

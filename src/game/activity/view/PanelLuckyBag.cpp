@@ -35,20 +35,21 @@ float textHeight(RichLabel* label) {
     return label->getTextSize().y;
 }
 
-/// The name of the card or hero that a lucky-bag prize is, or nothing for any other kind.
+/// The card or hero that a lucky-bag prize is, or nothing for any other kind. A card or hero that this build's
+/// tables lack is still told as one, without its name.
 std::string prizeText(int32_t kind, int32_t defId) {
     using enum ERewardItemType;
     switch (static_cast<ERewardItemType>(kind)) {
     case Card:
-    case CardPiece:
-        if (const auto* card = CardConfig::getInstance()->getCardTypeOfDef(defId))
-            return tr("ACTIV_LUCKY_BAG_ITEM_CARD_#0", escapeMarkup(card->m_sDisplayName));
-        return {};
+    case CardPiece: {
+        const auto* card = CardConfig::getInstance()->getCardTypeOfDef(defId);
+        return tr("ACTIV_LUCKY_BAG_ITEM_CARD_#0", card ? escapeMarkup(card->m_sDisplayName) : std::string{});
+    }
     case HeroPiece:
-    case Hero:
-        if (const auto* hero = HeroConfig::getInstance()->getHeroTypeOfDef(defId))
-            return tr("ACTIV_LUCKY_BAG_ITEM_HERO_#0", escapeMarkup(hero->Name));
-        return {};
+    case Hero: {
+        const auto* hero = HeroConfig::getInstance()->getHeroTypeOfDef(defId);
+        return tr("ACTIV_LUCKY_BAG_ITEM_HERO_#0", hero ? escapeMarkup(hero->Name) : std::string{});
+    }
     default: return {};
     }
 }

@@ -8,6 +8,7 @@
 #include "game/activity/view/PanelCapsule.h"
 #include "game/activity/view/PanelCardMixActivity.h"
 #include "game/activity/view/PanelCardPack.h"
+#include "game/activity/view/PanelCashCow.h"
 #include "game/activity/view/PanelExchangeCard.h"
 #include "game/activity/view/PanelGetWelfare.h"
 #include "game/activity/view/PanelRebate.h"
@@ -133,6 +134,12 @@ int32_t PanelActivityAll::getCouldClaimCount() {
     for (int index = 0; index < kTabCount; ++index)
         count += updateMarkingState(tabAt(index));
     return count;
+}
+
+void PanelActivityAll::onAcivityState() {
+    if (auto* tree = dynamic_cast<PanelCashCow*>(viewOf(TAB_ID::TAB_CASH_COW)))
+        tree->takeServerState(activity().activityIsOpen(ActivityHubRules::getServerActivityType(TAB_ID::TAB_CASH_COW)));
+    refreshTabs();
 }
 
 void PanelActivityAll::onLuckyBagInfo() {

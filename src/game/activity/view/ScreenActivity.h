@@ -57,7 +57,8 @@ private:
     void onTabChanged(int index);
     void askForTab(TAB_ID tab);
     void onStoreTimer();
-    void onAcivityState() { refreshTabs(); }
+    /// The server's states; the tree's tab takes the server's word on its group until the tree's next record.
+    void onAcivityState();
     void refreshEnergyInfo() { updateMarkingState(TAB_ID::TAB_WELFARE); }
     /// The bag's tab shows while it is open, and takes the new price and times whether it is chosen or not.
     void onLuckyBagInfo();

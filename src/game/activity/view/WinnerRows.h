@@ -18,7 +18,8 @@ void addWinnerRow(List& list, const Row* sample, const WinnerCache::Entry& entry
     if (!row)
         return;
     row->setText(entry.winner);
-    if (!entry.reward.empty())
+    // An empty reward line is still laid out under the winner's.
+    if (entry.hasReward)
         row->setRewardText(entry.reward);
     // The list grows by the row as it is laid out again; the oldest row goes once it is full.
     while (static_cast<size_t>(list.getChildCount()) >= maxRows)

@@ -155,6 +155,8 @@ void HandlerPvpGods::terminate() {
     HandlerCombat::getInstance()->setMode(CombatType::PvpGods, {});
     reset();
     m_config = {};
+    m_kept = {};
+    m_keptOwner = 0;
 }
 
 bool HandlerPvpGods::reset() {
@@ -162,18 +164,25 @@ bool HandlerPvpGods::reset() {
     m_bAwardPending = false;
     setSearching(false);
     m_bNotifyJoinState = false;
-    m_iBeginEndCount = 0;
     m_vecBuyCardGroud.clear();
     clearChallageData();
-    // The last account's ruins, fights and recommendations are not this one's.
-    m_myData = {};
-    m_enemyData = {};
-    m_vecFightMeta.clear();
-    m_vecSerCommCard.clear();
-    m_vecRecommandAll.clear();
-    m_challengeReq = {};
-    m_challengeResult = {};
     return true;
+}
+
+bool HandlerPvpGods::isKeptForAnother() const {
+    return m_keptOwner != 0 && m_keptOwner != common().hooks.getPlayerId();
+}
+
+const HandlerPvpGods::Kept& HandlerPvpGods::kept() const {
+    static const Kept kNothing;
+    return isKeptForAnother() ? kNothing : m_kept;
+}
+
+HandlerPvpGods::Kept& HandlerPvpGods::kept() {
+    if (isKeptForAnother())
+        m_kept = {};
+    m_keptOwner = common().hooks.getPlayerId();
+    return m_kept;
 }
 
 bool HandlerPvpGods::isEnabled() const {
@@ -226,7 +235,7 @@ bool HandlerPvpGods::requestSetDefendInfo(GroupMap& groups) {
     });
     if (!sendMessage(request))
         return false;
-    m_myData.m_mapDefGroup = groups;
+    kept().m_myData.m_mapDefGroup = groups;
     return true;
 }
 
@@ -241,7 +250,7 @@ bool HandlerPvpGods::requestRuinsEndchallenge() {
 }
 
 bool HandlerPvpGods::requestChallengeInfo() {
-    return sendMessage(m_challengeReq);
+    return sendMessage(kept().m_challengeReq);
 }
 
 bool HandlerPvpGods::requestGetRewardReqInfo(int32_t bootySlot) {
@@ -296,30 +305,30 @@ bool HandlerPvpGods::requestSaveFightCardAndAttack(GroupMap& groups, int64_t val
     request.targetId = value;
     if (!sendMessage(request))
         return false;
-    m_myData.m_mapAtkGroup = groups;
+    kept().m_myData.m_mapAtkGroup = groups;
     return true;
 }
 
 // The records
 
 void HandlerPvpGods::setCurrentState(int32_t state) {
-    m_myData.m_iState = state;
+    kept().m_myData.m_iState = state;
     if (state != StateSetting)
         m_vecBuyCardGroud.clear();
 }
 
 void HandlerPvpGods::setSpeedCount(int32_t count) {
-    m_myData.m_iSpeedCount = count;
+    kept().m_myData.m_iSpeedCount = count;
     for (const auto& entry : kSpeedUpTypes)
         common().onChangeCountUpdate(entry.type, count);
 }
 
 int32_t HandlerPvpGods::getChallengeCount() {
     if (common().getNormalBuyInfo(GodRuinsChallenge)) {
-        m_myData.m_iChallengeCount =
-            m_config.FreeChallengePerDay + m_myData.m_iChallengeBought - m_myData.m_iChallengeUsed;
+        kept().m_myData.m_iChallengeCount =
+            m_config.FreeChallengePerDay + kept().m_myData.m_iChallengeBought - kept().m_myData.m_iChallengeUsed;
     }
-    return m_myData.m_iChallengeCount;
+    return kept().m_myData.m_iChallengeCount;
 }
 
 int32_t HandlerPvpGods::getBuyChallageCost() const {
@@ -329,7 +338,7 @@ int32_t HandlerPvpGods::getBuyChallageCost() const {
 
 int32_t HandlerPvpGods::getBuySpeedUpCost() const {
     int32_t cost = 0;
-    for (const GodRuinsSlotInfo& slot : m_myData.m_vecSlot) {
+    for (const GodRuinsSlotInfo& slot : kept().m_myData.m_vecSlot) {
         if (!isValidId(slot.cardDefId))
             continue;
         const int32_t star = starOf(slot.cardDefId);
@@ -351,22 +360,22 @@ bool HandlerPvpGods::isRefreshOnSale() const {
 }
 
 bool HandlerPvpGods::getPvpGodsServerIsFristJoin() const {
-    return std::ranges::none_of(m_myData.m_mapDefGroup,
+    return std::ranges::none_of(kept().m_myData.m_mapDefGroup,
                                 [](const auto& entry) { return isValidId(entry.second.heroId); });
 }
 
 int32_t HandlerPvpGods::getAwardDefId(int32_t index) const {
-    const auto& slots = m_enemyData.m_vecSlot;
+    const auto& slots = kept().m_enemyData.m_vecSlot;
     return index >= 0 && index < static_cast<int32_t>(slots.size()) ? slots[static_cast<size_t>(index)].cardDefId : -1;
 }
 
 int32_t HandlerPvpGods::getChallageSoltResult(int32_t slot) const {
-    const auto found = m_enemyData.m_mapSlotResult.find(slot);
-    return found == m_enemyData.m_mapSlotResult.end() ? 0 : found->second;
+    const auto found = kept().m_enemyData.m_mapSlotResult.find(slot);
+    return found == kept().m_enemyData.m_mapSlotResult.end() ? 0 : found->second;
 }
 
 bool HandlerPvpGods::addCardPrices(int32_t cardDefId) {
-    auto& plunder = m_myData.m_vecPlunder;
+    auto& plunder = kept().m_myData.m_vecPlunder;
     const auto found = std::ranges::find(plunder, cardDefId, &GodRuinsResourceInfo::type);
     if (found != plunder.end()) {
         ++found->count;
@@ -377,12 +386,12 @@ bool HandlerPvpGods::addCardPrices(int32_t cardDefId) {
 }
 
 bool HandlerPvpGods::isCanLvDuo(int32_t cardDefId) const {
-    const auto& plunder = m_myData.m_vecPlunder;
+    const auto& plunder = kept().m_myData.m_vecPlunder;
     const auto taken = std::ranges::find(plunder, cardDefId, &GodRuinsResourceInfo::type);
     if (taken != plunder.end() && taken->count >= m_config.MaxPlunderCountPerDay)
         return false;
     // Any slot of the card that has nothing left closes it, whatever another slot of it still holds.
-    return std::ranges::none_of(m_enemyData.m_vecSlot, [cardDefId](const GodRuinsSlotInfo& slot) {
+    return std::ranges::none_of(kept().m_enemyData.m_vecSlot, [cardDefId](const GodRuinsSlotInfo& slot) {
         return slot.cardDefId == cardDefId && slot.bootyLeft <= 0;
     });
 }
@@ -395,26 +404,26 @@ void HandlerPvpGods::initPvpGodsConfigData() {
 
 bool HandlerPvpGods::isInPlantSet(int32_t cardDefId) const {
     return starOf(cardDefId) <= kPlainStarCap ||
-           std::ranges::find(m_vecRecommandAll, cardDefId) != m_vecRecommandAll.end();
+           std::ranges::find(kept().m_vecRecommandAll, cardDefId) != kept().m_vecRecommandAll.end();
 }
 
 bool HandlerPvpGods::isCanPlantPiece(int32_t cardDefId) const {
-    return std::ranges::none_of(m_myData.m_vecResource, [&](const GodRuinsResourceInfo& resource) {
+    return std::ranges::none_of(kept().m_myData.m_vecResource, [&](const GodRuinsResourceInfo& resource) {
         return resource.type == cardDefId && resource.count > 0;
     });
 }
 
 bool HandlerPvpGods::getIsInRecommand(int32_t cardDefId) const {
-    return std::ranges::find(m_vecSerCommCard, cardDefId) != m_vecSerCommCard.end();
+    return std::ranges::find(kept().m_vecSerCommCard, cardDefId) != kept().m_vecSerCommCard.end();
 }
 
 int32_t HandlerPvpGods::getRecommandDefId(int32_t index) const {
-    return index >= 0 && index < getRecommandAllSize() ? m_vecRecommandAll[static_cast<size_t>(index)] : -1;
+    return index >= 0 && index < getRecommandAllSize() ? kept().m_vecRecommandAll[static_cast<size_t>(index)] : -1;
 }
 
 std::vector<TS_PVP_GODS_CARD_Tag> HandlerPvpGods::getAllPvpGodsCardList() const {
     return HandlerRole::getInstance()->getAllPvpGodsCardList({
-        .commonDefIds = {m_vecSerCommCard.begin(), m_vecSerCommCard.end()},
+        .commonDefIds = {kept().m_vecSerCommCard.begin(), kept().m_vecSerCommCard.end()},
         .minLevel = getNeedCardLeve(),
         .minStar = getNeedCardStart(),
         .accepts =
@@ -447,17 +456,17 @@ int32_t HandlerPvpGods::getIsHaveSetCard() const {
 // The challenge
 
 void HandlerPvpGods::setSortIndex(int32_t slot, int64_t opponentId) {
-    m_challengeReq.slotIndex = slot;
-    m_challengeReq.opponentId = opponentId;
+    kept().m_challengeReq.slotIndex = slot;
+    kept().m_challengeReq.opponentId = opponentId;
 }
 
 void HandlerPvpGods::setAtcGroup(int32_t heroId, const std::vector<int64_t>& cardIds,
                                  const std::vector<int64_t>& artifactIds) {
-    m_challengeReq.heroId = heroId;
-    m_challengeReq.cardIds.clear();
+    kept().m_challengeReq.heroId = heroId;
+    kept().m_challengeReq.cardIds.clear();
     for (const int64_t card : cardIds)
-        m_challengeReq.cardIds.push_back(static_cast<int32_t>(card));
-    m_challengeReq.artifactIds = artifactIds;
+        kept().m_challengeReq.cardIds.push_back(static_cast<int32_t>(card));
+    kept().m_challengeReq.artifactIds = artifactIds;
 }
 
 const std::vector<int32_t>& HandlerPvpGods::getAllAtcCard() {
@@ -550,30 +559,30 @@ void HandlerPvpGods::onMsgPvpGodsUserInfo(const MsgGodRuinsGetUserInfoRes& answe
         return;
     }
     const GodRuinsState& ruins = answer.ruins;
-    m_myData.m_llGrowTimeEnd = answer.growEndTime;
-    m_myData.m_llProtectTimeEnd = answer.protectEndTime;
-    m_myData.m_vecResource = ruins.resources;
-    m_myData.setSlotInfo(ruins.slots);
-    m_myData.m_vecPlunder = ruins.plunderCounts;
-    m_myData.m_iChallengeBought = ruins.boughtChallenges;
-    m_myData.m_iExtraCount = ruins.dailyCounter;
-    m_myData.m_iChallengeUsed = ruins.usedChallenges;
+    kept().m_myData.m_llGrowTimeEnd = answer.growEndTime;
+    kept().m_myData.m_llProtectTimeEnd = answer.protectEndTime;
+    kept().m_myData.m_vecResource = ruins.resources;
+    kept().m_myData.setSlotInfo(ruins.slots);
+    kept().m_myData.m_vecPlunder = ruins.plunderCounts;
+    kept().m_myData.m_iChallengeBought = ruins.boughtChallenges;
+    kept().m_myData.m_iExtraCount = ruins.dailyCounter;
+    kept().m_myData.m_iChallengeUsed = ruins.usedChallenges;
     setSpeedCount(ruins.speedUpCount);
     setCurrentState(ruins.growState);
-    m_myData.m_iCounterA = ruins.unused;
-    m_myData.m_iSpeedUpExtra = ruins.freeSpeedUps;
-    m_myData.m_iSpeedUpBought = ruins.boughtSpeedUps;
+    kept().m_myData.m_iCounterA = ruins.unused;
+    kept().m_myData.m_iSpeedUpExtra = ruins.freeSpeedUps;
+    kept().m_myData.m_iSpeedUpBought = ruins.boughtSpeedUps;
     adoptPlantedCards();
     if (m_bNotifyJoinState)
-        raise(GodsEvent::PVP_GODS_JION_STATE_SET, m_myData.m_iState);
+        raise(GodsEvent::PVP_GODS_JION_STATE_SET, kept().m_myData.m_iState);
 }
 
 void HandlerPvpGods::adoptPlantedCards() {
     // Set cards are told of one by one, and a restart forgets them; the server keeps them in its slots. Without them
     // the next planting would name a slot already taken, and the growth could never begin.
-    if (m_myData.m_iState != StateSetting || m_myData.m_bCollected || !m_vecBuyCardGroud.empty())
+    if (kept().m_myData.m_iState != StateSetting || kept().m_myData.m_bCollected || !m_vecBuyCardGroud.empty())
         return;
-    for (const GodRuinsSlotInfo& slot : m_myData.m_vecSlot) {
+    for (const GodRuinsSlotInfo& slot : kept().m_myData.m_vecSlot) {
         if (slot.cardDefId > 0)
             addBuyCardGods({TS_PVP_GODS_CARD_Tag::Kind::Common, slot.cardDefId, slot.cardDefId});
     }
@@ -593,7 +602,7 @@ void HandlerPvpGods::onMsgSetResourceCardInfo(const MsgGodRuinsSetResourceRes& a
 void HandlerPvpGods::onMsgBeginGrowUpRes(const MsgGodRuinsBeginGrowUpRes& answer) {
     if (!isOk(answer.result))
         return;
-    m_myData.m_bCollected = false;
+    kept().m_myData.m_bCollected = false;
     setCurrentState(StateGrowing);
     requestPvpGodsUserInfo(true);
 }
@@ -601,11 +610,11 @@ void HandlerPvpGods::onMsgBeginGrowUpRes(const MsgGodRuinsBeginGrowUpRes& answer
 void HandlerPvpGods::onMsgGodRuinsGetResourceRes(const MsgGodRuinsGetResourceRes& answer) {
     if (!isOk(answer.result))
         return;
-    m_myData.m_vecResource.clear();
+    kept().m_myData.m_vecResource.clear();
     m_vecBuyCardGroud.clear();
     requestPvpGodsUserInfo(true);
     setCurrentState(StateSetting);
-    m_myData.m_bCollected = true;
+    kept().m_myData.m_bCollected = true;
     raise(GodsEvent::PVP_GODS_GET_ALL_RESOURCE, static_cast<int32_t>(answer.result));
 }
 
@@ -615,17 +624,17 @@ void HandlerPvpGods::onMsgSearchInfo(const MsgGodRuinsSearchRes& answer) {
         return;
     }
     const GodRuinsState& ruins = answer.ruins;
-    m_enemyData.m_llPlayerId = answer.opponentId;
-    m_enemyData.m_opponentInfo = answer.opponentSummary;
-    m_enemyData.m_llGrowTimeEnd = answer.growEndTime;
-    m_enemyData.m_vecResource = ruins.resources;
-    m_enemyData.setSlotInfo(ruins.slots);
-    m_enemyData.m_iSpeedUpBought = ruins.boughtSpeedUps;
-    m_enemyData.m_iSpeedCount = ruins.speedUpCount;
-    m_enemyData.m_iCounterA = ruins.unused;
-    m_enemyData.m_iSpeedUpExtra = ruins.freeSpeedUps;
+    kept().m_enemyData.m_llPlayerId = answer.opponentId;
+    kept().m_enemyData.m_opponentInfo = answer.opponentSummary;
+    kept().m_enemyData.m_llGrowTimeEnd = answer.growEndTime;
+    kept().m_enemyData.m_vecResource = ruins.resources;
+    kept().m_enemyData.setSlotInfo(ruins.slots);
+    kept().m_enemyData.m_iSpeedUpBought = ruins.boughtSpeedUps;
+    kept().m_enemyData.m_iSpeedCount = ruins.speedUpCount;
+    kept().m_enemyData.m_iCounterA = ruins.unused;
+    kept().m_enemyData.m_iSpeedUpExtra = ruins.freeSpeedUps;
     // The last rival's time is not this one's: until the begin answer tells it, the new challenge has none.
-    m_enemyData.m_llChallengeEndTime = 0;
+    kept().m_enemyData.m_llChallengeEndTime = 0;
     hooks.openEnemyRuins();
     requestBeginChallengeInfo(answer.opponentId);
     raise(GodsEvent::PVP_GODS_SEARCH);
@@ -633,7 +642,7 @@ void HandlerPvpGods::onMsgSearchInfo(const MsgGodRuinsSearchRes& answer) {
 
 void HandlerPvpGods::onMsgSetDefendInfo(const MsgGodRuinsSetDefendRes& answer) {
     // The server's slots stand whatever it said of the change.
-    m_myData.setSlotInfo(answer.slots);
+    kept().m_myData.setSlotInfo(answer.slots);
     if (isOk(answer.result)) {
         PlayerSettings::setPveGodsSetDefHint(false);
         requestPvpGodsUserInfo(true);
@@ -643,8 +652,8 @@ void HandlerPvpGods::onMsgSetDefendInfo(const MsgGodRuinsSetDefendRes& answer) {
 
 // The answers of a challenge and of its fights stand whatever their first number says.
 void HandlerPvpGods::onMsgBeginChallengeResInfo(const MsgGodRuinsBeginchallengeRes& answer) {
-    m_iBeginEndCount = static_cast<int32_t>(std::ranges::count(answer.slotStates, kSlotBeaten));
-    m_enemyData.m_llChallengeEndTime = answer.challengeEndTime;
+    kept().m_iBeginEndCount = static_cast<int32_t>(std::ranges::count(answer.slotStates, kSlotBeaten));
+    kept().m_enemyData.m_llChallengeEndTime = answer.challengeEndTime;
     raise(GodsEvent::PVP_GODS_BEGIN_CHALLEAGE);
 }
 
@@ -652,8 +661,8 @@ void HandlerPvpGods::onMsgRuinsEndchallengeInfo(const MsgGodRuinsEndchallengeNtf
     clearChallageData();
     setIsInChallage(false);
     if (notice.won == 1) {
-        m_challengeResult = {.value = notice.resultValue, .bootyCardDefIds = notice.bootyCardDefIds, .isWin = 1};
-        raise(GodsEvent::PVP_GODS_END_CHALLAGE, m_iBeginEndCount, 1);
+        kept().m_challengeResult = {.value = notice.resultValue, .bootyCardDefIds = notice.bootyCardDefIds, .isWin = 1};
+        raise(GodsEvent::PVP_GODS_END_CHALLAGE, kept().m_iBeginEndCount, 1);
     } else if (notice.ended == 1) {
         raise(GodsEvent::PVP_GODS_END_CHALLAGE);
     }
@@ -687,8 +696,8 @@ void HandlerPvpGods::onMsgRewardResInfo(const MsgGodRuinsGetRewardRes& answer) {
 }
 
 void HandlerPvpGods::onMsgGetVideoList(const MsgGodRuinsGetVideoListRes& answer) {
-    m_vecFightMeta = answer.fights;
-    std::ranges::sort(m_vecFightMeta, std::ranges::greater(), &GodRuinFightMeta::fightTime);
+    kept().m_vecFightMeta = answer.fights;
+    std::ranges::sort(kept().m_vecFightMeta, std::ranges::greater(), &GodRuinFightMeta::fightTime);
     // The log opens on the records; when it is open already, it refills from the event.
     hooks.openFightLog();
     raise(GodsEvent::PVP_GODS_FIGHT_LOG);
@@ -697,7 +706,7 @@ void HandlerPvpGods::onMsgGetVideoList(const MsgGodRuinsGetVideoListRes& answer)
 void HandlerPvpGods::onMsgSetProTimeResInfo(const MsgGodRuinsSetProtectTimeRes& answer) {
     // The server's times stand whatever its result; a refusal that names no time leaves a running protection be.
     if (isOk(answer.result) || answer.protectBase != 0)
-        m_myData.m_llProtectTimeEnd = answer.protectBase + static_cast<int64_t>(answer.protectSeconds);
+        kept().m_myData.m_llProtectTimeEnd = answer.protectBase + static_cast<int64_t>(answer.protectSeconds);
     if (isOk(answer.result))
         notice("PVP_GODS_BUY_SUCCESSS");
     raise(GodsEvent::PVP_GODS_SET_SPEED_TIMES);
@@ -710,24 +719,24 @@ void HandlerPvpGods::onMsgGodRuinsBuyChallengeRe(const MsgGodRuinsBuyChallengeRe
 }
 
 void HandlerPvpGods::onMsgPvpGodsGetRecommand(const MsgGodRuinsGetRecommandRes& answer) {
-    m_vecSerCommCard = answer.cardDefIds;
+    kept().m_vecSerCommCard = answer.cardDefIds;
     raise(GodsEvent::PVP_GODS_RECOMMAND);
 }
 
 void HandlerPvpGods::onMsgPvpGodsGodRuinsChangeNtf(const MsgGodRuinsChangeNtf& notice) {
     switch (notice.changeType) {
-    case ChangeUsed: m_myData.m_iChallengeUsed = notice.value; break;
-    case ChangeBought: m_myData.m_iChallengeBought = notice.value; break;
-    case ChangeExtra: m_myData.m_iExtraCount = notice.value; break;
+    case ChangeUsed: kept().m_myData.m_iChallengeUsed = notice.value; break;
+    case ChangeBought: kept().m_myData.m_iChallengeBought = notice.value; break;
+    case ChangeExtra: kept().m_myData.m_iExtraCount = notice.value; break;
     case ChangeSpeedUps:
         setSpeedCount(notice.value);
-        m_myData.m_iSpeedUpBought = notice.value;
+        kept().m_myData.m_iSpeedUpBought = notice.value;
         break;
     default:
         if (notice.changeType >= ChangeFirstSlotPieces && notice.changeType <= ChangeLastSlotPieces) {
             const auto slot = static_cast<size_t>(notice.changeType - ChangeFirstSlotPieces);
-            if (slot < m_myData.m_vecSlot.size())
-                m_myData.m_vecSlot[slot].pieceCount = notice.value;
+            if (slot < kept().m_myData.m_vecSlot.size())
+                kept().m_myData.m_vecSlot[slot].pieceCount = notice.value;
         }
         break;
     }
@@ -735,8 +744,8 @@ void HandlerPvpGods::onMsgPvpGodsGodRuinsChangeNtf(const MsgGodRuinsChangeNtf& n
 }
 
 void HandlerPvpGods::onMsgGetRecommandAllRes(const MsgGodRuinsGetRecommandAllRes& answer) {
-    m_vecRecommandAll = answer.cardDefIds;
-    std::ranges::sort(m_vecRecommandAll, std::ranges::greater(), starOf);
+    kept().m_vecRecommandAll = answer.cardDefIds;
+    std::ranges::sort(kept().m_vecRecommandAll, std::ranges::greater(), starOf);
     raise(GodsEvent::PVP_GODS_ALL_RECOME);
 }
 

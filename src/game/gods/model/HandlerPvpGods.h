@@ -124,8 +124,8 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the player: both records, the fights, the recommendations and the prepared challenge too, so that the
-    /// next account never sees the last one's ruins.
+    /// Ends what is under way. Both records, the fights, the recommendations and the challenge prepared and won stay
+    /// for the same player's return; another player who comes in finds none of them.
     bool reset() override;
 
     bool isEnabled() const;
@@ -153,31 +153,31 @@ public:
     bool requestSaveFightCardAndAttack(GroupMap& groups, int64_t value);
 
     // The records
-    const TS_PLAYERINFO_PVPGODS_tag& getMyPvpGodsData() const { return m_myData; }
-    const TS_PLAYERINFO_PVPGODS_tag& getEnemyPvpGodsData() const { return m_enemyData; }
-    const GroupMap& getDefendGroupCard() const { return m_myData.m_mapDefGroup; }
-    int64_t getGrowTimeEnd() const { return m_myData.m_llGrowTimeEnd; }
-    int64_t getProtectedTimeEnd() const { return m_myData.m_llProtectTimeEnd; }
+    const TS_PLAYERINFO_PVPGODS_tag& getMyPvpGodsData() const { return kept().m_myData; }
+    const TS_PLAYERINFO_PVPGODS_tag& getEnemyPvpGodsData() const { return kept().m_enemyData; }
+    const GroupMap& getDefendGroupCard() const { return kept().m_myData.m_mapDefGroup; }
+    int64_t getGrowTimeEnd() const { return kept().m_myData.m_llGrowTimeEnd; }
+    int64_t getProtectedTimeEnd() const { return kept().m_myData.m_llProtectTimeEnd; }
     /// 0 while the challenge with the rival that the last search found has not begun.
-    int64_t getChallengeEndTime() const { return m_enemyData.m_llChallengeEndTime; }
-    int32_t getCurrentState() const { return m_myData.m_iState; }
+    int64_t getChallengeEndTime() const { return kept().m_enemyData.m_llChallengeEndTime; }
+    int32_t getCurrentState() const { return kept().m_myData.m_iState; }
     /// Any state but 0 also empties the resource cards being set.
     void setCurrentState(int32_t state);
     void setSpeedCount(int32_t count);
-    int32_t getMyChallageCount() const { return m_myData.m_iChallengeUsed; }
+    int32_t getMyChallageCount() const { return kept().m_myData.m_iChallengeUsed; }
     int32_t getChallengeCount();
     int32_t getBuyChallageCost() const;
     int32_t getBuySpeedUpCost() const;
     /// A purchase is on sale only while the server has sent today's record of it: without one its price is unknown.
     bool isChallengeOnSale() const;
     bool isRefreshOnSale() const;
-    int32_t getBuySpeedUpCount() const { return m_myData.m_iSpeedUpBought; }
-    int32_t getAllSpeedUp() const { return m_myData.m_iSpeedUpBought + m_myData.m_iSpeedUpExtra; }
+    int32_t getBuySpeedUpCount() const { return kept().m_myData.m_iSpeedUpBought; }
+    int32_t getAllSpeedUp() const { return kept().m_myData.m_iSpeedUpBought + kept().m_myData.m_iSpeedUpExtra; }
     /// No own defence group has a hero: the player has never set one up.
     bool getPvpGodsServerIsFristJoin() const;
     int32_t getAwardDefId(int32_t index) const;
     int32_t getChallageSoltResult(int32_t slot) const;
-    void setChallageResult(int32_t slot, int32_t value) { m_enemyData.m_mapSlotResult[slot] = value; }
+    void setChallageResult(int32_t slot, int32_t value) { kept().m_enemyData.m_mapSlotResult[slot] = value; }
     /// True when the card had been plundered before today.
     bool addCardPrices(int32_t cardDefId);
     bool isCanLvDuo(int32_t cardDefId) const;
@@ -189,9 +189,9 @@ public:
     int32_t getNeedCardLeve() const { return m_config.Lvl; }
     bool isInPlantSet(int32_t cardDefId) const;
     bool isCanPlantPiece(int32_t cardDefId) const;
-    const std::vector<int32_t>& getSerCommCard() const { return m_vecSerCommCard; }
+    const std::vector<int32_t>& getSerCommCard() const { return kept().m_vecSerCommCard; }
     bool getIsInRecommand(int32_t cardDefId) const;
-    int32_t getRecommandAllSize() const { return static_cast<int32_t>(m_vecRecommandAll.size()); }
+    int32_t getRecommandAllSize() const { return static_cast<int32_t>(kept().m_vecRecommandAll.size()); }
     int32_t getRecommandDefId(int32_t index) const;
     /// The cards the player may plant: the common ones, then one own card of each further type.
     std::vector<TS_PVP_GODS_CARD_Tag> getAllPvpGodsCardList() const;
@@ -209,12 +209,12 @@ public:
     // The challenge
     void setSortIndex(int32_t slot, int64_t opponentId);
     void setAtcGroup(int32_t heroId, const std::vector<int64_t>& cardIds, const std::vector<int64_t>& artifactIds);
-    const MsgGodRuinschallengeReq& getMsgGodRuinschallengeInfo() const { return m_challengeReq; }
+    const MsgGodRuinschallengeReq& getMsgGodRuinschallengeInfo() const { return kept().m_challengeReq; }
     bool isInChallage() const { return m_bInChallenge; }
     void setIsInChallage(bool flag) { m_bInChallenge = flag; }
-    int32_t getIsBeginEnd() const { return m_iBeginEndCount; }
-    const ChallengeResult& getChallageResult() const { return m_challengeResult; }
-    const std::vector<GodRuinFightMeta>& getFightMetaList() const { return m_vecFightMeta; }
+    int32_t getIsBeginEnd() const { return kept().m_iBeginEndCount; }
+    const ChallengeResult& getChallageResult() const { return kept().m_challengeResult; }
+    const std::vector<GodRuinFightMeta>& getFightMetaList() const { return kept().m_vecFightMeta; }
     const std::vector<int32_t>& getAllAtcCard();
     const std::vector<int32_t>& getAllHero();
     bool getInstIdIsHave(int32_t insId) const;
@@ -235,7 +235,26 @@ public:
     void setSearching(bool flag);
 
 private:
+    /// What a reset keeps for the same player's return.
+    struct Kept {
+        int32_t m_iBeginEndCount = 0;
+        std::vector<int32_t> m_vecSerCommCard;
+        std::vector<int32_t> m_vecRecommandAll; ///< By star, the highest first.
+        TS_PLAYERINFO_PVPGODS_tag m_myData;
+        TS_PLAYERINFO_PVPGODS_tag m_enemyData;
+        std::vector<GodRuinFightMeta> m_vecFightMeta; ///< The newest first.
+        MsgGodRuinschallengeReq m_challengeReq;
+        ChallengeResult m_challengeResult;
+    };
+
     HandlerPvpGods() { reset(); }
+
+    /// Whether what is kept is another player's than the one signed in, or is kept while none is.
+    bool isKeptForAnother() const;
+    /// What is kept, as the present player may see it: nothing of another's.
+    const Kept& kept() const;
+    /// The same, to change: another player's is forgotten first, and what is kept becomes the present player's.
+    Kept& kept();
 
     void onMsgPvpGodsGetRecommand(const MsgGodRuinsGetRecommandRes& answer);
     void onMsgSetDefendInfo(const MsgGodRuinsSetDefendRes& answer);
@@ -268,15 +287,9 @@ private:
     bool m_bAwardPending = false;
     bool m_bSearching = false;
     bool m_bNotifyJoinState = false;
-    int32_t m_iBeginEndCount = 0;
-    std::vector<int32_t> m_vecSerCommCard;
-    std::vector<int32_t> m_vecRecommandAll; ///< By star, the highest first.
     std::vector<TS_PVP_GODS_CARD_Tag> m_vecBuyCardGroud;
-    TS_PLAYERINFO_PVPGODS_tag m_myData;
-    TS_PLAYERINFO_PVPGODS_tag m_enemyData;
-    std::vector<GodRuinFightMeta> m_vecFightMeta; ///< The newest first.
-    MsgGodRuinschallengeReq m_challengeReq;
-    ChallengeResult m_challengeResult;
+    Kept m_kept;
+    int64_t m_keptOwner = 0; ///< The player whose it is; 0 for what came while no player was known.
     PvpGodsValues m_config;
     std::vector<int32_t> m_vecAtkCard;
     std::vector<CardHp> m_vecAtkCardHp;

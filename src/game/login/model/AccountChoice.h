@@ -16,15 +16,14 @@ struct PanelAccountItemEvent : Event<PanelAccountItemEvent> {
     std::string account;
 };
 
-/// Asks the player to pick one of the device's accounts, to switch to or to bind. Exactly one of the two callbacks is
-/// called.
+/// Asks the player to pick one of the device's accounts, to switch to or to bind. A pick is told once; a chooser closed
+/// without one tells nothing.
 struct AccountChoiceRequest {
     bool bindingMode = false;
     bool showGuest = false;
     /// It is not listed.
     std::string currentAccountName;
     Callback<const PanelAccountItemEvent&> onPicked;
-    Callback<> onDismissed;
 };
 
 } // namespace qf

@@ -22,8 +22,8 @@ bool GooglePlatformBindHandler::startBind() {
 void GooglePlatformBindHandler::onAuthRes() {
     HandlerPlatformLogin::getInstance()->hooks.chooseAccount({
         .bindingMode = true,
+        // Closed, the chooser answers nothing: the caller is told only of a pick's outcome.
         .onPicked = {this, &GooglePlatformBindHandler::onAccountBtnClicked},
-        .onDismissed = {this, [this] { report(AccountResult::Cancelled); }},
     });
 }
 

@@ -53,8 +53,4 @@ void MsgBoxAccountChooseing::onItemClicked(const PanelAccountItemEvent& choice) 
     request.onPicked(choice);
 }
 
-void MsgBoxAccountChooseing::onClose() {
-    std::exchange(m_request, {}).onDismissed();
-}
-
 } // namespace qf

@@ -38,7 +38,6 @@ public:
     void setupUi(Request request);
 
 private:
-    void onClose() override;
     void onItemClicked(const PanelAccountItemEvent& choice);
 
     RichLabel* m_RichLabel = nullptr;
