@@ -1,7 +1,10 @@
+#include "base/Translate.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/champion/model/ChampionConfig.h"
 #include "game/champion/model/HandlerChampion.h"
+#include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
+#include "game/champion/view/ScreenChampion.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
@@ -9,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/Session.h"
 #include "protocol/records/Kinds.h"
@@ -62,6 +66,33 @@ protected:
         ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
         tap("PanelChampionGroupDetail/m_Panel1/m_BtnBet0");
         ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));
+    }
+
+    /// The bet box on the first player of the champion bets.
+    void openChampionBet() {
+        enterTournament();
+        ASSERT_TRUE(await("m_PanelRight/m_BtnMyBet"));
+        tap("m_PanelRight/m_BtnMyBet");
+        ASSERT_TRUE(await("PanelChampionMyBet/m_TabBar/m_BtnChampion"));
+        tap("PanelChampionMyBet/m_TabBar/m_BtnChampion");
+        ASSERT_TRUE(await("PanelChampionMyBet/PanelChampionMyBetUserItem[0]/m_BtnBet"));
+        tap("PanelChampionMyBet/PanelChampionMyBetUserItem[0]/m_BtnBet");
+        ASSERT_TRUE(await("MsgBoxChampionBet/m_BtnOk"));
+    }
+
+    /// The finals' bracket fought out to this round, as the client next hears it.
+    void playFinalsTo(int32_t round) {
+        tournament().round = round;
+        champion().requestGetDivision(HandlerChampion::DIV_FINALS);
+        wait(1);
+    }
+
+    /// A refusal's notice is the text of its own code, and the text speaks of what was refused.
+    void dismissRefusal(std::string_view key, std::string_view words) {
+        ASSERT_TRUE(await("MsgBoxReward"));
+        EXPECT_TRUE(expect("MsgBoxReward", tr(key)));
+        EXPECT_TRUE(expect("MsgBoxReward", words));
+        dismissNotice();
     }
 
     /// A hero and a card in each of the three groups, and the groups confirmed.
@@ -343,6 +374,60 @@ TEST_F(ChampionJourney, ABetShortOfCashIsNotSentAndADecidedFightTakesNone) {
     ASSERT_TRUE(driver().awaitThat("the replay's request",
                                    [this] { return !sandbox().messages().received<MsgWQXGetVideoReq>().empty(); }));
     EXPECT_EQ(sandbox().messages().received<MsgWQXGetVideoReq>().front().videoId, fight->videos[1].videoId);
+}
+
+TEST_F(ChampionJourney, ABetOnADecidedFightOrFinalIsRefusedWithTheCodeOfItsKind) {
+    playerOf(sandbox()).balances[money_type::Cash] = 90000;
+    ASSERT_NO_FATAL_FAILURE(openSemiFinalBet());
+    // The semi-final is decided while the question is asked: the answer is refused, and so is OK after it.
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    playFinalsTo(2);
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_NO_FATAL_FAILURE(dismissRefusal("CHAMPION_ERROR_RES_C_FINAL_FIGHT_OVER", "This fight is decided"));
+    ASSERT_TRUE(isShown("MsgBoxChampionBet"));
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_NO_FATAL_FAILURE(dismissRefusal("CHAMPION_ERROR_RES_C_FINAL_FIGHT_OVER", "This fight is decided"));
+    EXPECT_TRUE(isShown("MsgBoxChampionBet"));
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXBetReq>().empty());
+}
+
+TEST_F(ChampionJourney, AChampionBetOnceTheFinalIsDecidedIsRefusedWithTheCodeOfTheFinal) {
+    playerOf(sandbox()).balances[money_type::Cash] = 90000;
+    ASSERT_NO_FATAL_FAILURE(openChampionBet());
+    playFinalsTo(3);
+    ASSERT_GT(champion().getChampionUserId(), 0);
+    tap("MsgBoxChampionBet/m_BtnOk");
+    ASSERT_NO_FATAL_FAILURE(dismissRefusal("CHAMPION_ERROR_RES_C_GROUP_FIGHT_OVER", "The final is decided"));
+    EXPECT_TRUE(isShown("MsgBoxChampionBet"));
+    EXPECT_TRUE(sandbox().messages().received<MsgWQXChampionBetReq>().empty());
+    // The server says the same of a bet that reaches it.
+    champion().requestBetChampion(champion().getPlayers().front().playerId, ChampionRules::kStakeStep);
+    ASSERT_NO_FATAL_FAILURE(dismissRefusal("CHAMPION_ERROR_RES_C_GROUP_FIGHT_OVER", "The final is decided"));
+}
+
+TEST_F(ChampionJourney, ThePictureInTheStakesFrameGivesTheFieldTheKeyboardForAStakeOfTenDigits) {
+    constexpr int64_t kRich = 3'000'000'000;
+    playerOf(sandbox()).balances[money_type::Cash] = kRich;
+    ASSERT_NO_FATAL_FAILURE(openSemiFinalBet());
+    const WQXFightRecord* fight = champion().getFightReport(HandlerChampion::DIV_FINALS, 41);
+    ASSERT_NE(fight, nullptr);
+    const int32_t odds = fight->fighter1.odds;
+    IWindow* field = driver().find("MsgBoxChampionBet/m_Panel1/m_LblAmount");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(UiSystem::getInstance()->getFocusedWindow(), field);
+    ASSERT_TRUE(tap("MsgBoxChampionBet/m_Panel1/m_Picture"));
+    wait(0.2f);
+    EXPECT_EQ(UiSystem::getInstance()->getFocusedWindow(), field);
+    driver().type("\b\b\b2000000000");
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblAmount", "2000000000"));
+    EXPECT_TRUE(expect("MsgBoxChampionBet/m_LblReward", std::to_string(ChampionRules::winnings(2'000'000'000, odds))));
+    // No digit more: the largest stake has ten.
+    driver().type("0");
+    wait(0.2f);
+    EXPECT_EQ(dynamic_cast<MsgBoxChampionBet*>(driver().find("MsgBoxChampionBet"))->getStake(), 2'000'000'000);
+    shot("ten digits staked");
 }
 
 TEST_F(ChampionJourney, WinningsAreClaimedAndAChampionBetIsPlacedOnceARefusalHasPassed) {
@@ -641,6 +726,28 @@ TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect
     // The bracket is there and takes touches again.
     tap("m_PanelFinals/m_BtnDetail41");
     ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
+}
+
+TEST_F(ChampionJourney, TheBackKeyHidesTheTopOverlayFirstAndLeavesOnceNoneIsShown) {
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelRight/m_BtnMyBet"));
+    tap("m_PanelRight/m_BtnMyBet");
+    ASSERT_TRUE(await("PanelChampionMyBet"));
+    auto* screen = dynamic_cast<ScreenChampion*>(ScreenMgr::getInstance()->getScreenById(ScreenId::Champion));
+    ASSERT_NE(screen, nullptr);
+    screen->showGroupDetail(HandlerChampion::DIV_FINALS, 41);
+    ASSERT_TRUE(await("PanelChampionGroupDetail"));
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelChampionGroupDetail"));
+    EXPECT_TRUE(isShown("PanelChampionMyBet"));
+    back();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("PanelChampionMyBet"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Champion);
+    back();
+    ASSERT_TRUE(driver().awaitThat("the screen left",
+                                   [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Champion; }));
 }
 
 TEST_F(ChampionJourney, AFinishedTournamentIsNoLongerOffered) {

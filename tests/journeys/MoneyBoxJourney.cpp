@@ -1,6 +1,7 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxMoneyBox.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "platform/engine/Engine.h"
@@ -9,7 +10,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/MoneyBox.h"
 #include "sandbox/server/answers/Recharge.h"
-#include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LoginJourney.h"
 
 namespace qf {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // The sandbox's boxes: kind 0 is bought and holds 300 of 500, kind 1 waits to be bought, kind 2 is full.
 constexpr const char* kBox = "MsgBoxMoneyBox";
 
-class MoneyBoxJourney : public JourneyTest {
+class MoneyBoxJourney : public LoginJourney {
 protected:
     bool openBox() {
         return await("m_BtnMoneyBox") && tap("m_BtnMoneyBox") && await("MsgBoxMoneyBox/m_LblBoxTitle") &&
@@ -203,6 +204,29 @@ TEST_F(MoneyBoxJourney, AnOfferThatEndsWhileTheGameSleepsIsAskedForOnceItWakes) 
     EXPECT_FALSE(shown("m_Panel1/m_PanelBuy/m_BtnBuy"));
     wait(3);
     EXPECT_EQ(server().received<MsgMoneyBoxStatusReq>().size(), asked + 1);
+}
+
+// The kind on show is the box's own choice, which a restart of the game leaves as the arrows set it, into the same
+// account or another, which sees its own box of that kind.
+TEST_F(MoneyBoxJourney, TheKindOnShowOutlastsARestart) {
+    for (const bool anotherAccount : {false, true}) {
+        SCOPED_TRACE(anotherAccount ? "another account" : "the same account");
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(openBox());
+        showKind(anotherAccount ? 1 : 2);
+        const int32_t kind = MsgBoxMoneyBox::getInstance()->getCurType();
+        const std::string title = driver().text(path("m_Panel1/m_LblBoxTitle"));
+        back();
+        ASSERT_TRUE(awaitGone(kBox));
+        if (anotherAccount)
+            admitAsAnotherAccount();
+        IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame());
+        ASSERT_TRUE(openBox());
+        EXPECT_EQ(MsgBoxMoneyBox::getInstance()->getCurType(), kind);
+        expect(path("m_Panel1/m_LblBoxTitle"), title);
+        quit();
+    }
 }
 
 struct BoxShape {

@@ -836,10 +836,10 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingRaisesTheHouseThePlayerTaps) {
     EXPECT_THAT(decisionsSent(), Contains(MonoPolyOption::kHouseUp));
 }
 
-// A server may tell the raise before its payment. The raise's message in the middle of the screen then gives way to
-// the payment's text over the own token, where the view stands: the two are never shown over each other.
+// A server may tell the raise before its payment. The raise's message keeps its second over the board, also when the
+// payment's text comes over the own token meanwhile.
 // The house raised is the one on the fork, cell 8, whose number is also the raising prop's: it is raised for gold.
-TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsTextOverTheToken) {
+TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentKeepsItsSecondBesideThePaymentsTextOverTheToken) {
     enterBoard();
     constexpr int16_t kFork = 8;
     constexpr int16_t kOwnHouse = kFork;
@@ -854,28 +854,14 @@ TEST_F(MonoPolyBoardJourney, ARaiseToldBeforeItsPaymentGivesWayToThePaymentsText
     ASSERT_TRUE(token);
     const IWindow* tokenTip = token->getPanelTip();
     tap(kOccupy);
-    bool isRoundTipSeen = false;
-    bool isTokenTipSeenAfter = false;
-    bool areBothSeen = false;
-    std::string roundTip;
-    ASSERT_TRUE(driver().awaitThat(
-        "the raise's message, then the payment's text",
-        [&] {
-            const bool isRoundTip = isShown("m_PanelRoundTip");
-            if (isRoundTip && !isRoundTipSeen)
-                roundTip = driver().text("m_PanelRoundTip/m_LblRoundTip");
-            isTokenTipSeenAfter = isTokenTipSeenAfter || (isRoundTipSeen && tokenTip->isVisible());
-            isRoundTipSeen = isRoundTipSeen || isRoundTip;
-            areBothSeen = areBothSeen || (isRoundTip && tokenTip->isVisible());
-            return isTokenTipSeenAfter;
-        },
-        20));
-    EXPECT_FALSE(areBothSeen) << "the raise's message over the payment's text";
-    EXPECT_THAT(roundTip, HasSubstr(" raises a house for " + std::to_string(kRaisePrice) + " gold."));
-    // The effect follows the text a second later, with the view on the token.
+    ASSERT_TRUE(driver().await("m_PanelRoundTip", 20));
+    EXPECT_THAT(driver().text("m_PanelRoundTip/m_LblRoundTip"),
+                HasSubstr(" raises a house for " + std::to_string(kRaisePrice) + " gold."));
+    ASSERT_TRUE(driver().awaitThat("the payment's text", [&] { return tokenTip->isVisible(); }, 2));
+    EXPECT_TRUE(isShown("m_PanelRoundTip")) << "the raise's message gone before its second";
+    shot("both");
     wait(1.1f);
     EXPECT_FALSE(isShown("m_PanelRoundTip"));
-    shot("paid");
     ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(map().findCell(kOwnHouse)->houseLevel, 2);
 }
@@ -1126,6 +1112,38 @@ TEST_F(MonoPolyBoardJourney, TheRobberCardTakesARivalsHouseOverForGoldOrLeavesTh
     EXPECT_EQ(vault().owned.at(kOtherRivalsHouse).owner, 3);
     EXPECT_TRUE(vault().props.contains(MonoPolyProp::kRobber)) << "kept for another house";
     EXPECT_THAT(decisionsSent(), ElementsAre(kTakeOver, kTakeOver, MonoPolyAction::kNone));
+}
+
+// The board stays where its layout puts it, at every shape: a wide screen does not stretch it towards the rivals.
+TEST_F(MonoPolyBoardJourney, TheBoardKeepsItsLaidOutPlaceOnAWideScreen) {
+    deviceSize = {1138, 640};
+    enterBoard();
+    const PanelMonoPolyMap& shown = *board().getMap();
+    EXPECT_EQ(shown.getPosition().x, 60);
+    EXPECT_EQ(shown.getPosition().y, 100);
+    EXPECT_EQ(shown.getWidth(), 604);
+    EXPECT_EQ(shown.getHeight(), 456);
+}
+
+// A die shows the face thrown: each value turns another side of the die to the viewer, the side that bears it on the
+// sample die (1 on +z, 2 on +x, 3 on +y, and opposite sides adding up to 7).
+TEST_F(MonoPolyBoardJourney, EachThrownFaceTurnsItsOwnSideOfTheDieToTheViewer) {
+    enterBoard();
+    const Vector3 sides[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 0, -1}};
+    const IWindow* shown = board().find<IWindow>("m_Mesh0");
+    ASSERT_TRUE(shown);
+    for (int32_t face = 1; face <= 6; ++face) {
+        board().setDiceNumber(face);
+        IWindow die;
+        die.setAnchorPoint(0, 0);
+        die.setRotation(shown->getRotation());
+        die.updateTransform();
+        // The side whose normal the die's turn brings nearest to the viewer.
+        const auto facing =
+            std::ranges::max_element(sides, {}, [&](const Vector3& side) { return (die.getLocalMatrix() * side).z; });
+        EXPECT_EQ(facing - std::begin(sides), face - 1) << "face " << face;
+        EXPECT_GT((die.getLocalMatrix() * sides[face - 1]).z, 0.9f) << "face " << face;
+    }
 }
 
 TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {

@@ -11,8 +11,8 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Recharge.h"
-#include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/LoginJourney.h"
 
 namespace qf {
 namespace {
@@ -24,7 +24,7 @@ constexpr const char* kSoldOrder = "MsgBoxTrader/PanelTraderItem[1]";
 
 using Result = MsgLocChargeResponse::Result;
 
-class TraderJourney : public JourneyTest {
+class TraderJourney : public LoginJourney {
 protected:
     bool openTrader() { return await("m_BtnTrader") && tap("m_BtnTrader") && await(kFirstOrder) && (wait(1), true); }
     std::string in(std::string_view item, std::string_view control) const {
@@ -120,6 +120,43 @@ TEST_F(TraderJourney, ADeclinedPurchaseAndAVanishedProductLeaveTheBoxUsable) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(purchases, 2);
+}
+
+// The favour seen last outlasts a restart for the same player, whose favour gained meanwhile fills the bar as the box
+// opens; a restart into another account shows that player's favour settled, as a first look does.
+TEST_F(TraderJourney, TheFavourSeenLastOutlastsARestartForTheSamePlayerOnly) {
+    constexpr const char* kLevel = "MsgBoxTrader/m_PanelProgress/m_LblPercent";
+    int32_t favor = 0;
+    for (const bool anotherAccount : {false, true}) {
+        SCOPED_TRACE(anotherAccount ? "another account" : "the same account");
+        ASSERT_TRUE(launch());
+        favor = 90;
+        server().replace([&favor](Session& session, const MsgMysteryInfoReq&) {
+            MsgMysteryInfoRes answer;
+            answer.favor = favor;
+            answer.orders = {{.orderId = 6101, .bonusText = "0,MSGBOX_TRADER_ITEM_C_GEMS_#0:120"}};
+            answer.additions = {{.bought = 0, .limit = 2}};
+            session.send(answer);
+        });
+        HandlerActivity::getInstance()->requestTraderSummary();
+        ASSERT_TRUE(openTrader());
+        expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "90/100");
+        tap("MsgBoxTrader/m_BtnClose");
+        ASSERT_TRUE(awaitGone("MsgBoxTrader"));
+
+        favor = 150;
+        if (anotherAccount)
+            admitAsAnotherAccount();
+        IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame());
+        ASSERT_TRUE(await("m_BtnTrader") && tap("m_BtnTrader") && await(kFirstOrder));
+        // The bar fills with its labels hidden, and shows them once it has settled.
+        EXPECT_EQ(isShown(kLevel), anotherAccount);
+        shot(anotherAccount ? "another account's favour" : "favour grown since the last look");
+        ASSERT_TRUE(await(kLevel));
+        expect("MsgBoxTrader/m_PanelProgress/m_LblProgress", "150/300");
+        quit();
+    }
 }
 
 struct TraderShape {

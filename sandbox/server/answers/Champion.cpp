@@ -342,8 +342,8 @@ void answerChampion(Sandbox& sandbox) {
         if (!fight || request.amount <= 0 || otherSide ||
             (request.playerId != fight->fighter1.playerId && request.playerId != fight->fighter2.playerId))
             answer.result = Result::BadRequest;
-        else if (fight->winnerId > 0)
-            answer.result = Result::GroupFightOver;
+        else if (fight->winnerId > 0) // a decided fight is code 7, whose text tells of the fight
+            answer.result = Result::FinalOver;
         else if (request.amount > tournament.betLimit)
             answer.result = Result::OverLimit;
         else if (!playerOf(sandbox).charge(session, money_type::Cash, request.amount))
@@ -417,8 +417,8 @@ void answerChampion(Sandbox& sandbox) {
         MsgWQXErrorMsg refusal;
         if (request.playerId < first || request.playerId > last || request.amount <= 0)
             refusal.result = Result::BadRequest;
-        else if (championOf(tournament) > 0)
-            refusal.result = Result::FinalOver;
+        else if (championOf(tournament) > 0) // a decided final is code 8, whose text tells of the final
+            refusal.result = Result::GroupFightOver;
         else if (tournament.championStakes[request.playerId] + int64_t{request.amount} > tournament.betLimit)
             refusal.result = Result::OverLimit;
         else if (!playerOf(sandbox).charge(session, money_type::Cash, request.amount))

@@ -5,9 +5,11 @@
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/model/HandlerChat.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/Json.h"
+#include "platform/edition/Config.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "tests/support/Deliver.h"
@@ -441,15 +443,16 @@ TEST_F(HandlerActivityMonoPolyTest, TheOwnTempleRollEndsTheDecisionAndARivalsIsQ
     activity.hooks.playMonoPolyTempleRoll = nullptr;
 }
 
-TEST_F(HandlerActivityMonoPolyTest, ARefusedSurrenderKeepsTheBoardAndResetForgetsItAll) {
-    enterBoard();
-    MsgRichmanSurrenderRes refused;
-    refused.result = E_Richman_RES::NotJoined;
-    deliverMessage(refused);
-    EXPECT_EQ(board().MapID, 7);
-    deliverMessage(MsgRichmanSurrenderRes{});
-    EXPECT_EQ(board().MapID, 0);
-    EXPECT_EQ(board().planID, 0);
+TEST_F(HandlerActivityMonoPolyTest, ASurrenderEndsTheBoardWhateverItsAnswerSaysAndResetForgetsItAll) {
+    for (const E_Richman_RES result : {E_Richman_RES::Ok, E_Richman_RES::NotJoined}) {
+        enterBoard();
+        MsgRichmanSurrenderRes answer;
+        answer.result = result;
+        deliverMessage(answer);
+        EXPECT_EQ(board().MapID, 0) << static_cast<int>(result);
+        EXPECT_EQ(board().planID, 0) << static_cast<int>(result);
+    }
+    EXPECT_THAT(prompts.texts(), IsEmpty());
 
     // Half of a turn in parts, then a new account: nothing of the old one is left to join the next.
     MsgRichmanStringRes first;
@@ -499,6 +502,28 @@ TEST_F(HandlerActivityMonoPolyTest, EachRunIsBracketedAndATimeTunnelTipsTheNextR
     EXPECT_EQ(event().eventQueue[3].ownerUser, 3);
     EXPECT_EQ(event().eventQueue[3].fightData, "E_RICHMAN_CELL_TYPE_TimeTunnel_TIP_monster_9");
     EXPECT_EQ(event().eventQueue[7].ownerUser, 3);
+}
+
+// Each turn read sets the chat's debug switch from the build: the game's end is told there outside production only.
+TEST_F(HandlerActivityMonoPolyTest, TheGameOverLineShowsInTheChatOutsideProductionOnly) {
+    enterBoard();
+    HandlerChat& chat = *HandlerChat::getInstance();
+    constexpr int32_t kWhispers = static_cast<int32_t>(E_CHAT_CHANNEL::Private);
+    for (const ENVIRONMENT environment : {ENVIRONMENT::Dev, ENVIRONMENT::Production}) {
+        Config::getInstance()->clear();
+        Config::getInstance()->initialize(Deployment{.edition = {.environment = environment}});
+        chat.reset();
+        chat.setDebugEnabled(environment == ENVIRONMENT::Production);
+        activity.parseEvent({});
+        deliverMessage(MsgRichmanGameOver{});
+        const HandlerChat::Channel* whispers = chat.getChannelChatInfo(kWhispers);
+        const bool isTold = whispers && std::ranges::any_of(*whispers, [](const auto& line) {
+                                return line.second->text.find("MonoPoly Event Action:103") != std::string::npos;
+                            });
+        EXPECT_EQ(isTold, environment != ENVIRONMENT::Production) << tagOf(environment);
+    }
+    Config::getInstance()->clear();
+    chat.reset();
 }
 
 TEST_F(HandlerActivityMonoPolyTest, PassingTheStartMarksItsGoldWhichTheWalkTakesFromTheMiddle) {

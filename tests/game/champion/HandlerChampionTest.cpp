@@ -139,6 +139,34 @@ TEST_F(HandlerChampionTest, TheFinalsMarqueeKeepsItsRhythmThroughTheSummaries) {
     DefineConfig::getInstance()->WQXFinalNotice = 0;
 }
 
+TEST_F(HandlerChampionTest, ADivisionOrAnAuditionMovesTheStartTimerOnlyToANextStepAhead) {
+    // In the sign-up the summary asks again a second after the sign-up ends.
+    MsgWQXMain signUp;
+    signUp.startTime = kNow - 3600;
+    signUp.signUpEndTime = kNow + 5;
+    signUp.endTime = kNow + 3600;
+    signUp.stage = Stage::STAGE_SIGN_UP;
+    deliverMessage(signUp);
+    // A division whose next step has passed leaves that timer as it is.
+    MsgWQXPlayOffDivisionInfo passed;
+    passed.nextRoundTime = kNow - 10;
+    deliverMessage(passed);
+    sent.clear();
+    driver.wait(8);
+    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 1);
+
+    // An audition whose next step is ahead moves it there.
+    deliverMessage(signUp);
+    MsgWQXAuditionInfo ahead;
+    ahead.nextRoundTime = kNow + 20;
+    deliverMessage(ahead);
+    sent.clear();
+    driver.wait(8);
+    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 0);
+    driver.wait(15);
+    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 1);
+}
+
 TEST_F(HandlerChampionTest, FightsAreFiledUnderTheirOwnDivision) {
     champion.requestGetDivision(1);
     champion.requestGetDivision(2);
@@ -404,6 +432,25 @@ TEST_F(HandlerChampionTest, ALineUpHeldIsShownWithoutAsking) {
     champion.requestGetCardGroup(kB);
     EXPECT_THAT(shown, ElementsAre("Brigid 1", "Brigid 1"));
     EXPECT_EQ(sent.size(), 1U);
+}
+
+TEST_F(HandlerChampionTest, ALineUpTakesOnlyCardsAndArtifactsOfADefinition) {
+    MsgWQXCombatData data;
+    data.playerId = kB;
+    data.combatData.heroDefId = 1;
+    for (const int32_t defId : {-5, 0, 7}) {
+        data.combatData.cards.resize(data.combatData.cards.size() + 1);
+        data.combatData.cards[data.combatData.cards.size() - 1].cardDefId = defId;
+        data.combatData.artifactDefIds.resize(data.combatData.artifactDefIds.size() + 1);
+        data.combatData.artifactDefIds[data.combatData.artifactDefIds.size() - 1] = defId;
+    }
+    deliverMessage(data);
+    std::vector<PlayerFormation> groups;
+    std::string name;
+    ASSERT_TRUE(champion.getCardAndHero(kB, groups, name));
+    ASSERT_EQ(groups.size(), 1U);
+    EXPECT_EQ(groups[0].cards.size(), 1U);
+    EXPECT_EQ(groups[0].artifacts.size(), 1U);
 }
 
 TEST_F(HandlerChampionTest, ResetForgetsTheLastAccountsStakes) {

@@ -680,10 +680,8 @@ void HandlerActivity::onMonoPolyGameOverRes(const MsgRichmanGameOver& message) {
         over.fightData.size(), kNoSender));
 }
 
-void HandlerActivity::onMonoPolyGiveRes(const MsgRichmanSurrenderRes& answer) {
-    // A refused surrender leaves the game where it was.
-    if (notifyMonoPoly(answer.result))
-        return;
+void HandlerActivity::onMonoPolyGiveRes(const MsgRichmanSurrenderRes& /*answer*/) {
+    // The game is over whatever the answer says: the fight button reads a board that still runs from the server.
     m_monoPolyMap.MapID = 0;
     m_monoPolyMap.planID = 0;
 }

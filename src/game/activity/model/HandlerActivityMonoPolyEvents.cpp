@@ -9,6 +9,7 @@
 #include "game/cards/model/CardConfig.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/social/model/HandlerChat.h"
+#include "platform/edition/Config.h"
 #include "protocol/messages/BoardGame.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ public:
         : m_handler(handler), m_queue(queue), m_map(handler.editMonoPolyMap()) {}
 
     void decode(const std::vector<RICHMAN_ACTION_EVENT>& events) {
-        HandlerChat::getInstance()->setDebugEnabled(MonoPolyConfig::getInstance()->debug);
+        HandlerChat::getInstance()->setDebugEnabled(Config::getInstance()->hasDebugTexts());
         const MONOPOLY_MAP_tag& map = m_map;
         logDebug("Event Start ActionStatus:%d userStatus:%d currCell:%d currRound:%d OptType:%d targetUser:%d param:%d",
                  map.ActionStatus, map.userStatus, map.currCell, map.currRound, map.OptType, map.targetUser, map.param);

@@ -125,7 +125,6 @@ bool MsgBoxMoneyBox::postAttachedFromXml() {
 
 void MsgBoxMoneyBox::onGameReset() {
     m_queueClosed.release();
-    m_iCurType = MoneyBoxRules::kFirstType;
 }
 
 void MsgBoxMoneyBox::onShow() {

@@ -6,6 +6,7 @@
 #include "game/activity/model/TraderRules.h"
 #include "game/activity/view/PanelTraderItem.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/controls/Button.h"
@@ -47,11 +48,6 @@ bool MsgBoxTrader::postAttachedFromXml() {
     return true;
 }
 
-void MsgBoxTrader::onGameReset() {
-    m_shownPoints = -1;
-    m_shownMaximum = -1;
-}
-
 void MsgBoxTrader::onShow() {
     whileShown().listen(activity(), HandlerActivityEvent::TRADER_SUMMARY, &MsgBoxTrader::updateUi);
     updateUi();
@@ -84,6 +80,12 @@ void MsgBoxTrader::updateFavor() {
     const int32_t points = trader.favor;
     const TraderRules::FavorLevel level = TraderRules::favorLevel(trader.favorLevels, points);
     m_LblPercent->setText(formatText("#0#1", arrow, escapeMarkup(tr(level.nameKey))));
+    // Another player's bar does not grow from what the last one was shown.
+    const int64_t player = HandlerRole::getInstance()->getPlayerId();
+    if (player != 0 && m_shownTo != 0 && player != m_shownTo) {
+        m_shownPoints = -1;
+        m_shownMaximum = -1;
+    }
     if (m_shownMaximum == -1)
         m_shownMaximum = level.maximum;
     resetBar();
@@ -103,6 +105,8 @@ void MsgBoxTrader::updateFavor() {
     }
     m_shownPoints = points;
     m_shownMaximum = level.maximum;
+    if (player != 0)
+        m_shownTo = player;
     settleUnlessAnimating();
     m_LblProgress->setText(points < level.maximum ? formatText("#0/#1", points, level.maximum)
                                                   : trMarkup("MSGBOX_TRADER_MAIN_C_MAX"));

@@ -22,7 +22,6 @@ public:
     static constexpr size_t kOrdersInARow = 3;
 
     bool postAttachedFromXml() override;
-    void onGameReset() override;
 
     void updateUi();
 
@@ -42,9 +41,11 @@ private:
     GridList* m_ListOrder = nullptr;
     RowList<PanelTraderItem> m_orders;
 
-    /// What the bar showed last, -1 before the first look.
+    /// What the bar showed last, -1 before the first look. It outlasts a restart for the same player's return.
     int32_t m_shownPoints = -1;
     int32_t m_shownMaximum = -1;
+    /// Whom the bar showed it to, 0 before the first look.
+    int64_t m_shownTo = 0;
 };
 
 } // namespace qf

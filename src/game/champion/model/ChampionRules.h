@@ -27,8 +27,8 @@ namespace ChampionRules {
 
 /// The step of the bet box's plus and minus, and the stake it starts at.
 inline constexpr int32_t kStakeStep = 100;
-/// The stake field takes no more digits than an int32 stake can hold.
-inline constexpr int kStakeDigits = 9;
+/// The stake field takes as many digits as the largest int32 stake has; a longer number is clamped to it.
+inline constexpr int kStakeDigits = std::numeric_limits<int32_t>::digits10 + 1;
 /// Odds are in hundredths.
 inline constexpr int32_t kOddsUnit = 100;
 /// The reward kinds that a ranking's claim asks for, as the server numbers them.

@@ -22,6 +22,8 @@ constexpr float kSecond = 1.0F;
 constexpr int kOnce = 1;
 constexpr int32_t kMarqueeKind = 1;
 constexpr std::string_view kFinalNotice = "NOTICE_WQX_FINAL";
+/// The id of an empty place in a formation's cards and artifacts.
+constexpr int32_t kEmptyPlace = 0;
 
 constexpr ResultText<E_WQX_RESULT> kResultTexts[] = {
     {E_WQX_RESULT::Failed, "CHAMPION_ERROR_RES_C_ERROR"},
@@ -460,6 +462,20 @@ bool HandlerChampion::notifyMsg(E_WQX_RESULT result) {
     return true;
 }
 
+namespace {
+
+/// A tournament line-up shows only cards and artifacts of a definition: a place whose id is not above 0 is left
+/// empty, and the places after it keep their own gems and skills.
+PlayerCombatDataEx4 withDefinedPieces(PlayerCombatDataEx4 record) {
+    for (CardInput& card : record.cards)
+        card.cardDefId = std::max(card.cardDefId, kEmptyPlace);
+    for (int32_t& artifact : record.artifactDefIds)
+        artifact = std::max(artifact, kEmptyPlace);
+    return record;
+}
+
+} // namespace
+
 bool HandlerChampion::getCardAndHero(int64_t userId, std::vector<PlayerFormation>& groups, std::string& name) const {
     const auto found = m_lineUps.find(userId);
     if (found == m_lineUps.end())
@@ -468,7 +484,7 @@ bool HandlerChampion::getCardAndHero(int64_t userId, std::vector<PlayerFormation
         name = record.name.str();
         if (record.heroDefId <= 0)
             continue;
-        groups.push_back(PlayerFormation::of(record));
+        groups.push_back(PlayerFormation::of(withDefinedPieces(record)));
     }
     return true;
 }
@@ -531,8 +547,8 @@ void HandlerChampion::armTimers() {
     onCountDown(tick);
     dispatchEvent(ChampionEvent::CHAMPION_SUMMARY);
     dispatchEvent(ChampionEvent::CHAMPION_SCHEDULE_UPDATE);
-    // The marquee keeps its own rhythm: summaries come more often than it does, and arming it anew with each would put
-    // it off for ever.
+    // The marquee keeps its own rhythm: summaries come more often than it does, and one that is due keeps its time, so
+    // that it is not handed to the scheduler again, which would refuse it with an error each time.
     const int interval = DefineConfig::getInstance()->WQXFinalNotice;
     if (interval != 0 && isRunningStage(m_stage) && !ui.isScheduled(this, &HandlerChampion::onBroadCast))
         ui.scheduleUpdate(static_cast<float>(interval), this, &HandlerChampion::onBroadCast, kOnce);

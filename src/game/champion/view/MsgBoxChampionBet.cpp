@@ -6,6 +6,7 @@
 #include "game/common/model/Prompts.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
@@ -32,10 +33,15 @@ bool MsgBoxChampionBet::postAttachedFromXml() {
     bindButton("m_BtnOk", &MsgBoxChampionBet::onBtnOkClicked);
     m_LblOdds = bind<RichLabel>("m_LblOdds");
     m_LblReward = bind<RichLabel>("m_LblReward");
-    // A tap on the stake field gives it the keyboard.
     m_LblAmount = bind<EditBox>("m_Panel1/m_LblAmount");
+    // A touch on the picture in the stake's frame gives the field the keyboard. The touch ends by focusing what it
+    // touched, so the click hands the keyboard back to the field.
+    if (auto* picture = bind<Picture>("m_Panel1/m_Picture")) {
+        picture->setTouchable(true);
+        picture->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &MsgBoxChampionBet::onEditBoxClicked);
+        picture->registerEvent(WindowEvent::WINDOW_CLICKED, this, &MsgBoxChampionBet::onEditBoxClicked);
+    }
     m_LblAmount->setEditBoxState(EditBox::DigitsOnly, true);
-    // An int32 stake has no more digits than this, so odds times stake cannot overflow.
     m_LblAmount->setMaxChars(rules::kStakeDigits);
     m_LblAmount->setTips("");
     m_LblAmount->registerEvent(EditBoxEvent::EDITBOX_EVENT_COMMIT, this, &MsgBoxChampionBet::onEditBoxCommit);
@@ -78,6 +84,10 @@ void MsgBoxChampionBet::updateUi() {
     m_LblReward->setText(std::to_string(rules::winnings(m_stake, odds)));
 }
 
+void MsgBoxChampionBet::onEditBoxClicked() {
+    m_LblAmount->requestFocus();
+}
+
 int32_t MsgBoxChampionBet::typedStake() const {
     return rules::parseStake(m_LblAmount->getContentText());
 }
@@ -105,10 +115,10 @@ bool MsgBoxChampionBet::refusesDecided() const {
     if (m_fightId == kChampionBet) {
         const WQXFightRecord* final =
             champion().getFightReport(HandlerChampion::DIV_FINALS, HandlerChampion::GROUP_FINAL);
-        return final && final->winnerId >= 1 && HandlerChampion::notifyMsg(E_WQX_RESULT::FinalOver);
+        return final && final->winnerId >= 1 && HandlerChampion::notifyMsg(E_WQX_RESULT::GroupFightOver);
     }
     const WQXFightRecord* fight = champion().getFightReport(m_fightId);
-    return fight && fight->winnerId >= 1 && HandlerChampion::notifyMsg(E_WQX_RESULT::GroupFightOver);
+    return fight && fight->winnerId >= 1 && HandlerChampion::notifyMsg(E_WQX_RESULT::FinalOver);
 }
 
 void MsgBoxChampionBet::onBtnOkClicked() {

@@ -28,13 +28,15 @@ public:
 
 private:
     void onShow() override;
+    void onEditBoxClicked();
     int32_t typedStake() const;
     void onEditBoxCommit();
     void onBtnAddClicked();
     void onBtnDecClicked();
     void onBtnOkClicked();
     void onMsgBoxConfirm();
-    /// Tells why the fight takes no more bets; false while it does.
+    /// Tells why the fight takes no more bets; false while it does. A champion bet on a decided final and a fight bet
+    /// on a decided fight are told apart by their codes.
     bool refusesDecided() const;
 
     EditBox* m_LblAmount = nullptr;

@@ -177,9 +177,10 @@ void ScreenChampion::showMyBets(int tab) {
 }
 
 bool ScreenChampion::onKeyPressed(KEY_CODE key) {
+    // An overlay hidden is all the screen does with the key: it stays, and the key goes on to the pages within it.
     if (key == KEY_CODE::Back &&
         (setGroupDetailVisible(false) || setMyBetVisible(false) || setDivisionDetailVisible(false)))
-        return true;
+        return false;
     return PanelScreen::onKeyPressed(key);
 }
 

@@ -42,8 +42,6 @@ constexpr int32_t kMarkTunnel = 10;
 constexpr ActionId kLayoutAction = 0;
 constexpr int kOnce = 1;
 constexpr int kLoopUntilStopped = std::numeric_limits<int>::max();
-/// Between the board and the rivals' column, as between the column and the screen's side.
-constexpr float kBoardGap = 6;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -146,8 +144,6 @@ bool PanelMonoPoly::postAttachedFromXml() {
     if (m_PanelChar->getParent())
         m_PanelChar->getParent()->detachChild(m_PanelChar);
     m_PanelMap->setPortal(m_PanelMap->getPosition(), m_PanelMap->getSize());
-    m_PanelBottom = bind("m_PanelBottom");
-    m_ListUser = bind("m_ListUser");
     m_users.bind(*this, "m_ListUser/m_PanelUser", [this](PanelMonoPolyUserItem& row) {
         row.registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, &row] { onCharClicked(row); });
     });
@@ -162,24 +158,11 @@ bool PanelMonoPoly::postAttachedFromXml() {
                               [this](const PanelMonoPolyMapEvent& event) { onMovementStep(event.blockIndex); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::MOVMENT_END, this, [this] { internalNextEvent(true); });
     m_PanelMap->registerEvent(PanelMonoPolyMapEvent::EVENT_STOP, this, [this] { onEventStop(); });
-    // A token's text stands where the view has just centred, over the middle of the screen: the round's message, which
-    // may still be up from the event before, gives way to it.
-    m_PanelMap->registerEvent(PanelMonoPolyMapEvent::CHAR_TIP, this, [this] { onTipTimeOut(); });
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, &PanelMonoPoly::onEnterMap);
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_PROP_USE, this, &PanelMonoPoly::onDataUpdate);
     // The props that need a target are used from the bag, and their target is chosen here.
     MsgBoxMonoPolyPropBag::getInstance()->hooks.startPropOption = [this](int32_t type) { startPropOption(type); };
     return true;
-}
-
-void PanelMonoPoly::onPreEnterScreen() {
-    // The board fills the width that the screen has beside the rivals' column, as wide as the shape allows, so that a
-    // wide screen shows more of it than a tablet: the layout gives it the tablet's.
-    const float left = m_PanelBottom->getPosition().x;
-    const float right = m_ListUser->getPosition().x - kBoardGap;
-    const Vector3& place = m_PanelMap->getPosition();
-    if (right > left)
-        m_PanelMap->setPortal({left, place.y, place.z}, {right - left, m_PanelMap->getHeight(), 0});
 }
 
 void PanelMonoPoly::onPostEnterScreen() {

@@ -49,7 +49,6 @@ public:
     ~PanelMonoPoly() override;
 
     bool postAttachedFromXml() override;
-    void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
     /// A restart forgets the turn under way, the deck editor opened for a roll and the choice offered.
@@ -141,10 +140,6 @@ private:
     std::string nameOf(int32_t seat) const;
 
     PanelMonoPolyMap* m_PanelMap = nullptr;
-    /// What the board reaches across to, on every shape: the screen's left, where the bottom row keeps to it, and
-    /// the rivals' column at its right.
-    IWindow* m_PanelBottom = nullptr;
-    IWindow* m_ListUser = nullptr;
     PanelRoleHead* m_PanelHead = nullptr;
     RichLabel* m_LblCash = nullptr;
     Picture* m_PicRichest = nullptr;

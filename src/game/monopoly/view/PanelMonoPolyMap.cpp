@@ -252,8 +252,6 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
         return;
     bringToFront(token);
     token->setCharTip(text, seconds);
-    if (!text.empty())
-        invokeEvent(PanelMonoPolyMapEvent::CHAR_TIP);
 }
 
 void PanelMonoPolyMap::bringToFront(IWindow* window) {

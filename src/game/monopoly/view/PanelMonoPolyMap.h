@@ -60,7 +60,7 @@ public:
     void updateChar();
     /// Shows the active player's marker on that token only.
     void updateChar(int64_t playerId);
-    /// Brings the token to the front with a text over it for that long; a text that is not empty tells "CHAR_TIP".
+    /// Brings the token to the front with a text over it for that long.
     void updateChar(int64_t playerId, const std::string& text, float seconds);
     /// The boss's health, with the hit animation when it fell since last shown.
     void updateBoss();

@@ -18,9 +18,6 @@ struct PanelMonoPolyMapEvent : Event<PanelMonoPolyMapEvent> {
     QF_EVENT(EVENT_STOP);
     /// Nothing raises it; the board screen listens for it all the same.
     QF_EVENT(EVENT_START);
-    /// A token began to speak. Told at once, not at the next update, so that what the board shows in the middle of the
-    /// screen can give way in the same frame.
-    QF_EVENT(CHAR_TIP);
 
     int32_t blockIndex = 0;
 };

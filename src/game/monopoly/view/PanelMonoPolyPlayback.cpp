@@ -224,9 +224,9 @@ bool PanelMonoPoly::showEvent() {
 bool PanelMonoPoly::showCellChange() {
     const RICHMAN_ACTION_EVENT& event = m_curEvent;
     MONOPOLY_MAP_tag& map = board();
-    // The boss's wound is the board's, whichever cell the event names.
+    // The boss's wound is the board's, whichever cell the event names; the map shows no health below 0.
     if (event.param1 == Kind::kBossHurt) {
-        map.bossHp = std::max(0, map.bossHp - event.num);
+        map.bossHp -= event.num;
         m_PanelMap->updateBoss();
     } else if (const auto found = map.cells.find(event.userCellIndex); found != map.cells.end()) {
         Cell& cell = found->second;
