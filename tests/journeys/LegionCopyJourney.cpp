@@ -1,13 +1,22 @@
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/legion/model/HandlerLegion.h"
+#include "game/legion/view/PanelLegionMgr.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/PanelLegionCopyList.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
 #include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
@@ -15,6 +24,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
+#include "sandbox/server/answers/Legion.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/LogGuard.h"
@@ -275,12 +285,16 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(driver().awaitThat("the application", [this] { return copies().getApplied() > 0; }));
     wait(1);
     EXPECT_TRUE(expect("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_LblDesc", "Number 2 in line"));
+    // The queue's panel, never yet set up, asks for no queue: no missing booty is told of over the application.
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     shot("applied");
 
     // The queue for it, with the player in it.
     ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
     ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[1]"));
     expect("MsgBoxLegionCopyBootyDetail/m_LblTime", "Next share-out");
+    // The pieces of the time stand side by side: the share-out is some hours and minutes away.
+    EXPECT_THAT(driver().text("MsgBoxLegionCopyBootyDetail/m_LblTime"), testing::ContainsRegex("in [0-9]+h[0-9]+m"));
     shot("queue");
     ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/m_BtnReturn"));
 
@@ -290,6 +304,8 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
     ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
     expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "3");
+    EXPECT_TRUE(expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual", "Isolde <the Swift>"))
+        << "a member's name reads as it stands, signs of markup and all";
     shot("assign");
     server().refuseOnce<MsgLegionCopySpoilsAssignReq, MsgLegionCopySpoilsAssignRes>(Result::NotOfficer);
     ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
@@ -305,6 +321,79 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     wait(1);
     expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "2");
     EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>().size(), 2U);
+}
+
+// A dismissal from the guild while an item's queue is open takes the dungeon away with its boxes: the queue's closing
+// brings back no booty list, and asks for no booty of the guild the player has left.
+TEST_F(LegionCopyJourney, ADismissalOverABootyQueueLeavesNoBootyListOverTheLobby) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("m_BtnBooty"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[0]"));
+
+    const size_t askedForBooty = server().received<MsgLegionCopyAreaItemReq>().size();
+    dismissFromGuild(sandbox());
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon/m_LblMessage", "dismissed from the guild");
+    tap("MsgBoxCommon/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("PanelModal"));
+    EXPECT_EQ(server().received<MsgLegionCopyAreaItemReq>().size(), askedForBooty)
+        << "no booty is asked for of a guild the player has left";
+}
+
+// The members an officer gives to are drawn anew whenever the guild's detail comes: a Yes given meanwhile goes to the
+// member who was tapped and named in the question.
+TEST_F(LegionCopyJourney, AnAssignmentAskedAboutGoesToTheMemberTappedWhenTheMembersAreDrawnAnew) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(tap("m_BtnBooty"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[2]/m_BtnAllocation"));
+    HandlerLegion& legion = *HandlerLegion::getInstance();
+    const std::vector<_ST_MEMBER_INFO> before = legion.getMemberList();
+    ASSERT_GE(before.size(), 3U);
+    const int64_t tapped = before[1].playerId;
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    // The first member has left, and the detail that draws the rest comes.
+    MsgGetGuildMemberListResult again;
+    for (auto member = before.begin() + 1; member != before.end(); ++member)
+        again.members.push_back({.memberId = member->playerId,
+                                 .name = "Member",
+                                 .duty = member->duty,
+                                 .heroId = member->portraitHero,
+                                 .lastLoginTime = static_cast<int32_t>(member->lastLogin),
+                                 .online = member->online,
+                                 .level = member->level,
+                                 .activity = member->activity});
+    server().push(again);
+    wait(0.5f);
+    legion.queryLegionDetail();
+    wait(0.5f);
+    ASSERT_NE(legion.getMemberList()[1].playerId, tapped);
+
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().awaitThat("the assignment",
+                                   [this] { return !server().received<MsgLegionCopySpoilsAssignReq>().empty(); }));
+    EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>()[0].playerId, tapped);
+    dismissNotices();
 }
 
 // The server marks what a fight doubled for that fight's notices; a gain that comes later, from elsewhere, shows no
@@ -332,6 +421,130 @@ TEST_F(LegionCopyJourney, AFightsDoubledCashMarksNoLaterGain) {
     wait(0.5f); // Until it has slid in.
     shot("gain");
     EXPECT_FALSE(isShown("MsgBoxReward/m_PanelCash/m_DoubleCash")) << "the money tree's coins were not doubled";
+}
+
+// The map has a page for each dungeon open or beaten, whatever their ids: with the first dungeon never opened, the open
+// second one stands on the first page and the beaten third one on the next, which the arrow reaches.
+TEST_F(LegionCopyJourney, ANeverOpenedDungeonTakesNoPageOfTheMap) {
+    ASSERT_TRUE(launch());
+    server().replace([](Session& session, const MsgLegionCopyInfoReq&) {
+        constexpr int64_t kOpenedAt = 1;
+        MsgLegionCopyInfo list;
+        list.copies = {{.copyId = 1, .openCost = 300},
+                       {.copyId = 2, .progress = 3333, .openCost = 300, .openTime = kOpenedAt, .dailyFights = 3},
+                       {.copyId = 3, .progress = HandlerLegionCopy::kFullProgress, .openCost = 300, .dailyFights = 3}};
+        list.maxBootyPerMember = 2;
+        session.send(list);
+    });
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[1]/m_BtnEnter"));
+    wait(1);
+    expect("PanelLegionCopyItem[0]/m_LblExp", "Not opened");
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == kOpenDungeon; }));
+    awaitGone("MsgBoxCombatLoading");
+    EXPECT_FALSE(isShown("m_BtnPrev"));
+    ASSERT_TRUE(tap("m_BtnNext"));
+    EXPECT_TRUE(driver().awaitThat("the beaten dungeon", [this] { return panel().getCurrentCopyId() == 3; }));
+    awaitGone("MsgBoxCombatLoading");
+    expect("m_LblTitle", "The Thornspire");
+    shot("beaten");
+}
+
+// After a new login the page shows the dungeons of the lists that come then, and no row of the last session stays:
+// here the server names three where it named four before.
+TEST_F(LegionCopyJourney, ANewLoginLeavesNoRowOfTheLastSessionsDungeons) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(isShown("PanelLegionCopyItem[3]"));
+    server().replace([](Session& session, const MsgLegionCopyInfoReq&) {
+        MsgLegionCopyInfo list;
+        for (const int32_t id : {1, 2, 3})
+            list.copies.push_back({.copyId = id, .openCost = 300});
+        list.maxBootyPerMember = 2;
+        session.send(list);
+    });
+    server().replace([](Session& session, const MsgLegionCopyCfgReq&) { session.send(MsgLegionCopyCfgRes{}); });
+    IApplication::getInstance()->restartGame({.relogin = true});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    ASSERT_TRUE(tap("m_TabButton4"));
+    ASSERT_TRUE(await("PanelLegionCopyItem[2]"));
+    wait(1);
+    const auto* page =
+        ScreenMgr::getInstance()->getScreen<ScreenLegionMgr>()->panel().find<PanelLegionCopyList>("m_PanelCopyList");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->rows().size(), 3U);
+    EXPECT_FALSE(isShown("PanelLegionCopyItem[3]"));
+    shot("list");
+}
+
+// The guild's screen asks for its dungeons as it comes in, whichever of its tabs stands in view; the dungeons' tab asks
+// for the list again as it is shown, and for the configuration only the once.
+TEST_F(LegionCopyJourney, EnteringTheGuildsScreenAsksForItsDungeonsOnAnyTab) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
+    wait(1);
+    MessageServer& messages = sandbox().messages();
+    EXPECT_FALSE(isShown("m_PanelCopyList"));
+    EXPECT_EQ(messages.received<MsgLegionCopyInfoReq>().size(), 1U);
+    EXPECT_EQ(messages.received<MsgLegionCopyCfgReq>().size(), 1U);
+    ASSERT_TRUE(tap("m_TabButton4"));
+    wait(1);
+    EXPECT_TRUE(isShown("PanelLegionCopyItem[3]"));
+    EXPECT_EQ(messages.received<MsgLegionCopyInfoReq>().size(), 2U);
+    EXPECT_EQ(messages.received<MsgLegionCopyCfgReq>().size(), 1U);
+}
+
+// A list whose layout holds more than its sample row holds the rows alone: the rest goes as the list is bound, so no
+// stray line stands among the rows.
+TEST_F(LegionCopyJourney, EachListHoldsItsRowsAlone) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(goToLobby());
+    constexpr std::string_view kStray =
+        R"(<RichLabel id="m_Stray" width="200" height="40" text="LEGION_COPY_RECORD"/>)";
+    const auto list = [&](std::string_view id, std::string_view rowClass, std::string_view rowLayout) {
+        return formatText(R"(<List id="m_List" width="700" height="400" look="column">#0
+            <Panel id="#1" implement_class="#2" template="ui/legioncopy/#3"/>#0</List>)",
+                          kStray, id, rowClass, rowLayout);
+    };
+    const std::string labels = R"(<RichLabel id="m_LblTime"/><RichLabel id="m_LblRank"/><RichLabel id="m_LblRemain"/>)";
+    const std::string reward =
+        R"(<Panel id="m_PanelReward" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>)";
+    struct Case {
+        std::string name;
+        std::function<IWindow&()> make;
+        std::string layout;
+    };
+    IWindow& screen = *UiSystem::getInstance()->getCurrentScreen();
+    const Case cases[] = {
+        {"dungeons", [&]() -> IWindow& { return *screen.createChild<PanelLegionCopyList>(); },
+         R"(<Panel><Button id="m_BtnRecord"/><Picture id="m_PicActionBg"><RichLabel id="m_LblActivity"/></Picture>)" +
+             list("m_PanelLegionCopyItemTemplate", "PanelLegionCopyItem", "copy_row.ui") + "</Panel>"},
+        {"booty", [&]() -> IWindow& { return *screen.createChild<MsgBoxLegionCopyBooty>(); },
+         R"(<Panel><Button id="m_BtnReturn"/><Picture id="m_PicActivity"><RichLabel id="m_LblCount"/></Picture>)" +
+             list("m_PanelBootyItemTemplate", "PanelBootyItem", "booty_row.ui") + "</Panel>"},
+        {"queue", [&]() -> IWindow& { return *screen.createChild<PanelBootyQueue>(); },
+         R"(<Panel><Panel id="m_Panel"><Button id="m_BtnClaim"/><Button id="m_BtnClaim1"/>)" + labels + reward +
+             "</Panel>" + list("m_PanelBootyQueueItemTemplate", "PanelBootyQueueItem", "queue_row.ui") + "</Panel>"},
+        {"members", [&]() -> IWindow& { return *screen.createChild<PanelBootyManual>(); },
+         R"(<Panel><Panel id="m_Panel"><RichLabel id="m_LblDesc"/>)" + reward + "</Panel>" +
+             list("m_PanelBootyAssignItemTemplate", "PanelBootyAssignItem", "assign_row.ui") + "</Panel>"},
+        {"log", [&]() -> IWindow& { return *screen.createChild<MsgBoxLegionCopyAllocationRecord>(); },
+         R"(<Panel><Picture id="m_Picture1"/><Button id="m_BtnClose"/>)" +
+             list("m_PanelAllocationRecordItem", "PanelAllocationRecordItem", "record_row.ui") + "</Panel>"},
+    };
+    for (const Case& entry : cases) {
+        IWindow& owner = entry.make();
+        ASSERT_TRUE(UiParser::getInstance()->attachFromXml(entry.layout, &owner)) << entry.name;
+        const IWindow* rows = owner.find("m_List");
+        ASSERT_TRUE(rows) << entry.name;
+        EXPECT_EQ(rows->getChildCount(), 0) << entry.name;
+    }
 }
 
 // The list waits behind the spinner for the dungeons; a lost answer comes through a reconnect, and the rows with it.

@@ -13,6 +13,7 @@
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
@@ -275,7 +276,11 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     EXPECT_GT(MsgBoxRollSelector::noFaceSeconds(), 2 * limit) << "the wheel outlasts the reconnect";
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.setView(nullptr);
-    wait(limit - 1);
+    // The guild's screen, come back from the editor, has asked for its dungeons as well, on the stalled connection:
+    // the reconnect comes at the sooner of the two limits.
+    const AwaitedRequest* dungeons = AwaitedRequest::find(MsgLegionCopyInfoReq::ID);
+    ASSERT_TRUE(dungeons);
+    wait(std::min(limit, static_cast<float>(dungeons->timeLimitSeconds)) - 1);
     EXPECT_TRUE(wheel.isSpinning());
     EXPECT_EQ(wheel.getFace(), -1);
     EXPECT_FALSE(combat.isCombatRunning());

@@ -4,6 +4,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
+#include "game/legioncopy/view/ListRows.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -33,7 +34,7 @@ void PanelAllocationRecordItem::setupUi(const HandlerLegionCopy::BOOTY_ASSIGN_LO
 
 bool MsgBoxLegionCopyAllocationRecord::postAttachedFromXml() {
     m_Picture1 = bind<Picture>("m_Picture1");
-    m_rows.bind(*this, "m_List/m_PanelAllocationRecordItem");
+    bindListRows(m_rows, *this, "m_List/m_PanelAllocationRecordItem");
     m_Picture1->setVisible(false);
     bindButton("m_BtnClose", &MsgBoxLegionCopyAllocationRecord::closeModal);
     HandlerLegionCopy::getInstance()->registerEvent(HandlerLegionCopyEvent::LEGIONCOPY_BOOTY_LOG, this,

@@ -7,6 +7,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/view/ListRows.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
@@ -110,7 +111,7 @@ void PanelBootyItem::openDetail(int mode) {
 
 bool MsgBoxLegionCopyBooty::postAttachedFromXml() {
     bindButton("m_BtnReturn", &MsgBoxLegionCopyBooty::closeModal);
-    m_rows.bind(*this, "m_List/m_PanelBootyItemTemplate");
+    bindListRows(m_rows, *this, "m_List/m_PanelBootyItemTemplate");
     m_LblCount = bind<RichLabel>("m_PicActivity/m_LblCount");
     return true;
 }

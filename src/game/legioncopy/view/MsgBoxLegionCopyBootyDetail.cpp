@@ -10,6 +10,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legioncopy/view/ListRows.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "gui/controls/Button.h"
@@ -37,19 +38,14 @@ void showItem(ButtonReward& cell, const Copy::AREAITEM_INFO_tag& item) {
     cell.setData({.type = ERewardItemType{item.rewardType}, .count = 0, .id = item.rewardId, .showCount = false});
 }
 
-/// "7 hours 30 seconds": each unit that is not 0.
+/// Hours, minutes and seconds, each unit that is not 0 and side by side: "7h30s".
 std::string countDownText(int64_t seconds) {
-    const std::pair<int64_t, std::string_view> units[] = {
-        {seconds / kSecondsPerHour, "TIME_HOURS_#0"},
-        {seconds % kSecondsPerHour / kSecondsPerMinute, "TIME_MINITES_#0"},
-        {seconds % kSecondsPerMinute, "TIME_SECONDS_#0"},
-    };
-    std::string text;
-    for (const auto& [count, key] : units) {
-        if (count != 0)
-            text += (text.empty() ? "" : " ") + tr(key, count);
-    }
-    return text;
+    const auto piece = [](int64_t count, std::string_view key) { return count != 0 ? tr(key, count) : std::string(); };
+    return StringBuilder("#0#1#2")
+        .add(piece(seconds / kSecondsPerHour, "TIME_HOURS_#0"))
+        .add(piece(seconds % kSecondsPerHour / kSecondsPerMinute, "TIME_MINITES_#0"))
+        .add(piece(seconds % kSecondsPerMinute, "TIME_SECONDS_#0"))
+        .build();
 }
 
 } // namespace
@@ -81,7 +77,7 @@ bool PanelBootyQueue::postAttachedFromXml() {
     m_LblRank = bind<RichLabel>("m_Panel/m_LblRank");
     m_LblRemain = bind<RichLabel>("m_Panel/m_LblRemain");
     m_PanelReward = bind<ButtonReward>("m_Panel/m_PanelReward");
-    m_rows.bind(*this, "m_List/m_PanelBootyQueueItemTemplate");
+    bindListRows(m_rows, *this, "m_List/m_PanelBootyQueueItemTemplate");
     m_LblTime->setVisible(false);
     HandlerLegionCopy& handler = copies();
     for (const auto& name :
@@ -90,6 +86,8 @@ bool PanelBootyQueue::postAttachedFromXml() {
     for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL,
                              CopyEvent::LEGIONCOPY_BOOTY_ASSIGN})
         handler.registerEvent(name, this, [this] {
+            // Until it has shown an item the panel has no queue to ask for: the server would refuse item 0 and the
+            // player, who applied from the booty list, would be told that the booty is gone.
             if (m_itemId > 0)
                 copies().requestLegionCopyBootyQueue(m_itemId);
         });
@@ -203,7 +201,7 @@ void PanelBootyAssignItem::onBtnAllocationClicked() {
 bool PanelBootyManual::postAttachedFromXml() {
     m_LblDesc = bind<RichLabel>("m_Panel/m_LblDesc");
     m_PanelReward = bind<ButtonReward>("m_Panel/m_PanelReward");
-    m_rows.bind(*this, "m_List/m_PanelBootyAssignItemTemplate");
+    bindListRows(m_rows, *this, "m_List/m_PanelBootyAssignItemTemplate");
     HandlerLegion::getInstance()->registerEvent(HandlerLegionEvent::LEGION_DETAIL_INFO, this,
                                                 [this] { setupUi(m_itemId); });
     return true;
@@ -241,7 +239,8 @@ void MsgBoxLegionCopyBootyDetail::setupUi(int32_t itemId, E_VIEW_MODE mode) {
 
 void MsgBoxLegionCopyBootyDetail::onClose() {
     m_PanelBootyQueue->setVisible(false);
-    // Back to the booty only while the dungeon stands: a dismissal that takes it away closes this box as well.
+    // Back to the booty only while the dungeon stands: a dismissal that takes it away closes this box as well, and the
+    // list would only ask the server for the booty of a guild the player has left.
     const ScreenMgr& screens = *ScreenMgr::getInstance();
     const ScreenLegionCopy* screen = screens.getScreen<ScreenLegionCopy>();
     if (!screen || !screens.isInStack(ScreenId::LegionCopy))

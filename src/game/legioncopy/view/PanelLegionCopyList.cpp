@@ -9,6 +9,7 @@
 #include "game/hero/model/HeroConfig.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
+#include "game/legioncopy/view/ListRows.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
@@ -162,7 +163,7 @@ bool PanelLegionCopyList::setVisible(bool visible) {
 
 bool PanelLegionCopyList::postAttachedFromXml() {
     bindButton("m_BtnRecord", &PanelLegionCopyList::onBtnRecordClicked);
-    m_rows.bind(*this, "m_List/m_PanelLegionCopyItemTemplate");
+    bindListRows(m_rows, *this, "m_List/m_PanelLegionCopyItemTemplate");
     m_PicActionBg = bind<Picture>("m_PicActionBg");
     m_LblActivity = bind<RichLabel>("m_PicActionBg/m_LblActivity");
     HandlerLegionCopy& handler = copies();
@@ -183,9 +184,7 @@ void PanelLegionCopyList::request() {
 }
 
 void PanelLegionCopyList::onScreenEvent() {
-    // Only for the page in view: another tab is not kept waiting for the dungeons.
-    if (isVisible())
-        request();
+    request();
 }
 
 void PanelLegionCopyList::onCopyListUpdate() {
