@@ -219,7 +219,7 @@ TEST_F(GambleJourney, ASpinOnSaleShowsAndAsksForWhatItCharges) {
     const int64_t cash = HandlerRole::getInstance()->getCash();
     tap("m_PanelGamble/m_BtnSpin");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "Spend 80 diamonds on a spin of the wheel?"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Spend diamonds on a spin of the wheel?"));
     tap("MsgBoxCommon/m_BtnYes");
     playOut(14);
     // As in the first spin of the full price, the bonus pays 20 back.
@@ -314,6 +314,7 @@ TEST_F(GambleJourney, ThePointsShopSellsForPointsAndRefusesWhatTheyDoNotCover) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0) << "the refusal shows where it stands";
     expect("MsgBoxReward", "These goods are no longer offered.");
     tap("MsgBoxReward");
     EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::GambleScore), points);
@@ -391,6 +392,7 @@ TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
     ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_GAMBLE, "m_PanelGamble/m_BtnPlatinumRest"));
     tap("m_PanelGamble/m_BtnPlatinumRest");
     ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0) << "the refusal shows where it stands";
     expect("MsgBoxReward", "Not enough diamonds to reset the board.");
     tap("MsgBoxReward");
     EXPECT_TRUE(server().received<MsgRefleshPlatinumReq>().empty());
@@ -577,6 +579,202 @@ TEST_F(GambleJourney, AJackpotFromAnEarlierDrawLeavesTheNextDrawAlone) {
     playOut(14);
     EXPECT_EQ(server().received<MsgRunGambleReq>().size(), 2U);
     EXPECT_EQ(gamble.getLitIndex(), kCardCell);
+    EXPECT_EQ(gamble.getSpinState(), State::Idle);
+}
+
+// Boxes that come with a spin's answer, in the same moment, wait for its walk as the spin's own do.
+TEST_F(GambleJourney, ANoticeThatComesWithTheSpinWaitsForTheWalk) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    constexpr int32_t kExperienceCell = 0;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGetGambleShopBuyRes refused;
+        refused.result = MsgGetGambleShopBuyRes::Result::NotEnoughPoints;
+        session.send(refused);
+    });
+    spin();
+    wait(1.0f);
+    ASSERT_TRUE(gamble.isRunning());
+    EXPECT_FALSE(isShown("MsgBoxReward")) << "a notice over the walk";
+    EXPECT_THAT(playOut(8), Contains(HasSubstr("You do not have enough fortune points.")));
+}
+
+// What a spin brings besides its prize is shown when the player leaves in the middle of its walk, and is not shown
+// again as the next spin's.
+TEST_F(GambleJourney, LeavingTheTabMidSpinShowsWhatTheSpinBroughtOnce) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kFiveStarCardShards = 5;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::UniversalPiece, kFiveStarCardShards, 3}};
+        session.send(light);
+    });
+    spin();
+    wait(1.0f);
+    ASSERT_TRUE(gamble.isRunning());
+    gamble.leaveGambleTab();
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("5-star wild card shards x3")));
+
+    gamble.enterTab(ActivityHubRules::TAB_ID::TAB_GAMBLE);
+    stopNextSpinOn(kExperienceCell);
+    spin();
+    EXPECT_THAT(playOut(8), testing::Not(Contains(HasSubstr("wild card shards"))));
+}
+
+TEST_F(GambleJourney, TheJackpotPoolAndThePointsShowTheirFiguresAsTheyStand) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    EXPECT_TRUE(expect("m_PanelGamble/m_LblActTip", "8800"));
+    EXPECT_EQ(driver().text("m_PanelGamble/m_LblGambleScore"),
+              std::to_string(HandlerRole::getInstance()->getBalance(money_type::GambleScore)));
+}
+
+// A board that the server tells while a box is on show waits for the box to close; it is not lost.
+TEST_F(GambleJourney, ABoardThatComesUnderABoxIsDrawnOnceTheBoxCloses) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    constexpr int32_t kCell = 1;
+    constexpr int32_t kNewCoins = 777;
+    MsgQueryGambleStateResult changed = boardAsHeld();
+    changed.prizes[kCell] = {.kind = static_cast<int32_t>(EGamebleReward::Gold), .value = kNewCoins};
+    MsgGetGambleShopBuyRes refused;
+    refused.result = MsgGetGambleShopBuyRes::Result::NotEnoughPoints;
+    server().push(refused);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    server().push(changed);
+    wait(0.5f);
+    EXPECT_NE(gamble.getCell(kCell)->getRewardIDOrNum(), kNewCoins) << "the board changed under the box";
+    tap("MsgBoxReward");
+    wait(0.5f);
+    EXPECT_EQ(gamble.getCell(kCell)->getRewardIDOrNum(), kNewCoins);
+}
+
+TEST_F(GambleJourney, AWonCardShowsOverTheWholeHub) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    IWindow& hub = *gamble.getParent();
+    constexpr int32_t kCardCell = 2;
+    stopNextSpinOn(kCardCell);
+    spin();
+    IWindow* card = nullptr;
+    ASSERT_TRUE(driver().awaitThat(
+        "the won card",
+        [&] {
+            card = hub.findChildById("m_CardMiddle");
+            return card && card->isVisible();
+        },
+        15));
+    EXPECT_EQ(hub.getChildByIndex(hub.getChildCount() - 1), card) << "drawn over every other window of the hub";
+    wait(1.0f);
+    shot("won card");
+    playOut(8);
+    EXPECT_EQ(hub.findChildById("m_CardMiddle"), nullptr) << "the card leaves the hub once it was shown";
+}
+
+// Only the rewards that the light line's own text belongs to carry it; the others show as they always do.
+TEST_F(GambleJourney, ALightRewardNamesTheLineOnlyOnTheKindsThatCarryItsText) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    constexpr int32_t kExperienceCell = 0;
+    constexpr int32_t kFiveStarCardShards = 5;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kExperienceCell;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::Gold, 0, 3000},
+                         {ERewardItemType::Honor, 0, 20},
+                         {ERewardItemType::UniversalPiece, kFiveStarCardShards, 2}};
+        session.send(light);
+    });
+    spin();
+    const std::vector<std::string> shown = playOut(8);
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const std::string& text) { return text.find("A line of lights!") != std::string::npos; }),
+              1)
+        << testing::PrintToString(shown);
+    EXPECT_THAT(shown, Contains(HasSubstr("5-star wild card shards x2")));
+}
+
+// A spin that lights its cell shows the light only while the light event is on: not before its window opens.
+TEST_F(GambleJourney, ALandingLightsItsCellOnlyWithinTheLightEventsWindow) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    constexpr int64_t kHourSeconds = 60 * 60;
+    MsgQueryGambleStateResult later = boardAsHeld();
+    later.lightEventOn = true;
+    later.lightStartTime = TimeUtil::getNowTimeStamp() + kHourSeconds;
+    later.lightEndTime = TimeUtil::getNowTimeStamp() + 2 * kHourSeconds;
+    server().withNewestSession([&](Session& session) { session.send(later); });
+    wait(0.5f);
+    // The board stays as it is from here on.
+    server().ignore<MsgQueryGambleStateReq>();
+    constexpr int32_t kCoinsCell = 1;
+    server().once([](Session& session, const MsgRunGambleReq&) {
+        MsgRunGambleResult answer;
+        answer.stopCell = kCoinsCell;
+        answer.lightsStopCell = true;
+        session.send(answer);
+    });
+    spin();
+    playOut(8);
+    ASSERT_EQ(board().getSpinState(), State::Idle);
+    EXPECT_TRUE(GambleState::hasBit(activity().getGamble().lightFlags, kCoinsCell));
+    EXPECT_FALSE(isShown("m_PanelGamble/m_BtnGamble1/m_SpriteLightKeep"));
+}
+
+// A tap on a cell shows its prize in the detail box of its kind, whichever face the cell shows.
+TEST_F(GambleJourney, ATapOnACellShowsItsPrize) {
+    ASSERT_TRUE(openBoard());
+    wait(0.5f);
+    struct Case {
+        const char* cell;
+        const char* box;
+    };
+    for (const Case& test :
+         {Case{"m_PanelGamble/m_BtnGamble6", "MsgBoxGemInfo"}, Case{"m_PanelGamble/m_BtnGamble11", "MsgBoxCardView"},
+          Case{"m_PanelGamble/m_BtnGamble8", "MsgBoxHeroView"}}) {
+        SCOPED_TRACE(test.cell);
+        tap(test.cell);
+        ASSERT_TRUE(await(test.box));
+        back();
+        ASSERT_TRUE(awaitGone(test.box));
+    }
+}
+
+TEST_F(GambleJourney, AnAnswerThatFindsThePlayerGoneStillShowsWhatTheSpinBrought) {
+    ASSERT_TRUE(openBoard());
+    PanelGamble& gamble = board();
+    wait(0.5f);
+    server().once([](Session&, const MsgRunGambleReq&) {});
+    spin();
+    wait(0.5f);
+    ASSERT_EQ(gamble.getSpinState(), State::Requested);
+    gamble.leaveGambleTab();
+    constexpr int32_t kFiveStarCardShards = 5;
+    server().withNewestSession([](Session& session) {
+        MsgRunGambleResult answer;
+        answer.stopCell = 0;
+        session.send(answer);
+        MsgGambleLightReward light;
+        light.rewards = {{ERewardItemType::UniversalPiece, kFiveStarCardShards, 3}};
+        session.send(light);
+    });
+    wait(0.5f);
+    EXPECT_TRUE(activity().getLigthRewardItem().empty());
+    EXPECT_THAT(dismissNotices(), Contains(HasSubstr("5-star wild card shards x3")));
     EXPECT_EQ(gamble.getSpinState(), State::Idle);
 }
 

@@ -27,6 +27,8 @@ public:
     /// The marks of doubled rewards in force, and those each notice was announced under.
     DoubledRewards doubles;
     std::vector<DoubledRewards> marksOf;
+    /// How each notice was to be shown.
+    std::vector<RewardShowOptions> optionsOf;
 
     /// The texts of the text notices only.
     std::vector<std::string> texts() const {
@@ -45,8 +47,9 @@ public:
         return result;
     }
 
-    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
+    void announce(RewardNotice reward, const RewardShowOptions& options) override {
         notices.push_back(std::move(reward));
+        optionsOf.push_back(options);
         marksOf.push_back(doubles);
     }
     void clearDoubles() override { doubles = {.ore = doubles.ore}; }

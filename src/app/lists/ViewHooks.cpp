@@ -23,6 +23,7 @@
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/common/view/Tutorials.h"
 #include "game/deck/view/PanelDeckEditor.h"
@@ -191,6 +192,7 @@ void connectViews() {
             inheritance->setupUi(card, skip);
     };
     HandlerActivity::getInstance()->hooks.reveal = &revealActivityReward;
+    HandlerActivity::getInstance()->hooks.holdBoxes = [] { return MsgboxMgr::getInstance()->holdClosed(); };
     HandlerActivity::Hooks& monoPoly = HandlerActivity::getInstance()->hooks;
     monoPoly.showMonoPolyCellShop = [](const std::vector<SecretShopSlot>& slots, const std::string& title) {
         MsgBoxMonoPolyBlockShop::getInstance()->setupUi(slots, title, true);

@@ -34,9 +34,11 @@ TEST(GambleRules, ALandingOffTheBoardRefusesTheSpin) {
     MsgRunGambleResult answer;
     answer.stopCell = 11;
     EXPECT_EQ(playableResult(answer), 0);
-    answer.bonuses.push_back({.stopCell = 12});
-    EXPECT_EQ(playableResult(answer), kOffBoardLanding);
-    answer.bonuses.back().stopCell = 0;
+    // A bonus off the board is left out alone.
+    answer.bonuses = {{.stopCell = 12}, {.stopCell = 0}, {.stopCell = -1}};
+    EXPECT_EQ(playableResult(answer), 0);
+    ASSERT_EQ(playableBonuses(answer).size(), 1U);
+    EXPECT_EQ(playableBonuses(answer)[0].stopCell, 0);
     answer.stopCell = -1;
     EXPECT_EQ(playableResult(answer), kOffBoardLanding);
     answer.result = PlainResult::Failed;
@@ -85,14 +87,14 @@ TEST(GambleRules, ModesNameTheirBackgroundsAndTransitions) {
     EXPECT_FLOAT_EQ(stepIntervalMs(1.0F), 102.0F);
 }
 
-TEST(GambleRules, TheMonthsCountdownNeverShowsSixtyMinutes) {
+TEST(GambleRules, TheMonthsCountdownCountsTheHourUnderWayInMinutes) {
     struct Case {
         int32_t daysInMonth, day, hour, minute;
         MonthLeft expected;
     };
     for (const Case& test :
-         {Case{31, 10, 8, 30, {21, 15, 30}}, Case{31, 10, 8, 0, {21, 16, 0}}, Case{30, 30, 23, 0, {0, 1, 0}},
-          Case{28, 1, 0, 0, {28, 0, 0}}, Case{30, 30, 23, 59, {0, 0, 1}}})
+         {Case{31, 10, 8, 30, {21, 15, 30}}, Case{31, 10, 8, 0, {21, 15, 60}}, Case{30, 30, 23, 0, {0, 0, 60}},
+          Case{28, 1, 0, 0, {27, 23, 60}}, Case{30, 30, 23, 59, {0, 0, 1}}})
         EXPECT_EQ(monthLeft(test.daysInMonth, test.day, test.hour, test.minute), test.expected)
             << test.day << " " << test.hour << ":" << test.minute;
 }

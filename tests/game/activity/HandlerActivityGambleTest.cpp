@@ -99,6 +99,35 @@ TEST_F(HandlerActivityGambleTest, ASpinKeepsItsLandingLightsAndBonusesInOrder) {
     EXPECT_THAT(raised, ElementsAre("GAMBLE_RUN_START", "GAMBLE_RUN_START", "GAMBLE_RUN_START"));
 }
 
+TEST_F(HandlerActivityGambleTest, ASuccessfulSpinHoldsTheBoxesUntilTheBoardTakesThemOver) {
+    int32_t holds = 0;
+    activity.hooks.holdBoxes = [&holds] {
+        ++holds;
+        return Guard([&holds] { --holds; });
+    };
+    MsgRunGambleResult spin;
+    spin.stopCell = 3;
+    // A bonus that would land off the board is not played; the others are.
+    spin.bonuses = {{.stopCell = 12}, {.stopCell = 5}};
+    deliverMessage(spin);
+    EXPECT_EQ(board().runResult, 0);
+    EXPECT_EQ(holds, 1) << "the boxes that come with the spin wait for its walk";
+    GambleState::GambleResBonus bonus;
+    ASSERT_TRUE(activity.getBonusItem(bonus));
+    EXPECT_EQ(bonus.stopCell, 5);
+    EXPECT_FALSE(activity.getBonusItem(bonus));
+    {
+        const Guard taken = activity.takeSpinBoxHold();
+        EXPECT_EQ(holds, 1);
+    }
+    EXPECT_EQ(holds, 0);
+
+    spin.result = PlainResult::Failed;
+    deliverMessage(spin);
+    EXPECT_EQ(holds, 0) << "a refused spin leaves the queue open";
+    activity.hooks.holdBoxes = nullptr;
+}
+
 TEST_F(HandlerActivityGambleTest, ARefusedRefreshChangesNothing) {
     MsgRefleshGambleTableResult refresh;
     refresh.result = PlainResult::Failed;
@@ -112,7 +141,7 @@ TEST_F(HandlerActivityGambleTest, ARefusedRefreshChangesNothing) {
     EXPECT_THAT(raised, ElementsAre("GAMBLE_ITEMSINFO_UPDATE"));
 }
 
-TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldAndThePurchaseRaisesItsEvent) {
+TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldWhereTheyStandAndRaiseNothing) {
     using Buy = MsgGetGambleShopBuyRes::Result;
     using Reset = MsgRefleshPlatinumRes::Result;
     MsgGetGambleShopBuyRes bought;
@@ -125,10 +154,12 @@ TEST_F(HandlerActivityGambleTest, ShopAndResetAnswersAreToldAndThePurchaseRaises
     deliverMessage(reset);
     reset.result = Reset{7};
     deliverMessage(reset);
-    EXPECT_THAT(raised, ElementsAre("GAMBLE_SHOP_BUY", "GAMBLE_SHOP_BUY"));
+    EXPECT_TRUE(raised.empty());
     EXPECT_THAT(prompts.texts(),
                 ElementsAre("GAMBLE_SHOP_BUY_RES_FAIL_SCORE", "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM",
                             "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_7"));
+    for (const RewardShowOptions& options : prompts.optionsOf)
+        EXPECT_FALSE(options.slideIn);
 }
 
 TEST_F(HandlerActivityGambleTest, TheExtraDropWaitsForThePanelAndAResetForgetsTheBoard) {

@@ -90,9 +90,14 @@ GambleBoardMode modeOfState(int32_t luckyValue, int32_t luckyMax, GambleBoardMod
 int32_t playableResult(const MsgRunGambleResult& answer) {
     if (answer.result != PlainResult::Ok)
         return static_cast<int32_t>(answer.result);
-    const bool onBoard =
-        std::ranges::all_of(answer.bonuses, [](const auto& bonus) { return GambleState::isCell(bonus.stopCell); });
-    return GambleState::isCell(answer.stopCell) && onBoard ? 0 : kOffBoardLanding;
+    return GambleState::isCell(answer.stopCell) ? 0 : kOffBoardLanding;
+}
+
+std::vector<GambleState::GambleResBonus> playableBonuses(const MsgRunGambleResult& answer) {
+    std::vector<GambleState::GambleResBonus> bonuses;
+    std::ranges::copy_if(answer.bonuses, std::back_inserter(bonuses),
+                         [](const auto& bonus) { return GambleState::isCell(bonus.stopCell); });
+    return bonuses;
 }
 
 int32_t lightsAfterSpin(int32_t flags, bool lightHit, int32_t cell) {
@@ -167,17 +172,8 @@ float stepIntervalMs(float speed) {
 MonthLeft monthLeft(int32_t daysInMonth, int32_t dayOfMonth, int32_t hour, int32_t minute) {
     constexpr int32_t kMinutesPerHour = 60;
     constexpr int32_t kHoursPerDay = 24;
-    MonthLeft left{
-        .days = daysInMonth - dayOfMonth, .hours = kHoursPerDay - 1 - hour, .minutes = kMinutesPerHour - minute};
-    if (left.minutes == kMinutesPerHour) {
-        left.minutes = 0;
-        ++left.hours;
-    }
-    if (left.hours == kHoursPerDay) {
-        left.hours = 0;
-        ++left.days;
-    }
-    return left;
+    // Counted as the board counts it: the hour under way shows as its remaining minutes, 1 to 60.
+    return {.days = daysInMonth - dayOfMonth, .hours = kHoursPerDay - 1 - hour, .minutes = kMinutesPerHour - minute};
 }
 
 std::string bigWinLine(const GambleState::BigWinList& entry) {

@@ -2,8 +2,10 @@
 
 #include "game/activity/model/GambleRecords.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The gamble board's rules on plain values: modes, lights, the lucky meter, the highlight's pace and the lines of the
 // reward log.
@@ -33,6 +35,8 @@ inline constexpr float kMeterSpan = 0.5F;
 GambleBoardMode modeOfState(int32_t luckyValue, int32_t luckyMax, GambleBoardMode reported);
 /// 0 when the spin may be played; a landing off the board refuses it.
 int32_t playableResult(const MsgRunGambleResult& answer);
+/// The bonus spins of an answer that land on the board, in order; one that would land off it is not played.
+std::vector<GambleState::GambleResBonus> playableBonuses(const MsgRunGambleResult& answer);
 /// A spin that lights its cell sets that cell's bit; cells beyond the mask change nothing.
 int32_t lightsAfterSpin(int32_t flags, bool lightHit, int32_t cell);
 /// The gift items and the peach-house coins of an extra drop, as rewards.
@@ -63,7 +67,7 @@ struct MonthLeft {
 
     bool operator==(const MonthLeft&) const = default;
 };
-/// `dayOfMonth` counts from 1. A clock on the full hour carries its minutes into the hour: never "60m".
+/// `dayOfMonth` counts from 1. The hour under way counts as its minutes to come: a full hour shows "60m".
 MonthLeft monthLeft(int32_t daysInMonth, int32_t dayOfMonth, int32_t hour, int32_t minute);
 
 /// One line of the reward log for a big win, or nothing for a reward it cannot name.

@@ -135,6 +135,7 @@ bool HandlerActivity::reset() {
     m_festival = {};
     m_crossPromotion = {};
     m_gamble = {};
+    m_spinBoxHold.release();
     m_cardEvents = {};
     m_sevenDay = {};
     stopSevenDayTimers();

@@ -10,6 +10,7 @@
 #include "game/activity/model/MonoPolyRecords.h"
 #include "game/activity/model/MonoPolyRules.h"
 #include "game/activity/model/SevenDayRecords.h"
+#include "game/common/model/Guard.h"
 #include "game/common/model/InstanceSources.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/Festival.h"
@@ -18,6 +19,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 namespace qf {
 
@@ -194,6 +196,8 @@ public:
 
     struct Hooks {
         Hook<void(const RewardReveal&)> reveal{"HandlerActivity.reveal"};
+        /// Keeps the queue of boxes closed until the guard goes.
+        Hook<Guard()> holdBoxes{"HandlerActivity.holdBoxes"};
         // The board game's boxes, which its views fill in.
         /// Opens the shop of the cell the player stands on, with its title.
         Hook<void(const std::vector<SecretShopSlot>& slots, const std::string& title)> showMonoPolyCellShop{
@@ -344,6 +348,8 @@ public:
     const std::vector<RewardItem>& getGambleExRewardItem() const { return m_gamble.exRewardItems; }
     void clearLightRewardItem() { m_gamble.lightRewardItems.clear(); }
     void clearExRewardItem() { m_gamble.exRewardItems.clear(); }
+    /// The closed queue of boxes that a successful spin answer left, for the board to keep while it plays the spin.
+    Guard takeSpinBoxHold() { return std::move(m_spinBoxHold); }
 
     // The card collections, the card packs and the special piece.
 
@@ -655,6 +661,7 @@ private:
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
+    Guard m_spinBoxHold;
     CardEventState m_cardEvents;
     SevenDayState m_sevenDay;
     /// The server's seconds that the reward time's watch has looked at.

@@ -23,6 +23,17 @@ constexpr ResultText<PlatinumReset> kResetRefusals[] = {
     {PlatinumReset::SystemError, "PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_SYS"},
 };
 
+/// The board's refusals show where they stand, neither centred nor sliding in.
+constexpr RewardShowOptions kStandingNotice{.slideIn = false};
+
+template <class Result, size_t Count>
+bool noticeStanding(const ResultText<Result> (&table)[Count], std::type_identity_t<Result> result) {
+    const std::string_view key = findResultKey(table, result);
+    if (!key.empty())
+        noticeText(trMarkup(key), kStandingNotice);
+    return !key.empty();
+}
+
 } // namespace
 
 void HandlerActivity::subscribeGamble() {
@@ -129,10 +140,12 @@ void HandlerActivity::onMsgRunGambleResult(const MsgRunGambleResult& answer) {
     board.runIndex = answer.stopCell;
     board.luckyValue = answer.luckyValue;
     board.lightFlags = GambleRules::lightsAfterSpin(board.lightFlags, answer.lightsStopCell, answer.stopCell);
-    board.bonusQueue.assign(answer.bonuses.begin(), answer.bonuses.end());
+    const std::vector<GambleState::GambleResBonus> bonuses = GambleRules::playableBonuses(answer);
+    board.bonusQueue.assign(bonuses.begin(), bonuses.end());
     board.jackpotRewardItem = answer.jackpot;
-    // The panel closes the queue of boxes itself, once it starts to walk: an answer that finds the player gone
-    // must not hold every box back.
+    // The boxes that come with the spin wait for its walk. The board takes the hold over when it plays the spin, and
+    // lets it go when it plays none, so that an answer which finds the player gone holds no box back.
+    m_spinBoxHold = answer.result == PlainResult::Ok ? hooks.holdBoxes() : Guard{};
     raise(HandlerActivityEvent::GAMBLE_RUN_START);
 }
 
@@ -165,15 +178,14 @@ void HandlerActivity::onMsgGambleShopListRes(const MsgGetGambleShopListResult& m
 }
 
 void HandlerActivity::onMsgGambleShopBuyRes(const MsgGetGambleShopBuyRes& answer) {
-    noticeResult(kShopRefusals, answer.result);
-    // The shop shows the goods afresh once the purchase is settled, whatever became of it.
-    raise(HandlerActivityEvent::GAMBLE_SHOP_BUY);
+    noticeStanding(kShopRefusals, answer.result);
 }
 
 void HandlerActivity::onMsgResetPlatinumRes(const MsgRefleshPlatinumRes& answer) {
-    if (answer.result == PlatinumReset::Ok || noticeResult(kResetRefusals, answer.result))
+    if (answer.result == PlatinumReset::Ok || noticeStanding(kResetRefusals, answer.result))
         return;
-    notice("PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_#0", static_cast<int32_t>(answer.result));
+    noticeText(trMarkup("PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_ERROR_CODE_#0", static_cast<int32_t>(answer.result)),
+               kStandingNotice);
 }
 
 } // namespace qf

@@ -96,6 +96,7 @@ bool GambleButton::postAttachedFromXml() {
     for (IWindow* hidden : {static_cast<IWindow*>(m_PanelMask), static_cast<IWindow*>(m_PicLock),
                             static_cast<IWindow*>(m_PicBingo), static_cast<IWindow*>(m_PanelBonus)})
         hidden->setVisible(false);
+    // Every face lets the touch through to the cell, whose tap shows the prize in its detail box.
     for (IWindow* face : {static_cast<IWindow*>(m_BtnHeroPiece), static_cast<IWindow*>(m_BtnHeroHead),
                           static_cast<IWindow*>(m_BtnCardPiece), static_cast<IWindow*>(m_BtnGem),
                           static_cast<IWindow*>(m_BtnComon), static_cast<IWindow*>(m_PanelGold)})
@@ -206,10 +207,6 @@ void GambleButton::fillFace(EGamebleReward kind, int32_t value) {
         break;
     default: m_PanelGold->setGambleGoldInfo(value, getGambleAwardPieceId(kind)); break;
     }
-    // A cell holds the face alone: the name that a piece or a gem shows below it has no room there.
-    if (IWindow* face = isKnown(kind) ? faceOf(kind) : nullptr)
-        if (auto* name = face->find<RichLabel>("m_LblName"))
-            name->setVisible(false);
 }
 
 void GambleButton::playMoveAction(IWindow* face, const Vector3& target) {

@@ -141,7 +141,7 @@ bool PanelGamble::postAttachedFromXml() {
     m_BtnMoney = bind<MoneyButton>("m_PanelCenter/m_PanelSpin/m_BtnSpin/m_BtnMoney");
     m_Mesh = bind<Mesh>("m_PanelCenter/m_PanelSpin/m_Mesh");
     m_BtnSkip = bindButton<ButtonAction>("m_PanelCenter/m_PanelSpin/m_BtnSkip", &PanelGamble::onBtnSkipClicked);
-    m_CardMiddle = bind<ButtonCard>("m_CardMiddle");
+    m_CardMiddle = bind<ButtonCard>("m_PanelCenter/m_CardMiddle");
     m_BtnCardLimitOther = bind<ButtonCard>("m_PanelCenter/m_BtnCardLimitOther");
     m_BtnPreView = bindButton("m_PanelCenter/m_BtnPreView", &PanelGamble::onBtnPreViewClicked);
     m_megaPrizeTipKey = m_LbMegaPrizeTip->getText();
@@ -233,6 +233,7 @@ bool PanelGamble::isRunning() const {
 void PanelGamble::updateGamble() {
     reset();
     m_tabActive = true;
+    listenForBoxes();
     activity().requestWinnerList();
     activity().requestJackpotCash();
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelGamble::onUpdate);
@@ -251,7 +252,7 @@ void PanelGamble::reset() {
     m_effectEndsRun = false;
     m_runUnderWay = false;
     m_shownScore = gambleScore();
-    m_LblGambleScore->setText(StringUtilEx::formatInt64(m_shownScore));
+    m_LblGambleScore->setText(std::to_string(m_shownScore));
     m_LblGambleScore->setTip(getGambleScoreTip());
     setGameMoney();
     setBtnEnable(true);
@@ -269,7 +270,9 @@ void PanelGamble::leaveGambleTab() {
     m_waitingForBoxes = false;
     // Leaving asks for the board itself.
     m_effectEndsRun = false;
-    if (m_spinState != State::Idle) {
+    m_boardStale = false;
+    // A spin still playing, its walk or its prize, ends here; what it brought besides the prize is shown all the same.
+    if (m_spinState != State::Idle || m_runUnderWay) {
         m_spinState = State::Idle;
         nextRun();
     }
@@ -279,8 +282,14 @@ void PanelGamble::leaveGambleTab() {
 void PanelGamble::setupUi() {
     // A board shown in the middle of a spin would take its prizes from under the walk and let the spin be tapped
     // again; the spin asks for the board once it is over.
-    if (m_runUnderWay || (m_tabActive && m_waitingForBoxes))
+    if (m_runUnderWay)
         return;
+    // Nor does it change under the boxes on show; it is drawn once they are closed.
+    if (m_tabActive && !MsgboxMgr::getInstance()->isMsgBoxMgrEmpty()) {
+        m_boardStale = true;
+        return;
+    }
+    m_boardStale = false;
     const GambleState& state = board();
     m_luckyMax = state.luckyMax;
     setLuckyVal();
@@ -303,7 +312,7 @@ void PanelGamble::setupUi() {
         cell->setLock(false);
     m_spinPrice = state.spinPrice;
     m_shownScore = gambleScore();
-    m_LblGambleScore->setText(StringUtilEx::formatInt64(m_shownScore));
+    m_LblGambleScore->setText(std::to_string(m_shownScore));
     setGameMoney();
     setCD();
 
@@ -393,16 +402,22 @@ void PanelGamble::setCD() {
     m_LbMegaPrizeCD->setText(formatText("#0d #1h #2m", left.days, left.hours, left.minutes));
 }
 
+bool PanelGamble::lightEventOpen() {
+    const GambleState& state = board();
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    return state.lightOpen && now >= state.lightStartTime && now < state.lightEndTime;
+}
+
 bool PanelGamble::updateCD() {
     const GambleState& state = board();
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
-    const bool open = state.lightOpen && now >= state.lightStartTime && now < state.lightEndTime;
+    const bool open = lightEventOpen();
     m_LblCd->setText(trMarkup("PANEL_GAMBLE_C_TIME_LIGHT_#0",
                               TimeUtil::getTimeDurationString(saturatingSub(state.lightEndTime, now))));
     m_LblCd->setVisible(open);
     m_BtnPreView->setVisible(open);
     m_PanelActInfo->setVisible(true);
-    m_LblActTip->setText(trMarkup("PANEL_JACKPOT_POOL_TIP_#0", StringUtilEx::formatInt(state.jackpotCash)));
+    m_LblActTip->setText(trMarkup("PANEL_JACKPOT_POOL_TIP_#0", state.jackpotCash));
     const int64_t platinumLeft = saturatingSub(state.platinumEndTime, now);
     m_LblPlatinumTime->setText(
         trMarkup("PANEL_GAMBLE_C_TIME_PLATINUM_#0", TimeUtil::getTimeDurationString(platinumLeft)));
@@ -420,9 +435,7 @@ void PanelGamble::onBtnGambleClicked() {
         int64_t{m_BtnMoney->getPrice()} *
         HandlerAssistant::getInstance()->getRandomEventDiscount(ERandomEventType::RANDOM_EVENT_GAMBLE) /
         PriceOptions::kFullPrice;
-    // The question names what is charged, the discount taken off.
-    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy},
-        {.question = trMarkup("PANEL_GAMBLE_BUY", StringUtilEx::formatStringWithComma(price))});
+    pay(money_type::Cash, price, {this, &PanelGamble::onGambleBuy}, {.question = tr("PANEL_GAMBLE_BUY")});
 }
 
 void PanelGamble::onGambleBuy() {
@@ -456,17 +469,22 @@ void PanelGamble::onGambleRunStart() {
 }
 
 void PanelGamble::startRun(int32_t target, bool superCard) {
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    if (!boxes.findRegisterEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver))
-        boxes.registerEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver);
+    listenForBoxes();
+    // The answer closed the queue of boxes; a spin that is not played opens it again here.
+    Guard answerHold = activity().takeSpinBoxHold();
     if (board().runResult != 0 || !GambleState::isCell(target) || !m_tabActive) {
+        // A spin whose answer finds the player gone walks nowhere, but what it brought besides the prize is shown.
+        if (board().runResult == 0 && !m_tabActive) {
+            exReward();
+            lightReward();
+        }
         m_spinState = State::Idle;
         m_runUnderWay = false;
         setBtnEnable(true);
         return;
     }
     // Boxes that the spin brings wait until it has played out.
-    m_queueClosed = boxes.holdClosed();
+    m_queueClosed = answerHold ? std::move(answerHold) : MsgboxMgr::getInstance()->holdClosed();
     m_runUnderWay = true;
     m_targetIndex = target;
     m_superCardPending = superCard;
@@ -617,7 +635,7 @@ void PanelGamble::abandonFlight() {
                                                                  &PanelGamble::endShake);
     if (ActionMgr::getInstance()->removeActionById(std::exchange(m_flightId, kNoAction)))
         m_queueClosed.release(); // the boxes that the draw held back show now, as its landing would have let them
-    m_CardMiddle->setVisible(false);
+    putAwayWonCard();
     // The jackpot would count on over the board shown next, and its end would cut a new draw short.
     if (m_PanelJackPot->isVisible())
         stopJackPot();
@@ -630,12 +648,15 @@ void PanelGamble::endShake() {
     CardData card;
     card.initWithCardDefId(cell.getRewardIDOrNum());
     m_CardMiddle->setCardData(card);
-    const Vector3 from = m_PanelCenter->getPosition() + m_PanelGamble->getPosition() + m_landingCellPos + kCardOverCell;
-    const Vector3 to = m_PanelCenter->getPosition() + m_PanelGamble->getPosition() + kWonCardRest;
+    // The card shows over the whole hub, as the hub's topmost window; the board's own place is added to its own.
+    Vector3 board = m_PanelCenter->getPosition() + m_PanelGamble->getPosition();
+    if (IWindow* parent = getParent(); parent && parent->addChild(m_CardMiddle))
+        board = board + getPosition();
+    const Vector3 from = board + m_landingCellPos + kCardOverCell;
+    const Vector3 to = board + kWonCardRest;
     m_CardMiddle->setPosition(from);
     m_CardMiddle->setScale(1.0F);
     m_CardMiddle->setVisible(true);
-    CoordinateUtil::shiftLayer(m_CardMiddle, this);
     // The card's own animation plays while it moves; the spin goes on once both are over.
     m_flightId = act::run(act::sequence(
         act::combine(act::load(m_CardMiddle),
@@ -644,11 +665,16 @@ void PanelGamble::endShake() {
         act::call(this, &PanelGamble::nextRun)));
 }
 
+void PanelGamble::putAwayWonCard() {
+    if (m_CardMiddle->getParent() == m_PanelCenter)
+        return;
+    m_CardMiddle->setScale(kWonCardShrink);
+    m_CardMiddle->setVisible(false);
+    m_PanelCenter->addChild(m_CardMiddle);
+}
+
 void PanelGamble::nextRun() {
-    if (m_CardMiddle->isVisible()) {
-        m_CardMiddle->setScale(kWonCardShrink);
-        m_CardMiddle->setVisible(false);
-    }
+    putAwayWonCard();
     if (m_tabActive && !MsgboxMgr::getInstance()->isMsgBoxMgrEmpty()) {
         // The boxes that the spin brought show now; the last one's close brings us back.
         m_waitingForBoxes = true;
@@ -662,6 +688,11 @@ void PanelGamble::nextRun() {
     m_stepSpeed = 1.0F;
     if (m_tabActive && playLightState())
         return;
+    if (!m_tabActive && !std::exchange(m_lightPlayed, true)) {
+        // No light line plays on a tab that is not shown, but its rewards and the extra drops are the spin's.
+        exReward();
+        lightReward();
+    }
     m_queueClosed.release();
     if (m_tabActive && playNewGambleAnimation()) {
         m_effectEndsRun = true;
@@ -670,9 +701,17 @@ void PanelGamble::nextRun() {
     stopRun();
 }
 
+void PanelGamble::listenForBoxes() {
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    if (!boxes.findRegisterEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver))
+        boxes.registerEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver);
+}
+
 void PanelGamble::onMsgBoxOver() {
     if (m_waitingForBoxes)
         nextRun();
+    else if (std::exchange(m_boardStale, false) && m_tabActive)
+        setupUi();
 }
 
 bool PanelGamble::playBonus() {
@@ -690,7 +729,7 @@ void PanelGamble::setLightState() {
     const GambleState& state = board();
     const int32_t index = state.runIndex;
     constexpr int32_t kUnlitCells[] = {0, 4, 8};
-    if (!state.lightOpen || !GambleState::isCell(index) ||
+    if (!lightEventOpen() || !GambleState::isCell(index) ||
         std::ranges::find(kUnlitCells, index) != std::end(kUnlitCells))
         return;
     m_cells[static_cast<size_t>(index)]->setLightVisible(GambleState::hasBit(state.lightFlags, index));
@@ -752,15 +791,15 @@ void PanelGamble::lightReward() {
             // The light names the kind of piece by the reward's id; one of no known kind shows as the commonest.
             const auto* piece = findRow(kUniversalPieceRewards, &UniversalPieceReward::id, item.id);
             const TipType tip = piece ? piece->tip : TipType::UniversalCardPiece4;
-            announce(RewardTip{.type = tip, .id = 0, .count = item.count, .title = text});
+            announce(RewardTip{.type = tip, .id = 0, .count = item.count});
             break;
         }
-        case ERewardItemType::Cash:
+        case ERewardItemType::Cash: activity().notifyRewardItem(item.kind, item.id, item.count, text); break;
         case ERewardItemType::Honor:
         case ERewardItemType::GemChip:
         case ERewardItemType::Artifact:
         case ERewardItemType::ArtifactPiece:
-        case ERewardItemType::ArtifactScore: activity().notifyRewardItem(item.kind, item.id, item.count, text); break;
+        case ERewardItemType::ArtifactScore: activity().notifyRewardItem(item.kind, item.id, item.count, {}); break;
         default: break; // The light pays nothing else.
         }
     }
@@ -821,10 +860,9 @@ void PanelGamble::playSuperCardAction(const Vector3& cellPosition) {
     m_BtnCardLimitOther->setPosition(m_superCardStartPos);
     m_BtnCardLimitOther->setVisible(true);
     const Vector3 target = m_PanelGamble->getPosition() + cellPosition + kCardOverCell;
-    act::run(
-        act::sequence(act::combine(act::load(m_BtnCardLimitOther),
-                                   act::moveTo(m_BtnCardLimitOther, m_superCardStartPos, target, kSuperCardSeconds)),
-                      act::call(this, &PanelGamble::onSuperCardArrived)));
+    // The card's own animation ends the flight, however far the move has come.
+    act::run(act::moveTo(m_BtnCardLimitOther, m_superCardStartPos, target, kSuperCardSeconds));
+    act::run(act::sequence(act::load(m_BtnCardLimitOther), act::call(this, &PanelGamble::onSuperCardArrived)));
 }
 
 void PanelGamble::onSuperCardArrived() {
@@ -1007,11 +1045,13 @@ void PanelGamble::onBigWinlistUpdate() {
 }
 
 void PanelGamble::onBtnPlatinumResetClicked() {
+    // The refusals show where they stand, neither centred nor sliding in.
+    constexpr RewardShowOptions kStanding{.slideIn = false};
     if (isRunning())
-        return notice("PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM");
+        return noticeText(tr("PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_NOT_PLATINUM"), kStanding);
     const int32_t cost = board().platinumResetCost;
     if (cash() < cost)
-        return notice("PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_CASH_NOT_ENOUGH");
+        return noticeText(tr("PANEL_GAMBLE_PLATINUM_RESET_RES_C_FAILE_CASH_NOT_ENOUGH"), kStanding);
     confirm(trMarkup("PANEL_GAMBLE_PLATINUM_C_RESET_TIP_#0", cost), {this, [] { activity().requestResetPlatinum(); }});
 }
 

@@ -69,6 +69,8 @@ private:
     void showSpinBackground();
     void setCD();
     bool updateCD();
+    /// The light event is on and now lies in its window.
+    static bool lightEventOpen();
     void onUpdateCd();
     void onJackpotCashUpdate();
     void onActStateUpdate();
@@ -98,6 +100,9 @@ private:
     void stopRun();
     void stopWalk();
     void onConnectionBreak();
+    void listenForBoxes();
+    /// Takes the won card out of the hub, back among the board's own windows, hidden.
+    void putAwayWonCard();
     void onMsgBoxOver();
 
     // The prizes that play out.
@@ -201,6 +206,8 @@ private:
     /// Holds the queue of boxes while a walk plays out.
     Guard m_queueClosed;
     bool m_waitingForBoxes = false;
+    /// A board came while boxes were on show; it is drawn once they are closed.
+    bool m_boardStale = false;
     /// From the spin's request until it has played out and asked for the board again: a board that the server sends
     /// meanwhile waits for that answer, which follows it.
     bool m_runUnderWay = false;
