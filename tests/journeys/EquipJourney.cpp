@@ -110,6 +110,33 @@ TEST_F(EquipJourney, AnItemIsWornInPlaceOfAnotherUnlessTheServerRefuses) {
     EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Nothing worn"));
 }
 
+TEST_F(EquipJourney, AnItemRefreshedWhileItIsAskedForIsWornUntilTheServerRefusesIt) {
+    MsgBoxEquipMount::getInstance()->setupUi(Position::Weapon);
+    MsgBoxEquipMount::getInstance()->showModal();
+    ASSERT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+
+    // The server changes the item before it answers the request to wear it.
+    sandbox().messages().once([this](Session& session, const MsgEquipmentDressChangeReq&) {
+        MsgEquipmentRefresh refresh;
+        refresh.equip = playerOf(sandbox()).state<SandboxEquipment>().bag.at(kIronSword);
+        session.send(refresh);
+    });
+    tap("m_LstEquip/PanelEquipMountItem[2]/m_BtnMount");
+    wait(0.5F);
+    EXPECT_EQ(equipment.getDressEquip(Position::Weapon)->id, kIronSword);
+    EXPECT_TRUE(equipment.getEquip(kIronSword)->dressed);
+
+    sandbox().messages().withNewestSession(
+        [](Session& session) { refuseWith(session, MsgEquipmentError::Code::WrongLevel); });
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_EQ(equipment.getDressEquip(Position::Weapon)->id, kWornSword);
+    EXPECT_FALSE(equipment.getEquip(kIronSword)->dressed) << "it is offered to the forge again";
+    EXPECT_TRUE(equipment.getEquip(kWornSword)->dressed);
+    EXPECT_TRUE(expect("m_Panel/m_LblEquip", "Runic Sword"));
+    shot("refused");
+}
+
 TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
     give(kIronHelm);
     openDetail(kIronSword);

@@ -167,9 +167,12 @@ TEST_F(GemsAndEquipmentJourney, ForgeRates) {
     EXPECT_EQ(calcForgeRates({.typeId = 99}, 0).higher, nullptr);
 }
 
-TEST_F(GemsAndEquipmentJourney, AMateriaWithoutAnIdFailsTheLoad) {
-    const MemoryFiles files{{"configs/EquipmentMaterial.xml", "<r><MaterialDef><Material/></MaterialDef></r>"}};
-    EXPECT_FALSE(EquipMateriaConfig().initialize());
+TEST_F(GemsAndEquipmentJourney, AMateriaWithoutAnIdEndsTheReadingAndTheLoadSucceeds) {
+    const MemoryFiles files{{"configs/EquipmentMaterial.xml",
+                             "<r><MaterialDef><Material/><Material><Id>7</Id></Material></MaterialDef></r>"}};
+    EquipMateriaConfig config;
+    EXPECT_TRUE(config.initialize());
+    EXPECT_TRUE(config.getEquipMateriaMap().empty());
 }
 
 TEST_F(GemsAndEquipmentJourney, AHeroButtonSetsGemsApartAndRisesWhenDue) {

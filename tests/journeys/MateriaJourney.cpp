@@ -346,7 +346,9 @@ TEST_F(MateriaJourney, AFullBagWarnsBeforeAFreeCardAndAPriceBeyondReachIsRefused
     wait(0.5F);
     tap("m_BtnGamble_0");
     await("MsgBoxCommon/m_BtnYes");
-    expect("MsgBoxCommon", "forge stones");
+    // The flux, of both uses, heads the bag, so the full stack of stones counts as one materia among the others.
+    expect("MsgBoxCommon", "as many of a materia");
+    shot("full-bag");
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_EQ(server().received<MsgEquipmentMaterialRBuyReq>().size(), 1U) << "free, so no price and no purse";

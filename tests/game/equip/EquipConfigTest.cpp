@@ -20,14 +20,19 @@ std::string def(int id, std::string_view extra) {
            std::string(extra) + "</EquipmentDef>";
 }
 
-bool load(const std::string& defs) {
+bool loadInto(EquipConfig& config, const std::string& defs) {
     const MemoryFiles files{{"configs/EquipmentAttri.xml", kAttrs},
                             {"configs/EquipmentDef.xml", "<r><EquipmentTypes>" + std::string(kType) +
                                                              "</EquipmentTypes><EquipmentDefs>" + defs +
                                                              "</EquipmentDefs></r>"}};
-    EquipConfig& config = *EquipConfig::getInstance();
-    config.terminate();
     return config.initialize();
+}
+
+/// Into a table as new.
+bool load(const std::string& defs) {
+    EquipConfig& config = *EquipConfig::getInstance();
+    config = EquipConfig();
+    return loadInto(config, defs);
 }
 
 TEST(EquipConfig, ReadsRangesOfThreeNumbersSkillsWithTheirScoreAndTheFirstRowOfAnId) {
@@ -56,7 +61,39 @@ TEST(EquipConfig, ReadsRangesOfThreeNumbersSkillsWithTheirScoreAndTheFirstRowOfA
     EXPECT_FALSE(load(def(3, "<Skills><Skill><SkillDefID>301</SkillDefID><Weight>5</Weight></Skill></Skills>")))
         << "skills without their score";
     EXPECT_FALSE(load(def(3, "<Skills><SkillScore>40</SkillScore><Skill><Weight>5</Weight></Skill></Skills>")));
-    EquipConfig::getInstance()->terminate();
+    *EquipConfig::getInstance() = EquipConfig();
+}
+
+TEST(EquipConfig, ASecondLoadAddsOnlyNewIdsAndTerminateForgetsNothing) {
+    EquipConfig config;
+    ASSERT_TRUE(loadInto(config, def(1, "<Attri1>[6,100,200]</Attri1>")));
+    config.terminate();
+    ASSERT_NE(config.getDef(1), nullptr);
+    ASSERT_TRUE(loadInto(config, def(1, "<Attri1>[9,1,1]</Attri1>") + def(2, "")));
+    EXPECT_EQ(config.getDef(1)->mainAttrs.at(0).attrId, 6);
+    EXPECT_NE(config.getDef(2), nullptr);
+    EXPECT_NE(config.getType(3), nullptr);
+}
+
+TEST(EquipConfig, ATypeOnAPositionBeyondEightBitsIsOfferedOnNone) {
+    const MemoryFiles files{
+        {"configs/EquipmentAttri.xml", kAttrs},
+        {"configs/EquipmentDef.xml",
+         "<r><EquipmentTypes><EquipmentType><TypeID>3</TypeID><Position>257</Position><Level>1</Level>"
+         "<MaterialTypeID>[]</MaterialTypeID><MaterialAdvanceTypeId>[]</MaterialAdvanceTypeId></EquipmentType>"
+         "</EquipmentTypes><EquipmentDefs>" +
+             def(1, "").replace(def(1, "").find("<Quality>1"), 10, "<Quality>0") + "</EquipmentDefs></r>"}};
+    EquipConfig config;
+    ASSERT_TRUE(config.initialize());
+    EXPECT_TRUE(config.getDefByPos(E_EQUIPMENT_POS_TYPE_T::Armor).empty());
+}
+
+TEST(EquipConfig, AFileWithoutItsTypesFailsBeforeItsDefinitionsAreRead) {
+    const MemoryFiles files{{"configs/EquipmentAttri.xml", kAttrs},
+                            {"configs/EquipmentDef.xml", "<r><EquipmentDefs>" + def(1, "") + "</EquipmentDefs></r>"}};
+    EquipConfig config;
+    EXPECT_FALSE(config.initialize());
+    EXPECT_EQ(config.getDef(1), nullptr);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(HandlerEquipMateriaTest, TheBagGoesByKindThenTypeThenHigherQualityAndKeep
     EXPECT_THAT(bagIds(), ElementsAre(251, kStone, 131, 54, 52));
 }
 
-TEST_F(HandlerEquipMateriaTest, TheBagIsFullAtTheCountCapOrPastTheKindsCapAndTheStoneIsFoundWhereverItStands) {
+TEST_F(HandlerEquipMateriaTest, TheBagIsFullAtTheCountCapOrPastTheKindsCapAndTheStoneCountsAtTheHeadOfTheBag) {
     struct Case {
         std::vector<KEY_VAL> bag;
         bool withStone;
@@ -141,9 +141,11 @@ TEST_F(HandlerEquipMateriaTest, TheBagIsFullAtTheCountCapOrPastTheKindsCapAndThe
     const Case cases[] = {
         {{{51, 9999}}, true, MaxState::None},
         {{{51, 10000}}, true, MaxState::Materia},
-        // The stone stands behind the materia of kind 4 in the bag's order, and is still looked up.
-        {{{251, 3}, {kStone, 10000}}, true, MaxState::Stone},
-        {{{251, 3}, {kStone, 10000}, {51, 10000}}, false, MaxState::None},
+        {{{kStone, 10000}, {51, 10000}}, true, MaxState::Stone},
+        {{{kStone, 10000}, {51, 10000}}, false, MaxState::None},
+        // Behind a materia of both uses the stone is one materia among the others.
+        {{{251, 3}, {kStone, 10000}}, true, MaxState::Materia},
+        {{{251, 3}, {kStone, 10000}}, false, MaxState::Materia},
     };
     for (const Case& test : cases) {
         materia.reset();
@@ -217,16 +219,18 @@ TEST_F(HandlerEquipMateriaTest, TheQueueFinishesOneSmeltAndStartsTheNextOnTheSer
     EXPECT_THAT(slotStates(), ElementsAre(kSmelting, kWaiting));
 }
 
-TEST_F(HandlerEquipMateriaTest, ACancelRemovesItsSlotAndANegativePositionIsIgnored) {
-    constexpr int32_t kSmelting = 2, kWaiting = 3;
-    slots({{kSmelting, 51}, {kWaiting, 52}, {kWaiting, 53}}, 100);
+TEST_F(HandlerEquipMateriaTest, ACancelRemovesItsSlotAndOneNamingNoSlotAdvancesTheQueueTwice) {
+    constexpr int32_t kDone = 1, kSmelting = 2, kWaiting = 3;
     MsgEquipmentMaterialSmeltCancelRes answer;
-    answer.slotIndex = -1;
-    {
-        const ExpectedError ignored{"A cancelled smelt at position -1 is ignored"};
+    for (const int position : {-1, 3}) {
+        // Both smelts are over; each advance finishes one.
+        slots({{kSmelting, 51}, {kSmelting, 52}, {kWaiting, 53}});
+        answer.slotIndex = position;
         deliverMessage(answer);
+        EXPECT_THAT(slotStates(), ElementsAre(kDone, kDone, kSmelting)) << position;
     }
-    EXPECT_THAT(slotStates(), ElementsAre(kSmelting, kWaiting, kWaiting));
+
+    slots({{kSmelting, 51}, {kWaiting, 52}, {kWaiting, 53}}, 100);
     answer.slotIndex = 1;
     deliverMessage(answer);
     EXPECT_THAT(slotStates(), ElementsAre(kSmelting, kWaiting));
@@ -270,7 +274,7 @@ TEST_F(HandlerEquipMateriaTest, PricesCountStartedTenMinutesAndDoubleUpToTheirCe
     }
 }
 
-TEST_F(HandlerEquipMateriaTest, OnlyAWonMultiplierChangesThePoolBeforeTheNextOneAndAResetForgetsIt) {
+TEST_F(HandlerEquipMateriaTest, OnlyAWonMultiplierChangesThePoolBeforeTheNextOneAndAResetKeepsIt) {
     MsgEquipmentMaterialRPool pool;
     pool.multiplier = 1;
     pool.buyCount = 1;
@@ -302,8 +306,8 @@ TEST_F(HandlerEquipMateriaTest, OnlyAWonMultiplierChangesThePoolBeforeTheNextOne
     EXPECT_TRUE(materia.getEquipMateriaBag().empty());
     EXPECT_TRUE(materia.getEquipMateriaSmeltList().empty());
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), 0);
-    EXPECT_EQ(materia.getPool().cells[4].openedSlot, 0) << "the next player does not see this one's pool";
-    EXPECT_EQ(materia.getPool().multiplier, 0);
+    EXPECT_EQ(materia.getPool().cells[4].openedSlot, 6) << "the next pool replaces it";
+    EXPECT_EQ(materia.getPool().multiplier, pool.multiplier);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/equip/model/EquipConfig.h"
 
+#include "base/Localization.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
 #include "game/common/model/RewardFaces.h"
@@ -9,6 +10,7 @@
 #include "platform/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace qf {
@@ -65,6 +67,34 @@ Row rowAt(const Row (&rows)[Count], auto number, std::type_identity_t<Row> other
     const auto index = static_cast<size_t>(number);
     return index < Count ? rows[index] : otherwise;
 }
+
+/// The translations of a table's keys, and of the key for any other number, taken at the first call and kept while
+/// the catalog is the one the process loaded.
+template <class Row, size_t Count, class KeyOf>
+class TranslatedRows {
+public:
+    TranslatedRows(const Row (&rows)[Count], std::type_identity_t<Row> otherwise, KeyOf keyOf)
+        : m_rows(rows), m_otherwise(otherwise), m_keyOf(keyOf) {}
+
+    const std::string& at(auto number) {
+        const uint32_t catalog = Localization::getInstance()->getTranslator().getVersion();
+        if (m_catalog != catalog) {
+            for (size_t index = 0; index < Count; ++index)
+                m_texts[index] = tr(m_keyOf(m_rows[index]));
+            m_texts[Count] = tr(m_keyOf(m_otherwise));
+            m_catalog = catalog;
+        }
+        const auto index = static_cast<size_t>(number);
+        return m_texts[index < Count ? index : Count];
+    }
+
+private:
+    const Row (&m_rows)[Count];
+    Row m_otherwise;
+    KeyOf m_keyOf;
+    std::optional<uint32_t> m_catalog;
+    std::array<std::string, Count + 1> m_texts;
+};
 
 std::optional<EquipType> readType(const XmlRow& row) {
     EquipType type;
@@ -150,6 +180,8 @@ bool EquipConfig::readAttrConfig() {
 bool EquipConfig::readEquipConfig() {
     const XmlTable table("configs/EquipmentDef.xml");
     const XmlRow types = table.section("EquipmentTypes");
+    if (!types)
+        return false;
     const XmlRow defs = table.section("EquipmentDefs");
     for (const XmlRow& row : types.rows("EquipmentType")) {
         const std::optional<EquipType> type = readType(row);
@@ -163,7 +195,7 @@ bool EquipConfig::readEquipConfig() {
             return false;
         m_defs.try_emplace(def->id, *def);
     }
-    return types && defs;
+    return bool(defs);
 }
 
 const EquipDef* EquipConfig::getDef(int typeId, bool advance, Quality quality) const {
@@ -206,11 +238,13 @@ EquipValueType EquipConfig::getAttrValType(int attrId) const {
 }
 
 std::string EquipConfig::getAttrName(int attrId) {
-    return tr(rowAt(kAttrKeys, attrId, kUnknownAttr).name);
+    static TranslatedRows names(kAttrKeys, kUnknownAttr, [](const AttrKeys& keys) { return keys.name; });
+    return names.at(attrId);
 }
 
 std::string EquipConfig::getAttrDesc(int attrId, int value) const {
-    return tr(rowAt(kAttrKeys, attrId, kUnknownAttr).line, getAttrValueText(attrId, value));
+    static TranslatedRows lines(kAttrKeys, kUnknownAttr, [](const AttrKeys& keys) { return keys.line; });
+    return formatText(lines.at(attrId), getAttrValueText(attrId, value));
 }
 
 std::string EquipConfig::getAttrValueText(int attrId, int value) const {
@@ -238,7 +272,8 @@ std::vector<std::string> EquipConfig::getSkillDescByDefId(int defId) const {
 }
 
 std::string EquipConfig::getEquipPosName(E_EQUIPMENT_POS_TYPE_T position) {
-    return tr(rowAt(kPositionKeys, position, "EQUIP_MOUNT_U_TITLE"));
+    static TranslatedRows titles(kPositionKeys, "EQUIP_MOUNT_U_TITLE", std::identity());
+    return titles.at(position);
 }
 
 std::string EquipConfig::getQualityName(Quality quality) {

@@ -14,6 +14,8 @@ public:
     using Quality = E_EQUIPMENT_QUALITY_TYPE;
 
     bool initialize() override;
+    /// The tables live as long as the process; a second load adds only the ids it has not read before.
+    void terminate() override {}
 
     const EquipType* getType(int typeId) const { return findRow(m_types, typeId); }
     const EquipDef* getDef(int defId) const { return findRow(m_defs, defId); }

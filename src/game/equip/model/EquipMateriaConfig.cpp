@@ -64,7 +64,17 @@ bool EquipMateriaConfig::initialize() {
 
 bool EquipMateriaConfig::readEquipMateriaDefConfig() {
     const XmlTable table("configs/EquipmentMaterial.xml");
-    return table && readTypes(table.section("MaterialTypeDef")) && readDefs(table.section("MaterialDef"));
+    if (!table)
+        return false;
+    // A row without its key ends the reading of the file; what was read before it stands, and the load succeeds.
+    if (readTypes(table.section("MaterialTypeDef")))
+        readDefs(table.section("MaterialDef"));
+    return true;
+}
+
+void EquipMateriaConfig::terminate() {
+    m_defs.clear();
+    m_gemDefId = kNoGem;
 }
 
 bool EquipMateriaConfig::readTypes(const XmlRow& section) {
@@ -81,20 +91,19 @@ bool EquipMateriaConfig::readTypes(const XmlRow& section) {
     return true;
 }
 
-bool EquipMateriaConfig::readDefs(const XmlRow& section) {
+void EquipMateriaConfig::readDefs(const XmlRow& section) {
     if (section)
         m_defs.clear();
     for (const XmlRow& row : section.rows("Material")) {
         Def def;
         if (!row.readFields("Id", def.id))
-            return false;
+            return;
         row.readFields("TypeId", def.typeId, "QualityId", def.quality, "Time", def.smeltSeconds, "Score", def.score);
         def.kind = kindOfType(def.typeId);
         m_defs[def.id] = def;
         if (def.kind == Kind::Gem)
             m_gemDefId = def.id;
     }
-    return true;
 }
 
 const Def* EquipMateriaConfig::getDef(int typeId, Quality quality, bool advance) const {

@@ -36,6 +36,8 @@ public:
     using Defs = std::map<int, EquipMateriaDef>;
 
     bool initialize() override;
+    /// Forgets the definitions and the gem; the types stay.
+    void terminate() override;
 
     const Defs& getEquipMateriaMap() const { return m_defs; }
     const EquipMateriaDef* getEquipMateriaDef(int id) const { return findRow(m_defs, id); }
@@ -56,13 +58,15 @@ public:
 
 private:
     bool readEquipMateriaDefConfig();
+    /// False when a type lacks its key, which ends the reading of the file.
     bool readTypes(const XmlRow& section);
-    bool readDefs(const XmlRow& section);
+    void readDefs(const XmlRow& section);
     const EquipMateriaDef* getNeighbour(int id, int qualityStep) const;
 
     std::map<int, EquipMateriaType> m_types;
     Defs m_defs;
-    int m_gemDefId = -1;
+    static constexpr int kNoGem = -1;
+    int m_gemDefId = kNoGem;
 };
 
 } // namespace qf

@@ -90,8 +90,9 @@ void HandlerEquip::requestSetEquip(Position position, int64_t equipId, bool dres
         if (id != 0 && (dress || place != position))
             request.dressed.push_back({static_cast<int32_t>(place), id});
     }
+    // A request that never left asks for nothing.
     if (!sendMessage(request))
-        m_worn = m_confirmedWorn;
+        restoreConfirmedWorn();
 }
 
 void HandlerEquip::unequip(int64_t equipId) {
@@ -223,6 +224,13 @@ void HandlerEquip::setForgeLevels(const std::vector<KEY_VAL>& levels) {
         m_forgeLevels[Position{position}] = level;
 }
 
+void HandlerEquip::restoreConfirmedWorn() {
+    m_worn = m_confirmedWorn;
+    // A refresh may have marked an item that was only asked for.
+    for (auto& [id, item] : m_bag)
+        item.dressed = std::ranges::find(m_worn, id, &WornIds::value_type::second) != m_worn.end();
+}
+
 const Equip* HandlerEquip::markDressed(int64_t equipId, bool dressed) {
     const auto item = m_bag.find(equipId);
     if (item == m_bag.end())
@@ -243,7 +251,7 @@ void HandlerEquip::onMsgEquipment(const MsgEquipment& message) {
 
 void HandlerEquip::onMsgEquipmentRefresh(const MsgEquipmentRefresh& message) {
     if (auto item = Equip::initEquip(message.equip, message.equip.locked == kLocked)) {
-        const int64_t* wornId = findRow(m_confirmedWorn, item->type->position);
+        const int64_t* wornId = findRow(m_worn, item->type->position);
         item->dressed = wornId && *wornId == item->id;
         m_bag[item->id] = *item;
     }
@@ -251,10 +259,14 @@ void HandlerEquip::onMsgEquipmentRefresh(const MsgEquipmentRefresh& message) {
 }
 
 void HandlerEquip::onMsgEquipmentDel(const MsgEquipmentDel& message) {
-    const auto isGone = [&](const auto& entry) { return entry.second == message.equipId; };
+    const auto forget = [&](WornIds& worn) {
+        const auto found = std::ranges::find(worn, message.equipId, &WornIds::value_type::second);
+        if (found != worn.end())
+            worn.erase(found);
+    };
     m_bag.erase(message.equipId);
-    std::erase_if(m_confirmedWorn, isGone);
-    std::erase_if(m_worn, isGone);
+    forget(m_confirmedWorn);
+    forget(m_worn);
     dispatchEvent(HandlerEquipEvent::BASE_EQUIP_UPDATE);
 }
 
@@ -343,8 +355,11 @@ void HandlerEquip::onMsgEquipError(const MsgEquipmentError& message) {
         return;
     notice(findResultKey(kErrors, message.code, "PLAYER_EQUIP_RES_CODE_#0"), message.code);
     refuseAwaited();
-    if (std::exchange(m_worn, m_confirmedWorn) != m_confirmedWorn)
+    // A refused dress request leaves the set that the server holds, rather than one it never accepted.
+    if (m_worn != m_confirmedWorn) {
+        restoreConfirmedWorn();
         dispatchEvent(HandlerEquipEvent::DRESS_EQUIP_UPDATE);
+    }
 }
 
 } // namespace qf

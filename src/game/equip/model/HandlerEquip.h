@@ -87,6 +87,7 @@ private:
     void setForgeLevels(const std::vector<KEY_VAL>& levels);
     /// Null for an item that the bag lacks.
     const Equip* markDressed(int64_t equipId, bool dressed);
+    void restoreConfirmedWorn();
 
     void onMsgEquipment(const MsgEquipment& message);
     void onMsgEquipmentRefresh(const MsgEquipmentRefresh& message);

@@ -92,8 +92,7 @@ bool HandlerEquipMateria::reset() {
     m_slotCost = 0;
     m_baseSlotCount = 0;
     m_slotCount = 0;
-    // The pool belongs to the player as much as the bag does.
-    m_pool = {};
+    // The pool stays until the server deals the next one, which the pool screen asks for whenever it opens.
     return true;
 }
 
@@ -177,7 +176,12 @@ int HandlerEquipMateria::getEquipMateriaCountByTypeId(int typeId) const {
 }
 
 int HandlerEquipMateria::getEquipMateriaMax(int defId, bool anyMax) const {
-    if (defId == kStoneDefId || !anyMax)
+    if (m_bag.empty())
+        return 0;
+    // The stone is looked for at the head of the bag only, where its kind puts it unless materia of both uses are held.
+    if (defId == kStoneDefId)
+        return m_bag.front().def->id == kStoneDefId ? m_bag.front().count : 0;
+    if (!anyMax)
         return getEquipMateriaCountByDefId(defId);
     int largest = 0;
     for (const EquipMateria& materia : m_bag)
@@ -456,10 +460,8 @@ void HandlerEquipMateria::onMsgSmeltBuyRes(const MsgEquipmentMaterialSmeltBuyRes
 }
 
 void HandlerEquipMateria::onMsgSmeltCancelRes(const MsgEquipmentMaterialSmeltCancelRes& message) {
-    if (message.slotIndex < 0)
-        logError("A cancelled smelt at position %d is ignored", message.slotIndex);
-    else
-        removeEquipMateriaSmeltFromList(EQUIOP_MATER_DELECT_TYPE::ByPosition, message.slotIndex);
+    // A position that names no slot removes nothing, and the failed removal has advanced the queue already.
+    removeEquipMateriaSmeltFromList(EQUIOP_MATER_DELECT_TYPE::ByPosition, message.slotIndex);
     changeEquipMateriaSmeltListState();
     onSmeltAnswer();
 }

@@ -89,7 +89,8 @@ public:
     int getEquipMateriaCountByDefId(int defId) const;
     /// In all qualities together.
     int getEquipMateriaCountByTypeId(int typeId) const;
-    /// The count of that materia, or with `anyMax` the largest count in the bag. The stone always counts alone.
+    /// The count of that materia, or with `anyMax` the largest count in the bag. The stone counts only
+    /// when it heads the bag, and then alone.
     int getEquipMateriaMax(int defId, bool anyMax) const;
     /// Whether the bag is full, and why; announced with EQUIPMATERIA_NUM_MAX when asked.
     MaxState getEquipMaterMaxState(bool withStone, bool announce);
