@@ -154,12 +154,23 @@ TEST_F(EquipJourney, FourItemsAscendIntoOneAfterARefusal) {
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
     EXPECT_EQ(equipment.getEquipCount(Position::All), 12) << "nothing was combined";
+    EXPECT_FALSE(driver().find("m_Panel1/m_BtnUpgrade")->isEnabled()) << "the box waits to be left";
+    shot("refused");
 
+    // Left and opened again, the box offers the first three partners and ascends with them.
+    tap("m_Panel/m_BtnReturn");
+    ASSERT_TRUE(awaitGone("MsgBoxEquipAscend"));
+    openDetail(kIronSword);
+    tap("m_BtnComposite");
+    ASSERT_TRUE(await("MsgBoxEquipAscend"));
+    EXPECT_TRUE(expect("m_PanelEquip1/m_RLName", "Iron Cuirass"));
+    EXPECT_TRUE(driver().find("m_Panel1/m_BtnUpgrade")->isEnabled());
     tap("m_Panel1/m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));
     const auto requests = sandbox().messages().received<MsgEquipmentUpdateReq>();
-    EXPECT_EQ(requests.back().equipIds, (std::array<int64_t, 4>{kIronSword, kNewItem, 10, 11}));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.back().equipIds, (std::array<int64_t, 4>{kIronSword, kIronCuirass, 10, 11}));
     EXPECT_TRUE(expect("MsgBoxEquipPrompt/m_RLColor", "Fine"));
     EXPECT_EQ(equipment.getEquipCount(Position::All), 9);
     tap("MsgBoxEquipPrompt/m_BtnClose");
@@ -236,7 +247,15 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     wait(0.5F);
     dismissNotices();
     const int itemsBefore = equipment.getEquipCount(Position::All);
+    const IWindow& confirm = *forgePanel().bind("m_Panel2/m_BtnConfirm");
+    EXPECT_FALSE(confirm.isEnabled()) << "the forge waits for the slots to be chosen again";
+    shot("refused");
 
+    // Filling the slots again, even with the same choices, makes the forge ready.
+    tap("m_BtnAutoMat");
+    wait(0.5F);
+    dismissNotices();
+    EXPECT_TRUE(confirm.isEnabled());
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));

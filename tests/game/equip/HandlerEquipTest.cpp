@@ -1,9 +1,13 @@
 #include "game/equip/model/HandlerEquip.h"
 
 #include "game/equip/model/EquipConfig.h"
+#include "net/local/ApplicationMessages.h"
+#include "net/local/LocalMessageBridge.h"
+#include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Equipment.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/RecordingHost.h"
 
 namespace qf {
 namespace {
@@ -79,6 +83,53 @@ TEST_F(HandlerEquipTest, ABagCapacityBeyondSixteenBitsStaysAsTheServerSentIt) {
     worn.bagCapacity = 1 << 16;
     deliverMessage(worn);
     EXPECT_FALSE(handler.isBagFull()) << "one item in a bag of 65,536";
+}
+
+// A refused forge or ascension changes nothing and is announced to no one; only an error code is shown.
+TEST_F(HandlerEquipTest, ARefusedForgeOrAscensionRaisesNothing) {
+    using E = HandlerEquipEvent;
+    recordEvents(
+        {E::BASE_EQUIP_UPDATE, E::DRESS_EQUIP_UPDATE, E::FORGE_SUCCEED, E::COMPOSITE_SUCCEED, E::DECOMPOSE_SUCCEED});
+    LocalMessageBridge::install();
+    RecordingHost host;
+    std::vector<int> told;
+    ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &probe,
+                                              [&](const ISystemUtilEvent& sent) { told.push_back(sent.msgId); });
+    MsgEquipment bag;
+    bag.equips = {record(10), record(11), record(12), record(13)};
+    deliverMessage(bag);
+    events.clear();
+
+    MsgEquipmentForgingRes forged;
+    forged.result = PlainResult::Failed;
+    forged.equip.equipId = 14;
+    MsgEquipmentUpdateRes combined;
+    combined.result = PlainResult::Failed;
+    combined.equip.equipId = 10;
+    MsgEquipmentError error;
+    error.code = MsgEquipmentError::Code::NoMaterial;
+
+    handler.requestEquipForging({.typeId = 3});
+    deliverMessage(forged);
+    handler.requestEquipUpgrade({10, 11, 12, 13});
+    deliverMessage(combined);
+    handler.requestEquipForging({.typeId = 3});
+    deliverMessage(error);
+    handler.requestEquipUpgrade({10, 11, 12, 13});
+    deliverMessage(error);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(told.empty()) << "no forge is reported to the host";
+    EXPECT_EQ(prompts.notices.size(), 2) << "each error is shown";
+    EXPECT_EQ(handler.getEquips().size(), 4);
+
+    // The same answers, granted, are heard.
+    forged.result = PlainResult::Ok;
+    deliverMessage(forged);
+    combined.result = PlainResult::Ok;
+    deliverMessage(combined);
+    EXPECT_EQ(events, (std::vector<std::string>{"FORGE_SUCCEED", "COMPOSITE_SUCCEED"}));
+    EXPECT_EQ(told, std::vector<int>{static_cast<int>(MsgLocAction::ID)});
+    ISystemUtil::getInstance()->unregisterEvent(&probe);
 }
 
 } // namespace

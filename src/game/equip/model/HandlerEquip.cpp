@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 namespace qf {
 namespace {
@@ -72,7 +71,6 @@ bool HandlerEquip::reset() {
     m_confirmedWorn.clear();
     m_worn.clear();
     m_bagCapacity = 0;
-    m_awaited = Awaited::Nothing;
     return true;
 }
 
@@ -117,8 +115,7 @@ void HandlerEquip::requestEquipUpgrade(const std::vector<int64_t>& equipIds) {
     if (equipIds.size() != request.equipIds.size())
         return;
     std::ranges::copy(equipIds, request.equipIds.begin());
-    if (sendMessage(request))
-        m_awaited = Awaited::Composite;
+    sendMessage(request);
 }
 
 bool HandlerEquip::requestEquipForging(const ForgeOrder& order) {
@@ -128,10 +125,7 @@ bool HandlerEquip::requestEquipForging(const ForgeOrder& order) {
     request.attachedEquipId = order.base ? order.base->id : 0;
     request.gems = order.gems;
     request.materiaDefIds.assign(order.materiaDefIds.begin(), order.materiaDefIds.end());
-    if (!sendMessage(request))
-        return false;
-    m_awaited = Awaited::Forge;
-    return true;
+    return sendMessage(request);
 }
 
 // Queries
@@ -304,32 +298,17 @@ void HandlerEquip::onMsgEquipForgingLevel(const MsgEquipmentForgingLevel& messag
     setForgeLevels(message.forgeLevels);
 }
 
-void HandlerEquip::refuseAwaited() {
-    switch (std::exchange(m_awaited, Awaited::Nothing)) {
-    case Awaited::Forge: dispatchEvent(HandlerEquipEvent::FORGE_FAILED); break;
-    case Awaited::Composite: dispatchEvent(HandlerEquipEvent::COMPOSITE_FAILED); break;
-    case Awaited::Nothing: break;
-    }
-}
-
 void HandlerEquip::onMsgEquipForgingRes(const MsgEquipmentForgingRes& message) {
-    if (message.result != PlainResult::Ok) {
-        if (m_awaited == Awaited::Forge)
-            refuseAwaited();
+    // A refused forge raises nothing: the forge waits for the player to choose again.
+    if (message.result != PlainResult::Ok)
         return;
-    }
-    m_awaited = Awaited::Nothing;
     dispatchEvent(HandlerEquipEvent::FORGE_SUCCEED, {.value = message.equip.equipId});
     tellHostOfAction(MsgLocAction::ACTION_TYPE::EquipmentForged);
 }
 
 void HandlerEquip::onMsgEquipUpdateRes(const MsgEquipmentUpdateRes& message) {
-    if (message.result != PlainResult::Ok) {
-        if (m_awaited == Awaited::Composite)
-            refuseAwaited();
+    if (message.result != PlainResult::Ok)
         return;
-    }
-    m_awaited = Awaited::Nothing;
     dispatchEvent(HandlerEquipEvent::COMPOSITE_SUCCEED, {.value = message.equip.equipId});
 }
 
@@ -354,7 +333,6 @@ void HandlerEquip::onMsgEquipError(const MsgEquipmentError& message) {
     if (message.code == Code::None)
         return;
     notice(findResultKey(kErrors, message.code, "PLAYER_EQUIP_RES_CODE_#0"), message.code);
-    refuseAwaited();
     // A refused dress request leaves the set that the server holds, rather than one it never accepted.
     if (m_worn != m_confirmedWorn) {
         restoreConfirmedWorn();

@@ -26,9 +26,6 @@ struct HandlerEquipEvent : Event<HandlerEquipEvent> {
     QF_EVENT(FORGE_SUCCEED);     ///< `value` is the new item.
     QF_EVENT(COMPOSITE_SUCCEED); ///< Likewise.
     QF_EVENT(DECOMPOSE_SUCCEED); ///< `ids` are the materia definitions received.
-    /// The server refused a forge or a combination: its button may be pressed again.
-    QF_EVENT(FORGE_FAILED);
-    QF_EVENT(COMPOSITE_FAILED);
 
     int64_t value = 0;
     std::vector<int> ids;
@@ -79,11 +76,6 @@ public:
 
 private:
     using WornIds = std::map<Position, int64_t>;
-    /// The request whose refusal may come as a bare error.
-    enum class Awaited { Nothing, Forge, Composite };
-
-    void refuseAwaited();
-
     void setForgeLevels(const std::vector<KEY_VAL>& levels);
     /// Null for an item that the bag lacks.
     const Equip* markDressed(int64_t equipId, bool dressed);
@@ -105,7 +97,6 @@ private:
     WornIds m_confirmedWorn; ///< As the server last told it.
     WornIds m_worn;          ///< With what has been asked for since.
     int m_bagCapacity = 0;
-    Awaited m_awaited = Awaited::Nothing;
 };
 
 } // namespace qf

@@ -72,7 +72,6 @@ bool MsgBoxEquipAscend::postAttachedFromXml() {
         ++index;
     }
     equipment().registerEvent(HandlerEquipEvent::COMPOSITE_SUCCEED, this, &MsgBoxEquipAscend::onCompositeSucceed);
-    equipment().registerEvent(HandlerEquipEvent::COMPOSITE_FAILED, this, &MsgBoxEquipAscend::onCompositeFailed);
     return true;
 }
 
@@ -139,10 +138,6 @@ void MsgBoxEquipAscend::upgrade() {
         ids.push_back(slot.equipId);
     equipment().requestEquipUpgrade(ids);
     m_BtnUpgrade->setEnabled(false);
-}
-
-void MsgBoxEquipAscend::onCompositeFailed() {
-    m_BtnUpgrade->setEnabled(isComplete());
 }
 
 void MsgBoxEquipAscend::onCompositeSucceed(const HandlerEquipEvent& event) {

@@ -47,7 +47,6 @@ private:
     void onBtnMat(size_t slot);
     void upgrade();
     void onCompositeSucceed(const HandlerEquipEvent& event);
-    void onCompositeFailed();
     void onActionStop();
     void startConverging();
     void playSuccess();

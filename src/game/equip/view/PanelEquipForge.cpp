@@ -127,7 +127,6 @@ bool PanelEquipForge::postAttachedFromXml() {
     m_PanelSelect = bind<PanelEquipMatSel>("m_PanelSelect");
 
     equipment().registerEvent(HandlerEquipEvent::FORGE_SUCCEED, this, &PanelEquipForge::onForgeSucceed);
-    equipment().registerEvent(HandlerEquipEvent::FORGE_FAILED, this, &PanelEquipForge::onForgeFailed);
     MsgBoxEquipForgeMsg::getInstance()->registerEvent(MsgBoxEquipForgeMsgEvt::FORGE_CONFIRM, this,
                                                       &PanelEquipForge::forge);
     return true;
@@ -437,10 +436,6 @@ void PanelEquipForge::forge() {
     }
     if (equipment().requestEquipForging(order))
         m_BtnConfirm->setEnabled(false);
-}
-
-void PanelEquipForge::onForgeFailed() {
-    m_BtnConfirm->setEnabled(true);
 }
 
 void PanelEquipForge::onForgeSucceed(const HandlerEquipEvent& event) {

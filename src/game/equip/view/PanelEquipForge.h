@@ -81,7 +81,6 @@ private:
     void onBtnConfirm();
     void onBtnHelp();
     void onForgeSucceed(const HandlerEquipEvent& event);
-    void onForgeFailed();
     void onForgeAction(int step);
     void onForgeActionStop();
     void playForgeAni();
