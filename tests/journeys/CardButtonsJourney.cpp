@@ -147,8 +147,8 @@ TEST_F(CardButtonsJourney, ALibraryHeadHidesOnlyTheCardsThatThePlayerHasNeverSee
         int typeId;
         bool isEnabled, isGrayed, showsCard;
     } cases[] = {
-        {kUnknown, false, true, false}, {kCollected, true, false, true}, {kKnown, true, true, true},
-        {kUnknown, false, true, false}, {kKnown, true, true, true},
+        {kUnknown, false, false, false}, {kCollected, true, false, true}, {kKnown, true, true, true},
+        {kUnknown, false, true, false},  {kKnown, true, true, true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.typeId);

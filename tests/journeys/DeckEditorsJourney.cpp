@@ -320,7 +320,7 @@ TEST_F(DeckEditorsJourney, AFallenCopyIsRevivedAtItsPrice) {
     EXPECT_EQ(sandbox().messages().received<MsgBattleReliveReq>().size(), 1U);
     EXPECT_EQ(cash(), before - kRevivePrice);
     EXPECT_FALSE(war.getCopies().fallen.contains({true, kPhoenix}));
-    EXPECT_FALSE(isShown(cardItem(kPhoenix) + "/m_BtnReborn"));
+    EXPECT_TRUE(awaitGone(cardItem(kPhoenix) + "/m_BtnReborn")) << "once the rising has played";
 
     // Nothing to pay for is asked at 0, and a yes hears that it has risen, and sends nothing.
     press(cardItem(kRisenAlready) + "/m_BtnReborn");

@@ -182,6 +182,10 @@ TEST_F(GemsAndEquipmentJourney, AHeroButtonSetsGemsApartAndRisesWhenDue) {
     HeroData hero = firstHero();
     button.setHeroData(hero);
     expect("ButtonHero/m_LblHp", "4950 (+500)");
+    HeroData hurt = hero; // Less left than the gems give: no negative share is set apart.
+    hurt.m_nHp = 300;
+    button.setHeroData(hurt, GameDefine::CARD_SIZE::Combat, 0);
+    EXPECT_EQ(button.bind("m_LblHp")->getShownText(), "300");
 
     hero.m_nHp = 0;
     hero.m_lDeathTime = HandlerHeartbeat::getInstance()->getServerTime();

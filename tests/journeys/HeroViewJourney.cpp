@@ -1,13 +1,21 @@
+#include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxHeroView.h"
+#include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ToggleButton.h"
+#include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Heroes.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Pieces.h"
+#include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Deliver.h"
 
 namespace qf {
 namespace {
@@ -65,11 +73,11 @@ TEST_F(HeroViewJourney, ShowsFourSkillsAndNothingForAnUnknownHero) {
     hero.m_nSkillId2 = 201;
     MsgBoxHeroView::open(hero);
     EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_List1")->getChildCount(), 4);
-    // An awakening skill earns nothing: its row shows neither the bar nor the figure written on it. A regular skill's
-    // row shows both.
+    // An awakening skill earns nothing: its row shows no bar, but keeps the figure beside it. A regular skill's row
+    // shows both.
     wait(0.1f);
     EXPECT_FALSE(isShown("MsgBoxHeroView/PanelHeroViewSkill[0]/m_ProgressBarH"));
-    EXPECT_FALSE(isShown("MsgBoxHeroView/PanelHeroViewSkill[0]/m_LblExp"));
+    expect("MsgBoxHeroView/PanelHeroViewSkill[0]/m_LblExp", "0/");
     EXPECT_TRUE(isShown("MsgBoxHeroView/PanelHeroViewSkill[2]/m_ProgressBarH"));
     expect("MsgBoxHeroView/PanelHeroViewSkill[2]/m_LblExp", "/");
     back();
@@ -164,6 +172,112 @@ TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {
     tap("MsgBoxCommon/m_BtnYes");
     awaitGone("MsgBoxGemInfo");
     EXPECT_FALSE(MsgBoxHeroView::getInstance()->isShowing());
+}
+
+// The revive and cure buttons stay while the rising or healing plays, and go with the redraw at its end.
+TEST_F(HeroViewJourney, AHeroButtonKeepsItsCareButtonsUntilItsAnimationEnds) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardViewSmall));
+    ButtonHero& button = *coverScreen().addChild(createFromLayout<ButtonHero>("ui/heroes/hero.ui"));
+    button.setPosition(200, 100, 0);
+    constexpr int kLongWait = 600;
+    HeroData hero = ownHero(1);
+    hero.m_nHp = 0;
+    hero.m_lDeathTime = HandlerHeartbeat::getInstance()->getServerTime();
+    hero.m_nReliveTime = kLongWait;
+    button.setHeroData(hero, GameDefine::CARD_SIZE::Full, HeroDisplay::RebornButton);
+    ASSERT_TRUE(isShown("ButtonHero/m_BtnReborn"));
+    button.playReborn();
+    wait(0.1f);
+    EXPECT_TRUE(isShown("ButtonHero/m_BtnReborn")) << "while the hero rises";
+    wait(3);
+    EXPECT_FALSE(isShown("ButtonHero/m_BtnReborn"));
+    EXPECT_EQ(button.getHeroData().m_nHp, button.getHeroData().m_nMaxHp);
+
+    hero = ownHero(1);
+    hero.m_nHp = 1;
+    button.setHeroData(hero, GameDefine::CARD_SIZE::Full, HeroDisplay::RecoverButton);
+    ASSERT_TRUE(isShown("ButtonHero/m_BtnRecover"));
+    button.playRecover();
+    wait(0.1f);
+    EXPECT_TRUE(isShown("ButtonHero/m_BtnRecover")) << "while the hero heals";
+    wait(3);
+    EXPECT_FALSE(isShown("ButtonHero/m_BtnRecover"));
+}
+
+// A library head greys a hero the player has only seen; an unknown one gets the unknown face and is disabled, its grey
+// left as the hero before it had it.
+TEST_F(HeroViewJourney, ALibraryHeadGreysOnlyASeenHeroAndDisablesAnUnknownOne) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardViewSmall));
+    HandlerCardsInfo& library = *HandlerCardsInfo::getInstance();
+    MsgQueryHeroLibraryResult answer; // Owns the first type and has seen the second.
+    answer.ownedTypeIds = {1};
+    answer.knownTypeIds = {1, 2};
+    deliverMessage(answer);
+    const auto& types = HeroConfig::getInstance()->getHeroTypes();
+    const auto typeWhere = [&](auto isIt) {
+        const auto found = std::ranges::find_if(types, [&](const auto& type) { return isIt(type.first); });
+        return found == types.end() ? 0 : found->first;
+    };
+    const int collected = typeWhere([&](int id) { return library.findHeroByTypeId(id); });
+    const int known =
+        typeWhere([&](int id) { return !library.findHeroByTypeId(id) && library.findKnowedHeroByTypeId(id); });
+    const int unknown =
+        typeWhere([&](int id) { return !library.findHeroByTypeId(id) && !library.findKnowedHeroByTypeId(id); });
+    ASSERT_TRUE(collected && known && unknown);
+
+    auto& head = *coverScreen().addChild(createFromLayout<ButtonHeroHeadEx>("ui/heroes/head_library.ui"));
+    const struct {
+        int typeId;
+        bool isEnabled, isGrayed;
+    } cases[] = {
+        {unknown, false, false},  {known, true, true},     {unknown, false, true},
+        {collected, true, false}, {unknown, false, false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.typeId);
+        HeroData hero;
+        ASSERT_TRUE(hero.initWithHeroType(expected.typeId, 1));
+        head.setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::LibraryState);
+        EXPECT_EQ(head.isEnabled(), expected.isEnabled);
+        EXPECT_EQ(head.isGrayed(), expected.isGrayed);
+    }
+}
+
+// A skill without a description still names itself on its row, whatever the row showed before.
+TEST_F(HeroViewJourney, ASkillWithoutADescriptionIsStillNamed) {
+    constexpr int kOtherSkill = 201; // Of the sample tables.
+    ASSERT_TRUE(launch());
+    HeroData hero = ownHero(1);
+    const SkillConfig& skills = *SkillConfig::getInstance();
+    const size_t row = hero.canAwake() ? (skills.getSkillDef(hero.getAwakeSkill()) != nullptr) +
+                                             (skills.getSkillDef(hero.getAwakeSkill2()) != nullptr)
+                                       : 0; // The rows of the awakening skills come first.
+    const auto shown = [&](std::string_view id) {
+        return MsgBoxHeroView::getInstance()->find("m_List1")->getChildren().at(row)->find(id)->getShownText();
+    };
+    ASSERT_TRUE(MsgBoxHeroView::open(hero));
+    wait(0.1f);
+    const std::string name = shown("m_LblDesc");
+    ASSERT_FALSE(name.empty());
+    back();
+    HeroData other = hero; // Fills the row with another skill first.
+    other.m_nSkillId = kOtherSkill;
+    ASSERT_NE(other.m_nSkillId, hero.m_nSkillId);
+    ASSERT_TRUE(MsgBoxHeroView::open(other));
+    wait(0.1f);
+    ASSERT_NE(shown("m_LblDesc"), name);
+    back();
+
+    auto& skill = const_cast<SkillConfig::SKILL_DEF_tag&>(*skills.getSkillDef(hero.m_nSkillId));
+    const std::string description = std::exchange(skill.desc, "");
+    ASSERT_TRUE(MsgBoxHeroView::open(hero));
+    wait(0.1f);
+    EXPECT_EQ(shown("m_LblDesc"), name);
+    EXPECT_EQ(shown("m_LblWhen"), "");
+    back();
+    skill.desc = description;
 }
 
 } // namespace

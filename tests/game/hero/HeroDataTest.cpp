@@ -4,10 +4,14 @@
 #include "game/common/model/InstanceRecords.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/common/model/SkillConfig.h"
+#include "game/gem/model/HandlerGem.h"
 #include "gamedef/GameDefs.pb.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Gems.h"
 #include "protocol/records/Formation.h"
 #include "protocol/records/GuildWar.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/MemoryFiles.h"
 
 #include <google/protobuf/text_format.h>
@@ -190,6 +194,36 @@ TEST_F(Heroes, AModeHasTheLastWordOnItsCopy) {
     EXPECT_EQ(std::tuple(hero.m_nMaxHp, hero.m_nHp, hero.m_bLocked), std::tuple(777, 777, false));
     EXPECT_FALSE(InstanceSources::isLocked(InstanceKind::Hero, 7, GameDefine::INSTANCE_SRC_WAR))
         << "a list shows the hero as its record does";
+}
+
+// Filled again without a reset, a hero takes the gems set in it from the bag once, not on top of those it had.
+TEST_F(Heroes, ARefillWithoutAResetHoldsTheBagsGemsOnce) {
+    IMsgMgr::getInstance()->initialize();
+    HandlerGem& bag = *HandlerGem::getInstance();
+    bag.initialize();
+    struct Mode : InstanceProvider {
+        const SC_HEROINFO_EX* findHero(int id) const override { return id == 7 ? &record : nullptr; }
+        std::optional<InstanceState> getState(InstanceKind, int) const override { return InstanceState{}; }
+
+        SC_HEROINFO_EX record{{.heroDefId = kPaladin, .skillIds = {509}}, 31, 1};
+    } mode;
+    InstanceSources::supply(GameDefine::INSTANCE_SRC_WAR, mode);
+    constexpr int kGemId = 55;
+    MsgQueryMyGmeBagResult contents;
+    contents.gems = {{.gemId = kGemId, .gemDefId = kCutSapphire1, .equipped = true}};
+    deliverMessage(contents);
+    MsgGemEquipUpdate set;
+    set.equiption = {.ownerId = 7, .slotGemIds = {kGemId, 0}};
+    deliverMessage(set);
+
+    HeroData hero;
+    ASSERT_TRUE(hero.initWithHeroInstId(7, 10, true, GameDefine::INSTANCE_SRC_WAR));
+    ASSERT_EQ(hero.m_vGems.size(), 1U);
+    ASSERT_TRUE(hero.initWithHeroInstId(7, 10, false, GameDefine::INSTANCE_SRC_WAR));
+    EXPECT_EQ(hero.m_vGems.size(), 1U);
+    EXPECT_EQ(hero.getGemHp(), 50);
+    bag.terminate();
+    IMsgMgr::getInstance()->terminate();
 }
 
 TEST_F(Heroes, OtherPlayersHeroes) {

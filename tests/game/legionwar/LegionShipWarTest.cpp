@@ -1,8 +1,10 @@
 #include "base/StreamReader.h"
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/hero/model/HeroConfig.h"
+#include "game/hero/model/HeroData.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "net/Frame.h"
 #include "net/HandlerHeartbeat.h"
@@ -201,6 +203,26 @@ TEST_F(LegionShipWarTest, TeamsShareOneIdMapAndAnswerTheirSources) {
     legion.reset();
     EXPECT_EQ(legion.getBattleCardByInsid(3), nullptr);
     EXPECT_EQ(legion.getInstanceIdByUuid(5555), 1) << "the id map starts again";
+}
+
+TEST_F(LegionShipWarTest, AGuildTeamsHeroKeepsTheCallersLevelAndOnlyTheBattleTeamFalls) {
+    deliverMessage(roster<MsgJoinGuildBattleResult>(1000));
+    deliverMessage(roster<MsgQueryMyBattleCardGroupResult>(1000));
+    constexpr int kPlayerLevel = 10;
+    constexpr int kFallen = 2; ///< At level 1 in its team record, fallen at time 5.
+
+    HeroData transport;
+    ASSERT_TRUE(transport.initWithHeroInstId(kFallen, kPlayerLevel, true, GameDefine::INSTANCE_SRC_LEGION_SHIP));
+    EXPECT_EQ(transport.m_nLevel, kPlayerLevel) << "the team record's level is not shown";
+    EXPECT_EQ(transport.m_nHp, 0);
+    EXPECT_EQ(transport.m_lDeathTime, 0) << "the transport team has no falling, so no countdown";
+    EXPECT_EQ(transport.m_nReliveTime, 0);
+
+    HeroData battle;
+    ASSERT_TRUE(battle.initWithHeroInstId(kFallen, kPlayerLevel, true, GameDefine::INSTANCE_SRC_LEGION_BATTLE));
+    EXPECT_EQ(battle.m_nLevel, kPlayerLevel);
+    EXPECT_EQ(battle.m_lDeathTime, 5);
+    EXPECT_EQ(battle.m_nReliveTime, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildBattleHeroReborn));
 }
 
 TEST_F(LegionShipWarTest, ALineUpSendsOnlyWhatItsTeamHoldsAndTheAttackIsKeptWhole) {

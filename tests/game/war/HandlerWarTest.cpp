@@ -4,6 +4,8 @@
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/common/model/SkillConfig.h"
+#include "game/hero/model/HeroConfig.h"
+#include "game/hero/model/HeroData.h"
 #include "game/war/model/JointWarCfg.h"
 #include "net/HandlerHeartbeat.h"
 #include "tests/support/Deliver.h"
@@ -482,6 +484,19 @@ TEST_F(HandlerWarTest, AHeroesHealthChangesOnlyItsWarRecord) {
     EXPECT_THAT(war.copies().getHeroInfoByInsId(hero)->innateSkillIds, ElementsAre(0, 33));
     EXPECT_EQ(war.copies().getHeroInfo(hero)->skillIds, before.skillIds);
     EXPECT_EQ(war.copies().getHeroInfo(hero)->talentIds[1], 33);
+
+    // Of the sample tables, a type with a definition at level 1; the copy finds its definition as it arrives.
+    ASSERT_TRUE(HeroConfig::getInstance()->initialize());
+    added.hero = {.instanceId = 78, .heroTypeId = 5, .level = 1, .hp = 40, .skillId = 12};
+    deliverMessage(added);
+    constexpr int kPlayerLevel = 10;
+    HeroData shown;
+    const bool built =
+        shown.initWithHeroInstId(war.getInstanceID32(78, false), kPlayerLevel, true, GameDefine::INSTANCE_SRC_WAR);
+    HeroConfig::getInstance()->terminate();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(shown.m_nLevel, kPlayerLevel) << "the war copy's level is not the one shown";
+    EXPECT_EQ(shown.m_nHp, 40);
 
     update.kind = MsgBattleCardGoupUpdate::Kind::HeroLeaves;
     deliverMessage(update);

@@ -23,6 +23,12 @@ Gallery::Opener heroPage(int id, HeroViewTab page) {
 void addHeroViewSamples(Gallery& gallery) {
     using enum HeroViewTab;
     gallery.add("MsgBoxHeroView", heroPage(1, TAB_SKILL));
+    gallery.add("MsgBoxHeroView.awakened", [](JourneyTest&) { // With the rows of two awakening skills.
+        HeroData hero = ownHero(1);
+        hero.loadAwaken(3);
+        hero.m_nSkillId2 = 201;
+        MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO});
+    });
     gallery.add("MsgBoxHeroView.awakening", heroPage(2, TAB_AWAKEN));
     gallery.add("MsgBoxHeroView.slumbering", heroPage(5, TAB_AWAKEN));
     gallery.add("MsgBoxHeroView.talents", heroPage(3, TAB_TALENT));

@@ -34,6 +34,7 @@ void PanelHeroViewSkill::setupUi(const Entry& entry) {
     m_LblRace->setText(entry.isAwakening ? tr("MSGBOX_HERO_VIEW_C_SKILL_TYPE_AWAKE") : entry.line);
     m_PicIcon->setPieceInfo(skill->strPieceId());
     m_LblLevel->setText(tr("LEVEL_#0", skill->level));
+    // Written even when the description is empty: a refilled row would otherwise name the skill it showed before.
     m_LblDesc->setText(skill->name);
     m_LblWhen->setText(skills().getSkillDesc(entry.skillId));
 

@@ -204,8 +204,7 @@ void PortraitButton::playReborn(bool animate) {
     InstanceProvider& mode = InstanceSources::of(subject.source);
     restoreHp(static_cast<int>(int64_t{subject.maxHp} * mode.getReliveHpPercent(subject.kind) / kPercent));
     mode.onRelived(subject.kind, subject.insId);
-    show(m_PicReborn, false);
-    show(m_BtnReborn, false);
+    show(m_PicReborn, false); // The buttons go with the redraw at the effect's end.
     playEffect(animate ? m_SpriteReborn : nullptr);
 }
 
@@ -213,7 +212,6 @@ void PortraitButton::playRecover(bool animate) {
     const Subject subject = getSubject();
     restoreHp(subject.maxHp);
     InstanceSources::of(subject.source).onRecovered(subject.kind, subject.insId);
-    show(m_BtnRecover, false);
     playEffect(animate ? m_SpriteRecover : nullptr);
 }
 
@@ -226,7 +224,8 @@ void PortraitButton::playEffect(Sprite* effect) {
 bool PortraitButton::showLibraryState(bool isCollected, bool isKnown) {
     const bool isUnknown = !isCollected && !isKnown;
     setEnabled(!isUnknown);
-    setGrayed(!isCollected);
+    if (!isUnknown) // A disabled head is drawn as a grey one already: its grey stays as the one before left it.
+        setGrayed(!isCollected);
     if (isUnknown) {
         showStars(0);
         showText(m_LblName, tr("CARDS_INFO_UNKNOWN"));

@@ -112,7 +112,7 @@ bool HeroData::initWithHeroInstId(int instId, int level, bool resetFirst, GameDe
 void HeroData::takeState(const InstanceState& state) {
     if (state.gemDefIds)
         m_vGems = gemsOfDefIds(*state.gemDefIds);
-    else
+    else // The bag's gems take the list's place: on top of a hero filled before, each would count twice.
         m_vGems = HandlerGem::getInstance()->getSetGems(InstanceKind::Hero, m_nInstId);
     const EquipBonus equipment =
         state.equipment ? *state.equipment : HandlerEquip::getInstance()->findEquipAttrAndSkill();

@@ -145,13 +145,15 @@ public:
         if (!entry)
             return std::nullopt;
         state.gemDefIds = entry->hero.gemDefIds;
-        state.awakenLevel = entry->hero.awakenLevel;
-        state.level = entry->hero.level;
+        state.awakenLevel = entry->hero.awakenLevel; // The shown level stays the player's.
         state.hp = entry->hero.hp;
-        state.deathTime = entry->hero.deathTime;
+        if (m_isBattle) // A transport hero never falls: only its hit points count.
+            state.deathTime = entry->hero.deathTime;
         return state;
     }
     int getReliveTime(InstanceKind kind) const override {
+        if (kind != InstanceKind::Card && !m_isBattle)
+            return 0;
         return HandlerCommon::getInstance()->getGlobalInt(
             kind == InstanceKind::Card ? GlobalCfg::GuildBattleCardReborn : GlobalCfg::GuildBattleHeroReborn);
     }

@@ -93,8 +93,7 @@ std::optional<InstanceState> HandlerWar::getState(InstanceKind kind, int localId
     if (!copy)
         return std::nullopt;
     state.gemDefIds = std::vector<int>(copy->gemIds.begin(), copy->gemIds.end());
-    state.awakenLevel = copy->awakeningId;
-    state.level = copy->level;
+    state.awakenLevel = copy->awakeningId; // The shown level stays the player's: the copy's only picks its definition.
     state.hp = copy->hp;
     state.deathTime = copy->hp == 0 ? copy->fallTime : 0;
     return state;
