@@ -104,7 +104,7 @@ public:
     /// A refused request is not carried out. Its answer runs, for the answer that it would give, but then every state
     /// that a keeper keeps is put back as it was, and only that answer goes out, with a failing result: whatever else
     /// the answer said (pushes, notices, a fight's script) is dropped. An answer without a result cannot be refused,
-    /// and is carried out.
+    /// and is carried out, and said whole, though a message with a result follows it (Session::sendAnswer).
     void keepState(Keeper keeper) {
         const auto locked = lock();
         m_keepers.push_back(std::move(keeper));

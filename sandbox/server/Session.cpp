@@ -31,16 +31,29 @@ void Session::withhold(const IMsg& message, const IMsg& refused) {
             {message.getMsgId(), true, std::move(*frame), Withheld::Refusal{message.getMsgId(), *refusedFrame}});
 }
 
+void Session::sendAnswer(const IMsg& message) {
+    const size_t first = m_withheld ? m_withheld->size() : 0;
+    send(message);
+    if (m_withheld && m_withheld->size() > first)
+        (*m_withheld)[first].isAnswer = true;
+}
+
+const Session::Withheld* Session::findWithheldAnswer(const std::vector<Withheld>& said) {
+    const auto answer = std::ranges::find_if(
+        said, [](const Withheld& withheld) { return withheld.refused.has_value() || withheld.isAnswer; });
+    return answer == said.end() ? nullptr : &*answer;
+}
+
 bool Session::hasWithheldResult() const {
-    return m_withheld &&
-           std::ranges::any_of(*m_withheld, [](const Withheld& said) { return said.refused.has_value(); });
+    if (!m_withheld)
+        return false;
+    const Withheld* answer = findWithheldAnswer(*m_withheld);
+    return answer && answer->refused;
 }
 
 void Session::refuseWithheld() {
     const std::vector<Withheld> said = std::exchange(m_withheld, std::nullopt).value_or(std::vector<Withheld>{});
-    const auto answer =
-        std::ranges::find_if(said, [](const Withheld& withheld) { return withheld.refused.has_value(); });
-    if (answer != said.end())
+    if (const Withheld* answer = findWithheldAnswer(said); answer && answer->refused)
         sendFrame(answer->refused->id, answer->refused->frame);
     endWithholding();
 }

@@ -53,6 +53,10 @@ public:
         if (const std::optional<Bytes> frame = encodeFrame(refused); frame && refuser.hasResult())
             (*m_withheld)[first].refused = Withheld::Refusal{Msg::ID, *frame};
     }
+    /// The answer to the request, where it has no result to fail, such as a fight's script: what the request says
+    /// after it (the fight's end, a notice) is said beside it, and its result is no refusal of the request. So a
+    /// request whose answer this comes ahead of any with a result cannot be refused, and is carried out.
+    void sendAnswer(const IMsg& message);
     /// A whole frame of the message `id`, such as one sent before and missed.
     void sendFrame(MsgId id, ByteView frame);
     /// For whatever no message can say: half a frame, garbage. The client's count of messages is not told.
@@ -84,13 +88,17 @@ private:
         };
         /// Of an answer with a result, or the first part of one: the answer whole, with a failing result.
         std::optional<Refusal> refused;
+        /// Sent as the request's answer, which has no result (sendAnswer).
+        bool isAnswer = false;
     };
 
     /// From now on, what answers say is withheld, until `refuseWithheld` or `releaseWithheld`.
     void withholdAnswers() { m_withheld.emplace(); }
-    /// Whether an answer with a result was withheld: only such an answer can be refused.
+    /// The first message withheld that has a result or was sent as the answer; null for none.
+    static const Withheld* findWithheldAnswer(const std::vector<Withheld>& said);
+    /// Whether the request's answer was withheld, and has a result: only such an answer can be refused.
     bool hasWithheldResult() const;
-    /// Of all that was withheld, sends only the first answer with a result, with a failing result.
+    /// Of all that was withheld, sends only the request's answer, with a failing result.
     void refuseWithheld();
     /// Sends all that was withheld, as it was said.
     void releaseWithheld();

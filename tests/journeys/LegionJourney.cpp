@@ -7,8 +7,11 @@
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legion/view/MsgBoxLegionCreate.h"
+#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "net/local/ApplicationMessages.h"
@@ -21,6 +24,8 @@
 #include "sandbox/server/answers/Legion.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -658,6 +663,11 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     wait(0.5f);
     back();
     ASSERT_TRUE(awaitGone("MsgBoxLegionCreate"));
+    // Shown again while the founding is on its way, the box offers no second one.
+    MsgBoxLegionCreate::getInstance()->setupUi();
+    MsgBoxLegionCreate::getInstance()->showModal();
+    ASSERT_TRUE(await("MsgBoxLegionCreate/m_BtnCreate"));
+    EXPECT_FALSE(driver().find("MsgBoxLegionCreate/m_BtnCreate")->isEnabled());
     bool entered = false;
     for (int second = 0; second < 45 && !entered; ++second) {
         wait(1);
@@ -717,6 +727,67 @@ TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
     ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
     EXPECT_TRUE(isShown("m_TabBar"));
 }
+
+// A reconnect takes up the application's wait again: until its answer comes, or the game restarts, no second one goes
+// out, from the list or from a chat line.
+TEST_F(LegionJourney, AnApplicationStillWaitedForAfterAReconnectSendsNoSecond) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    ASSERT_TRUE(tap("m_BtnJoin"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
+    ASSERT_TRUE(typeInto("m_EBLegionName", "Iron"));
+    wait(3);
+    tap("m_BtnSearch");
+    wait(0.5f);
+    HandlerLegion& legion = *HandlerLegion::getInstance();
+    ASSERT_FALSE(legion.getSearchList().empty());
+    server().once([](Session&, const MsgApplyForJoinGuildReq&) {});
+    tap("PanelLegionSearchItem[0]/m_BtnApply");
+    wait(0.5f);
+    HandlerLogin::getInstance()->dispatchEvent(HandlerLoginEvent::RECONNECTED_TO_GAME);
+    wait(0.1f);
+    EXPECT_FALSE(legion.sendLegionApplication(legion.getSearchList()[0].guildId));
+    EXPECT_EQ(server().received<MsgApplyForJoinGuildReq>().size(), 1U);
+}
+
+struct DeviceShape {
+    const char* name;
+    PixelSize size;
+};
+
+class LegionMenuJourney : public LegionJourney, public testing::WithParamInterface<DeviceShape> {};
+
+// A member's menu opened at the right end of their row keeps within the UI's width, and within the screen's edge
+// where the device is narrower than that.
+TEST_P(LegionMenuJourney, AMembersMenuOpenedAtTheRowsRightEndKeepsWithinTheUisWidth) {
+    deviceSize = GetParam().size;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await(std::string(kBrannoc) + "/m_LblName"));
+    wait(0.5f);
+    constexpr float kRowsRightEnd = 0.98f;
+    driver().tapAt(Driver::pointIn(*driver().find(kBrannoc), kRowsRightEnd, 0.5f));
+    ASSERT_TRUE(await("PanelMemberMenu/m_BtnPromotion"));
+    wait(0.3f);
+    shot("menu");
+    IWindow* menu = driver().find("PanelMemberMenu");
+    const float designWidth = UiSystem::getInstance()->getDesignSize().x;
+    const float visibleRight = (designWidth + CoordinateUtil::getDeviceSizeInDesignSpace().x) / 2;
+    const float menuRight = CoordinateUtil::getScreenPosition(menu).x + menu->getWidth();
+    constexpr float kTolerance = 0.5f;
+    EXPECT_LE(menuRight, std::min(designWidth, visibleRight) + kTolerance) << GetParam().name;
+    EXPECT_GE(menuRight, std::min(designWidth, visibleRight) - kTolerance) << "the tap was past that edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LegionMenuJourney,
+                         testing::Values(DeviceShape{"4:3", {1024, 768}}, DeviceShape{"16:9", {1138, 640}},
+                                         DeviceShape{"19.5:9", {1386, 640}}),
+                         [](const testing::TestParamInfo<DeviceShape>& info) {
+                             return std::string(info.index == 0   ? "FourByThree"
+                                                : info.index == 1 ? "SixteenByNine"
+                                                                  : "NineteenAndAHalfByNine");
+                         });
 
 } // namespace
 } // namespace qf

@@ -1,13 +1,16 @@
 #include "base/Digest.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/PeachHouse.h"
+#include "protocol/messages/PieceHunt.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/ModuleStates.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/Login.h"
 #include "tests/support/Probe.h"
 #include "tests/support/TempFolder.h"
@@ -57,7 +60,6 @@ public:
     Probe listener;
     std::vector<Heard> heard;
 
-private:
     template <class Answer>
     void hear() {
         listener.subscribe(
@@ -117,6 +119,22 @@ TEST_F(Refusals, ARequestWhoseAnswerHasNoResultIsAnsweredAllTheSame) {
     server().refuseAsChaosOnce<MsgSysEnergyInfoReq>();
     send(MsgSysEnergyInfoReq{});
     EXPECT_EQ(answers, 1);
+}
+
+// A battle's next round is answered by its script, which has no result; the hunt's state that follows it has one. A
+// refusal that failed the hunt's state in its place would leave the client waiting for the script for good.
+TEST_F(Refusals, AnAnswerWithoutAResultIsSaidWholeThoughASideMessageAfterItHasOne) {
+    std::vector<MsgId> said;
+    listener.subscribe([&said](const MsgCombatSequenceAll&) { said.push_back(MsgCombatSequenceAll::ID); });
+    hear<MsgQueryHuntInfoResult>();
+    server().replace([](Session& session, const MsgContinueCombatReq&) {
+        sendScript(session, "round");
+        session.send(MsgQueryHuntInfoResult{});
+    });
+    server().refuseAsChaosOnce<MsgContinueCombatReq>();
+    send(MsgContinueCombatReq{});
+    EXPECT_EQ(said, (std::vector<MsgId>{MsgCombatSequenceAll::ID})) << "the script comes";
+    EXPECT_EQ(heard, (std::vector<Heard>{{MsgQueryHuntInfoResult::ID, kOk}})) << "and what follows it, as it was said";
 }
 
 struct Counter {

@@ -191,7 +191,7 @@ void forceOutcome(Sandbox& sandbox, std::optional<bool> isWon) {
 
 void sendScript(Session& session, std::string_view script, ScriptFlags flags) {
     for (const MsgCombatSequenceAll& part : partsOf(script, flags))
-        session.send(part);
+        session.sendAnswer(part);
 }
 
 void pushScript(MessageServer& server, std::string_view script, ScriptFlags flags) {

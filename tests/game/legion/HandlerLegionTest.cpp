@@ -16,7 +16,10 @@
 namespace qf {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int64_t kSelf = 77;
 
@@ -151,6 +154,7 @@ TEST_F(HandlerLegionTest, ABannerBoughtOrAlreadyOwnedIsTheGuildsAndTheStoreIgnor
     deliverMessage(store);
     EXPECT_TRUE(legion.getStoreItemList()[0].isDiscounted());
     EXPECT_FALSE(legion.getStoreItemList()[2].isDiscounted()); // No percent of its own: full price.
+    EXPECT_EQ(legion.getStoreItemList()[2].payPercent, 100);
     events.clear();
     for (const int32_t index : {-1, 3, 1}) {
         MsgGuildShopBuyResult sold;
@@ -175,31 +179,50 @@ TEST_F(HandlerLegionTest, LeavingIsTheOwnChoiceAndBeingExpelledIsNot) {
     joinAs(0, 0);
     ASSERT_THAT(eventNames(), ElementsAre("LEGION_CHANGED"));
     EXPECT_FALSE(events[0].second.flag);
+
+    // A leave that the server refused is no choice to go: an expulsion after it is told as one.
+    joinAs(9, 1);
+    legion.quitLegion();
+    MsgLeaveGuildResult refused;
+    refused.result = MsgLeaveGuildResult::Result{1};
+    deliverMessage(refused);
+    events.clear();
+    joinAs(0, 0);
+    ASSERT_THAT(eventNames(), ElementsAre("LEGION_CHANGED"));
+    EXPECT_FALSE(events[0].second.flag);
 }
 
-TEST_F(HandlerLegionTest, ResetForgetsTheWholeGuildTheDungeonsBootyIncluded) {
-    MsgGetGuildDetailResult detail;
-    detail.name = "A&B";
-    detail.flagId = 4;
-    detail.ownedFlags = {4};
-    detail.bootyAssignTimes = 3;
-    deliverMessage(detail);
-    EXPECT_EQ(legion.core().guildName, "A&amp;B");
-    EXPECT_EQ(legion.core().bootyAssignmentsLeft, 3);
-    legion.reset();
-    EXPECT_EQ(legion.core().bannerId, 1);
-    EXPECT_EQ(legion.core().bootyAssignmentsLeft, 0);
-    EXPECT_FALSE(legion.hasLegionFlag(4));
+// The dungeon's booty assignments left outlive a restart for the player they were told to; another never reads them.
+TEST_F(HandlerLegionTest, ResetForgetsTheGuildButKeepsTheBootyForTheSamePlayerOnly) {
+    constexpr int64_t kOtherPlayer = kSelf + 1;
+    for (const auto& [signedInAfter, booty] : {std::pair{kSelf, 3}, {kOtherPlayer, 0}}) {
+        HandlerRole::getInstance()->editProfile().playerId = kSelf;
+        MsgGetGuildDetailResult detail;
+        detail.name = "A&B";
+        detail.flagId = 4;
+        detail.ownedFlags = {4};
+        detail.bootyAssignTimes = 3;
+        deliverMessage(detail);
+        EXPECT_EQ(legion.core().guildName, "A&amp;B");
+        EXPECT_EQ(legion.bootyAssignmentsLeft(), 3);
+        legion.reset();
+        EXPECT_EQ(legion.core().bannerId, 1);
+        EXPECT_FALSE(legion.hasLegionFlag(4));
+        EXPECT_EQ(legion.bootyAssignmentsLeft(), 3) << "before the next sign-in";
+        HandlerRole::getInstance()->editProfile().playerId = signedInAfter;
+        EXPECT_EQ(legion.bootyAssignmentsLeft(), booty) << signedInAfter;
+    }
 }
 
-TEST(RequestThrottle, IsFreeAgainOnItsAnswerItsEndOrItsTimeLimit) {
-    RequestThrottle throttle(15);
-    EXPECT_TRUE(throttle.begin(100));
-    EXPECT_FALSE(throttle.begin(114.9));
-    EXPECT_TRUE(throttle.begin(115)); // The answer is taken for lost.
+// However long an answer takes on a live connection, a second request waits for it.
+TEST(RequestThrottle, IsFreeAgainOnlyOnItsEnd) {
+    RequestThrottle throttle;
+    EXPECT_TRUE(throttle.begin());
+    EXPECT_TRUE(throttle.isBusy());
+    EXPECT_FALSE(throttle.begin());
     throttle.end();
-    EXPECT_FALSE(throttle.isBusy(116));
-    EXPECT_TRUE(throttle.begin(116));
+    EXPECT_FALSE(throttle.isBusy());
+    EXPECT_TRUE(throttle.begin());
 }
 
 TEST_F(HandlerLegionTest, ARequestThatCannotBeSentBlocksNoOther) {
@@ -241,6 +264,14 @@ TEST(ConfigLegionFlag, ListsTheBannersInDisplayOrderAndRefusesARowWithoutAField)
                                  "<m_bFree>1</m_bFree></Data></r>"}};
         ConfigLegionFlag table;
         EXPECT_FALSE(table.initialize());
+    }
+    {
+        const NoFiles nothingElse;
+        EXPECT_FALSE(ConfigLegionFlag().initialize());
+        const MemoryFiles files{{ConfigLegionFlag::kFile, "<GuildFlagDef><Data></GuildFlagDef>"}};
+        EXPECT_FALSE(ConfigLegionFlag().initialize());
+        EXPECT_THAT(LogGuard::lines(), AllOf(Contains(HasSubstr("read GuildFlagDef.xml failed")),
+                                             Contains(HasSubstr("parse GuildFlagDef.xml failed"))));
     }
     EXPECT_EQ(ConfigLegionFlag::getLegionFlagPieceId(0), "legion_flag_icon_00");
     EXPECT_EQ(ConfigLegionFlag::getLegionFlagPieceId(7), "legion_flag_icon_07");

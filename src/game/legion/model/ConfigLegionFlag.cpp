@@ -8,7 +8,8 @@
 namespace qf {
 
 bool ConfigLegionFlag::initialize() {
-    const XmlTable table(kFile);
+    const XmlTable table(
+        kFile, {.readFailed = "read GuildFlagDef.xml failed", .parseFailed = "parse GuildFlagDef.xml failed"});
     if (!table)
         return false;
     for (const XmlRow& row : table.rows("Data")) {

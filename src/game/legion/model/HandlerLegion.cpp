@@ -1,14 +1,11 @@
 #include "game/legion/model/HandlerLegion.h"
 
-#include "base/Clock.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/legion/model/LegionRules.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/login/model/FeatureSwitches.h"
-#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/social/model/HandlerChat.h"
@@ -18,21 +15,14 @@
 #include "protocol/messages/GuildMembership.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
 
 using LegionEvent = HandlerLegionEvent;
 
-/// For a request that the table of awaited requests does not name.
-constexpr double kDefaultThrottleSeconds = 20;
 constexpr size_t kMaxStoreGoods = 1000;
-
-template <class Request>
-double limitOf() {
-    const AwaitedRequest* awaited = AwaitedRequest::find(Request::ID);
-    return awaited ? awaited->timeLimitSeconds : kDefaultThrottleSeconds;
-}
 
 template <class Code>
 int32_t codeOf(Code code) {
@@ -61,11 +51,8 @@ void markApplied(std::vector<_ST_LEGION_INFO>& guilds, int64_t guildId, bool app
 
 } // namespace
 
-bool RequestThrottle::begin(double now) {
-    if (isBusy(now))
-        return false;
-    m_since = now;
-    return true;
+bool RequestThrottle::begin() {
+    return !std::exchange(m_busy, true);
 }
 
 HandlerLegion* HandlerLegion::getInstance() {
@@ -73,17 +60,11 @@ HandlerLegion* HandlerLegion::getInstance() {
     return instance;
 }
 
-HandlerLegion::HandlerLegion()
-    : m_searching(limitOf<MsgSearchGuildsReq>()),
-      m_applying(limitOf<MsgApplyForJoinGuildReq>()),
-      m_cancelling(limitOf<MsgCancleGuillAppReq>()),
-      m_recruiting(limitOf<MsgPublishGuildOfferReq>()) {}
+HandlerLegion::HandlerLegion() = default;
 
 bool HandlerLegion::initialize() {
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
                                               &HandlerLegion::onRoleInfoUpdate);
-    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, this,
-                                               &HandlerLegion::onReconnected);
     subscribe(&HandlerLegion::onMsgCreateGuildResult);
     subscribe(&HandlerLegion::onMsgSearchGuildsResult);
     subscribe(&HandlerLegion::onMsgApplyForJoinGuildResult);
@@ -130,11 +111,11 @@ void HandlerLegion::terminate() {
     HandlerChat::getInstance()->hooks.isGuildMember = nullptr;
     HandlerChat::getInstance()->hooks.refreshGuildWar = nullptr;
     HandlerRole::getInstance()->unregisterEvent(this);
-    HandlerLogin::getInstance()->unregisterEvent(this);
     reset();
 }
 
 bool HandlerLegion::reset() {
+    // The dungeon's booty assignments left outlive it: the detail that tells them is asked for only with the guild.
     m_core = {};
     resetNewWar();
     resetShipWar();
@@ -142,6 +123,12 @@ bool HandlerLegion::reset() {
     for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
         throttle->end();
     return true;
+}
+
+int32_t HandlerLegion::bootyAssignmentsLeft() const {
+    const int64_t present = HandlerRole::getInstance()->getPlayerId();
+    const bool anotherPlayers = m_bootyOwner != 0 && present != 0 && present != m_bootyOwner;
+    return anotherPlayers ? 0 : m_bootyAssignmentsLeft;
 }
 
 void HandlerLegion::openGuildStore() {
@@ -155,18 +142,12 @@ void HandlerLegion::raise(const HandlerLegionEvent::Name& name, HandlerLegionEve
 }
 
 bool HandlerLegion::sendThrottled(RequestThrottle& throttle, const IMsg& request) {
-    if (!throttle.begin(Clock::monotonicSeconds()))
+    if (!throttle.begin())
         return false;
     if (sendMessage(request))
         return true;
     throttle.end();
     return false;
-}
-
-void HandlerLegion::onReconnected() {
-    // What was waiting has been sent again, and its answer may come; but a lost one must not block the next.
-    for (RequestThrottle* throttle : {&m_searching, &m_applying, &m_cancelling, &m_recruiting})
-        throttle->end();
 }
 
 // Requests
@@ -182,7 +163,7 @@ bool HandlerLegion::createLegion(const std::string& name, const std::string& not
 }
 
 bool HandlerLegion::searchLegion(const std::string& key) {
-    if (m_searching.isBusy(Clock::monotonicSeconds()))
+    if (m_searching.isBusy())
         return false;
     m_core.lastSearchKey = key;
     MsgSearchGuildsReq request;
@@ -191,7 +172,7 @@ bool HandlerLegion::searchLegion(const std::string& key) {
 }
 
 bool HandlerLegion::isSearching() const {
-    return m_searching.isBusy(Clock::monotonicSeconds());
+    return m_searching.isBusy();
 }
 
 bool HandlerLegion::sendLegionApplication(int64_t guildId) {
@@ -491,7 +472,8 @@ void HandlerLegion::onMsgGetGuildDetailResult(const MsgGetGuildDetailResult& ans
         m_core.ownedBanners.assign(answer.ownedFlags.begin(), answer.ownedFlags.end());
         m_core.chiefVoteRunning = answer.chiefVoteOpen;
         m_core.chiefVoteEnd = answer.chiefVoteEndTime;
-        m_core.bootyAssignmentsLeft = answer.bootyAssignTimes;
+        m_bootyAssignmentsLeft = answer.bootyAssignTimes;
+        m_bootyOwner = HandlerRole::getInstance()->getPlayerId();
     }
     raise(LegionEvent::LEGION_DETAIL_INFO, {.result = codeOf(answer.result)});
 }
@@ -536,6 +518,9 @@ void HandlerLegion::onMsgPublishGuildOfferResult(const MsgPublishGuildOfferResul
 
 void HandlerLegion::onMsgGuildShopUpdate(const MsgGuildShopUpdate& answer) {
     m_core.store.fill(answer.slots, answer.pricePercents, kMaxStoreGoods);
+    // Goods past the end of the discount list sell at full price.
+    for (size_t i = answer.pricePercents.size(); i < m_core.store.cells.size(); ++i)
+        m_core.store.cells[i].payPercent = SECRET_SHOP_SLOT_EX_tag::kFullPrice;
     m_core.store.refreshTime = answer.refreshTime;
     m_core.store.isLoaded = true;
     raise(LegionEvent::LEGION_STORE_UPDATE);

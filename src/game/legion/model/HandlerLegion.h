@@ -35,20 +35,17 @@ struct MsgSearchGuildsResult;
 struct MsgUpdateGuildResult;
 
 /// One request that goes out only while no earlier one waits for its answer. It is free again once the answer comes,
-/// when the send fails, after a reconnection, and when the answer is later than its time limit, by which the
-/// connection has been made again and the request sent again.
+/// when the send fails, and on reset. A reconnect brings the answer after all, and one that it does not bring
+/// restarts the game.
 class RequestThrottle {
 public:
-    explicit RequestThrottle(double limitSeconds) : m_limitSeconds(limitSeconds) {}
-
-    /// False while busy; else busy from `now`.
-    bool begin(double now);
-    void end() { m_since.reset(); }
-    bool isBusy(double now) const { return m_since && now - *m_since < m_limitSeconds; }
+    /// False while busy; else busy from now on.
+    bool begin();
+    void end() { m_busy = false; }
+    bool isBusy() const { return m_busy; }
 
 private:
-    double m_limitSeconds;
-    std::optional<double> m_since;
+    bool m_busy = false;
 };
 
 /// What the handler knows of the player's guild and of the guilds around it; `reset` forgets all of it.
@@ -64,7 +61,6 @@ struct LegionCore {
     std::vector<int32_t> ownedBanners;
     bool chiefVoteRunning = false;
     int64_t chiefVoteEnd = 0;
-    int32_t bootyAssignmentsLeft = 0; ///< The guild dungeon's.
     int32_t pendingApplications = 0;
     int64_t applicationCooldown = 0; ///< Seconds, as the last application's answer said.
     std::string lastSearchKey;
@@ -111,6 +107,9 @@ public:
     bool buyLegionStoreItem(int32_t index);
 
     const LegionCore& core() const { return m_core; }
+    /// The guild dungeon's booty assignments left, as the last guild detail said. A restart keeps it for the player
+    /// it was told to; another player who signs in reads 0.
+    int32_t bootyAssignmentsLeft() const;
     int64_t getGuildId() const { return m_core.guildId; }
     bool hasGuild() const { return m_core.guildId > 0; }
     int32_t getDuty() const { return m_core.duty; }
@@ -140,7 +139,6 @@ private:
     HandlerLegion();
 
     void onRoleInfoUpdate();
-    void onReconnected();
     bool sendThrottled(RequestThrottle& throttle, const IMsg& request);
     void raise(const HandlerLegionEvent::Name& name, HandlerLegionEvent event = {});
 
@@ -166,6 +164,8 @@ private:
     void onMsgGuildShopBuyResult(const MsgGuildShopBuyResult& answer);
 
     LegionCore m_core;
+    int32_t m_bootyAssignmentsLeft = 0;
+    int64_t m_bootyOwner = 0; ///< The player whom the guild detail told it.
     RequestThrottle m_searching;
     RequestThrottle m_applying;
     RequestThrottle m_cancelling;

@@ -63,8 +63,14 @@ void MsgBoxLegionCreate::setupUi() {
 }
 
 void MsgBoxLegionCreate::onShow() {
-    // An answer that came while the box was closed was not heard; the button must not stay disabled for it.
-    m_BtnCreate->setEnabled(true);
+    // The box hears its founding's answer while closed too: until it comes, no second founding may go out.
+    m_BtnCreate->setEnabled(!m_isFounding);
+}
+
+void MsgBoxLegionCreate::onGameReset() {
+    m_isFounding = false;
+    if (m_BtnCreate)
+        m_BtnCreate->setEnabled(true);
 }
 
 void MsgBoxLegionCreate::onBtnCreateClicked() {

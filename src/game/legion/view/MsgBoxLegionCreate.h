@@ -20,6 +20,8 @@ public:
     bool postAttachedFromXml() override;
     /// Empties the name and the warning and shows the price against the player's balance.
     void setupUi();
+    /// A founding cut off by the restart is answered to no one: the button is free again.
+    void onGameReset() override;
 
 protected:
     void onShow() override;

@@ -191,9 +191,6 @@ void PanelLegionMgr::onPreEnterScreen() {
     m_storeTimer = everySecond({this, &PanelLegionMgr::updateStoreCD});
     queryInitInfo();
     updateLegionDetailInfo();
-    m_PanelLegionMine->setupUi();
-    m_PanelLegionMine->updateMemberList();
-    m_PanelWar->setupUi();
     if (!isFeatureOn(Feature::LegionWar))
         playBgm();
 }

@@ -25,6 +25,8 @@
 #include "gui/layout/UiParser.h"
 #include "net/HandlerHeartbeat.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -100,10 +102,11 @@ void PanelMemberMenu::open(const Vector3& screenPoint) {
     Screen* screen = UiSystem::getInstance()->getCurrentScreen();
     if (!screen)
         return;
-    // The screen shows the design area whole in height, and as much of its width as the device has.
+    // The screen shows the design area whole in height, and as much of its width as the device has: the menu keeps
+    // within the UI's width, and within the visible edge where the device is narrower than that.
     const float deviceWidth = CoordinateUtil::getDeviceSizeInDesignSpace().x;
     const Vector3& design = UiSystem::getInstance()->getDesignSize();
-    const float right = (design.x + deviceWidth) / 2;
+    const float right = std::min(design.x, (design.x + deviceWidth) / 2);
     Vector3 at = screenPoint;
     if (at.x + getWidth() > right)
         at.x = right - getWidth();

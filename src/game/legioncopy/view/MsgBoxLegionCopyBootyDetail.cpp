@@ -179,7 +179,7 @@ void PanelBootyAssignItem::onBtnAllocationClicked() {
     if (m_playerId == 0)
         return;
     const HandlerLegion& legion = *HandlerLegion::getInstance();
-    if (legion.core().bootyAssignmentsLeft < 1) {
+    if (legion.bootyAssignmentsLeft() < 1) {
         copies().notifyMsg(ELegionCopyResult::NoAssignmentsLeft);
         return;
     }
@@ -216,7 +216,7 @@ void PanelBootyManual::setupUi(int32_t itemId) {
     m_rows.clear();
     for (const Copy::USER_INFO_tag& member : copies().getMemberList())
         m_rows.append().setupUi(member, itemId);
-    m_LblDesc->setText(tr("LEGION_COPY_BOOTY_ASSIGN_TIME", HandlerLegion::getInstance()->core().bootyAssignmentsLeft));
+    m_LblDesc->setText(tr("LEGION_COPY_BOOTY_ASSIGN_TIME", HandlerLegion::getInstance()->bootyAssignmentsLeft()));
 }
 
 // The box
