@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -108,36 +109,57 @@ std::span<const FlatXmlAttribute> FlatXmlDocument::attributesOf(uint32_t place) 
     return std::span(m_attributes).subspan(element.firstAttribute, element.attributeCount);
 }
 
+namespace {
+
+/// The attribute after the one found last. Readers mostly ask for a row's attributes in the order in which it writes
+/// them, so that one is tried first. An element names each attribute once (TinyXML refuses a file that names one
+/// twice), so the one found there is the first of its name.
+thread_local const FlatXmlAttribute* nextAttribute = nullptr;
+
+template <class IsNamed>
+const FlatXmlAttribute* findNamed(std::span<const FlatXmlAttribute> attributes, const IsNamed& isNamed) {
+    const std::less<const FlatXmlAttribute*> before;
+    const FlatXmlAttribute* found = nullptr;
+    if (const FlatXmlAttribute* next = nextAttribute; !attributes.empty() && !before(next, attributes.data()) &&
+                                                      before(next, attributes.data() + attributes.size()) &&
+                                                      isNamed(*next)) {
+        found = next;
+    } else {
+        const auto named = std::ranges::find_if(attributes, isNamed);
+        found = named == attributes.end() ? nullptr : &*named;
+    }
+    if (found)
+        nextAttribute = found + 1;
+    return found;
+}
+
+} // namespace
+
 const char* FlatXmlDocument::findAttribute(uint32_t place, std::string_view name) const {
-    // Readers mostly ask for a row's attributes in the order in which it writes them, so the one after the last found
-    // is tried first. An element names each attribute once (TinyXML refuses a file that names one twice), so the one
-    // found there is the first of its name.
-    thread_local const FlatXmlAttribute* next = nullptr;
     if (name.find('\0') != std::string_view::npos)
         return nullptr;
-    const std::span<const FlatXmlAttribute> attributes = attributesOf(place);
     // Compared in place, with no length worked out: most names differ in their first character. The name holds no
     // null character, so the walk stops at the end of a shorter text.
-    const auto isNamed = [&](const FlatXmlAttribute& attribute) {
+    const FlatXmlAttribute* found = findNamed(attributesOf(place), [&](const FlatXmlAttribute& attribute) {
         const char* text = textAt(attribute.name);
         size_t same = 0;
         while (same < name.size() && text[same] == name[same])
             ++same;
         return same == name.size() && text[same] == '\0';
-    };
-    const auto found = [&](const FlatXmlAttribute& attribute) {
-        next = &attribute + 1;
-        return textAt(attribute.value);
-    };
-    const std::less<const FlatXmlAttribute*> before;
-    if (!attributes.empty() && !before(next, attributes.data()) &&
-        before(next, attributes.data() + attributes.size()) && isNamed(*next))
-        return found(*next);
-    for (const FlatXmlAttribute& attribute : attributes) {
-        if (isNamed(attribute))
-            return found(attribute);
-    }
-    return nullptr;
+    });
+    return found ? textAt(found->value) : nullptr;
+}
+
+const char* FlatXmlDocument::findAttribute(uint32_t place, const char* name) const {
+    // As above, with the name's end found where the walk meets it rather than measured first.
+    const FlatXmlAttribute* found = findNamed(attributesOf(place), [&](const FlatXmlAttribute& attribute) {
+        const char* text = textAt(attribute.name);
+        size_t same = 0;
+        while (name[same] != '\0' && text[same] == name[same])
+            ++same;
+        return name[same] == text[same];
+    });
+    return found ? textAt(found->value) : nullptr;
 }
 
 std::string FlatXmlDocument::save(std::string_view file) const {

@@ -44,6 +44,7 @@ public:
     std::span<const FlatXmlAttribute> attributesOf(uint32_t place) const;
     /// The first attribute of that name, or null, as TinyXML's `Attribute`.
     const char* findAttribute(uint32_t place, std::string_view name) const;
+    const char* findAttribute(uint32_t place, const char* name) const;
     const char* textAt(uint32_t offset) const { return m_texts.data() + offset; }
     /// Null where there is none.
     const char* textOrNull(uint32_t offset) const { return offset == kNoFlatXmlPlace ? nullptr : textAt(offset); }

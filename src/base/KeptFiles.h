@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StreamReader.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,9 @@ std::string keptFolderIn(std::string dataFolder, std::string_view name);
 std::string makeKeptFolder(std::string folder, std::string_view what);
 /// The kept file of the content file at that path.
 std::string keptFileOf(const std::string& folder, std::string_view path, std::string_view extension);
+/// The bytes of a content file read whole, as text.
+inline std::string_view textOf(const StreamReader& file) {
+    return {reinterpret_cast<const char*>(file.getBuffer()), file.getSize()};
+}
 
 } // namespace qf

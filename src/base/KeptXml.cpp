@@ -54,16 +54,24 @@ KeptXml::Parsed KeptXml::parse(const std::string& text) {
 }
 
 std::optional<KeptXml::Parsed> KeptXml::read(std::string_view path) const {
-    std::string text;
-    if (!IFileUtil::getInstance()->readFileIntoString(text, path))
-        return std::nullopt;
-    if (m_folder.empty())
+    if (m_folder.empty()) {
+        std::string text;
+        if (!IFileUtil::getInstance()->readFileIntoString(text, path))
+            return std::nullopt;
         return parse(text);
+    }
+    // Where a kept document stands for the file, the file is only fingerprinted: its bytes go into room that nothing
+    // fills first, and become a text only when the file has to be parsed.
+    const std::unique_ptr<StreamReader> source = IFileUtil::getInstance()->readFileIntoStream(path);
+    if (!source)
+        return std::nullopt;
+    const std::string_view file = textOf(*source);
     const std::string keptFile = fileOf(path);
     if (const std::optional<FileBytes> kept = readFileBytes(keptFile)) {
-        if (auto document = FlatXmlDocument::load(kept->view(), text))
+        if (auto document = FlatXmlDocument::load(kept->view(), file))
             return Parsed{.document = std::move(document)};
     }
+    const std::string text(file);
     Parsed parsed = parse(text);
     if (parsed.document) {
         AsynchrFileWriter::getInstance()->asynchrWriteFile(

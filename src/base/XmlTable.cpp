@@ -7,20 +7,41 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace qf {
+namespace {
+
+/// A table's number, read as `StringUtil::str2int64` reads it. Most are plain: a minus sign or none before at most as
+/// many digits as cannot overflow, which one pass over the text reads without measuring it first.
+int64_t readInteger(const char* text) {
+    constexpr int kDigitsThatCannotOverflow = 18;
+    constexpr int64_t kBase = 10;
+    const bool negative = *text == '-';
+    const char* at = negative ? text + 1 : text;
+    int64_t value = 0;
+    int digits = 0;
+    for (; digits < kDigitsThatCannotOverflow && *at >= '0' && *at <= '9'; ++at, ++digits)
+        value = value * kBase + (*at - '0');
+    if (digits > 0 && *at == '\0')
+        return negative ? -value : value;
+    return StringUtil::str2int64(text);
+}
+
+} // namespace
 
 std::string XmlField::toString(std::string_view fallback) const {
     return std::string(m_text ? m_text : fallback);
 }
 
 int XmlField::toInt(int fallback) const {
-    return m_text ? StringUtil::str2int(m_text) : fallback;
+    return m_text ? static_cast<int>(std::clamp<int64_t>(readInteger(m_text), INT_MIN, INT_MAX)) : fallback;
 }
 
 int64_t XmlField::toInt64(int64_t fallback) const {
-    return m_text ? StringUtil::str2int64(m_text) : fallback;
+    return m_text ? readInteger(m_text) : fallback;
 }
 
 float XmlField::toFloat(float fallback) const {

@@ -89,6 +89,23 @@ bool readPlainNumber(const char* text, Number& number) {
     return error == std::errc() && stop == end && stop != text;
 }
 
+/// A whole number of a few digits, as most numbers of the style lists and sprite sheets are, read in one pass: the
+/// double that std::from_chars gives for it, which holds it exactly.
+bool readPlainWholeNumber(const char* text, double& number) {
+    constexpr int kMostDigits = 9;
+    constexpr int32_t kBase = 10;
+    const bool negative = *text == '-';
+    const char* at = negative ? text + 1 : text;
+    int32_t value = 0;
+    int digits = 0;
+    for (; digits < kMostDigits && *at >= '0' && *at <= '9'; ++at, ++digits)
+        value = value * kBase + (*at - '0');
+    if (digits == 0 || *at != '\0')
+        return false;
+    number = negative ? -static_cast<double>(value) : static_cast<double>(value);
+    return true;
+}
+
 } // namespace
 
 int queryInt(const char* text, int* value) {
@@ -107,7 +124,7 @@ int queryFloat(const char* text, float* value) {
         return TIXML_NO_ATTRIBUTE;
     // Through a double, as TinyXML reads it, so that the value rounds alike.
     double number = 0;
-    if (!readPlainNumber(text, number) && std::sscanf(text, "%lf", &number) != 1)
+    if (!readPlainWholeNumber(text, number) && !readPlainNumber(text, number) && std::sscanf(text, "%lf", &number) != 1)
         return TIXML_WRONG_TYPE;
     *value = static_cast<float>(number);
     return TIXML_SUCCESS;

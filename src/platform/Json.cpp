@@ -81,13 +81,11 @@ std::optional<int64_t> JsonFields::integer(const Json::Value& member, std::strin
     if (member.isNull())
         return std::nullopt;
     std::optional<int64_t> value;
-    std::string shown;
     if (member.isNumeric()) {
         if (!member.isIntegral() && std::trunc(member.asDouble()) != member.asDouble()) {
             fail(formatFault(name, "is not a whole number"));
             return std::nullopt;
         }
-        shown = writeJson(member);
         if (member.isInt64())
             value = member.asInt64();
     } else if (form == Form::Decimal && member.isString()) {
@@ -100,7 +98,6 @@ std::optional<int64_t> JsonFields::integer(const Json::Value& member, std::strin
             fail(formatFault(name, "is not a decimal number"));
             return std::nullopt;
         }
-        shown = '"' + text + '"';
         if (error == std::errc{})
             value = parsed;
     } else {
@@ -108,6 +105,8 @@ std::optional<int64_t> JsonFields::integer(const Json::Value& member, std::strin
         return std::nullopt;
     }
     if (!value || *value < min || *value > max) {
+        // Written out for the fault alone: most members are read in range, and writing one costs more than reading it.
+        const std::string shown = member.isNumeric() ? writeJson(member) : '"' + member.asString() + '"';
         fail(formatFault(name, shown + " is out of range"));
         return std::nullopt;
     }

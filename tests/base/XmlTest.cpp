@@ -1,6 +1,7 @@
 #include "base/AsynchrFileWriter.h"
 #include "base/AtomicFile.h"
 #include "base/KeptXml.h"
+#include "base/StringUtil.h"
 #include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 #include "tests/support/LogGuard.h"
@@ -60,8 +61,9 @@ TEST(XmlUtil, WhatIsMissingOrMalformedGivesTheFallback) {
 
 TEST(XmlUtil, NumbersReadAsTinyXmlReadsThem) {
     // Whatever the text, the answer and the value are those of TinyXML's own queries.
-    for (const char* text : {"12", "-3.5", "1e3", ".5", "0", "-0", " 7", "+2", "0x10", "12px", "3 ", "abc", "", "-",
-                             "99999999999", "1e400", "inf", "nan"}) {
+    for (const char* text : {"12",   "-3.5", "1e3", ".5",        "0",          "-0",          " 7",      "+2",  "0x10",
+                             "12px", "3 ",   "abc", "",          "-",          "99999999999", "1e400",   "inf", "nan",
+                             "007",  "-12",  "--1", "123456789", "-123456789", "1234567890",  "16777217"}) {
         SCOPED_TRACE(text);
         TiXmlElement element("e");
         element.SetAttribute("n", text);
@@ -151,6 +153,32 @@ TEST(XmlTable, ReadsRowsByAttributesAndByFields) {
     EXPECT_TRUE(levels[1].readAttributes("id", id));
     EXPECT_EQ(std::tie(id, name, cost), std::tuple(5'000'000'000, "One", 20));
     EXPECT_EQ(table.section("no").section("such").field("thing").toInt(4), 4);
+}
+
+TEST(XmlTable, AFieldReadsItsNumberAsTheStringsDo) {
+    for (const char* text : {"0",
+                             "-0",
+                             "12",
+                             "-12",
+                             "007",
+                             "123456789012345678",
+                             "-123456789012345678",
+                             "1234567890123456789",
+                             "99999999999999999999",
+                             "3000000000",
+                             "-3000000000",
+                             "",
+                             "-",
+                             "--1",
+                             " 5",
+                             "5 ",
+                             "+5",
+                             "1e3",
+                             "12ab",
+                             "x"}) {
+        EXPECT_EQ(XmlField(text).toInt64(), StringUtil::str2int64(text)) << text;
+        EXPECT_EQ(XmlField(text).toInt(), StringUtil::str2int(text)) << text;
+    }
 }
 
 TEST(XmlTable, AFileThatCannotBeReadIsNamedAndHasNoRows) {

@@ -37,16 +37,24 @@ std::string KeptLayouts::fileOf(std::string_view path) const {
 }
 
 std::optional<LayoutDocument::Parsed> KeptLayouts::read(std::string_view path) const {
-    std::string text;
-    if (!IFileUtil::getInstance()->readFileIntoString(text, path))
-        return std::nullopt;
-    if (m_folder.empty())
+    if (m_folder.empty()) {
+        std::string text;
+        if (!IFileUtil::getInstance()->readFileIntoString(text, path))
+            return std::nullopt;
         return LayoutDocument::parse(text, std::string(path));
+    }
+    // Where a kept document stands for the file, the file is only fingerprinted: its bytes go into room that nothing
+    // fills first, and become a text only when the file has to be parsed.
+    const std::unique_ptr<StreamReader> source = IFileUtil::getInstance()->readFileIntoStream(path);
+    if (!source)
+        return std::nullopt;
+    const std::string_view file = textOf(*source);
     const std::string keptFile = fileOf(path);
     if (std::optional<FileBytes> kept = readFileBytes(keptFile)) {
-        if (auto document = LayoutDocument::load(std::move(*kept), text, std::string(path)))
+        if (auto document = LayoutDocument::load(std::move(*kept), file, std::string(path)))
             return LayoutDocument::Parsed{.document = std::move(document)};
     }
+    const std::string text(file);
     LayoutDocument::Parsed parsed = LayoutDocument::parse(text, std::string(path));
     if (parsed.document) {
         AsynchrFileWriter::getInstance()->asynchrWriteFile(
