@@ -641,6 +641,37 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
 }
 
+// The portrait answers the finger going down: the division opens at once, and a press that then slides off still
+// has it open.
+TEST_F(ChampionJourney, PressingAFinalistsPortraitOpensHisDivisionEvenIfTheFingerSlidesOff) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel2/m_PicHead"));
+    ASSERT_TRUE(driver().press("m_PanelFinals/m_Panel2/m_PicHead"));
+    constexpr float kOffThePortrait = 300.0f;
+    driver().moveBy(kOffThePortrait, 0.0f, 0.1f);
+    driver().release();
+    ASSERT_TRUE(await("PanelChampionDivisionDetail/m_LblTitle"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Gold Division"));
+}
+
+// A summary leaves the finals' countdown as it stands: the schedule's next tick redraws it.
+TEST_F(ChampionJourney, TheFinalsCountdownIsRedrawnByTheScheduleAndNotByASummary) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    enterTournament();
+    constexpr std::string_view kCountdown = "m_PanelBottom/m_LblTime";
+    ASSERT_TRUE(await(kCountdown));
+    auto* countdown = dynamic_cast<RichLabel*>(driver().find(kCountdown));
+    ASSERT_NE(countdown, nullptr);
+    const std::string shown = countdown->getText();
+    ASSERT_FALSE(shown.empty());
+    countdown->setText("");
+    champion().invokeEvent(HandlerChampionEvent::CHAMPION_SUMMARY);
+    EXPECT_EQ(countdown->getText(), "");
+    champion().invokeEvent(HandlerChampionEvent::CHAMPION_SCHEDULE_UPDATE);
+    EXPECT_EQ(countdown->getText(), shown);
+}
+
 // The finals' "My groups" shows the player's own line-up, also for a player who did not sign up: their name and the
 // hero that leads their deck, not a rival's.
 TEST_F(ChampionJourney, TheFinalsShowThePlayersOwnGroupsAsTheirs) {
