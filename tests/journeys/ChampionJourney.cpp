@@ -11,6 +11,7 @@
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/BettingTournament.h"
@@ -223,6 +224,36 @@ TEST_F(ChampionJourney, TheRankingsOfARestartedGameShowNoRowOfTheTournamentItFor
     // The reconnect brings the tables, and the rows with them.
     ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
     EXPECT_TRUE(expect("MsgBoxChampionRankList/PanelChampionRankItem[2]", "Top 4"));
+}
+
+// The rankings keep the tab the player chose, across a restart of the game too.
+TEST_F(ChampionJourney, TheRankingsOpenOnTheTabLastChosenAlsoAfterARestart) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    enterTournament();
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer"));
+    tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[0]"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxChampionRankList/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(await("m_BtnTournament"));
+    wait(1);
+    tap("m_BtnTournament");
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    wait(1);
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList"));
+    const auto* tabs = dynamic_cast<const TabBar*>(driver().find("MsgBoxChampionRankList/m_TabBar"));
+    ASSERT_NE(tabs, nullptr);
+    constexpr int kBetRankTab = 1;
+    EXPECT_EQ(tabs->getCurrentTab(), kBetRankTab);
+    // The bet ranking is asked for again, and its rows come.
+    tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
+    EXPECT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[0]"));
 }
 
 TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTheFinals) {
