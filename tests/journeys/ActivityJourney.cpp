@@ -186,8 +186,10 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     // The third tier's target is beyond what the player has recharged.
     activity().requestRebateAward(E_CASH_AWARD_TYPE::Recharge, 2);
     wait(0.5f);
+    // The notice holds the server's code alone.
     await("MsgBoxReward");
-    expect("MsgBoxReward", "code 1");
+    expect("MsgBoxReward", "X1");
+    shot("refused-claim");
     tap("MsgBoxReward");
     EXPECT_FALSE(activity().getRebate().tiers[2].claimed);
 
@@ -204,14 +206,13 @@ TEST_F(ActivityJourney, RefusedClaimsAndPurchasesAreToldAndLeaveTheStateAsItWas)
     EXPECT_FALSE(activity().activityNotify(2));
     EXPECT_TRUE(activity().activityIsOpen(2));
 
-    // The player may buy five: the sixth is refused.
+    // The player may buy five: the sixth is refused, which the offer only hears of.
     activity().requestDailyOff();
     activity().requestDailyOffBuy(5);
     activity().requestDailyOffBuy(1);
     wait(0.5f);
     EXPECT_EQ(activity().getDailyOff().personalBought, 5);
-    await("MsgBoxReward");
-    expect("MsgBoxReward", "code 1");
+    EXPECT_FALSE(isShown("MsgBoxReward"));
 }
 
 TEST_F(ActivityJourney, TheDailyRewardsChargeAndCreditThePlayer) {

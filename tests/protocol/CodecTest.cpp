@@ -66,7 +66,8 @@ TEST(Codec, AShortBodyFillsCappedListsAndKeepsLaterDefaults) {
     EXPECT_EQ(message.text, "default");
     EXPECT_EQ(message.last, 100);
 
-    EXPECT_EQ(decodeLoosely<MsgLists>("u8:0 i16:-1 i32:5 t4:abcd").last, 100) << "read from the string's bytes";
+    EXPECT_EQ(decodeLoosely<MsgLists>("u8:0 i16:-1 i32:3 t2:ab").last, 100)
+        << "a text within its cap that the body cuts short ends it";
 }
 
 TEST(Codec, WhatIsOverACapDoesNotSpillIntoTheNextFields) {
@@ -74,6 +75,12 @@ TEST(Codec, WhatIsOverACapDoesNotSpillIntoTheNextFields) {
     EXPECT_EQ(message.capped.size(), 2u);
     EXPECT_THAT(message.overstated, ElementsAre(5));
     EXPECT_EQ(message.text, "default") << "a text over its cap is not taken, not even in part";
+    EXPECT_EQ(message.last, 7);
+}
+
+TEST(Codec, ATextOverItsCapThatTheBodyCannotHoldLeavesWhatFollowsToTheNextFields) {
+    const auto message = decodeLoosely<MsgLists>("u8:0 i16:0 i32:9 i32:7");
+    EXPECT_EQ(message.text, "default");
     EXPECT_EQ(message.last, 7);
 }
 

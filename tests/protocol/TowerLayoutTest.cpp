@@ -24,11 +24,41 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     EXPECT_FALSE(isRejected<MsgQueryMyGmeBagResult>("i32:1200 z:18005")) << "Only the kept gems must be whole";
     EXPECT_TRUE(isRejected<MsgQueryMyGemEquipResult>("i32:1 z:11"));
     EXPECT_FALSE(isRejected<MsgQueryMyGemEquipResult>("i32:1 z:12"));
+    // A missing result would read as a success: a level-up that never came. A chip exchange's success shows nothing.
+    EXPECT_TRUE(isRejected<MsgGemLevelUpResult>(""));
+    EXPECT_FALSE(isRejected<MsgGemChipExchangeResult>(""));
     EXPECT_TRUE(isRejected<MsgCardSkillUpReq>("z:8 i32:2 i32:1"));
     EXPECT_EQ(decodeLoosely<MsgCardSkillUpReq>("z:8 i32:1 i32:1").part, BatchMarker::Last);
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8"));
     EXPECT_FALSE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8 i32:1 z:11"));
+}
+
+TEST(TowerLayout, ACountTheBodyCannotHoldKeepsTheTiersUpToTheCap) {
+    std::string tiers;
+    for (size_t tier = 0; tier < wire::kShortListCap; ++tier)
+        tiers += " i32:1 i32:5 i32:0";
+    const auto awards = decodeLoosely<MsgTowerAwardCfgRes>("z:12 i32:4294967295" + tiers);
+    ASSERT_EQ(awards.rankAwardsEx.size(), wire::kShortListCap);
+    EXPECT_EQ(awards.rankAwardsEx.back().rankTo, 5);
+
+    // A tier past the cap that is there whole is passed over, and the next list is still found.
+    const auto surplus =
+        decodeLoosely<MsgTowerAwardCfgRes>("z:8 i32:1001" + tiers + " i32:1 i32:1 i32:0  i32:1 i32:1 i32:9 i32:0");
+    EXPECT_EQ(surplus.scoreAwardsEx.size(), wire::kShortListCap);
+    ASSERT_EQ(surplus.rankAwardsEx.size(), 1u);
+    EXPECT_EQ(surplus.rankAwardsEx[0].rankTo, 9);
+}
+
+TEST(TowerLayout, ANameOverItsBoundThatTheBodyCannotHoldLeavesTheNextTargetToItsCount) {
+    const auto list =
+        decodeLoosely<MsgGetCardPieceHuntListResult>("i32:2  i64:1 i32:2 i32:3 i32:4 i32:5 i32:6 f32:0.5 i32:2045  "
+                                                     "i64:7 i32:8 i32:9 i32:10 i32:11 i32:12 f32:0.25 s:Bo");
+    ASSERT_EQ(list.targets.size(), 2u);
+    EXPECT_EQ(list.targets[0].power, 4);
+    EXPECT_EQ(list.targets[0].name, "");
+    EXPECT_EQ(list.targets[1].playerId, 7);
+    EXPECT_EQ(list.targets[1].name, "Bo");
 }
 
 TEST(TowerLayout, RebateTextsShareTheCountOfTheTiers) {

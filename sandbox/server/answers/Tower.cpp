@@ -239,13 +239,11 @@ void claimScore(Session& session, SandboxPlayers& players, SandboxTower& tower, 
     const int32_t bit = towerScoreAwardMask(awardId);
     if (award == scoreAwards().end())
         return claimed<MsgTowerGetScoreAwardRes>(session, NoAward);
-    if ((tower.claimed & bit) != 0 || tower.claimedUnmarked.contains(awardId))
+    if ((tower.claimed & bit) != 0)
         return claimed<MsgTowerGetScoreAwardRes>(session, AlreadyClaimed);
     if (tower.score < award->score)
         return claimed<MsgTowerGetScoreAwardRes>(session, NotReady);
     tower.claimed |= bit;
-    if (bit == 0)
-        tower.claimedUnmarked.insert(awardId);
     players.grantShown(session, award->rewards);
     claimed<MsgTowerGetScoreAwardRes>(session, Ok);
 }

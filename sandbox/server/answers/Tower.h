@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace qf {
@@ -31,8 +30,6 @@ struct SandboxTower {
 
     int32_t score = 250;
     int32_t claimed = 0;
-    /// The claimed score awards that have no bit in the mask.
-    std::set<int32_t> claimedUnmarked;
     int32_t scrolls = 2;
     /// A free scroll comes this long after the last, and is there at the next battle info.
     int64_t freeScrollEvery = 2 * kHour;

@@ -9,13 +9,18 @@ void Reader::read(Bounded field) {
     read(length);
     if (m_ended)
         return;
+    // A text over its cap is refused. Its bytes are passed over, so that the next field is still found; where the
+    // body cannot hold them, they were never sent, and the next field follows the length.
+    if (length > field.cap) {
+        if (length <= remaining())
+            m_next += length;
+        return;
+    }
     if (!fits(length)) {
         m_overran = true;
         return;
     }
-    // A text over its cap is refused, yet its bytes are passed over so that the next field is still found.
-    if (length <= field.cap)
-        field.text.assign(m_next, m_next + length);
+    field.text.assign(m_next, m_next + length);
     m_next += length;
 }
 

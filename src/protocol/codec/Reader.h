@@ -121,8 +121,12 @@ private:
         for (size_t index = 0; index < count && (!m_ended || index < filled); ++index) {
             if (!rule.heldElement)
                 element = Element<Container>{};
+            // What lies over the cap is only passed over: a body that ends inside it refuses nothing.
+            const bool wasRejected = m_rejected;
             field.form(*this, element);
             if (m_ended && index >= filled) {
+                if (index >= cap)
+                    m_rejected = wasRejected;
                 m_rejected |= rule.strict && index < cap;
                 return;
             }

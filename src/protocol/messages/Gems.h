@@ -165,7 +165,7 @@ struct MsgGemChipExchangeResult : Message<MsgGemChipExchangeResult, 4573> {
     Result result = Result::Ok;
     int32_t unused = 0;
 
-    void fields(auto& io) { io(result, wire::required, unused); }
+    void fields(auto& io) { io(result, unused); }
 };
 
 struct MsgSellGemReq : Message<MsgSellGemReq, 5280> {

@@ -35,11 +35,9 @@ constexpr int32_t towerAwardMask(int32_t bit) {
 }
 
 /// A score award's bit in the mask of claimed awards, as a mask: the bit of its number modulo 32, as the server sets
-/// it. A multiple of 32 would fall on the rank award's bit; such an award has no bit (0), and the mask cannot tell
-/// whether it was claimed.
+/// it. A multiple of 32 shares the rank award's bit.
 constexpr int32_t towerScoreAwardMask(int32_t awardId) {
-    const int32_t bit = (awardId % kTowerAwardBits + kTowerAwardBits) % kTowerAwardBits;
-    return bit == kTowerRankAwardBit ? 0 : towerAwardMask(bit);
+    return towerAwardMask((awardId % kTowerAwardBits + kTowerAwardBits) % kTowerAwardBits);
 }
 
 template <class Item>

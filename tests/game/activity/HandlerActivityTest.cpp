@@ -258,7 +258,10 @@ TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNoth
     refused.claimedMask = 0b111;
     deliverMessage(refused);
     EXPECT_THAT(claimed(), ElementsAre(true, false, true));
-    EXPECT_THAT(prompts.described(), ElementsAre("ACTIVITY_CLAIM_FAILED_4"));
+    // The server's code stands alone in the notice, as an amount of a plain notice.
+    EXPECT_THAT(prompts.described(), ElementsAre("amount 0 4"));
+    EXPECT_TRUE(prompts.optionsOf.back().slideIn);
+    EXPECT_FALSE(prompts.optionsOf.back().keepDoubles);
 
     MsgCashShopAwardInfoRes recharge;
     recharge.boughtMask = 0b01;
@@ -271,7 +274,7 @@ TEST_F(HandlerActivityTest, RebateTiersFollowTheMasksAndARefusedClaimChangesNoth
     EXPECT_EQ(activity.getRechargeRebate().tiers[1].productId, "6002");
 }
 
-TEST_F(HandlerActivityTest, TheDailyOfferTellsEveryRefusal) {
+TEST_F(HandlerActivityTest, TheDailyOfferTellsASellOutAndAnnouncesEveryOtherAnswer) {
     MsgConditionBuyInfo info;
     info.stock = 100;
     info.pricePercent = 50;
@@ -284,12 +287,16 @@ TEST_F(HandlerActivityTest, TheDailyOfferTellsEveryRefusal) {
     answer.result = MsgConditionBuyRes::Result::SoldOut;
     deliverMessage(answer);
     answer.result = static_cast<MsgConditionBuyRes::Result>(5);
+    int updates = 0;
+    activity.registerEvent(HandlerActivityEvent::DAILY_OFF_BUY_UPDATE, &probe, [&updates] { ++updates; });
     deliverMessage(answer);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(activity.getDailyOff().totalSold, 0);
+    EXPECT_EQ(updates, 1);
     answer.result = MsgConditionBuyRes::Result::Ok;
     deliverMessage(answer);
     EXPECT_EQ(activity.getDailyOff().totalSold, 5);
-    EXPECT_THAT(prompts.described(), ElementsAre("DAILY_OFF_SOLD_OUT", "DAILY_OFF_BUY_FAILED_5"));
+    EXPECT_THAT(prompts.described(), ElementsAre("DAILY_OFF_SOLD_OUT"));
 }
 
 TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefusals) {

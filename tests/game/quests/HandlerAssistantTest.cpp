@@ -183,12 +183,12 @@ TEST_F(HandlerAssistantTest, TheRandomEventPricesItsOwnKindWhileItRuns) {
     EXPECT_EQ(announced, 0);
 }
 
-TEST_F(HandlerAssistantTest, OnlyARunningEventOfAKnownKindIsAnnounced) {
+TEST_F(HandlerAssistantTest, EveryLoudEventIsAnnouncedButAnEndedOne) {
     deliverEvent(kNow + 100, 2, 1, 80, false);
-    deliverEvent(kNow + 100, 9, 1, 80, false);
-    deliverEvent(kNow - 5, 3, 1, 80, false);
-    deliverEvent(kNow + 100, 3, 0, 80, false);
-    EXPECT_EQ(announced, 1);
+    deliverEvent(kNow + 100, 9, 1, 80, false); // A kind without texts still has its box.
+    deliverEvent(kNow - 5, 3, 1, 80, false);   // So has one whose time ran out on the way.
+    deliverEvent(kNow + 100, 3, 0, 80, false); // An event ended by the server has nothing to announce.
+    EXPECT_EQ(announced, 3);
     EXPECT_EQ(eventTicks, 4);
 }
 

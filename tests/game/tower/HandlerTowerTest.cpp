@@ -142,25 +142,29 @@ TEST_F(HandlerTowerTest, AFightResultIsKeptWhole) {
 }
 
 // Award 32 has no bit of its own: its claim is remembered for the season, and the rank award's bit does not count.
-TEST_F(HandlerTowerTest, AClaimedAwardWithoutABitStaysClaimedForItsSeason) {
+TEST_F(HandlerTowerTest, AnAwardNumberedAMultipleOf32IsClaimedByBit0OfEverySummary) {
     MsgTowerAwardCfgRes config;
     config.scoreAwardsEx = {{32, 100, {}}, {1, 50, {}}};
     deliverMessage(config);
     MsgTowerSummaryRes season = summary(500, 3);
-    season.claimedMask = towerAwardMask(kTowerRankAwardBit);
     deliverMessage(season);
     EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimable);
 
-    tower.requestTowerScroeAward(1);
-    deliverMessage(MsgTowerGetScoreAwardRes());
-    EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimable);
     tower.requestTowerScroeAward(32);
     deliverMessage(MsgTowerGetScoreAwardRes());
+    season.claimedMask = towerAwardMask(0);
+    deliverMessage(season);
     EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimed);
+    EXPECT_EQ(tower.getScoreAwardStatus(1), HandlerTower::AWARD_STATUS::Claimable);
+
+    // After a new login only the server's mask tells of the claim.
+    tower.reset();
+    deliverMessage(config);
     deliverMessage(season);
     EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimed);
 
     season.openTime += kSeasonGap;
+    season.claimedMask = 0;
     deliverMessage(season);
     EXPECT_EQ(tower.getScoreAwardStatus(32), HandlerTower::AWARD_STATUS::Claimable);
 }

@@ -123,7 +123,7 @@ TEST(TowerSeason, MomentsAtTheEndsOfTheClockHoldTheTimeLeftAtItsEnds) {
     EXPECT_EQ(waiting.nextTickIn, kMax);
 }
 
-TEST(TowerAwards, AScoreAwardsBitIsItsNumberModulo32AndAMultipleOf32HasNone) {
+TEST(TowerAwards, AScoreAwardsBitIsItsNumberModulo32) {
     const struct {
         int32_t id;
         int32_t mask;
@@ -133,15 +133,14 @@ TEST(TowerAwards, AScoreAwardsBitIsItsNumberModulo32AndAMultipleOf32HasNone) {
         {33, 1 << 1},
         {63, towerAwardMask(31)},
         {-1, towerAwardMask(31)},
-        {0, 0},
-        {32, 0},
-        {64, 0},
-        {-32, 0},
+        {0, 1},
+        {32, 1}, // The server sets the rank award's bit for it too.
+        {64, 1},
+        {-32, 1},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.id);
         EXPECT_EQ(towerScoreAwardMask(expected.id), expected.mask);
-        EXPECT_EQ(towerScoreAwardMask(expected.id) & towerAwardMask(kTowerRankAwardBit), 0);
     }
 }
 
@@ -152,21 +151,18 @@ TEST(TowerAwards, AScoreAwardIsClaimedByItsBitElseClaimableOnceItsScoreIsReached
     using enum TowerAwardStatus;
     const struct {
         int32_t id, mask, score;
-        bool isClaimedUnmarked;
         TowerAwardStatus status;
     } cases[] = {
-        {2, 0, 299, false, NotClaimable}, // The first row of the id decides.
-        {2, 0, 300, false, Claimable},
-        {2, secondClaimed, 0, false, Claimed},
-        {32, rankClaimed, 1000, false, Claimable}, // The rank award's bit is not award 32's.
-        {32, -1, 1000, false, Claimable},          // Nor is any other: award 32 has none.
-        {32, 0, 0, true, Claimed},
-        {7, 0, 5000, false, NotClaimable},
+        {2, 0, 299, NotClaimable}, // The first row of the id decides.
+        {2, 0, 300, Claimable},
+        {2, secondClaimed, 0, Claimed},
+        {32, rankClaimed, 0, Claimed}, // Bit 0, as for the rank award: what the server sets, a new login reads.
+        {32, secondClaimed, 1000, Claimable},
+        {7, 0, 5000, NotClaimable},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.id << " " << expected.mask << " " << expected.score);
-        EXPECT_EQ(scoreAwardStatus(awards, expected.mask, expected.score, expected.id, expected.isClaimedUnmarked),
-                  expected.status);
+        EXPECT_EQ(scoreAwardStatus(awards, expected.mask, expected.score, expected.id), expected.status);
     }
 }
 

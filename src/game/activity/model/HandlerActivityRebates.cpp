@@ -27,9 +27,9 @@ constexpr ResultText<ConsumeResult> kConsumeRefusals[] = {
     {ConsumeResult::NotQualified, "CONSUME_C_RES_FAIL_NO_QUALIFICATIONS"},
 };
 
-/// A refused claim of a rebate tier, with the server's code.
+/// A refused claim of a rebate tier: the server's code, shown as it stands in a plain notice.
 void noticeClaimRefusal(PlainResult result) {
-    notice("ACTIVITY_CLAIM_FAILED_#0", static_cast<int32_t>(result));
+    announce(AmountTip{.type = TipType::Text, .amount = static_cast<int32_t>(result)});
 }
 
 } // namespace
@@ -220,7 +220,7 @@ void HandlerActivity::onMsgDailyOffBuy(const MsgConditionBuyRes& answer) {
         m_offers.dailyOff.personalBought = answer.bought;
         break;
     case Result::SoldOut: notice("DAILY_OFF_SOLD_OUT"); return;
-    default: notice("DAILY_OFF_BUY_FAILED_#0", static_cast<int32_t>(answer.result)); break;
+    default: break; // Only announced: the counts stay as they are.
     }
     raise(HandlerActivityEvent::DAILY_OFF_BUY_UPDATE);
 }

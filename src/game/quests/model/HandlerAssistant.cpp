@@ -241,9 +241,8 @@ void HandlerAssistant::onMsgRandomEventRes(const MsgRandomEventInfo& message) {
     if (getRandomEventTime() > 0)
         scheduleCountDown();
     onCountDown();
-    // Only an event that runs, of a kind that something reads, is worth a box.
-    const bool isKnownKind = m_eRandomEventType >= RANDOM_EVENT_RECHARGE && m_eRandomEventType <= RANDOM_EVENT_MINE;
-    if (!message.silent && isKnownKind && getRandomEventTime() > 0)
+    // An event that the server ended has nothing to announce.
+    if (!message.silent && m_eRandomEventType != RANDOM_EVENT_NONE)
         hooks.announceRandomEvent();
 }
 

@@ -90,8 +90,6 @@ bool HandlerTower::reset() {
     m_nextFreeScrollTime = 0;
     m_feverEnd = 0;
     m_claimedAwards = 0;
-    m_claimedUnmarked.clear();
-    m_claimingAwardId = 0;
     m_scrollPrice = kScrollPrice;
     m_isAwardCfgRequested = false;
     m_isAdditionReceived = false;
@@ -133,7 +131,6 @@ void HandlerTower::requestTowerRankAward() {
 }
 
 void HandlerTower::requestTowerScroeAward(int32_t awardId) {
-    m_claimingAwardId = awardId;
     MsgTowerGetScoreAwardReq request;
     request.awardId = awardId;
     sendMessage(request);
@@ -176,7 +173,7 @@ HandlerTower::AWARD_STATUS HandlerTower::getRankAwardStatus() const {
 }
 
 HandlerTower::AWARD_STATUS HandlerTower::getScoreAwardStatus(int32_t awardId) const {
-    return scoreAwardStatus(m_scoreAwards, m_claimedAwards, m_score, awardId, m_claimedUnmarked.contains(awardId));
+    return scoreAwardStatus(m_scoreAwards, m_claimedAwards, m_score, awardId);
 }
 
 const TowerRankAwardEx* HandlerTower::getCurrentRankAward() const {
@@ -213,8 +210,6 @@ std::vector<CombatReward> HandlerTower::getFightRewards() const {
 // Messages
 
 void HandlerTower::onMsgTowerSummaryRes(const MsgTowerSummaryRes& summary) {
-    if (summary.openTime != m_season.start)
-        m_claimedUnmarked.clear(); // Another season's.
     m_season.start = summary.openTime;
     m_season.battleEnd = summary.battleEndTime;
     m_season.awardEnd = summary.closeTime;
@@ -289,9 +284,6 @@ void HandlerTower::onMsgTowerRankAwardRes(const MsgTowerGetRankAwardRes& answer)
 void HandlerTower::onMsgTowerScoreAwardRes(const MsgTowerGetScoreAwardRes& answer) {
     if (notifyMsg(answer.result))
         return;
-    // The summary's mask will not tell of an award without a bit: it is remembered here.
-    if (towerScoreAwardMask(m_claimingAwardId) == 0)
-        m_claimedUnmarked.insert(m_claimingAwardId);
     dispatchEvent(TowerEvent::TOWER_AWARD_UPDATE, {.awardKind = TowerEvent::kScoreAward});
     requestTowerSummary();
 }

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 namespace qf {
 
@@ -148,9 +147,6 @@ private:
     int64_t m_nextFreeScrollTime = 0;
     int64_t m_feverEnd = 0;
     int32_t m_claimedAwards = 0;
-    /// The score awards without a bit in the mask that this season's claims took.
-    std::set<int32_t> m_claimedUnmarked;
-    int32_t m_claimingAwardId = 0;
     int32_t m_scrollPrice = kScrollPrice;
     bool m_isAwardCfgRequested = false;
     bool m_isAdditionReceived = false;

@@ -44,8 +44,8 @@ TowerTick TowerTick::at(const TowerSeason& season, ClockSpan span) {
 }
 
 TowerAwardStatus scoreAwardStatus(const std::vector<TowerScoreAwardEx>& awards, int32_t claimedMask, int32_t score,
-                                  int32_t awardId, bool isClaimedUnmarked) {
-    if ((claimedMask & towerScoreAwardMask(awardId)) != 0 || isClaimedUnmarked)
+                                  int32_t awardId) {
+    if ((claimedMask & towerScoreAwardMask(awardId)) != 0)
         return TowerAwardStatus::Claimed;
     const auto row = std::ranges::find(awards, awardId, &TowerScoreAwardEx::awardId);
     if (row == awards.end() || score < row->score)

@@ -52,7 +52,7 @@ enum class TowerAwardStatus : int32_t { NotClaimable = 0, Claimable = 1, Claimed
 /// The score award's status: claimed by its bit, else claimable once the score reaches the first row of that id.
 /// An award without a bit is known claimed only as `isClaimedUnmarked` says.
 TowerAwardStatus scoreAwardStatus(const std::vector<TowerScoreAwardEx>& awards, int32_t claimedMask, int32_t score,
-                                  int32_t awardId, bool isClaimedUnmarked = false);
+                                  int32_t awardId);
 
 /// Rewards that repeat a kind and id become the first of them: its count grows by each later one's count, or by 1
 /// for the kinds that are counted as single things.
