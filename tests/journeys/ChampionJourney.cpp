@@ -254,6 +254,8 @@ TEST_F(ChampionJourney, TheRankingsOpenOnTheTabLastChosenAlsoAfterARestart) {
     // The bet ranking is asked for again, and its rows come.
     tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
     EXPECT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[0]"));
+    wait(1);
+    shot("bet ranking after a restart");
 }
 
 TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTheFinals) {
