@@ -11,6 +11,7 @@
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/BettingTournament.h"
@@ -223,6 +224,38 @@ TEST_F(ChampionJourney, TheRankingsOfARestartedGameShowNoRowOfTheTournamentItFor
     // The reconnect brings the tables, and the rows with them.
     ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampionRankItem[2]"));
     EXPECT_TRUE(expect("MsgBoxChampionRankList/PanelChampionRankItem[2]", "Top 4"));
+}
+
+// The rankings keep the tab the player chose, across a restart of the game too.
+TEST_F(ChampionJourney, TheRankingsOpenOnTheTabLastChosenAlsoAfterARestart) {
+    tournament().stage = HandlerChampion::STAGE_SIGN_UP;
+    enterTournament();
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer"));
+    tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
+    ASSERT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[0]"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxChampionRankList/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgBoxChampionRankList"));
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(await("m_BtnTournament"));
+    wait(1);
+    tap("m_BtnTournament");
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    wait(1);
+    tap("m_PanelSignUp/m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxChampionRankList"));
+    const auto* tabs = dynamic_cast<const TabBar*>(driver().find("MsgBoxChampionRankList/m_TabBar"));
+    ASSERT_NE(tabs, nullptr);
+    constexpr int kBetRankTab = 1;
+    EXPECT_EQ(tabs->getCurrentTab(), kBetRankTab);
+    // The bet ranking is asked for again, and its rows come.
+    tap("MsgBoxChampionRankList/m_TabBar/m_BtnAllServer");
+    EXPECT_TRUE(await("MsgBoxChampionRankList/PanelChampBetRankItem[0]"));
+    wait(1);
+    shot("bet ranking after a restart");
 }
 
 TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTheFinals) {
@@ -639,6 +672,37 @@ TEST_F(ChampionJourney, AFinalistsPortraitOpensHisDivisionAndABuffShowsTheStakes
     tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
+}
+
+// The portrait answers the finger going down: the division opens at once, and a press that then slides off still
+// has it open.
+TEST_F(ChampionJourney, PressingAFinalistsPortraitOpensHisDivisionEvenIfTheFingerSlidesOff) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel2/m_PicHead"));
+    ASSERT_TRUE(driver().press("m_PanelFinals/m_Panel2/m_PicHead"));
+    constexpr float kOffThePortrait = 300.0f;
+    driver().moveBy(kOffThePortrait, 0.0f, 0.1f);
+    driver().release();
+    ASSERT_TRUE(await("PanelChampionDivisionDetail/m_LblTitle"));
+    EXPECT_TRUE(expect("PanelChampionDivisionDetail/m_LblTitle", "Gold Division"));
+}
+
+// A summary leaves the finals' countdown as it stands: the schedule's next tick redraws it.
+TEST_F(ChampionJourney, TheFinalsCountdownIsRedrawnByTheScheduleAndNotByASummary) {
+    tournament().stage = HandlerChampion::STAGE_FINALS;
+    enterTournament();
+    constexpr std::string_view kCountdown = "m_PanelBottom/m_LblTime";
+    ASSERT_TRUE(await(kCountdown));
+    auto* countdown = dynamic_cast<RichLabel*>(driver().find(kCountdown));
+    ASSERT_NE(countdown, nullptr);
+    const std::string shown = countdown->getText();
+    ASSERT_FALSE(shown.empty());
+    countdown->setText("");
+    champion().invokeEvent(HandlerChampionEvent::CHAMPION_SUMMARY);
+    EXPECT_EQ(countdown->getText(), "");
+    champion().invokeEvent(HandlerChampionEvent::CHAMPION_SCHEDULE_UPDATE);
+    EXPECT_EQ(countdown->getText(), shown);
 }
 
 // The finals' "My groups" shows the player's own line-up, also for a player who did not sign up: their name and the

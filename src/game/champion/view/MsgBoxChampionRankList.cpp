@@ -90,9 +90,8 @@ bool MsgBoxChampionRankList::postAttachedFromXml() {
 }
 
 void MsgBoxChampionRankList::onGameReset() {
-    m_rewardType = kTabRewardTypes[TAB_FINAL_RANK];
-    m_TabBar->selectTab(TAB_FINAL_RANK);
-    // The rows read the tournament, which the reset forgets: none show until its answers come again.
+    // The chosen tab stays. The rows read the tournament, which the reset forgets: none show until its answers come
+    // again.
     m_ChampionRankFastList->addDataList(0);
     m_ChampBetRankFastList->addDataList(0);
     m_ChampionBetRankAwardList->addDataList(0);

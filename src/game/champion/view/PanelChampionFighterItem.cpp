@@ -43,9 +43,9 @@ bool PanelChampionFighterItem::postAttachedFromXml() {
     m_LblName->setVisible(false);
     m_LblOdds->setTextStyle(kWrapped, true);
     m_LblName->setTextStyle(kWrapped, true);
-    // A finalist's portrait opens the bracket of the division he won.
+    // A finalist's portrait opens the bracket of the division he won as soon as it is pressed.
     m_PicHead->setTouchable(true);
-    m_PicHead->registerEvent(WindowEvent::WINDOW_CLICKED, this, &PanelChampionFighterItem::onPicHeadClicked);
+    m_PicHead->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelChampionFighterItem::onPicHeadClicked);
     // Only the slots whose layout has room for it have a buff button.
     if (find("m_PanelBuff")) {
         m_BtnBuff = bindButton("m_PanelBuff/m_BtnBuff", &PanelChampionFighterItem::onBtnBuffClicked);

@@ -138,7 +138,7 @@ void PanelChampionFinals::onSummary() {
         champion().requestRangeInitList(0);
     m_betPrompt->start(Sprite::kLoopsOfFile);
     m_betPrompt->setVisible(champion().getStageRound() <= 1 && champion().isStage(Stage::STAGE_DIVISIONS));
-    onSchedule();
+    // The countdown waits for the schedule's next tick, which follows each summary.
 }
 
 void PanelChampionFinals::onEventRankList() {
