@@ -66,11 +66,11 @@ void addLobbySamples(Gallery& gallery) {
             return oneFirst.x < otherLast.x && otherFirst.x < oneLast.x && oneFirst.y < otherLast.y &&
                    otherFirst.y < oneLast.y;
         };
-        for (const char* landmark : {"m_BtnLegion", "m_BtnPortals", "m_BtnPvp", "m_BtnShop", "m_BtnUpgrade", "m_BtnMap"}) {
+        for (const char* landmark :
+             {"m_BtnLegion", "m_BtnPortals", "m_BtnPvp", "m_BtnShop", "m_BtnUpgrade", "m_BtnMap"}) {
             IWindow* name = lobby.find<IWindow>(std::string("m_Scene/") + landmark + "/m_Sign/m_LblName");
             ASSERT_TRUE(name) << landmark;
-            EXPECT_FALSE(overlap(strip, *name))
-                << "the notice strip lies over the name of " << landmark;
+            EXPECT_FALSE(overlap(strip, *name)) << "the notice strip lies over the name of " << landmark;
         }
         IWindow* medallion = lobby.find<IWindow>("m_Scene/m_BtnMap/m_Sign/m_PicIcon");
         ASSERT_TRUE(medallion);
