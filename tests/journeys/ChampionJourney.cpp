@@ -794,6 +794,7 @@ TEST_F(ChampionJourney, AFighterStripRestsOnItsShownTextWithTheIncomingOneAboveI
         EXPECT_EQ(strip->getPosition().y + name->getPosition().y, 0) << slot;
         EXPECT_EQ(name->getHeight(), window->getHeight()) << slot;
     }
+    shot("finals showing names");
     tap("m_PanelBottom/m_BtnSwitch");
     wait(1);
     shot("finals showing odds");
