@@ -776,6 +776,30 @@ TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
     EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName", "Aldric"));
 }
 
+TEST_F(ChampionJourney, AFighterStripRestsOnItsShownTextWithTheIncomingOneAboveIt) {
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelFinals/m_Panel0/m_Lst/m_LblName"));
+    for (const char* slot : {"m_PanelFinals/m_Panel0", "m_PanelFinals/m_Panel3"}) {
+        const std::string path(slot);
+        IWindow* strip = driver().find(path + "/m_Lst/m_Panel");
+        IWindow* window = driver().find(path + "/m_Lst");
+        ASSERT_TRUE(strip && window) << slot;
+        EXPECT_EQ(strip->getPosition().x, 0) << slot;
+        EXPECT_EQ(strip->getPosition().y, -strip->getHeight() / 2) << slot;
+        ASSERT_GT(strip->getChildCount(), 0) << slot;
+        EXPECT_EQ(strip->getChildByIndex(0)->getId(), "m_LblOdds") << slot;
+        // At rest the shown name fills the strip's window.
+        IWindow* name = strip->findChildById("m_LblName");
+        ASSERT_TRUE(name) << slot;
+        EXPECT_EQ(strip->getPosition().y + name->getPosition().y, 0) << slot;
+        EXPECT_EQ(name->getHeight(), window->getHeight()) << slot;
+    }
+    shot("finals showing names");
+    tap("m_PanelBottom/m_BtnSwitch");
+    wait(1);
+    shot("finals showing odds");
+}
+
 TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect) {
     enterTournament();
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));

@@ -25,14 +25,17 @@ void showFightReplays(const WQXFightRecord& fight) {
         video.winnerId = meta.winnerId;
         videos.push_back(std::move(video));
     }
+    // The list is filled before the screen comes in, so that it enters with the fight's replays in place; without
+    // the replay screen nothing is shown.
     ScreenMgr& screens = *ScreenMgr::getInstance();
-    screens.pushScreen(ScreenId::CommonVideo);
-    if (auto* screen = screens.getScreen<ScreenCommonVideo>()) {
-        PanelCommonVideo& panel = screen->panel();
-        panel.setupUi(std::move(videos), {&panel, [](const PanelCommonVideo::Video& video) {
-                                              HandlerCombat::getInstance()->requestChampionFightLog(video.videoId);
-                                          }});
-    }
+    auto* screen = screens.getScreen<ScreenCommonVideo>();
+    if (!screen)
+        return;
+    PanelCommonVideo& panel = screen->panel();
+    panel.setupUi(std::move(videos), {&panel, [](const PanelCommonVideo::Video& video) {
+                                          HandlerCombat::getInstance()->requestChampionFightLog(video.videoId);
+                                      }});
+    screens.pushScreen(ScreenId::CommonVideo, true, NULL_DYNAMIC_ATTR);
 }
 
 void connectChampionViews() {

@@ -37,10 +37,15 @@ bool PanelChampionFighterItem::postAttachedFromXml() {
     m_LblName = bind<RichLabel>("m_Lst/m_Panel/m_LblName");
     m_PicHead = bind<PictureCard>("m_PicHead");
     m_PicMark = bind<PictureMarking>("m_PicMark");
-    m_rest = m_Panel->getPosition();
+    // The strip is twice the height of its window: at rest its lower half, the shown text, is in view, and a switch
+    // slides the upper half, the incoming text, down into it.
+    m_rest = Vector3(0, -m_Panel->getHeight() / 2, 0);
     m_PicMark->setVisible(false);
+    m_Panel->setPosition(m_rest);
     m_LblOdds->setVisible(false);
     m_LblName->setVisible(false);
+    if (m_Panel->getChildIndex(m_LblOdds) != 0)
+        m_Panel->addChild(m_LblOdds->getParent()->takeChild(m_LblOdds), 0);
     m_LblOdds->setTextStyle(kWrapped, true);
     m_LblName->setTextStyle(kWrapped, true);
     // A finalist's portrait opens the bracket of the division he won as soon as it is pressed.
