@@ -61,6 +61,21 @@ protected:
                awaitGone("MsgBoxCombatLoading");
     }
 
+    /// From the lobby into the first dungeon's map, then its booty list, whose first item's `button` is tapped once the
+    /// list has settled.
+    bool openFirstBooty(const std::string& button) {
+        const std::string path = "MsgBoxLegionCopyBooty/PanelBootyItem[0]/" + button;
+        if (!launch() || !enterList() || !tap("PanelLegionCopyItem[0]/m_BtnEnter") ||
+            !awaitScreen(ScreenId::LegionCopy) ||
+            !driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }))
+            return false;
+        awaitGone("MsgBoxCombatLoading");
+        if (!tap("m_BtnBooty") || !await(path))
+            return false;
+        wait(1);
+        return tap(path);
+    }
+
     PanelLegionCopy& panel() { return ScreenMgr::getInstance()->getScreen<ScreenLegionCopy>()->panel(); }
     HandlerLegionCopy& copies() { return *HandlerLegionCopy::getInstance(); }
 
@@ -326,16 +341,7 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
 // A dismissal from the guild while an item's queue is open takes the dungeon away with its boxes: the queue's closing
 // brings back no booty list, and asks for no booty of the guild the player has left.
 TEST_F(LegionCopyJourney, ADismissalOverABootyQueueLeavesNoBootyListOverTheLobby) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterList());
-    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
-    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
-    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
-    awaitGone("MsgBoxCombatLoading");
-    ASSERT_TRUE(tap("m_BtnBooty"));
-    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
-    wait(1);
-    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    ASSERT_TRUE(openFirstBooty("m_BtnDetail"));
     ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[0]"));
 
     const size_t askedForBooty = server().received<MsgLegionCopyAreaItemReq>().size();
@@ -354,16 +360,7 @@ TEST_F(LegionCopyJourney, ADismissalOverABootyQueueLeavesNoBootyListOverTheLobby
 // The members an officer gives to are drawn anew whenever the guild's detail comes: a Yes given meanwhile goes to the
 // member who was tapped and named in the question.
 TEST_F(LegionCopyJourney, AnAssignmentAskedAboutGoesToTheMemberTappedWhenTheMembersAreDrawnAnew) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterList());
-    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
-    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
-    ASSERT_TRUE(driver().awaitThat("the map", [this] { return panel().getCurrentCopyId() == 1; }));
-    awaitGone("MsgBoxCombatLoading");
-    ASSERT_TRUE(tap("m_BtnBooty"));
-    ASSERT_TRUE(await("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
-    wait(1);
-    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnSpecify"));
+    ASSERT_TRUE(openFirstBooty("m_BtnSpecify"));
     ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[2]/m_BtnAllocation"));
     HandlerLegion& legion = *HandlerLegion::getInstance();
     const std::vector<_ST_MEMBER_INFO> before = legion.getMemberList();

@@ -58,6 +58,18 @@ protected:
         return true;
     }
 
+    /// A player of no guild searches for "Iron" from the guild's portal, and the found guilds are listed.
+    bool searchForIron() {
+        world().firstAccountDuty = kNoGuild;
+        if (!launch() || !enterGuild(ScreenId::LegionPortal) || !tap("m_BtnJoin") ||
+            !awaitScreen(ScreenId::LegionSearch) || !typeInto("m_EBLegionName", "Iron"))
+            return false;
+        wait(3);
+        tap("m_BtnSearch");
+        wait(0.5f);
+        return true;
+    }
+
     bool confirmYes() { return await("MsgBoxCommon/m_BtnYes") && tap("MsgBoxCommon/m_BtnYes"); }
 
     /// From the guild's screen to the chief's banner box, through the guild's edit box.
@@ -170,15 +182,7 @@ TEST_F(LegionJourney, ASearchFindsGuildsAnApplicationIsWithdrawnAndTheCooldownRe
 }
 
 TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
-    world().firstAccountDuty = kNoGuild;
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
-    ASSERT_TRUE(tap("m_BtnJoin"));
-    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
-    ASSERT_TRUE(typeInto("m_EBLegionName", "Iron"));
-    wait(3);
-    tap("m_BtnSearch");
-    wait(0.5f);
+    ASSERT_TRUE(searchForIron());
     server().loseAnswerOnce<MsgApplyForJoinGuildReq>();
     tap("PanelLegionSearchItem[0]/m_BtnApply");
     // The answer is overdue behind the spinner; the reconnect brings it, and the row shows the application.
@@ -731,15 +735,7 @@ TEST_F(LegionJourney, TheShopsOverviewOpensTheGuildStoreAlone) {
 // A reconnect takes up the application's wait again: until its answer comes, or the game restarts, no second one goes
 // out, from the list or from a chat line.
 TEST_F(LegionJourney, AnApplicationStillWaitedForAfterAReconnectSendsNoSecond) {
-    world().firstAccountDuty = kNoGuild;
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
-    ASSERT_TRUE(tap("m_BtnJoin"));
-    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
-    ASSERT_TRUE(typeInto("m_EBLegionName", "Iron"));
-    wait(3);
-    tap("m_BtnSearch");
-    wait(0.5f);
+    ASSERT_TRUE(searchForIron());
     HandlerLegion& legion = *HandlerLegion::getInstance();
     ASSERT_FALSE(legion.getSearchList().empty());
     server().once([](Session&, const MsgApplyForJoinGuildReq&) {});
