@@ -136,7 +136,7 @@ TEST_F(HandlerLegionTest, ApprovalsRemoveTheApplicationForTheCodesThatSettleIt) 
 }
 
 TEST_F(HandlerLegionTest, ABannerBoughtOrAlreadyOwnedIsTheGuildsAndTheStoreIgnoresAnIndexOutside) {
-    for (const auto& [banner, code] : {std::pair{4, 0}, {5, 3}, {6, 1}}) {
+    for (const auto& [banner, code] : {std::pair{4, 0}, {5, 3}, {5, 0}, {6, 1}}) {
         MsgBuyGuildFlagsResult bought;
         bought.flagId = banner;
         bought.result = MsgBuyGuildFlagsResult::Result{code};
@@ -145,6 +145,7 @@ TEST_F(HandlerLegionTest, ABannerBoughtOrAlreadyOwnedIsTheGuildsAndTheStoreIgnor
     EXPECT_TRUE(legion.hasLegionFlag(4));
     EXPECT_TRUE(legion.hasLegionFlag(5));
     EXPECT_FALSE(legion.hasLegionFlag(6));
+    EXPECT_THAT(legion.core().ownedBanners, ElementsAre(4, 5, 5)); // Each success is added as the server tells it.
     EXPECT_EQ(events.back().second.value, 6);
 
     MsgGuildShopUpdate store;

@@ -486,7 +486,7 @@ void HandlerLegion::onMsgUpdateGuildResult(const MsgUpdateGuildResult& answer) {
 
 void HandlerLegion::onMsgBuyGuildFlagsResult(const MsgBuyGuildFlagsResult& answer) {
     using Result = MsgBuyGuildFlagsResult::Result;
-    if ((answer.result == Result::Ok || answer.result == Result::AlreadyOwned) && !hasLegionFlag(answer.flagId))
+    if (answer.result == Result::Ok || answer.result == Result::AlreadyOwned)
         m_core.ownedBanners.push_back(answer.flagId);
     raise(LegionEvent::BOUGHT_FLAG_RESULT, {.result = codeOf(answer.result), .value = answer.flagId});
 }
