@@ -2,6 +2,8 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
@@ -124,6 +126,32 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShowsTheTicketsAndDeckAndAPlayEntersABoard)
     ASSERT_TRUE(awaitLoadingClosed());
     // The ticket is spent: the lobby shows what is left once it is back.
     EXPECT_EQ(activity().getMonoPoly().monoPolyTickets, 2);
+}
+
+// A deck entry that the bag no longer holds shows an empty face in its place, not what the slot showed before.
+TEST_F(MonoPolyLobbyJourney, ADeckEntryGoneFromTheBagLeavesItsPlaceEmpty) {
+    enterLobby();
+    const auto* card =
+        dynamic_cast<const ButtonCardHead*>(driver().find("m_PanelBottom/m_GridCards/m_PanelHead2/m_BtnHead"));
+    const auto* hero = dynamic_cast<const ButtonHero*>(driver().find("m_PanelBottom/m_BtnHero"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(card->getCardData().m_llInsId, 3);
+    ASSERT_EQ(hero->getHeroData().m_nInstId, 1);
+
+    constexpr int16_t kGone = 99;
+    vault().deckCards = {1, 2, kGone};
+    vault().deckHero = kGone;
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(driver().awaitThat("the deck", [this] { return activity().getMonoPoly().groupHero == kGone; }));
+    wait(0.2F);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->getCardData().m_llInsId, 0);
+    EXPECT_EQ(card->getCardData().m_iTypeID, 0);
+    EXPECT_TRUE(hero->isVisible());
+    EXPECT_EQ(hero->getHeroData().m_nInstId, 0);
+    EXPECT_EQ(hero->getHeroData().m_nTypeId, 0);
+    shot("lobby-gone");
 }
 
 TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsable) {

@@ -144,9 +144,12 @@ void PanelMonoPolyLobby::updateUi() {
     m_PanelShop->setVisible(true);
 
     m_BtnHero->setVisible(isHero(event.groupHero));
-    HeroData hero;
-    if (event.groupHero != kNoHero && hero.initWithHeroInstId(event.groupHero, role.getLevel(), true, kSource))
+    // An entry the bag no longer holds leaves an empty face, never the one shown before.
+    if (event.groupHero != kNoHero) {
+        HeroData hero;
+        hero.initWithHeroInstId(event.groupHero, role.getLevel(), true, kSource);
         m_BtnHero->setHeroData(hero, kCardSize, kHeroFlags);
+    }
     const int usableSlots = role.getProfile().deckCardSlots;
     for (size_t i = 0; i < kCardSlots; ++i) {
         CardSlot& slot = m_slots[i];
@@ -157,9 +160,11 @@ void PanelMonoPolyLobby::updateUi() {
         slot.level->setText(
             isLocked ? formatMarkup("Lv. #0", RoleConfig::getInstance()->getLevelOfUnlockCardSlot(number)) : "");
         slot.head->setVisible(isHero(cardId));
-        CardData card;
-        if (cardId != kNoHero && card.initWithCardInsId(cardId, true, kSource))
+        if (cardId != kNoHero) {
+            CardData card;
+            card.initWithCardInsId(cardId, true, kSource);
             slot.head->setCardData(card, kCardSize, kCardFlags);
+        }
     }
     m_LblBagCount->setText(trMarkup("MONOPOLY_LOBBY_BAG_#0/#1_#2/#3", activity().getMonoPolyBagCardCurr(),
                                     activity().getMonoPolyBagCardMax(), activity().getMonoPolyBagHeroCurr(),
