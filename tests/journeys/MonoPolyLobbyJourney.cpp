@@ -170,6 +170,22 @@ TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsa
     EXPECT_TRUE(awaitLoadingClosed());
 }
 
+// The lobby is left while the board is awaited, here for the main lobby within the loading box's first second: the
+// board that is ready after it does not open over the screen that is showing then.
+TEST_F(MonoPolyLobbyJourney, ABoardAwaitedWhenTheLobbyIsLeftDoesNotOpenAfterwards) {
+    enterLobby();
+    tap(kPlay);
+    ASSERT_TRUE(isShown("MsgBoxCombatLoading"));
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    screens.popScreen();
+    screens.pushScreen(ScreenId::Lobby);
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
+    wait(2);
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
+}
+
 // The game ends while the board loads: the lobby that dies with it builds no box for the next launch, whose loading
 // box shows its own pictures.
 TEST_F(MonoPolyLobbyJourney, AGameEndedWhileTheBoardLoadsLeavesNoLoadingBoxToTheNextLaunch) {
@@ -433,6 +449,26 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyLeadsBackToTheMainLobbyWhereverItWasOpenedF
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     EXPECT_EQ(ScreenMgr::getInstance()->getStack().back(), ScreenId::Lobby);
     ASSERT_TRUE(await("m_BtnMonopoly")) << "and the main lobby is usable";
+}
+
+// The lobby slides in as it was left, and is drawn anew once it has come in.
+TEST_F(MonoPolyLobbyJourney, TheLobbyIsDrawnAnewOnceItHasComeIn) {
+    enterLobby();
+    constexpr std::string_view kTickets = "m_PicTicketBg/m_LblTicket";
+    ASSERT_TRUE(expect(kTickets, "3"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    vault().tickets = 5;
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(driver().awaitThat("the tickets", [this] { return activity().getMonoPoly().monoPolyTickets == 5; }));
+
+    ScreenMgr::getInstance()->pushScreen(ScreenId::MonoPolyLobby);
+    // The screen hears of its entry at the next update, and is sliding in for a while after.
+    wait(0.05F);
+    ASSERT_TRUE(ScreenMgr::getInstance()->getScreenById(ScreenId::MonoPolyLobby)->isEntering());
+    EXPECT_EQ(driver().text(kTickets), "3");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    EXPECT_TRUE(expect(kTickets, "5"));
 }
 
 TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndBuildThemAgainAtTheNextStart) {

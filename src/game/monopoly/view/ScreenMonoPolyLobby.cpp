@@ -112,7 +112,7 @@ bool PanelMonoPolyLobby::postAttachedFromXml() {
     return true;
 }
 
-void PanelMonoPolyLobby::onPreEnterScreen() {
+void PanelMonoPolyLobby::onPostEnterScreen() {
     Subscriptions& events = whileShown();
     events.listen(activity(), {HandlerActivityEvent::MONOPOLY_CARD_GROUP, HandlerActivityEvent::MONOPOLY_UPDATE},
                   [this] { updateUi(); });
