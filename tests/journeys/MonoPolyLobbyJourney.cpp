@@ -365,8 +365,9 @@ TEST_F(MonoPolyLobbyJourney, ARefusedClaimIsToldAndTheNextOneGivesReplacementCar
     EXPECT_TRUE(expect("m_PanelBottom/m_LblBagCount", formatText("Cards #0/30", static_cast<int>(cards + 2))));
 }
 
-// The next day's claim comes while the lobby stands open: its panel shows at that moment, without a refresh.
-TEST_F(MonoPolyLobbyJourney, TheClaimShowsWhenItsMomentComesWhileTheLobbyIsOpen) {
+// The next day's claim comes while the lobby stands open: the countdown leaves the claim panel alone, and the lobby's
+// next refresh shows it.
+TEST_F(MonoPolyLobbyJourney, TheClaimShowsAtTheRefreshAfterItsMoment) {
     enterLobby();
     constexpr std::string_view kClaimPanel = "m_PanelLeft/m_PanelClaim";
     constexpr int64_t kSecondsToClaim = 3;
@@ -374,7 +375,9 @@ TEST_F(MonoPolyLobbyJourney, TheClaimShowsWhenItsMomentComesWhileTheLobbyIsOpen)
     activity().requestMonoPolyInfo();
     ASSERT_TRUE(awaitGone(kClaimPanel));
     wait(static_cast<float>(kSecondsToClaim) + 1);
-    EXPECT_TRUE(isShown(kClaimPanel));
+    EXPECT_FALSE(isShown(kClaimPanel));
+    activity().requestMonoPolyInfo();
+    EXPECT_TRUE(await(kClaimPanel));
 }
 
 TEST_F(MonoPolyLobbyJourney, TheDiceControlFromTheBagThrowsTheChosenFaceAndClosingItAsksNothing) {

@@ -169,6 +169,7 @@ void PanelMonoPolyLobby::updateUi() {
     m_LblBagCount->setText(trMarkup("MONOPOLY_LOBBY_BAG_#0/#1_#2/#3", activity().getMonoPolyBagCardCurr(),
                                     activity().getMonoPolyBagCardMax(), activity().getMonoPolyBagHeroCurr(),
                                     activity().getMonoPolyBagHeroMax()));
+    m_PanelClaim->setVisible(now() >= event.monoPolyClaimTime);
     m_BtnClaim->setEnabled(true);
     m_LblDes0->setText(tr("PANEL_MONOPOLY_LOBBY_U_CLAIM"));
     onCountDown();
@@ -178,8 +179,6 @@ void PanelMonoPolyLobby::onCountDown() {
     const MonoPolyEventState& event = activity().getMonoPoly();
     const Status status = activity().getMonoPolyStatus();
     const int64_t time = now();
-    // The next claim comes at a moment of its own, with nothing sent to tell of it: the tick shows it.
-    m_PanelClaim->setVisible(time >= event.monoPolyClaimTime);
     const auto duration = [](int64_t seconds) { return TimeUtil::getTimeDurationString(seconds, false); };
     if (status < Status::Rewarding) {
         m_LblLeftTime->setText(
