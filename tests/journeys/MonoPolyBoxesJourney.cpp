@@ -281,6 +281,7 @@ TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayer
     wait(1);
     EXPECT_THAT(driver().text("m_PanelView/m_BtnHero/m_LblHp"), testing::Eq("0/5000"));
     EXPECT_TRUE(driver().find("m_PanelView/m_BtnHero/m_PanelContent")->isGrayed());
+    shot("boss-fallen");
 
     back();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MonoPolyBoss) << "the back key stays";
