@@ -429,7 +429,9 @@ TEST_F(MonoPolyLobbyJourney, TheDiceControlFromTheBagThrowsTheChosenFaceAndClosi
         driver().awaitThat("the throw", [this] { return server().received<MsgRichmanRoundRollReq>().size() == 2; }));
     const MsgRichmanRoundRollReq thrown = server().received<MsgRichmanRoundRollReq>().back();
     EXPECT_EQ(thrown.operation, MonoPolyAction::kDiceControl);
-    EXPECT_EQ(thrown.targetUser, 4);
+    // The chosen face travels as the value; the target is the player's own.
+    EXPECT_EQ(thrown.targetUser, 1);
+    EXPECT_EQ(thrown.param, 4);
     EXPECT_FALSE(isShown("MsgBoxDiceSelect"));
     ASSERT_TRUE(atRest());
     // Four steps from 15 end on the start, where nothing is asked.
