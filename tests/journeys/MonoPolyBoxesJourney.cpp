@@ -134,6 +134,27 @@ TEST_F(MonoPolyBoxesJourney, AYesAtTheMerchantBuysNothingWhenOtherGoodsCameIntoT
     EXPECT_EQ(vault().gold, 2400);
 }
 
+// The money check prices the merchant's goods: a currency that no purchase can take is red whatever its balance.
+TEST_F(MonoPolyBoxesJourney, TheMerchantShowsRedWhatTheMoneyCheckWouldRefuse) {
+    constexpr int32_t kPack = 4302;
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+    MsgRichmanGameShopInfo goods;
+    goods.lastRefreshTime = HandlerHeartbeat::getInstance()->getServerTime();
+    goods.items = {{1, static_cast<int32_t>(money_type::MonopolyMoney), 800, kPack},
+                   {2, static_cast<int32_t>(money_type::SkyGateScore), 0, kPack}};
+    server().push(goods);
+    ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]"));
+    const auto price = [this](std::string_view path) {
+        return dynamic_cast<const Label&>(*driver().find(path)).getText();
+    };
+    EXPECT_THAT(price("PanelMonoPolyShopItem[0]/m_BtnBuy"), HasSubstr("cs_White"));
+    EXPECT_THAT(price("PanelMonoPolyShopItem[1]/m_BtnBuy"), HasSubstr("cs_RedColor"));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "filling the merchant asks nothing";
+}
+
 // The merchant's renewal is armed when the event's goods list arrives: at its time the free refresh is asked for.
 TEST_F(MonoPolyBoxesJourney, TheMerchantAsksForItsFreeRefreshAtItsTimeOnceTheEventsGoodsListHasCome) {
     constexpr int64_t kRenewalSeconds = 10 * 60; ///< ShopRefreshTime of the sample tables.
