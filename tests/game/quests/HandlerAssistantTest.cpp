@@ -206,7 +206,7 @@ TEST_F(HandlerAssistantTest, EveryLoudEventIsAnnouncedEvenAnEndedOne) {
     EXPECT_EQ(eventTicks, 4);
 }
 
-TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccountButNotThePriceOfAScroll) {
+TEST_F(HandlerAssistantTest, AResetEndsTheRandomEventAndKeepsTheDayUntilTheNextState) {
     deliverTasks({{1, 1}, {3, 1}});
     MsgExchangeScrollNeedFragments need;
     need.fragmentsPerScroll = 10;
@@ -222,9 +222,9 @@ TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccountButNotThePriceOfAScroll)
     assistant.reset();
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(eventTicks, ticksBefore + 1);
-    EXPECT_THAT(assistant.getFinished(), IsEmpty());
-    EXPECT_THAT(assistant.getUnfinished(), IsEmpty());
-    EXPECT_EQ(assistant.getDailyTaskInfo(0)->m_sTarget, 0);
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
+    EXPECT_THAT(assistant.getUnfinished(), ElementsAre(1));
+    EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sTarget, 3);
     EXPECT_EQ(assistant.getNeedFragments(), 10);
     EXPECT_EQ(assistant.getRandomEventType(), RANDOM_EVENT_NONE);
     EXPECT_FALSE(assistant.isFetching());

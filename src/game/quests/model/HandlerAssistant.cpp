@@ -55,13 +55,8 @@ void HandlerAssistant::terminate() {
 }
 
 bool HandlerAssistant::reset() {
-    for (DAILYTASK_tag& task : m_vecDailyTask) {
-        task.m_sTarget = task.m_sProgress = 0;
-        task.m_iExp = task.m_iFragment = 0;
-    }
-    m_vecUnfinished.clear();
-    m_vecFinished.clear();
-    m_vecClaimed.clear();
+    // The day's tasks stay until the next account's state replaces them; a claim awaited on the old connection is
+    // answered by none.
     m_iFetchingTaskId.reset();
     clearRandomEvent();
     // The marks and prices of a running event hear once more that it is over.
