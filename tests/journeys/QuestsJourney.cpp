@@ -122,6 +122,23 @@ TEST_F(QuestsJourney, ATaskPushedBeyondItsTargetLeadsTheListButOffersOnlyItsWay)
     expect("PanelAssistantItem[0]/m_LblCount", "5/5");
     EXPECT_TRUE(isShown("PanelAssistantItem[0]/m_BtnClaim"));
     EXPECT_FALSE(isShown("PanelAssistantItem[0]/m_BtnGo"));
+
+    // A reward of shades alone still tells its experience: none.
+    server().once([](Session& session, const MsgRequestFetchDailyTaskAwards&) {
+        MsgFetchDailyTaskAwards shadesAlone;
+        shadesAlone.fragments = 3;
+        session.send(shadesAlone);
+    });
+    tap("PanelAssistantItem[0]/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You got 3 scroll shades");
+    tap("MsgBoxReward");
+    wait(0.4f);
+    expect("MsgBoxReward", "Experience");
+    expect("m_PanelExp/m_LblExp", "X0");
+    EXPECT_FALSE(isShown("m_PanelCoinExp/m_PanelCoin"));
+    shot("no experience");
+    tap("MsgBoxReward");
 }
 
 TEST_F(QuestsJourney, TheAssistantBeckonsWhileATaskThatCanBeShownIsUnderWay) {

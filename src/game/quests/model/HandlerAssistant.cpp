@@ -199,8 +199,10 @@ void HandlerAssistant::onMsgDailyTaskAwards(const MsgFetchDailyTaskAwards& answe
     if (answer.fragments != 0 || answer.exp != 0) {
         announce(TextTip{.type = TipType::ScrollFragment,
                          .text = tr("HANDLER_ASSISTANT_GET_SCROLL_SHADES_#0", answer.fragments)});
-        announce(
-            CoinsAndExpTip{.type = TipType::Coins, .experience = answer.exp, .title = tr("HANDLER_ASSISTANT_GET_EXP")});
+        announce(CoinsAndExpTip{.type = TipType::Coins,
+                                .experience = answer.exp,
+                                .title = tr("HANDLER_ASSISTANT_GET_EXP"),
+                                .alwaysShowsExperience = true});
     }
     const std::optional<E_DailyTaskType> claimed = std::exchange(m_iFetchingTaskId, std::nullopt);
     if (claimed)
