@@ -1114,6 +1114,25 @@ TEST_F(MonoPolyBoardJourney, TheRobberCardTakesARivalsHouseOverForGoldOrLeavesTh
     EXPECT_THAT(decisionsSent(), ElementsAre(kTakeOver, kTakeOver, MonoPolyAction::kNone));
 }
 
+// With the robber's takeover offered and spent both, a rival's house leaves nothing to choose: the option box ends the
+// decision at once, so that the board is not held by a box that shows nothing and cannot be closed.
+TEST_F(MonoPolyBoardJourney, ARivalsHouseWithTheTakeoverAlreadySpentEndsTheDecisionWithoutAChoice) {
+    constexpr int32_t kTakeoverSpent = 32;
+    enterBoard();
+    vault().actionStatus |= kTakeoverSpent;
+    throwFrom(kRivalsHouse - 1, 1);
+    ASSERT_TRUE(awaitIdle(40));
+    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
+    EXPECT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kNone));
+    EXPECT_EQ(server().received<MsgRichmanRoundActionReq>().back().param, kRivalsHouse);
+    EXPECT_EQ(map().findCell(kRivalsHouse)->ownerUser, 2) << "the house stays its owner's";
+    const size_t throws = server().received<MsgRichmanRoundRollReq>().size();
+    tap(kRoll);
+    EXPECT_TRUE(driver().awaitThat("the next throw",
+                                   [&] { return server().received<MsgRichmanRoundRollReq>().size() == throws + 1; }));
+}
+
 // The board stays where its layout puts it, at every shape: a wide screen does not stretch it towards the rivals.
 TEST_F(MonoPolyBoardJourney, TheBoardKeepsItsLaidOutPlaceOnAWideScreen) {
     deviceSize = {1138, 640};

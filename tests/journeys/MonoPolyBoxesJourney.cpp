@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <set>
 
 namespace qf {
@@ -271,7 +272,16 @@ TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayer
         EXPECT_LE(card.m_iHp, card.m_iMaxHp);
     }
     expect("m_PanelCost/m_LblGold", "1800");
+    // The boss tells what is left of how much, and a fallen boss goes grey.
+    EXPECT_THAT(driver().text("m_PanelView/m_BtnHero/m_LblHp"), testing::Eq("3200/5000"));
+    EXPECT_FALSE(driver().find("m_PanelView/m_BtnHero/m_PanelContent")->isGrayed());
     shot("boss");
+    vault().bossHp = 0;
+    activity().requestMonoPolyBossInfo(false);
+    wait(1);
+    EXPECT_THAT(driver().text("m_PanelView/m_BtnHero/m_LblHp"), testing::Eq("0/5000"));
+    EXPECT_TRUE(driver().find("m_PanelView/m_BtnHero/m_PanelContent")->isGrayed());
+    shot("boss-fallen");
 
     back();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MonoPolyBoss) << "the back key stays";
@@ -314,6 +324,25 @@ TEST_F(MonoPolyBoxesJourney, SettlementsTakeTheirTurnsAndEachCloseShowsTheNext) 
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyCombatResult"));
     wait(0.2f);
     EXPECT_EQ(closed, 2);
+}
+
+// The game-over line gives the coins as a sign and a magnitude, the largest loss a peer can send among them.
+TEST_F(MonoPolyBoxesJourney, AGameOverTellsTheCoinsAsASignAndAMagnitude) {
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyCombatResult& box = *MsgBoxMonoPolyCombatResult::getInstance();
+    constexpr std::string_view kCoins = "MsgBoxMonoPolyCombatResult/m_LblResultReward0";
+    for (const auto& [coins, shown] : std::vector<std::pair<int32_t, std::string>>{
+             {-30, "-30"}, {std::numeric_limits<int32_t>::min(), "-2147483648"}, {45, "+45"}}) {
+        SCOPED_TRACE(shown);
+        RICHMAN_ACTION_EVENT gameOver;
+        gameOver.userCellIndex = 1;
+        gameOver.param2 = coins;
+        box.setupUi(gameOver);
+        ASSERT_TRUE(await(kCoins));
+        EXPECT_THAT(driver().text(kCoins), testing::EndsWith(shown));
+        tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+        ASSERT_TRUE(awaitGone("MsgBoxMonoPolyCombatResult"));
+    }
 }
 
 TEST_F(MonoPolyBoxesJourney, ThePropBagThrowsTripleDiceOnceThePlayerConfirms) {

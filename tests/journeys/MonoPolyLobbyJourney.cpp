@@ -2,6 +2,8 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
@@ -126,6 +128,32 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShowsTheTicketsAndDeckAndAPlayEntersABoard)
     EXPECT_EQ(activity().getMonoPoly().monoPolyTickets, 2);
 }
 
+// A deck entry that the bag no longer holds shows an empty face in its place, not what the slot showed before.
+TEST_F(MonoPolyLobbyJourney, ADeckEntryGoneFromTheBagLeavesItsPlaceEmpty) {
+    enterLobby();
+    const auto* card =
+        dynamic_cast<const ButtonCardHead*>(driver().find("m_PanelBottom/m_GridCards/m_PanelHead2/m_BtnHead"));
+    const auto* hero = dynamic_cast<const ButtonHero*>(driver().find("m_PanelBottom/m_BtnHero"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(card->getCardData().m_llInsId, 3);
+    ASSERT_EQ(hero->getHeroData().m_nInstId, 1);
+
+    constexpr int16_t kGone = 99;
+    vault().deckCards = {1, 2, kGone};
+    vault().deckHero = kGone;
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(driver().awaitThat("the deck", [this] { return activity().getMonoPoly().groupHero == kGone; }));
+    wait(0.2F);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->getCardData().m_llInsId, 0);
+    EXPECT_EQ(card->getCardData().m_iTypeID, 0);
+    EXPECT_TRUE(hero->isVisible());
+    EXPECT_EQ(hero->getHeroData().m_nInstId, 0);
+    EXPECT_EQ(hero->getHeroData().m_nTypeId, 0);
+    shot("lobby-gone");
+}
+
 TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsable) {
     enterLobby();
     server().refuseOnce<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes>(E_Richman_RES::NoTicket);
@@ -140,6 +168,22 @@ TEST_F(MonoPolyLobbyJourney, ARefusedEntryClosesTheLoadingBoxAndTheLobbyStaysUsa
     ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
     EXPECT_EQ(vault().tickets, 2);
     EXPECT_TRUE(awaitLoadingClosed());
+}
+
+// The lobby is left while the board is awaited, here for the main lobby within the loading box's first second: the
+// board that is ready after it does not open over the screen that is showing then.
+TEST_F(MonoPolyLobbyJourney, ABoardAwaitedWhenTheLobbyIsLeftDoesNotOpenAfterwards) {
+    enterLobby();
+    tap(kPlay);
+    ASSERT_TRUE(isShown("MsgBoxCombatLoading"));
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    screens.popScreen();
+    screens.pushScreen(ScreenId::Lobby);
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
+    wait(2);
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
+    EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
 }
 
 // The game ends while the board loads: the lobby that dies with it builds no box for the next launch, whose loading
@@ -321,8 +365,9 @@ TEST_F(MonoPolyLobbyJourney, ARefusedClaimIsToldAndTheNextOneGivesReplacementCar
     EXPECT_TRUE(expect("m_PanelBottom/m_LblBagCount", formatText("Cards #0/30", static_cast<int>(cards + 2))));
 }
 
-// The next day's claim comes while the lobby stands open: its panel shows at that moment, without a refresh.
-TEST_F(MonoPolyLobbyJourney, TheClaimShowsWhenItsMomentComesWhileTheLobbyIsOpen) {
+// The next day's claim comes while the lobby stands open: the countdown leaves the claim panel alone, and the lobby's
+// next refresh shows it.
+TEST_F(MonoPolyLobbyJourney, TheClaimShowsAtTheRefreshAfterItsMoment) {
     enterLobby();
     constexpr std::string_view kClaimPanel = "m_PanelLeft/m_PanelClaim";
     constexpr int64_t kSecondsToClaim = 3;
@@ -330,7 +375,9 @@ TEST_F(MonoPolyLobbyJourney, TheClaimShowsWhenItsMomentComesWhileTheLobbyIsOpen)
     activity().requestMonoPolyInfo();
     ASSERT_TRUE(awaitGone(kClaimPanel));
     wait(static_cast<float>(kSecondsToClaim) + 1);
-    EXPECT_TRUE(isShown(kClaimPanel));
+    EXPECT_FALSE(isShown(kClaimPanel));
+    activity().requestMonoPolyInfo();
+    EXPECT_TRUE(await(kClaimPanel));
 }
 
 TEST_F(MonoPolyLobbyJourney, TheDiceControlFromTheBagThrowsTheChosenFaceAndClosingItAsksNothing) {
@@ -382,7 +429,9 @@ TEST_F(MonoPolyLobbyJourney, TheDiceControlFromTheBagThrowsTheChosenFaceAndClosi
         driver().awaitThat("the throw", [this] { return server().received<MsgRichmanRoundRollReq>().size() == 2; }));
     const MsgRichmanRoundRollReq thrown = server().received<MsgRichmanRoundRollReq>().back();
     EXPECT_EQ(thrown.operation, MonoPolyAction::kDiceControl);
-    EXPECT_EQ(thrown.targetUser, 4);
+    // The chosen face travels as the value; the target is the player's own.
+    EXPECT_EQ(thrown.targetUser, 1);
+    EXPECT_EQ(thrown.param, 4);
     EXPECT_FALSE(isShown("MsgBoxDiceSelect"));
     ASSERT_TRUE(atRest());
     // Four steps from 15 end on the start, where nothing is asked.
@@ -405,6 +454,26 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyLeadsBackToTheMainLobbyWhereverItWasOpenedF
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     EXPECT_EQ(ScreenMgr::getInstance()->getStack().back(), ScreenId::Lobby);
     ASSERT_TRUE(await("m_BtnMonopoly")) << "and the main lobby is usable";
+}
+
+// The lobby slides in as it was left, and is drawn anew once it has come in.
+TEST_F(MonoPolyLobbyJourney, TheLobbyIsDrawnAnewOnceItHasComeIn) {
+    enterLobby();
+    constexpr std::string_view kTickets = "m_PicTicketBg/m_LblTicket";
+    ASSERT_TRUE(expect(kTickets, "3"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    vault().tickets = 5;
+    activity().requestMonoPolyInfo();
+    ASSERT_TRUE(driver().awaitThat("the tickets", [this] { return activity().getMonoPoly().monoPolyTickets == 5; }));
+
+    ScreenMgr::getInstance()->pushScreen(ScreenId::MonoPolyLobby);
+    // The screen hears of its entry at the next update, and is sliding in for a while after.
+    wait(0.05F);
+    ASSERT_TRUE(ScreenMgr::getInstance()->getScreenById(ScreenId::MonoPolyLobby)->isEntering());
+    EXPECT_EQ(driver().text(kTickets), "3");
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    EXPECT_TRUE(expect(kTickets, "5"));
 }
 
 TEST_F(MonoPolyLobbyJourney, TheLobbyBagAndBossRoomGiveTheirPanelsUpAtTheEndAndBuildThemAgainAtTheNextStart) {

@@ -658,11 +658,11 @@ void throwAndLand(Sandbox& sandbox, MonoPolyVault& vault, std::vector<RICHMAN_AC
 Result throwWithProp(Sandbox& sandbox, MonoPolyVault& vault, const RichmanMoveBody& request,
                      std::vector<RICHMAN_ACTION_EVENT>& events) {
     const bool isControlled = request.operation == Act::kDiceControl;
-    if (isControlled && (request.targetUser < 1 || request.targetUser > kHighestFace))
+    if (isControlled && (request.param < 1 || request.param > kHighestFace))
         return Result::WrongParam;
     if (!spendProp(vault, request.operation))
         return Result::NeedProp;
-    int32_t faces = request.targetUser;
+    int32_t faces = request.param;
     if (!isControlled) {
         faces = nextThrow(vault);
         if (faces < kHundreds)

@@ -15,6 +15,7 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/support/LogGuard.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace qf {
@@ -141,10 +142,18 @@ TEST_F(PanelMonoPolyMapTest, ALoadRegistersTheBoardsCellsAndPutsEachTokenAboveIt
     EXPECT_EQ(&cell(3), before);
     EXPECT_EQ(pieceOf(cell(3)), "monopoly_billboard");
     EXPECT_EQ(board->getChars().size(), 3);
-    int tokens = 0;
-    for (IWindow* child : board->getChildren())
-        tokens += dynamic_cast<MonoPolyChar*>(child) ? 1 : 0;
-    EXPECT_EQ(tokens, 3);
+    const auto tokensOnTheBoard = [this] {
+        return std::ranges::count_if(board->getChildren(),
+                                     [](IWindow* child) { return dynamic_cast<MonoPolyChar*>(child) != nullptr; });
+    };
+    EXPECT_EQ(tokensOnTheBoard(), 3);
+
+    // A player listed twice has the token of the first entry; the second would stand where nothing moves it.
+    record().players.push_back(player(2, 4));
+    EXPECT_TRUE(board->loadMap(record(), token.get()));
+    EXPECT_EQ(board->getChars().size(), 3);
+    EXPECT_EQ(tokenOf(2).getCellIndex(), 15);
+    EXPECT_EQ(tokensOnTheBoard(), 3);
 }
 
 TEST_F(PanelMonoPolyMapTest, ABoardWhoseLayoutFailsIsReadAgainNextTime) {

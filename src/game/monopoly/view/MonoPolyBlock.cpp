@@ -132,7 +132,8 @@ void MonoPolyBlock::enable(bool on, int32_t cellType) {
         m_marker->setVisible(false);
         return;
     }
-    // The grid also carries a blank cell's mystery mark, which is the cell's own and outlasts the choice.
+    // The grid also carries a blank cell's mystery mark, which is the cell's own and outlasts the choice: the board
+    // clears the marks before every event it plays, and dresses its cells again only when it is loaded.
     if (m_isMystery)
         showMystery();
     else

@@ -8,8 +8,8 @@
 namespace qf {
 namespace {
 
-/// The prop's own parameter; the chosen face travels as the target.
-constexpr int32_t kDiceControlParam = 1;
+/// The prop is the player's own; the chosen face travels as the value.
+constexpr int16_t kDiceControlTarget = 1;
 
 } // namespace
 
@@ -23,8 +23,7 @@ bool MsgBoxDiceSelect::postAttachedFromXml() {
 
 void MsgBoxDiceSelect::onBtnDiceClicked(int32_t face) {
     closeModal();
-    HandlerActivity::getInstance()->requestMonoPolyRoll(MonoPolyAction::kDiceControl, static_cast<int16_t>(face),
-                                                        kDiceControlParam);
+    HandlerActivity::getInstance()->requestMonoPolyRoll(MonoPolyAction::kDiceControl, kDiceControlTarget, face);
 }
 
 bool MsgBoxDiceSelect::onKeyPressed(KEY_CODE key) {

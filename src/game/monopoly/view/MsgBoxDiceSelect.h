@@ -13,7 +13,7 @@ class Button;
 class MsgBoxDiceSelect final : public MsgBox<MsgBoxDiceSelect> {
 public:
     QF_RTTI(MsgBoxDiceSelect, PanelModal);
-    static constexpr std::string_view kLayout = "ui/huds/monopoly_diceselect.ui";
+    static constexpr std::string_view kLayout = "ui/huds/maze_diceselect.ui";
     static constexpr size_t kFaces = 6;
 
     bool postAttachedFromXml() override;

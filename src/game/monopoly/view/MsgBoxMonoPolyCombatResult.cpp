@@ -101,8 +101,10 @@ void MsgBoxMonoPolyCombatResult::showGameOver(const RICHMAN_ACTION_EVENT& gameOv
 
     const RewardKinds& kinds = *RewardKinds::getInstance();
     const int32_t coins = gameOver.param2;
+    // Widened first: the largest loss has no magnitude among 32-bit values.
+    const int64_t magnitude = std::abs(static_cast<int64_t>(coins));
     m_LblResultReward0->setText(
-        formatText(kAmountLine, std::abs(coins), kinds.getIcon(ERewardItemType::MonopolyCoin), coins > 0 ? "+" : "-"));
+        formatText(kAmountLine, magnitude, kinds.getIcon(ERewardItemType::MonopolyCoin), coins > 0 ? "+" : "-"));
     m_LblResultReward0->setVisible(coins != 0);
     m_LblResultReward1->setVisible(false);
 

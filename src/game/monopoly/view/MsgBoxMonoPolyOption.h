@@ -29,7 +29,9 @@ public:
     static int32_t godBuildingCost(int32_t cost, int32_t godBuildRate) { return cost * 100 / godBuildRate; }
 
     bool postAttachedFromXml() override;
-    /// Fills the box for the cell, an entry of the board's cells. A cell with nothing to decide ends the decision.
+    /// Fills the box for the cell, an entry of the board's cells. A cell with nothing to decide ends the decision: the
+    /// box is already shown, and with no panel, no close button and the back key held it could not be left, while the
+    /// server waits for the answer.
     void setupUi(const Cell* cell);
 
     Mode getMode() const { return m_mode; }

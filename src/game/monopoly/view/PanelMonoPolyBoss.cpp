@@ -28,6 +28,11 @@ namespace {
 constexpr int32_t kEndDecision = 0;
 constexpr int32_t kFightBoss = 35;
 constexpr size_t kBossGifts = 4;
+/// The boss tells what is left of how much, goes grey once fallen, and shows its tower marks and awakening.
+constexpr uint32_t kBossHeroLook = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
+                                   HeroDisplay::RebornButton | HeroDisplay::RebornCountdown |
+                                   HeroDisplay::RunningTower | HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp |
+                                   HeroDisplay::AwakeningEffect;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -79,7 +84,7 @@ void PanelMonoPolyBoss::setupUi(const MsgRichmanBossInfoRes* boss) {
         card.m_iHp = boss->lineup.cardHps.ItemAt(slot);
         head.setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
     }
-    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::ColoredHp);
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kBossHeroLook);
     m_LblGold->setInt(activity().getMonoPolyGameMoney());
     m_LbNum->setInt(MonoPolyConfig::getInstance()->CellBossRefreshCost);
 

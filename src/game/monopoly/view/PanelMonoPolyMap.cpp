@@ -110,7 +110,8 @@ bool PanelMonoPolyMap::loadMap(MONOPOLY_MAP_tag& mapRecord, const MonoPolyChar* 
     m_record = &mapRecord;
     reset();
     if (mapRecord.MapID != m_loadedMapId) {
-        // A layout that fails stays unloaded, so that the next entry of the same board reads it again.
+        // A layout that fails stays unloaded, so that the next entry of the same board reads it again rather than
+        // taking an empty board for a loaded one.
         m_loadedMapId = kNoMap;
         m_SpriteBoss = nullptr;
         m_SpriteBossHit = nullptr;
@@ -207,6 +208,8 @@ void PanelMonoPolyMap::loadRole(const MonoPolyChar* tokenTemplate) {
         } else {
             token = addChild(std::move(made));
         }
+        // A player listed twice keeps the first entry's token. The second is taken away: untracked, it would stand on
+        // its cell for the rest of the board, never moved, marked or hidden.
         if (!m_chars.try_emplace(player.playerId, token).second) {
             removeChild(token);
             continue;

@@ -112,7 +112,7 @@ bool PanelMonoPolyLobby::postAttachedFromXml() {
     return true;
 }
 
-void PanelMonoPolyLobby::onPreEnterScreen() {
+void PanelMonoPolyLobby::onPostEnterScreen() {
     Subscriptions& events = whileShown();
     events.listen(activity(), {HandlerActivityEvent::MONOPOLY_CARD_GROUP, HandlerActivityEvent::MONOPOLY_UPDATE},
                   [this] { updateUi(); });
@@ -144,9 +144,12 @@ void PanelMonoPolyLobby::updateUi() {
     m_PanelShop->setVisible(true);
 
     m_BtnHero->setVisible(isHero(event.groupHero));
-    HeroData hero;
-    if (event.groupHero != kNoHero && hero.initWithHeroInstId(event.groupHero, role.getLevel(), true, kSource))
+    // An entry the bag no longer holds leaves an empty face, never the one shown before.
+    if (event.groupHero != kNoHero) {
+        HeroData hero;
+        hero.initWithHeroInstId(event.groupHero, role.getLevel(), true, kSource);
         m_BtnHero->setHeroData(hero, kCardSize, kHeroFlags);
+    }
     const int usableSlots = role.getProfile().deckCardSlots;
     for (size_t i = 0; i < kCardSlots; ++i) {
         CardSlot& slot = m_slots[i];
@@ -157,13 +160,16 @@ void PanelMonoPolyLobby::updateUi() {
         slot.level->setText(
             isLocked ? formatMarkup("Lv. #0", RoleConfig::getInstance()->getLevelOfUnlockCardSlot(number)) : "");
         slot.head->setVisible(isHero(cardId));
-        CardData card;
-        if (cardId != kNoHero && card.initWithCardInsId(cardId, true, kSource))
+        if (cardId != kNoHero) {
+            CardData card;
+            card.initWithCardInsId(cardId, true, kSource);
             slot.head->setCardData(card, kCardSize, kCardFlags);
+        }
     }
     m_LblBagCount->setText(trMarkup("MONOPOLY_LOBBY_BAG_#0/#1_#2/#3", activity().getMonoPolyBagCardCurr(),
                                     activity().getMonoPolyBagCardMax(), activity().getMonoPolyBagHeroCurr(),
                                     activity().getMonoPolyBagHeroMax()));
+    m_PanelClaim->setVisible(now() >= event.monoPolyClaimTime);
     m_BtnClaim->setEnabled(true);
     m_LblDes0->setText(tr("PANEL_MONOPOLY_LOBBY_U_CLAIM"));
     onCountDown();
@@ -173,8 +179,6 @@ void PanelMonoPolyLobby::onCountDown() {
     const MonoPolyEventState& event = activity().getMonoPoly();
     const Status status = activity().getMonoPolyStatus();
     const int64_t time = now();
-    // The next claim comes at a moment of its own, with nothing sent to tell of it: the tick shows it.
-    m_PanelClaim->setVisible(time >= event.monoPolyClaimTime);
     const auto duration = [](int64_t seconds) { return TimeUtil::getTimeDurationString(seconds, false); };
     if (status < Status::Rewarding) {
         m_LblLeftTime->setText(

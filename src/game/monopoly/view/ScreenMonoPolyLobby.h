@@ -30,7 +30,7 @@ public:
     static constexpr float kLoadingSeconds = 1.0F;
 
     bool postAttachedFromXml() override;
-    void onPreEnterScreen() override;
+    void onPostEnterScreen() override;
     void onPostExitScreen() override;
 
     static const MONOPOLY_MAP_tag& getMapData();
