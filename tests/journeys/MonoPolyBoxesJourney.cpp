@@ -551,4 +551,59 @@ TEST_F(MonoPolyBoxesJourney, ARowsRewardCountFadesOutUnderTheSignOfTheListThatCa
     driver().release();
 }
 
+TEST_F(MonoPolyBoxesJourney, TablesDrawnAgainWithFewerTiersAndRewardsLetTheFirstRowsGo) {
+    using enum ERewardItemType;
+    const auto answerTables = [this](std::vector<RankAward> ranks, std::vector<RankAward> floors) {
+        server().replace([ranks, floors](Session& session, const MsgRichmanAwardCfgReq&) {
+            MsgRichmanAwardCfgRes table;
+            table.rankAwards = ranks;
+            table.floorAwards = floors;
+            session.send(table);
+        });
+    };
+    const auto handleOf = [this](std::string_view path) { return Handle<IWindow>(driver().find(path)); };
+    const auto showTab = [this](std::string_view tab, std::string_view row) {
+        // The box takes no touch until it has come in.
+        wait(1);
+        return driver().tap(std::string("MsgBoxMonoPolyReward/m_TabBar/TabButton") + std::string(tab)) && await(row);
+    };
+    answerTables({{1, 1, {{Cash, 0, 500}}}, {2, 10, {{Cash, 0, 200}}}, {11, 100, {{Cash, 0, 50}, {Gold, 0, 900}}}},
+                 {{1, 1, {{Gold, 0, 5000}}}, {2, 5, {{Cash, 0, 100}}}});
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyReward& box = *MsgBoxMonoPolyReward::getInstance();
+    box.showModal();
+    ASSERT_TRUE(await("PanelMonoPolyRewardRankItem[2]/ButtonReward[1]"));
+    const Handle<IWindow> firstRank = handleOf("PanelMonoPolyRewardRankItem[0]");
+    const Handle<IWindow> lastRank = handleOf("PanelMonoPolyRewardRankItem[2]");
+    const Handle<IWindow> firstReward = handleOf("PanelMonoPolyRewardRankItem[2]/ButtonReward[0]");
+    const Handle<IWindow> lastReward = handleOf("PanelMonoPolyRewardRankItem[2]/ButtonReward[1]");
+    ASSERT_TRUE(showTab("[1]", "PanelMonoPolyRewardFloorItem[1]"));
+    const Handle<IWindow> firstFloor = handleOf("PanelMonoPolyRewardFloorItem[0]");
+    const Handle<IWindow> lastFloor = handleOf("PanelMonoPolyRewardFloorItem[1]");
+    box.closeModal();
+
+    answerTables({{7, 7, {{Gold, 0, 300}}}}, {{3, 9, {}}});
+    box.showModal();
+    ASSERT_TRUE(showTab("[0]", "PanelMonoPolyRewardRankItem"));
+    ASSERT_TRUE(driver().awaitThat("the new rank tier", [this] {
+        return driver().text("PanelMonoPolyRewardRankItem/m_LblRank").find('7') != std::string::npos;
+    }));
+    wait(0.5f);
+    // The surplus goes from the front: the rows that stay are the last ones, refilled with the new tiers.
+    shot("fewer");
+    EXPECT_FALSE(firstRank);
+    EXPECT_TRUE(lastRank && lastRank->getParent());
+    EXPECT_FALSE(firstReward);
+    EXPECT_TRUE(lastReward && lastReward->getParent());
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardRankItem[1]"));
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardRankItem/ButtonReward[1]"));
+    EXPECT_THAT(driver().text("PanelMonoPolyRewardRankItem/ButtonReward"), HasSubstr("300"));
+    ASSERT_TRUE(showTab("[1]", "PanelMonoPolyRewardFloorItem"));
+    EXPECT_FALSE(firstFloor);
+    EXPECT_TRUE(lastFloor && lastFloor->getParent());
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardFloorItem[1]"));
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardFloorItem/ButtonReward"));
+    EXPECT_THAT(driver().text("PanelMonoPolyRewardFloorItem/m_LblFloor"), HasSubstr("3~9"));
+}
+
 } // namespace qf
