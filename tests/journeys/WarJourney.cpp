@@ -1,12 +1,14 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
+#include "game/war/model/WarRecords.h"
 #include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/ScreenWarBattle.h"
 #include "game/war/view/ScreenWarLineUp.h"
@@ -697,6 +699,27 @@ TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelle
     EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 3U);
 }
 
+// Both heroes of the line-up show how hurt they are with the means to cure or raise them, the rival's too; its cure
+// is the rival's own and asks the server nothing from here.
+TEST_F(WarJourney, TheLineUpsHeroesShowTheirCureAndTheRivalsAsksNothing) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    war().copies().updateHeroAttr(war().m_lastHero, EBattleCardAttr::Hp, 1); // the match draws the line-up again
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    wait(1);
+    shot("hurt heroes");
+    for (const std::string side : {"m_PanelInfo0", "m_PanelInfo1"})
+        EXPECT_TRUE(isShown(side + "/m_BtnHero/m_BtnRecover")) << side;
+    tap("m_PanelInfo1/m_BtnHero/m_BtnRecover");
+    wait(1);
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleCureReq>().empty());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+}
+
 // A cancel whose answer is lost comes through the reconnect after the line-up's own time has run out and taken it off
 // the screen: the late answer leaves the map where it stands.
 TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
@@ -1023,6 +1046,19 @@ TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheH
     const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
+}
+
+// A notice of a kind that is neither a key nor a plain text says nothing, even when its text is a key.
+TEST_F(WarJourney, ANoticeOfAnUnknownKindScrollsEmpty) {
+    constexpr auto kUnknownMode = static_cast<MsgMarqueeNotify::TextMode>(2);
+    enterMap();
+    pushNotice("WAR_BATTLE_NOTICE_CAPTURE", kUnknownMode, 1, {"Rook", "#C101"});
+    ASSERT_TRUE(
+        driver().awaitThat("the notice taken", [] { return !HandlerCommon::getInstance()->hasWarBattleNotice(); }));
+    wait(2);
+    const auto* label = dynamic_cast<const RichLabel*>(driver().find("m_PanelNotice/m_LblNotice"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getShownText(), "");
 }
 
 } // namespace
