@@ -1016,6 +1016,27 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
 
 // A notice of the server's names what it names as written, with the cards as links, and a map that finds the player
 // out of every zone goes back to the hall beneath it.
+// Notices go on while the map is covered: the one on its way finishes, and its end takes the next that is queued, so
+// that the map shows neither of them again on its return.
+TEST_F(WarJourney, TheMapsNoticesPlayOnWhileItIsCovered) {
+    constexpr float kLongerThanBothNotices = 120;
+    enterMap();
+    pushNotice("A tower fell on the first line", MsgMarqueeNotify::TextMode::Literal, 1);
+    pushNotice("A tower rose on the second line", MsgMarqueeNotify::TextMode::Literal, 1);
+    ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "A tower fell"));
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    EXPECT_TRUE(common.hasWarBattleNotice()) << "the second waits for the first";
+    tap("m_PanelDown/m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    wait(kLongerThanBothNotices);
+    EXPECT_FALSE(common.hasWarBattleNotice());
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+    wait(1);
+    EXPECT_FALSE(isShown("m_PanelNotice")) << "nothing plays again";
+}
+
 TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheHall) {
     enterMap();
     pushNotice("WAR_BATTLE_NOTICE_CAPTURE", MsgMarqueeNotify::TextMode::Key, 1, {"<b>Rook</b>", "#C101"});
@@ -1040,12 +1061,24 @@ TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheH
     overview.outcome = kept().outcome;
     sandbox().messages().push(overview);
     ASSERT_TRUE(driver().awaitThat("the player out of the zone", [this] { return war().getCurrBattleZone() == -1; }));
+    // A notice that came after the first had played is taken by the map as it makes way for the hall; one after it
+    // waits in the queue.
+    wait(60);
+    pushNotice("The eastern front is lost", MsgMarqueeNotify::TextMode::Literal, 1);
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the notice queued", [&common] { return common.hasWarBattleNotice(); }));
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
     wait(1);
     const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
+    EXPECT_FALSE(common.hasWarBattleNotice());
+    wait(60);
+    pushNotice("The western front holds", MsgMarqueeNotify::TextMode::Literal, 1);
+    ASSERT_TRUE(driver().awaitThat("the later notice queued", [&common] { return common.hasWarBattleNotice(); }));
+    wait(1);
+    EXPECT_TRUE(common.hasWarBattleNotice());
 }
 
 // A notice of a kind that is neither a key nor a plain text says nothing, even when its text is a key.
