@@ -720,6 +720,15 @@ TEST_F(WarJourney, TheLineUpsHeroesShowTheirCureAndTheRivalsAsksNothing) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
 }
 
+// A match that comes with the accepted fight, while the line-up slides in, leaves the fight's start window to count.
+TEST_F(WarJourney, AMatchThatCameAsTheLineUpSlidInCountsTheStartWindow) {
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    ASSERT_TRUE(isEnabled("m_BtnFight"));
+    EXPECT_TRUE(expect("m_LblTime", "The fight starts in 00:2"));
+}
+
 // A cancel whose answer is lost comes through the reconnect after the line-up's own time has run out and taken it off
 // the screen: the late answer leaves the map where it stands.
 TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
