@@ -4,6 +4,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/war/model/HandlerWar.h"
@@ -727,6 +728,30 @@ TEST_F(WarJourney, AMatchThatCameAsTheLineUpSlidInCountsTheStartWindow) {
     fightOnFirstLine();
     ASSERT_TRUE(isEnabled("m_BtnFight"));
     EXPECT_TRUE(expect("m_LblTime", "The fight starts in 00:2"));
+}
+
+// Another's question, as one that a message brings, outlasts the line-up that its time took away, and is answered.
+TEST_F(WarJourney, AnotherViewsQuestionOutlastsTheLineUp) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    IEventDispatcher asker;
+    int answers = 0;
+    MsgBoxCommon::getInstance()->ask({.message = "Another question"}, {&asker, [&answers] { ++answers; }});
+    ASSERT_TRUE(driver().awaitThat(
+        "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
+        static_cast<float>(PanelWarLineUp::kStartSeconds) + 2));
+    ASSERT_TRUE(await("MsgBoxWarBattleResult/m_BtnClose"));
+    tap("MsgBoxWarBattleResult/m_BtnClose");
+    wait(1);
+    ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Another question"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1);
+    EXPECT_EQ(answers, 1);
 }
 
 // A cancel whose answer is lost comes through the reconnect after the line-up's own time has run out and taken it off
