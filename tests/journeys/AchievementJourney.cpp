@@ -17,6 +17,7 @@
 #include "sandbox/server/answers/Login.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 
 namespace qf {
@@ -349,6 +350,8 @@ TEST_F(AchievementJourney, InTheGermanEditionTheSwitchesEnableWhatTheEditionDisa
     wait(0.1f);
     ASSERT_THAT(host.received<MsgLocSendingIoRequest>(), SizeIs(1));
     EXPECT_EQ(host.received<MsgLocSendingIoRequest>()[0].text, "friend@example.com");
+    EXPECT_THAT(LogGuard::lines(),
+                testing::Contains(testing::HasSubstr("MsgBoxSendingIo::onBtnSendClicked friend@example.com")));
     tap("MsgBoxSendingIo/m_BtnClose");
     tap("MsgBoxOffer/m_BtnClose");
 

@@ -112,9 +112,9 @@ TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
     EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre1);
 }
 
-// A choice made, or the bag changed, while the burst plays redraws the slots and the gathering effect; the burst's own
-// sprites play on to its end.
-TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysLeavesTheBurstWhole) {
+// A choice made while the burst plays redraws the slots and the gathering effect as at rest: the gathering sprites
+// stand for the chosen materia, and the burst's own sprites are put away with the rest of the redraw.
+TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysRedrawsTheGatheringEffect) {
     constexpr char kBurstSprite[] = "MsgBoxMateriaAscend/m_PanelSprite/m_Sprite016";
     constexpr char kGatherSprite[] = "MsgBoxMateriaAscend/m_PanelSprite/m_Sprite01";
     const auto entry = [](int index) {
@@ -135,12 +135,38 @@ TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysLeavesTheBurstWhole) {
         ASSERT_TRUE(isShown(kBurstSprite));
         tap(entry(chosen));
         wait(0.1F);
-        EXPECT_TRUE(isShown(kBurstSprite));
+        EXPECT_FALSE(isShown(kBurstSprite));
         EXPECT_EQ(isShown(kGatherSprite), gathers);
         wait(2);
-        EXPECT_FALSE(isShown(kBurstSprite)) << "the burst's end hides it";
+        EXPECT_FALSE(isShown(kBurstSprite));
     }
-    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 2U) << "each burst still sends at its end";
+}
+
+// Three ingots held of the four an ascend takes: every slot names the ingot, and only the held ones have a plate
+// and a lit icon. The head itself stays as it is.
+TEST_F(MateriaJourney, EveryNeedSlotNamesTheMateriaAndOnlyTheHeldOnesHaveAPlateAndALitIcon) {
+    constexpr int kIngot3 = 23;
+    constexpr int kHeld = 3;
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    MsgBoxMateriaAscend::getInstance()->updateUi(kIngot3);
+    wait(0.5F);
+    const std::string name = MsgBoxMateriaAscend::getInstance()->getSelected().name;
+    ASSERT_FALSE(name.empty());
+    for (int slot = 1; slot <= HandlerEquipMateria::kAscendCost; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string path = formatText("MsgBoxMateriaAscend/m_PanelCardNeed_#0/", slot);
+        const bool held = slot <= kHeld;
+        EXPECT_TRUE(isShown(path + "m_LblHeadName"));
+        EXPECT_TRUE(expect(path + "m_LblHeadName", name));
+        EXPECT_EQ(isShown(path + "m_Picture"), held);
+        EXPECT_TRUE(isShown(path + "m_BtnCardHead/m_PicIcon"));
+        EXPECT_EQ(driver().find(path + "m_BtnCardHead/m_PicIcon")->isEnabled(), held);
+        EXPECT_TRUE(driver().find(path + "m_BtnCardHead")->isEnabled());
+    }
+    shot("needs");
 }
 
 // The stop of a burst is heard at the next update. Closed during its burst, reopened for ore I and pressed in the
@@ -386,7 +412,7 @@ TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {
     // The layout checks at rest hold the caption to the frame beside the multiplier's card.
     expect("m_PictureMulte", "on the next");
     EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLMulti", "x2"));
-    EXPECT_FALSE(isShown("m_PictureMulte/m_BtnGamble_Mult/m_RLCount")) << "the card names its factor once";
+    EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLCount", "X 2"));
     shot("multiplier");
 }
 

@@ -102,26 +102,20 @@ void MsgBoxMateriaAscend::showNeeds() {
         slot.face.quality->setVisible(isHeld && m_selected.def);
         slot.face.flags->setVisible(isHeld && !m_selected.getFlagsImage().empty());
         slot.face.icon->setVisible(m_selected.def != nullptr);
-        slot.head->setEnabled(isHeld);
+        // A slot that is still to be filled shows the materia it waits for, greyed and without its plate.
+        slot.face.icon->setEnabled(isHeld);
         slot.namePlate->setVisible(isHeld);
-        // Without its plate the name would stand on the parchment, which it cannot be read on.
         slot.name->setText(m_selected.name);
-        slot.name->setVisible(isHeld);
     }
-    // The burst's own sprites stand in the gathering effect's panel: a choice or a bag change while it plays leaves
-    // them to it.
     const bool gathers = m_selected.count >= HandlerEquipMateria::kAscendCost;
-    const bool bursts = ActionMgr::getInstance()->isActionRunning(m_ascendAction);
-    m_PanelSprite->setVisible(gathers || bursts);
+    m_PanelSprite->setVisible(gathers);
     for (size_t index = 0; index < kGatherSprites; ++index) {
         m_sprites[index]->setVisible(gathers);
         if (gathers)
             m_sprites[index]->start();
     }
-    if (!bursts) {
-        for (size_t index = kGatherSprites; index < kSprites; ++index)
-            m_sprites[index]->setVisible(false);
-    }
+    for (size_t index = kGatherSprites; index < kSprites; ++index)
+        m_sprites[index]->setVisible(false);
 }
 
 void MsgBoxMateriaAscend::onBtnUpgradeClick() {
