@@ -265,6 +265,23 @@ TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneOn
     ASSERT_TRUE(openAchievements());
 }
 
+// Two claims tapped before the please-wait box is up: the second is not sent, so its line shows no reward flying to
+// the purse and keeps its body and its claim button.
+TEST_F(AchievementJourney, ASecondLinesClaimTappedWhileTheFirstIsAwaitedShowsNoRewardFlying) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    server().loseAnswerOnce<MsgTakeDailyQuestReq>();
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    tap("PanelEarnCoinItem[1]/m_BtnClaim");
+    wait(0.05f);
+    EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[0]/m_PanelAction"));
+    EXPECT_FALSE(isShown("PanelEarnCoinItem[1]/m_PanelAction"));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_Panel5"));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_BtnClaim"));
+}
+
 TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openAchievements());

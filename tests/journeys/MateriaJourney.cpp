@@ -95,6 +95,27 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), kOre3);
 }
 
+// The box redraws on the ascend's answer, by which time the bag messages sent before it have changed the counts; a bag
+// message on its own leaves the box as it is.
+TEST_F(MateriaJourney, TheAscendBoxRedrawsOnTheAnswerWithTheCountsTheBagMessagesBrought) {
+    constexpr char kOre3Count[] = "MsgBoxMateriaAscend/PanelMaterSelectItem[2]/m_BtnComon/m_RLCount";
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+    MsgEquipmentMaterialChange ores;
+    ores.materiaDefId = kOre3;
+    ores.count = 6;
+    server().push(ores);
+    wait(0.5F);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre3), 6);
+    EXPECT_TRUE(expect(kOre3Count, "4"));
+    server().push(MsgEquipmentMaterialUpdateRes{});
+    wait(0.5F);
+    EXPECT_TRUE(expect(kOre3Count, "6"));
+    EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().count, 6);
+}
+
 TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
     openStorage();
     tap(kOre3Cell);

@@ -60,9 +60,6 @@ bool MsgBoxMateriaAscend::postAttachedFromXml() {
                             &MsgBoxMateriaAscend::onEquipMaterialEvent);
     materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_UPGREADE_SELECT, this,
                             &MsgBoxMateriaAscend::onEquipMaterialEvent);
-    // The counts that an ascend changes come as bag messages.
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_CHANGE, this,
-                            &MsgBoxMateriaAscend::onEquipMaterialEvent);
     return true;
 }
 
