@@ -437,6 +437,15 @@ TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {
     shot("multiplier");
 }
 
+// The pool's first-visit flag is the signed-in player's: it is cleared by that player's visit, not by the screens
+// being built at start-up, before anyone has signed in.
+TEST_F(MateriaJourney, ThePoolIsNewToAPlayerUntilTheirFirstVisit) {
+    EXPECT_EQ(materia.getEquipMateriaPoolState(), 0);
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    EXPECT_EQ(materia.getEquipMateriaPoolState(), 1);
+}
+
 TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {
     ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
     wait(0.5F);
