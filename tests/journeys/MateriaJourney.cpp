@@ -249,9 +249,9 @@ TEST_F(MateriaJourney, AStopHeardAfterTheBoxWasPressedAgainSendsWhatTheEarlierPr
     EXPECT_TRUE(upgrade.isEnabled());
 }
 
-// Closed during its burst, reopened for ore I and pressed while that burst still plays, the box cuts the burst short
-// and still sends what it was pressed for, ore IV, then ore II once the new burst ends.
-TEST_F(MateriaJourney, ABurstCutShortByAPressAfterTheBoxWasReopenedStillSendsItsAscend) {
+// Closed during its burst, reopened for ore I and pressed while that burst still plays, the box lets the first burst
+// play on: it sends what it was pressed for, ore IV, at its own end, then ore II once the new burst ends.
+TEST_F(MateriaJourney, ABurstStillPlayingWhenTheBoxIsPressedAgainSendsItsAscendAtItsOwnEnd) {
     constexpr int kOre2 = 12;
     MsgBoxMateriaAscend& box = *MsgBoxMateriaAscend::getInstance();
     Button& upgrade = *box.bind<Button>("m_BtnUpgrade");
@@ -272,6 +272,9 @@ TEST_F(MateriaJourney, ABurstCutShortByAPressAfterTheBoxWasReopenedStillSendsIts
     ASSERT_EQ(box.getSelected().def->id, kOre1);
     ASSERT_TRUE(server().received<MsgEquipmentMaterialUpdateReq>().empty());
     upgrade.invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    wait(0.05F);
+    EXPECT_TRUE(server().received<MsgEquipmentMaterialUpdateReq>().empty()) << "the first burst has not ended";
+    EXPECT_FALSE(upgrade.isEnabled());
     wait(3);
     const auto& sent = server().received<MsgEquipmentMaterialUpdateReq>();
     ASSERT_EQ(sent.size(), 2U);

@@ -133,13 +133,9 @@ void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     m_Particle->start();
     burst->registerEvent(ActionEvent::ACTION_STOPPED, this,
                          [this, target](const ActionEvent& event) { onActionStop(event, target); });
-    ActionMgr& actions = *ActionMgr::getInstance();
-    // A burst cut short by this press (the box closed and opened again while it played) raises no stop: its own
-    // press's ascend goes out now. One that has already stopped sends its own when its stop is heard.
-    if (actions.removeActionById(m_ascendAction))
-        materia().requestEquipmentMaterialUpdateReq(m_burstTarget);
-    m_burstTarget = target;
-    actions.runAction(std::move(burst));
+    // A burst still playing from an earlier press (the box closed and opened again meanwhile) plays on and sends its
+    // own ascend when it stops.
+    ActionMgr::getInstance()->runAction(std::move(burst));
 }
 
 void MsgBoxMateriaAscend::onActionStop(const ActionEvent& event, int target) {
