@@ -748,7 +748,7 @@ TEST_F(ChampionJourney, ARivalsGroupsWeighWhatTheirRowNames) {
     ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
 }
 
-TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
+TEST_F(ChampionJourney, AnOpenPlaceOfAFinalsFightShowsNobodysBetBuffAndASlotWithoutAFightNone) {
     // The first semi-final knows only its first finalist, and the second is not drawn yet.
     sandbox().messages().once([](Session& session, const MsgWQXGetPlayOffDivisionReq&) {
         WQXFightRecord semiFinal;
@@ -765,15 +765,21 @@ TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
     });
     enterTournament();
     ASSERT_TRUE(await("m_PanelFinals/m_Panel0/m_Lst/m_LblName"));
-    for (const char* empty :
-         {"m_PanelFinals/m_Panel1/m_PanelBuff/m_BtnBuff", "m_PanelFinals/m_Panel3/m_PanelBuff/m_BtnBuff"}) {
-        tap(empty);
-        wait(0.5f);
-        EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo")) << empty;
-    }
     tap("m_PanelFinals/m_Panel0/m_PanelBuff/m_BtnBuff");
     ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo"));
     EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName", "Aldric"));
+    tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
+    // The second semi-final has no record: its slots stand for nobody, and the box would still tell of Aldric.
+    tap("m_PanelFinals/m_Panel3/m_PanelBuff/m_BtnBuff");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo"));
+    // The first one's open place is part of its fight: the box tells of the stakes on nobody, which are none.
+    tap("m_PanelFinals/m_Panel1/m_PanelBuff/m_BtnBuff");
+    ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo"));
+    EXPECT_EQ(driver().text("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName"), "");
+    EXPECT_TRUE(isShown("MsgBoxChampionBetBuffInfo/m_LblBuffTip"));
+    EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo/m_PanelBuff/m_Panel"));
 }
 
 TEST_F(ChampionJourney, AFighterStripRestsOnItsShownTextWithTheIncomingOneAboveIt) {
