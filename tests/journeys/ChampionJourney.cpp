@@ -285,6 +285,49 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "The audition is over"));
 }
 
+TEST_F(ChampionJourney, AShorterAuditionListGivesUpItsFirstLinesAndCoversTheLastOnesForFightsToCome) {
+    tournament().stage = HandlerChampion::STAGE_AUDITION;
+    tournament().signedUp = true;
+    constexpr int kFought = 5;
+    constexpr int kToCome = 2;
+    sandbox().messages().once([](Session& session, const MsgWQXGetAuditionInfoReq&) {
+        MsgWQXAuditionInfo answer;
+        for (int report = 0; report < kFought; ++report) {
+            answer.reports.push_back({.opponentId = 880100 + report,
+                                      .opponentName = "Rival" + std::to_string(report),
+                                      .heroId = kFirstHero,
+                                      .level = kSignUpLevel,
+                                      .power = 1000,
+                                      .outcome = report % 2,
+                                      .fightTime = std::time(nullptr) - 120});
+        }
+        session.send(answer);
+    });
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelAudition"));
+    ASSERT_TRUE(expect("m_LstAudition", "Rival4"));
+    // Two fights still to come: each cover leaves its line as the fight it showed before left it.
+    sandbox().messages().once([](Session& session, const MsgWQXGetAuditionInfoReq&) {
+        MsgWQXAuditionInfo answer;
+        answer.reports.assign(kToCome, {.opponentId = 0, .fightTime = 0});
+        session.send(answer);
+    });
+    champion().requestGetAuditionReport();
+    ASSERT_TRUE(driver().awaitThat("two lines", [this] {
+        IWindow* list = driver().find("m_LstAudition");
+        return list && list->getChildCount() == kToCome;
+    }));
+    IWindow* list = driver().find("m_LstAudition");
+    for (int line = 0; line < kToCome; ++line) {
+        const std::string path = "m_LstAudition/PanelChampionAuditionItem[" + std::to_string(line) + "]";
+        EXPECT_TRUE(isShown(path + "/m_Panel1")) << line;
+        EXPECT_THAT(labelText(path + "/m_LblName"),
+                    testing::HasSubstr("Rival" + std::to_string(kFought - kToCome + line)));
+    }
+    EXPECT_EQ(list->getChildCount(), kToCome);
+    shot("audition shortened to fights to come");
+}
+
 TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit) {
     playerOf(sandbox()).balances[money_type::Cash] = 90000;
     enterTournament();

@@ -77,6 +77,8 @@ void PanelChampionAuditionItem::setupUi(const WQXAuditionFightReport& report) {
 
 bool PanelChampionAudition::postAttachedFromXml() {
     m_lines.bind(*this, "m_LstAudition/m_PanelAuditionItem");
+    // A fight still to come only covers its line, so which lines a shorter list keeps shows through the cover.
+    m_lines.shrinkFromFront();
     m_LblTip = bind<RichLabel>("m_PanelGet/m_LblTip");
     bindButton("m_PanelGet/m_BtnDeck",
                [] { champion().requestGetCardGroup(HandlerRole::getInstance()->getPlayerId()); });
