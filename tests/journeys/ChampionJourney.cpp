@@ -328,6 +328,61 @@ TEST_F(ChampionJourney, AShorterAuditionListGivesUpItsFirstLinesAndCoversTheLast
     shot("audition shortened to fights to come");
 }
 
+TEST_F(ChampionJourney, ThePagesFollowTheTournamentFromTheEndOfTheEntryToTheEndOfTheExit) {
+    tournament().stage = HandlerChampion::STAGE_AUDITION;
+    tournament().signedUp = true;
+    enterTournament();
+    ASSERT_TRUE(expect("m_LstAudition", "1m ago"));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenChampion>();
+    ASSERT_NE(screen, nullptr);
+    const auto reportsOf = [](std::string_view name) {
+        MsgWQXAuditionInfo answer;
+        answer.reports = {{.opponentId = 880200,
+                           .opponentName = std::string(name),
+                           .heroId = kFirstHero,
+                           .level = kSignUpLevel,
+                           .power = 1000,
+                           .outcome = 1,
+                           .fightTime = std::time(nullptr) - 120}};
+        answer.auditionFightTime = std::time(nullptr) + 600;
+        return answer;
+    };
+    const auto firstName = [&] {
+        IWindow* list = screen->find("m_PanelAudition/m_LstAudition");
+        IWindow* line = list && list->getChildCount() > 0 ? list->getChildByIndex(0) : nullptr;
+        auto* label = line ? dynamic_cast<RichLabel*>(line->find("m_LblName")) : nullptr;
+        return label ? label->getText() : std::string();
+    };
+    const auto heard = [&](std::string_view name) {
+        return driver().awaitThat("the reports", [&] {
+            return champion().getAuditionReports().size() == 1 &&
+                   champion().getAuditionReports()[0].opponentName == name;
+        });
+    };
+    // Reports that come while the screen goes out are still drawn.
+    tap("m_BtnReturn");
+    sandbox().messages().push(reportsOf("Latecomer"));
+    ASSERT_TRUE(heard("Latecomer"));
+    ASSERT_TRUE(screen->isAnimate()) << "the exit is over";
+    EXPECT_THAT(firstName(), testing::HasSubstr("Latecomer"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+
+    // Coming back, the page shows what it showed until the screen is in, and then what the tournament holds.
+    const std::string shownBefore = firstName();
+    ASSERT_THAT(shownBefore, testing::Not(testing::HasSubstr("Newcomer")));
+    tap("m_BtnTournament");
+    sandbox().messages().push(reportsOf("Newcomer"));
+    ASSERT_TRUE(heard("Newcomer"));
+    ASSERT_TRUE(screen->isAnimate()) << "the entry is over";
+    EXPECT_EQ(firstName(), shownBefore);
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    EXPECT_TRUE(driver().awaitThat("the held reports", [&] {
+        const std::vector<WQXAuditionFightReport>& held = champion().getAuditionReports();
+        return !held.empty() && firstName().find(held[0].opponentName) != std::string::npos;
+    }));
+}
+
 TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit) {
     playerOf(sandbox()).balances[money_type::Cash] = 90000;
     enterTournament();

@@ -89,13 +89,18 @@ bool PanelChampionAudition::postAttachedFromXml() {
 }
 
 void PanelChampionAudition::enter() {
+    m_heard.clear();
     m_ticking = false;
-    whileShown().listen(champion(),
-                        {ChampionEvent::CHAMPION_AUDITION_LIST, ChampionEvent::CHAMPION_SUMMARY,
-                         ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
-                        &PanelChampionAudition::onDataUpdate);
+    m_heard.listen(champion(),
+                   {ChampionEvent::CHAMPION_AUDITION_LIST, ChampionEvent::CHAMPION_SUMMARY,
+                    ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
+                   &PanelChampionAudition::onDataUpdate);
     onSchedule();
     updateUi();
+}
+
+void PanelChampionAudition::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionAudition::onDataUpdate(const HandlerChampionEvent& event) {

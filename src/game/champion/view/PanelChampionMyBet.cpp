@@ -170,10 +170,15 @@ bool PanelChampionMyBet::postAttachedFromXml() {
 }
 
 void PanelChampionMyBet::enter() {
-    whileShown().listen(champion(),
-                        {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_MY_BET_UPDATE,
-                         ChampionEvent::CHAMPION_PLAYER_UPDATE, ChampionEvent::CHAMPION_SUMMARY},
-                        &PanelChampionMyBet::onDataUpdate);
+    m_heard.clear();
+    m_heard.listen(champion(),
+                   {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_MY_BET_UPDATE,
+                    ChampionEvent::CHAMPION_PLAYER_UPDATE, ChampionEvent::CHAMPION_SUMMARY},
+                   &PanelChampionMyBet::onDataUpdate);
+}
+
+void PanelChampionMyBet::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionMyBet::onDataUpdate() {
