@@ -52,7 +52,7 @@ bool startGame() {
     MsgPlayerInfo player;
     player.playerId = kSenderId - 1;
     deliverMessage(player);
-    MsgBoxChat::getInstance()->showByAction();
+    MsgBoxChat::getInstance()->showByAction({});
     return true;
 }
 
@@ -88,7 +88,7 @@ void followLinks(RichLabel& line, const std::string& kept) {
                                 .extra = attribute("extra")});
         line.dispatchEvent(RichLabelEvent::ELEMENT_CLICKED, {.element = link});
         UiSystem::getInstance()->closeAllModalWindows();
-        MsgBoxChat::getInstance()->showByAction();
+        MsgBoxChat::getInstance()->showByAction({});
     }
 }
 

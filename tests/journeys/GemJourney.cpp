@@ -416,9 +416,16 @@ TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
     const int gemId =
         static_cast<int>(ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>()->panel().getShownGems()[0]);
     const Gem& gem = *gems.getGem(gemId);
+    const Vector3 box = MsgBoxGemInfo::getInstance()->getPosition();
     tap("MsgBoxGemInfo/m_BtnShare");
     await("MsgBoxChat/m_EditBox");
     wait(0.5F);
+    // The chat slides in to the box's place; lower than its top, it would leave its input line below the screen.
+    const MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    EXPECT_EQ(chat.getPosition().x, box.x);
+    ASSERT_GT(box.y + chat.getHeight(), chat.getParent()->getHeight());
+    EXPECT_EQ(chat.getPosition().y + chat.getHeight(), chat.getParent()->getHeight());
+    shot("chat");
     const std::string line = driver().text("MsgBoxChat/m_EditBox");
     EXPECT_NE(line.find("[" + gem.type->m_sDisplayName + "]"), std::string::npos) << line;
     EXPECT_EQ(line.find(gem.def->displayName), std::string::npos) << "the level is the details' to tell: " << line;
@@ -427,7 +434,7 @@ TEST_F(GemJourney, AGemSharedInTheChatIsNamedByItsKind) {
     MsgBoxChat::getInstance()->closeModal();
     awaitGone("MsgBoxChat");
     static bool boxShownAtShare = false;
-    ChatShare::hooks().gem = [](int32_t, const std::string&, const std::string&) {
+    ChatShare::hooks().gem = [](const Vector3&, int32_t, const std::string&, const std::string&) {
         boxShownAtShare = MsgBoxGemInfo::getInstance()->isShowing();
     };
     tap("m_ListGems/ButtonGem[0]");

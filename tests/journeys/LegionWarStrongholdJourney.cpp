@@ -3,7 +3,9 @@
 #include "game/legionwar/model/NewWarRules.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Sandbox.h"
@@ -217,6 +219,32 @@ TEST_F(LegionWarStrongholdJourney, AStrongholdsRewardsAreShownAndATapOnOneOpensN
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxCardView"));
     EXPECT_TRUE(isShown(std::string(kDetail) + "/m_BtnAttack"));
+}
+
+// The war page's chat button opens the chat on the guild's tab, and a stronghold's share puts the stronghold into its
+// line; both slide the chat in to where the lobby's page stands, under the guild's screen.
+TEST_F(LegionWarStrongholdJourney, TheWarsChatAndAStrongholdsShareSlideInToTheLobbysPage) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    const std::optional<Vector3> lobby = ScreenLobby::findPanelPosition();
+    ASSERT_TRUE(lobby);
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    const auto restsAtTheLobbysPage = [&](std::string_view opener) {
+        ASSERT_TRUE(await("MsgBoxChat/m_EditBox")) << opener;
+        wait(MsgBoxChat::kSlideSeconds + 0.2f);
+        EXPECT_EQ(chat.getPosition().x, lobby->x) << opener;
+        EXPECT_EQ(chat.getPosition().y, lobby->y) << opener;
+    };
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnChat"));
+    restsAtTheLobbysPage("the war's chat");
+    EXPECT_EQ(chat.getCurrentChannel(), static_cast<int32_t>(E_CHAT_CHANNEL::Guild));
+    chat.closeModal();
+    ASSERT_TRUE(awaitGone("MsgBoxChat"));
+
+    ASSERT_TRUE(openHold(kOwnWatchtower));
+    ASSERT_TRUE(tap(std::string(kDetail) + "/m_BtnShare"));
+    restsAtTheLobbysPage("the stronghold's share");
+    expect("MsgBoxChat/m_EditBox", legion().getNewWarHoldPoint(kOwnWatchtower)->name);
 }
 
 } // namespace

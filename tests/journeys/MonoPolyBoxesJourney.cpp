@@ -134,7 +134,29 @@ TEST_F(MonoPolyBoxesJourney, AYesAtTheMerchantBuysNothingWhenOtherGoodsCameIntoT
     EXPECT_EQ(vault().gold, 2400);
 }
 
-TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsItsGoodsForNothingWhenTheCountdownRunsOut) {
+// The money check prices the merchant's goods: a currency that no purchase can take is red whatever its balance.
+TEST_F(MonoPolyBoxesJourney, TheMerchantShowsRedWhatTheMoneyCheckWouldRefuse) {
+    constexpr int32_t kPack = 4302;
+    ASSERT_TRUE(launch());
+    standOn(kTempleCell, 2400);
+    MsgBoxMonoPolyShop::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+    MsgRichmanGameShopInfo goods;
+    goods.lastRefreshTime = HandlerHeartbeat::getInstance()->getServerTime();
+    goods.items = {{1, static_cast<int32_t>(money_type::MonopolyMoney), 800, kPack},
+                   {2, static_cast<int32_t>(money_type::SkyGateScore), 0, kPack}};
+    server().push(goods);
+    ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]"));
+    const auto price = [this](std::string_view path) {
+        return dynamic_cast<const Label&>(*driver().find(path)).getText();
+    };
+    EXPECT_THAT(price("PanelMonoPolyShopItem[0]/m_BtnBuy"), HasSubstr("cs_White"));
+    EXPECT_THAT(price("PanelMonoPolyShopItem[1]/m_BtnBuy"), HasSubstr("cs_RedColor"));
+    EXPECT_FALSE(isShown("MsgBoxCommon")) << "filling the merchant asks nothing";
+}
+
+// The merchant's renewal is armed when the event's goods list arrives: at its time the free refresh is asked for.
+TEST_F(MonoPolyBoxesJourney, TheMerchantAsksForItsFreeRefreshAtItsTimeOnceTheEventsGoodsListHasCome) {
     constexpr int64_t kRenewalSeconds = 10 * 60; ///< ShopRefreshTime of the sample tables.
     constexpr int64_t kSecondsLeft = 2;
     ASSERT_TRUE(launch());
@@ -143,37 +165,42 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsItsGoodsForNothingWhenTheCountdown
     const int64_t cash = HandlerRole::getInstance()->getBalance(money_type::Cash);
     MsgBoxMonoPolyShop::getInstance()->showModal();
     ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
+    activity().requestMonoPolyShopInfo(false);
 
-    const auto countdownShows = [this](std::string_view time) {
-        return driver().awaitThat(time, [this, time] {
-            return driver().text("MsgBoxMonoPolyShop/m_PanelTime/m_LblTime").find(time) != std::string::npos;
-        });
-    };
-    ASSERT_TRUE(countdownShows("00:00")) << "the countdown reaches its end";
     ASSERT_TRUE(awaitGone("PanelMonoPolyShopItem[2]")) << "the new goods";
+    EXPECT_THAT(server().received<MsgRichmanGameShopRefreshReq>(), SizeIs(1));
+    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::Cash), cash) << "the refresh at its time is free";
     EXPECT_TRUE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
-    EXPECT_TRUE(countdownShows("09:5")) << "counting down to the next renewal";
-    EXPECT_THAT(server().received<MsgRichmanGameShopRefreshReq>(), SizeIs(0)) << "no paid refresh is asked for";
-    EXPECT_EQ(HandlerRole::getInstance()->getBalance(money_type::Cash), cash);
-    EXPECT_FALSE(isShown("MsgBoxCommon")) << "nothing to confirm, nothing refused";
+    EXPECT_THAT(dismissNotices(), SizeIs(1)) << "the refresh is told";
+    EXPECT_TRUE(driver().awaitThat("counting down to the next renewal", [this] {
+        return driver().text("MsgBoxMonoPolyShop/m_PanelTime/m_LblTime").find("09:5") != std::string::npos;
+    }));
     tap("MsgBoxMonoPolyShop/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }
 
-// The game was put aside with the merchant open: its frames' clock stood while the server's ran past the renewal.
-TEST_F(MonoPolyBoxesJourney, TheMerchantRenewsOnceTheServersClockHasPassedItsTime) {
+// Without the event's goods list the countdown only tells the time; the list coming after the time asks at once.
+TEST_F(MonoPolyBoxesJourney, TheMerchantsCountdownAsksForNothingAndALateGoodsListAsksForTheRefreshAtOnce) {
+    constexpr int64_t kRenewalSeconds = 10 * 60; ///< ShopRefreshTime of the sample tables.
+    constexpr int64_t kSecondsLeft = 1;
     ASSERT_TRUE(launch());
     standOn(kTempleCell, 2400);
+    vault().merchantTime = TimeUtil::getNowTimeStamp() - kRenewalSeconds + kSecondsLeft;
     MsgBoxMonoPolyShop::getInstance()->showModal();
+    EXPECT_THAT(driver().text("MsgBoxMonoPolyShop/m_PanelTime/m_LblTime"), IsEmpty()) << "written on the first tick";
     ASSERT_TRUE(await("PanelMonoPolyShopItem[2]/m_BtnBuy"));
-    wait(1);
     const size_t asked = server().received<MsgRichmanGameShopInfoReq>().size();
-    HandlerHeartbeat::getInstance()->synchronizeServerTime(activity().getMonoPoly().merchantTime + kMinute,
-                                                           static_cast<int32_t>(TimeUtil::getTime()));
-    wait(1.5f);
-    EXPECT_EQ(server().received<MsgRichmanGameShopInfoReq>().size(), asked + 1);
+    ASSERT_TRUE(driver().awaitThat("the countdown at its end", [this] {
+        return driver().text("MsgBoxMonoPolyShop/m_PanelTime/m_LblTime").find("00:00") != std::string::npos;
+    }));
     wait(2);
-    EXPECT_EQ(server().received<MsgRichmanGameShopInfoReq>().size(), asked + 1) << "once";
+    EXPECT_EQ(server().received<MsgRichmanGameShopInfoReq>().size(), asked);
+    EXPECT_THAT(server().received<MsgRichmanGameShopRefreshReq>(), IsEmpty());
+
+    activity().requestMonoPolyShopInfo(false);
+    wait(2);
+    EXPECT_THAT(server().received<MsgRichmanGameShopRefreshReq>(), SizeIs(1)) << "at once, and once";
+    dismissNotices();
     tap("MsgBoxMonoPolyShop/m_BtnClose");
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }
@@ -249,6 +276,42 @@ TEST_F(MonoPolyBoxesJourney, TheCellShopSellsForBoardGoldAndIsLeftOnlyWhenThePla
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyBlockShop"));
     wait(1);
     EXPECT_EQ(actionsSent(), std::vector<int32_t>{0}) << "leaving ends the decision";
+}
+
+// Five cards for board gold the player holds, cash beyond the purse, and a currency that no purchase can take.
+TEST_F(MonoPolyBoxesJourney, ACellShopTellsWhatCannotBePaidAndOffersCashAsItFillsAPriceInCash) {
+    constexpr int16_t kShopCell = 5;
+    constexpr int32_t kCard = 201;
+    ASSERT_TRUE(launch());
+    standOn(kShopCell, 1000);
+    MsgRichmanCellShopListRes list;
+    list.userStatus = vault().userStatus;
+    list.actionStatus = vault().actionStatus;
+    const auto slot = [](int32_t count, EShopMoney money, int32_t price) {
+        return SecretShopSlot{.rewardKind = static_cast<int32_t>(ERewardItemType::Card),
+                              .itemId = kCard,
+                              .count = count,
+                              .moneyType = static_cast<int32_t>(money),
+                              .price = price,
+                              .slotFlag = false};
+    };
+    list.slots = {slot(5, EShopMoney::MonopolyMoney, 300), slot(1, EShopMoney::Cash, 2'000'000'000),
+                  slot(1, EShopMoney::GuildFunds, 0)};
+    server().push(list);
+    ASSERT_TRUE(await("PanelMonoPolyBlockShopItem[2]/m_BtnExchange"));
+    const auto price = [this](int row) {
+        const std::string path = "PanelMonoPolyBlockShopItem[" + std::to_string(row) + "]/m_BtnExchange";
+        return dynamic_cast<const Label&>(*driver().find(path)).getText();
+    };
+    EXPECT_THAT(price(0), HasSubstr("cs_White"));
+    EXPECT_THAT(price(1), HasSubstr("cs_RedColor"));
+    EXPECT_THAT(price(2), HasSubstr("cs_RedColor")) << "nothing can be paid in a currency that is not traded";
+    EXPECT_FALSE(isShown("PanelMonoPolyBlockShopItem[0]/m_BtnReward/m_RichLabel")) << "the goods show no count";
+    EXPECT_TRUE(isShown("MsgBoxCommon")) << "the ways of getting more cash";
+    EXPECT_THAT(driver().text("MsgBoxCommon/m_BtnYes"), HasSubstr("arn"));
+    shot("cell-shop-cash-offer");
+    EXPECT_TRUE(driver().find("PanelMonoPolyBlockShopItem[1]/m_BtnExchange")->isEnabled())
+        << "red, yet it can be pressed";
 }
 
 TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayerSaysSo) {
@@ -431,6 +494,22 @@ TEST_F(MonoPolyBoxesJourney, TheRankingShowsThePlayersPlaceAmongTheRivals) {
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyRank"));
 }
 
+// A player's name is shown as it stands, even one that reads like a monster's key, and its markup stays text.
+TEST_F(MonoPolyBoxesJourney, ARankingRowShowsThePlayersNameAsItStands) {
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyRank::getInstance()->showModal();
+    ASSERT_TRUE(await("PanelMonoPolyScoreRankItem[0]"));
+    MsgRichmanRankListRes ranking;
+    ranking.myRank = 2;
+    ranking.ranks.push_back({.playerId = 1, .rank = 1, .name = NameBlock<36>("monster_1"), .heroId = 1});
+    ranking.ranks.push_back({.playerId = 2, .rank = 2, .name = NameBlock<36>("<b>x</b>"), .heroId = 1});
+    server().push(ranking);
+    ASSERT_TRUE(awaitGone("PanelMonoPolyScoreRankItem[2]"));
+    EXPECT_EQ(driver().text("PanelMonoPolyScoreRankItem[0]/m_PicHeadBg/m_LblName"), "monster_1");
+    EXPECT_EQ(driver().text("PanelMonoPolyScoreRankItem[1]/m_PicHeadBg/m_LblName"), "<b>x</b>");
+    EXPECT_THAT(driver().find("PanelMonoPolyScoreRankItem[0]/m_PicHeadBg/m_LblName")->getTip(), IsEmpty());
+}
+
 TEST_F(MonoPolyBoxesJourney, TheRankingPulledDownWhenABoxTakesTheTouchesSettlesBackInPlace) {
     ASSERT_TRUE(launch());
     MsgBoxMonoPolyRank::getInstance()->showModal();
@@ -470,6 +549,61 @@ TEST_F(MonoPolyBoxesJourney, ARowsRewardCountFadesOutUnderTheSignOfTheListThatCa
     EXPECT_GE(CoordinateUtil::getScreenPosition(&count).y, passed);
     EXPECT_THAT(faults, IsEmpty());
     driver().release();
+}
+
+TEST_F(MonoPolyBoxesJourney, TablesDrawnAgainWithFewerTiersAndRewardsLetTheFirstRowsGo) {
+    using enum ERewardItemType;
+    const auto answerTables = [this](std::vector<RankAward> ranks, std::vector<RankAward> floors) {
+        server().replace([ranks, floors](Session& session, const MsgRichmanAwardCfgReq&) {
+            MsgRichmanAwardCfgRes table;
+            table.rankAwards = ranks;
+            table.floorAwards = floors;
+            session.send(table);
+        });
+    };
+    const auto handleOf = [this](std::string_view path) { return Handle<IWindow>(driver().find(path)); };
+    const auto showTab = [this](std::string_view tab, std::string_view row) {
+        // The box takes no touch until it has come in.
+        wait(1);
+        return driver().tap(std::string("MsgBoxMonoPolyReward/m_TabBar/TabButton") + std::string(tab)) && await(row);
+    };
+    answerTables({{1, 1, {{Cash, 0, 500}}}, {2, 10, {{Cash, 0, 200}}}, {11, 100, {{Cash, 0, 50}, {Gold, 0, 900}}}},
+                 {{1, 1, {{Gold, 0, 5000}}}, {2, 5, {{Cash, 0, 100}}}});
+    ASSERT_TRUE(launch());
+    MsgBoxMonoPolyReward& box = *MsgBoxMonoPolyReward::getInstance();
+    box.showModal();
+    ASSERT_TRUE(await("PanelMonoPolyRewardRankItem[2]/ButtonReward[1]"));
+    const Handle<IWindow> firstRank = handleOf("PanelMonoPolyRewardRankItem[0]");
+    const Handle<IWindow> lastRank = handleOf("PanelMonoPolyRewardRankItem[2]");
+    const Handle<IWindow> firstReward = handleOf("PanelMonoPolyRewardRankItem[2]/ButtonReward[0]");
+    const Handle<IWindow> lastReward = handleOf("PanelMonoPolyRewardRankItem[2]/ButtonReward[1]");
+    ASSERT_TRUE(showTab("[1]", "PanelMonoPolyRewardFloorItem[1]"));
+    const Handle<IWindow> firstFloor = handleOf("PanelMonoPolyRewardFloorItem[0]");
+    const Handle<IWindow> lastFloor = handleOf("PanelMonoPolyRewardFloorItem[1]");
+    box.closeModal();
+
+    answerTables({{7, 7, {{Gold, 0, 300}}}}, {{3, 9, {}}});
+    box.showModal();
+    ASSERT_TRUE(showTab("[0]", "PanelMonoPolyRewardRankItem"));
+    ASSERT_TRUE(driver().awaitThat("the new rank tier", [this] {
+        return driver().text("PanelMonoPolyRewardRankItem/m_LblRank").find('7') != std::string::npos;
+    }));
+    wait(0.5f);
+    // The surplus goes from the front: the rows that stay are the last ones, refilled with the new tiers.
+    shot("fewer");
+    EXPECT_FALSE(firstRank);
+    EXPECT_TRUE(lastRank && lastRank->getParent());
+    EXPECT_FALSE(firstReward);
+    EXPECT_TRUE(lastReward && lastReward->getParent());
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardRankItem[1]"));
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardRankItem/ButtonReward[1]"));
+    EXPECT_THAT(driver().text("PanelMonoPolyRewardRankItem/ButtonReward"), HasSubstr("300"));
+    ASSERT_TRUE(showTab("[1]", "PanelMonoPolyRewardFloorItem"));
+    EXPECT_FALSE(firstFloor);
+    EXPECT_TRUE(lastFloor && lastFloor->getParent());
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardFloorItem[1]"));
+    EXPECT_FALSE(driver().find("PanelMonoPolyRewardFloorItem/ButtonReward"));
+    EXPECT_THAT(driver().text("PanelMonoPolyRewardFloorItem/m_LblFloor"), HasSubstr("3~9"));
 }
 
 } // namespace qf

@@ -221,9 +221,9 @@ TEST_F(MonoPolyLobbyJourney, TheLobbyShopSellsAfterARefusalAndShowsWhatItGave) {
     // The fourth slot: a dice-control prop for 150 coins.
     constexpr std::string_view kBuy = "PanelMonoPolyBlockShopItem[3]/m_BtnExchange";
     ASSERT_TRUE(await(kBuy));
-    // The goods are bought by their button alone; their count shows only where it is more than one.
+    // The goods are bought by their button alone, and the icon shows no count.
     EXPECT_FALSE(isShown("PanelMonoPolyBlockShopItem[0]/m_BtnReward/m_RichLabel")) << "one card";
-    EXPECT_TRUE(expect("PanelMonoPolyBlockShopItem[2]/m_BtnReward/m_RichLabel", "50000"));
+    EXPECT_FALSE(isShown("PanelMonoPolyBlockShopItem[2]/m_BtnReward/m_RichLabel")) << "50000 gold";
     tap("PanelMonoPolyBlockShopItem[0]/m_BtnReward/m_BtnCardHead");
     wait(0.5f);
     EXPECT_FALSE(isShown("MsgBoxCardView")) << "a press on the goods opens nothing";

@@ -80,6 +80,7 @@ TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     await("MsgBoxReward");
     expect("MsgBoxReward", "You got 3 scroll shades");
     tap("MsgBoxReward");
+    expect("MsgBoxReward", "Experience");
     expect("MsgBoxReward", "X30");
     shot("experience");
     tap("MsgBoxReward");
@@ -95,6 +96,49 @@ TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(1);
     EXPECT_EQ(driver().text("m_BtnAssistant/m_PicMark"), std::to_string(finished - 1));
+}
+
+TEST_F(QuestsJourney, ATaskPushedBeyondItsTargetLeadsTheListButOffersOnlyItsWay) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openTasks());
+    expect("PanelAssistantItem[0]/m_LblName", "Good company");
+    EXPECT_TRUE(isShown("PanelAssistantItem[0]/m_BtnClaim"));
+    MsgDailyTaskUpdateOne beyond;
+    beyond.taskId = 2;
+    beyond.progress = 7;
+    server().push(beyond);
+    wait(0.5f);
+    expect("PanelAssistantItem[0]/m_LblName", "Good company");
+    expect("PanelAssistantItem[0]/m_LblCount", "7/5");
+    EXPECT_TRUE(isShown("PanelAssistantItem[0]/m_BtnGo"));
+    EXPECT_FALSE(isShown("PanelAssistantItem[0]/m_BtnClaim"));
+    shot("beyond");
+
+    // The day's state brings it back to its target, and the claim with it.
+    MsgDailyTaskUpdateAll day;
+    day.tasks[2] = {.target = 5, .progress = 7, .exp = 30, .fragments = 3};
+    server().push(day);
+    wait(0.5f);
+    expect("PanelAssistantItem[0]/m_LblCount", "5/5");
+    EXPECT_TRUE(isShown("PanelAssistantItem[0]/m_BtnClaim"));
+    EXPECT_FALSE(isShown("PanelAssistantItem[0]/m_BtnGo"));
+
+    // A reward of shades alone still tells its experience: none.
+    server().once([](Session& session, const MsgRequestFetchDailyTaskAwards&) {
+        MsgFetchDailyTaskAwards shadesAlone;
+        shadesAlone.fragments = 3;
+        session.send(shadesAlone);
+    });
+    tap("PanelAssistantItem[0]/m_BtnClaim");
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "You got 3 scroll shades");
+    tap("MsgBoxReward");
+    wait(0.4f);
+    expect("MsgBoxReward", "Experience");
+    expect("m_PanelExp/m_LblExp", "X0");
+    EXPECT_FALSE(isShown("m_PanelCoinExp/m_PanelCoin"));
+    shot("no experience");
+    tap("MsgBoxReward");
 }
 
 TEST_F(QuestsJourney, TheAssistantBeckonsWhileATaskThatCanBeShownIsUnderWay) {

@@ -1,10 +1,13 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/LinkElement.h"
+#include "game/hero/model/HeroData.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/ChatCache.h"
 #include "game/social/model/HandlerChat.h"
@@ -456,10 +459,22 @@ TEST_F(SocialJourney, TheChatOpenedAgainWhileItsSlideOutStillRunsStaysOpen) {
     ASSERT_TRUE(chat.closeByAction());
     // Something closes every box while the chat slides out, and the player opens it again at once.
     UiSystem::getInstance()->closeAllModalWindows();
-    chat.showByAction();
+    chat.showByAction({});
     wait(0.6f);
     EXPECT_TRUE(chat.isShowing());
     EXPECT_TRUE(isShown("MsgBoxChat/m_EditBox"));
+}
+
+// On a narrow screen the lobby's page begins beyond the screen's left edge: the chat stops at that edge, its tabs
+// whole.
+TEST_F(SocialJourney, OnANarrowScreenTheChatStopsAtTheScreensEdge) {
+    deviceSize = {1024, 768};
+    ASSERT_TRUE(launch());
+    ASSERT_LT(ScreenLobby::findPanelPosition().value().x, 0);
+    openChat();
+    EXPECT_EQ(MsgBoxChat::getInstance()->getPosition().x, 0);
+    EXPECT_EQ(MsgBoxChat::getInstance()->getPosition().y, ScreenLobby::findPanelPosition().value().y);
+    shot("narrow");
 }
 
 TEST_F(SocialJourney, ALineSentBeforeTheServersClockIsKnownDisablesTheEnterButton) {
@@ -742,6 +757,45 @@ TEST_F(FriendsJourney, AFriendlyFightIsPlayedAgainstTheFriendAfterARefusal) {
     back();
     ASSERT_TRUE(awaitScreen(ScreenId::Social));
     EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
+// The chat slides in from the left to where the window that opens it stands: the lobby's page, the shared card's or
+// hero's box, the friends' page.
+TEST_F(FriendsJourney, TheChatSlidesInToWhereItsOpenerStands) {
+    ASSERT_TRUE(launch());
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    const auto opensAt = [&](std::string_view button, const Vector3& point) {
+        ASSERT_TRUE(tap(button));
+        wait(MsgBoxChat::kSlideSeconds / 2);
+        EXPECT_LT(chat.getPosition().x, point.x) << button << " is still sliding in from the left";
+        EXPECT_EQ(chat.getPosition().y, point.y) << button;
+        wait(MsgBoxChat::kSlideSeconds);
+        EXPECT_EQ(chat.getPosition().x, point.x) << button;
+        EXPECT_EQ(chat.getPosition().y, point.y) << button;
+        shot(button.substr(0, button.find('/')));
+        chat.closeModal();
+        awaitGone("MsgBoxChat");
+    };
+    const std::optional<Vector3> lobby = ScreenLobby::findPanelPosition();
+    ASSERT_TRUE(lobby);
+    opensAt("m_BtnChat", *lobby);
+
+    CardData card;
+    ASSERT_TRUE(card.initWithCardInsId(2, true, GameDefine::INSTANCE_SRC_ROLE));
+    MsgBoxCardView::open(card, {.mode = CardViewMode::OwnCard});
+    await("MsgBoxCardView/m_BtnShare");
+    opensAt("MsgBoxCardView/m_BtnShare", MsgBoxCardView::getInstance()->getPosition());
+
+    HeroData hero;
+    ASSERT_TRUE(hero.initWithHeroInstId(1, 30));
+    MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_OWN_HERO});
+    await("MsgBoxHeroView/m_Button");
+    opensAt("MsgBoxHeroView/m_Button", MsgBoxHeroView::getInstance()->getPosition());
+
+    openFriends();
+    tap("PanelFriendItem[1]/m_LblName");
+    await("PanelFriendExpand/m_BtnChat");
+    opensAt("PanelFriendExpand/m_BtnChat", ScreenSocial::find()->getPosition());
 }
 
 TEST_F(FriendsJourney, ARestartForgetsTheLeavingPlayersPages) {

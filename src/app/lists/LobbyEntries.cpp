@@ -33,6 +33,7 @@
 #include "game/lobby/view/MsgBoxInvite.h"
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/lobby/view/MsgBoxMapEntrance.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/mining/model/HandlerDigBomb.h"
 #include "game/mining/model/HandlerOre.h"
@@ -190,6 +191,11 @@ int countUnreadWhispers() {
     return HandlerChat::getInstance()->getNewMsgNum(static_cast<int32_t>(E_CHAT_CHANNEL::Private));
 }
 
+void showChatAtLobby() {
+    if (const std::optional<Vector3> lobby = ScreenLobby::findPanelPosition())
+        MsgBoxChat::getInstance()->showByAction(*lobby);
+}
+
 bool canEnterInviteCode() {
     return isFeatureOn(Feature::Invite) && !HandlerRole::getInstance()->getProfile().isInviteVerified;
 }
@@ -243,7 +249,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Side, .id = "m_BtnFriend", .labelKey = "LOBBY_FRIENDS", .icon = "icon_friends",
          .screen = ScreenId::Social, .badge = [] { return HandlerSocial::getInstance()->hasNewApply() ? 1 : 0; }},
         {.place = Side, .id = "m_BtnChat", .labelKey = "LOBBY_CHAT", .icon = "icon_chat",
-         .open = [] { MsgBoxChat::getInstance()->showByAction(); }, .badge = countUnreadWhispers},
+         .open = showChatAtLobby, .badge = countUnreadWhispers},
         {.place = Side, .id = "m_BtnSetting", .labelKey = "LOBBY_SETTINGS", .icon = "icon_gear",
          .screen = ScreenId::GameMenu},
 

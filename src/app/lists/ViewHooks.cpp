@@ -272,20 +272,20 @@ void connectViews() {
     };
     PanelShopOverView::hooks().openCrusadeStore = [] { CrusadeMgr::getInstance()->requestOpenStore(); };
     ChatShare& share = ChatShare::hooks();
-    share.card = [](int32_t defId, const std::string& name, const std::string& colorStyle,
+    share.card = [](const Vector3& from, int32_t defId, const std::string& name, const std::string& colorStyle,
                     const std::array<int32_t, 2>* extraSkills, int32_t usage) {
         MsgBoxChat& chat = *MsgBoxChat::getInstance();
-        chat.showByAction();
+        chat.showByAction(from);
         chat.addCardLink(defId, name, colorStyle, extraSkills, usage);
     };
-    share.hero = [](int32_t defId, const std::string& name) {
+    share.hero = [](const Vector3& from, int32_t defId, const std::string& name) {
         MsgBoxChat& chat = *MsgBoxChat::getInstance();
-        chat.showByAction();
+        chat.showByAction(from);
         chat.addHeroLink(defId, name);
     };
-    share.gem = [](int32_t defId, const std::string& name, const std::string& colorStyle) {
+    share.gem = [](const Vector3& from, int32_t defId, const std::string& name, const std::string& colorStyle) {
         MsgBoxChat& chat = *MsgBoxChat::getInstance();
-        chat.showByAction();
+        chat.showByAction(from);
         chat.addGemLink(defId, name, colorStyle);
     };
     HandlerChat::getInstance()->hooks.openPremiumStore = [] { ScreenMgr::getInstance()->pushScreen(ScreenId::Mall); };

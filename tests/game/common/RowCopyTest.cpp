@@ -10,19 +10,25 @@
 #include "game/common/view/PictureMarking.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/lobby/view/ButtonLobbyEntry.h"
+#include "game/mining/view/MsgBoxOreStore.h"
 #include "game/pvp/view/MsgBoxRankList.h"
+#include "game/pvp/view/MsgBoxSuperPvpStore.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/shop/view/PanelShopItem.h"
+#include "game/shop/view/PanelTimeLimitMallItem.h"
 #include "game/social/view/PanelFriendItem.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/ButtonParser.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/PictureMask.h"
 #include "gui/layout/PanelParser.h"
+#include "gui/layout/RowList.h"
 #include "gui/layout/UiParser.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/layout/WindowDescription.h"
 #include "tests/support/MemoryFiles.h"
+
+#include <set>
 
 namespace qf {
 namespace {
@@ -134,6 +140,79 @@ TEST_F(RowCopies, ACopyOfEveryRowHoldsAndDrawsWhatItsLayoutGives) {
     };
     for (const auto& [what, row] : cases)
         copies.expectAsAttached(sampleOf(row), what);
+}
+
+// A cell of the shops that sell single goods, with a mark of its own beside what every such cell holds.
+std::string shopCell(std::string_view mark) {
+    return R"(<Panel width="236" height="200">
+        <Picture id="m_PicBg" width="236" height="200" look="image" piece_info="shop_itembg_01"/>
+        <RichLabel id="m_RichLabel" x="10" y="8" width="216" height="30" look="text gold"/>
+        <RichLabel id="m_LblGoldNum" x="10" y="8" width="216" height="30" look="text gold"/>
+        <Button id="m_BtnItem" x="82" y="42" width="72" height="72"><Picture id="m_PicItem" look="icon"/></Button>
+        <Panel id="m_BtnCardHead" implement_class="ButtonReward" template="ui/common/button_reward.ui" x="82" y="42"/>
+        <RichLabel id="m_LblItemNum" x="10" y="116" width="216" height="26" look="small"/>
+        <Button id="m_Btn" x="38" y="146" width="160" height="46" look="button_green">
+            <Picture id="m_Picture" x="12" y="8" width="30" height="30" look="icon"/>
+        </Button>
+        <Picture id="m_PicDiscount" x="158" y="56" width="74" height="30" style="badge">
+            <RichLabel id="m_LblDiscount" width="74" height="30" look="small untouchable"/>
+        </Picture>
+        <Picture id=")" +
+           std::string(mark) + R"(" width="30" height="30" look="icon"/>
+    </Panel>)";
+}
+
+// The time-limited shop, the peak arena's store and the mine's store have cells of one kind. Each shop's cells follow
+// its own layout, whichever shop was opened before, and so does a class that two layouts give different cells.
+TEST_F(RowCopies, EachShopsCellsFollowTheCellThatItsOwnLayoutGives) {
+    reader.addParser<PanelParserTemplate<PanelTimeLimitMallItem>>();
+    reader.addParser<PanelParserTemplate<PanelSuperPvpStoreItem>>();
+    reader.addParser<PanelParserTemplate<PanelOreStoreItem>>();
+    files.add("ui/cells/mall.ui", shopCell("m_PicMallMark"));
+    files.add("ui/cells/arena.ui", shopCell("m_PicArenaMark"));
+    files.add("ui/cells/mine.ui", shopCell("m_PicMineMark"));
+    files.add("ui/shops/mall.ui", R"(<Panel>
+        <Panel id="m_Mall"><Panel id="m_Cell" implement_class="PanelTimeLimitMallItem" template="ui/cells/mall.ui"/></Panel>
+    </Panel>)");
+    files.add("ui/shops/others.ui", R"(<Panel>
+        <Panel id="m_Arena"><Panel id="m_Cell" implement_class="PanelSuperPvpStoreItem" template="ui/cells/arena.ui"/></Panel>
+        <Panel id="m_Mine"><Panel id="m_Cell" implement_class="PanelOreStoreItem" template="ui/cells/mine.ui"/></Panel>
+        <Panel id="m_Sale"><Panel id="m_Cell" implement_class="PanelTimeLimitMallItem" template="ui/cells/mine.ui"/></Panel>
+    </Panel>)");
+    ASSERT_TRUE(reader.attachFromFile("ui/shops/mall.ui", list));
+    RowList<PanelTimeLimitMallItem> mall;
+    mall.bind(*list, "m_Mall/m_Cell");
+    mall.fit(2);
+    Panel& others = *list->createChild<Panel>();
+    ASSERT_TRUE(reader.attachFromFile("ui/shops/others.ui", &others));
+    RowList<PanelSuperPvpStoreItem> arena;
+    arena.bind(others, "m_Arena/m_Cell");
+    RowList<PanelOreStoreItem> mine;
+    mine.bind(others, "m_Mine/m_Cell");
+    RowList<PanelTimeLimitMallItem> sale;
+    sale.bind(others, "m_Sale/m_Cell");
+    for (const int count : {2, 3}) {
+        arena.fit(count);
+        mine.fit(count);
+        sale.fit(count);
+        mall.fit(count);
+    }
+    const auto marks = [](const auto& rows) {
+        std::set<std::string> found;
+        for (const IWindow* row : rows.all()) {
+            for (const char* mark : {"m_PicMallMark", "m_PicArenaMark", "m_PicMineMark"}) {
+                if (row->findChildById(mark))
+                    found.insert(mark);
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(marks(mall), std::set<std::string>{"m_PicMallMark"});
+    EXPECT_EQ(marks(arena), std::set<std::string>{"m_PicArenaMark"});
+    EXPECT_EQ(marks(mine), std::set<std::string>{"m_PicMineMark"});
+    EXPECT_EQ(marks(sale), std::set<std::string>{"m_PicMineMark"});
+    for (const size_t size : {mall.size(), arena.size(), mine.size(), sale.size()})
+        EXPECT_EQ(size, 3U);
 }
 
 } // namespace

@@ -103,6 +103,14 @@ TEST_F(HandlerAssistantTest, TheListsFollowTheStateInIdOrder) {
     EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sProgress, 7);
     EXPECT_THAT(assistant.getFinished(), ElementsAre(0, 1, 4));
     EXPECT_THAT(assistant.getUnfinished(), ElementsAre(5));
+
+    // Reaching the target comes before being claimed, even for a target below zero.
+    deliverTasks({{-2, -2}});
+    one.taskId = 0;
+    one.progress = DAILYTASK_tag::kClaimed;
+    deliverMessage(one);
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
+    EXPECT_THAT(assistant.getClaimed(), IsEmpty());
 }
 
 TEST_F(HandlerAssistantTest, OnlyKnownTasksOfOpenFunctionsShow) {
@@ -140,7 +148,13 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
     EXPECT_THAT(assistant.getClaimed(), ElementsAre(1, 2));
     ASSERT_EQ(prompts.notices.size(), 4u);
     EXPECT_EQ(prompts.texts().back(), "HANDLER_ASSISTANT_GET_SCROLL_SHADES_0");
-    EXPECT_TRUE(std::holds_alternative<CoinOrExpTip>(prompts.notices.back()));
+    // The experience, under its own caption and with no coins beside it.
+    const auto* experience = std::get_if<CoinsAndExpTip>(&prompts.notices.back());
+    ASSERT_NE(experience, nullptr);
+    EXPECT_EQ(experience->type, TipType::Coins);
+    EXPECT_EQ(experience->experience, 10);
+    EXPECT_EQ(experience->coins, 0);
+    EXPECT_EQ(experience->title, "HANDLER_ASSISTANT_GET_EXP");
 }
 
 TEST_F(HandlerAssistantTest, ARefusedClaimTellsNothingAndTheDaysStateRestoresTheTask) {
@@ -183,16 +197,16 @@ TEST_F(HandlerAssistantTest, TheRandomEventPricesItsOwnKindWhileItRuns) {
     EXPECT_EQ(announced, 0);
 }
 
-TEST_F(HandlerAssistantTest, EveryLoudEventIsAnnouncedButAnEndedOne) {
+TEST_F(HandlerAssistantTest, EveryLoudEventIsAnnouncedEvenAnEndedOne) {
     deliverEvent(kNow + 100, 2, 1, 80, false);
     deliverEvent(kNow + 100, 9, 1, 80, false); // A kind without texts still has its box.
-    deliverEvent(kNow - 5, 3, 1, 80, false);   // So has one whose time ran out on the way.
-    deliverEvent(kNow + 100, 3, 0, 80, false); // An event ended by the server has nothing to announce.
-    EXPECT_EQ(announced, 3);
+    deliverEvent(kNow - 5, 3, 1, 80, false);   // So has one whose time ran out on the way,
+    deliverEvent(kNow + 100, 3, 0, 80, false); // and one that the server ended.
+    EXPECT_EQ(announced, 4);
     EXPECT_EQ(eventTicks, 4);
 }
 
-TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccount) {
+TEST_F(HandlerAssistantTest, AResetEndsTheRandomEventAndKeepsTheDayUntilTheNextState) {
     deliverTasks({{1, 1}, {3, 1}});
     MsgExchangeScrollNeedFragments need;
     need.fragmentsPerScroll = 10;
@@ -208,10 +222,10 @@ TEST_F(HandlerAssistantTest, AResetForgetsTheLastAccount) {
     assistant.reset();
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(eventTicks, ticksBefore + 1);
-    EXPECT_THAT(assistant.getFinished(), IsEmpty());
-    EXPECT_THAT(assistant.getUnfinished(), IsEmpty());
-    EXPECT_EQ(assistant.getDailyTaskInfo(0)->m_sTarget, 0);
-    EXPECT_EQ(assistant.getNeedFragments(), 0);
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
+    EXPECT_THAT(assistant.getUnfinished(), ElementsAre(1));
+    EXPECT_EQ(assistant.getDailyTaskInfo(1)->m_sTarget, 3);
+    EXPECT_EQ(assistant.getNeedFragments(), 10);
     EXPECT_EQ(assistant.getRandomEventType(), RANDOM_EVENT_NONE);
     EXPECT_FALSE(assistant.isFetching());
 }

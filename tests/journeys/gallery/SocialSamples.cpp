@@ -1,3 +1,4 @@
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -43,7 +44,7 @@ void openChat(JourneyTest& game) {
         "list and on to a second line.</sfont>");
     say(game, kPrivate, 7002, "Morwen", "<sfont>Meet me by the old bridge.</sfont>", "Maribel");
     game.wait(0.5f);
-    MsgBoxChat::getInstance()->showByAction();
+    MsgBoxChat::getInstance()->showByAction(ScreenLobby::findPanelPosition().value_or(Vector3{}));
     game.wait(1);
 }
 

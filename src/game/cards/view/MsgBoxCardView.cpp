@@ -193,10 +193,12 @@ void MsgBoxCardView::onBtnStrengthClicked() {
 }
 
 void MsgBoxCardView::onBtnShareClicked() {
+    const Vector3 from = getPosition();
     close();
     const std::array<int32_t, 2> skills{m_card.m_iEvolveSkill, m_card.m_iExtraSkill};
-    ChatShare::hooks().card(m_card.m_iDefID, m_card.m_sDisplayName, m_card.isEvolved() ? "cs_BlueTxt" : "cs_GreenTxt",
-                            &skills, static_cast<int32_t>(m_card.m_eDeckUsage));
+    ChatShare::hooks().card(from, m_card.m_iDefID, m_card.m_sDisplayName,
+                            m_card.isEvolved() ? "cs_BlueTxt" : "cs_GreenTxt", &skills,
+                            static_cast<int32_t>(m_card.m_eDeckUsage));
 }
 
 void MsgBoxCardView::onBtnEquipGemClicked() {

@@ -196,8 +196,9 @@ void MsgBoxHeroView::onBtnStrengthClicked() {
 }
 
 void MsgBoxHeroView::onBtnShareClicked() {
+    const Vector3 from = getPosition();
     closeModal();
-    ChatShare::hooks().hero(m_hero.m_nDefId, m_hero.m_sName);
+    ChatShare::hooks().hero(from, m_hero.m_nDefId, m_hero.m_sName);
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {

@@ -110,7 +110,7 @@ void RewardForms::show(const CoinsAndExpTip& tip) {
     showOnly(m_coinExp.panel);
     m_bonusPercent = tip.bonusPercent;
     const bool hasCoins = tip.coins > 0;
-    const bool hasExp = tip.experience > 0;
+    const bool hasExp = tip.experience > 0 || tip.alwaysShowsExperience;
 
     m_coinExp.title->setText(tip.title.empty() ? tr("Reward") : tip.title);
     m_coinExp.coins->setText(times(StringUtilEx::formatInt64(tip.coins)));

@@ -122,7 +122,7 @@ void MsgBoxGemInfo::onBtnUnloadClicked() {
 void MsgBoxGemInfo::onBtnShareClicked() {
     // The link names the kind of gem; its level shows in the details that the link opens. The box closes once the
     // link is in the chat.
-    ChatShare::hooks().gem(m_gem.def ? m_gem.def->id : 0, m_gem.getType().m_sDisplayName,
+    ChatShare::hooks().gem(getPosition(), m_gem.def ? m_gem.def->id : 0, m_gem.getType().m_sDisplayName,
                            std::string(getLinkColor(m_gem.getType().m_iStar)));
     closeModal();
 }

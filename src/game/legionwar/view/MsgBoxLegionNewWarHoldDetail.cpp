@@ -19,6 +19,7 @@
 #include "game/legionwar/view/NewWarViews.h"
 #include "game/legionwar/view/PictureNewWarBuff.h"
 #include "game/legionwar/view/ScreenLegionNewWarSelectGroup.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "gui/animation/Sprite.h"
@@ -262,7 +263,8 @@ void MsgBoxLegionNewWarHoldDetail::onBtnShareClicked() {
         return;
     closeModal();
     MsgBoxChat& chat = *MsgBoxChat::getInstance();
-    chat.showByAction();
+    if (const std::optional<Vector3> lobby = ScreenLobby::findPanelPosition())
+        chat.showByAction(*lobby);
     chat.addHoldLink(m_holdId, hold->name, kShareStyle, m_gatherId);
 }
 

@@ -19,6 +19,7 @@
 #include "game/legionwar/view/MsgBoxLegionRankList.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/lobby/model/PlayerSettings.h"
+#include "game/lobby/view/ScreenLobby.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/HandlerChat.h"
 #include "game/social/view/MsgBoxChat.h"
@@ -419,7 +420,8 @@ void PanelLegionNewWar::onBtnSignUpCancelClicked() {
 void PanelLegionNewWar::onBtnChatClicked() {
     MsgBoxChat& chat = *MsgBoxChat::getInstance();
     chat.selectTab(kGuildChatTab);
-    chat.showByAction();
+    if (const std::optional<Vector3> lobby = ScreenLobby::findPanelPosition())
+        chat.showByAction(*lobby);
     stopChatHint();
 }
 

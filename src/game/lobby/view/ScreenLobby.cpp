@@ -4,6 +4,7 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/NoticePasses.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/model/HandlerNotice.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
@@ -185,6 +186,13 @@ void PanelLobby::sendGiftNotify() {
     notice.repeatCount = 1;
     notice.text = "NOTICE_GIFT_OPEN";
     HandlerCommon::getInstance()->addMsgMarqueeNotify(notice);
+}
+
+std::optional<Vector3> ScreenLobby::findPanelPosition() {
+    const ScreenLobby* screen = ScreenMgr::getInstance()->getScreen<ScreenLobby>();
+    if (!screen || !screen->hasPanel())
+        return std::nullopt;
+    return screen->panel().getPosition();
 }
 
 } // namespace qf

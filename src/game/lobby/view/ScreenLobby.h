@@ -6,6 +6,7 @@
 #include "game/lobby/view/PanelEntryPage.h"
 #include "gui/actions/ActionMgr.h"
 
+#include <optional>
 #include <set>
 
 namespace qf {
@@ -74,6 +75,10 @@ inline PanelLobby::Hooks PanelLobby::hooks;
 
 struct ScreenLobby final : PanelScreen<PanelLobby, ScreenId::Lobby> {
     QF_RTTI(ScreenLobby, VykScreen);
+
+    /// Where the lobby's panel stands, which is where the chat slides in to; none while the screen or its layout is not
+    /// there.
+    static std::optional<Vector3> findPanelPosition();
 };
 
 } // namespace qf

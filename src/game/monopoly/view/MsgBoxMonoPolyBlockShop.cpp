@@ -29,10 +29,6 @@ HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
 }
 
-const Currency& priceCurrency(const SecretShopSlot& slot) {
-    return Currency::of(static_cast<EShopMoney>(slot.moneyType));
-}
-
 std::string_view priceIcon(const SecretShopSlot& slot) {
     return DefineConfig::getMoneyPieceByType(HandlerTrade::getMoneyType(static_cast<EShopMoney>(slot.moneyType)));
 }
@@ -66,13 +62,13 @@ void PanelMonoPolyBlockShopItem::setupUi(const SecretShopSlot& slot, int32_t ind
     m_index = index;
     m_slot = slot;
     m_BtnExchange->setEnabled(isOnSale(slot));
-    // The colour alone tells a price that cannot be paid: filling the shop asks nothing.
-    const char* colour = priceCurrency(slot).getBalance() < slot.price ? "cs_RedColor" : "cs_White";
+    // A price in cash that cannot be paid offers at once the ways of getting more cash.
+    const bool canPay = pay(static_cast<EShopMoney>(slot.moneyType), slot.price, {},
+                            {.confirm = false, .offerCash = true, .showTip = false});
+    const char* colour = canPay ? "cs_White" : "cs_RedColor";
     const auto kind = static_cast<ERewardItemType>(slot.rewardKind);
-    // The goods are bought with the row's button: a press on them shows nothing. The name tells what they are, and
-    // the count only how many where that is more than one, so that no amount bought is left unsaid.
-    m_BtnReward->setData(
-        {.type = kind, .count = slot.count, .id = slot.itemId, .notify = true, .showCount = slot.count > 1});
+    // The goods are bought with the row's button: a press on them shows nothing.
+    m_BtnReward->setData({.type = kind, .count = slot.count, .id = slot.itemId, .notify = true, .showCount = false});
     m_BtnExchange->setText(formatText("<image id=\"#0\" scale=\"0.5\" /><font color=\"#1\">#2</font>", priceIcon(slot),
                                       colour, slot.price));
     m_RichLabel->setText(DefineConfig::getRewardNameByKey(kind, slot.itemId));

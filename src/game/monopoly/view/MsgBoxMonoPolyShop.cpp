@@ -7,7 +7,6 @@
 #include "base/Translate.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
-#include "game/common/model/Currency.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
@@ -25,8 +24,9 @@ namespace {
 
 constexpr float kSecond = 1.0f;
 /// The renewal is asked for this long after its time, when the server has surely made the new goods.
-constexpr int64_t kRenewalGrace = 1;
+constexpr float kRenewalGrace = 1.0f;
 constexpr int kForever = 2147483647;
+constexpr int kOnce = 1;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -62,10 +62,11 @@ void PanelMonoPolyShopItem::setupUi(const RICHMAN_SHOP_ITEM& item) {
     const bool forSale = activity().getMonoPolyGameShopItemState(item.itemId);
     m_BtnBuy->setEnabled(forSale);
     if (forSale) {
-        const Currency& money = Currency::of(static_cast<money_type>(item.moneyType));
-        const char* colour = money.getBalance() < item.price ? "cs_RedColor" : "cs_White";
+        const auto money = static_cast<money_type>(item.moneyType);
+        const bool canPay = pay(money, item.price, {}, {.confirm = false, .offerCash = false, .showTip = false});
+        const char* colour = canPay ? "cs_White" : "cs_RedColor";
         m_BtnBuy->setText(formatText("<image id=\"#0\" scale=\"0.4\" /><font color=\"#1\">#2</font>",
-                                     DefineConfig::getMoneyPieceByType(money.money), colour, item.price));
+                                     DefineConfig::getMoneyPieceByType(money), colour, item.price));
     } else {
         m_BtnBuy->setText(tr("SOLD"));
     }
@@ -136,45 +137,41 @@ void MsgBoxMonoPolyShop::onShow() {
     UiSystem& ui = *UiSystem::getInstance();
     ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onCountDown);
     ui.scheduleUpdate(kSecond, this, &MsgBoxMonoPolyShop::onCountDown, kForever);
-    onCountDown();
     activity().requestMonoPolyGameShopInfo(false);
 }
 
 void MsgBoxMonoPolyShop::onClose() {
-    UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxMonoPolyShop::onCountDown);
-    m_renewal.disarm();
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
+    ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onCountDown);
     activity().requestMonoPolyInfo();
 }
 
 void MsgBoxMonoPolyShop::showGoods(const std::vector<RICHMAN_SHOP_ITEM>& goods) {
     setupUi(goods);
     showModal();
-    armRenewal();
-    onCountDown();
 }
 
 void MsgBoxMonoPolyShop::onDataUpdate() {
     setupUi(activity().getMonoPoly().merchantGoods);
-    if (secondsToRefresh() <= 0) {
-        m_renewal.disarm();
-        renew();
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &MsgBoxMonoPolyShop::onRefresh);
+    const int64_t left = saturatingSub(activity().getMonoPoly().merchantTime, serverNow());
+    if (left <= 0) {
+        onRefresh();
         return;
     }
-    armRenewal();
-}
-
-void MsgBoxMonoPolyShop::armRenewal() {
-    if (secondsToRefresh() > 0)
-        m_renewal.arm(saturatingAdd(activity().getMonoPoly().merchantTime, kRenewalGrace), serverNow());
-    else
-        m_renewal.disarm();
+    ui.scheduleUpdate(static_cast<float>(left) + kRenewalGrace, this, &MsgBoxMonoPolyShop::onRefresh, kOnce);
 }
 
 void MsgBoxMonoPolyShop::onCountDown() {
     m_LblTime->setText(
         trMarkup("MSGBOX_MONOPOLY_SHOP_REFRESH_TIME_#0", TimeUtil::getTimeDurationString(secondsToRefresh())));
-    if (m_renewal.due(serverNow()))
-        renew();
+}
+
+// The goods' renewal at their time is the free refresh of the merchant.
+void MsgBoxMonoPolyShop::onRefresh() {
+    activity().requestMonoPolyGameShopInfo(true);
 }
 
 void MsgBoxMonoPolyShop::onBtnHelpClicked() {
@@ -194,12 +191,6 @@ void MsgBoxMonoPolyShop::askToRefresh() {
 
 void MsgBoxMonoPolyShop::refresh() {
     activity().requestMonoPolyGameShopInfo(true);
-}
-
-// The goods renewed at their time cost nothing: only the refresh the player confirmed is paid for, so the timer
-// asks for the list and the server answers with the new goods.
-void MsgBoxMonoPolyShop::renew() {
-    activity().requestMonoPolyGameShopInfo(false);
 }
 
 } // namespace qf

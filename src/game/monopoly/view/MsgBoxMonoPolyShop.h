@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ClockSpan.h"
 #include "game/common/model/AskedAbout.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
@@ -39,7 +38,7 @@ public:
 
     bool postAttachedFromXml() override;
     void setupUi(const std::vector<RICHMAN_SHOP_ITEM>& goods);
-    /// Fills the box with the merchant's answer, shows it and waits for the goods' renewal time.
+    /// Fills the box with the merchant's answer and shows it.
     void showGoods(const std::vector<RICHMAN_SHOP_ITEM>& goods);
 
 protected:
@@ -53,15 +52,11 @@ private:
     void onBtnRefreshClicked();
     void askToRefresh();
     void refresh();
-    void renew();
-    /// Asks for the goods again once their renewal time has passed; a time already passed asks nothing more.
-    void armRenewal();
+    /// The goods' renewal, armed when a new goods list of the event arrives.
+    void onRefresh();
 
     RowList<PanelMonoPolyShopItem> m_rows;
     RichLabel* m_LblTime = nullptr;
-    /// A second past the goods' renewal time, looked at on the countdown's tick: the server's clock runs on while the
-    /// game is put aside.
-    ClockMoment m_renewal;
 };
 
 } // namespace qf

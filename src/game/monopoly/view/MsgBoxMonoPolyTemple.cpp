@@ -114,29 +114,16 @@ void MsgBoxMonoPolyTemple::playRoll(int32_t roll, const std::vector<RewardItem>&
     m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
     m_BtnRoll->setEnabled(false);
 
-    // It waits for one notice a gift. A prayer that brought nothing waits for the player to leave, and a card that
-    // brings several notices lets the board go on at its first: the rest still show. Another's notice that is
-    // dismissed meanwhile closes nothing here.
-    MsgBoxReward& notices = *MsgBoxReward::getInstance();
-    MsgBoxCardReward& cards = *MsgBoxCardReward::getInstance();
-    const int32_t before = notices.getLastNotice();
-    const int64_t cardsBefore = cards.getLastNotice();
+    // It waits for one notice a gift, and every notice closed meanwhile counts. A prayer that brought nothing waits
+    // for the player to leave, and a card that brings several notices lets the board go on early: the rest still show.
     for (const RewardItem& reward : rewards)
         activity().notifyRewardItem(reward.kind, reward.id, reward.count, tr("MSGBOX_MONOPOLY_TEMPLE_REWARD_C_TITLE"));
-    const int32_t last = notices.getLastNotice();
-    const int64_t cardsLast = cards.getLastNotice();
     m_pendingNotices = static_cast<int32_t>(rewards.size());
     m_notices.clear();
-    m_notices.listen(notices, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
-                     [this, before, last](const MsgBoxRewardEvent& event) {
-                         if (event.notice > before && event.notice <= last)
-                             onNoticeClosed();
-                     });
-    m_notices.listen(cards, MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE,
-                     [this, cardsBefore, cardsLast](const MsgBoxCardRewardEvent& event) {
-                         if (event.notice > cardsBefore && event.notice <= cardsLast)
-                             onNoticeClosed();
-                     });
+    m_notices.listen(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
+                     [this] { onNoticeClosed(); });
+    m_notices.listen(*MsgBoxCardReward::getInstance(), MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE,
+                     [this] { onNoticeClosed(); });
 
     const std::array<int32_t, kDice> faces = facesOf(roll);
     for (size_t die = 0; die < kDice; ++die) {

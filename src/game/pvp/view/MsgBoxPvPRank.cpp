@@ -4,7 +4,7 @@
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
-#include "game/common/model/MonsterNameConfig.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/RankMedal.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/PvpConfig.h"
@@ -49,9 +49,7 @@ void PvPRankRowBase::fillPlayer(const TowerUserRankInfo& entry, std::string_view
         m_LblRank->setInt(entry.rank);
     }
     m_PicHead->setHeroInfo(entry.heroId, GameDefine::CARD_SIZE::Small);
-    const std::string name = MonsterNameConfig::getInstance()->getShownName(entry.name.str());
-    m_LblName->setText(name);
-    m_LblName->setTip(name);
+    m_LblName->setText(StringUtilEx::formatSystemFont(entry.name.str()));
     m_LblLevel->setText(trMarkup(levelKey, entry.level));
     m_LblScore->setText(trMarkup(scoreKey, entry.score));
 }

@@ -55,14 +55,8 @@ void HandlerAssistant::terminate() {
 }
 
 bool HandlerAssistant::reset() {
-    for (DAILYTASK_tag& task : m_vecDailyTask) {
-        task.m_sTarget = task.m_sProgress = 0;
-        task.m_iExp = task.m_iFragment = 0;
-    }
-    m_vecUnfinished.clear();
-    m_vecFinished.clear();
-    m_vecClaimed.clear();
-    m_iNeedFragments = 0;
+    // The day's tasks stay until the next account's state replaces them; a claim awaited on the old connection is
+    // answered by none.
     m_iFetchingTaskId.reset();
     clearRandomEvent();
     // The marks and prices of a running event hear once more that it is over.
@@ -165,10 +159,12 @@ void HandlerAssistant::rebuildLists(std::optional<E_DailyTaskType> claimed) {
         const DAILYTASK_tag* task = getDailyTaskInfo(id);
         if (!task || task->m_sTarget == 0)
             continue;
-        if (id == claimed || task->m_sProgress == DAILYTASK_tag::kClaimed)
+        if (id == claimed)
             m_vecClaimed.push_back(id);
         else if (task->m_sProgress >= task->m_sTarget)
             m_vecFinished.push_back(id);
+        else if (task->m_sProgress == DAILYTASK_tag::kClaimed)
+            m_vecClaimed.push_back(id);
         else
             m_vecUnfinished.push_back(id);
     }
@@ -203,7 +199,10 @@ void HandlerAssistant::onMsgDailyTaskAwards(const MsgFetchDailyTaskAwards& answe
     if (answer.fragments != 0 || answer.exp != 0) {
         announce(TextTip{.type = TipType::ScrollFragment,
                          .text = tr("HANDLER_ASSISTANT_GET_SCROLL_SHADES_#0", answer.fragments)});
-        announce(CoinOrExpTip{.type = TipType::Coins, .experience = answer.exp});
+        announce(CoinsAndExpTip{.type = TipType::Coins,
+                                .experience = answer.exp,
+                                .title = tr("HANDLER_ASSISTANT_GET_EXP"),
+                                .alwaysShowsExperience = true});
     }
     const std::optional<E_DailyTaskType> claimed = std::exchange(m_iFetchingTaskId, std::nullopt);
     if (claimed)
@@ -241,8 +240,7 @@ void HandlerAssistant::onMsgRandomEventRes(const MsgRandomEventInfo& message) {
     if (getRandomEventTime() > 0)
         scheduleCountDown();
     onCountDown();
-    // An event that the server ended has nothing to announce.
-    if (!message.silent && m_eRandomEventType != RANDOM_EVENT_NONE)
+    if (!message.silent)
         hooks.announceRandomEvent();
 }
 

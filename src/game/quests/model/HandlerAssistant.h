@@ -43,7 +43,7 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the player: the tasks' state, the lists, the fragments and the random event.
+    /// Ends the random event and drops the awaited claim.
     bool reset() override;
 
     bool readConfig();

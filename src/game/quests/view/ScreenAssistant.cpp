@@ -41,8 +41,8 @@ void PanelAssistantItem::setItemInfo(const DAILYTASK_tag& task) {
     DailyTaskItemState state = DAILYTASK_ITEM_CLAIMED;
     if (task.m_sProgress >= 0) {
         m_LblCount->setText(formatText("#0/#1", task.m_sProgress, task.m_sTarget));
-        // Progress beyond the target, which a single update may bring, is as claimable as progress at it.
-        state = task.m_sProgress >= task.m_sTarget ? DAILYTASK_ITEM_DONE : DAILYTASK_ITEM_DOING;
+        // Only progress at the target offers the claim; a single update may carry it beyond.
+        state = task.m_sProgress == task.m_sTarget ? DAILYTASK_ITEM_DONE : DAILYTASK_ITEM_DOING;
     } else {
         m_LblCount->setText({});
     }

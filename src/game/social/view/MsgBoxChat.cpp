@@ -31,6 +31,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -142,19 +144,22 @@ void MsgBoxChat::onShow() {
     updateUi();
 }
 
-void MsgBoxChat::showByAction(float top) {
+void MsgBoxChat::showByAction(const Vector3& point) {
     if (isShowing())
         return;
-    // The layout pins the box to the screen's left edge, which showing it finds.
     showModal(MODAL_DIM_BACKGROUND);
-    setPosition(getPosition().x, top, getPosition().z);
+    // The box is nearly as tall as the screen, and wider than a narrow screen's margin beside a centred page: where the
+    // point would leave a part of it, its tabs or its input line, beyond an edge, it stops short of the point.
+    const Vector3 room = getParent() ? getParent()->getSize() : getSize();
+    const auto within = [](float at, float size, float space) { return std::max(0.0F, std::min(at, space - size)); };
+    const Vector3 end{within(point.x, getWidth(), room.x), within(point.y, getHeight(), room.y), getPosition().z};
+    setPosition(getPosition().x, end.y, end.z);
     ActionMgr& actions = *ActionMgr::getInstance();
     // A slide-out that still runs here belongs to a box that was closed meanwhile: when it stopped, it would close
     // the box again.
     actions.removeActionById(m_slideOutAction);
     actions.removeActionById(m_slideInAction);
     m_slideInAction = ActionMgr::genId();
-    const Vector3 end = getPosition();
     actions.runAction(std::make_unique<ActionMoveTo>(this, Vector3{end.x - getWidth(), end.y, end.z}, end,
                                                      kSlideSeconds, m_slideInAction));
 }

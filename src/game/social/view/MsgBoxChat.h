@@ -40,8 +40,9 @@ public:
     bool showModal(uint32_t flags = MODAL_DIM_BACKGROUND) override;
     void onGameReset() override;
 
-    /// Opens the box at that height and slides it in from the screen's left edge. Nothing while it shows.
-    void showByAction(float top = 0);
+    /// Opens the box at the point's height and slides it in to the point from its left, as far as the box then stays
+    /// on the screen. Nothing while it shows.
+    void showByAction(const Vector3& point);
     /// Slides it out and closes it; false if it was not showing.
     bool closeByAction();
     /// Shows that channel, with no whisper target.

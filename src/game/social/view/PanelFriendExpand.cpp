@@ -9,6 +9,7 @@
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/PlayerSummary.h"
+#include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
@@ -63,7 +64,8 @@ void PanelFriendExpand::onBtnCombatClicked() {
 
 void PanelFriendExpand::onBtnChatClicked() {
     MsgBoxChat& chat = *MsgBoxChat::getInstance();
-    chat.showByAction();
+    if (const PanelSocial* view = ScreenSocial::find())
+        chat.showByAction(view->getPosition());
     chat.onWhisperPlayer(m_name);
 }
 
