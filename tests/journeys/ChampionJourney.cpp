@@ -878,6 +878,7 @@ TEST_F(ChampionJourney, AnOpenPlaceOfAFinalsFightShowsNobodysBetBuffAndASlotWith
     EXPECT_EQ(driver().text("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName"), "");
     EXPECT_TRUE(isShown("MsgBoxChampionBetBuffInfo/m_LblBuffTip"));
     EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo/m_PanelBuff/m_Panel"));
+    shot("bet buff of an open place");
 }
 
 TEST_F(ChampionJourney, AFighterStripRestsOnItsShownTextWithTheIncomingOneAboveIt) {
