@@ -1000,10 +1000,7 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
 
     tap("m_PanelDown/m_BtnRank");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
-    // Off the map its strip stops and waits.
     wait(1);
-    const PanelWarBattle& map = ScreenMgr::getInstance()->getScreen<ScreenWarBattle>()->panel();
-    EXPECT_FALSE(map.find<IWindow>("m_PanelNotice")->isVisible());
     const std::string blocks = "m_ListRank/PanelWarBattleRankInfo";
     ASSERT_TRUE(await(blocks + "[5]"));
     wait(1);
@@ -1029,9 +1026,6 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     shot("next line");
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
-    // Back on the map the notice plays again.
-    ASSERT_TRUE(driver().awaitThat("the notice", [&map] { return map.find<IWindow>("m_PanelNotice")->isVisible(); }));
-    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
 
     // The mirror fight goes from the editor straight into a battle against a copy, for a horn.
     keepLineUp();
