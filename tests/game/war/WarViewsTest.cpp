@@ -3,10 +3,14 @@
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
+#include "game/war/view/MsgBoxWarRank.h"
 #include "game/war/view/ScreenWarBattle.h"
+#include "game/war/view/ScreenWarBattleRank.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "game/war/view/ScreenWarHall.h"
 #include "game/war/view/ScreenWarTower.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -14,8 +18,12 @@
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/PieceInfo.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/Matchers.h"
+
+#include <functional>
 
 namespace qf {
 namespace {
@@ -218,6 +226,54 @@ TEST_F(PanelWarBattleResultItemTest, AFightShowsTheLossMarkOnlyWhenLostAndAnyOth
         EXPECT_EQ(shows("m_PicResult1"), c.winShown) << int{c.won};
     }
 }
+
+// Both of the war's rankings, the rank box and the battlefield's: a medal for every place up to the third, a place of
+// 0 among them, and the number for the places after it.
+TEST_F(GuiTest, TheWarsRankingsGiveEveryPlaceUpToTheThirdItsMedalAndTheRestTheirNumber) {
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarRankItem>>();
+    UiParser::getInstance()->addParser<FastScrollParserTemplate<WarRankFastList>>();
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleRankInfo>>();
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleRankItem>>();
+    UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+    auto* boxRow = loadFile(MsgBoxWarRank::kLayout)->bind<PanelWarRankItem>("m_RankFastList/m_WarRankItem");
+    auto* block =
+        loadFile(PanelWarBattleRank::kLayout)->bind<PanelWarBattleRankInfo>("m_ListRank/m_PanelWarBattleRankInfo");
+    /// Each ranking's row with one place, as its list shows it.
+    const std::vector<std::function<IWindow*(const BATTLE::RankInfo&)>> rankings{
+        [boxRow](const BATTLE::RankInfo& info) {
+            boxRow->setupUi(info);
+            return boxRow;
+        },
+        [block](const BATTLE::RankInfo& info) {
+            block->setupUi({info}, BATTLE_CAMP_UNION, 0);
+            return block->find<IWindow>("m_Grid")->getChildByIndex(0);
+        },
+    };
+    struct Case {
+        int32_t rank;
+        const char* medal; ///< Empty: the number shows.
+    };
+    for (const auto& showPlace : rankings) {
+        for (const Case& c : {Case{0, "ranking_icon_00"}, Case{1, "ranking_icon_01"}, Case{3, "ranking_icon_03"},
+                              Case{4, ""}, Case{57, ""}}) {
+            BATTLE::RankInfo info;
+            info.rank = c.rank;
+            IWindow* row = showPlace(info);
+            ASSERT_TRUE(row);
+            const Picture& medal = *row->bind<Picture>("m_PicRankIcon");
+            const RichLabel& number = *row->bind<RichLabel>("m_LblRank");
+            const std::string shown = medal.getPieceInfo() ? medal.getPieceInfo()->getId() : std::string();
+            const bool hasMedal = *c.medal != '\0';
+            EXPECT_EQ(medal.isVisible(), hasMedal) << row->getId() << " " << c.rank;
+            EXPECT_EQ(number.isVisible(), !hasMedal) << row->getId() << " " << c.rank;
+            if (hasMedal)
+                EXPECT_EQ(shown, c.medal) << row->getId();
+            else
+                EXPECT_EQ(number.getText(), std::to_string(c.rank)) << row->getId();
+        }
+    }
+}
+
 
 } // namespace
 } // namespace qf
