@@ -227,6 +227,54 @@ TEST_F(PanelWarBattleResultItemTest, AFightShowsTheLossMarkOnlyWhenLostAndAnyOth
     }
 }
 
+/// The tower construction screen from its layout, with the war's handler sending into nothing.
+class PanelWarTowerTest : public HandlerFixture<HandlerWar> {
+protected:
+    PanelWarTowerTest() {
+        UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarTowerItem>>();
+        panel = screen().createChild<PanelWarTower>();
+        EXPECT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarTower::kLayout, panel));
+        JointWarCfg::getInstance()->initialize({}, {{1, 1, 5, 100}, {2, 1, 10, 300}}, {});
+        for (IWindow* child : panel->find<IWindow>("m_Grid")->getChildren()) {
+            if (auto* item = dynamic_cast<PanelWarTowerItem*>(child))
+                items.push_back(item);
+        }
+    }
+    ~PanelWarTowerTest() override { JointWarCfg::getInstance()->clear(); }
+
+    PanelWarTower* panel = nullptr;
+    std::vector<PanelWarTowerItem*> items;
+};
+
+TEST_F(PanelWarTowerTest, EachEntryAsksForTheTowersAloneWhateverTheLevelTableHolds) {
+    JointWarCfg::getInstance()->clear();
+    panel->onPreEnterScreen();
+    panel->onPreEnterScreen();
+    EXPECT_THAT(sent, ElementsAre(MsgBattleTowerGetBattleTowerBuildReq::ID, MsgBattleTowerGetBattleTowerBuildReq::ID));
+}
+
+TEST_F(PanelWarTowerTest, EveryTowerMessageRefreshesAllThreeTowersAndTheirDonateButtons) {
+    ASSERT_EQ(items.size(), size_t{kBattleLines});
+    handler.m_towerInfos = {{{{0, 1}, {4, 0}}, {{0, 1}, {4, 1}}, {{0, 2}, {4, 2}}}};
+    handler.m_towerMaterials = 5;
+    handler.m_construction = 40;
+    panel->onTowerInfo();
+    for (PanelWarTowerItem* item : items)
+        EXPECT_TRUE(item->bind<Button>("m_BtnDonate")->isEnabled()) << item->getLine();
+    EXPECT_TRUE(items[2]->bind<Picture>("m_ItemIcon2")->isVisible());
+    EXPECT_EQ(panel->bind<RichLabel>("m_PanelContruction/m_LblConstruction")->getText(), "40");
+
+    // Out of materials, and the third tower gone back to nothing: each button and icon follows.
+    handler.m_towerInfos = {{{{0, 1}, {4, 0}}, {{0, 1}, {4, 1}}, {}}};
+    handler.m_towerMaterials = 0;
+    panel->onTowerInfo();
+    for (PanelWarTowerItem* item : items)
+        EXPECT_FALSE(item->bind<Button>("m_BtnDonate")->isEnabled()) << item->getLine();
+    EXPECT_TRUE(items[2]->bind<Picture>("m_ItemIcon0")->isVisible());
+    EXPECT_FALSE(items[2]->bind<Picture>("m_ItemIcon2")->isVisible());
+    EXPECT_EQ(panel->bind<RichLabel>("m_PicMat/m_LblMat")->getText(), "0");
+}
+
 // Both of the war's rankings, the rank box and the battlefield's: a medal for every place up to the third, a place of
 // 0 among them, and the number for the places after it.
 TEST_F(GuiTest, TheWarsRankingsGiveEveryPlaceUpToTheThirdItsMedalAndTheRestTheirNumber) {
