@@ -322,6 +322,41 @@ TEST_F(GuiTest, TheWarsRankingsGiveEveryPlaceUpToTheThirdItsMedalAndTheRestTheir
     }
 }
 
+// Fewer reports than rows on show let the rows at the front go; those that stay are filled again in order.
+TEST_F(GuiTest, FewerBattleReportsLetTheFirstRowsGoAndRefillTheRestInOrder) {
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
+    UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+    auto* panel = screen().createChild<PanelWarBattleVedio>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarBattleVedio::kLayout, panel));
+    IWindow& list = *panel->bind<IWindow>("m_List");
+    HandlerWar& war = *HandlerWar::getInstance();
+    const auto reportsOf = [](std::initializer_list<int32_t> levels) {
+        std::vector<WarFight> reports;
+        for (const int32_t level : levels) {
+            WarFight& fight = reports.emplace_back();
+            fight.video.opponentLevel = static_cast<uint8_t>(level);
+        }
+        return reports;
+    };
+    war.m_reports = reportsOf({11, 12, 13});
+    panel->updateUi();
+    ASSERT_EQ(list.getChildCount(), 3);
+    const Handle<IWindow> first(list.getChildByIndex(0));
+    const Handle<IWindow> last(list.getChildByIndex(2));
+
+    war.m_reports = reportsOf({21});
+    panel->updateUi();
+    ASSERT_EQ(list.getChildCount(), 1);
+    EXPECT_EQ(list.getChildByIndex(0), last.get());
+    EXPECT_FALSE(first && first->getParent());
+    EXPECT_THAT(last->bind<RichLabel>("m_LblLevel")->getText(), testing::HasSubstr("21"));
+    EXPECT_FALSE(panel->bind<IWindow>("m_PanelTip")->isVisible());
+
+    war.m_reports.clear();
+    panel->updateUi();
+    EXPECT_EQ(list.getChildCount(), 0);
+    EXPECT_TRUE(panel->bind<IWindow>("m_PanelTip")->isVisible());
+}
 
 } // namespace
 } // namespace qf

@@ -85,6 +85,9 @@ void PanelWarBattleVedio::onPostEnterScreen() {
 
 void PanelWarBattleVedio::updateUi() {
     const std::vector<WarFight>& reports = war().m_reports;
+    // Fewer reports than rows let the first rows go; those that stay are filled again in order.
+    for (size_t index = 0; index + reports.size() < m_rows.size(); ++index)
+        m_rows[index].destroyLater();
     m_rows.show(reports, &PanelWarBattleVedioItem::setupUi);
     m_PanelTip->setVisible(reports.empty());
 }
