@@ -72,6 +72,8 @@ void PanelWarBattleVedioItem::onBtnPlayBackClicked() {
 
 bool PanelWarBattleVedio::postAttachedFromXml() {
     m_rows.bind(*this, "m_List/m_PanelWarBattleVedioItem");
+    // Fewer reports than rows let the first rows go; those that stay are filled again in order.
+    m_rows.shrinkFromFront();
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_PanelTip = bind("m_PanelTip");
     m_PanelTip->setVisible(false);
@@ -85,9 +87,6 @@ void PanelWarBattleVedio::onPostEnterScreen() {
 
 void PanelWarBattleVedio::updateUi() {
     const std::vector<WarFight>& reports = war().m_reports;
-    // Fewer reports than rows let the first rows go; those that stay are filled again in order.
-    for (size_t index = 0; index + reports.size() < m_rows.size(); ++index)
-        m_rows[index].destroyLater();
     m_rows.show(reports, &PanelWarBattleVedioItem::setupUi);
     m_PanelTip->setVisible(reports.empty());
 }
