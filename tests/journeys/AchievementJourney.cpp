@@ -17,6 +17,7 @@
 #include "sandbox/server/answers/Login.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 
 namespace qf {
@@ -264,6 +265,23 @@ TEST_F(AchievementJourney, ACompletedAchievementIsToastedInTurnAndAnUnknownOneOn
     ASSERT_TRUE(openAchievements());
 }
 
+// Two claims tapped before the please-wait box is up: the second is not sent, so its line shows no reward flying to
+// the purse and keeps its body and its claim button.
+TEST_F(AchievementJourney, ASecondLinesClaimTappedWhileTheFirstIsAwaitedShowsNoRewardFlying) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    server().loseAnswerOnce<MsgTakeDailyQuestReq>();
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    tap("PanelEarnCoinItem[1]/m_BtnClaim");
+    wait(0.05f);
+    EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[0]/m_PanelAction"));
+    EXPECT_FALSE(isShown("PanelEarnCoinItem[1]/m_PanelAction"));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_Panel5"));
+    EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_BtnClaim"));
+}
+
 TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openAchievements());
@@ -349,6 +367,8 @@ TEST_F(AchievementJourney, InTheGermanEditionTheSwitchesEnableWhatTheEditionDisa
     wait(0.1f);
     ASSERT_THAT(host.received<MsgLocSendingIoRequest>(), SizeIs(1));
     EXPECT_EQ(host.received<MsgLocSendingIoRequest>()[0].text, "friend@example.com");
+    EXPECT_THAT(LogGuard::lines(),
+                testing::Contains(testing::HasSubstr("MsgBoxSendingIo::onBtnSendClicked friend@example.com")));
     tap("MsgBoxSendingIo/m_BtnClose");
     tap("MsgBoxOffer/m_BtnClose");
 

@@ -285,6 +285,104 @@ TEST_F(ChampionJourney, TheAuditionListsThePlayersFightsAndAStageBeyondItOpensTh
     EXPECT_TRUE(expect("m_PanelAudition/m_LblTip", "The audition is over"));
 }
 
+TEST_F(ChampionJourney, AShorterAuditionListGivesUpItsFirstLinesAndCoversTheLastOnesForFightsToCome) {
+    tournament().stage = HandlerChampion::STAGE_AUDITION;
+    tournament().signedUp = true;
+    constexpr int kFought = 5;
+    constexpr int kToCome = 2;
+    sandbox().messages().once([](Session& session, const MsgWQXGetAuditionInfoReq&) {
+        MsgWQXAuditionInfo answer;
+        for (int report = 0; report < kFought; ++report) {
+            answer.reports.push_back({.opponentId = 880100 + report,
+                                      .opponentName = "Rival" + std::to_string(report),
+                                      .heroId = kFirstHero,
+                                      .level = kSignUpLevel,
+                                      .power = 1000,
+                                      .outcome = report % 2,
+                                      .fightTime = std::time(nullptr) - 120});
+        }
+        session.send(answer);
+    });
+    enterTournament();
+    ASSERT_TRUE(await("m_PanelAudition"));
+    ASSERT_TRUE(expect("m_LstAudition", "Rival4"));
+    // Two fights still to come: each cover leaves its line as the fight it showed before left it.
+    sandbox().messages().once([](Session& session, const MsgWQXGetAuditionInfoReq&) {
+        MsgWQXAuditionInfo answer;
+        answer.reports.assign(kToCome, {.opponentId = 0, .fightTime = 0});
+        session.send(answer);
+    });
+    champion().requestGetAuditionReport();
+    ASSERT_TRUE(driver().awaitThat("two lines", [this] {
+        IWindow* list = driver().find("m_LstAudition");
+        return list && list->getChildCount() == kToCome;
+    }));
+    IWindow* list = driver().find("m_LstAudition");
+    for (int line = 0; line < kToCome; ++line) {
+        const std::string path = "m_LstAudition/PanelChampionAuditionItem[" + std::to_string(line) + "]";
+        EXPECT_TRUE(isShown(path + "/m_Panel1")) << line;
+        EXPECT_THAT(labelText(path + "/m_LblName"),
+                    testing::HasSubstr("Rival" + std::to_string(kFought - kToCome + line)));
+    }
+    EXPECT_EQ(list->getChildCount(), kToCome);
+    shot("audition shortened to fights to come");
+}
+
+TEST_F(ChampionJourney, ThePagesFollowTheTournamentFromTheEndOfTheEntryToTheEndOfTheExit) {
+    tournament().stage = HandlerChampion::STAGE_AUDITION;
+    tournament().signedUp = true;
+    enterTournament();
+    ASSERT_TRUE(expect("m_LstAudition", "1m ago"));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenChampion>();
+    ASSERT_NE(screen, nullptr);
+    const auto reportsOf = [](std::string_view name) {
+        MsgWQXAuditionInfo answer;
+        answer.reports = {{.opponentId = 880200,
+                           .opponentName = std::string(name),
+                           .heroId = kFirstHero,
+                           .level = kSignUpLevel,
+                           .power = 1000,
+                           .outcome = 1,
+                           .fightTime = std::time(nullptr) - 120}};
+        answer.auditionFightTime = std::time(nullptr) + 600;
+        return answer;
+    };
+    const auto firstName = [&] {
+        IWindow* list = screen->find("m_PanelAudition/m_LstAudition");
+        IWindow* line = list && list->getChildCount() > 0 ? list->getChildByIndex(0) : nullptr;
+        auto* label = line ? dynamic_cast<RichLabel*>(line->find("m_LblName")) : nullptr;
+        return label ? label->getText() : std::string();
+    };
+    const auto heard = [&](std::string_view name) {
+        return driver().awaitThat("the reports", [&] {
+            return champion().getAuditionReports().size() == 1 &&
+                   champion().getAuditionReports()[0].opponentName == name;
+        });
+    };
+    // Reports that come while the screen goes out are still drawn.
+    tap("m_BtnReturn");
+    sandbox().messages().push(reportsOf("Latecomer"));
+    ASSERT_TRUE(heard("Latecomer"));
+    ASSERT_TRUE(screen->isAnimate()) << "the exit is over";
+    EXPECT_THAT(firstName(), testing::HasSubstr("Latecomer"));
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+
+    // Coming back, the page shows what it showed until the screen is in, and then what the tournament holds.
+    const std::string shownBefore = firstName();
+    ASSERT_THAT(shownBefore, testing::Not(testing::HasSubstr("Newcomer")));
+    tap("m_BtnTournament");
+    sandbox().messages().push(reportsOf("Newcomer"));
+    ASSERT_TRUE(heard("Newcomer"));
+    ASSERT_TRUE(screen->isAnimate()) << "the entry is over";
+    EXPECT_EQ(firstName(), shownBefore);
+    ASSERT_TRUE(awaitScreen(ScreenId::Champion));
+    EXPECT_TRUE(driver().awaitThat("the held reports", [&] {
+        const std::vector<WQXAuditionFightReport>& held = champion().getAuditionReports();
+        return !held.empty() && firstName().find(held[0].opponentName) != std::string::npos;
+    }));
+}
+
 TEST_F(ChampionJourney, AFightBetShowsItsOddsAndWinningsAndIsRefusedOverTheLimit) {
     playerOf(sandbox()).balances[money_type::Cash] = 90000;
     enterTournament();
@@ -748,7 +846,7 @@ TEST_F(ChampionJourney, ARivalsGroupsWeighWhatTheirRowNames) {
     ASSERT_TRUE(awaitGone("PanelCommonThreeDeckView"));
 }
 
-TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
+TEST_F(ChampionJourney, AnOpenPlaceOfAFinalsFightShowsNobodysBetBuffAndASlotWithoutAFightNone) {
     // The first semi-final knows only its first finalist, and the second is not drawn yet.
     sandbox().messages().once([](Session& session, const MsgWQXGetPlayOffDivisionReq&) {
         WQXFightRecord semiFinal;
@@ -765,15 +863,22 @@ TEST_F(ChampionJourney, AnEmptyPlaceOfTheFinalsOpensNoBetBuff) {
     });
     enterTournament();
     ASSERT_TRUE(await("m_PanelFinals/m_Panel0/m_Lst/m_LblName"));
-    for (const char* empty :
-         {"m_PanelFinals/m_Panel1/m_PanelBuff/m_BtnBuff", "m_PanelFinals/m_Panel3/m_PanelBuff/m_BtnBuff"}) {
-        tap(empty);
-        wait(0.5f);
-        EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo")) << empty;
-    }
     tap("m_PanelFinals/m_Panel0/m_PanelBuff/m_BtnBuff");
     ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo"));
     EXPECT_TRUE(expect("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName", "Aldric"));
+    tap("MsgBoxChampionBetBuffInfo/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxChampionBetBuffInfo"));
+    // The second semi-final has no record: its slots stand for nobody, and the box would still tell of Aldric.
+    tap("m_PanelFinals/m_Panel3/m_PanelBuff/m_BtnBuff");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo"));
+    // The first one's open place is part of its fight: the box tells of the stakes on nobody, which are none.
+    tap("m_PanelFinals/m_Panel1/m_PanelBuff/m_BtnBuff");
+    ASSERT_TRUE(await("MsgBoxChampionBetBuffInfo"));
+    EXPECT_EQ(driver().text("MsgBoxChampionBetBuffInfo/m_PanelRole/m_LblName"), "");
+    EXPECT_TRUE(isShown("MsgBoxChampionBetBuffInfo/m_LblBuffTip"));
+    EXPECT_FALSE(isShown("MsgBoxChampionBetBuffInfo/m_PanelBuff/m_Panel"));
+    shot("bet buff of an open place");
 }
 
 TEST_F(ChampionJourney, AFighterStripRestsOnItsShownTextWithTheIncomingOneAboveIt) {

@@ -95,6 +95,27 @@ TEST_F(MateriaJourney, FourOresAscendIntoOneOfTheNextQualityAndARefusalChangesNo
     EXPECT_EQ(materia.getEquipMateriaUpdateSelect(), kOre3);
 }
 
+// The box redraws on the ascend's answer, by which time the bag messages sent before it have changed the counts; a bag
+// message on its own leaves the box as it is.
+TEST_F(MateriaJourney, TheAscendBoxRedrawsOnTheAnswerWithTheCountsTheBagMessagesBrought) {
+    constexpr char kOre3Count[] = "MsgBoxMateriaAscend/PanelMaterSelectItem[2]/m_BtnComon/m_RLCount";
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    wait(0.5F);
+    MsgEquipmentMaterialChange ores;
+    ores.materiaDefId = kOre3;
+    ores.count = 6;
+    server().push(ores);
+    wait(0.5F);
+    EXPECT_EQ(materia.getEquipMateriaCountByDefId(kOre3), 6);
+    EXPECT_TRUE(expect(kOre3Count, "4"));
+    server().push(MsgEquipmentMaterialUpdateRes{});
+    wait(0.5F);
+    EXPECT_TRUE(expect(kOre3Count, "6"));
+    EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().count, 6);
+}
+
 TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
     openStorage();
     tap(kOre3Cell);
@@ -112,9 +133,9 @@ TEST_F(MateriaJourney, AnAscendMakesWhatWasChosenWhenItsButtonWasPressed) {
     EXPECT_EQ(MsgBoxMateriaAscend::getInstance()->getSelected().def->id, kOre1);
 }
 
-// A choice made, or the bag changed, while the burst plays redraws the slots and the gathering effect; the burst's own
-// sprites play on to its end.
-TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysLeavesTheBurstWhole) {
+// A choice made while the burst plays redraws the slots and the gathering effect as at rest: the gathering sprites
+// stand for the chosen materia, and the burst's own sprites are put away with the rest of the redraw.
+TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysRedrawsTheGatheringEffect) {
     constexpr char kBurstSprite[] = "MsgBoxMateriaAscend/m_PanelSprite/m_Sprite016";
     constexpr char kGatherSprite[] = "MsgBoxMateriaAscend/m_PanelSprite/m_Sprite01";
     const auto entry = [](int index) {
@@ -135,12 +156,38 @@ TEST_F(MateriaJourney, AChoiceWhileTheBurstPlaysLeavesTheBurstWhole) {
         ASSERT_TRUE(isShown(kBurstSprite));
         tap(entry(chosen));
         wait(0.1F);
-        EXPECT_TRUE(isShown(kBurstSprite));
+        EXPECT_FALSE(isShown(kBurstSprite));
         EXPECT_EQ(isShown(kGatherSprite), gathers);
         wait(2);
-        EXPECT_FALSE(isShown(kBurstSprite)) << "the burst's end hides it";
+        EXPECT_FALSE(isShown(kBurstSprite));
     }
-    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgEquipmentMaterialUpdateReq>().size(), 2U) << "each burst still sends at its end";
+}
+
+// Three ingots held of the four an ascend takes: every slot names the ingot, and only the held ones have a plate
+// and a lit icon. The head itself stays as it is.
+TEST_F(MateriaJourney, EveryNeedSlotNamesTheMateriaAndOnlyTheHeldOnesHaveAPlateAndALitIcon) {
+    constexpr int kIngot3 = 23;
+    constexpr int kHeld = 3;
+    openStorage();
+    tap(kOre3Cell);
+    await("MsgBoxMateriaAscend/m_BtnUpgrade");
+    MsgBoxMateriaAscend::getInstance()->updateUi(kIngot3);
+    wait(0.5F);
+    const std::string name = MsgBoxMateriaAscend::getInstance()->getSelected().name;
+    ASSERT_FALSE(name.empty());
+    for (int slot = 1; slot <= HandlerEquipMateria::kAscendCost; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string path = formatText("MsgBoxMateriaAscend/m_PanelCardNeed_#0/", slot);
+        const bool held = slot <= kHeld;
+        EXPECT_TRUE(isShown(path + "m_LblHeadName"));
+        EXPECT_TRUE(expect(path + "m_LblHeadName", name));
+        EXPECT_EQ(isShown(path + "m_Picture"), held);
+        EXPECT_TRUE(isShown(path + "m_BtnCardHead/m_PicIcon"));
+        EXPECT_EQ(driver().find(path + "m_BtnCardHead/m_PicIcon")->isEnabled(), held);
+        EXPECT_TRUE(driver().find(path + "m_BtnCardHead")->isEnabled());
+    }
+    shot("needs");
 }
 
 // The stop of a burst is heard at the next update. Closed during its burst, reopened for ore I and pressed in the
@@ -202,9 +249,9 @@ TEST_F(MateriaJourney, AStopHeardAfterTheBoxWasPressedAgainSendsWhatTheEarlierPr
     EXPECT_TRUE(upgrade.isEnabled());
 }
 
-// Closed during its burst, reopened for ore I and pressed while that burst still plays, the box cuts the burst short
-// and still sends what it was pressed for, ore IV, then ore II once the new burst ends.
-TEST_F(MateriaJourney, ABurstCutShortByAPressAfterTheBoxWasReopenedStillSendsItsAscend) {
+// Closed during its burst, reopened for ore I and pressed while that burst still plays, the box lets the first burst
+// play on: it sends what it was pressed for, ore IV, at its own end, then ore II once the new burst ends.
+TEST_F(MateriaJourney, ABurstStillPlayingWhenTheBoxIsPressedAgainSendsItsAscendAtItsOwnEnd) {
     constexpr int kOre2 = 12;
     MsgBoxMateriaAscend& box = *MsgBoxMateriaAscend::getInstance();
     Button& upgrade = *box.bind<Button>("m_BtnUpgrade");
@@ -225,6 +272,9 @@ TEST_F(MateriaJourney, ABurstCutShortByAPressAfterTheBoxWasReopenedStillSendsIts
     ASSERT_EQ(box.getSelected().def->id, kOre1);
     ASSERT_TRUE(server().received<MsgEquipmentMaterialUpdateReq>().empty());
     upgrade.invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    wait(0.05F);
+    EXPECT_TRUE(server().received<MsgEquipmentMaterialUpdateReq>().empty()) << "the first burst has not ended";
+    EXPECT_FALSE(upgrade.isEnabled());
     wait(3);
     const auto& sent = server().received<MsgEquipmentMaterialUpdateReq>();
     ASSERT_EQ(sent.size(), 2U);
@@ -386,8 +436,17 @@ TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {
     // The layout checks at rest hold the caption to the frame beside the multiplier's card.
     expect("m_PictureMulte", "on the next");
     EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLMulti", "x2"));
-    EXPECT_FALSE(isShown("m_PictureMulte/m_BtnGamble_Mult/m_RLCount")) << "the card names its factor once";
+    EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLCount", "X 2"));
     shot("multiplier");
+}
+
+// The pool's first-visit flag is the signed-in player's: it is cleared by that player's visit, not by the screens
+// being built at start-up, before anyone has signed in.
+TEST_F(MateriaJourney, ThePoolIsNewToAPlayerUntilTheirFirstVisit) {
+    EXPECT_EQ(materia.getEquipMateriaPoolState(), 0);
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    EXPECT_EQ(materia.getEquipMateriaPoolState(), 1);
 }
 
 TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {

@@ -30,11 +30,15 @@ public:
         m_container->detachChild(m_sample);
     }
 
-    /// Adds or removes rows at the end until there are `count`. A row may ask for its own removal.
+    /// Adds rows at the end, or removes them from the end (from the front after `shrinkFromFront`), until there are
+    /// `count`. A row may ask for its own removal.
     void fit(size_t count) {
         std::erase_if(m_rows, [this](const Handle<Row>& row) { return !m_container->findChild(row.get()); });
-        for (; m_rows.size() > count; m_rows.pop_back())
-            m_rows.back()->destroyLater();
+        while (m_rows.size() > count) {
+            const auto dropped = m_shrinkFromFront ? m_rows.begin() : std::prev(m_rows.end());
+            (*dropped)->destroyLater();
+            m_rows.erase(dropped);
+        }
         while (m_rows.size() < count)
             append();
     }
@@ -51,6 +55,9 @@ public:
     /// Makes the rows from another sample, such as that of another list whose rows these should look like; this
     /// list's own sample is only taken out of its container. The other sample must outlive the list.
     void makeRowsFrom(const Row& sample) { m_pattern = &sample; }
+    /// A shorter list gives up its first rows, and the last ones are filled again: for rows whose filling may leave
+    /// some of what the row showed before.
+    void shrinkFromFront() { m_shrinkFromFront = true; }
     Row& append() {
         const Row& pattern = m_pattern ? *m_pattern : *m_sample;
         std::unique_ptr<Row> copy = pattern.hasLayoutSource() ? cloneWindow(pattern) : nullptr;
@@ -90,6 +97,7 @@ public:
 private:
     Row* m_sample = nullptr;
     const Row* m_pattern = nullptr;
+    bool m_shrinkFromFront = false;
     IWindow* m_container = nullptr;
     std::function<void(Row&)> m_onCreated;
     std::vector<Handle<Row>> m_rows;

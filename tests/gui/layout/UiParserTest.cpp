@@ -556,6 +556,28 @@ TEST_F(Layouts, RowListsGrowAndShrinkFromTheirSample) {
     EXPECT_EQ(created, 5);
 }
 
+TEST_F(Layouts, ARowListMayGiveUpItsFirstRowsAndKeepItsHeader) {
+    ASSERT_TRUE(attach(R"(<Panel><Panel id="list"><Panel id="header"/><ScoreRow id="row" template="ui/row.ui"/></Panel>
+        </Panel>)"));
+    IWindow* list = root.bind("list");
+    RowList<ScoreRow> rows;
+    rows.bind(root, "row");
+    rows.shrinkFromFront();
+    rows.show(std::vector{5, 6, 7, 8}, &ScoreRow::setScore);
+    const ScoreRow* third = &rows[2];
+    const ScoreRow* fourth = &rows[3];
+    rows.fit(2);
+    EXPECT_EQ(childIds(*list), "header row row");
+    EXPECT_EQ(&rows[0], third);
+    EXPECT_EQ(&rows[1], fourth);
+    EXPECT_EQ(list->getChildByIndex(1), third);
+    EXPECT_EQ(rows[1].m_Dial->turns, 8);
+    // Growing again still adds at the end.
+    rows.fit(3);
+    EXPECT_EQ(&rows[0], third);
+    EXPECT_EQ(list->getChildByIndex(3), &rows[2]);
+}
+
 TEST_F(Layouts, WithoutALayoutThereIsNoCloneButRowsStillWork) {
     const ExpectedError noClone("can not clone Panel");
     EXPECT_EQ(cloneWindow(root), nullptr);

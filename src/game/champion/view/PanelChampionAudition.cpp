@@ -77,6 +77,8 @@ void PanelChampionAuditionItem::setupUi(const WQXAuditionFightReport& report) {
 
 bool PanelChampionAudition::postAttachedFromXml() {
     m_lines.bind(*this, "m_LstAudition/m_PanelAuditionItem");
+    // A fight still to come only covers its line, so which lines a shorter list keeps shows through the cover.
+    m_lines.shrinkFromFront();
     m_LblTip = bind<RichLabel>("m_PanelGet/m_LblTip");
     bindButton("m_PanelGet/m_BtnDeck",
                [] { champion().requestGetCardGroup(HandlerRole::getInstance()->getPlayerId()); });
@@ -87,13 +89,18 @@ bool PanelChampionAudition::postAttachedFromXml() {
 }
 
 void PanelChampionAudition::enter() {
+    m_heard.clear();
     m_ticking = false;
-    whileShown().listen(champion(),
-                        {ChampionEvent::CHAMPION_AUDITION_LIST, ChampionEvent::CHAMPION_SUMMARY,
-                         ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
-                        &PanelChampionAudition::onDataUpdate);
+    m_heard.listen(champion(),
+                   {ChampionEvent::CHAMPION_AUDITION_LIST, ChampionEvent::CHAMPION_SUMMARY,
+                    ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
+                   &PanelChampionAudition::onDataUpdate);
     onSchedule();
     updateUi();
+}
+
+void PanelChampionAudition::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionAudition::onDataUpdate(const HandlerChampionEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/BettingTournament.h"
@@ -40,11 +41,13 @@ public:
     QF_RTTI(PanelChampionAudition, Panel);
 
     bool postAttachedFromXml() override;
-    /// Follows the tournament while its screen is shown.
+    /// Follows the tournament from the end of its screen's entry to the end of its exit.
     void enter();
+    void leave();
     void updateUi();
 
 private:
+    Subscriptions m_heard{*this};
     void onDataUpdate(const HandlerChampionEvent& event);
     void onSchedule();
 

@@ -80,10 +80,15 @@ bool PanelChampionDivisionDetail::postAttachedFromXml() {
 }
 
 void PanelChampionDivisionDetail::enter() {
-    whileShown().listen(champion(), {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
-                        &PanelChampionDivisionDetail::onDataUpdate);
+    m_heard.clear();
+    m_heard.listen(champion(), {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
+                   &PanelChampionDivisionDetail::onDataUpdate);
     showTime();
     updateUi(false);
+}
+
+void PanelChampionDivisionDetail::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionDivisionDetail::setupUi(int32_t division) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/champion/view/ChampionBracket.h"
 #include "gui/core/Panel.h"
 
@@ -21,8 +22,9 @@ public:
     static constexpr int32_t kFirstFights = 8;
 
     bool postAttachedFromXml() override;
-    /// Follows the tournament while its screen is shown, whether or not the panel is.
+    /// Follows the tournament from the end of its screen's entry to the end of its exit.
     void enter();
+    void leave();
     /// Asks for the division; its bracket follows the answer.
     void setupUi(int32_t division);
     void updateUi(bool animate);
@@ -30,6 +32,7 @@ public:
     int32_t getDivision() const { return m_division; }
 
 private:
+    Subscriptions m_heard{*this};
     void onDataUpdate(const HandlerChampionEvent& event);
     void showTime();
     void onBtnSwitchClicked();

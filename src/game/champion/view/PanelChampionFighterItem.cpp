@@ -88,8 +88,8 @@ void PanelChampionFighterItem::onPicHeadClicked() {
 }
 
 void PanelChampionFighterItem::onBtnBuffClicked() {
-    // An empty place has nobody whose stakes the box could show.
-    if (m_userId <= 0)
+    // A slot left without a fight still holds the ids of whoever stood there before, and the box would tell of him.
+    if (!m_inFight)
         return;
     MsgBoxChampionBetBuffInfo* box = MsgBoxChampionBetBuffInfo::getInstance();
     box->setupUi(m_fightId, m_userId);
@@ -102,9 +102,14 @@ void PanelChampionFighterItem::setupUi(const WQXUserInfo& user, int32_t fightId)
     m_nameText = StringUtilEx::formatSystemFont(user.name, true);
     m_oddsText = ChampionRules::oddsText(HandlerChampion::getInstance()->getUserLastOdds(user.playerId));
     if (user.playerId <= 0) {
+        // A place of the fight not filled yet: the box of its buff button tells of nobody's stakes.
         resetUi();
+        m_fightId = fightId;
+        m_userId = user.playerId;
+        m_inFight = true;
         return;
     }
+    m_inFight = true;
     m_Panel->setPosition(m_rest);
     m_LblName->setVisible(true);
     m_LblOdds->setVisible(false);
@@ -117,6 +122,7 @@ void PanelChampionFighterItem::setupUi(const WQXUserInfo& user, int32_t fightId)
 
 void PanelChampionFighterItem::resetUi() {
     m_userId = 0;
+    m_inFight = false;
     m_PicMark->setVisible(false);
     m_nameText.clear();
     m_oddsText.clear();

@@ -44,6 +44,8 @@ private:
 
     int32_t m_fightId = -1;
     int64_t m_userId = 0;
+    /// Set up from a fight record, even for a place of it that nobody fills yet.
+    bool m_inFight = false;
     ActionId m_actionId = ActionMgr::genId();
     std::string m_nameText;
     std::string m_oddsText;

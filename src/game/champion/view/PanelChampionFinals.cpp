@@ -92,18 +92,23 @@ bool PanelChampionFinals::postAttachedFromXml() {
 }
 
 void PanelChampionFinals::enter() {
+    m_heard.clear();
     m_ticking = false;
-    whileShown().listen(champion(),
-                        {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_PLAYER_UPDATE,
-                         ChampionEvent::CHAMPION_MY_BET_UPDATE, ChampionEvent::CHAMPION_SUMMARY,
-                         ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
-                        &PanelChampionFinals::onDataUpdate);
-    whileShown().listen(champion(),
-                        {ChampionEvent::CHAMPION_FINAL_RANK_LIST, ChampionEvent::CHAMPION_GET_REWARD,
-                         ChampionEvent::CHAMPION_BET_RANGE_LIST},
-                        &PanelChampionFinals::onEventRankList);
+    m_heard.listen(champion(),
+                   {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_PLAYER_UPDATE,
+                    ChampionEvent::CHAMPION_MY_BET_UPDATE, ChampionEvent::CHAMPION_SUMMARY,
+                    ChampionEvent::CHAMPION_SCHEDULE_UPDATE},
+                   &PanelChampionFinals::onDataUpdate);
+    m_heard.listen(champion(),
+                   {ChampionEvent::CHAMPION_FINAL_RANK_LIST, ChampionEvent::CHAMPION_GET_REWARD,
+                    ChampionEvent::CHAMPION_BET_RANGE_LIST},
+                   &PanelChampionFinals::onEventRankList);
     onSchedule();
     updateUi(false);
+}
+
+void PanelChampionFinals::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionFinals::onDataUpdate(const HandlerChampionEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/champion/view/ChampionBracket.h"
 #include "gui/core/Panel.h"
 
@@ -26,11 +27,13 @@ public:
     static constexpr std::array<int, kDivisions> kDivisionThresholds{8, 32, 64, 64};
 
     bool postAttachedFromXml() override;
-    /// Follows the tournament while its screen is shown.
+    /// Follows the tournament from the end of its screen's entry to the end of its exit.
     void enter();
+    void leave();
     void updateUi(bool animate);
 
 private:
+    Subscriptions m_heard{*this};
     void onDataUpdate(const HandlerChampionEvent& event);
     void onSchedule();
     void onSummary();

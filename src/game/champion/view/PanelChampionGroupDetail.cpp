@@ -56,8 +56,13 @@ bool PanelChampionGroupDetail::postAttachedFromXml() {
 }
 
 void PanelChampionGroupDetail::enter() {
-    whileShown().listen(champion(), {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_MY_BET_UPDATE},
-                        &PanelChampionGroupDetail::updateUi);
+    m_heard.clear();
+    m_heard.listen(champion(), {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_MY_BET_UPDATE},
+                   &PanelChampionGroupDetail::updateUi);
+}
+
+void PanelChampionGroupDetail::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionGroupDetail::setupUi(int32_t division, int32_t group) {

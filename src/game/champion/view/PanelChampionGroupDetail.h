@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 
 #include <array>
@@ -20,12 +21,14 @@ public:
     static constexpr std::string_view kLayout = "ui/huds/card_king_betting.ui";
 
     bool postAttachedFromXml() override;
-    /// Follows the tournament while its screen is shown, whether or not the panel is.
+    /// Follows the tournament from the end of its screen's entry to the end of its exit.
     void enter();
+    void leave();
     void setupUi(int32_t division, int32_t group);
     void updateUi();
 
 private:
+    Subscriptions m_heard{*this};
     struct Side {
         IWindow* panel = nullptr;
         PictureCard* head = nullptr;

@@ -137,6 +137,9 @@ void PanelChampionMyBetUserItem::onBtnBetClicked() {
 bool PanelChampionMyBet::postAttachedFromXml() {
     m_fights.bind(*this, "m_PanelMyBet/m_ListMyBet/m_PanelMyBetItem");
     m_players.bind(*this, "m_PanelChampion/m_ListChampion/m_PanelChampionMyBetUserItem");
+    // Each list keeps its header first, and a shorter record gives up the lines just below it.
+    m_fights.shrinkFromFront();
+    m_players.shrinkFromFront();
     m_ListMyBet = bind("m_PanelMyBet/m_ListMyBet");
     m_ListChampion = bind("m_PanelChampion/m_ListChampion");
     m_PicEmpty = bind("m_PanelMyBet/m_PicEmpty");
@@ -167,10 +170,15 @@ bool PanelChampionMyBet::postAttachedFromXml() {
 }
 
 void PanelChampionMyBet::enter() {
-    whileShown().listen(champion(),
-                        {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_MY_BET_UPDATE,
-                         ChampionEvent::CHAMPION_PLAYER_UPDATE, ChampionEvent::CHAMPION_SUMMARY},
-                        &PanelChampionMyBet::onDataUpdate);
+    m_heard.clear();
+    m_heard.listen(champion(),
+                   {ChampionEvent::CHAMPION_DIVISION_UPDATE, ChampionEvent::CHAMPION_MY_BET_UPDATE,
+                    ChampionEvent::CHAMPION_PLAYER_UPDATE, ChampionEvent::CHAMPION_SUMMARY},
+                   &PanelChampionMyBet::onDataUpdate);
+}
+
+void PanelChampionMyBet::leave() {
+    m_heard.clear();
 }
 
 void PanelChampionMyBet::onDataUpdate() {

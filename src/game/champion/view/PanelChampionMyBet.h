@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/BettingTournament.h"
@@ -76,12 +77,14 @@ public:
     enum Tab : int { TAB_FIGHTS = 0, TAB_CHAMPION = 1 };
 
     bool postAttachedFromXml() override;
-    /// Follows the tournament while its screen is shown, whether or not the panel is.
+    /// Follows the tournament from the end of its screen's entry to the end of its exit.
     void enter();
+    void leave();
     void setupUi(int tab);
     void updateUi();
 
 private:
+    Subscriptions m_heard{*this};
     struct Header {
         RichLabel* reward = nullptr;
         Button* claim = nullptr;

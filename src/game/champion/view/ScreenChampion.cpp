@@ -52,11 +52,21 @@ bool PanelChampionLobby::postAttachedFromXml() {
 
 void PanelChampionLobby::onPreEnterScreen() {
     whileShown().listen(champion(), HandlerChampionEvent::CHAMPION_STAGE_CHANGE, &PanelChampionLobby::onDataUpdate);
-    champion().requestChampion();
     onDataUpdate();
     m_signUp->enter();
+}
+
+// The pages draw their first list once the screen has come in, and hear the tournament until it has gone.
+void PanelChampionLobby::onPostEnterScreen() {
     m_audition->enter();
     m_finals->enter();
+    // Asked for once the pages listen, so that none of them misses the answer.
+    champion().requestChampion();
+}
+
+void PanelChampionLobby::onPostExitScreen() {
+    m_audition->leave();
+    m_finals->leave();
 }
 
 void PanelChampionLobby::markCurrent(int tab) {
@@ -115,14 +125,24 @@ bool ScreenChampion::initialize() {
     return true;
 }
 
-void ScreenChampion::onPreEnterScreen() {
-    PanelScreen::onPreEnterScreen();
+void ScreenChampion::onPostEnterScreen() {
+    PanelScreen::onPostEnterScreen();
     if (m_divisionDetail)
         m_divisionDetail->enter();
     if (m_groupDetail)
         m_groupDetail->enter();
     if (m_myBet)
         m_myBet->enter();
+}
+
+void ScreenChampion::onPostExitScreen() {
+    PanelScreen::onPostExitScreen();
+    if (m_divisionDetail)
+        m_divisionDetail->leave();
+    if (m_groupDetail)
+        m_groupDetail->leave();
+    if (m_myBet)
+        m_myBet->leave();
 }
 
 void ScreenChampion::reset() {

@@ -27,6 +27,8 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
+    void onPostEnterScreen() override;
+    void onPostExitScreen() override;
 
     void onDataUpdate();
 
@@ -70,7 +72,8 @@ public:
     PanelChampionDivisionDetail* divisionDetail() const { return m_divisionDetail; }
 
 protected:
-    void onPreEnterScreen() override;
+    void onPostEnterScreen() override;
+    void onPostExitScreen() override;
 
 private:
     bool setOverlayVisible(IWindow* overlay, bool visible);

@@ -60,9 +60,6 @@ bool MsgBoxMateriaAscend::postAttachedFromXml() {
                             &MsgBoxMateriaAscend::onEquipMaterialEvent);
     materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_UPGREADE_SELECT, this,
                             &MsgBoxMateriaAscend::onEquipMaterialEvent);
-    // The counts that an ascend changes come as bag messages.
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_CHANGE, this,
-                            &MsgBoxMateriaAscend::onEquipMaterialEvent);
     return true;
 }
 
@@ -102,26 +99,20 @@ void MsgBoxMateriaAscend::showNeeds() {
         slot.face.quality->setVisible(isHeld && m_selected.def);
         slot.face.flags->setVisible(isHeld && !m_selected.getFlagsImage().empty());
         slot.face.icon->setVisible(m_selected.def != nullptr);
-        slot.head->setEnabled(isHeld);
+        // A slot that is still to be filled shows the materia it waits for, greyed and without its plate.
+        slot.face.icon->setEnabled(isHeld);
         slot.namePlate->setVisible(isHeld);
-        // Without its plate the name would stand on the parchment, which it cannot be read on.
         slot.name->setText(m_selected.name);
-        slot.name->setVisible(isHeld);
     }
-    // The burst's own sprites stand in the gathering effect's panel: a choice or a bag change while it plays leaves
-    // them to it.
     const bool gathers = m_selected.count >= HandlerEquipMateria::kAscendCost;
-    const bool bursts = ActionMgr::getInstance()->isActionRunning(m_ascendAction);
-    m_PanelSprite->setVisible(gathers || bursts);
+    m_PanelSprite->setVisible(gathers);
     for (size_t index = 0; index < kGatherSprites; ++index) {
         m_sprites[index]->setVisible(gathers);
         if (gathers)
             m_sprites[index]->start();
     }
-    if (!bursts) {
-        for (size_t index = kGatherSprites; index < kSprites; ++index)
-            m_sprites[index]->setVisible(false);
-    }
+    for (size_t index = kGatherSprites; index < kSprites; ++index)
+        m_sprites[index]->setVisible(false);
 }
 
 void MsgBoxMateriaAscend::onBtnUpgradeClick() {
@@ -142,13 +133,9 @@ void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     m_Particle->start();
     burst->registerEvent(ActionEvent::ACTION_STOPPED, this,
                          [this, target](const ActionEvent& event) { onActionStop(event, target); });
-    ActionMgr& actions = *ActionMgr::getInstance();
-    // A burst cut short by this press (the box closed and opened again while it played) raises no stop: its own
-    // press's ascend goes out now. One that has already stopped sends its own when its stop is heard.
-    if (actions.removeActionById(m_ascendAction))
-        materia().requestEquipmentMaterialUpdateReq(m_burstTarget);
-    m_burstTarget = target;
-    actions.runAction(std::move(burst));
+    // A burst still playing from an earlier press (the box closed and opened again meanwhile) plays on and sends its
+    // own ascend when it stops.
+    ActionMgr::getInstance()->runAction(std::move(burst));
 }
 
 void MsgBoxMateriaAscend::onActionStop(const ActionEvent& event, int target) {

@@ -69,8 +69,6 @@ private:
     RichLabel* m_RLMaterHint = nullptr;
     WindowPropCache m_props;
     const ActionId m_ascendAction = ActionMgr::genId();
-    /// What the burst under way was pressed for.
-    int m_burstTarget = 0;
 };
 
 } // namespace qf

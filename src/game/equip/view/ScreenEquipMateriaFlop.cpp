@@ -170,7 +170,6 @@ void PanelEquipMateriaFlop::setupUi() {
     }
     m_multHead.quality->setVisible(false);
     m_multHead.icon->setVisible(false);
-    // The factor goes into the card's count text only; the layout decides whether that label is seen.
     m_multHead.count->setText(formatText("X #0", pool.multiplier));
     m_PictureMulte->setVisible(true);
     m_multText->setText(formatText("x#0", pool.multiplier));

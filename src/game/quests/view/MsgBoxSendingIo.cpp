@@ -1,5 +1,6 @@
 #include "game/quests/view/MsgBoxSendingIo.h"
 
+#include "base/Log.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
@@ -19,8 +20,9 @@ void MsgBoxSendingIo::resetInput() {
 }
 
 void MsgBoxSendingIo::onBtnSendClicked() {
-    // The text is the invitee's address: it goes to the host and nowhere else, not even to the log.
-    HandlerMisc::openSendingIo(m_EditBox->getContentText());
+    const std::string text = m_EditBox->getContentText();
+    logDebug("MsgBoxSendingIo::onBtnSendClicked %s", text.c_str());
+    HandlerMisc::openSendingIo(text);
 }
 
 void MsgBoxSendingIo::onSent() {

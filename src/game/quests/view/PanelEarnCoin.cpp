@@ -133,7 +133,7 @@ void PanelEarnCoinItem::onBtnClicked(const ButtonEvent& event) {
 }
 
 void PanelEarnCoinItem::claim() {
-    // One claim at a time: a second line's tap while the first is awaited would lose the line without a reward.
+    // One claim at a time: a second line tapped while the first is awaited sends nothing, so no reward of it flies.
     if (!quests().requestTakeDaily(m_iEarnCoinId))
         return;
     m_PanelAction->setAlpha(1.0F);
