@@ -1,3 +1,4 @@
+#include "base/IFileUtil.h"
 #include "base/StringBuilder.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
@@ -18,10 +19,12 @@
 #include "gui/controls/ToggleButton.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Equipment.h"
+#include "protocol/messages/Materia.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxEquipment.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -39,6 +42,7 @@ constexpr int64_t kLockedAdvancedSword = 5;
 constexpr int kRunicSword = 1400;
 constexpr int kIronSwordBase = 1100;
 constexpr int kRunicSwordAdvanced = 1410;
+constexpr const char* kMateriaTable = "configs/EquipmentMaterial.xml";
 
 void refuseWith(Session& session, MsgEquipmentError::Code code) {
     MsgEquipmentError refusal;
@@ -270,21 +274,26 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack)) << "the prompt leaves the forge";
 }
 
-TEST_F(EquipJourney, NoSecondForgeStartsWhileTheFirstIsShown) {
+TEST_F(EquipJourney, AChoiceMadeWhileAForgeIsShownMakesTheForgeReadyAgain) {
     ASSERT_NO_FATAL_FAILURE(openForgeFilled());
     const IWindow& confirm = *forgePanel().bind("m_Panel2/m_BtnConfirm");
+    const int itemsBefore = equipment.getEquipCount(Position::All);
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
     wait(0.5F);
     ASSERT_FALSE(isShown("MsgBoxEquipPrompt")) << "the forge is still being shown";
+    EXPECT_FALSE(confirm.isEnabled()) << "the request has left";
 
-    // A choice made while the new item is being shown changes the slots, not what is under way.
+    // The slots keep their choices; choosing again, even the same, makes the forge ready at once.
     tap("m_BtnAutoMat");
     wait(0.2F);
     dismissNotices();
-    EXPECT_FALSE(confirm.isEnabled()) << "the first forge is still being shown";
+    EXPECT_TRUE(confirm.isEnabled());
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));
-    EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), 1);
+    EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), 2);
+    EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "each forge gave one up and made one";
 }
 
 TEST_F(EquipJourney, AForgeResetWhileItsRingsTurnShowsNoPromptLater) {
@@ -301,16 +310,19 @@ TEST_F(EquipJourney, AForgeResetWhileItsRingsTurnShowsNoPromptLater) {
     EXPECT_FALSE(isShown("m_Panel2/m_SpriteForgeLoop"));
 }
 
-TEST_F(EquipJourney, AForgeLeftOrRestartedWhileItsRingsTurnShowsItsItemOnlyOnTheForge) {
-    // Left: the rings play out on a screen no longer shown; the new item waits in the bag.
+TEST_F(EquipJourney, AForgeLeftWhileItsRingsTurnShowsItsItemWhereThePlayerIsAndARestartShowsNothing) {
+    // Left: the rings play out on a screen no longer shown, and the new item is shown over the bag.
     ASSERT_NO_FATAL_FAILURE(openForgeFilled());
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");
     ASSERT_TRUE(await("m_Panel2/m_PicForgeAniCW"));
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::EquipMateriaPack));
-    wait(4);
-    EXPECT_FALSE(isShown("MsgBoxEquipPrompt")) << "over the bag";
+    ASSERT_TRUE(driver().await("MsgBoxEquipPrompt", 5)) << "over the bag";
+    shot("over the bag");
+    tap("MsgBoxEquipPrompt/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxEquipPrompt"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::EquipMateriaPack) << "the bag stays";
 
     // Restarted: the next sign-in, maybe another account's, hears nothing of this forge.
     ASSERT_NO_FATAL_FAILURE(openForgeFilled());
@@ -506,6 +518,110 @@ TEST_F(EquipJourney, TheForgeOffersTheItemsThatMayBeGivenUp) {
     ASSERT_TRUE(await("m_PanelSelect/PanelEquipMatSelItem"));
     EXPECT_FALSE(isShown("m_PanelSelect/PanelEquipMatSelItem[1]"));
     EXPECT_TRUE(isShown("PanelEquipMatSelItem[0]/m_PicEquip")) << "the worn runic sword";
+}
+
+TEST_F(EquipJourney, TheForgeAndItsChoiceWriteAnAmountPlainAndAnyOtherAttributeAsARate) {
+    // The attribute table lists ids 0 to 9; an id past them has no kind of its own and reads as a rate.
+    constexpr int kUnlistedAttr = 10;
+    constexpr int64_t kOddItem = 99;
+    MsgEquipmentRefresh refresh;
+    refresh.equip.equipId = kOddItem;
+    refresh.equip.equipDefId = kIronHelm;
+    refresh.equip.attrs = {{kUnlistedAttr, 1250}};
+    server().push(refresh);
+    ASSERT_TRUE(driver().awaitThat("the pushed item", [&] { return equipment.getEquip(kOddItem) != nullptr; }));
+
+    ASSERT_TRUE(open(ScreenId::EquipForge));
+    PanelEquipForge& forge = forgePanel();
+    const EquipDef* ironSword = EquipConfig::getInstance()->getDef(kIronSwordBase);
+    forge.setEquipDef(ironSword);
+    tap("m_Panel2/m_BtnEquipMat");
+    ASSERT_TRUE(await("m_PanelSelect/PanelEquipMatSelItem"));
+    std::string tips;
+    for (int index = 0;
+         const IWindow* search = driver().find(formatText("PanelEquipMatSelItem[#0]/m_BtnSearch", index)); ++index)
+        tips += search->getTip() + "\n";
+    EXPECT_NE(tips.find("+12.50%"), std::string::npos) << tips;
+    EXPECT_EQ(tips.find("+1250"), std::string::npos) << tips;
+    tap("m_PanelSelect/m_Panel/m_BtnReturn");
+
+    const std::string& range = forge.bind<RichLabel>("m_Panel/m_RLBasicProp")->getText();
+    EXPECT_EQ(range.find('%'), std::string::npos) << "the sample's attack is an amount: " << range;
+    // The table has no caption for such an attribute: its key is shown, and put back before the next frame.
+    const ToleratedError uncaptioned("EQUIP_FORGE_BASIC_PROP_DESC10");
+    EquipDef odd = *ironSword;
+    odd.mainAttrs = {{.attrId = kUnlistedAttr, .lowest = 1250, .highest = 2500}};
+    forge.setBaseProp(&odd);
+    EXPECT_NE(range.find("12.50%"), std::string::npos) << range;
+    EXPECT_NE(range.find("25.00%"), std::string::npos) << range;
+    forge.setBaseProp(ironSword);
+}
+
+TEST_F(EquipJourney, TheForgeCountsItsGemsByTheFirstMateria) {
+    // A table whose last gem row is another materia, of which the player holds none.
+    const std::unique_ptr<StreamReader> table = IFileUtil::getInstance()->readFileIntoStream(kMateriaTable);
+    ASSERT_TRUE(table);
+    std::string text(reinterpret_cast<const char*>(table->getBuffer()), table->getSize());
+    const size_t end = text.find("</MaterialDef>");
+    ASSERT_NE(end, std::string::npos);
+    text.insert(end, "<Material><Id>2</Id><TypeId>0</TypeId><QualityId>4</QualityId><Score>100</Score></Material>");
+    // The table is read again, and the bag with it, so that the bag's materia are of this table; the sample's
+    // comes back when the test ends.
+    struct TableBack {
+        JourneyTest& journey;
+        ~TableBack() {
+            journey.quit();
+            EquipMateriaConfig::getInstance()->initialize();
+        }
+    } back{*this};
+    HandlerEquipMateria& bag = *HandlerEquipMateria::getInstance();
+    bag.reset();
+    {
+        const MemoryFiles secondGem{{kMateriaTable, text}};
+        ASSERT_TRUE(EquipMateriaConfig::getInstance()->initialize());
+    }
+    bag.requestEquipmentMaterialGet();
+    wait(0.2F);
+    ASSERT_EQ(EquipMateriaConfig::getInstance()->getGemMateria()->id, 2);
+
+    ASSERT_TRUE(open(ScreenId::EquipForge));
+    forgePanel().setEquipDef(EquipConfig::getInstance()->getDef(kRunicSword));
+    const int owned = bag.getEquipMateriaCountByDefId(1);
+    ASSERT_GT(owned, 0);
+    const std::string& shown = forgePanel().bind<RichLabel>("m_Panel1/m_RLGemNum")->getText();
+    EXPECT_NE(shown.find(std::to_string(owned)), std::string::npos) << shown;
+}
+
+TEST_F(EquipJourney, AForgeNamesTheItemItsSlotHoldsThoughTheBagLostIt) {
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
+    const int64_t given = forgePanel().getEquipMatId();
+    ASSERT_NE(given, 0);
+    MsgEquipmentDel gone;
+    gone.equipId = given;
+    server().push(gone);
+    ASSERT_TRUE(driver().awaitThat("the item gone", [&] { return equipment.getEquip(given) == nullptr; }));
+    tap("m_BtnConfirm");
+    tap("MsgBoxEquipForgeMsg/m_BtnOK");
+    wait(0.5F);
+    dismissNotices();
+    const auto requests = sandbox().messages().received<MsgEquipmentForgingReq>();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.back().attachedEquipId, given) << "the server, not the forge, decides what is missing";
+}
+
+TEST_F(EquipJourney, TheBadgesWaitForTheBagsAnswerOnTheForgeList) {
+    const int ascendable = HandlerEquipMateria::getInstance()->getEquipMateriaUpgradeCount();
+    ASSERT_GT(ascendable, 0);
+    // The bag's answer to the screen's entry does not come.
+    sandbox().messages().once([](Session&, const MsgEquipmentMaterialGet&) {});
+    ASSERT_TRUE(PanelEquipMateriaPack::open(PanelEquipMateriaPack::WIN_EQUIP_FORGE,
+                                            PanelEquipMateriaPack::BOX_HAVE_EQUIP, Position::Weapon));
+    ASSERT_TRUE(await("m_PanelForging/PanelEquipForgeItem"));
+    wait(0.2F);
+    EXPECT_FALSE(isShown("m_Btnstoragebox/m_PicEquipBox")) << "the badge shows what the bag last said, none yet";
+
+    HandlerEquipMateria::getInstance()->requestEquipmentMaterialGet();
+    EXPECT_TRUE(await("m_Btnstoragebox/m_PicEquipBox"));
 }
 
 } // namespace

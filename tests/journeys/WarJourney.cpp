@@ -1122,5 +1122,51 @@ TEST_F(WarJourney, ANoticeOfAnUnknownKindScrollsEmpty) {
     EXPECT_EQ(label->getShownText(), "");
 }
 
+/// The battlefield ranking on each shape of screen.
+class WarRankShapesJourney : public WarJourney, public testing::WithParamInterface<std::pair<const char*, PixelSize>> {
+protected:
+    WarRankShapesJourney() { deviceSize = GetParam().second; }
+};
+
+// A row that the server sends with a place of 0 has its medal's picture, as the first places do; a later place its
+// number.
+TEST_P(WarRankShapesJourney, APlaceOf0ShowsItsMedalBesideTheFirstPlacesAndLaterPlacesTheirNumber) {
+    server().replace([](Session& session, const MsgBattleZoneRankList& request) {
+        MsgBattleZoneRankListR ranks;
+        ranks.stamp = request.stamp + 1;
+        ranks.zone = request.zone;
+        BATTLE::DayZoneRankInfo day;
+        for (const auto& [rank, name] : {std::pair{0, "Unplaced"}, std::pair{1, "Aldric"}, std::pair{4, "Brenna"}}) {
+            BATTLE::RankInfo row;
+            row.rank = rank;
+            row.name = std::string(name);
+            row.level = 30;
+            row.score = 500 - 100 * rank;
+            day.empireLines[0].push_back(row);
+        }
+        ranks.dayRanks[0] = day;
+        session.send(ranks);
+    });
+    enterMap();
+    tap("m_PanelDown/m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    const std::string rows = "m_ListRank/PanelWarBattleRankInfo[0]/m_Grid/PanelWarBattleRankItem";
+    ASSERT_TRUE(await(rows + "[2]"));
+    wait(1);
+    EXPECT_TRUE(expect(rows + "[0]/m_LblName", "Unplaced"));
+    EXPECT_TRUE(isShown(rows + "[0]/m_PicRankIcon"));
+    EXPECT_FALSE(isShown(rows + "[0]/m_LblRank"));
+    EXPECT_TRUE(isShown(rows + "[1]/m_PicRankIcon"));
+    EXPECT_TRUE(isShown(rows + "[2]/m_LblRank"));
+    EXPECT_FALSE(isShown(rows + "[2]/m_PicRankIcon"));
+    shot("places");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WarRankShapesJourney,
+                         testing::Values(std::pair{"4x3", PixelSize{1024, 768}},
+                                         std::pair{"16x9", PixelSize{1138, 640}},
+                                         std::pair{"19_5x9", PixelSize{2340, 1080}}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 } // namespace
 } // namespace qf

@@ -3,10 +3,14 @@
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
+#include "game/war/view/MsgBoxWarRank.h"
 #include "game/war/view/ScreenWarBattle.h"
+#include "game/war/view/ScreenWarBattleRank.h"
+#include "game/war/view/ScreenWarBattleVedio.h"
 #include "game/war/view/ScreenWarHall.h"
 #include "game/war/view/ScreenWarTower.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
@@ -14,8 +18,12 @@
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/PieceInfo.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/Matchers.h"
+
+#include <functional>
 
 namespace qf {
 namespace {
@@ -217,6 +225,137 @@ TEST_F(PanelWarBattleResultItemTest, AFightShowsTheLossMarkOnlyWhenLostAndAnyOth
         EXPECT_EQ(shows("m_PicResult0"), c.lossShown) << int{c.won};
         EXPECT_EQ(shows("m_PicResult1"), c.winShown) << int{c.won};
     }
+}
+
+/// The tower construction screen from its layout, with the war's handler sending into nothing.
+class PanelWarTowerTest : public HandlerFixture<HandlerWar> {
+protected:
+    PanelWarTowerTest() {
+        UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarTowerItem>>();
+        panel = screen().createChild<PanelWarTower>();
+        EXPECT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarTower::kLayout, panel));
+        JointWarCfg::getInstance()->initialize({}, {{1, 1, 5, 100}, {2, 1, 10, 300}}, {});
+        for (IWindow* child : panel->find<IWindow>("m_Grid")->getChildren()) {
+            if (auto* item = dynamic_cast<PanelWarTowerItem*>(child))
+                items.push_back(item);
+        }
+    }
+    ~PanelWarTowerTest() override { JointWarCfg::getInstance()->clear(); }
+
+    PanelWarTower* panel = nullptr;
+    std::vector<PanelWarTowerItem*> items;
+};
+
+TEST_F(PanelWarTowerTest, EachEntryAsksForTheTowersAloneWhateverTheLevelTableHolds) {
+    JointWarCfg::getInstance()->clear();
+    panel->onPreEnterScreen();
+    panel->onPreEnterScreen();
+    EXPECT_THAT(sent, ElementsAre(MsgBattleTowerGetBattleTowerBuildReq::ID, MsgBattleTowerGetBattleTowerBuildReq::ID));
+}
+
+TEST_F(PanelWarTowerTest, EveryTowerMessageRefreshesAllThreeTowersAndTheirDonateButtons) {
+    ASSERT_EQ(items.size(), size_t{kBattleLines});
+    handler.m_towerInfos = {{{{0, 1}, {4, 0}}, {{0, 1}, {4, 1}}, {{0, 2}, {4, 2}}}};
+    handler.m_towerMaterials = 5;
+    handler.m_construction = 40;
+    panel->onTowerInfo();
+    for (PanelWarTowerItem* item : items)
+        EXPECT_TRUE(item->bind<Button>("m_BtnDonate")->isEnabled()) << item->getLine();
+    EXPECT_TRUE(items[2]->bind<Picture>("m_ItemIcon2")->isVisible());
+    EXPECT_EQ(panel->bind<RichLabel>("m_PanelContruction/m_LblConstruction")->getText(), "40");
+
+    // Out of materials, and the third tower gone back to nothing: each button and icon follows.
+    handler.m_towerInfos = {{{{0, 1}, {4, 0}}, {{0, 1}, {4, 1}}, {}}};
+    handler.m_towerMaterials = 0;
+    panel->onTowerInfo();
+    for (PanelWarTowerItem* item : items)
+        EXPECT_FALSE(item->bind<Button>("m_BtnDonate")->isEnabled()) << item->getLine();
+    EXPECT_TRUE(items[2]->bind<Picture>("m_ItemIcon0")->isVisible());
+    EXPECT_FALSE(items[2]->bind<Picture>("m_ItemIcon2")->isVisible());
+    EXPECT_EQ(panel->bind<RichLabel>("m_PicMat/m_LblMat")->getText(), "0");
+}
+
+// Both of the war's rankings, the rank box and the battlefield's: a medal for every place up to the third, a place of
+// 0 among them, and the number for the places after it.
+TEST_F(GuiTest, TheWarsRankingsGiveEveryPlaceUpToTheThirdItsMedalAndTheRestTheirNumber) {
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarRankItem>>();
+    UiParser::getInstance()->addParser<FastScrollParserTemplate<WarRankFastList>>();
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleRankInfo>>();
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleRankItem>>();
+    UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+    auto* boxRow = loadFile(MsgBoxWarRank::kLayout)->bind<PanelWarRankItem>("m_RankFastList/m_WarRankItem");
+    auto* block =
+        loadFile(PanelWarBattleRank::kLayout)->bind<PanelWarBattleRankInfo>("m_ListRank/m_PanelWarBattleRankInfo");
+    /// Each ranking's row with one place, as its list shows it.
+    const std::vector<std::function<IWindow*(const BATTLE::RankInfo&)>> rankings{
+        [boxRow](const BATTLE::RankInfo& info) {
+            boxRow->setupUi(info);
+            return boxRow;
+        },
+        [block](const BATTLE::RankInfo& info) {
+            block->setupUi({info}, BATTLE_CAMP_UNION, 0);
+            return block->find<IWindow>("m_Grid")->getChildByIndex(0);
+        },
+    };
+    struct Case {
+        int32_t rank;
+        const char* medal; ///< Empty: the number shows.
+    };
+    for (const auto& showPlace : rankings) {
+        for (const Case& c : {Case{0, "ranking_icon_00"}, Case{1, "ranking_icon_01"}, Case{3, "ranking_icon_03"},
+                              Case{4, ""}, Case{57, ""}}) {
+            BATTLE::RankInfo info;
+            info.rank = c.rank;
+            IWindow* row = showPlace(info);
+            ASSERT_TRUE(row);
+            const Picture& medal = *row->bind<Picture>("m_PicRankIcon");
+            const RichLabel& number = *row->bind<RichLabel>("m_LblRank");
+            const std::string shown = medal.getPieceInfo() ? medal.getPieceInfo()->getId() : std::string();
+            const bool hasMedal = *c.medal != '\0';
+            EXPECT_EQ(medal.isVisible(), hasMedal) << row->getId() << " " << c.rank;
+            EXPECT_EQ(number.isVisible(), !hasMedal) << row->getId() << " " << c.rank;
+            if (hasMedal)
+                EXPECT_EQ(shown, c.medal) << row->getId();
+            else
+                EXPECT_EQ(number.getText(), std::to_string(c.rank)) << row->getId();
+        }
+    }
+}
+
+// Fewer reports than rows on show let the rows at the front go; those that stay are filled again in order.
+TEST_F(GuiTest, FewerBattleReportsLetTheFirstRowsGoAndRefillTheRestInOrder) {
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBattleVedioItem>>();
+    UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+    auto* panel = screen().createChild<PanelWarBattleVedio>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromFile(PanelWarBattleVedio::kLayout, panel));
+    IWindow& list = *panel->bind<IWindow>("m_List");
+    HandlerWar& war = *HandlerWar::getInstance();
+    const auto reportsOf = [](std::initializer_list<int32_t> levels) {
+        std::vector<WarFight> reports;
+        for (const int32_t level : levels) {
+            WarFight& fight = reports.emplace_back();
+            fight.video.opponentLevel = static_cast<uint8_t>(level);
+        }
+        return reports;
+    };
+    war.m_reports = reportsOf({11, 12, 13});
+    panel->updateUi();
+    ASSERT_EQ(list.getChildCount(), 3);
+    const Handle<IWindow> first(list.getChildByIndex(0));
+    const Handle<IWindow> last(list.getChildByIndex(2));
+
+    war.m_reports = reportsOf({21});
+    panel->updateUi();
+    ASSERT_EQ(list.getChildCount(), 1);
+    EXPECT_EQ(list.getChildByIndex(0), last.get());
+    EXPECT_FALSE(first && first->getParent());
+    EXPECT_THAT(last->bind<RichLabel>("m_LblLevel")->getText(), testing::HasSubstr("21"));
+    EXPECT_FALSE(panel->bind<IWindow>("m_PanelTip")->isVisible());
+
+    war.m_reports.clear();
+    panel->updateUi();
+    EXPECT_EQ(list.getChildCount(), 0);
+    EXPECT_TRUE(panel->bind<IWindow>("m_PanelTip")->isVisible());
 }
 
 } // namespace

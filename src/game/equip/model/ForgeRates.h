@@ -11,6 +11,7 @@ struct ForgeOrder {
     std::vector<int> materiaDefIds;
     const Equip* base = nullptr; ///< An item that is given up for half the score of its materia.
     int gems = 0;
+    int64_t baseId = 0; ///< The item given up as the request names it; the bag may no longer hold it.
 };
 
 /// The two things that may come out of it. The server decides; these are for the player to read.

@@ -122,7 +122,7 @@ bool HandlerEquip::requestEquipForging(const ForgeOrder& order) {
     MsgEquipmentForgingReq request;
     request.equipTypeId = order.typeId;
     request.advanced = order.advance ? 1 : 0;
-    request.attachedEquipId = order.base ? order.base->id : 0;
+    request.attachedEquipId = order.baseId;
     request.gems = order.gems;
     request.materiaDefIds.assign(order.materiaDefIds.begin(), order.materiaDefIds.end());
     return sendMessage(request);

@@ -32,6 +32,8 @@ constexpr float kHintSeconds = 1.0F;
 constexpr Quality kFirstSkillQuality = Quality::Blue;
 constexpr auto kHelp = ConfigHelp::HELP_MODE::Equipment;
 constexpr std::string_view kNoRate = "0.00%";
+/// The materia whose count the forge shows as its gems.
+constexpr int kShownGemDefId = 1;
 
 /// The steps of the forge's animation, as the effects end.
 enum ForgeStep : int { FirstMateriaStep = 0, EquipStep = 4, CentreStep = 5, TargetStep = 6 };
@@ -49,6 +51,12 @@ int parseNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} ? value : 0;
+}
+
+/// An end of a range: only an attribute that the table calls an amount is a plain number, any other is a rate.
+std::string rangeText(int attrId, int value) {
+    return EquipConfig::getInstance()->getAttrValType(attrId) == EquipValueType::Amount ? std::to_string(value)
+                                                                                        : rateText(value);
 }
 
 } // namespace
@@ -195,7 +203,7 @@ void PanelEquipForge::updateUi() {
     for (Button* button : m_qualityButtons)
         button->setText(kNoRate);
     setGemRate(0);
-    m_RLGemNum->setText(trMarkup("EQUIP_FORGE_GEM_NUM_#0", materiaBag().getForgeGemAmount()));
+    m_RLGemNum->setText(trMarkup("EQUIP_FORGE_GEM_NUM_#0", materiaBag().getEquipMateriaCountByDefId(kShownGemDefId)));
     m_EBGem->setText("");
     m_LblMax->setInt(0);
     m_RLBasePropDesc->setText(tr("EQUIP_FORGE_BASIC_PROP_BEST_DESC"));
@@ -216,10 +224,9 @@ void PanelEquipForge::setBaseProp(const EquipDef* def) const {
     if (!def || def->mainAttrs.empty())
         return;
     const EquipDef::AttrRange& range = def->mainAttrs.front();
-    const EquipConfig& table = *EquipConfig::getInstance();
     const std::string key = "EQUIP_FORGE_BASIC_PROP_DESC" + std::to_string(range.attrId) + "_#0_#1";
-    const std::string text = trMarkup(key, table.getAttrValueText(range.attrId, range.lowest),
-                                      table.getAttrValueText(range.attrId, range.highest));
+    const std::string text =
+        trMarkup(key, rangeText(range.attrId, range.lowest), rangeText(range.attrId, range.highest));
     m_RLBasicProp->setText(text);
     m_RLBasicProp->setTip(text);
     m_RLBasicProp->setTextColorStyle(EquipConfig::getQualityColor(def->quality));
@@ -316,8 +323,7 @@ void PanelEquipForge::checkForge() {
     }
     if (m_def->advance && m_equipSlot.value == 0)
         return;
-    // One forge at a time: a choice made while the last one is shown waits for its prompt.
-    m_BtnConfirm->setEnabled(!m_showingForge);
+    m_BtnConfirm->setEnabled(true);
 
     order.base = equipment().getEquip(m_equipSlot.value);
     const ForgeRates rates = HandlerEquip::calEquipmentRate(order);
@@ -429,18 +435,19 @@ void PanelEquipForge::forge() {
     ForgeOrder order{.typeId = m_def->typeId,
                      .advance = m_def->advance,
                      .base = equipment().getEquip(m_equipSlot.value),
-                     .gems = getGemAmount()};
+                     .gems = getGemAmount(),
+                     .baseId = m_equipSlot.value};
     for (const ForgeSlot& slot : m_slots) {
         if (slot.value > 0)
             order.materiaDefIds.push_back(static_cast<int>(slot.value));
     }
-    if (equipment().requestEquipForging(order))
-        m_BtnConfirm->setEnabled(false);
+    // Disabled as the request leaves, sent or not: the next forge waits for the slots to be chosen again.
+    equipment().requestEquipForging(order);
+    m_BtnConfirm->setEnabled(false);
 }
 
 void PanelEquipForge::onForgeSucceed(const HandlerEquipEvent& event) {
     m_forgedId = event.value;
-    m_showingForge = true;
     playForgeAni();
 }
 
@@ -510,15 +517,14 @@ void PanelEquipForge::onForgeAction(int step) {
 }
 
 void PanelEquipForge::onForgeActionStop() {
-    m_showingForge = false;
     const Equip* forged = equipment().getEquip(m_forgedId);
     if (!forged)
         return;
-    // The rings play on when the player has left the forge: the new item then waits in the bag, and its prompt,
-    // which leaves the forge as it closes, would stand over whatever screen came next.
+    // The rings play on when the player has left the forge: the new item is then shown over the screen of the
+    // moment, and goes with the forge only while the forge is in the stack.
     MsgBoxEquipPrompt* prompt = MsgBoxEquipPrompt::getInstance();
-    if (ScreenMgr::getInstance()->isInStack(ScreenId::EquipForge) && prompt->setupUi(forged))
-        prompt->showModalFor(ScreenId::EquipForge);
+    if (prompt->setupUi(forged) && prompt->showModal())
+        prompt->closeWithScreenIfInStack(ScreenId::EquipForge);
     resetForgeAni();
 }
 
@@ -528,7 +534,6 @@ void PanelEquipForge::reset() {
 }
 
 void PanelEquipForge::resetForgeAni() {
-    m_showingForge = false;
     ActionMgr& actions = *ActionMgr::getInstance();
     actions.removeActionById(m_forgeActionId);
     for (Picture* ring : {m_PicForgeAniCW, m_PicForgeAniCCW}) {

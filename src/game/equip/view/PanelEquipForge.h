@@ -39,6 +39,8 @@ public:
     int getGemAmount() const;
     /// Whether auto fill can find anything.
     bool hasMat() const;
+    /// The range of the definition's first main attribute; nothing for null or a definition without one.
+    void setBaseProp(const EquipDef* def) const;
 
 private:
     /// The three effects of a picture of the forge.
@@ -68,7 +70,6 @@ private:
     size_t getSlotCount() const;
 
     void updateUi();
-    void setBaseProp(const EquipDef* def) const;
     void checkForge();
     void forge();
     void onBtnMat(size_t slot);
@@ -118,7 +119,6 @@ private:
     const EquipDef* m_def = nullptr;
     const EquipDef* m_rateDef = nullptr; ///< The better outcome of the last rates shown.
     int64_t m_forgedId = 0;
-    bool m_showingForge = false; ///< From a forge's success to the end of its animation.
     size_t m_selectedSlot = 0;
     ActionId m_forgeActionId;
     ActionId m_addMatActionId;

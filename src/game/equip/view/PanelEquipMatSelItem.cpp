@@ -4,6 +4,7 @@
 #include "game/common/model/SkillConfig.h"
 #include "game/equip/model/EquipConfig.h"
 #include "game/equip/model/HandlerEquip.h"
+#include "game/equip/view/EquipItemCard.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
@@ -47,7 +48,7 @@ void PanelEquipMatSelItem::setData(const Equip* item) {
     const EquipConfig& table = *EquipConfig::getInstance();
     for (const auto& [attrId, value] : item->getAttrs()) {
         m_tipText += trMarkup("EQUIP_FORGE_SEL_ITEM_C_TIP_#0_#1_#2", tr("EQUIP_ATTR"), EquipConfig::getAttrName(attrId),
-                              formatText("+#0", table.getAttrValueText(attrId, value)));
+                              EquipItemCard::valueText(table.getAttrValType(attrId), value));
     }
     const auto* skill = item->skills.empty() ? nullptr : SkillConfig::getInstance()->getSkillDef(item->skills.front());
     if (skill)

@@ -81,7 +81,6 @@ void PanelEquipMateriaPack::selectPos(E_EQUIPMENT_POS_TYPE_T position) {
 void PanelEquipMateriaPack::showMainView() {
     if (m_main == WIN_EQUIP_BOX)
         return updateBoxList();
-    setBadges();
     m_PanelForging->enterView();
 }
 

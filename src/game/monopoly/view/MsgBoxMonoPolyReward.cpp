@@ -9,17 +9,6 @@
 
 namespace qf {
 
-namespace {
-
-/// Fewer tiers or rewards than before let the first rows go: those that stay are refilled in order.
-template <class Row>
-void dropFromFront(RowList<Row>& rows, size_t count) {
-    for (size_t index = 0; index + count < rows.size(); ++index)
-        rows[index].destroyLater();
-}
-
-} // namespace
-
 std::string MonoPolyRewardTierRow::rangeOf(const RankAward& tier) {
     return tier.rankFrom == tier.rankTo ? formatText("#0", tier.rankFrom)
                                         : formatText("#0~#1", tier.rankFrom, tier.rankTo);
@@ -28,11 +17,12 @@ std::string MonoPolyRewardTierRow::rangeOf(const RankAward& tier) {
 void MonoPolyRewardTierRow::bindTier(std::string_view rangeId) {
     m_range = bind<RichLabel>(rangeId);
     m_rewards.bind(*this, "m_List/m_BtnReward");
+    // Fewer tiers or rewards than before let the first rows go: those that stay are refilled in order.
+    m_rewards.shrinkFromFront();
 }
 
 void MonoPolyRewardTierRow::fill(const RankAward& tier, std::string_view rangeKey) {
     m_range->setText(trMarkup(rangeKey, rangeOf(tier)));
-    dropFromFront(m_rewards, tier.rewards.size());
     m_rewards.show(tier.rewards, [](ButtonReward& button, const RewardItem& reward) {
         button.setData({.type = reward.kind, .count = reward.count, .id = reward.id});
     });
@@ -55,6 +45,8 @@ bool MsgBoxMonoPolyReward::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxMonoPolyReward::closeModal);
     m_rankRows.bind(*this, "m_Panel0/m_List/m_ItemTemplate");
     m_floorRows.bind(*this, "m_Panel1/m_List/m_ItemTemplate");
+    m_rankRows.shrinkFromFront();
+    m_floorRows.shrinkFromFront();
     return true;
 }
 
@@ -68,8 +60,6 @@ void MsgBoxMonoPolyReward::onShow() {
 
 void MsgBoxMonoPolyReward::updateUi() {
     const MonoPolyEventState& event = HandlerActivity::getInstance()->getMonoPoly();
-    dropFromFront(m_rankRows, event.rankRewards.size());
-    dropFromFront(m_floorRows, event.floorRewards.size());
     m_rankRows.show(event.rankRewards, &PanelMonoPolyRewardRankItem::setupUi);
     m_floorRows.show(event.floorRewards, &PanelMonoPolyRewardFloorItem::setupUi);
 }

@@ -5,9 +5,9 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
-#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
+#include "game/war/view/WarRankPlace.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Grid.h"
 #include "gui/controls/List.h"
@@ -56,8 +56,7 @@ bool PanelWarBattleRankItem::postAttachedFromXml() {
 }
 
 void PanelWarBattleRankItem::setupUi(const BATTLE::RankInfo& row) {
-    // Only the first three places have medals; any other place, 0 included, shows its number.
-    RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
+    showWarRankPlace(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getShownName(row.name.str());
     m_LblName->setText(name);

@@ -72,6 +72,8 @@ void PanelWarBattleVedioItem::onBtnPlayBackClicked() {
 
 bool PanelWarBattleVedio::postAttachedFromXml() {
     m_rows.bind(*this, "m_List/m_PanelWarBattleVedioItem");
+    // Fewer reports than rows let the first rows go; those that stay are filled again in order.
+    m_rows.shrinkFromFront();
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_PanelTip = bind("m_PanelTip");
     m_PanelTip->setVisible(false);

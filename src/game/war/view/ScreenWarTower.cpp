@@ -106,7 +106,7 @@ bool PanelWarTower::postAttachedFromXml() {
 }
 
 void PanelWarTower::onPreEnterScreen() {
-    war().requestTowerCfg();
+    // The level table comes with the war's opening; each entry asks only for the towers.
     war().requestTowerInfo();
 }
 
