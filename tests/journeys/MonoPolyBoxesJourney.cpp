@@ -95,7 +95,6 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantSellsAPackAfterARefusalAndBringsNewGoods
     ASSERT_TRUE(expect("PanelMonoPolyShopItem[0]/m_BtnBuy", "Sold"));
     EXPECT_FALSE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
     EXPECT_EQ(vault().gold, 1600);
-    EXPECT_EQ(activity().getMonoPolyGameMoney(), 1600) << "the board's own gold too";
     EXPECT_EQ(vault().bagCards.size(), cards + 2);
 
     // New goods, for cash.

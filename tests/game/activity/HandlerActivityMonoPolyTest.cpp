@@ -158,15 +158,17 @@ TEST_F(HandlerActivityMonoPolyTest, TheOpeningChainFillsTheStandingAndLaterAsksF
     EXPECT_EQ(event().bagCards.at(4), 101); // the first pair of an id stands
     EXPECT_EQ(event().bagCardInfos.size(), 3U);
     EXPECT_EQ(event().monoPolyTicketTime, kNow + 500);
-    for (const auto& [given, expected] : {std::pair{kNow - 600, kNow}, std::pair{kNow + 5, kNow + 5}}) {
+    // A time landing exactly on now is not yet in the future: it moves on by one more interval.
+    for (const auto& [given, expected] :
+         {std::pair{kNow - 600, kNow + 600}, std::pair{kNow, kNow + 600}, std::pair{kNow + 5, kNow + 5}}) {
         info.nextTicketTime = given;
         deliverMessage(info);
         EXPECT_EQ(event().monoPolyTicketTime, expected) << given;
     }
     info.nextTicketTime = INT64_MIN; // as far back as the field goes: counted in one step, not looped through
     deliverMessage(info);
-    EXPECT_GE(event().monoPolyTicketTime, kNow);
-    EXPECT_LT(event().monoPolyTicketTime, kNow + 600);
+    EXPECT_GT(event().monoPolyTicketTime, kNow);
+    EXPECT_LE(event().monoPolyTicketTime, kNow + 600);
     EXPECT_EQ((static_cast<uint64_t>(event().monoPolyTicketTime) - static_cast<uint64_t>(INT64_MIN)) % 600, 0U);
     ASSERT_EQ(event().propBag.size(), 1U); // the dice themselves are no prop
     EXPECT_EQ(event().propBag[0].type, 3);
@@ -274,7 +276,7 @@ TEST_F(HandlerActivityMonoPolyTest, AMapAnswerCopiesTheBoardAndPutsTheOwnPlayerF
     EXPECT_THAT(raised, ElementsAre("MONOPOLY_MAP_ENTER"));
 }
 
-TEST_F(HandlerActivityMonoPolyTest, AMerchantPackPaidInBoardGoldTakesItFromTheOwnToken) {
+TEST_F(HandlerActivityMonoPolyTest, AMerchantPackBoughtLeavesTheTokenGoldToTheNextBoard) {
     enterBoard(2400);
     constexpr int32_t kBoardGold = static_cast<int32_t>(money_type::MonopolyMoney);
     MsgRichmanGameShopInfo merchant;
@@ -287,7 +289,7 @@ TEST_F(HandlerActivityMonoPolyTest, AMerchantPackPaidInBoardGoldTakesItFromTheOw
         int32_t goldAfter;
     };
     for (const Case& purchase :
-         {Case{1, E_Richman_RES::Failed, 2400}, Case{2, E_Richman_RES::Ok, 2400}, Case{1, E_Richman_RES::Ok, 1600}}) {
+         {Case{1, E_Richman_RES::Failed, 2400}, Case{2, E_Richman_RES::Ok, 2400}, Case{1, E_Richman_RES::Ok, 2400}}) {
         activity.requestMonoPolyGameShopBuy(purchase.goods);
         MsgRichmanGameShopBuyRes answer;
         answer.result = purchase.result;

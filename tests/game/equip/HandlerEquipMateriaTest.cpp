@@ -9,6 +9,7 @@
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 namespace {
@@ -293,7 +294,11 @@ TEST_F(HandlerEquipMateriaTest, OnlyAWonMultiplierChangesThePoolBeforeTheNextOne
     EXPECT_EQ(std::pair(materia.getPool().multiplier, materia.getPool().buyCount), std::pair(3, 2));
     EXPECT_THAT(events, ElementsAre(std::pair(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_BUY.text, 0)));
 
+    RecordingPrompts prompts;
+    Prompts::connect(&prompts);
     deliverMessage(MsgEquipmentMaterialRPoolRefresh{});
+    Prompts::connect(nullptr);
+    EXPECT_THAT(prompts.texts(), ElementsAre("EQUIP_MATER_SMELT_OPEN_NEW_POS"));
     EXPECT_FALSE(firstVisit);
     EXPECT_EQ(materia.getEquipMateriaPoolState(), 1);
     pool.cells[4].openedSlot = 6;

@@ -238,7 +238,6 @@ void HandlerActivity::requestMonoPolyGameShopInfo(bool refresh) {
 }
 
 void HandlerActivity::requestMonoPolyGameShopBuy(int32_t goodsId) {
-    m_monoPoly.merchantGoodsAsked = goodsId;
     MsgRichmanGameShopBuyReq request;
     request.itemId = goodsId;
     sendMessage(request);
@@ -481,13 +480,13 @@ void HandlerActivity::onMonoPolyInfoRes(const MsgRichmanInfoRes& message) {
         event.bagHeroInfos.push_back(heroRecordOf(hero.key, hero.value));
     }
 
-    // The next ticket moves on by whole intervals until it is no longer in the past. The steps are counted rather
-    // than taken one by one, however long ago the given time lies.
+    // The next ticket moves on by whole intervals until it lies in the future: a time landing on now moves once
+    // more. The steps are counted rather than taken one by one, however long ago the given time lies.
     const int64_t interval = getMonoPolyTicketDuration();
-    if (const int64_t serverTime = now(); interval > 0 && event.monoPolyTicketTime < serverTime) {
+    if (const int64_t serverTime = now(); interval > 0 && event.monoPolyTicketTime <= serverTime) {
         const auto behind = static_cast<uint64_t>(serverTime) - static_cast<uint64_t>(event.monoPolyTicketTime);
         const auto step = static_cast<uint64_t>(interval);
-        const uint64_t steps = behind / step + (behind % step != 0 ? 1 : 0);
+        const uint64_t steps = behind / step + 1;
         event.monoPolyTicketTime = static_cast<int64_t>(static_cast<uint64_t>(event.monoPolyTicketTime) + steps * step);
     }
 
@@ -748,18 +747,8 @@ void HandlerActivity::onMonoPolyGameShopInfoRes(const MsgRichmanGameShopInfo& me
 }
 
 void HandlerActivity::onMonoPolyGameShopBuyRes(const MsgRichmanGameShopBuyRes& answer) {
-    const int32_t asked = std::exchange(m_monoPoly.merchantGoodsAsked, 0);
     if (notifyMonoPoly(answer.result))
         return;
-    // Goods paid in board gold take it from the own token, as a cell shop's do: the answers tell the gold only
-    // with the next board.
-    const auto& goods = m_monoPoly.merchantGoods;
-    const auto bought = std::ranges::find(goods, asked, &RICHMAN_SHOP_ITEM::itemId);
-    auto& players = m_monoPolyMap.players;
-    const auto own = std::ranges::find(players, int64_t{kOwnMonoPolyUser}, &RichmanUserInfo::playerId);
-    if (bought != goods.end() && bought->moneyType == static_cast<int32_t>(money_type::MonopolyMoney) &&
-        own != players.end())
-        own->gold -= bought->price;
     for (const RewardItem& reward : answer.rewards)
         notifyRewardItem(reward.kind, reward.id, reward.count, {});
     requestMonoPolyGameShopInfo(false);

@@ -158,7 +158,6 @@ struct MonoPolyEventState {
     int32_t merchantBought = 0; ///< Bit i: goods i is bought.
     int64_t merchantTime = 0;
     std::vector<RICHMAN_SHOP_ITEM> merchantGoods;
-    int32_t merchantGoodsAsked = 0; ///< The goods of the purchase whose answer is awaited.
     /// A turn answer that comes in parts, as received so far.
     std::string stringBuffer;
     /// The boss was asked for by a map load, whose answer the board waits for to load, whatever the cell.

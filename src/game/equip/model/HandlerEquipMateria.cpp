@@ -419,8 +419,8 @@ void HandlerEquipMateria::onMsgRPool(const MsgEquipmentMaterialRPool& message) {
 }
 
 void HandlerEquipMateria::onMsgRPoolRefresh(const MsgEquipmentMaterialRPoolRefresh& /*message*/) {
-    // The notice of a refresh comes with the error message's code.
     hooks.setPoolFirstState(false);
+    notice("EQUIP_MATER_SMELT_OPEN_NEW_POS");
     dispatchEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_REFRESH);
 }
 
