@@ -605,5 +605,48 @@ TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {
               HandlerGemEvent::SelectCard::Kind::None);
 }
 
+TEST_F(GemJourney, ThePickerTakesEveryListedMaterialAndALevelUpEatsTheFirstFiveHundred) {
+    setBalance(money_type::Gold, kGoldForAnyLevelUp);
+    const auto chooseAGem = [this] {
+        ASSERT_TRUE(open(ScreenId::GemBackpack));
+        tap("m_BtnUpgrade");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+        tap("m_BtnSelectGem");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
+        tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
+        tap("m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    };
+    const auto page = [] { return &ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel(); };
+    chooseAGem();
+    const Gem* target = gems.getGem(page()->getUpgradeGemId());
+    ASSERT_TRUE(target && target->def);
+    // More gems of the target's kind than a level-up eats, known from the next login on.
+    constexpr size_t kMoreThanALevelUpEats = HandlerGem::kMaxLevelUpMaterials + 20;
+    auto& stock = playerOf(sandbox()).state<SandboxGems>();
+    for (size_t added = 0; added < kMoreThanALevelUpEats; ++added)
+        stock.add(target->def->id);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    setBalance(money_type::Gold, kGoldForAnyLevelUp);
+
+    chooseAGem();
+    tap("m_BtnSelectMaterial");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
+    tap("m_Panel1/m_Panel/m_SelectAll");
+    tap("m_Panel1/m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    EXPECT_GE(page()->getMaterials().size(), kMoreThanALevelUpEats) << "the picker sets no limit";
+
+    tap("m_BtnUpgrade");
+    wait(0.5F);
+    if (isShown("MsgBoxCommon"))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the request",
+                                   [this] { return !sandbox().messages().received<MsgGemLevelUpReq>().empty(); }));
+    EXPECT_EQ(sandbox().messages().received<MsgGemLevelUpReq>()[0].materialGemIds.size(),
+              HandlerGem::kMaxLevelUpMaterials);
+}
+
 } // namespace
 } // namespace qf

@@ -23,6 +23,7 @@ constexpr int kRuby = 1;    ///< Three stars, levels 1 to 3.
 constexpr int kEmerald = 2; ///< Four stars, one level; a category of its own.
 constexpr int kTopaz = 3;   ///< No category.
 constexpr int kOpal = 4;    ///< No category.
+constexpr int kJasper = 5;  ///< Two levels, the first asking a negative amount to the next.
 constexpr uint32_t kMost = std::numeric_limits<uint32_t>::max();
 
 std::string typeRow(int id, int star, int category) {
@@ -46,10 +47,12 @@ protected:
     GemLevellingTest() {
         GameDef::GemDefMsgTable table;
         const std::string defs = defRow(kRuby, 1, 30, 100) + defRow(kRuby, 2, 60, 200) + defRow(kRuby, 3, 90, 0) +
-                                 defRow(kEmerald, 1, 40, 0) + defRow(kTopaz, 1, 10, 0) + defRow(kOpal, 1, 10, 0);
+                                 defRow(kEmerald, 1, 40, 0) + defRow(kTopaz, 1, 10, 0) + defRow(kOpal, 1, 10, 0) +
+                                 defRow(kJasper, 1, 10, -5) + defRow(kJasper, 2, 20, 0);
         EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(defs, &table));
         const MemoryFiles files{{"configs/GemType.xml", "<r>" + typeRow(kRuby, 3, 0) + typeRow(kEmerald, 4, 1) +
-                                                            typeRow(kTopaz, 2, -1) + typeRow(kOpal, 2, -1) + "</r>"},
+                                                            typeRow(kTopaz, 2, -1) + typeRow(kOpal, 2, -1) +
+                                                            typeRow(kJasper, 2, -1) + "</r>"},
                                 {"configs/GemDef.xml.proto", table.SerializeAsString()}};
         GemConfig::getInstance()->terminate();
         EXPECT_TRUE(GemConfig::getInstance()->initialize());
@@ -111,6 +114,10 @@ TEST_F(GemLevellingTest, ThePreviewClimbsAsFarAsTheExperienceReaches) {
         EXPECT_EQ(reached.isTopLevel, c.isTop) << c.added;
     }
     EXPECT_EQ(previewLevel(Gem{}, 100).level, 0) << "a gem without a definition";
+    // The amount to the next level is compared unsigned: a negative one is out of reach.
+    const GemLevelPreview unreachable = previewLevel(add(501), kMost - 10);
+    EXPECT_EQ(unreachable.level, 1);
+    EXPECT_EQ(unreachable.exp, kMost - 10);
 }
 
 TEST_F(GemLevellingTest, AKindIsACategoryOrElseAType) {

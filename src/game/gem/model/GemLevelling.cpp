@@ -44,11 +44,12 @@ GemLevelPreview previewLevel(const Gem& gem, uint32_t addedExp) {
     const GemConfig& config = *GemConfig::getInstance();
     uint32_t exp = addSaturated(addedExp, gem.exp);
     int level = current->Lvl;
-    while (exp >= static_cast<uint32_t>(std::max(current->ExpToNextLvl, 0))) {
+    // The amount to the next level is taken unsigned, so a negative one in the table is never reached.
+    while (exp >= static_cast<uint32_t>(current->ExpToNextLvl)) {
         const GemConfig::GemDef* next = config.getGemDef(current->type, level + 1);
         if (!next)
             break;
-        exp -= static_cast<uint32_t>(std::max(current->ExpToNextLvl, 0));
+        exp -= static_cast<uint32_t>(current->ExpToNextLvl);
         current = next;
         ++level;
     }

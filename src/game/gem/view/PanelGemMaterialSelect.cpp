@@ -141,20 +141,17 @@ void PanelGemMaterialSelect::onBtnItemClicked(const FastListEvent& event) {
     if (!button)
         return;
     FastListBase::IdSet chosen = m_GridList->getSelectChildList();
-    if (toggle->isChecked() && chosen.size() < HandlerGem::kMaxLevelUpMaterials)
+    if (toggle->isChecked())
         chosen.insert(button->getGemId());
-    else if (!toggle->isChecked())
+    else
         chosen.erase(button->getGemId());
-    // The list shows the choice again, so that a tick past the most that a level-up takes does not stay.
     m_GridList->addSelectChildList(chosen);
     updatePreView();
 }
 
 void PanelGemMaterialSelect::onSelectAll() {
     if (m_SelectAll->isChecked()) {
-        const std::vector<int64_t>& listed = m_GridList->getChildList();
-        const auto most = static_cast<std::ptrdiff_t>(std::min(listed.size(), HandlerGem::kMaxLevelUpMaterials));
-        m_GridList->addSelectChildList(std::vector(listed.begin(), listed.begin() + most));
+        m_GridList->addSelectChildList(m_GridList->getChildList());
     } else
         m_GridList->addSelectChildList(FastListBase::IdSet{});
     updatePreView();
