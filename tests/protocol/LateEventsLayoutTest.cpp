@@ -65,10 +65,6 @@ TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     EXPECT_EQ(pool.equipModifiers.size(), 14u);
     EXPECT_EQ(pool.heroes.at(0).awaken, 4);
 
-    const auto refresh = decodeLoosely<MsgEquipmentRefresh>("z:24 i32:4 z:32 i32:1");
-    EXPECT_EQ(refresh.equip.attrs.size(), 3u);
-    EXPECT_EQ(refresh.equip.locked, 1);
-
     const auto shop = decodeLoosely<MsgMaterialShopUpdate>("z:12 u16:7 z:2 z:168 u16:1 i32:80");
     EXPECT_EQ(shop.slots.size(), 6u);
     EXPECT_EQ(shop.pricePercents.ItemAt(0), 80);
@@ -188,6 +184,40 @@ TEST(LateEventsLayout, ABoardNameThatTheClientFillsInIsCutTo32Bytes) {
     map.users[0].name = NameBlock<36>(std::string(40, 'a'));
     const std::string layout = "z:28 i32:0 i32:0 i32:1 i16:0 i64:0 u16:32 t34:" + std::string(32, 'a') + " z:14";
     EXPECT_EQ(encode(map), bytesOf(layout));
+}
+
+TEST(LateEventsLayout, AnEquipmentAloneInItsMessageStopsAtMoreAttributesThanItHolds) {
+    const auto refresh = decodeLoosely<MsgEquipmentRefresh>("i64:5 z:16 i32:4 z:32 i32:1");
+    EXPECT_EQ(refresh.equip.equipId, 5);
+    EXPECT_TRUE(refresh.equip.attrs.empty());
+    EXPECT_EQ(refresh.equip.locked, 0) << "the lock is not read";
+    const auto forged = decodeLoosely<MsgEquipmentForgingRes>("i32:0 i64:6 z:16 i32:4 z:32 i32:1");
+    EXPECT_EQ(forged.equip.equipId, 6);
+    EXPECT_EQ(forged.equip.locked, 0);
+
+    const auto two = decodeExactly<MsgEquipmentRefresh>("z:24 i32:2 i32:7 i32:70 i32:8 i32:80 i32:1");
+    ASSERT_EQ(two.equip.attrs.size(), 2u);
+    EXPECT_EQ(two.equip.attrs.ItemAt(1).value, 80);
+    EXPECT_EQ(two.equip.locked, 1);
+    EXPECT_EQ(decodeLoosely<MsgEquipmentRefresh>("z:24 i32:-2 i32:1").equip.locked, 1) << "no pair, then the lock";
+}
+
+// An answer without its result is dropped where reading it as success would report what never happened; where
+// success only asks for a list again, or changes nothing, it is read with its defaults.
+TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeReported) {
+    EXPECT_TRUE(isRejected<MsgRichmanEnterMapRes>("")) << "a ticket would be used";
+    EXPECT_TRUE(isRejected<MsgRichmanShopInfo>("")) << "the shop would empty";
+    EXPECT_TRUE(isRejected<MsgRichmanShopRefreshRes>("")) << "a refresh would be announced";
+    EXPECT_TRUE(isRejected<MsgRichmanCellShopBuyRes>("")) << "a reward would be announced";
+    EXPECT_TRUE(isRejected<MsgRichmanGameShopRefreshRes>("")) << "a refresh would be announced";
+    EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
+    EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
+
+    EXPECT_FALSE(isRejected<MsgRichmanShopBuyRes>(""));
+    EXPECT_FALSE(isRejected<MsgRichmanGameShopBuyRes>(""));
+    EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
+    EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
+    EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {

@@ -41,20 +41,20 @@ struct RichmanBossLineup {
     void fields(auto& io) { io(unused1, bossHeroId, unused2, cardDefIds, cardHps, cardSkillIds); }
 };
 
+/// An answer whose success would be reported: a body without its result is dropped rather than read as success.
 struct RichmanResultBody {
     E_Richman_RES result = E_Richman_RES::Ok;
 
     void fields(auto& io) { io(result, wire::required); }
 };
 
-struct RichmanPurchaseBody : RichmanResultBody {
+/// A purchase answered by asking for the shop again: a body too short for its result still asks.
+struct RichmanPurchaseBody {
+    E_Richman_RES result = E_Richman_RES::Ok;
     int32_t unused = 0;
     std::vector<RewardItem> rewards;
 
-    void fields(auto& io) {
-        RichmanResultBody::fields(io);
-        io(unused, wire::streamList(rewards));
-    }
+    void fields(auto& io) { io(result, unused, wire::streamList(rewards)); }
 };
 
 struct MsgRichmanAwardCfgReq : Message<MsgRichmanAwardCfgReq, 7334> {};
@@ -69,7 +69,7 @@ struct MsgRichmanAwardCfgRes : Message<MsgRichmanAwardCfgRes, 7335> {
 struct MsgRichmanGetAwardReq : Message<MsgRichmanGetAwardReq, 7336> {
     int32_t awardType = 0; ///< 0 for the rank, 1 for the floor.
 
-    void fields(auto& io) { io(awardType, wire::required); }
+    void fields(auto& io) { io(awardType); }
 };
 
 struct MsgRichmanGetAwardRes : Message<MsgRichmanGetAwardRes, 7337> {

@@ -29,12 +29,17 @@ struct SC_BaseEquipment {
     void fields(auto& io) { io(equipId, holderId, equipDefId, skillId, wire::list<int32_t>(attrs)); }
 };
 
+/// Read alone in its message: nothing follows it.
 struct BaseEquipment : SC_BaseEquipment {
     int32_t locked = 0; ///< Only 1 locks.
 
     void fields(auto& io) {
-        SC_BaseEquipment::fields(io);
-        io(locked);
+        int32_t attrCount = 0;
+        io(equipId, holderId, equipDefId, skillId, wire::countOf(attrCount, attrs));
+        // More attributes than a record holds end the read: no pair is taken and the record stays unlocked.
+        if (io.isReading() && attrCount > static_cast<int32_t>(attrs.max_size()))
+            return;
+        io(wire::elements(attrs, attrCount), locked);
     }
 };
 

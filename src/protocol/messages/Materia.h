@@ -79,7 +79,7 @@ struct MsgEquipmentMaterialRBuyRes : Message<MsgEquipmentMaterialRBuyRes, 6557> 
     int32_t multiplier = 1;
     int32_t buyCount = 0;
 
-    void fields(auto& io) { io(result, wire::required, unused1, unused2, status, unused3, multiplier, buyCount); }
+    void fields(auto& io) { io(result, unused1, unused2, status, unused3, multiplier, buyCount); }
 };
 
 struct MsgEquipmentMaterialUpdateReq : Message<MsgEquipmentMaterialUpdateReq, 6558> {
