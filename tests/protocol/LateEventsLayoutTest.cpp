@@ -65,6 +65,12 @@ TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     EXPECT_EQ(pool.equipModifiers.size(), 14u);
     EXPECT_EQ(pool.heroes.at(0).awaken, 4);
 
+    const auto bag = decodeLoosely<MsgEquipment>(
+        "i32:1 i64:5 z:16 i32:4 i32:7 i32:70 i32:8 i32:80 i32:9 i32:90 i32:10 i32:100 i32:1 i32:1");
+    ASSERT_EQ(bag.equips.size(), 1u);
+    EXPECT_EQ(bag.equips[0].attrs.size(), 3u);
+    EXPECT_THAT(bag.locks, testing::ElementsAre(1)) << "the locks are not read out of the fourth attribute";
+
     const auto shop = decodeLoosely<MsgMaterialShopUpdate>("z:12 u16:7 z:2 z:168 u16:1 i32:80");
     EXPECT_EQ(shop.slots.size(), 6u);
     EXPECT_EQ(shop.pricePercents.ItemAt(0), 80);
