@@ -498,6 +498,13 @@ TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {
     tap("m_BtnGet");
     await("MsgBoxCommon/m_BtnYes");
     tap("MsgBoxCommon/m_BtnYes");
+    // The refresh answer has its notice, and the server's own message names the new pool.
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "is open");
+    wait(0.5F);
+    shot("refresh-answered");
+    tap("MsgBoxReward");
+    wait(0.5F);
     await("MsgBoxReward");
     expect("MsgBoxReward", "new pool");
     EXPECT_EQ(materia.getPool().refreshCount, 1);
