@@ -165,6 +165,7 @@ TEST_F(GiftRankJourney, ALineShowsTheRewardsOfItsPlaceInTheListWhateverItsRecord
     EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]/m_BtnReward[1]"));
     // The medal follows the line's own record.
     EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]/m_PicRankIcon"));
+    shot("tied");
 }
 
 TEST_F(GiftRankJourney, OpeningLeavesTheViewToTheAnswerAndTicksASecondLater) {
