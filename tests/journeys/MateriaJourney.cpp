@@ -374,6 +374,28 @@ TEST_F(MateriaJourney, AFullQueueAndAShortPurseRefuseAndTheScreenGoesOn) {
     EXPECT_EQ(server().received<MsgEquipmentMaterialSmeltReq>().size(), 4U);
 }
 
+// A slot whose doubled price is past the range of prices is asked about at the largest price, and the purse refuses it.
+TEST_F(MateriaJourney, ASlotPricedPastReachIsAskedAboutAndRefusedByThePurse) {
+    constexpr int32_t kFirstPaidSlot = 2000000000;
+    server().once([](Session& session, const MsgEquipmentMaterialSmeltInfoReq&) {
+        MsgEquipmentMaterialSmeltInfoRes info;
+        info.slots = {{0, 0}, {0, 0}};
+        info.freeSlots = 1;
+        info.slotCost = kFirstPaidSlot; // the second paid slot would cost twice that
+        session.send(info);
+    });
+    ASSERT_TRUE(open(ScreenId::EquipMateriaSmelt));
+    wait(1);
+    ASSERT_EQ(materia.getBuySmeltPosCost(), HandlerEquipMateria::kUnaffordable);
+    tap("m_PanelSelect_3/m_ButtonLock");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Open another smelting slot for 2147483647 diamonds?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_TRUE(server().received<MsgEquipmentMaterialSmeltBuyReq>().empty()) << "no purse covers it";
+    EXPECT_TRUE(isShown("m_PanelSelect_3/m_ButtonLock"));
+}
+
 TEST_F(MateriaJourney, ASmeltPastItsEndIsFinishedOnTheNextTick) {
     server().once([](Session& session, const MsgEquipmentMaterialSmeltInfoReq&) {
         MsgEquipmentMaterialSmeltInfoRes late;

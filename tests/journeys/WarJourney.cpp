@@ -1,12 +1,15 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
+#include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
+#include "game/war/model/WarRecords.h"
 #include "game/war/view/MsgBoxWarAward.h"
 #include "game/war/view/ScreenWarBattle.h"
 #include "game/war/view/ScreenWarLineUp.h"
@@ -697,6 +700,60 @@ TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelle
     EXPECT_EQ(server.received<MsgBattleFightExitReq>().size(), 3U);
 }
 
+// Both heroes of the line-up show how hurt they are with the means to cure or raise them, the rival's too; its cure
+// is the rival's own and asks the server nothing from here.
+TEST_F(WarJourney, TheLineUpsHeroesShowTheirCureAndTheRivalsAsksNothing) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    war().copies().updateHeroAttr(war().m_lastHero, EBattleCardAttr::Hp, 1); // the match draws the line-up again
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    wait(1);
+    shot("hurt heroes");
+    for (const std::string side : {"m_PanelInfo0", "m_PanelInfo1"})
+        EXPECT_TRUE(isShown(side + "/m_BtnHero/m_BtnRecover")) << side;
+    tap("m_PanelInfo1/m_BtnHero/m_BtnRecover");
+    wait(1);
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleCureReq>().empty());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarLineUp);
+}
+
+// A match that comes with the accepted fight, while the line-up slides in, leaves the fight's start window to count.
+TEST_F(WarJourney, AMatchThatCameAsTheLineUpSlidInCountsTheStartWindow) {
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    ASSERT_TRUE(isEnabled("m_BtnFight"));
+    EXPECT_TRUE(expect("m_LblTime", "The fight starts in 00:2"));
+}
+
+// Another's question, as one that a message brings, outlasts the line-up that its time took away, and is answered.
+TEST_F(WarJourney, AnotherViewsQuestionOutlastsTheLineUp) {
+    kept().delaysMatch = true;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    IEventDispatcher asker;
+    int answers = 0;
+    MsgBoxCommon::getInstance()->ask({.message = "Another question"}, {&asker, [&answers] { ++answers; }});
+    ASSERT_TRUE(driver().awaitThat(
+        "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
+        static_cast<float>(PanelWarLineUp::kStartSeconds) + 2));
+    ASSERT_TRUE(await("MsgBoxWarBattleResult/m_BtnClose"));
+    tap("MsgBoxWarBattleResult/m_BtnClose");
+    wait(1);
+    ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Another question"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(1);
+    EXPECT_EQ(answers, 1);
+}
+
 // A cancel whose answer is lost comes through the reconnect after the line-up's own time has run out and taken it off
 // the screen: the late answer leaves the map where it stands.
 TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
@@ -842,6 +899,30 @@ TEST_F(WarJourney, AChoiceAnsweredAfterTheMenuWentAwayAsksNothing) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
 }
 
+// A force's join answered once the day's end has taken the menu: the player has that force, and the lobby stays.
+TEST_F(WarJourney, AForceJoinAnsweredAfterTheMenuWentAwayLeavesTheLobbyAlone) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarChooseForce);
+    dismissNotices();
+    tap(kUnion);
+    ASSERT_TRUE(await("MsgBoxWarChooseForce"));
+    wait(kSecondsLeft + 2);
+    sandbox().messages().once([](Session&, const MsgBattleJoinReq&) {}); // Its answer is on its way.
+    tap(kJoin);
+    wait(0.5f);
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    dismissNotices();
+    MsgBattleJoinRes joined;
+    joined.forceId = BATTLE_CAMP_UNION;
+    sandbox().messages().push(joined);
+    wait(1);
+    EXPECT_NE(war().m_myForce, nullptr);
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector<ScreenId>{ScreenId::Lobby});
+}
+
 // The war's end and a zone's join answer in one update: the end takes the choice away, and the answer, raised before,
 // no longer reaches it, so no map of the war stands over the lobby.
 TEST_F(WarJourney, AJoinAnsweredAsTheWarEndsLeavesTheLobbyAlone) {
@@ -943,10 +1024,7 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
 
     tap("m_PanelDown/m_BtnRank");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
-    // Off the map its strip stops and waits.
     wait(1);
-    const PanelWarBattle& map = ScreenMgr::getInstance()->getScreen<ScreenWarBattle>()->panel();
-    EXPECT_FALSE(map.find<IWindow>("m_PanelNotice")->isVisible());
     const std::string blocks = "m_ListRank/PanelWarBattleRankInfo";
     ASSERT_TRUE(await(blocks + "[5]"));
     wait(1);
@@ -972,9 +1050,6 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
     shot("next line");
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
-    // Back on the map the notice plays again.
-    ASSERT_TRUE(driver().awaitThat("the notice", [&map] { return map.find<IWindow>("m_PanelNotice")->isVisible(); }));
-    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "eastern pass"));
 
     // The mirror fight goes from the editor straight into a battle against a copy, for a horn.
     keepLineUp();
@@ -993,6 +1068,27 @@ TEST_F(WarJourney, TheZoneRankingsAndTheZoneBuffsShowTheirFigures) {
 
 // A notice of the server's names what it names as written, with the cards as links, and a map that finds the player
 // out of every zone goes back to the hall beneath it.
+// Notices go on while the map is covered: the one on its way finishes, and its end takes the next that is queued, so
+// that the map shows neither of them again on its return.
+TEST_F(WarJourney, TheMapsNoticesPlayOnWhileItIsCovered) {
+    constexpr float kLongerThanBothNotices = 120;
+    enterMap();
+    pushNotice("A tower fell on the first line", MsgMarqueeNotify::TextMode::Literal, 1);
+    pushNotice("A tower rose on the second line", MsgMarqueeNotify::TextMode::Literal, 1);
+    ASSERT_TRUE(await("m_PanelNotice/m_LblNotice"));
+    EXPECT_TRUE(expect("m_PanelNotice/m_LblNotice", "A tower fell"));
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    EXPECT_TRUE(common.hasWarBattleNotice()) << "the second waits for the first";
+    tap("m_PanelDown/m_BtnRank");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattleRank));
+    wait(kLongerThanBothNotices);
+    EXPECT_FALSE(common.hasWarBattleNotice());
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+    wait(1);
+    EXPECT_FALSE(isShown("m_PanelNotice")) << "nothing plays again";
+}
+
 TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheHall) {
     enterMap();
     pushNotice("WAR_BATTLE_NOTICE_CAPTURE", MsgMarqueeNotify::TextMode::Key, 1, {"<b>Rook</b>", "#C101"});
@@ -1017,12 +1113,37 @@ TEST_F(WarJourney, TheMapShowsNamedNoticesAsWrittenAndWithoutAZoneGoesBackToTheH
     overview.outcome = kept().outcome;
     sandbox().messages().push(overview);
     ASSERT_TRUE(driver().awaitThat("the player out of the zone", [this] { return war().getCurrBattleZone() == -1; }));
+    // A notice that came after the first had played is taken by the map as it makes way for the hall; one after it
+    // waits in the queue.
+    wait(60);
+    pushNotice("The eastern front is lost", MsgMarqueeNotify::TextMode::Literal, 1);
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    ASSERT_TRUE(driver().awaitThat("the notice queued", [&common] { return common.hasWarBattleNotice(); }));
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::WarHall));
     wait(1);
     const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarHall), 1);
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 0);
+    EXPECT_FALSE(common.hasWarBattleNotice());
+    wait(60);
+    pushNotice("The western front holds", MsgMarqueeNotify::TextMode::Literal, 1);
+    ASSERT_TRUE(driver().awaitThat("the later notice queued", [&common] { return common.hasWarBattleNotice(); }));
+    wait(1);
+    EXPECT_TRUE(common.hasWarBattleNotice());
+}
+
+// A notice of a kind that is neither a key nor a plain text says nothing, even when its text is a key.
+TEST_F(WarJourney, ANoticeOfAnUnknownKindScrollsEmpty) {
+    constexpr auto kUnknownMode = static_cast<MsgMarqueeNotify::TextMode>(2);
+    enterMap();
+    pushNotice("WAR_BATTLE_NOTICE_CAPTURE", kUnknownMode, 1, {"Rook", "#C101"});
+    ASSERT_TRUE(
+        driver().awaitThat("the notice taken", [] { return !HandlerCommon::getInstance()->hasWarBattleNotice(); }));
+    wait(2);
+    const auto* label = dynamic_cast<const RichLabel*>(driver().find("m_PanelNotice/m_LblNotice"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getShownText(), "");
 }
 
 /// The battlefield ranking on each shape of screen.

@@ -103,16 +103,19 @@ TEST(StringUtilEx, AWarNoticeShowsServerNamesAsWrittenAndItsCardsAsLinks) {
     ServerTextNames& names = *ServerTextNames::getInstance();
     const ServerTextNames before = std::exchange(names, {});
     names.supply(ServerTextNames::Kind::Card, [](int id) { return id == 7 ? std::optional("A&B") : std::nullopt; });
-    const auto notice = [](std::string text, std::vector<std::string> params, bool isPlain = false) {
-        return NoticeQueues::textOf({.text = std::move(text), .params = std::move(params), .isPlain = isPlain});
+    using Mode = NoticeQueues::TextMode;
+    const auto notice = [](std::string text, std::vector<std::string> params, Mode mode = Mode::Key) {
+        return NoticeQueues::textOf({.text = std::move(text), .params = std::move(params), .textMode = mode});
     };
     expectTexts({
         {notice("TOOK_THE_TOWER", {"<b>Rook</b>", "#C7"}),
          "&lt;b&gt;Rook&lt;/b&gt; took the tower with <link id='7' type='1' color='cs_GreenTxt'>[A&amp;B]</link>"},
         {notice("NOT_A_KEY", {"x"}), ""},
+        {notice("TOOK_THE_TOWER", {"Rook", "#C7"}, Mode{2}), ""},
+        {notice("<i>", {}, Mode{-1}), ""},
     });
-    EXPECT_EQ(notice("<i>", {}, true), StringUtilEx::formatSystemFont("<i>", true));
-    EXPECT_THAT(notice("<i>", {}, true), testing::Not(testing::HasSubstr("<i>")));
+    EXPECT_EQ(notice("<i>", {}, Mode::Literal), StringUtilEx::formatSystemFont("<i>", true));
+    EXPECT_THAT(notice("<i>", {}, Mode::Literal), testing::Not(testing::HasSubstr("<i>")));
     names = before;
     strings.terminate();
 }

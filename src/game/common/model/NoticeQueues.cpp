@@ -14,7 +14,7 @@ void NoticeQueues::queueNotice(const MsgMarqueeNotify& message) {
                                  .text = message.text,
                                  .params = message.params,
                                  .channel = Channel{message.kind},
-                                 .isPlain = message.textMode == MsgMarqueeNotify::TextMode::Literal};
+                                 .textMode = TextMode{static_cast<int32_t>(message.textMode)}};
     const int64_t owner = currentPlayer();
     const auto addTo = [this, &notice, owner](Queue& queue) {
         forgetOtherPlayers(queue);
@@ -59,8 +59,10 @@ NoticeQueues::Notice NoticeQueues::pop(Queue& queue) {
 }
 
 std::string NoticeQueues::textOf(const NOTICE_INFO_tag& notice) {
-    if (notice.isPlain)
+    if (notice.textMode == TextMode::Literal)
         return StringUtilEx::formatSystemFont(notice.text, true);
+    if (notice.textMode != TextMode::Key)
+        return {};
     const std::string pattern = StringConfig::getInstance()->getStringByKey(notice.text);
     if (pattern.empty() || pattern == notice.text)
         return {};

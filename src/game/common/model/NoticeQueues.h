@@ -17,13 +17,16 @@ public:
     static constexpr size_t kMaxNotices = 10;
 
     enum class Channel : int32_t { SystemAndNormal, Normal, System, WarBattle, LegionNewWar };
+    enum class TextMode : int32_t { Key = 0, Literal = 1 };
 
     struct NOTICE_INFO_tag {
         int repeatCount = 0;
         std::string text;
         std::vector<std::string> params;
         Channel channel{};
-        bool isPlain = false; ///< Otherwise the text is a key of StringConfig, to be filled with the parameters.
+        /// How the text reads: a key of StringConfig to be filled with the parameters, the text as it stands, or any
+        /// other value, which shows nothing.
+        TextMode textMode = TextMode::Key;
     };
     using Notice = std::optional<NOTICE_INFO_tag>;
 
@@ -40,7 +43,8 @@ public:
     void clearNotice();
 
     /// What a war's notice strip shows: a plain notice escaped, or the text of its key with the parameters in
-    /// order, each escaped and its cards, heroes, gems and artifacts as links; empty for a key the table lacks.
+    /// order, each escaped and its cards, heroes, gems and artifacts as links; empty for a key the table lacks and
+    /// for a text of an unknown mode.
     static std::string textOf(const NOTICE_INFO_tag& notice);
 
     /// Whether what was kept for `owner` is another player's than the one signed in now. Nothing is while no player

@@ -43,7 +43,7 @@ public:
     static constexpr int kAscendCost = 4;
     /// The "stone", which the pool warns of apart.
     static constexpr int kStoneDefId = 1;
-    /// A price that doubles past this is out of reach, and no purchase is sent for it.
+    /// A price that doubles past this holds here, out of reach of any purse.
     static constexpr int kUnaffordable = std::numeric_limits<int32_t>::max();
 
     /// Why the bag takes no more.

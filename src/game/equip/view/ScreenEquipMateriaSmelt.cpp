@@ -284,9 +284,8 @@ void PanelEquipMateriaSmelt::onCommitGetMaterNumMax() {
 }
 
 void PanelEquipMateriaSmelt::onBtnMaterLocakClick() {
+    // A price past the range of prices holds at its largest, which no purse covers: the check on Yes refuses it.
     const int price = materia().getBuySmeltPosCost();
-    if (price == HandlerEquipMateria::kUnaffordable)
-        return notice("EQUIP_MATER_PRICE_OUT_OF_REACH");
     confirm(tr("EQUIP_MATER_FLOP_MATER_POS_LOCK_#0_#1", price), {this, &PanelEquipMateriaSmelt::onCommitMaterPosLocak},
             {.closeButton = true});
 }

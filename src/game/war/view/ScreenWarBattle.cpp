@@ -129,6 +129,9 @@ void PanelWarBattle::bindRoads() {
 }
 
 void PanelWarBattle::onPreEnterScreen() {
+    // The notices are heard until the map is left, even when it makes way for the hall at once: so before that.
+    whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, [this] { nextNoticeAction(); });
+    nextNoticeAction();
     HandlerWar& handler = war();
     const int zone = handler.getCurrBattleZone();
     if (isBattleZone(zone)) {
@@ -136,34 +139,22 @@ void PanelWarBattle::onPreEnterScreen() {
         handler.requestBattleCardGroup();
         handler.popupFightOver();
         handler.requestBattlePowerFightAward();
-        setupUi(zone);
-    } else {
-        // Back to the hall that the map stands on; only a map reached some other way brings the hall up.
-        ScreenMgr& screens = *ScreenMgr::getInstance();
-        if (screens.isInStack(ScreenId::WarHall)) {
-            screens.popToScreen(ScreenId::WarHall);
-        } else {
-            screens.popScreen();
-            screens.pushScreen(ScreenId::WarHall);
-        }
         return;
     }
-    m_isShown = true;
-    whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, [this] { nextNoticeAction(); });
-    // A notice cut off when the map was left plays again from its start.
-    if (m_notice)
-        startNoticeAction(*m_notice);
-    else
-        nextNoticeAction();
+    // Back to the hall that the map stands on; only a map reached some other way brings the hall up.
+    ScreenMgr& screens = *ScreenMgr::getInstance();
+    if (screens.isInStack(ScreenId::WarHall)) {
+        screens.popToScreen(ScreenId::WarHall);
+    } else {
+        screens.popScreen();
+        screens.pushScreen(ScreenId::WarHall);
+    }
 }
 
 void PanelWarBattle::onPostExitScreen() {
     for (int line = 0; line < kBattleLines; ++line)
         m_roads[roadIndex(BATTLE_CAMP_UNION, line)].flagSprite->stop();
-    // Off screen the strip stops, and the notices wait in their queue for the map's return.
-    m_isShown = false;
-    ActionMgr::getInstance()->removeActionById(m_noticeActionId);
-    m_PanelNotice->setVisible(false);
+    // A notice on its way finishes, and its end takes the next one that is queued.
 }
 
 void PanelWarBattle::setupUi(int zone) {
@@ -300,14 +291,13 @@ std::string PanelWarBattle::parserNotice(const NoticeQueues::NOTICE_INFO_tag& no
 
 void PanelWarBattle::nextNoticeAction() {
     HandlerCommon& common = *HandlerCommon::getInstance();
-    if (!m_isShown || ActionMgr::getInstance()->isActionRunning(m_noticeActionId) || !common.hasWarBattleNotice())
+    if (ActionMgr::getInstance()->isActionRunning(m_noticeActionId) || !common.hasWarBattleNotice())
         return;
     if (const auto notice = common.popFrontWarBattleNotice())
         startNoticeAction(*notice);
 }
 
 void PanelWarBattle::startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& notice) {
-    m_notice = notice;
     NoticePasses{.label = m_LblNotice,
                  .strip = m_PanelNotice,
                  .actionId = m_noticeActionId,
@@ -317,10 +307,6 @@ void PanelWarBattle::startNoticeAction(const NoticeQueues::NOTICE_INFO_tag& noti
 }
 
 void PanelWarBattle::onNoticeActStop() {
-    // Stopped by leaving the map: the notice is kept for the return.
-    if (!m_isShown)
-        return;
-    m_notice.reset();
     m_LblNotice->setText("");
     nextNoticeAction();
 }

@@ -7,7 +7,6 @@
 #include "gui/core/WindowPropCache.h"
 
 #include <array>
-#include <optional>
 
 namespace qf {
 
@@ -85,9 +84,6 @@ private:
     IWindow* m_PanelNotice = nullptr;
     RichLabel* m_LblNotice = nullptr;
     ActionId m_noticeActionId = 0;
-    /// The notice on the strip, kept while the map is not shown so that it plays again on return.
-    std::optional<NoticeQueues::NOTICE_INFO_tag> m_notice;
-    bool m_isShown = false;
 };
 
 struct ScreenWarBattle final : PanelScreen<PanelWarBattle, ScreenId::WarBattle> {

@@ -31,8 +31,11 @@ HandlerWar& war() {
 constexpr std::string_view kFightSound = "sound/effect/firstbattle.mp3";
 constexpr size_t kPlayer = 0;
 constexpr size_t kOpponent = 1;
+/// Both heroes show how hurt they are, their cure and rise, the rise's countdown and the towers' additions.
 constexpr uint32_t kHeroLook = HeroDisplay::GrayWhenDead | HeroDisplay::ColoredHp | HeroDisplay::HpOverMax |
-                               HeroDisplay::PlainHp | HeroDisplay::AwakeningEffect;
+                               HeroDisplay::RebornButton | HeroDisplay::RebornCountdown | HeroDisplay::RunningTower |
+                               HeroDisplay::AnnouncedTower | HeroDisplay::PlainHp | HeroDisplay::RecoverButton |
+                               HeroDisplay::AwakeningEffect;
 constexpr uint32_t kCardLook = CardDisplay::GrayWhenDead | CardDisplay::ColoredHp;
 
 /// An artifact of the deck: the player's own by its instance, else taken as a definition.
