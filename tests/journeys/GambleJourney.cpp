@@ -375,6 +375,33 @@ TEST_F(GambleJourney, AYesInThePointsShopBuysOnlyTheGoodsItPricedWhenTheListCome
     EXPECT_EQ(server().received<MsgGetGambleShopBuyReq>()[0].itemIndex, 0);
 }
 
+TEST_F(GambleJourney, AShorterPointsShopListGivesUpItsFirstLines) {
+    ASSERT_TRUE(openBoard());
+    tap("m_PanelGamble/m_BtnGambleShop");
+    ASSERT_TRUE(await("MsgBoxGambleShop/PanelGambleShopItem[3]"));
+    wait(0.5f);
+    const std::vector<GambleShopItem> first = activity().getGamble().shopItems;
+    ASSERT_EQ(first.size(), 4U);
+    const IWindow* third = driver().find("MsgBoxGambleShop/PanelGambleShopItem[2]");
+    const IWindow* fourth = driver().find("MsgBoxGambleShop/PanelGambleShopItem[3]");
+
+    // A question is open on the first line when the list comes again with two goods.
+    tap("MsgBoxGambleShop/PanelGambleShopItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    MsgGetGambleShopListResult list;
+    list.items = {first[2], first[3]};
+    server().push(list);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxGambleShop/PanelGambleShopItem[2]"));
+    EXPECT_EQ(driver().find("MsgBoxGambleShop/PanelGambleShopItem[0]"), third);
+    EXPECT_EQ(driver().find("MsgBoxGambleShop/PanelGambleShopItem[1]"), fourth);
+
+    // The line that asked is gone, and its yes buys nothing.
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    EXPECT_TRUE(server().received<MsgGetGambleShopBuyReq>().empty());
+}
+
 TEST_F(GambleJourney, APlatinumResetIsRefusedForCashAndTheBoardStaysUsable) {
     ASSERT_TRUE(launch());
     // The board is platinum, and its reset costs more cash than the player holds.

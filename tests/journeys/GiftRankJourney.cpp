@@ -36,12 +36,21 @@ TEST_F(GiftRankJourney, TheLiveRankingShowsItsLinesAndTheOtherRankingsTheirCount
     expect("MsgBoxGiftRankList/PanelGiftRankItem[3]/m_LblRank", "4");
     shot("live");
 
-    // The refresh rests for its six seconds.
+    // The refresh rests for its six seconds, counted from the first tick a second after the tap down to 0.
+    const auto* refresh = dynamic_cast<Button*>(driver().find("MsgBoxGiftRankList/m_BtnRefresh"));
+    ASSERT_NE(refresh, nullptr);
     tap("MsgBoxGiftRankList/m_BtnRefresh");
     wait(0.2f);
-    expect("MsgBoxGiftRankList/m_LbRefreshTime", "6s");
-    wait(8);
+    EXPECT_FALSE(refresh->isEnabled());
     EXPECT_FALSE(isShown("MsgBoxGiftRankList/m_LbRefreshTime"));
+    wait(1);
+    expect("MsgBoxGiftRankList/m_LbRefreshTime", "5s");
+    wait(5);
+    expect("MsgBoxGiftRankList/m_LbRefreshTime", "0s");
+    EXPECT_FALSE(refresh->isEnabled());
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/m_LbRefreshTime"));
+    EXPECT_TRUE(refresh->isEnabled());
 
     tap("MsgBoxGiftRankList/m_TabBar/TabButton[1]");
     ASSERT_TRUE(await("MsgBoxGiftRankList/m_LbCD_Other"));
@@ -127,6 +136,53 @@ TEST_F(GiftRankJourney, AnotherRankingShowsItsLinesWhileTheOwnIsSettled) {
     wait(1);
     EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[0]"));
     EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]"));
+}
+
+TEST_F(GiftRankJourney, ALineShowsTheRewardsOfItsPlaceInTheListWhateverItsRecordSays) {
+    ASSERT_TRUE(launch());
+    // The settled ranking, as sent: two players share the first place, and the second line stands in place 2,
+    // whose rewards are two.
+    playerOf(sandbox()).state<GiftCouponState>().finish();
+    server().replace([](Session& session, const MsgPHRankInfoReq& request) {
+        MsgPHRankInfoRes answer;
+        answer.board = request.board;
+        answer.listKey = 1;
+        for (const auto& [rank, id, name] : {std::tuple{1, 7101, "Odalys"}, {1, 7102, "Rook"}, {3, 7103, "Tamsin"}}) {
+            WQXUserBetScoreInfo line;
+            line.rank = rank;
+            line.playerId = id;
+            line.name = name;
+            line.level = 30;
+            line.score = 500;
+            answer.rows.push_back(line);
+        }
+        session.send(answer);
+    });
+    gifts().selectedRankIndex = 0;
+    ASSERT_TRUE(openRankings("MsgBoxGiftRankList/PanelGiftRankItem[2]"));
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[0]/m_BtnReward"));
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[0]/m_BtnReward[1]"));
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]/m_BtnReward[1]"));
+    // The medal follows the line's own record.
+    EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]/m_PicRankIcon"));
+    shot("tied");
+}
+
+TEST_F(GiftRankJourney, OpeningLeavesTheViewToTheAnswerAndTicksASecondLater) {
+    ASSERT_TRUE(launch());
+    HandlerGiftCoupon::requestGiftMainInfo();
+    wait(0.5f);
+    gifts().selectedRankIndex = 0;
+    server().ignore<MsgPHRankInfoReq>();
+    MsgBoxGiftRankList::getInstance()->showModal();
+    ASSERT_TRUE(await("MsgBoxGiftRankList/m_BtnGetAward"));
+    const auto* claim = dynamic_cast<Button*>(driver().find("MsgBoxGiftRankList/m_BtnGetAward"));
+    ASSERT_NE(claim, nullptr);
+    wait(0.3f);
+    // Nothing has come yet: the claim stands as laid out until the first tick turns it off in the live event.
+    EXPECT_TRUE(claim->isEnabled());
+    wait(1);
+    EXPECT_FALSE(claim->isEnabled());
 }
 
 TEST_F(GiftRankJourney, OpeningASettledRankingAsksForItOnce) {

@@ -286,18 +286,19 @@ TEST_F(MonoPolyBoxesJourney, ACellShopTellsWhatCannotBePaidAndOffersCashAsItFill
     MsgRichmanCellShopListRes list;
     list.userStatus = vault().userStatus;
     list.actionStatus = vault().actionStatus;
-    const auto slot = [](int32_t count, EShopMoney money, int32_t price) {
+    // The board game's shops mark a slot that can be bought with 1, and one that is sold with 0.
+    const auto slot = [](int32_t count, EShopMoney money, int32_t price, bool onSale = true) {
         return SecretShopSlot{.rewardKind = static_cast<int32_t>(ERewardItemType::Card),
                               .itemId = kCard,
                               .count = count,
                               .moneyType = static_cast<int32_t>(money),
                               .price = price,
-                              .slotFlag = false};
+                              .slotFlag = onSale};
     };
     list.slots = {slot(5, EShopMoney::MonopolyMoney, 300), slot(1, EShopMoney::Cash, 2'000'000'000),
-                  slot(1, EShopMoney::GuildFunds, 0)};
+                  slot(1, EShopMoney::GuildFunds, 0), slot(1, EShopMoney::MonopolyMoney, 100, false)};
     server().push(list);
-    ASSERT_TRUE(await("PanelMonoPolyBlockShopItem[2]/m_BtnExchange"));
+    ASSERT_TRUE(await("PanelMonoPolyBlockShopItem[3]/m_BtnExchange"));
     const auto price = [this](int row) {
         const std::string path = "PanelMonoPolyBlockShopItem[" + std::to_string(row) + "]/m_BtnExchange";
         return dynamic_cast<const Label&>(*driver().find(path)).getText();
@@ -311,6 +312,7 @@ TEST_F(MonoPolyBoxesJourney, ACellShopTellsWhatCannotBePaidAndOffersCashAsItFill
     shot("cell-shop-cash-offer");
     EXPECT_TRUE(driver().find("PanelMonoPolyBlockShopItem[1]/m_BtnExchange")->isEnabled())
         << "red, yet it can be pressed";
+    EXPECT_FALSE(driver().find("PanelMonoPolyBlockShopItem[3]/m_BtnExchange")->isEnabled()) << "a sold slot";
 }
 
 TEST_F(MonoPolyBoxesJourney, TheBossRoomFightsOnlyOnceAndIsLeftOnlyWhenThePlayerSaysSo) {

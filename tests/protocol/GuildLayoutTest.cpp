@@ -3,6 +3,7 @@
 #include "protocol/messages/GuildBattleRelay.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/GuildMembership.h"
+#include "protocol/messages/GuildWarTroops.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/RaceDungeon.h"
@@ -130,6 +131,27 @@ TEST(GuildLayout, AGuildListKeepsItsCountWhenANameOverrunsTheBody) {
         ASSERT_EQ(search.guilds.size(), 3u) << body;
         EXPECT_EQ(search.guilds[2].guildId, 0) << body;
     }
+}
+
+TEST(GuildLayout, AWarDecksIdListsEndWithTheirLastValue) {
+    // A monster's deck: ids, result, owner, name block, then the hero up to its two id lists.
+    const std::string deck = "i32:1 i32:2 i32:0 i64:0 z:36 i64:9 z:24 ";
+    const auto innate = decodeLoosely<MsgGuildWarMonsterDetailRes>(deck + "i32:3 i32:11");
+    EXPECT_THAT(innate.group.hero.innateSkills, testing::ElementsAre(11)) << "no skill id that was not sent";
+    EXPECT_TRUE(innate.group.hero.gems.empty());
+
+    const auto gems = decodeLoosely<MsgGuildWarMonsterDetailRes>(deck + "i32:1 i32:11 i32:2 i32:4");
+    EXPECT_THAT(gems.group.hero.gems, testing::ElementsAre(4));
+
+    // One card whose gems end with the body; its skills were never read.
+    const auto card = decodeLoosely<MsgGuildWarMonsterDetailRes>(deck + "i32:0 i32:0 i32:1 i64:5 z:16 i32:2 i32:7");
+    ASSERT_EQ(card.group.cards.size(), 1u);
+    EXPECT_THAT(card.group.cards[0].gems, testing::ElementsAre(7));
+    EXPECT_EQ(card.group.cards[0].skills.skillIds[0], kNoDefinition);
+
+    // A hostile count reads no more than the body holds.
+    EXPECT_THAT(decodeLoosely<MsgGuildWarMonsterDetailRes>(deck + "i32:-1 i32:11 i32:12").group.hero.innateSkills,
+                testing::ElementsAre(11, 12));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "protocol/messages/MaterialShop.h"
 #include "protocol/messages/MoneyBox.h"
 #include "protocol/messages/PeachHouse.h"
+#include "protocol/messages/SevenDays.h"
 #include "tests/protocol/WireCases.h"
 
 namespace qf {
@@ -97,6 +98,13 @@ TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
     EXPECT_TRUE(isRejected<MsgPVPSummaryRes>("z:39"));
     EXPECT_TRUE(isRejected<MsgArtifactExchangeRes>("i32:5001"));
     EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>(""));
+    // A seven-day action taken as done without its result would spend score or mark a claim the server never made.
+    EXPECT_TRUE(isRejected<MsgHappyTakeTaskAwardRes>(""));
+    EXPECT_TRUE(isRejected<MsgHappyTakeFreeCashRes>(""));
+    EXPECT_TRUE(isRejected<MsgHappyHuntRes>(""));
+    EXPECT_TRUE(isRejected<MsgHappyExchangeRes>(""));
+    EXPECT_TRUE(isRejected<MsgHappyPiceSellRes>(""));
+    EXPECT_FALSE(isRejected<MsgHappyHuntRes>("i32:0")) << "the rest of the body may be left out";
 }
 
 TEST(LateEventsLayout, AnEventWhoseFightOverrunsTheBodyEndsTheTurnsEvents) {

@@ -39,14 +39,14 @@ constexpr int32_t kPropShopCell = 5;
 constexpr int32_t kCoin = static_cast<int32_t>(EShopMoney::MonopolyCoin);
 constexpr int32_t kBoardGold = static_cast<int32_t>(EShopMoney::MonopolyMoney);
 
-/// A slot for sale: its flag says sold out, as in every shop of slots.
+/// A slot for sale: in the board game's shops its flag says that it can still be bought.
 SecretShopSlot goods(ERewardItemType kind, int32_t id, int32_t count, int32_t money, int32_t price) {
     return {.rewardKind = static_cast<int32_t>(kind),
             .itemId = id,
             .count = count,
             .moneyType = money,
             .price = price,
-            .slotFlag = false};
+            .slotFlag = true};
 }
 
 std::vector<SecretShopSlot> lobbyGoods() {
@@ -121,7 +121,7 @@ std::vector<TowerUserRankInfo> rankingAround(const SandboxPlayer& player, int32_
 }
 
 bool isForSale(const std::vector<SecretShopSlot>& slots, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < slots.size() && !slots[static_cast<size_t>(index)].slotFlag;
+    return index >= 0 && static_cast<size_t>(index) < slots.size() && slots[static_cast<size_t>(index)].slotFlag;
 }
 
 void putInBag(MonoPolyVault& vault, const RewardItem& item) {
@@ -185,7 +185,7 @@ void buyInLobby(Sandbox& sandbox, Session& session, MonoPolyShops& shops, int32_
         answer.result = Result::Failed;
         return session.send(answer);
     }
-    slot.slotFlag = true;
+    slot.slotFlag = false;
     const RewardItem item{static_cast<ERewardItemType>(slot.rewardKind), slot.itemId, slot.count};
     if (item.kind == MonopolyProp)
         putInBag(monoPolyOf(sandbox), item);
@@ -209,7 +209,7 @@ void buyInCell(Sandbox& sandbox, Session& session, MonoPolyShops& shops, int32_t
         return session.send(answer);
     }
     vault.gold -= slot.price;
-    slot.slotFlag = true;
+    slot.slotFlag = false;
     putInBag(vault, {static_cast<ERewardItemType>(slot.rewardKind), slot.itemId, slot.count});
     answer.rewardKind = slot.rewardKind;
     answer.itemId = slot.itemId;

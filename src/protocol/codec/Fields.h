@@ -99,6 +99,13 @@ List<Count, Container, OwnForm> wholeList(Container& container, size_t cap = kSh
     return {container, {.cap = cap, .endsWithBody = true}, {}};
 }
 
+/// A list of ids that both sides cap at 10,000 and that ends with the last id the body holds: no id stands for one
+/// that the sender never named.
+template <class Container>
+List<uint32_t, Container, OwnForm> idList(Container& container) {
+    return {container, {.cap = kStreamListCap, .writeCap = kStreamListCap, .endsWithBody = true}, {}};
+}
+
 /// A short list that is rejected when the body ends inside its elements.
 template <class Container>
 List<uint32_t, Container, OwnForm> strictList(Container& container, size_t cap = kShortListCap) {

@@ -85,8 +85,8 @@ struct MirroBattleHero {
     int32_t awaken = 0; ///< Travels at the very end of each message that carries the hero.
 
     void fields(auto& io) {
-        io(heroInsId, heroType, level, hp, unused, skillId, deathTime, wire::streamList(innateSkills));
-        io(wire::streamList(gems));
+        io(heroInsId, heroType, level, hp, unused, skillId, deathTime, wire::idList(innateSkills));
+        io(wire::idList(gems));
     }
 };
 
@@ -99,7 +99,7 @@ struct MirroBattleCard {
     std::vector<int32_t> gems;
     CardSkill skills; ///< An id of 0 or less leaves the definition's skill.
 
-    void fields(auto& io) { io(cardInsId, hp, cardDefId, extraSkillId, deathTime, wire::streamList(gems), skills); }
+    void fields(auto& io) { io(cardInsId, hp, cardDefId, extraSkillId, deathTime, wire::idList(gems), skills); }
 };
 
 /// The server's snapshot of a troop's deck.

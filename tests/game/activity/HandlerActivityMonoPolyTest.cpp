@@ -637,5 +637,25 @@ TEST_F(HandlerActivityMonoPolyTest, ATurnInPartsIsReadOnceItsLastPartHasCome) {
     EXPECT_THAT(raised, ElementsAre("MONOPOLY_STATE_UPDATE", "MONOPOLY_PROP_USE"));
 }
 
+TEST_F(HandlerActivityMonoPolyTest, ATurnInPartsTooShortForItsResultStillEndsTheTurnAsAFailure) {
+    enterBoard();
+    activity.requestMonoPolyRoll(MonoPolyAction::kRoll, 0, 0);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    raised.clear();
+
+    MsgRichmanStringRes part;
+    part.marker = BatchMarker::Last;
+    part.part = "ab";
+    const ToleratedError unreadable{"could not be read"};
+    deliverMessage(part);
+    EXPECT_EQ(activity.getMonoPolyState(), MonoPolyState::kReadyToPlay) << "the turn no longer waits";
+    EXPECT_EQ(board().currCell, 2);
+    EXPECT_THAT(queuedActions(), IsEmpty());
+    EXPECT_THAT(prompts.texts(), ElementsAre("MONOPOLY_RES_FAIL"));
+    EXPECT_THAT(raised, ElementsAre("MONOPOLY_STATE_UPDATE", "MONOPOLY_PROP_USE"));
+    EXPECT_EQ(results.back(), E_Richman_RES::Failed);
+    EXPECT_TRUE(event().stringBuffer.empty());
+}
+
 } // namespace
 } // namespace qf

@@ -147,7 +147,10 @@ TEST_F(HandlerActivitySevenDaysTest, HuntsSpendTheirCostButNeverBelowNothing) {
     hunt.ten = 1;
     deliverMessage(hunt);
     EXPECT_EQ(score(), 0);
-    EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH", "SEVEN_DAY_SEARCH+"));
+    // Any non-zero flag is a ten-search: it is charged as one, so it plays as one.
+    hunt.ten = 2;
+    deliverMessage(hunt);
+    EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH", "SEVEN_DAY_SEARCH+", "SEVEN_DAY_SEARCH+"));
 
     raised.clear();
     hunt.result = E_HAPPYDAY_RES::NotEnoughScore;

@@ -138,7 +138,7 @@ void addMonoPolyBoxesSamples(Gallery& gallery) {
                                       .itemId = id,
                                       .moneyType = static_cast<int32_t>(EShopMoney::MonopolyMoney),
                                       .price = price,
-                                      .slotFlag = false};
+                                      .slotFlag = true};
             };
             MsgBoxMonoPolyBlockShop& box = *MsgBoxMonoPolyBlockShop::getInstance();
             box.setupUi({forGold(ERewardItemType::MonopolyProp, 3, 300), forGold(ERewardItemType::MonopolyProp, 5, 800),

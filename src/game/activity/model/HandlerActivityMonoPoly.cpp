@@ -105,7 +105,8 @@ bool HandlerActivity::mayClaimMonoPoly(const RewardItem& reward) const {
 }
 
 void HandlerActivity::forgetMonoPoly() {
-    // The board too: the next account must not find the last one's game, nor half of its last answer.
+    // The board too: the next account must not find the last one's game, nor half of its last answer, to which
+    // that account's first turn in parts would otherwise be joined.
     m_monoPoly = {};
     m_monoPolyMap = {};
 }

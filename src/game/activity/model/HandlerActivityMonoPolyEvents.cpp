@@ -405,8 +405,10 @@ void HandlerActivity::onMonoPolyEventRes(const MsgRichmanStringRes& message) {
     const bool read = answer.fromStream(reader);
     m_monoPoly.stringBuffer.clear();
     if (!read) {
+        // Too short to hold even its result: not a success, yet the turn that waits for it must still end.
         logError("A turn's answer in parts could not be read");
-        return;
+        answer = {};
+        answer.result = E_Richman_RES::Failed;
     }
     onMonoPolyTurn(answer);
 }

@@ -28,7 +28,6 @@ using enum ERewardItemType;
 constexpr int64_t kNoticeSeconds = 2 * kSecondsPerHour;
 /// A claim is always for everything that waits.
 constexpr int32_t kClaimAll = 1;
-constexpr int32_t kTenHunts = 1;
 /// How often the reward time's watch looks at the server's clock.
 constexpr float kRewardWatchSeconds = 1.0F;
 
@@ -200,9 +199,11 @@ void HandlerActivity::onMsgSevenDayHuntRes(const MsgHappyHuntRes& answer) {
         return;
     }
     const SevenDayState& state = m_sevenDay;
-    changeSevenDayScore(-(answer.ten != 0 ? state.huntCostTen : state.huntCostOne));
+    // Any flag but 0 is ten searches, for what they cost and for how they play.
+    const bool ten = answer.ten != 0;
+    changeSevenDayScore(-(ten ? state.huntCostTen : state.huntCostOne));
     // The prizes come as messages of their own, whose notices wait for the hunt to play.
-    raise(HandlerActivityEvent::SEVEN_DAY_SEARCH, {.flag = static_cast<uint8_t>(answer.ten == kTenHunts)});
+    raise(HandlerActivityEvent::SEVEN_DAY_SEARCH, {.flag = static_cast<uint8_t>(ten)});
 }
 
 void HandlerActivity::onMsgSevenDayScoreExchangeRes(const MsgHappyExchangeRes& answer) {

@@ -87,6 +87,7 @@ void PanelGambleShopItem::onPaid() {
 bool MsgBoxGambleShop::postAttachedFromXml() {
     bindButton("m_Panel/m_BtnClose", &MsgBoxGambleShop::closeModal);
     m_lines.bind(*this, "m_Panel/m_GridList/m_Panel0");
+    m_lines.shrinkFromFront();
     return true;
 }
 

@@ -106,7 +106,7 @@ void PanelGiftRankItem::setupUi(int32_t index) {
 }
 
 void PanelGiftRankItem::updateAward() {
-    const WQXReward reward = gifts().getGiftRankAwardItemData(m_line.rank, m_ranking);
+    const WQXReward reward = gifts().getGiftRankAwardItemData(m_position, m_ranking);
     growRow(m_rewards, reward.rewards.size(), Placement::RightSpaced);
     showRow(m_rewards, reward.rewards, false);
 }
@@ -162,10 +162,10 @@ void MsgBoxGiftRankList::onShow() {
     gifts().requestGiftRankInfo(chosen);
     // This request already brings a settled ranking; only a settling seen while shown asks again once it is over.
     m_settledAsked = true;
-    tickWhileShown({this, &MsgBoxGiftRankList::reloadDataCD});
-    // A rest cut short by closing the box may have run out while it was closed: that tick gives the refresh back.
+    // The view is filled by the answer; both timers take their first turn a second from now.
+    everySecondWhileShown({this, &MsgBoxGiftRankList::reloadDataCD});
+    // A rest cut short by closing the box may have run out while it was closed: the first tick gives the refresh back.
     m_refreshTicker = everySecond({this, &MsgBoxGiftRankList::reloadRefreshCD});
-    reloadRefreshCD();
 }
 
 void MsgBoxGiftRankList::onClose() {
@@ -318,7 +318,6 @@ void MsgBoxGiftRankList::onBtnRefreshClicked() {
     m_BtnRefresh->setTouchable(false);
     m_BtnRefresh->setEnabled(false);
     m_refreshEnd = now() + kRefreshSeconds;
-    reloadRefreshCD();
     m_refreshTicker = everySecond({this, &MsgBoxGiftRankList::reloadRefreshCD});
 }
 

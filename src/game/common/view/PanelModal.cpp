@@ -86,6 +86,11 @@ bool PanelModal::onKeyPressed(KEY_CODE key) {
 }
 
 void PanelModal::tickWhileShown(const Callback<>& tick) {
+    everySecondWhileShown(tick);
+    tick();
+}
+
+void PanelModal::everySecondWhileShown(const Callback<>& tick) {
     holdWhileShown(everySecond({this, [this, tick] {
                                     // A box taken off the screen some other way than by its close.
                                     if (isShowing())
@@ -93,7 +98,6 @@ void PanelModal::tickWhileShown(const Callback<>& tick) {
                                     else
                                         m_guards.clear();
                                 }}));
-    tick();
 }
 
 } // namespace qf

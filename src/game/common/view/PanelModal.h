@@ -45,6 +45,8 @@ protected:
     void holdWhileShown(Guard guard) { m_guards.push_back(std::move(guard)); }
     /// Calls `tick` now, and every second until the box closes.
     void tickWhileShown(const Callback<>& tick);
+    /// Calls `tick` every second until the box closes, the first time a second from now.
+    void everySecondWhileShown(const Callback<>& tick);
 
 private:
     std::vector<Guard> m_guards;

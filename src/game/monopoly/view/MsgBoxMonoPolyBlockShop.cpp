@@ -77,7 +77,7 @@ void PanelMonoPolyBlockShopItem::setupUi(const SecretShopSlot& slot, int32_t ind
 bool PanelMonoPolyBlockShopItem::setupSold(int32_t index) {
     const bool isThis = index == m_index;
     if (isThis)
-        m_slot.slotFlag = true;
+        m_slot.slotFlag = false;
     m_BtnExchange->setEnabled(isOnSale(m_slot));
     return isThis && m_slot.moneyType == static_cast<int32_t>(EShopMoney::MonopolyMoney);
 }

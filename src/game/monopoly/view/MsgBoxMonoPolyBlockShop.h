@@ -19,8 +19,9 @@ class PanelMonoPolyBlockShopItem final : public Panel {
 public:
     QF_RTTI(PanelMonoPolyBlockShopItem, Panel);
 
-    /// The slot's flag says that it is sold out, as in every shop of slots.
-    static bool isOnSale(const SecretShopSlot& slot) { return !slot.slotFlag; }
+    /// The board game's shops read the slot's byte the other way round from the other shops of slots: 1 while it
+    /// can be bought, 0 once it is sold.
+    static bool isOnSale(const SecretShopSlot& slot) { return slot.slotFlag; }
 
     bool postAttachedFromXml() override;
     void setupUi(const SecretShopSlot& slot, int32_t index, bool isCellShop);
