@@ -1,6 +1,8 @@
+#include "base/Translate.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
@@ -12,6 +14,7 @@
 #include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
 #include "game/legioncopy/view/PanelLegionCopyList.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
+#include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "platform/engine/Image.h"
@@ -133,6 +136,62 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     EXPECT_TRUE(isShown("m_BtnPrev")) << "the beaten dungeon lies before it";
     EXPECT_FALSE(isShown("m_BtnNext"));
     shot("map");
+}
+
+// A picture that cannot be fetched is told of in the failure box; the map then stays locked on the dungeon asked for,
+// and only the return button leads on.
+TEST_F(LegionCopyJourney, AMapPictureThatFailsToComeIsToldOfAndLeavesTheMapLocked) {
+    const ToleratedError failures("failed");
+    sandbox().web().replace("/android/en/legioncopy/maps/map_008.jpg",
+                            [](const WebRequest&) { return WebResponse{.status = 404}; });
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    awaitGone("MsgBoxCombatLoading");
+    expect("MsgBoxCommon", "map_008");
+    expect("MsgBoxCommon/m_LblTitle", tr("download failed"));
+    expect("MsgBoxCommon/m_BtnYes", tr("Yes"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnNo"));
+    shot("failed");
+    ASSERT_TRUE(tap(isShown("MsgBoxCommon/m_BtnYes") ? "MsgBoxCommon/m_BtnYes" : "MsgBoxCommon/m_BtnOk"));
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
+        EXPECT_TRUE(panel().find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+    EXPECT_EQ(panel().getCurrentCopyId(), kOpenDungeon);
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    EXPECT_TRUE(awaitScreen(ScreenId::LegionMgr));
+}
+
+// The map's menu keeps all three entries, whatever the player may open yet; and a deck slot that opened while the map
+// was not shown leaves its sparkles dark, where one that opens on the map lights them.
+TEST_F(LegionCopyJourney, TheMapsMenuKeepsEveryEntryAndLightsOnlyASlotThatOpensOnTheMap) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    // The player is now too young for the draws and the growth hall.
+    FunctionLockConfig& locks = *FunctionLockConfig::getInstance();
+    locks.hooks.getPlayer = [] { return std::optional(FunctionLockConfig::Player{.level = 1}); };
+    ASSERT_FALSE(locks.isOpen(E_FUNCTION_ID::GrowthHub));
+    ASSERT_FALSE(locks.isOpen(E_FUNCTION_ID::DrawShop));
+    const auto openSlot = [] {
+        HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, {.value = 5});
+    };
+    openSlot();
+    wait(0.5f);
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    wait(0.5f);
+    for (const char* entry : {"m_PanelPopMenu/m_BtnCard", "m_PanelPopMenu/m_BtnHero", "m_PanelPopMenu/m_BtnUpgrade"})
+        EXPECT_TRUE(panel().find(entry)->isVisible()) << entry;
+    const char* sparkle = "m_PanelPopMenu/m_BtnCard/m_RemainSpriteSp0";
+    EXPECT_FALSE(panel().find(sparkle)->isVisible()) << "the slot opened elsewhere";
+    openSlot();
+    wait(0.5f);
+    EXPECT_TRUE(panel().find(sparkle)->isVisible());
 }
 
 // A dungeon has one foe: the face that its row in the list wears is the boss of its stage's box, and the boss that the

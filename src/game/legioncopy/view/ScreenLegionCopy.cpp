@@ -159,7 +159,7 @@ bool PanelLegionCopy::postAttachedFromXml() {
     m_PicTime = bind<Picture>("m_PicTime");
     m_LblTime = m_PicTime->bind<RichLabel>("m_LblTime");
     bindEach(m_dots, "m_PicturePoint/m_Picture#0", 1);
-    m_menu.bind(*this, "m_PanelPopMenu");
+    m_menu.bind(*this, "m_PanelPopMenu", false);
     return true;
 }
 
@@ -200,7 +200,7 @@ void PanelLegionCopy::onPostEnterScreen() {
     for (const auto& name : {CopyEvent::LEGIONCOPY_CLEAR, CopyEvent::LEGIONCOPY_OPEN, CopyEvent::LEGIONCOPY_LIST,
                              CopyEvent::LEGIONCOPY_AREA_SCHEDULE, CopyEvent::LEGIONCOPY_FIGHT_BUY_UPDATE})
         whileShown().listen(handler, name, &PanelLegionCopy::onDataUpdate);
-    m_menu.updateEntries();
+    m_menu.watchSlots(whileShown());
     updateCopy(m_copyId);
     updateUi();
     updateArrow();
@@ -243,7 +243,7 @@ bool PanelLegionCopy::enterCopy(int copyId) {
     updateCopy(copyId);
     updateUi();
     updateArrow();
-    enableDrag(!m_ScrollContainer->isTweening());
+    enableDrag(true);
     releaseFarPictures();
     return true;
 }
@@ -284,17 +284,15 @@ void PanelLegionCopy::onPackageDownloadResult(const FileLoaderEvent& event) {
         curtain.loadingEnd();
         enterCopy(copyId);
     } else {
-        // The map stays usable on the dungeon it showed: the arrows and the pages take touches again.
+        // The arrows and the map keep ignoring touches until a dungeon is next shown; the return button still works.
         m_downloadingCopyId = 0;
         curtain.loadingEnd();
-        enableDrag(true);
-        if (const int shown = copies().getCopyIdByIndex(m_ScrollContainer->getPageIndexX());
-            copies().getLegionCopyById(shown) && isPictureUpToDate(shown))
-            m_copyId = shown;
-        updateArrow();
         if (event.is(FileLoaderEvent::FILE_LOADER_FAILED)) {
             const std::string file = event.localName.substr(0, event.localName.rfind('.'));
-            alert(tr("LEGION_COPY_DOWNLOAD_FAILE", file.substr(file.rfind('/') + 1)));
+            ask({.message = tr("LEGION_COPY_DOWNLOAD_FAILE", file.substr(file.rfind('/') + 1)),
+                 .title = tr("download failed"),
+                 .buttons = MsgBoxEvent::Yes,
+                 .yesText = Question::STR_YES});
         }
     }
 }
@@ -312,7 +310,7 @@ void PanelLegionCopy::startPreload(int copyId) {
         }
         const std::string picture = pictureOf(neighbour);
         FileLoaderMgr::getInstance()->loadFile(picture, GameResMgr::getInstance()->getRemoteUrlForLocalFile(picture),
-                                               {this, &PanelLegionCopy::onPackagePreload});
+                                               {this, &PanelLegionCopy::onPackagePreload}, {}, LOADER_PRIORITY::High);
     }
 }
 
