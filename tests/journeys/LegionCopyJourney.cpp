@@ -1,4 +1,5 @@
 #include "base/Translate.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
@@ -192,6 +193,44 @@ TEST_F(LegionCopyJourney, TheMapsMenuKeepsEveryEntryAndLightsOnlyASlotThatOpensO
     openSlot();
     wait(0.5f);
     EXPECT_TRUE(panel().find(sparkle)->isVisible());
+}
+
+// The screen manager's reset leaves the map as it stood: its dungeon, and the sparkles of a deck slot that opened on
+// it.
+TEST_F(LegionCopyJourney, AResetOfTheScreensLeavesTheMapOnItsDungeon) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, {.value = 5});
+    wait(0.5f);
+    const char* sparkle = "m_PanelPopMenu/m_BtnCard/m_RemainSpriteSp0";
+    ASSERT_TRUE(panel().find(sparkle)->isVisible());
+    ASSERT_TRUE(ScreenMgr::getInstance()->reset(ScreenId::LegionCopy));
+    wait(0.5f);
+    EXPECT_EQ(panel().getCurrentCopyId(), kOpenDungeon);
+    EXPECT_TRUE(panel().find(sparkle)->isVisible());
+}
+
+// A stage whose boss is of no hero the game knows shows an empty portrait, not the boss it showed before.
+TEST_F(LegionCopyJourney, AnUnknownBossLeavesNoEarlierPortraitInTheStageBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    const auto bossShown = [this] {
+        return dynamic_cast<IButtonHero&>(*driver().find("MsgBoxLegionCopyMission/m_BtnHero1")).getHeroData().m_nDefId;
+    };
+    ASSERT_NE(bossShown(), 0);
+    MsgLegionCopyMonsterInfoRes unknown;
+    unknown.copyId = kOpenDungeon;
+    unknown.currentAreaId = 2;
+    unknown.state.bossHeroId = 987'654;
+    unknown.state.bossHp = 100;
+    server().push(unknown);
+    ASSERT_TRUE(driver().awaitThat(
+        "the unknown boss", [this] { return copies().getCopyAreaById(kOpenDungeon, 2)->bossHeroId == 987'654; }));
+    wait(0.5f);
+    EXPECT_EQ(bossShown(), 0);
 }
 
 // A dungeon has one foe: the face that its row in the list wears is the boss of its stage's box, and the boss that the

@@ -181,7 +181,7 @@ bool PanelLegionCopy::initialize() {
 
 void PanelLegionCopy::terminate() {
     HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [](int) { return false; };
-    reset();
+    clear();
 }
 
 bool PanelLegionCopy::isOnScreen() const {
@@ -213,12 +213,11 @@ void PanelLegionCopy::onPostExitScreen() {
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelLegionCopy::onCountDown);
 }
 
-void PanelLegionCopy::reset() {
+void PanelLegionCopy::clear() {
     m_copyId = 0;
     m_areaId = 0;
     m_downloadingCopyId = 0;
     m_ScrollContainer->setContentSize(kDesignSize);
-    m_menu.onSoltUnLockOff();
 }
 
 bool PanelLegionCopy::enterCopy(int copyId) {
@@ -427,7 +426,7 @@ void PanelLegionCopy::onScrollStop() {
 
 void PanelLegionCopy::onDataUpdate(const HandlerLegionCopyEvent& event) {
     if (event.is(CopyEvent::LEGIONCOPY_CLEAR)) {
-        reset();
+        clear();
         return;
     }
     if (event.copyId == m_copyId && isOnScreen()) {
