@@ -1,3 +1,4 @@
+#include "base/AtomicFile.h"
 #include "base/Translate.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/combat/model/CombatData.h"
@@ -16,8 +17,10 @@
 #include "game/legioncopy/view/PanelLegionCopyList.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
+#include "loader/FileLoaderMgr.h"
 #include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
@@ -231,6 +234,42 @@ TEST_F(LegionCopyJourney, AnUnknownBossLeavesNoEarlierPortraitInTheStageBox) {
         "the unknown boss", [this] { return copies().getCopyAreaById(kOpenDungeon, 2)->bossHeroId == 987'654; }));
     wait(0.5f);
     EXPECT_EQ(bossShown(), 0);
+}
+
+// A neighbour's page is built even when its picture could not be fetched beforehand; the picture is fetched when the
+// player pages to it, and the page then shows it.
+TEST_F(LegionCopyJourney, ANeighboursPageStandsWithoutItsPictureUntilThePlayerPagesToIt) {
+    const ToleratedError failures("failed"), missing("missing image"), unloaded("onTextureLoaded");
+    const std::string picture =
+        readWholeFile(sandbox().getOptions().contentFolder + "/downloads/legioncopy/maps/map_008.jpg").value();
+    int asked = 0;
+    sandbox().web().replace("/android/en/legioncopy/maps/map_008.jpg", [&](const WebRequest&) {
+        return ++asked == 1 ? WebResponse{.status = 404} : WebResponse{picture};
+    });
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the failed preload",
+                                   [&] { return asked == 1 && !FileLoaderMgr::getInstance()->isBusy(); }));
+    awaitGone("MsgBoxCombatLoading");
+    wait(1);
+    const auto secondPage = [this]() -> IWindow* {
+        for (IWindow* page : panel().find("m_ScrollContainer")->getChildren())
+            if (page->getPosition().x > 0)
+                return page;
+        return nullptr;
+    };
+    ASSERT_TRUE(secondPage()) << "the next dungeon's page is built without its picture";
+    ASSERT_TRUE(tap("m_BtnNext"));
+    ASSERT_TRUE(
+        driver().awaitThat("the second dungeon", [this] { return panel().getCurrentCopyId() == kOpenDungeon; }));
+    awaitGone("MsgBoxCombatLoading");
+    EXPECT_EQ(asked, 2);
+    auto* map = secondPage()->find<Picture>("m_PicMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(driver().awaitThat("the page's picture", [map] { return map->isPictureReady(); }));
+    shot("paged");
 }
 
 // A dungeon has one foe: the face that its row in the list wears is the boss of its stage's box, and the boss that the

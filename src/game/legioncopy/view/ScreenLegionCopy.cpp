@@ -317,8 +317,8 @@ void PanelLegionCopy::onPackagePreload(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS) || event.is(FileLoaderEvent::FILE_LOADER_START))
         return;
     const int copyId = copyIdOfFile(event.localName);
-    if (!isPictureUpToDate(copyId))
-        return; // Fetched again, with the loading box, when the player pages to it.
+    // A page whose picture is still missing stands without it; the picture is fetched, with the loading box, when the
+    // player pages to it.
     insertCopy(copyId);
     updateCopy(copyId);
     updateArrow();
