@@ -236,9 +236,9 @@ TEST_F(LegionCopyJourney, AnUnknownBossLeavesNoEarlierPortraitInTheStageBox) {
     EXPECT_EQ(bossShown(), 0);
 }
 
-// A neighbour's page is built even when its picture could not be fetched beforehand; the picture is fetched when the
-// player pages to it, and the page then shows it.
-TEST_F(LegionCopyJourney, ANeighboursPageStandsWithoutItsPictureUntilThePlayerPagesToIt) {
+// A neighbour's picture that could not be fetched ahead is fetched when the player pages to it, and its page shows it.
+TEST_F(LegionCopyJourney, ANeighboursPictureThatFailedAheadIsShownOnceThePlayerPagesToIt) {
+    needsPixels = true;
     const ToleratedError failures("failed"), missing("missing image"), unloaded("onTextureLoaded");
     const std::string picture =
         readWholeFile(sandbox().getOptions().contentFolder + "/downloads/legioncopy/maps/map_008.jpg").value();
@@ -260,15 +260,28 @@ TEST_F(LegionCopyJourney, ANeighboursPageStandsWithoutItsPictureUntilThePlayerPa
                 return page;
         return nullptr;
     };
-    ASSERT_TRUE(secondPage()) << "the next dungeon's page is built without its picture";
     ASSERT_TRUE(tap("m_BtnNext"));
     ASSERT_TRUE(
         driver().awaitThat("the second dungeon", [this] { return panel().getCurrentCopyId() == kOpenDungeon; }));
     awaitGone("MsgBoxCombatLoading");
     EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(secondPage());
     auto* map = secondPage()->find<Picture>("m_PicMap");
     ASSERT_TRUE(map);
     EXPECT_TRUE(driver().awaitThat("the page's picture", [map] { return map->isPictureReady(); }));
+    wait(1);
+    // The dungeon's painting is of sea-green water, where a page without it shows the grey of the stone behind.
+    const Image frame = driver().frame();
+    constexpr int kFrom = 700, kTo = 800, kTop = 150, kBottom = 250;
+    long redness = 0, blueness = 0;
+    for (int y = kTop; y < kBottom; ++y) {
+        for (int x = kFrom; x < kTo; ++x) {
+            redness += frame.pixel(x, y).r;
+            blueness += frame.pixel(x, y).b;
+        }
+    }
+    constexpr long kSeaTint = 15L * (kTo - kFrom) * (kBottom - kTop);
+    EXPECT_GT(blueness - redness, kSeaTint) << "the page shows its painting";
     shot("paged");
 }
 

@@ -317,8 +317,9 @@ void PanelLegionCopy::onPackagePreload(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS) || event.is(FileLoaderEvent::FILE_LOADER_START))
         return;
     const int copyId = copyIdOfFile(event.localName);
-    // A page whose picture is still missing stands without it; the picture is fetched, with the loading box, when the
-    // player pages to it.
+    if (!isPictureUpToDate(copyId))
+        return; // A page built now would keep no picture, for a built page is left as it is: it is built once the
+                // loading box has fetched its picture, when the player pages to it.
     insertCopy(copyId);
     updateCopy(copyId);
     updateArrow();
