@@ -37,7 +37,9 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart", "HandlerDigBomb.GetRewardStatus",
     "HandlerOre.getOreDoubleTime", "HandlerDigBomb.isOpen",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
-    "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount", "HandlerMall.getShopOffSkillViewCount",
+    // The fragments a scroll costs, the same for every player, which the next report replaces.
+    "HandlerAssistant.getNeedFragments", "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount",
+    "HandlerMall.getShopOffSkillViewCount",
     // Priced by the day's purchase counts, which a reset keeps for the same player's return: they are not another
     // player's once that one has come in.
     "HandlerCrusade.getRefreshCost", "HandlerPvpGods.getBuyChallageCost", "HandlerPvpGods.isChallengeOnSale",

@@ -899,6 +899,30 @@ TEST_F(WarJourney, AChoiceAnsweredAfterTheMenuWentAwayAsksNothing) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Lobby);
 }
 
+// A force's join answered once the day's end has taken the menu: the player has that force, and the lobby stays.
+TEST_F(WarJourney, AForceJoinAnsweredAfterTheMenuWentAwayLeavesTheLobbyAlone) {
+    constexpr int64_t kSecondsLeft = 20;
+    kept().lasts = -kept().startsIn + kSecondsLeft;
+    enterWar(ScreenId::WarChooseForce);
+    dismissNotices();
+    tap(kUnion);
+    ASSERT_TRUE(await("MsgBoxWarChooseForce"));
+    wait(kSecondsLeft + 2);
+    sandbox().messages().once([](Session&, const MsgBattleJoinReq&) {}); // Its answer is on its way.
+    tap(kJoin);
+    wait(0.5f);
+    pushDayOver();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    wait(1);
+    dismissNotices();
+    MsgBattleJoinRes joined;
+    joined.forceId = BATTLE_CAMP_UNION;
+    sandbox().messages().push(joined);
+    wait(1);
+    EXPECT_NE(war().m_myForce, nullptr);
+    EXPECT_EQ(ScreenMgr::getInstance()->getStack(), std::vector<ScreenId>{ScreenId::Lobby});
+}
+
 // The war's end and a zone's join answer in one update: the end takes the choice away, and the answer, raised before,
 // no longer reaches it, so no map of the war stands over the lobby.
 TEST_F(WarJourney, AJoinAnsweredAsTheWarEndsLeavesTheLobbyAlone) {

@@ -1,6 +1,7 @@
 #include "game/quests/model/HandlerAssistant.h"
 
 #include "base/TimeUtil.h"
+#include "game/common/model/HandlerCommon.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
@@ -228,6 +229,30 @@ TEST_F(HandlerAssistantTest, AResetEndsTheRandomEventAndKeepsTheDayUntilTheNextS
     EXPECT_EQ(assistant.getNeedFragments(), 10);
     EXPECT_EQ(assistant.getRandomEventType(), RANDOM_EVENT_NONE);
     EXPECT_FALSE(assistant.isFetching());
+}
+
+TEST_F(HandlerAssistantTest, TheDayKeptOverAResetIsTheSamePlayersOnly) {
+    constexpr int64_t kPlayer = 7;
+    constexpr int64_t kOtherPlayer = 8;
+    int64_t present = kPlayer;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+    // Finished, claimed and (a task always listed) unfinished.
+    deliverTasks({{1, 1}, {3, -1}, {3, 1}});
+    assistant.reset();
+    // The same player comes back to the day as it was.
+    EXPECT_THAT(assistant.getFinished(), ElementsAre(0));
+    EXPECT_THAT(assistant.getClaimed(), ElementsAre(1));
+    EXPECT_THAT(assistant.getUnfinished(), ElementsAre(DailyTaskId::Friends));
+    EXPECT_EQ(assistant.getShowedUnFinishedNum(), 1);
+    // Another finds nothing of it, until that player's own state comes.
+    present = kOtherPlayer;
+    EXPECT_THAT(assistant.getFinished(), IsEmpty());
+    EXPECT_THAT(assistant.getUnfinished(), IsEmpty());
+    EXPECT_THAT(assistant.getClaimed(), IsEmpty());
+    EXPECT_EQ(assistant.getShowedUnFinishedNum(), 0);
+    deliverTasks({{4, 2}});
+    EXPECT_THAT(assistant.getUnfinished(), ElementsAre(0));
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST_F(HandlerAssistantTest, ATableRowWithoutAFieldEndsTheTable) {

@@ -1,8 +1,10 @@
 #include "base/StringBuilder.h"
 #include "game/cards/view/PictureCard.h"
+#include "game/tower/model/PveBuffConfig.h"
 #include "game/war/model/HandlerWar.h"
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/view/MsgBoxWarBattleResult.h"
+#include "game/war/view/MsgBoxWarBuff.h"
 #include "game/war/view/MsgBoxWarRank.h"
 #include "game/war/view/ScreenWarBattle.h"
 #include "game/war/view/ScreenWarBattleRank.h"
@@ -359,4 +361,40 @@ TEST_F(GuiTest, FewerBattleReportsLetTheFirstRowsGoAndRefillTheRestInOrder) {
 }
 
 } // namespace
+} // namespace qf
+
+namespace qf {
+
+/// The zone buff box over a level table of two levels, both of buff type 1.
+TEST_F(GuiTest, TheZoneBuffsKeepTheirFiguresBetweenOpeningsButNotIntoTheNextAccount) {
+    UiParser::getInstance()->addParser<PanelParserTemplate<PanelWarBuffItem>>();
+    UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
+    ASSERT_TRUE(PveBuffConfig::getInstance()->initialize());
+    JointWarCfg::getInstance()->initialize({}, {}, {{1, 1, 5, 100}, {2, 1, 10, 300}});
+    auto* box = screen().createChild<MsgBoxWarBuff>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromFile(MsgBoxWarBuff::kLayout, box));
+    HandlerWar& war = *HandlerWar::getInstance();
+    const std::string north = "m_PanelProfile/m_PanelBuff0/";
+    const auto hasBuff = [&] { return box->bind(north + "m_PanelBuff")->isVisible(); };
+
+    war.m_buffs = {{0, 1}, {3, 120}};
+    box->updateUi();
+    ASSERT_TRUE(hasBuff());
+    EXPECT_EQ(box->bind<RichLabel>(north + "m_PanelBuff/m_LblExp")->getText(), "120/300");
+    // A reply that leaves the zone out keeps what the last one told.
+    war.m_buffs.clear();
+    box->updateUi();
+    EXPECT_TRUE(hasBuff());
+
+    // Another account comes in: its reply, leaving the zone out too, shows it without a buff.
+    box->onGameReset();
+    war.reset();
+    box->updateUi();
+    EXPECT_FALSE(hasBuff());
+    EXPECT_TRUE(box->bind(north + "m_LblNoBuff")->isVisible());
+
+    JointWarCfg::getInstance()->clear();
+    PveBuffConfig::getInstance()->terminate();
+}
+
 } // namespace qf

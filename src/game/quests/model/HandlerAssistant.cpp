@@ -55,8 +55,8 @@ void HandlerAssistant::terminate() {
 }
 
 bool HandlerAssistant::reset() {
-    // The day's tasks stay until the next account's state replaces them; a claim awaited on the old connection is
-    // answered by none.
+    // The day's tasks stay for the same player's return, and until another's state replaces them; a claim awaited on
+    // the old connection is answered by none.
     m_iFetchingTaskId.reset();
     clearRandomEvent();
     // The marks and prices of a running event hear once more that it is over.
@@ -120,7 +120,12 @@ bool HandlerAssistant::itemCanShow(E_DailyTaskType id) const {
 }
 
 int HandlerAssistant::getShowedUnFinishedNum() const {
-    return static_cast<int>(std::ranges::count_if(m_vecUnfinished, [this](int id) { return itemCanShow(id); }));
+    return static_cast<int>(std::ranges::count_if(getUnfinished(), [this](int id) { return itemCanShow(id); }));
+}
+
+const std::vector<E_DailyTaskType>& HandlerAssistant::ownList(const std::vector<E_DailyTaskType>& list) const {
+    static const std::vector<E_DailyTaskType> kNone;
+    return m_tasksOwner == HandlerCommon::getInstance()->hooks.getPlayerId() ? list : kNone;
 }
 
 void HandlerAssistant::updateDailyTask() {
@@ -174,6 +179,7 @@ void HandlerAssistant::rebuildLists(std::optional<E_DailyTaskType> claimed) {
 void HandlerAssistant::onMsgDailyTask(const MsgDailyTaskUpdateAll& message) {
     // The whole state answers for any claim still awaited.
     m_iFetchingTaskId.reset();
+    m_tasksOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
     for (E_DailyTaskType id = kFirstDailyTask; id <= kLastDailyTask; ++id) {
         DAILYTASK_tag* task = findTask(id);
         if (!task)

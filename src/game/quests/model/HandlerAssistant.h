@@ -60,9 +60,11 @@ public:
     void exchangeScroll();
     void onBuyEnergy();
 
-    const std::vector<E_DailyTaskType>& getUnfinished() const { return m_vecUnfinished; }
-    const std::vector<E_DailyTaskType>& getFinished() const { return m_vecFinished; }
-    const std::vector<E_DailyTaskType>& getClaimed() const { return m_vecClaimed; }
+    /// The day's lists, of the player whose state they came with: another player finds them empty until that
+    /// player's own state comes.
+    const std::vector<E_DailyTaskType>& getUnfinished() const { return ownList(m_vecUnfinished); }
+    const std::vector<E_DailyTaskType>& getFinished() const { return ownList(m_vecFinished); }
+    const std::vector<E_DailyTaskType>& getClaimed() const { return ownList(m_vecClaimed); }
     int32_t getNeedFragments() const { return m_iNeedFragments; }
 
     void requestRandomEvent();
@@ -91,12 +93,15 @@ private:
     /// Sorts the tasks into the three lists, the claimed one first if there is one.
     void rebuildLists(std::optional<E_DailyTaskType> claimed = {});
     void clearRandomEvent();
+    const std::vector<E_DailyTaskType>& ownList(const std::vector<E_DailyTaskType>& list) const;
 
     std::vector<DAILYTASK_tag> m_vecDailyTask;
     std::vector<E_DailyTaskType> m_vecUnfinished;
     std::vector<E_DailyTaskType> m_vecFinished;
     std::vector<E_DailyTaskType> m_vecClaimed;
     int32_t m_iNeedFragments = 0;
+    /// The player whose state the lists were sorted from.
+    int64_t m_tasksOwner = 0;
     std::optional<E_DailyTaskType> m_iFetchingTaskId;
 
     int32_t m_iRandomEventEndTime = 0;

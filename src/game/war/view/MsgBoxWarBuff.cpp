@@ -56,6 +56,12 @@ void PanelWarBuffItem::setBattleZone(E_BATTLE_ZONE zone) {
     updateUi();
 }
 
+void PanelWarBuffItem::forget() {
+    m_level = 0;
+    m_points = 0;
+    updateUi();
+}
+
 void PanelWarBuffItem::updateUi() {
     m_LblNoBuff->setVisible(true);
     m_PanelBuff->setVisible(false);
@@ -99,6 +105,12 @@ void MsgBoxWarBuff::onShow() {
     whileShown().listen(war(), HandlerWarEvent::WAR_BATTLE_BUFF_INFO, &MsgBoxWarBuff::updateUi);
     war().requestBattleBuff();
     updateUi();
+}
+
+void MsgBoxWarBuff::onGameReset() {
+    for (PanelWarBuffItem* item : m_items)
+        if (item)
+            item->forget();
 }
 
 void MsgBoxWarBuff::updateUi() {

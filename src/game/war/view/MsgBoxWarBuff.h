@@ -22,6 +22,8 @@ public:
     /// The contribution points gathered there.
     void setPercent(int points);
     void setBattleZone(E_BATTLE_ZONE zone);
+    /// Back to no level and no points, as before any report.
+    void forget();
 
 private:
     void updateUi();
@@ -49,6 +51,8 @@ public:
 
     bool postAttachedFromXml() override;
     void updateUi();
+    /// The items keep their figures between openings for one player only: the next account starts from none.
+    void onGameReset() override;
 
 protected:
     void onShow() override;
