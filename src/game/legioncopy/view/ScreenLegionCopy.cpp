@@ -317,9 +317,10 @@ void PanelLegionCopy::onPackagePreload(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS) || event.is(FileLoaderEvent::FILE_LOADER_START))
         return;
     const int copyId = copyIdOfFile(event.localName);
+    // A page built now would keep no picture, for a built page is left as it is: it is built once the loading box has
+    // fetched its picture, when the player pages to it.
     if (!isPictureUpToDate(copyId))
-        return; // A page built now would keep no picture, for a built page is left as it is: it is built once the
-                // loading box has fetched its picture, when the player pages to it.
+        return;
     insertCopy(copyId);
     updateCopy(copyId);
     updateArrow();
