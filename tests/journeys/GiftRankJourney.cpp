@@ -1,6 +1,8 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxGiftRankList.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/Picture.h"
+#include "gui/style/PieceInfo.h"
 #include "protocol/messages/PeachHouse.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -166,6 +168,37 @@ TEST_F(GiftRankJourney, ALineShowsTheRewardsOfItsPlaceInTheListWhateverItsRecord
     // The medal follows the line's own record.
     EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[1]/m_PicRankIcon"));
     shot("tied");
+}
+
+TEST_F(GiftRankJourney, APlaceOf0ShowsItsMedalAndAPlaceAfterTheThirdItsWords) {
+    ASSERT_TRUE(launch());
+    playerOf(sandbox()).state<GiftCouponState>().finish();
+    server().replace([](Session& session, const MsgPHRankInfoReq& request) {
+        MsgPHRankInfoRes answer;
+        answer.board = request.board;
+        answer.listKey = 1;
+        for (const auto& [rank, id, name] : {std::tuple{0, 7101, "Odalys"}, {2, 7102, "Rook"}, {4, 7103, "Tamsin"}}) {
+            WQXUserBetScoreInfo line;
+            line.rank = rank;
+            line.playerId = id;
+            line.name = name;
+            answer.rows.push_back(line);
+        }
+        session.send(answer);
+    });
+    gifts().selectedRankIndex = 0;
+    ASSERT_TRUE(openRankings("MsgBoxGiftRankList/PanelGiftRankItem[2]"));
+    for (const auto& [line, piece] : {std::pair{"0", "ranking_icon_00"}, {"1", "ranking_icon_02"}}) {
+        const std::string row = std::string("MsgBoxGiftRankList/PanelGiftRankItem[") + line + "]";
+        EXPECT_TRUE(isShown(row + "/m_PicRankIcon")) << row;
+        EXPECT_FALSE(isShown(row + "/m_LblRank")) << row;
+        const auto* medal = dynamic_cast<const Picture*>(driver().find(row + "/m_PicRankIcon"));
+        ASSERT_NE(medal, nullptr);
+        ASSERT_NE(medal->getPieceInfo(), nullptr) << row;
+        EXPECT_EQ(medal->getPieceInfo()->getId(), piece) << row;
+    }
+    EXPECT_FALSE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[2]/m_PicRankIcon"));
+    expect("MsgBoxGiftRankList/PanelGiftRankItem[2]/m_LblRank", "4");
 }
 
 TEST_F(GiftRankJourney, OpeningLeavesTheViewToTheAnswerAndTicksASecondLater) {

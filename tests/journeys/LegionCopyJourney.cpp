@@ -1,6 +1,10 @@
+#include "base/AtomicFile.h"
+#include "base/Translate.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
@@ -12,8 +16,11 @@
 #include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
 #include "game/legioncopy/view/PanelLegionCopyList.h"
 #include "game/legioncopy/view/ScreenLegionCopy.h"
+#include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
+#include "loader/FileLoaderMgr.h"
 #include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
@@ -133,6 +140,149 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     EXPECT_TRUE(isShown("m_BtnPrev")) << "the beaten dungeon lies before it";
     EXPECT_FALSE(isShown("m_BtnNext"));
     shot("map");
+}
+
+// A picture that cannot be fetched is told of in the failure box; the map then stays locked on the dungeon asked for,
+// and only the return button leads on.
+TEST_F(LegionCopyJourney, AMapPictureThatFailsToComeIsToldOfAndLeavesTheMapLocked) {
+    const ToleratedError failures("failed");
+    sandbox().web().replace("/android/en/legioncopy/maps/map_008.jpg",
+                            [](const WebRequest&) { return WebResponse{.status = 404}; });
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    awaitGone("MsgBoxCombatLoading");
+    expect("MsgBoxCommon", "map_008");
+    expect("MsgBoxCommon/m_LblTitle", tr("download failed"));
+    expect("MsgBoxCommon/m_BtnYes", tr("Yes"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnOk"));
+    EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnNo"));
+    shot("failed");
+    ASSERT_TRUE(tap(isShown("MsgBoxCommon/m_BtnYes") ? "MsgBoxCommon/m_BtnYes" : "MsgBoxCommon/m_BtnOk"));
+    ASSERT_TRUE(awaitGone("MsgBoxCommon"));
+    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
+        EXPECT_TRUE(panel().find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+    EXPECT_EQ(panel().getCurrentCopyId(), kOpenDungeon);
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    EXPECT_TRUE(awaitScreen(ScreenId::LegionMgr));
+}
+
+// The map's menu keeps all three entries, whatever the player may open yet; and a deck slot that opened while the map
+// was not shown leaves its sparkles dark, where one that opens on the map lights them.
+TEST_F(LegionCopyJourney, TheMapsMenuKeepsEveryEntryAndLightsOnlyASlotThatOpensOnTheMap) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    // The player is now too young for the draws and the growth hall.
+    FunctionLockConfig& locks = *FunctionLockConfig::getInstance();
+    locks.hooks.getPlayer = [] { return std::optional(FunctionLockConfig::Player{.level = 1}); };
+    ASSERT_FALSE(locks.isOpen(E_FUNCTION_ID::GrowthHub));
+    ASSERT_FALSE(locks.isOpen(E_FUNCTION_ID::DrawShop));
+    const auto openSlot = [] {
+        HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, {.value = 5});
+    };
+    openSlot();
+    wait(0.5f);
+    ASSERT_TRUE(tap("PanelLegionCopyItem[1]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    wait(0.5f);
+    for (const char* entry : {"m_PanelPopMenu/m_BtnCard", "m_PanelPopMenu/m_BtnHero", "m_PanelPopMenu/m_BtnUpgrade"})
+        EXPECT_TRUE(panel().find(entry)->isVisible()) << entry;
+    const char* sparkle = "m_PanelPopMenu/m_BtnCard/m_RemainSpriteSp0";
+    EXPECT_FALSE(panel().find(sparkle)->isVisible()) << "the slot opened elsewhere";
+    openSlot();
+    wait(0.5f);
+    EXPECT_TRUE(panel().find(sparkle)->isVisible());
+}
+
+// The screen manager's reset leaves the map as it stood: its dungeon, and the sparkles of a deck slot that opened on
+// it.
+TEST_F(LegionCopyJourney, AResetOfTheScreensLeavesTheMapOnItsDungeon) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    HandlerRole::getInstance()->dispatchEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, {.value = 5});
+    wait(0.5f);
+    const char* sparkle = "m_PanelPopMenu/m_BtnCard/m_RemainSpriteSp0";
+    ASSERT_TRUE(panel().find(sparkle)->isVisible());
+    ASSERT_TRUE(ScreenMgr::getInstance()->reset(ScreenId::LegionCopy));
+    wait(0.5f);
+    EXPECT_EQ(panel().getCurrentCopyId(), kOpenDungeon);
+    EXPECT_TRUE(panel().find(sparkle)->isVisible());
+}
+
+// A stage whose boss is of no hero the game knows shows an empty portrait, not the boss it showed before.
+TEST_F(LegionCopyJourney, AnUnknownBossLeavesNoEarlierPortraitInTheStageBox) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnFight"));
+    wait(1);
+    const auto bossShown = [this] {
+        return dynamic_cast<IButtonHero&>(*driver().find("MsgBoxLegionCopyMission/m_BtnHero1")).getHeroData().m_nDefId;
+    };
+    ASSERT_NE(bossShown(), 0);
+    MsgLegionCopyMonsterInfoRes unknown;
+    unknown.copyId = kOpenDungeon;
+    unknown.currentAreaId = 2;
+    unknown.state.bossHeroId = 987'654;
+    unknown.state.bossHp = 100;
+    server().push(unknown);
+    ASSERT_TRUE(driver().awaitThat(
+        "the unknown boss", [this] { return copies().getCopyAreaById(kOpenDungeon, 2)->bossHeroId == 987'654; }));
+    wait(0.5f);
+    EXPECT_EQ(bossShown(), 0);
+}
+
+// A neighbour's picture that could not be fetched ahead is fetched when the player pages to it, and its page shows it.
+TEST_F(LegionCopyJourney, ANeighboursPictureThatFailedAheadIsShownOnceThePlayerPagesToIt) {
+    needsPixels = true;
+    const ToleratedError failures("failed"), missing("missing image"), unloaded("onTextureLoaded");
+    const std::string picture =
+        readWholeFile(sandbox().getOptions().contentFolder + "/downloads/legioncopy/maps/map_008.jpg").value();
+    int asked = 0;
+    sandbox().web().replace("/android/en/legioncopy/maps/map_008.jpg", [&](const WebRequest&) {
+        return ++asked == 1 ? WebResponse{.status = 404} : WebResponse{picture};
+    });
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    ASSERT_TRUE(tap("PanelLegionCopyItem[0]/m_BtnEnter"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionCopy));
+    ASSERT_TRUE(driver().awaitThat("the failed preload",
+                                   [&] { return asked == 1 && !FileLoaderMgr::getInstance()->isBusy(); }));
+    awaitGone("MsgBoxCombatLoading");
+    wait(1);
+    const auto secondPage = [this]() -> IWindow* {
+        for (IWindow* page : panel().find("m_ScrollContainer")->getChildren())
+            if (page->getPosition().x > 0)
+                return page;
+        return nullptr;
+    };
+    ASSERT_TRUE(tap("m_BtnNext"));
+    ASSERT_TRUE(
+        driver().awaitThat("the second dungeon", [this] { return panel().getCurrentCopyId() == kOpenDungeon; }));
+    awaitGone("MsgBoxCombatLoading");
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(secondPage());
+    auto* map = secondPage()->find<Picture>("m_PicMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(driver().awaitThat("the page's picture", [map] { return map->isPictureReady(); }));
+    wait(1);
+    // The dungeon's painting is of sea-green water, where a page without it shows the grey of the stone behind.
+    const Image frame = driver().frame();
+    constexpr int kFrom = 700, kTo = 800, kTop = 150, kBottom = 250;
+    long redness = 0, blueness = 0;
+    for (int y = kTop; y < kBottom; ++y) {
+        for (int x = kFrom; x < kTo; ++x) {
+            redness += frame.pixel(x, y).r;
+            blueness += frame.pixel(x, y).b;
+        }
+    }
+    constexpr long kSeaTint = 15L * (kTo - kFrom) * (kBottom - kTop);
+    EXPECT_GT(blueness - redness, kSeaTint) << "the page shows its painting";
+    shot("paged");
 }
 
 // A dungeon has one foe: the face that its row in the list wears is the boss of its stage's box, and the boss that the

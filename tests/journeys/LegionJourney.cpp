@@ -305,12 +305,19 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     tap("m_BtnInvite");
     ASSERT_TRUE(await("MsgBoxLegionRecruit/m_EBRecruitment"));
     ASSERT_TRUE(typeInto("MsgBoxLegionRecruit/m_EBRecruitment", "no goldseller here"));
+    // The box's notices stand in place from the first frame: they do not slide in.
+    const auto expectInPlace = [this] {
+        ASSERT_TRUE(await("MsgBoxReward/m_Panel"));
+        EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0);
+    };
     tap("MsgBoxLegionRecruit/m_BtnAnnounce");
+    expectInPlace();
     dismissNotice("may not be used");
     EXPECT_TRUE(server().received<MsgPublishGuildOfferReq>().empty());
     ASSERT_TRUE(
         typeInto("MsgBoxLegionRecruit/m_EBRecruitment", "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\bJoin the Embers!"));
     tap("MsgBoxLegionRecruit/m_BtnAnnounce");
+    expectInPlace();
     dismissNotice("gone out");
     EXPECT_EQ(server().received<MsgPublishGuildOfferReq>().back().text, "Join the Embers!");
     EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));

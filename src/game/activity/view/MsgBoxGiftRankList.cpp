@@ -100,7 +100,8 @@ void PanelGiftRankItem::setupUi(int32_t index) {
         m_LblName->setText(StringUtilEx::formatSystemFont(m_line.name.str(), true));
         m_PicHead->setHeroInfo(m_line.heroId, GameDefine::CARD_SIZE::Small);
         m_LblPoint->setText(trMarkup("GIFT_RANK_POINT_#0", m_line.score));
-        RankMedal::show(m_line.rank, *m_PicRankIcon, *m_LblRank, trMarkup("GIFT_RANK_LEVEL_#0", m_line.rank));
+        RankMedal::showUpToLastMedal(m_line.rank, *m_PicRankIcon, *m_LblRank,
+                                     trMarkup("GIFT_RANK_LEVEL_#0", m_line.rank));
     }
     updateAward();
 }

@@ -15,6 +15,20 @@ void show(int rank, Picture& medal, Label& number) {
     show(rank, medal, number, std::to_string(rank));
 }
 
+void showUpToLastMedal(int rank, Picture& medal, Label& number) {
+    showUpToLastMedal(rank, medal, number, std::to_string(rank));
+}
+
+void showUpToLastMedal(int rank, Picture& medal, Label& number, std::string_view numberText) {
+    const bool isMedal = rank <= kMedalPlaces;
+    medal.setVisible(isMedal);
+    number.setVisible(!isMedal);
+    if (isMedal)
+        medal.setPieceInfo(pieceOf(rank));
+    else
+        number.setText(numberText);
+}
+
 void show(int rank, Picture& medal, Label& number, std::string_view numberText) {
     const bool isMedal = hasMedal(rank);
     medal.setVisible(isMedal);

@@ -21,6 +21,11 @@ constexpr bool hasMedal(int rank) {
 }
 /// Shows the medal of the place, or its number, and hides the other.
 void show(int rank, Picture& medal, Label& number);
+/// For the rankings that give a medal's picture to every place up to `kMedalPlaces`, 0 and below among them
+/// ("ranking_icon_00" for 0); the places after it show their number.
+void showUpToLastMedal(int rank, Picture& medal, Label& number);
+/// The same, with the words that a place after the medals shows.
+void showUpToLastMedal(int rank, Picture& medal, Label& number, std::string_view numberText);
 /// The same, with the words that a place without a medal shows: "No. 4".
 void show(int rank, Picture& medal, Label& number, std::string_view numberText);
 

@@ -24,6 +24,9 @@ constexpr ResultText<Result> kAnswerTexts[] = {
     {Result::SystemError, "LEGION_RECRUIT_SYSTEM_ERROR"},
 };
 
+/// The box's notices come in place, without sliding.
+constexpr RewardShowOptions kInPlace{.slideIn = false};
+
 } // namespace
 
 bool MsgBoxLegionRecruit::postAttachedFromXml() {
@@ -58,7 +61,7 @@ void MsgBoxLegionRecruit::onBtnAnnounceClicked() {
 void MsgBoxLegionRecruit::announce() {
     const std::string text = m_EBRecruitment->getContentText();
     if (FilterCharConfig::getInstance()->filterChat(text) != FilterCharConfig::kClean) {
-        notice("LEGION_RECRUIT_FILTER_WORDS");
+        noticeText(trMarkup("LEGION_RECRUIT_FILTER_WORDS"), kInPlace);
         return;
     }
     m_BtnAnnounce->setEnabled(false);
@@ -68,7 +71,8 @@ void MsgBoxLegionRecruit::announce() {
 }
 
 void MsgBoxLegionRecruit::onAnnounceReruitmentResult(const HandlerLegionEvent& event) {
-    noticeResult(kAnswerTexts, Result{event.result});
+    if (const std::string_view key = findResultKey(kAnswerTexts, Result{event.result}, {}); !key.empty())
+        noticeText(trMarkup(key), kInPlace);
     m_BtnAnnounce->setEnabled(true);
 }
 

@@ -32,11 +32,11 @@ bool PanelHurtRankItem::postAttachedFromXml() {
 
 void PanelHurtRankItem::setupUi(const HandlerLegionCopy::USER_INFO_tag& row) {
     m_playerId = row.playerId;
-    RankMedal::show(row.rank, *m_PicRankIcon, *m_LblRank);
+    RankMedal::showUpToLastMedal(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.headId, GameDefine::CARD_SIZE::Small, false);
     m_PlayerName->setText(StringUtilEx::formatSystemFont(row.name, true));
     m_PlayerLevel->setText(tr("LEGION_COPY_BOOTY_LEVEL", row.level));
-    // With no damage dealt yet the bar still needs a range to stand empty in.
+    // An empty range draws a full bar: with no damage dealt yet, the bar stands empty in a range of 1.
     const int32_t most = std::max(1, HandlerLegionCopy::getInstance()->getMaxHurt());
     m_ProgressBarH->setProgress(row.hurt, 0, most);
     m_LblHurt->setText(StringUtilEx::formatStringWithComma(int64_t{row.hurt}));

@@ -118,10 +118,13 @@ void MsgBoxLegionCopyMission::setupUi(int copyId, int areaId) {
     const SC_HEROINFO_EX* own = player.getHeroInfoByIndex(0, player.getCurrGroupId());
     if (!own)
         return; // The rest keeps what it showed.
-    if (HeroData hero; hero.initWithHeroDefId(own->heroDefId, player.getLevel()))
-        m_BtnHero0->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
-    if (HeroData boss; boss.initWithHeroDefId(area->bossHeroId, levelOfDef(area->bossHeroId)))
-        m_BtnHero1->setHeroData(boss, GameDefine::CARD_SIZE::Combat, kHeroFlags);
+    // A hero whose definition is unknown still takes the head's place, so no earlier portrait stays behind.
+    HeroData hero;
+    hero.initWithHeroDefId(own->heroDefId, player.getLevel());
+    m_BtnHero0->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
+    HeroData boss;
+    boss.initWithHeroDefId(area->bossHeroId, levelOfDef(area->bossHeroId));
+    m_BtnHero1->setHeroData(boss, GameDefine::CARD_SIZE::Combat, kHeroFlags);
     m_LblExp->setText(Copy::progressPercent(area->progress));
     m_ProgressBarH->setProgress(area->progress, 0, Copy::kFullProgress);
     updatePreview();

@@ -159,7 +159,7 @@ bool PanelLegionCopy::postAttachedFromXml() {
     m_PicTime = bind<Picture>("m_PicTime");
     m_LblTime = m_PicTime->bind<RichLabel>("m_LblTime");
     bindEach(m_dots, "m_PicturePoint/m_Picture#0", 1);
-    m_menu.bind(*this, "m_PanelPopMenu");
+    m_menu.bind(*this, "m_PanelPopMenu", false);
     return true;
 }
 
@@ -181,7 +181,7 @@ bool PanelLegionCopy::initialize() {
 
 void PanelLegionCopy::terminate() {
     HandlerCommon::getInstance()->getServerNotices().isInGuildDungeon = [](int) { return false; };
-    reset();
+    clear();
 }
 
 bool PanelLegionCopy::isOnScreen() const {
@@ -200,7 +200,7 @@ void PanelLegionCopy::onPostEnterScreen() {
     for (const auto& name : {CopyEvent::LEGIONCOPY_CLEAR, CopyEvent::LEGIONCOPY_OPEN, CopyEvent::LEGIONCOPY_LIST,
                              CopyEvent::LEGIONCOPY_AREA_SCHEDULE, CopyEvent::LEGIONCOPY_FIGHT_BUY_UPDATE})
         whileShown().listen(handler, name, &PanelLegionCopy::onDataUpdate);
-    m_menu.updateEntries();
+    m_menu.watchSlots(whileShown());
     updateCopy(m_copyId);
     updateUi();
     updateArrow();
@@ -213,12 +213,11 @@ void PanelLegionCopy::onPostExitScreen() {
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelLegionCopy::onCountDown);
 }
 
-void PanelLegionCopy::reset() {
+void PanelLegionCopy::clear() {
     m_copyId = 0;
     m_areaId = 0;
     m_downloadingCopyId = 0;
     m_ScrollContainer->setContentSize(kDesignSize);
-    m_menu.onSoltUnLockOff();
 }
 
 bool PanelLegionCopy::enterCopy(int copyId) {
@@ -243,7 +242,7 @@ bool PanelLegionCopy::enterCopy(int copyId) {
     updateCopy(copyId);
     updateUi();
     updateArrow();
-    enableDrag(!m_ScrollContainer->isTweening());
+    enableDrag(true);
     releaseFarPictures();
     return true;
 }
@@ -284,17 +283,15 @@ void PanelLegionCopy::onPackageDownloadResult(const FileLoaderEvent& event) {
         curtain.loadingEnd();
         enterCopy(copyId);
     } else {
-        // The map stays usable on the dungeon it showed: the arrows and the pages take touches again.
+        // The arrows and the map keep ignoring touches until a dungeon is next shown; the return button still works.
         m_downloadingCopyId = 0;
         curtain.loadingEnd();
-        enableDrag(true);
-        if (const int shown = copies().getCopyIdByIndex(m_ScrollContainer->getPageIndexX());
-            copies().getLegionCopyById(shown) && isPictureUpToDate(shown))
-            m_copyId = shown;
-        updateArrow();
         if (event.is(FileLoaderEvent::FILE_LOADER_FAILED)) {
             const std::string file = event.localName.substr(0, event.localName.rfind('.'));
-            alert(tr("LEGION_COPY_DOWNLOAD_FAILE", file.substr(file.rfind('/') + 1)));
+            ask({.message = tr("LEGION_COPY_DOWNLOAD_FAILE", file.substr(file.rfind('/') + 1)),
+                 .title = tr("download failed"),
+                 .buttons = MsgBoxEvent::Yes,
+                 .yesText = Question::STR_YES});
         }
     }
 }
@@ -312,7 +309,7 @@ void PanelLegionCopy::startPreload(int copyId) {
         }
         const std::string picture = pictureOf(neighbour);
         FileLoaderMgr::getInstance()->loadFile(picture, GameResMgr::getInstance()->getRemoteUrlForLocalFile(picture),
-                                               {this, &PanelLegionCopy::onPackagePreload});
+                                               {this, &PanelLegionCopy::onPackagePreload}, {}, LOADER_PRIORITY::High);
     }
 }
 
@@ -320,8 +317,10 @@ void PanelLegionCopy::onPackagePreload(const FileLoaderEvent& event) {
     if (event.is(FileLoaderEvent::FILE_LOADER_PROGRESS) || event.is(FileLoaderEvent::FILE_LOADER_START))
         return;
     const int copyId = copyIdOfFile(event.localName);
+    // A page built now would keep no picture, for a built page is left as it is: it is built once the loading box has
+    // fetched its picture, when the player pages to it.
     if (!isPictureUpToDate(copyId))
-        return; // Fetched again, with the loading box, when the player pages to it.
+        return;
     insertCopy(copyId);
     updateCopy(copyId);
     updateArrow();
@@ -429,7 +428,7 @@ void PanelLegionCopy::onScrollStop() {
 
 void PanelLegionCopy::onDataUpdate(const HandlerLegionCopyEvent& event) {
     if (event.is(CopyEvent::LEGIONCOPY_CLEAR)) {
-        reset();
+        clear();
         return;
     }
     if (event.copyId == m_copyId && isOnScreen()) {

@@ -68,7 +68,8 @@ public:
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
     void onPostExitScreen() override;
-    void reset() override;
+    /// The screen manager's reset leaves the map as it is: only the guild's own clearing, and the end, clear it.
+    void reset() override {}
     void terminate() override;
 
     /// Shows a dungeon: true when it could be shown now; false while its picture downloads, or without its record.
@@ -88,6 +89,8 @@ public:
 
 private:
     bool isOnScreen() const;
+    /// Forgets the current dungeon and stage and the content's width; the built pages stay.
+    void clear();
     void downloadPicture(int copyId);
     void releaseFarPictures();
     void onCountDown();

@@ -1,5 +1,6 @@
 #include "game/map/view/MapMenu.h"
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/view/PopupMenu.h"
@@ -28,7 +29,7 @@ constexpr struct {
 
 } // namespace
 
-void MapMenu::bind(IWindow& world, std::string_view menuId) {
+void MapMenu::bind(IWindow& world, std::string_view menuId, bool isSlotWatched) {
     m_BtnToggleMenu = world.bind<ToggleButton>("m_BtnToggleMenu");
     m_RemainSpriteSp1 = world.bind<Sprite>("m_RemainSpriteSp1");
     m_Panel1 = world.bind<PopupMenu>(menuId);
@@ -39,14 +40,24 @@ void MapMenu::bind(IWindow& world, std::string_view menuId) {
     m_BtnToggleMenu->registerEvent(ButtonEvent::BUTTON_CHECKED, this, [this] { onBtnToggleMenuClicked(); });
     m_Panel1->registerEvent(MenuEvent::ITEM_SELECTED, this,
                             [](const MenuEvent& event) { onMenuItemSelected(event.index); });
-    HandlerRole& player = *HandlerRole::getInstance();
-    player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, this,
-                         [this](const HandlerRoleEvent& event) { onSoltUnLock(event.value); });
-    player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF, this, [this] { onSoltUnLockOff(); });
+    if (isSlotWatched) {
+        HandlerRole& player = *HandlerRole::getInstance();
+        player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, this,
+                             [this](const HandlerRoleEvent& event) { onSoltUnLock(event.value); });
+        player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF, this, [this] { onSoltUnLockOff(); });
+    }
 
     onSoltUnLockOff();
     m_Panel1->setPopupState(kUpward);
     m_BtnToggleMenu->setChecked(true);
+}
+
+void MapMenu::watchSlots(Subscriptions& scope) {
+    HandlerRole& player = *HandlerRole::getInstance();
+    scope.listen(player, HandlerRoleEvent::CARD_SLOT_UNLOCK,
+                 [this](const HandlerRoleEvent& event) { onSoltUnLock(event.value); });
+    scope.listen(player, HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF,
+                 [this](const HandlerRoleEvent&) { onSoltUnLockOff(); });
 }
 
 void MapMenu::updateEntries() const {

@@ -7,6 +7,7 @@
 namespace qf {
 
 class Button;
+class Subscriptions;
 class IWindow;
 class PopupMenu;
 class Sprite;
@@ -15,8 +16,11 @@ class ToggleButton;
 /// The world map's fold-out menu to the deck, the draws and the upgrades. It also points out a new deck slot.
 class MapMenu final : public IEventDispatcher {
 public:
-    /// The menu is the PopupMenu of that id; the toggle and its sparkle are found by theirs.
-    void bind(IWindow& world, std::string_view menuId = "m_Panel1");
+    /// The menu is the PopupMenu of that id; the toggle and its sparkle are found by theirs. Unless `isSlotWatched`,
+    /// the owner calls `watchSlots` for the time the slot unlocks are to be shown.
+    void bind(IWindow& world, std::string_view menuId = "m_Panel1", bool isSlotWatched = true);
+    /// Lights the sparkles on a deck slot's unlock for as long as `scope` lasts.
+    void watchSlots(Subscriptions& scope);
     /// Hides the entries whose functions are locked.
     void updateEntries() const;
     void fold() const;

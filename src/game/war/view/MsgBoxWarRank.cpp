@@ -3,8 +3,8 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/view/RankMedal.h"
 #include "game/war/model/HandlerWar.h"
-#include "game/war/view/WarRankPlace.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -43,7 +43,7 @@ void PanelWarRankItem::setupUi(const BATTLE::RankInfo& row) {
     } else {
         m_RLBuilder->setText(trMarkup("WAR_RANK_ITEM_BUILD_#0", row.score));
     }
-    showWarRankPlace(row.rank, *m_PicRankIcon, *m_LblRank);
+    RankMedal::showUpToLastMedal(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getShownName(row.name.str());
     m_LblName->setText(name);

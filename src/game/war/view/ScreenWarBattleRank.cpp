@@ -5,9 +5,9 @@
 #include "base/Translate.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/common/model/MonsterNameConfig.h"
+#include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/war/model/HandlerWar.h"
-#include "game/war/view/WarRankPlace.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Grid.h"
 #include "gui/controls/List.h"
@@ -56,7 +56,7 @@ bool PanelWarBattleRankItem::postAttachedFromXml() {
 }
 
 void PanelWarBattleRankItem::setupUi(const BATTLE::RankInfo& row) {
-    showWarRankPlace(row.rank, *m_PicRankIcon, *m_LblRank);
+    RankMedal::showUpToLastMedal(row.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(row.heroId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getShownName(row.name.str());
     m_LblName->setText(name);
