@@ -57,6 +57,20 @@ protected:
         driver().tapAt(panel->toScreen({kCornerInset, kCornerInset, 0}));
     }
 
+    /// The upgrade page, with the first gem of the bag chosen to level up.
+    void chooseAGem() {
+        ASSERT_TRUE(open(ScreenId::GemBackpack));
+        tap("m_BtnUpgrade");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+        tap("m_BtnSelectGem");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
+        tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
+        tap("m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    }
+
+    static PanelGemUpgrade* page() { return &ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel(); }
+
     HandlerGem& gems = *HandlerGem::getInstance();
 };
 
@@ -557,17 +571,6 @@ TEST_F(GemJourney, ARestartEndsTheLevelUpsWaitForItsTopLevelNotice) {
     for (auto& [id, gem] : playerOf(sandbox()).state<SandboxGems>().bag)
         gem.exp = kMoreThanAnyGemTakes;
     setBalance(money_type::Gold, kGoldForAnyLevelUp);
-    const auto chooseAGem = [this] {
-        ASSERT_TRUE(open(ScreenId::GemBackpack));
-        tap("m_BtnUpgrade");
-        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-        tap("m_BtnSelectGem");
-        ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
-        tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
-        tap("m_BtnOk");
-        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-    };
-    const auto page = [] { return &ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel(); };
     chooseAGem();
     tap("m_BtnSelectMaterial");
     ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
@@ -607,17 +610,6 @@ TEST_F(GemJourney, ARestartForgetsTheChosenBearer) {
 
 TEST_F(GemJourney, ThePickerTakesEveryListedMaterialAndALevelUpEatsTheFirstFiveHundred) {
     setBalance(money_type::Gold, kGoldForAnyLevelUp);
-    const auto chooseAGem = [this] {
-        ASSERT_TRUE(open(ScreenId::GemBackpack));
-        tap("m_BtnUpgrade");
-        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-        tap("m_BtnSelectGem");
-        ASSERT_TRUE(awaitScreen(ScreenId::GemSelect));
-        tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
-        tap("m_BtnOk");
-        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-    };
-    const auto page = [] { return &ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel(); };
     chooseAGem();
     const Gem* target = gems.getGem(page()->getUpgradeGemId());
     ASSERT_TRUE(target && target->def);

@@ -9,6 +9,8 @@
 #include "sandbox/server/answers/GiftCoupon.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <vector>
+
 namespace qf {
 namespace {
 
@@ -26,6 +28,34 @@ protected:
         wait(1);
         return shown;
     }
+
+    struct Line {
+        int32_t rank;
+        int64_t playerId;
+        const char* name;
+    };
+    /// The event is over, and every ranking is answered with these lines.
+    void answerEveryRankingWith(std::vector<Line> lines) {
+        playerOf(sandbox()).state<GiftCouponState>().finish();
+        server().replace([lines = std::move(lines)](Session& session, const MsgPHRankInfoReq& request) {
+            MsgPHRankInfoRes answer;
+            answer.board = request.board;
+            answer.listKey = 1;
+            for (const Line& shown : lines) {
+                WQXUserBetScoreInfo line;
+                line.rank = shown.rank;
+                line.playerId = shown.playerId;
+                line.name = shown.name;
+                line.level = kLevel;
+                line.score = kScore;
+                answer.rows.push_back(line);
+            }
+            session.send(answer);
+        });
+    }
+
+    static constexpr int32_t kLevel = 30;
+    static constexpr int32_t kScore = 500;
 };
 
 TEST_F(GiftRankJourney, TheLiveRankingShowsItsLinesAndTheOtherRankingsTheirCountdown) {
@@ -144,22 +174,7 @@ TEST_F(GiftRankJourney, ALineShowsTheRewardsOfItsPlaceInTheListWhateverItsRecord
     ASSERT_TRUE(launch());
     // The settled ranking, as sent: two players share the first place, and the second line stands in place 2,
     // whose rewards are two.
-    playerOf(sandbox()).state<GiftCouponState>().finish();
-    server().replace([](Session& session, const MsgPHRankInfoReq& request) {
-        MsgPHRankInfoRes answer;
-        answer.board = request.board;
-        answer.listKey = 1;
-        for (const auto& [rank, id, name] : {std::tuple{1, 7101, "Odalys"}, {1, 7102, "Rook"}, {3, 7103, "Tamsin"}}) {
-            WQXUserBetScoreInfo line;
-            line.rank = rank;
-            line.playerId = id;
-            line.name = name;
-            line.level = 30;
-            line.score = 500;
-            answer.rows.push_back(line);
-        }
-        session.send(answer);
-    });
+    answerEveryRankingWith({{1, 7101, "Odalys"}, {1, 7102, "Rook"}, {3, 7103, "Tamsin"}});
     gifts().selectedRankIndex = 0;
     ASSERT_TRUE(openRankings("MsgBoxGiftRankList/PanelGiftRankItem[2]"));
     EXPECT_TRUE(isShown("MsgBoxGiftRankList/PanelGiftRankItem[0]/m_BtnReward"));
@@ -172,20 +187,7 @@ TEST_F(GiftRankJourney, ALineShowsTheRewardsOfItsPlaceInTheListWhateverItsRecord
 
 TEST_F(GiftRankJourney, APlaceOf0ShowsItsMedalAndAPlaceAfterTheThirdItsWords) {
     ASSERT_TRUE(launch());
-    playerOf(sandbox()).state<GiftCouponState>().finish();
-    server().replace([](Session& session, const MsgPHRankInfoReq& request) {
-        MsgPHRankInfoRes answer;
-        answer.board = request.board;
-        answer.listKey = 1;
-        for (const auto& [rank, id, name] : {std::tuple{0, 7101, "Odalys"}, {2, 7102, "Rook"}, {4, 7103, "Tamsin"}}) {
-            WQXUserBetScoreInfo line;
-            line.rank = rank;
-            line.playerId = id;
-            line.name = name;
-            answer.rows.push_back(line);
-        }
-        session.send(answer);
-    });
+    answerEveryRankingWith({{0, 7101, "Odalys"}, {2, 7102, "Rook"}, {4, 7103, "Tamsin"}});
     gifts().selectedRankIndex = 0;
     ASSERT_TRUE(openRankings("MsgBoxGiftRankList/PanelGiftRankItem[2]"));
     for (const auto& [line, piece] : {std::pair{"0", "ranking_icon_00"}, {"1", "ranking_icon_02"}}) {

@@ -63,6 +63,22 @@ protected:
         sandbox().messages().push(dayOver);
     }
 
+    /// Once `secondsLeft` of the day have passed, `button` is tapped and its request's answer held back while the day
+    /// ends and takes the player to the lobby.
+    template <class Request>
+    bool tapAsTheDayEndsBeforeItsAnswer(std::string_view button, int64_t secondsLeft) {
+        wait(static_cast<float>(secondsLeft + 2));
+        sandbox().messages().once([](Session&, const Request&) {}); // Its answer is on its way.
+        tap(button);
+        wait(0.5f);
+        pushDayOver();
+        if (!awaitScreen(ScreenId::Lobby))
+            return false;
+        wait(1);
+        dismissNotices();
+        return true;
+    }
+
     /// The day's or the war's end has taken the player to `screen`; `box`, shown for a screen that it took away, went
     /// with it, and no other box stands there.
     void expectGoneWithItsScreen(ScreenId screen, std::string_view box) {
@@ -881,14 +897,7 @@ TEST_F(WarJourney, AChoiceAnsweredAfterTheMenuWentAwayAsksNothing) {
     kept().lasts = -kept().startsIn + kSecondsLeft;
     enterWar(ScreenId::WarChooseForce);
     dismissNotices();
-    wait(kSecondsLeft + 2);
-    sandbox().messages().once([](Session&, const MsgBattleJoinInfoReq&) {}); // Its answer is on its way.
-    tap(kUnion);
-    wait(0.5f);
-    pushDayOver();
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
-    wait(1);
-    dismissNotices();
+    ASSERT_TRUE(tapAsTheDayEndsBeforeItsAnswer<MsgBattleJoinInfoReq>(kUnion, kSecondsLeft));
 
     MsgBattleJoinInfoRes figures;
     figures.forceId = BATTLE_CAMP_UNION;
@@ -907,14 +916,7 @@ TEST_F(WarJourney, AForceJoinAnsweredAfterTheMenuWentAwayLeavesTheLobbyAlone) {
     dismissNotices();
     tap(kUnion);
     ASSERT_TRUE(await("MsgBoxWarChooseForce"));
-    wait(kSecondsLeft + 2);
-    sandbox().messages().once([](Session&, const MsgBattleJoinReq&) {}); // Its answer is on its way.
-    tap(kJoin);
-    wait(0.5f);
-    pushDayOver();
-    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
-    wait(1);
-    dismissNotices();
+    ASSERT_TRUE(tapAsTheDayEndsBeforeItsAnswer<MsgBattleJoinReq>(kJoin, kSecondsLeft));
     MsgBattleJoinRes joined;
     joined.forceId = BATTLE_CAMP_UNION;
     sandbox().messages().push(joined);

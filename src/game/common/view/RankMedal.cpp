@@ -6,6 +6,19 @@
 #include "gui/controls/Picture.h"
 
 namespace qf::RankMedal {
+namespace {
+
+/// The place's medal where it has one, else its words.
+void showPlace(bool isMedal, int rank, Picture& medal, Label& number, std::string_view numberText) {
+    medal.setVisible(isMedal);
+    number.setVisible(!isMedal);
+    if (isMedal)
+        medal.setPieceInfo(pieceOf(rank));
+    else
+        number.setText(numberText);
+}
+
+} // namespace
 
 std::string pieceOf(int rank) {
     return formatText("ranking_icon_#0", TimeUtil::twoDigits(rank));
@@ -20,23 +33,11 @@ void showUpToLastMedal(int rank, Picture& medal, Label& number) {
 }
 
 void showUpToLastMedal(int rank, Picture& medal, Label& number, std::string_view numberText) {
-    const bool isMedal = rank <= kMedalPlaces;
-    medal.setVisible(isMedal);
-    number.setVisible(!isMedal);
-    if (isMedal)
-        medal.setPieceInfo(pieceOf(rank));
-    else
-        number.setText(numberText);
+    showPlace(rank <= kMedalPlaces, rank, medal, number, numberText);
 }
 
 void show(int rank, Picture& medal, Label& number, std::string_view numberText) {
-    const bool isMedal = hasMedal(rank);
-    medal.setVisible(isMedal);
-    number.setVisible(!isMedal);
-    if (isMedal)
-        medal.setPieceInfo(pieceOf(rank));
-    else
-        number.setText(numberText);
+    showPlace(hasMedal(rank), rank, medal, number, numberText);
 }
 
 } // namespace qf::RankMedal
