@@ -236,6 +236,27 @@ TEST_F(LegionCopyJourney, AnUnknownBossLeavesNoEarlierPortraitInTheStageBox) {
     EXPECT_EQ(bossShown(), 0);
 }
 
+// The preview lines up every card and artifact that the deck names, one that the player no longer holds included:
+// it keeps its place in the row rather than drawing the next card up into it.
+TEST_F(LegionCopyJourney, ThePreviewShowsEveryPlaceOfTheDeckAHeldCardOrNot) {
+    constexpr int32_t kNotHeld = 900'001;
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks) {
+        deck.cardIds = {1, kNotHeld, 2};
+        deck.artifactIds = {1, RoleDecks::kNoArtifact, kNotHeld};
+    }
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnHero0"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnHero0"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_PanelSidesPreview"));
+    const IWindow* row = driver().find("MsgBoxLegionCopyMission/m_PanelSidesPreview/m_Picture0/m_List");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getChildren().size(), 5U) << "three cards and the two artifacts that fill a place";
+    shot("preview");
+}
+
 // A neighbour's picture that could not be fetched ahead is fetched when the player pages to it, and its page shows it.
 TEST_F(LegionCopyJourney, ANeighboursPictureThatFailedAheadIsShownOnceThePlayerPagesToIt) {
     needsPixels = true;
