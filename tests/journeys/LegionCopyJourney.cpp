@@ -18,6 +18,7 @@
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "loader/FileLoaderMgr.h"
@@ -140,6 +141,20 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     EXPECT_TRUE(isShown("m_BtnPrev")) << "the beaten dungeon lies before it";
     EXPECT_FALSE(isShown("m_BtnNext"));
     shot("map");
+}
+
+// A dungeon entered while another's map shows takes touches at once: its page and arrows answer while the map still
+// glides over to it.
+TEST_F(LegionCopyJourney, AnEnteredDungeonTakesTouchesWhileItsPageGlidesIn) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    wait(1); // The neighbours' pictures are fetched ahead.
+    auto* pages = dynamic_cast<ScrollContainer*>(panel().find("m_ScrollContainer"));
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(panel().enterCopy(1));
+    ASSERT_TRUE(pages->isTweening());
+    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
+        EXPECT_FALSE(panel().find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
 }
 
 // A picture that cannot be fetched is told of in the failure box; the map then stays locked on the dungeon asked for,
