@@ -5,6 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/GameResMgr.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
@@ -155,6 +156,22 @@ TEST_F(LegionCopyJourney, AnEnteredDungeonTakesTouchesWhileItsPageGlidesIn) {
     ASSERT_TRUE(pages->isTweening());
     for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
         EXPECT_FALSE(panel().find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+}
+
+// The neighbours' pictures are fetched ahead in the queue of what the player waits for: a slow download of the other
+// queue, one that nobody waits for, does not hold them up.
+TEST_F(LegionCopyJourney, TheNeighboursPicturesComeAheadOfASlowDownloadThatNobodyWaitsFor) {
+    constexpr int kFarDungeon = 4;
+    const std::string far = PanelLegionCopy::pictureOf(kFarDungeon);
+    sandbox().web().stallOnce("/android/en/legioncopy/" + far, 16);
+    ASSERT_TRUE(launch());
+    FileLoaderMgr::getInstance()->loadFile(far, GameResMgr::getInstance()->getRemoteUrlForLocalFile(far));
+    ASSERT_TRUE(enterDungeon());
+    // The open dungeon is the last: only the one before it is fetched ahead.
+    const std::string before = PanelLegionCopy::pictureOf(kOpenDungeon - 1);
+    EXPECT_TRUE(driver().awaitThat(before, [&] { return FileLoaderMgr::getInstance()->isFileUptoDate(before); }, 5));
+    EXPECT_FALSE(FileLoaderMgr::getInstance()->isFileUptoDate(far)) << "still on its way";
+    sandbox().web().resume();
 }
 
 // A picture that cannot be fetched is told of in the failure box; the map then stays locked on the dungeon asked for,
