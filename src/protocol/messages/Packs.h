@@ -94,7 +94,9 @@ struct MsgAwardBagGetInfoResult : Message<MsgAwardBagGetInfoResult, 3331> {
                                                .surplus = wire::Surplus::Absent,
                                                .endsWithBody = true};
 
-    void fields(auto& io) { io(wire::wholeList<uint16_t>(packs), wire::list<uint16_t>(states, kStateRule), listVersion); }
+    void fields(auto& io) {
+        io(wire::wholeList<uint16_t>(packs), wire::list<uint16_t>(states, kStateRule), listVersion);
+    }
 };
 
 struct MsgAwardBagBuyOneReq : Message<MsgAwardBagBuyOneReq, 3332> {
