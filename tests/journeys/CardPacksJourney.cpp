@@ -1,12 +1,14 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/CardPackItem.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Packs.h"
@@ -224,9 +226,11 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     // The pack of the activity leads while the activity runs, under its time left.
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
     expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 3");
-    // Two days less a few seconds round up to two days, and no part of the time left adds a space of its own.
+    // The time left is written by the refresh of every second, not by the rebuild. Two days less a few seconds round
+    // up to two days, and no part of the time left adds a space of its own.
+    wait(1.1f);
     EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2d");
-    // A pack that stays for longer shows its days and hours, a space apart.
+    // A pack that stays for longer shows its days and hours, as the countdown's text places them.
     EXPECT_EQ(driver().text("m_PanelCardPack/m_ListCardPack/CardPackItem[1]/m_LblTime"), "Leaves the store in 5d1h");
     shot("packs");
 
@@ -289,6 +293,29 @@ TEST_F(CardPacksJourney, ARestartKeepsThePackVersionAndForgetsTheChosenCollectio
     EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
     EXPECT_TRUE(isShown("m_Panel/m_GridList/CollectionHeadItem[2]"));
     EXPECT_FALSE(isShown("m_Panel/m_GridList/CollectionHeadItem[3]"));
+}
+
+// Lines that have left the store stay until the refresh of every second, which looks at the lines by their place:
+// the one that moves up into a removed line's place waits for the next refresh.
+TEST_F(CardPacksJourney, PacksThatLeftTheStoreGoAtTheRefreshOnePlaceAtATime) {
+    ASSERT_TRUE(openPackTab());
+    auto* panel = dynamic_cast<PanelCardPack*>(driver().find("m_PanelCardPack"));
+    ASSERT_NE(panel, nullptr);
+    constexpr int32_t kFirstTabKind = 1;
+    std::vector<TS_CARDPACK_INFO_tag> packs = *activity().findCardPacks(kFirstTabKind);
+    ASSERT_GE(packs.size(), 3U);
+    for (TS_CARDPACK_INFO_tag& pack : packs)
+        pack.storeEndTime = HandlerHeartbeat::getInstance()->getServerTime() - 1;
+    const IWindow& list = *driver().find("m_PanelCardPack/m_ListCardPack");
+    const auto lines = [&list] {
+        return std::ranges::count_if(list.getChildren(),
+                                     [](const IWindow* child) { return dynamic_cast<const CardPackItem*>(child); });
+    };
+    // Both calls run within one frame, so that the hub's own refresh cannot come between them.
+    panel->updateUi(packs);
+    EXPECT_EQ(lines(), static_cast<std::ptrdiff_t>(packs.size())) << "a rebuild removes nothing";
+    panel->updateCD();
+    EXPECT_EQ(lines(), static_cast<std::ptrdiff_t>(packs.size() / 2)) << "every other line waits a second";
 }
 
 // The list may come again while the player is asked, and sort other packs into the lines: a yes buys the pack that

@@ -259,7 +259,7 @@ TEST_F(HandlerActivityCardEventsTest, ASpecialPieceExchangeSetsTheFlagAtEnoughAn
     EXPECT_EQ(heard.back(), "CARD_PIECE_INFO_UPDATE");
     activity.reset();
     EXPECT_FALSE(activity.isSpecialPieceExchangeable());
-    EXPECT_FALSE(activity.isSpecialPieceWindowOpen());
+    EXPECT_TRUE(activity.isSpecialPieceWindowOpen()) << "the window stays as the server last told it";
 }
 
 } // namespace
