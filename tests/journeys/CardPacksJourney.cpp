@@ -15,6 +15,7 @@
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/ActivityHubTabs.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <algorithm>
@@ -115,6 +116,19 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     EXPECT_TRUE(awaitGone("m_PanelNewCard"));
     EXPECT_FALSE(enabled(kCollect)) << "the planned cards are spent";
     dismissNotices();
+}
+
+// Nothing chosen is told where the notice stands, and nothing goes into the plan.
+TEST_F(CardPacksJourney, APlanWithNothingChosenIsToldInPlace) {
+    ASSERT_TRUE(openCollections());
+    tap("m_PanelCard3/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, kPlannedCard); // The default pick, taken out again.
+    tap("m_BtnAddPlan");
+    ASSERT_TRUE(await("MsgBoxReward/m_Panel"));
+    EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0) << "it does not slide in";
+    dismissNotice("Choose at least one follower first.");
+    EXPECT_TRUE(server().received<MsgCollectionAddPlanReq>().empty());
 }
 
 TEST_F(CardPacksJourney, ACardThatAModesGroupHoldsIsNotOfferedToACollection) {
