@@ -240,6 +240,8 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     // The pack of the activity leads while the activity runs, under its time left.
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
     expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 3");
+    // The gift shows itself; the line gives it no caption of its own.
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_PanelRewardItem/m_LblReward"), "");
     // The time left is written by the refresh of every second, not by the rebuild. Two days less a few seconds round
     // up to two days, and no part of the time left adds a space of its own.
     wait(1.1f);

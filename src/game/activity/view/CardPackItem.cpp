@@ -7,7 +7,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/MoneyButton.h"
 #include "gui/controls/Picture.h"
@@ -71,7 +70,6 @@ void CardPackItem::setupUi(const TS_CARDPACK_INFO_tag& pack) {
     if (hasGift) {
         const auto kind = static_cast<ERewardItemType>(pack.giftType);
         m_PanelReward->setData({.type = kind, .count = 1, .id = pack.giftId, .showCount = false});
-        m_LblReward->setText(DefineConfig::getRewardNameByKey(kind, pack.giftId));
     }
     m_BtnDraw->setNum(pack.price, static_cast<EShopMoney>(pack.moneyType), {.forceVisible = true});
     m_pack = pack;
