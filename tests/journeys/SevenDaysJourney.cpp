@@ -250,6 +250,7 @@ TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
 TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     ASSERT_TRUE(openSevenDays());
     expect("m_PanelRight/m_LblChipCount", "X34");
+    EXPECT_TRUE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
     const auto* progress = dynamic_cast<RichLabel*>(driver().find("m_PanelRight/m_LblChipProgress"));
     ASSERT_NE(progress, nullptr);
     EXPECT_THAT(progress->getText(),
@@ -275,9 +276,9 @@ TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     EXPECT_EQ(score(), 1'120);
     tap("MsgBoxSevenDayChipTrader/m_BtnClose");
     wait(0.3f);
-    // Exactly the 30 pieces that the card needs are enough to make it; one fewer is not.
+    // The exchange opens only with more pieces than the card needs: the 30 it needs leave it shut.
     expect("m_PanelRight/m_LblChipCount", "X30");
-    EXPECT_TRUE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
 
     tap("m_PanelRight/m_BtnTrader");
     ASSERT_TRUE(await("MsgBoxSevenDayChipTrader/m_BtnOk"));
@@ -348,6 +349,40 @@ TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {
     wait(0.3f);
     expect("m_LblCurrDayDesc", "Free day:");
     EXPECT_EQ(server().received<MsgHappyTakeFreeCashReq>().size(), 1U);
+}
+
+TEST_F(SevenDaysJourney, TheFreeCashBoxOpensOnEnteringByWhatTheGameHolds) {
+    ASSERT_TRUE(launch());
+    wait(0.5f);
+    ASSERT_EQ(HandlerActivity::getInstance()->getSevenDay().freeDay, SevenDayState::kNoFreeDay);
+    // The reward period began after the lobby last asked: the page opens on the task period it knows.
+    placeSevenDaysInRewardPeriod(sandbox());
+    ASSERT_TRUE(open(ScreenId::SevenDay));
+    wait(1.0f);
+    expect("m_LblCurrDayDesc", "Free day:");
+    EXPECT_FALSE(isShown("MsgBoxSevenDayFree"));
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SevenDay));
+    EXPECT_TRUE(await("MsgBoxSevenDayFree/m_BtnClaim"));
+}
+
+TEST_F(SevenDaysJourney, ATaskWithoutItsConfigurationKeepsTheLinesOwnLook) {
+    ASSERT_TRUE(openSevenDays());
+    // Line 1 showed the way to the gamble board; now a task the configuration does not know takes its place.
+    constexpr int32_t kUnknownTask = 40;
+    MsgHappyUserInfoRes user;
+    user.score = 1'000;
+    user.dailyCash = {0, 340, 0, 0, 0, 0, 0};
+    user.taskStates = {{.day = 1, .taskType = static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::CASH_CARD), .progress = 2},
+                       {.day = 1, .taskType = kUnknownTask, .progress = 1}};
+    server().push(user);
+    wait(0.5f);
+    expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
+    expect("m_List/PanelSevenDayTaskItem[1]/m_BtnGo", "Go");
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[1]/m_BtnClaim"));
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[1]/m_PicDone"));
+    shot("unknown_task");
 }
 
 } // namespace
