@@ -12,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "hosts/desktop/driver/Driver.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Mixing.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -464,6 +465,30 @@ TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartKeepsItT
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9) << "the choice lasts as long as the game runs";
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
     EXPECT_EQ(HandlerActivity::getInstance()->getCardMix().mixTicketVersion, 0);
+}
+
+TEST_F(CardMixJourney, APickThatIsGoneIsToldOfWhenPreviewed) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    const int32_t wolf = HandlerRole::getInstance()->getUnEquippedSameTypeCard(2).front();
+    checkInPicker(*this, wolf);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnCardSmall");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    back();
+    wait(0.3f);
+
+    // The picked card leaves the collection elsewhere: its preview says that nothing is known of it.
+    MsgDeleteCard gone;
+    gone.cardId = wolf;
+    server().push(gone);
+    wait(0.3f);
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnCardSmall");
+    wait(0.3f);
+    expect("MsgBoxCommon", "Nothing is known about this card.");
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
 }
 
 } // namespace

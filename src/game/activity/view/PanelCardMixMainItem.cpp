@@ -190,17 +190,18 @@ void PanelCardMixMainItem::takePick(ERewardItemType kind, std::optional<int32_t>
 void PanelCardMixMainItem::onBtnCardPreView() {
     if (!hasPick())
         return;
+    // A pick that has left the collection meanwhile is told of by the box.
     CardData card;
-    if (card.initWithCardInsId(m_chosen.value, true, kOwn))
-        MsgBoxCardView::open(card, {.mode = CardViewMode::Navigate});
+    card.initWithCardInsId(m_chosen.value, true, kOwn);
+    MsgBoxCardView::open(card, {.mode = CardViewMode::Navigate});
 }
 
 void PanelCardMixMainItem::onBtnHeroPreView() {
     if (!hasPick())
         return;
     HeroData hero;
-    if (hero.initWithHeroInstId(m_chosen.value, HandlerRole::getInstance()->getLevel(), true, kOwn))
-        MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_VIEW});
+    hero.initWithHeroInstId(m_chosen.value, HandlerRole::getInstance()->getLevel(), true, kOwn);
+    MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 void PanelCardMixMainItem::onBtnProtected() {
