@@ -2,6 +2,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/NoticeOptionsSpy.h"
 
 namespace qf {
 namespace {
@@ -383,6 +385,27 @@ TEST_F(SevenDaysJourney, ATaskWithoutItsConfigurationKeepsTheLinesOwnLook) {
     EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[1]/m_BtnClaim"));
     EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[1]/m_PicDone"));
     shot("unknown_task");
+}
+
+TEST_F(SevenDaysJourney, TheWayToTheBoxesBeforeTheirAreaIsPassedIsToldInPlace) {
+    ASSERT_TRUE(openSevenDays());
+    MsgHappyDayCfgRes config;
+    config.tasks = {{.taskType = static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::COIN_BOX), .target = 3, .score = 20}};
+    server().push(config);
+    wait(0.5f);
+    MsgHappyUserInfoRes user;
+    user.score = 1'000;
+    user.dailyCash = {0, 340, 0, 0, 0, 0, 0};
+    user.taskStates = {{.day = 1, .taskType = static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::COIN_BOX)}};
+    server().push(user);
+    wait(0.5f);
+    FunctionLockConfig::getInstance()->hooks.isStagePassed = [](const CampaignStage& /*stage*/) { return false; };
+
+    NoticeOptionsSpy notices(Prompts::get());
+    tap("m_List/PanelSevenDayTaskItem[0]/m_BtnGo");
+    wait(0.3f);
+    expect("MsgBoxReward", "Unlocks when you win 1 star(s) in stage 2-6");
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
 }
 
 } // namespace
