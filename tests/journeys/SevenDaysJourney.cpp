@@ -408,5 +408,24 @@ TEST_F(SevenDaysJourney, TheWayToTheBoxesBeforeTheirAreaIsPassedIsToldInPlace) {
     EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
 }
 
+TEST_F(SevenDaysJourney, OnceTheEventIsOverThePageKeepsWhatItShowed) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_PanelRight/m_LblScore", "1,000");
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgHappyMainInfoRes over;
+    over.startTime = now - 8 * kSecondsPerDay;
+    over.taskEndTime = now - 2 * kSecondsPerDay;
+    over.endTime = now - kSecondsPerDay;
+    server().push(over);
+    wait(0.5f);
+    ASSERT_EQ(HandlerActivity::getInstance()->getCurrSevenDay(), -1);
+    // The score moves beside the event, as a hunt's or a sale's would.
+    HandlerRole& role = *HandlerRole::getInstance();
+    role.setBalance(money_type::SevenDayScore, 2'500);
+    role.notifyRoleEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    wait(0.3f);
+    expect("m_PanelRight/m_LblScore", "1,000");
+}
+
 } // namespace
 } // namespace qf
