@@ -324,6 +324,9 @@ TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefu
     deliverMessage(answer);
     EXPECT_TRUE(activity.getConsume().awardTaken);
     EXPECT_THAT(prompts.described(), ElementsAre("CONSUME_C_RES_FAIL_NO_REWARD", "CONSUME_C_RES_FAIL_ERROR_5"));
+    // Both stand in place, without sliding in.
+    for (const RewardShowOptions& options : prompts.optionsOf)
+        EXPECT_FALSE(options.slideIn || options.keepDoubles);
 }
 
 TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePlayer) {
@@ -345,8 +348,11 @@ TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePl
     deliverMessage(own);
     MsgFestivalSoloPieceOnePasv one;
     one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 6};
+    deliverMessage(one); // Only the first counter is compared.
+    EXPECT_EQ(activity.getIndividualPiece(9, 6), 1);
+    one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 5};
     deliverMessage(one);
-    EXPECT_EQ(activity.getIndividualPiece(9, 6), 8);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 8);
 }
 
 TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTellsTheOutcome) {
@@ -357,6 +363,8 @@ TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTells
     deliverMessage(answer);
     EXPECT_THAT(prompts.described(),
                 ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
+    for (const RewardShowOptions& options : prompts.optionsOf)
+        EXPECT_FALSE(options.slideIn || options.keepDoubles);
 }
 
 TEST_F(HandlerActivityTest, OnlyTheTasksThatTheMaskCanNameAreMarkedClaimed) {

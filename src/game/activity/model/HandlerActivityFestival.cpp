@@ -196,8 +196,10 @@ void HandlerActivity::onMsgZTRewardRes(const MsgZTRewardRes& answer) {
             raise(HandlerActivityEvent::PELMORA_UPDATE);
         }
     }
-    if (!noticeResult(kExchangeNotices, answer.result))
-        notice("PELMORA_REWARD_EXCHANGE_C_Fail_Code_#0", static_cast<int32_t>(answer.result));
+    const std::string_view key = findResultKey(kExchangeNotices, answer.result);
+    noticeText(key.empty() ? trMarkup("PELMORA_REWARD_EXCHANGE_C_Fail_Code_#0", static_cast<int32_t>(answer.result))
+                           : trMarkup(key),
+               {.slideIn = false});
 }
 
 } // namespace qf

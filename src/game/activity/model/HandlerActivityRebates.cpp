@@ -114,8 +114,9 @@ bool HandlerActivity::notifyConsume(int32_t code) const {
     const auto result = static_cast<ConsumeResult>(code);
     if (result == ConsumeResult::Ok)
         return false;
-    if (!noticeResult(kConsumeRefusals, result))
-        notice("CONSUME_C_RES_FAIL_ERROR_#0", code);
+    const std::string_view key = findResultKey(kConsumeRefusals, result);
+    // Told in place, without sliding in.
+    noticeText(key.empty() ? trMarkup("CONSUME_C_RES_FAIL_ERROR_#0", code) : trMarkup(key), {.slideIn = false});
     return true;
 }
 
