@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/ActivityConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -353,6 +354,62 @@ TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePl
     one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 5};
     deliverMessage(one);
     EXPECT_EQ(activity.getIndividualPiece(9, 5), 8);
+}
+
+TEST_F(HandlerActivityTest, AResetKeepsTheRebatesOfferAndFestivalForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 7;
+    constexpr int64_t kOtherPlayer = 8;
+    int64_t present = kPlayer;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+    MsgCashAwardInfoRes rebate;
+    rebate.total = 150;
+    rebate.tiers = {{.tierId = 1, .condition = 100}};
+    deliverMessage(rebate);
+    MsgConditionBuyInfo offer;
+    offer.pricePercent = 50;
+    deliverMessage(offer);
+    MsgConsumeInfoRes consume;
+    consume.cashSpent = 300;
+    deliverMessage(consume);
+    MsgFestivalSummaryResult summary;
+    summary.pieceDefId = 5;
+    summary.festivalStart = kNow - 10;
+    summary.festivalEnd = kNow + 10;
+    summary.claimedMask = 0b11;
+    deliverMessage(summary);
+    MsgFestivalRankingResult ranking;
+    ranking.myPieceCount = 4;
+    ranking.entries = {{.playerId = kPlayer, .name = FixedText<32>("A")}};
+    deliverMessage(ranking);
+    MsgFestivalSoloPieceAllPasv own;
+    own.totals = {{.count = 3, .pieceKind = 9, .pieceDefId = 5}};
+    deliverMessage(own);
+
+    activity.reset();
+    // The same player comes back to its rebates, offer and pieces; its rank and claims wait for the next replies.
+    EXPECT_EQ(activity.getRebate().tiers.size(), 1U);
+    EXPECT_EQ(activity.getDailyOff().discountPercent, 50);
+    EXPECT_EQ(activity.getConsume().spent, 0);
+    EXPECT_EQ(activity.getFestival().pieceDefId, 5);
+    EXPECT_TRUE(activity.isFestivalOpen());
+    EXPECT_EQ(activity.getFestival().ownRank, -1);
+    EXPECT_FALSE(activity.getIsGetReward(0));
+    EXPECT_EQ(activity.getFestival().ownPieceCount, 4);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 3);
+    // Another finds none of the player's own, but the same festival.
+    present = kOtherPlayer;
+    EXPECT_TRUE(activity.getRebate().tiers.empty());
+    EXPECT_EQ(activity.getDailyOff().discountPercent, 0);
+    EXPECT_EQ(activity.getFestival().ownPieceCount, 0);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 0);
+    EXPECT_TRUE(activity.isFestivalOpen());
+    // That player's own reply starts from nothing of the last.
+    MsgFestivalSoloPieceOnePasv one;
+    one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 5};
+    deliverMessage(one);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 0);
+    EXPECT_EQ(activity.getFestival().ownPieceCount, 0);
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTellsTheOutcome) {

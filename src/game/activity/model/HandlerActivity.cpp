@@ -125,14 +125,23 @@ void HandlerActivity::terminate() {
     mall.canBuyMoneyBox = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
+    // What a restart keeps goes with the handler.
+    m_offers = {};
+    m_festival = {};
+    m_offersOwner = 0;
+    m_festivalOwner = 0;
 }
 
 bool HandlerActivity::reset() {
     // Everything here is the player's: the next account starts from nothing, red dots included.
     m_states.clear();
     m_daily = {};
-    m_offers = {};
-    m_festival = {};
+    m_offers.moneyBoxes = {};
+    m_offers.trader = {};
+    // The rebates and the daily offer stay until the next reply replaces them.
+    m_offers.consume = {};
+    m_festival.ownRank = -1;
+    m_festival.claimedMask = 0;
     m_crossPromotion = {};
     m_gamble = {};
     m_spinBoxHold.release();
