@@ -1,18 +1,21 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/CardPackItem.h"
 #include "game/activity/view/MsgBoxCardPackPreview.h"
+#include "game/activity/view/PanelCardPack.h"
 #include "game/activity/view/ScreenActivity.h"
 #include "game/activity/view/ScreenCardCollection.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Packs.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/ActivityHubTabs.h"
+#include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 
 #include <algorithm>
@@ -75,11 +78,10 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     expect("m_PanelCard3/m_LblCount", "2 / 2");
     EXPECT_FALSE(isShown("m_PanelCard4"));
     EXPECT_TRUE(enabled(kCollect));
-    // Lines join the three met requirements, and none leads to the two empty places.
-    EXPECT_TRUE(isShown("m_PanelLine/liuguan12"));
-    EXPECT_TRUE(isShown("m_PanelLine/liuguan23"));
-    for (const char* line : {"m_PanelLine/liuguan34", "m_PanelLine/liuguan45", "m_PanelLine/liuguan51"})
-        EXPECT_FALSE(isShown(line)) << line;
+    // The two empty places ask for nothing: with the three met requirements they count as met, and every line is lit.
+    for (const char* line : {"m_PanelLine/liuguan12", "m_PanelLine/liuguan23", "m_PanelLine/liuguan34",
+                             "m_PanelLine/liuguan45", "m_PanelLine/liuguan51"})
+        EXPECT_TRUE(isShown(line)) << line;
     shot("collection");
 
     // The last card of the third requirement goes into the plan; the picker stays until it is closed.
@@ -114,6 +116,19 @@ TEST_F(CardPacksJourney, ACollectionIsPlannedAndCollectedWithItsAnimation) {
     EXPECT_TRUE(awaitGone("m_PanelNewCard"));
     EXPECT_FALSE(enabled(kCollect)) << "the planned cards are spent";
     dismissNotices();
+}
+
+// Nothing chosen is told where the notice stands, and nothing goes into the plan.
+TEST_F(CardPacksJourney, APlanWithNothingChosenIsToldInPlace) {
+    ASSERT_TRUE(openCollections());
+    tap("m_PanelCard3/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    checkInPicker(*this, kPlannedCard); // The default pick, taken out again.
+    tap("m_BtnAddPlan");
+    ASSERT_TRUE(await("MsgBoxReward/m_Panel"));
+    EXPECT_EQ(driver().find("MsgBoxReward/m_Panel")->getPosition().x, 0) << "it does not slide in";
+    dismissNotice("Choose at least one follower first.");
+    EXPECT_TRUE(server().received<MsgCollectionAddPlanReq>().empty());
 }
 
 TEST_F(CardPacksJourney, ACardThatAModesGroupHoldsIsNotOfferedToACollection) {
@@ -225,10 +240,14 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     // The pack of the activity leads while the activity runs, under its time left.
     EXPECT_TRUE(isShown("m_PanelCardPack/m_ListCardPack/m_PanelActTip"));
     expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 3");
-    // Two days less a few seconds round up to two days, and no part of the time left adds a space of its own.
+    // The gift shows itself; the line gives it no caption of its own.
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_PanelRewardItem/m_LblReward"), "");
+    // The time left is written by the refresh of every second, not by the rebuild. Two days less a few seconds round
+    // up to two days, and no part of the time left adds a space of its own.
+    wait(1.1f);
     EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTime"), "Leaves the store in 2d");
-    // A pack that stays for longer shows its days and hours, a space apart.
-    EXPECT_EQ(driver().text("m_PanelCardPack/m_ListCardPack/CardPackItem[1]/m_LblTime"), "Leaves the store in 5d 1h");
+    // A pack that stays for longer shows its days and hours, as the countdown's text places them.
+    EXPECT_EQ(driver().text("m_PanelCardPack/m_ListCardPack/CardPackItem[1]/m_LblTime"), "Leaves the store in 5d1h");
     shot("packs");
 
     const int64_t gold = HandlerRole::getInstance()->getGold();
@@ -267,7 +286,7 @@ TEST_F(CardPacksJourney, APackIsBoughtAndPreviewedAndALaterVisitSendsTheStoredVe
     EXPECT_FALSE(isShown(std::string(kFirstPack) + "/m_PanelTimes")) << "no activity runs for this pack";
 }
 
-TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
+TEST_F(CardPacksJourney, ARestartKeepsThePackVersionAndForgetsTheChosenCollection) {
     ASSERT_TRUE(openPackTab());
     EXPECT_EQ(activity().getCardPackListVersion(), 5);
     tap("m_BtnClose");
@@ -280,9 +299,9 @@ TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
 
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
-    EXPECT_EQ(activity().getCardPackListVersion(), 0);
+    EXPECT_EQ(activity().getCardPackListVersion(), 5);
     ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_CARD_PACK_1, kFirstPack));
-    EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>().back().listVersion, 0);
+    EXPECT_EQ(server().received<MsgAwardBagGetInfoReq>().back().listVersion, 5);
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     ASSERT_TRUE(tap("m_BtnCollection") && awaitScreen(ScreenId::CardCollection) && await(kCollect));
@@ -290,6 +309,29 @@ TEST_F(CardPacksJourney, ARestartForgetsThePackVersionAndTheChosenCollection) {
     EXPECT_EQ(collectionPanel().getSelectedCollection(), 1);
     EXPECT_TRUE(isShown("m_Panel/m_GridList/CollectionHeadItem[2]"));
     EXPECT_FALSE(isShown("m_Panel/m_GridList/CollectionHeadItem[3]"));
+}
+
+// Lines that have left the store stay until the refresh of every second, which looks at the lines by their place:
+// the one that moves up into a removed line's place waits for the next refresh.
+TEST_F(CardPacksJourney, PacksThatLeftTheStoreGoAtTheRefreshOnePlaceAtATime) {
+    ASSERT_TRUE(openPackTab());
+    auto* panel = dynamic_cast<PanelCardPack*>(driver().find("m_PanelCardPack"));
+    ASSERT_NE(panel, nullptr);
+    constexpr int32_t kFirstTabKind = 1;
+    std::vector<TS_CARDPACK_INFO_tag> packs = *activity().findCardPacks(kFirstTabKind);
+    ASSERT_GE(packs.size(), 3U);
+    for (TS_CARDPACK_INFO_tag& pack : packs)
+        pack.storeEndTime = HandlerHeartbeat::getInstance()->getServerTime() - 1;
+    const IWindow& list = *driver().find("m_PanelCardPack/m_ListCardPack");
+    const auto lines = [&list] {
+        return std::ranges::count_if(list.getChildren(),
+                                     [](const IWindow* child) { return dynamic_cast<const CardPackItem*>(child); });
+    };
+    // Both calls run within one frame, so that the hub's own refresh cannot come between them.
+    panel->updateUi(packs);
+    EXPECT_EQ(lines(), static_cast<std::ptrdiff_t>(packs.size())) << "a rebuild removes nothing";
+    panel->updateCD();
+    EXPECT_EQ(lines(), static_cast<std::ptrdiff_t>(packs.size() / 2)) << "every other line waits a second";
 }
 
 // The list may come again while the player is asked, and sort other packs into the lines: a yes buys the pack that
@@ -353,13 +395,13 @@ TEST_F(CardPacksJourney, AYesBuysOnlyThePackItWasAskedAboutWhenTheListComesAgain
     dismissNotices();
 }
 
-TEST_F(CardPacksJourney, ARefusedPurchaseIsToldTranslatedAndThePackCanBeBoughtAgain) {
+TEST_F(CardPacksJourney, ARefusedPurchaseIsToldByItsCodeAndThePackCanBeBoughtAgain) {
     ASSERT_TRUE(openPackTab());
     server().refuseOnce<MsgAwardBagBuyOneReq, MsgAwardBagBuyOneResult>(static_cast<PlainResult>(6));
     tap(std::string(kFirstPack) + "/m_BtnDraw");
     confirmIfAsked();
     ASSERT_TRUE(await("MsgBoxCommon"));
-    expect("MsgBoxCommon", "The pack could not be bought (code 6).");
+    expect("MsgBoxCommon", "CARD_PACK_BUY_ERR_6");
     tap("MsgBoxCommon/m_BtnOk");
     wait(0.5f);
     tap(std::string(kFirstPack) + "/m_BtnDraw");

@@ -18,12 +18,14 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
 #include "gui/core/UiSystem.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Materia.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxEquipment.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/MemoryFiles.h"
 
 namespace qf {
@@ -294,6 +296,23 @@ TEST_F(EquipJourney, AChoiceMadeWhileAForgeIsShownMakesTheForgeReadyAgain) {
     ASSERT_TRUE(await("MsgBoxEquipPrompt"));
     EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), 2);
     EXPECT_EQ(equipment.getEquipCount(Position::All), itemsBefore) << "each forge gave one up and made one";
+}
+
+// A forge whose request could not leave, the connection being down at that moment, is not offered again as if nothing
+// had happened: the forge waits for its slots to be chosen again, as after any forge.
+TEST_F(EquipJourney, AForgeThatCouldNotBeSentWaitsForItsSlotsToBeChosenAgain) {
+    ASSERT_NO_FATAL_FAILURE(openForgeFilled());
+    const IWindow& confirm = *forgePanel().bind("m_Panel2/m_BtnConfirm");
+    tap("m_BtnConfirm");
+    ASSERT_TRUE(await("MsgBoxEquipForgeMsg/m_BtnOK"));
+    const ToleratedError failedSend("failed");
+    const size_t sentBefore = sandbox().messages().received<MsgEquipmentForgingReq>().size();
+    // The player's yes comes in the very update in which the connection goes.
+    IMsgMgr::getInstance()->disconnect();
+    MsgBoxEquipForgeMsg::getInstance()->invokeEvent(MsgBoxEquipForgeMsgEvt::FORGE_CONFIRM);
+    EXPECT_FALSE(confirm.isEnabled());
+    wait(0.5F);
+    EXPECT_EQ(sandbox().messages().received<MsgEquipmentForgingReq>().size(), sentBefore) << "nothing went out";
 }
 
 TEST_F(EquipJourney, AForgeResetWhileItsRingsTurnShowsNoPromptLater) {

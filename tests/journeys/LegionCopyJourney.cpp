@@ -5,6 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/GameResMgr.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
@@ -18,6 +19,7 @@
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "loader/FileLoaderMgr.h"
@@ -142,6 +144,36 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     shot("map");
 }
 
+// A dungeon entered while another's map shows takes touches at once: its page and arrows answer while the map still
+// glides over to it.
+TEST_F(LegionCopyJourney, AnEnteredDungeonTakesTouchesWhileItsPageGlidesIn) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    wait(1); // The neighbours' pictures are fetched ahead.
+    auto* pages = dynamic_cast<ScrollContainer*>(panel().find("m_ScrollContainer"));
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(panel().enterCopy(1));
+    ASSERT_TRUE(pages->isTweening());
+    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
+        EXPECT_FALSE(panel().find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+}
+
+// The neighbours' pictures are fetched ahead in the queue of what the player waits for: a slow download of the other
+// queue, one that nobody waits for, does not hold them up.
+TEST_F(LegionCopyJourney, TheNeighboursPicturesComeAheadOfASlowDownloadThatNobodyWaitsFor) {
+    constexpr int kFarDungeon = 4;
+    const std::string far = PanelLegionCopy::pictureOf(kFarDungeon);
+    sandbox().web().stallOnce("/android/en/legioncopy/" + far, 16);
+    ASSERT_TRUE(launch());
+    FileLoaderMgr::getInstance()->loadFile(far, GameResMgr::getInstance()->getRemoteUrlForLocalFile(far));
+    ASSERT_TRUE(enterDungeon());
+    // The open dungeon is the last: only the one before it is fetched ahead.
+    const std::string before = PanelLegionCopy::pictureOf(kOpenDungeon - 1);
+    EXPECT_TRUE(driver().awaitThat(before, [&] { return FileLoaderMgr::getInstance()->isFileUptoDate(before); }, 5));
+    EXPECT_FALSE(FileLoaderMgr::getInstance()->isFileUptoDate(far)) << "still on its way";
+    sandbox().web().resume();
+}
+
 // A picture that cannot be fetched is told of in the failure box; the map then stays locked on the dungeon asked for,
 // and only the return button leads on.
 TEST_F(LegionCopyJourney, AMapPictureThatFailsToComeIsToldOfAndLeavesTheMapLocked) {
@@ -234,6 +266,27 @@ TEST_F(LegionCopyJourney, AnUnknownBossLeavesNoEarlierPortraitInTheStageBox) {
         "the unknown boss", [this] { return copies().getCopyAreaById(kOpenDungeon, 2)->bossHeroId == 987'654; }));
     wait(0.5f);
     EXPECT_EQ(bossShown(), 0);
+}
+
+// The preview lines up every card and artifact that the deck names, one that the player no longer holds included:
+// it keeps its place in the row rather than drawing the next card up into it.
+TEST_F(LegionCopyJourney, ThePreviewShowsEveryPlaceOfTheDeckAHeldCardOrNot) {
+    constexpr int32_t kNotHeld = 900'001;
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks) {
+        deck.cardIds = {1, kNotHeld, 2};
+        deck.artifactIds = {1, RoleDecks::kNoArtifact, kNotHeld};
+    }
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    ASSERT_TRUE(tap("point_2"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_BtnHero0"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyMission/m_BtnHero0"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyMission/m_PanelSidesPreview"));
+    const IWindow* row = driver().find("MsgBoxLegionCopyMission/m_PanelSidesPreview/m_Picture0/m_List");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getChildren().size(), 5U) << "three cards and the two artifacts that fill a place";
+    shot("preview");
 }
 
 // A neighbour's picture that could not be fetched ahead is fetched when the player pages to it, and its page shows it.

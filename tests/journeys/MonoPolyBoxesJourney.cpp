@@ -17,6 +17,8 @@
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
@@ -308,6 +310,8 @@ TEST_F(MonoPolyBoxesJourney, ACellShopTellsWhatCannotBePaidAndOffersCashAsItFill
     EXPECT_THAT(price(2), HasSubstr("cs_RedColor")) << "nothing can be paid in a currency that is not traded";
     EXPECT_FALSE(isShown("PanelMonoPolyBlockShopItem[0]/m_BtnReward/m_RichLabel")) << "the goods show no count";
     EXPECT_TRUE(isShown("MsgBoxCommon")) << "the ways of getting more cash";
+    EXPECT_EQ(UiSystem::getInstance()->getModalScreen()->getTopModalWindow(), MsgBoxCommon::getInstance())
+        << "the offer stands over the shop that made it, not behind it until the shop is left";
     EXPECT_THAT(driver().text("MsgBoxCommon/m_BtnYes"), HasSubstr("arn"));
     shot("cell-shop-cash-offer");
     EXPECT_TRUE(driver().find("PanelMonoPolyBlockShopItem[1]/m_BtnExchange")->isEnabled())

@@ -24,6 +24,8 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerActivity.getOnLineCurrEndTime", "HandlerDigBomb.getTimeRemaining", "HandlerFinancial.getTimeRemaining",
     "HandlerGiftCoupon.getRemainGiftCouponEndTime", "HandlerMagicBook.getLeftTime", "HandlerRole.getSysEnergyLeftTime",
     "HandlerWar.getTimeRemaining",
+    // The world channel's last lines, kept on the device for whoever plays on it next and read again by a reset.
+    "HandlerChat.save",
     // The server's clock, which outlasts a reset so that a new day is still announced.
     "HandlerHeartbeat.getServerTime",
     // Read from the content, which a restart keeps, or from the content and the level together.

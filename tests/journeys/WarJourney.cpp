@@ -1,7 +1,9 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/Currency.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -11,8 +13,10 @@
 #include "game/war/model/JointWarCfg.h"
 #include "game/war/model/WarRecords.h"
 #include "game/war/view/MsgBoxWarAward.h"
+#include "game/war/view/MsgBoxWarBuyMaterials.h"
 #include "game/war/view/ScreenWarBattle.h"
 #include "game/war/view/ScreenWarLineUp.h"
+#include "gui/controls/Button.h"
 #include "gui/controls/Label.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
@@ -1004,6 +1008,44 @@ TEST_F(WarJourney, ATowerIsDonatedToAndMaterialsAreBought) {
     tap("m_PicMat/m_BtnAddMaterial");
     ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy2"));
     EXPECT_TRUE(isShown("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
+}
+
+// With the charge warning off, the money check passes at once: two packages pressed within one frame are two
+// purchases, each of the package it checked, and a package the cash does not cover is not bought in another's place.
+TEST_F(WarJourney, TwoMaterialPackagesPressedInOneFrameBuyWhatEachCheckPassed) {
+    ASSERT_TRUE(launch());
+    HandlerTrade::setChargeWarn(false);
+    const int64_t cash = Currency::of(money_type::Cash).getBalance();
+    ASSERT_GT(cash, 2);
+    struct Case {
+        const char* name;
+        int32_t secondPrice;
+        std::vector<int32_t> bought;
+    };
+    for (const Case& given : {Case{"both paid", 1, {11, 12}}, Case{"the second beyond the cash", 0, {11}}}) {
+        SCOPED_TRACE(given.name);
+        const int32_t secondPrice = given.secondPrice > 0 ? given.secondPrice : static_cast<int32_t>(cash + 1);
+        JointWarCfg::getInstance()->m_materialBuys = {{.buyId = 11, .amount = 10, .price = 1},
+                                                      {.buyId = 12, .amount = 50, .price = secondPrice}};
+        MsgBoxWarBuyMaterials& box = *MsgBoxWarBuyMaterials::getInstance();
+        box.setupUi();
+        box.showModal();
+        ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy2"));
+        const size_t before = sandbox().messages().received<MsgBattleTowerBuyMaterialReq>().size();
+        for (const char* button :
+             {"MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy1", "MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy2"})
+            driver().find(button)->dispatchEvent(ButtonEvent::BUTTON_CLICKED);
+        wait(1);
+        dismissNotices();
+        const std::vector<MsgBattleTowerBuyMaterialReq> sent =
+            sandbox().messages().received<MsgBattleTowerBuyMaterialReq>();
+        std::vector<int32_t> bought;
+        for (size_t index = before; index < sent.size(); ++index)
+            bought.push_back(sent[index].buyId);
+        EXPECT_EQ(bought, given.bought);
+        box.closeModal();
+        wait(0.5f);
+    }
 }
 
 // A zone's rankings by line and day from the hall, page by page, and the zones' buffs from the map.

@@ -4,6 +4,7 @@
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildDungeon.h"
+#include "protocol/messages/Packs.h"
 #include "protocol/messages/SkyGate.h"
 #include "tests/protocol/WireCases.h"
 #include "tests/support/Matchers.h"
@@ -76,6 +77,12 @@ TEST(ShortBody, SomeCappedListsEndWithTheBody) {
         {"exchanged materials",
          decodeLoosely<MsgExchangeCollectionReqExNew>("i32:1 i32:2 i32:5").materialInstanceIds.size()},
         {"planned materials", decodeLoosely<MsgCollectionAddPlanReq>("i32:1 i32:1 i32:2 i32:5").instanceIds.size()},
+        {"collections",
+         decodeLoosely<MsgQueryCollectionResultEx>("i32:2 i32:9 i32:0 i16:1 i16:5 i32:0 i32:0 i32:0").formulas.size()},
+        {"collection plans", decodeLoosely<MsgQueryCollectionResultEx>("i32:0 i32:2 i32:1 i32:4").planLists.size()},
+        {"packs", decodeLoosely<MsgAwardBagGetInfoResult>("i16:2 z:40").packs.size()},
+        {"pack states", decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:2 z:24").states.size()},
+        {"pack contents", decodeLoosely<MsgAwardBagPreviewResult>("i16:3 z:12").items.size()},
     };
     for (const auto& [name, entries] : cases)
         EXPECT_EQ(entries, 1u) << name;

@@ -195,8 +195,10 @@ void connectViews() {
     HandlerActivity::getInstance()->hooks.holdBoxes = [] { return MsgboxMgr::getInstance()->holdClosed(); };
     HandlerActivity::Hooks& monoPoly = HandlerActivity::getInstance()->hooks;
     monoPoly.showMonoPolyCellShop = [](const std::vector<SecretShopSlot>& slots, const std::string& title) {
-        MsgBoxMonoPolyBlockShop::getInstance()->setupUi(slots, title, true);
+        // Shown before it is filled: a row priced in cash the player cannot pay opens the cash offer as it fills,
+        // and that offer must stand over the shop rather than wait behind it until the shop is left.
         MsgBoxMonoPolyBlockShop::getInstance()->showModal();
+        MsgBoxMonoPolyBlockShop::getInstance()->setupUi(slots, title, true);
     };
     monoPoly.markMonoPolyCellShopSold = [](int32_t slot) { MsgBoxMonoPolyBlockShop::getInstance()->setupSold(slot); };
     monoPoly.showMonoPolyMerchant = [](const std::vector<RICHMAN_SHOP_ITEM>& goods) {

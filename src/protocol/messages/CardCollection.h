@@ -50,7 +50,7 @@ struct MsgQueryCollectionResultEx : Message<MsgQueryCollectionResultEx, 3287> {
     std::vector<CollectFormulaEx> formulas;
     std::vector<std::vector<int32_t>> planLists; ///< By formula and slot: the materials placed so far.
 
-    void fields(auto& io) { io(wire::shortList(formulas), wire::shortList(planLists)); }
+    void fields(auto& io) { io(wire::wholeList(formulas), wire::wholeList(planLists)); }
 };
 
 struct MsgExchangeCollectionReqEx : Message<MsgExchangeCollectionReqEx, 3288> {

@@ -88,7 +88,15 @@ struct MsgAwardBagGetInfoResult : Message<MsgAwardBagGetInfoResult, 3331> {
     std::vector<AwardBagPackState> states; ///< By pack.
     int32_t listVersion = 0;
 
-    void fields(auto& io) { io(wire::shortList<uint16_t>(packs), wire::cutList<uint16_t>(states), listVersion); }
+    /// The sender stops at the cap yet may announce more; a record the body does not hold is no pack's state.
+    static constexpr wire::ListRule kStateRule{.cap = wire::kShortListCap,
+                                               .writeCap = wire::kShortListCap,
+                                               .surplus = wire::Surplus::Absent,
+                                               .endsWithBody = true};
+
+    void fields(auto& io) {
+        io(wire::wholeList<uint16_t>(packs), wire::list<uint16_t>(states, kStateRule), listVersion);
+    }
 };
 
 struct MsgAwardBagBuyOneReq : Message<MsgAwardBagBuyOneReq, 3332> {
@@ -115,7 +123,7 @@ struct MsgAwardBagPreviewReq : Message<MsgAwardBagPreviewReq, 3334> {
 struct MsgAwardBagPreviewResult : Message<MsgAwardBagPreviewResult, 3335> {
     std::vector<_AwardBagPreviewItem> items;
 
-    void fields(auto& io) { io(wire::shortList<uint16_t>(items)); }
+    void fields(auto& io) { io(wire::wholeList<uint16_t>(items)); }
 };
 
 } // namespace qf

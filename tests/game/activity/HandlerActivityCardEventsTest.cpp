@@ -22,9 +22,13 @@ class TextPrompts final : public Prompts {
 public:
     std::vector<std::string> told;
 
-    void announce(RewardNotice reward, const RewardShowOptions& /*options*/) override {
-        if (const auto* text = std::get_if<TextTip>(&reward))
+    std::vector<bool> slid; ///< By notice told: whether it slides in.
+
+    void announce(RewardNotice reward, const RewardShowOptions& options) override {
+        if (const auto* text = std::get_if<TextTip>(&reward)) {
             told.push_back(text->text);
+            slid.push_back(options.slideIn);
+        }
     }
     void clearDoubles() override {}
     void markDoubles(const DoubledRewards& /*marks*/) override {}
@@ -167,6 +171,7 @@ TEST_F(HandlerActivityCardEventsTest, APlanChangesEveryRequirementOfItsTypeAndAR
     EXPECT_THAT(prompts.told, ElementsAre("CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_NOT_ENOUGH",
                                           "CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_HUNT_DEFENDED",
                                           "CARD_COLLECT_ADD_PLAN_RES_FAILE_UNKOWN_CODE_40"));
+    EXPECT_THAT(prompts.slid, ElementsAre(false, false, false)) << "a refusal is told where it stands";
     EXPECT_THAT(heard, IsEmpty());
 }
 
@@ -198,7 +203,7 @@ TEST_F(HandlerActivityCardEventsTest, APackListIsJoinedByPositionAndKeptWhileIts
     EXPECT_THAT(packIds(2), ElementsAre(9));
 }
 
-TEST_F(HandlerActivityCardEventsTest, ARefusedPurchaseIsToldTranslatedAndStillCountsAndAResetForgetsThePacks) {
+TEST_F(HandlerActivityCardEventsTest, ARefusedPurchaseIsToldByItsCodeAndStillCountsAndAResetKeepsThePacks) {
     deliverPacks(3, {pack(1, 5), pack(2, 6)}, {{.group = 1, .times = 1}, {.group = 1, .times = 4}});
     MsgAwardBagBuyOneResult answer;
     answer.result = static_cast<PlainResult>(6);
@@ -211,9 +216,22 @@ TEST_F(HandlerActivityCardEventsTest, ARefusedPurchaseIsToldTranslatedAndStillCo
     EXPECT_EQ(activity.findCardPacks(1)->at(0).times, 1);
     EXPECT_EQ(heard.back(), "CARDPACK_BUY_RESULT");
 
+    MsgQueryCollectionResultEx collections;
+    collections.formulas = {formula(4, {{11, 3}})};
+    deliverMessage(collections);
+    MsgExchangeSpecialPiecesInfoResult exchange;
+    exchange.cardDefId = 301;
+    exchange.owned = 2;
+    exchange.needed = 2;
+    deliverMessage(exchange);
+    ASSERT_TRUE(activity.isSpecialPieceExchangeable());
+
     activity.reset();
-    EXPECT_EQ(activity.getCardPackListVersion(), 0);
-    EXPECT_EQ(activity.findCardPacks(1), nullptr);
+    EXPECT_EQ(activity.getCardPackListVersion(), 3);
+    EXPECT_THAT(packIds(1), ElementsAre(1, 2));
+    EXPECT_EQ(activity.getLastSpecialPieceExchange().cardDefId, 301);
+    EXPECT_TRUE(activity.getCollections().empty());
+    EXPECT_FALSE(activity.isSpecialPieceExchangeable());
 }
 
 TEST_F(HandlerActivityCardEventsTest, ASpecialPieceExchangeSetsTheFlagAtEnoughAndARefusalOnlyStoresTheCounts) {
@@ -241,7 +259,7 @@ TEST_F(HandlerActivityCardEventsTest, ASpecialPieceExchangeSetsTheFlagAtEnoughAn
     EXPECT_EQ(heard.back(), "CARD_PIECE_INFO_UPDATE");
     activity.reset();
     EXPECT_FALSE(activity.isSpecialPieceExchangeable());
-    EXPECT_FALSE(activity.isSpecialPieceWindowOpen());
+    EXPECT_TRUE(activity.isSpecialPieceWindowOpen()) << "the window stays as the server last told it";
 }
 
 } // namespace

@@ -87,7 +87,7 @@ struct CardPackState {
     std::vector<_AwardBagPreviewItem> preview;
 };
 
-/// The card events, as one record so that forgetting the player is one line.
+/// The card events.
 struct CardEventState {
     CardCollectionState collection;
     SpecialPieceState specialPiece;

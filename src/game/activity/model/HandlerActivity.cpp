@@ -145,7 +145,10 @@ bool HandlerActivity::reset() {
     m_crossPromotion = {};
     m_gamble = {};
     m_spinBoxHold.release();
-    m_cardEvents = {};
+    // The card events keep their packs, with the version that lets the server answer "unchanged", and what the
+    // server last told of the special piece and of exchanges; the collections and the exchangeable flag start anew.
+    m_cardEvents.collection.collections.clear();
+    m_cardEvents.specialPiece.exchangeable = false;
     m_sevenDay = {};
     stopSevenDayTimers();
     forgetCardMixPlayer();

@@ -35,6 +35,9 @@ constexpr ResultText<CollectionResult> kPlanRefusals[] = {
     {CardDefendsInHunt, "CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_HUNT_DEFENDED"},
 };
 
+/// A refused plan is told where the notice stands: it does not slide in.
+constexpr RewardShowOptions kPlainNotice{.slideIn = false};
+
 /// Card ids travel as 64 bits to the warning, and as the low 32 to the player's records.
 constexpr uint64_t kLowWord = 0xFFFF'FFFFU;
 
@@ -134,8 +137,11 @@ void HandlerActivity::onQueryCollectionResult(const MsgQueryCollectionResultEx& 
 
 void HandlerActivity::onMsgCollectionAddPlanRes(const MsgCollectionAddPlanRes& answer) {
     if (answer.result != Ok) {
-        if (!noticeResult(kPlanRefusals, answer.result))
-            notice("CARD_COLLECT_ADD_PLAN_RES_FAILE_UNKOWN_CODE_#0", static_cast<int32_t>(answer.result));
+        const std::string_view key = findResultKey(kPlanRefusals, answer.result);
+        noticeText(key.empty()
+                       ? trMarkup("CARD_COLLECT_ADD_PLAN_RES_FAILE_UNKOWN_CODE_#0", static_cast<int32_t>(answer.result))
+                       : trMarkup(key),
+                   kPlainNotice);
         return;
     }
     const int32_t changed = CollectionRules::applyPlan(m_cardEvents.collection.collections, answer.formulaId,

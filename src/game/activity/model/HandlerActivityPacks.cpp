@@ -38,9 +38,10 @@ void HandlerActivity::onMsgCardPackInfoResult(const MsgAwardBagGetInfoResult& me
 }
 
 void HandlerActivity::onMsgCardPackBuyResult(const MsgAwardBagBuyOneResult& answer) {
-    // A refused purchase still carries the server's count, which the line shows.
+    // A refused purchase still carries the server's count, which the line shows. The refusal is told by its code,
+    // as it stands: the box's text is not a catalogue key.
     if (answer.result != PlainResult::Ok)
-        alert(trMarkup("CARD_PACK_BUY_ERR_#0", static_cast<int32_t>(answer.result)));
+        alert(formatMarkup("CARD_PACK_BUY_ERR_#0", static_cast<int32_t>(answer.result)));
     CardPackRules::applyPurchase(m_cardEvents.cardPacks, answer.group, answer.packId, answer.times);
     raise(HandlerActivityEvent::CARDPACK_BUY_RESULT);
 }

@@ -55,15 +55,12 @@ void CardCollectItem::updateFormulaInfoRes(int32_t collectionId) {
 
 void CardCollectItem::updateLinesParticle() {
     reset();
+    // An empty slot asks for nothing, so it counts as met and its lines are lit.
     CollectionRules::SlotStates met{};
-    CollectionRules::SlotStates lit{};
-    for (size_t slot = 1; slot < kHeads; ++slot) {
+    for (size_t slot = 1; slot < kHeads; ++slot)
         met[slot - 1] = CollectionRules::isSatisfied(m_heads[slot]->getPicked(), m_heads[slot]->getRemaining());
-        // An empty slot counts as met, yet no line leads to a place where no head stands.
-        lit[slot - 1] = met[slot - 1] && m_heads[slot]->isVisible();
-    }
     m_canCollect = CollectionRules::canCollect(met);
-    for (const auto& [from, to] : CollectionRules::litLines(lit))
+    for (const auto& [from, to] : CollectionRules::litLines(met))
         showLine(from, to);
 }
 

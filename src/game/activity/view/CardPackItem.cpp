@@ -7,7 +7,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/MoneyButton.h"
 #include "gui/controls/Picture.h"
@@ -24,21 +23,17 @@ int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-/// The countdown's parts in their order, each translated and filled, or nothing when it is left out. A part that
-/// follows another is parted from it by a space, so that the text neither runs two together nor ends in a space.
+/// The countdown's parts in their order, each translated and filled, or nothing when it is left out. The countdown's
+/// text places them; a part carries no separator of its own.
 std::array<std::string, 4> countdownParts(const CardPackRules::StoreCountdown& left) {
     const std::array<std::pair<std::string_view, std::optional<int64_t>>, 4> units{{{"TIME_DAYS_#0", left.days},
                                                                                     {"TIME_HOURS_#0", left.hours},
                                                                                     {"TIME_MINITES_#0", left.minutes},
                                                                                     {"TIME_SECONDS_#0", left.seconds}}};
     std::array<std::string, 4> parts;
-    bool follows = false;
     for (size_t index = 0; index < units.size(); ++index) {
-        const auto& [key, value] = units[index];
-        if (!value)
-            continue;
-        parts[index] = (follows ? " " : "") + tr(key, *value);
-        follows = true;
+        if (const auto& [key, value] = units[index]; value)
+            parts[index] = tr(key, *value);
     }
     return parts;
 }
@@ -75,7 +70,6 @@ void CardPackItem::setupUi(const TS_CARDPACK_INFO_tag& pack) {
     if (hasGift) {
         const auto kind = static_cast<ERewardItemType>(pack.giftType);
         m_PanelReward->setData({.type = kind, .count = 1, .id = pack.giftId, .showCount = false});
-        m_LblReward->setText(DefineConfig::getRewardNameByKey(kind, pack.giftId));
     }
     m_BtnDraw->setNum(pack.price, static_cast<EShopMoney>(pack.moneyType), {.forceVisible = true});
     m_pack = pack;

@@ -24,6 +24,8 @@ using GameDefine::CARD_SIZE;
 /// Targets and requirements show their card at level 0 and their hero at the first star.
 constexpr int kShownCardLevel = 0;
 constexpr int kShownHeroStar = 1;
+/// The buttons that the hero detail box is asked to offer for a requirement's hero.
+constexpr uint32_t kHeroDetailButtons = 0x20;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -128,7 +130,7 @@ void CollectionHeadItem::onBtnHeroClicked() {
     if (!showsDetails())
         dispatchEvent(CollectionHeadItemEvent::CARD_SELECTED);
     else if (m_BtnHeroHead->getHeroData().m_nDefId != 0)
-        MsgBoxHeroView::open(m_BtnHeroHead->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW});
+        MsgBoxHeroView::open(m_BtnHeroHead->getHeroData(), {.mode = kHeroDetailButtons});
 }
 
 void CollectionHeadItem::onBtnSelectClicked() {
@@ -147,7 +149,7 @@ void CollectionHeadItem::openPicker() {
                   .checked = {checked.begin(), checked.end()},
                   .mainId = m_typeId,
                   .title = tr("COLLECTION_SELECT_TITLE"),
-                  .subTitle = trMarkup("COLLECTION_SELECT_SUBTITLE_#0", m_remaining),
+                  .subTitle = tr("COLLECTION_SELECT_SUBTITLE_#0"),
                   .limit = m_remaining,
                   .total = m_needed,
                   .onSelect = {this, &CollectionHeadItem::onSelectedCard},
@@ -161,13 +163,13 @@ void CollectionHeadItem::onSelectedCard(const PanelCardSelectEvent& event) {
     CollectionKind kind = CollectionKind::Empty;
     if (m_BtnCardHead->isVisible()) {
         if (event.ids.empty()) {
-            notice("CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_NOT_SELECTED");
+            noticeText(trMarkup("CARD_COLLECT_ADD_PLAN_RES_FAILE_CARD_NOT_SELECTED"), {.slideIn = false});
             return;
         }
         kind = CollectionKind::Cards;
     } else if (m_BtnHeroHead->isVisible()) {
         if (event.ids.empty()) {
-            notice("CARD_COLLECT_ADD_PLAN_RES_FAILE_HERO_NOT_SELECTED");
+            noticeText(trMarkup("CARD_COLLECT_ADD_PLAN_RES_FAILE_HERO_NOT_SELECTED"), {.slideIn = false});
             return;
         }
         kind = CollectionKind::Heroes;

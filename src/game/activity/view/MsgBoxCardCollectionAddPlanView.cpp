@@ -8,8 +8,6 @@
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 
-#include <algorithm>
-
 namespace qf {
 
 bool MsgBoxCardCollectionAddPlanView::postAttachedFromXml() {
@@ -20,8 +18,6 @@ bool MsgBoxCardCollectionAddPlanView::postAttachedFromXml() {
         row.bar = row.panel->bind<ProgressBarH>("m_PanelExp/m_ProgressBar");
         row.percent = row.panel->bind<RichLabel>("m_PanelExp/m_LblPercent");
     }
-    const IWindow& last = *m_rows.back().panel;
-    m_bottomMargin = getSize().y - last.getPosition().y - last.getSize().y;
     return true;
 }
 
@@ -31,22 +27,15 @@ void MsgBoxCardCollectionAddPlanView::setupUi(int32_t collectionId) {
     const COLLECTION_INFO_tag* collection = HandlerActivity::getInstance()->getMainCardInfo(collectionId);
     if (!collection)
         return;
-    size_t rowsUsed = 0;
     for (const FORMULA_INFO_tag& formula : collection->formulas) {
         if (formula.slot < 1 || formula.slot > static_cast<int32_t>(kRows))
             break;
-        rowsUsed = std::max(rowsUsed, static_cast<size_t>(formula.slot));
         const Row& row = m_rows[formula.slot - 1];
         row.panel->setVisible(formula.kind != static_cast<uint16_t>(CollectionKind::Empty));
         row.head->setCollectItemInfo(formula);
         row.head->setCardGrayMode(false);
         row.bar->setProgress(formula.planCount, 0, formula.needCount);
         row.percent->setText(formatText("#0/#1", formula.planCount, formula.needCount));
-    }
-    // The box ends below its last row.
-    if (rowsUsed > 0) {
-        const IWindow& last = *m_rows[rowsUsed - 1].panel;
-        setSize(getSize().x, last.getPosition().y + last.getSize().y + m_bottomMargin, getSize().z);
     }
 }
 

@@ -36,8 +36,6 @@ private:
     };
 
     std::array<Row, kRows> m_rows{};
-    /// Below the last row, as laid out.
-    float m_bottomMargin = 0;
 };
 
 } // namespace qf

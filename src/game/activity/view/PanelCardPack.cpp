@@ -9,6 +9,8 @@
 #include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
 
+#include <utility>
+
 namespace qf {
 namespace {
 
@@ -48,18 +50,21 @@ void PanelCardPack::updateUi(const std::vector<TS_CARDPACK_INFO_tag>& packs) {
     CardPackRules::sortPacks(shown, windowOpen);
     showActivityTip(false);
     m_lines.show(shown, &CardPackItem::setupUi);
-    for (CardPackItem* line : m_lines.all())
-        line->updateStoreCD();
     showActivityTip(windowOpen);
-    updateCD();
 }
 
 void PanelCardPack::updateCD() {
+    // Lines are looked at by their place in the list: the one that moves up into a removed line's place is passed
+    // over until the next refresh.
     bool removed = false;
+    bool movedUp = false;
     for (CardPackItem* line : m_lines.all()) {
+        if (std::exchange(movedUp, false))
+            continue;
         if (!line->updateStoreCD()) {
             line->destroyLater();
             removed = true;
+            movedUp = true;
         }
     }
     if (removed)

@@ -69,13 +69,19 @@ void PanelSidesPreview::showOwnSide() {
     setSelfGroup(player.getCurrGroupId());
     std::vector<CardData> cards;
     if (const CARDGROUP_INFO* deck = player.getCurrGroup()) {
+        // Every place the deck names keeps its place in the row, also for an instance the player no longer holds,
+        // which shows as an empty card.
         for (const int32_t id : deck->cardIds) {
-            if (CardData card; card.initWithCardInsId(id))
-                cards.push_back(std::move(card));
+            CardData card;
+            card.initWithCardInsId(id);
+            cards.push_back(std::move(card));
         }
         for (const int64_t id : deck->artifactIds) {
-            if (CardData artifact; id != RoleDecks::kNoArtifact && artifact.fromArtifactIns(id))
-                cards.push_back(std::move(artifact));
+            if (id == RoleDecks::kNoArtifact)
+                continue;
+            CardData artifact;
+            artifact.fromArtifactIns(id);
+            cards.push_back(std::move(artifact));
         }
     }
     setSelfCard(cards);

@@ -181,9 +181,12 @@ bool MsgBoxMonoPolyBlockShop::onKeyPressed(KEY_CODE key) {
 
 void MsgBoxMonoPolyBlockShop::onShow() {
     whileShown().listen(activity(), HandlerActivityEvent::MONOPOLY_SHOP_UPDATE, [this] { onDataUpdate(); });
-    // Its own tick, which a restart that takes the box off the screen stops.
-    if (!m_isCellShop)
-        tickWhileShown({this, &MsgBoxMonoPolyBlockShop::onCountDown});
+    // Its own tick, which a restart that takes the box off the screen stops. The box is shown before it is filled,
+    // so the shop it counts for is the one it holds at each tick; filling the lobby's shop counts at once.
+    everySecondWhileShown({this, [this] {
+                               if (!m_isCellShop)
+                                   onCountDown();
+                           }});
 }
 
 void MsgBoxMonoPolyBlockShop::onClose() {

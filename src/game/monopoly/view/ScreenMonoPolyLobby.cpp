@@ -275,8 +275,9 @@ void PanelMonoPolyLobby::onDeckEditResult(const PanelCommonDeckEditorEvent& even
 
 void PanelMonoPolyLobby::onBtnShopClicked() {
     MsgBoxMonoPolyBlockShop& box = *MsgBoxMonoPolyBlockShop::getInstance();
-    box.setupUi(activity().getMonoPoly().lobbyShop, tr("MSGBOX_MONOPOLY_SHOP_U_TITLE"), false);
+    // Shown before it is filled, so that a cash offer that a row opens as it fills stands over the shop.
     box.showModal();
+    box.setupUi(activity().getMonoPoly().lobbyShop, tr("MSGBOX_MONOPOLY_SHOP_U_TITLE"), false);
 }
 
 /// Wherever the lobby was opened from, its way back leads to the main lobby.
