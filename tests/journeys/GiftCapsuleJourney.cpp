@@ -3,14 +3,17 @@
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/MsgBoxExchange.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/RichLabel.h"
 #include "protocol/messages/Capsule.h"
 #include "protocol/messages/PeachHouse.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 namespace {
@@ -36,6 +39,14 @@ TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
     expect("m_PanelCapsule/m_LblNeedCount", "95/10");
     expect("m_PanelCapsule/m_LblGetCount", "2");
     EXPECT_EQ(server().received<MsgMazeTreasurePreViewReq>().size(), 1U);
+    // Each line of the rules is as tall as its text, one line of it or several.
+    const auto& lines = driver().find("m_PanelCapsule/m_ListDes")->getChildren();
+    ASSERT_FALSE(lines.empty());
+    for (IWindow* line : lines) {
+        auto* text = static_cast<RichLabel*>(line->findChildById("m_RLDes"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(line->getSize().y, text->getTextSize().y) << text->getShownText();
+    }
     shot("capsules");
 
     // Two keys at 80 percent of 100, the third at the full price.
@@ -74,6 +85,16 @@ TEST_F(GiftCapsuleJourney, KeysBoughtAtADiscountAndForPointsOpenCapsules) {
     EXPECT_TRUE(server().received<MsgMazeTreasureExchangeKeyReq>().empty());
     expect("MsgBoxReward", "You need 100 points for that.");
     dismissNotices();
+    {
+        // The notice stands in place, without sliding in.
+        Prompts& boxes = Prompts::get();
+        RecordingPrompts recorded;
+        Prompts::connect(&recorded);
+        tap("MsgBoxExchange/m_BtnExchange");
+        Prompts::connect(&boxes);
+        ASSERT_EQ(recorded.optionsOf.size(), 1U);
+        EXPECT_FALSE(recorded.optionsOf[0].slideIn || recorded.optionsOf[0].keepDoubles);
+    }
     tap("MsgBoxExchange/m_BtnReduce");
     shot("exchange_keys");
     tap("MsgBoxExchange/m_BtnExchange");
@@ -140,12 +161,16 @@ TEST_F(GiftCapsuleJourney, ADeclinedOrUnaffordablePurchaseSendsNothing) {
     tap("m_PanelCapsule/m_BtnCapGet");
     ASSERT_TRUE(await("MsgBoxExchange/m_BtnBuy"));
 
-    // No keeps the box as it was.
-    tap("MsgBoxExchange/m_BtnBuy");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
-    tap("MsgBoxCommon/m_BtnNo");
-    wait(0.5f);
-    EXPECT_TRUE(isShown("MsgBoxExchange/m_BtnBuy"));
+    // No, or the close button, keeps the box as it was.
+    for (const char* answer : {"MsgBoxCommon/m_BtnNo", "MsgBoxCommon/m_BtnClose"}) {
+        SCOPED_TRACE(answer);
+        tap("MsgBoxExchange/m_BtnBuy");
+        ASSERT_TRUE(await(answer));
+        EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnYes"));
+        tap(answer);
+        wait(0.5f);
+        EXPECT_TRUE(isShown("MsgBoxExchange/m_BtnBuy"));
+    }
 
     // Yes meets the cash check, which refuses: the box closes and nothing is sent.
     tap("MsgBoxExchange/m_BtnBuy");

@@ -38,6 +38,12 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
     "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart", "HandlerDigBomb.GetRewardStatus",
     "HandlerOre.getOreDoubleTime", "HandlerDigBomb.isOpen", "HandlerActivity.isLuckyBagOpen",
+    // The festival's and the capsule event's windows, quests, prices and prizes, the same for every player, which a
+    // reset keeps until the next replies replace them.
+    "HandlerActivity.getAllSerMultiCfg", "HandlerActivity.isEventPieceRankOpen", "HandlerActivity.isFestivalOpen",
+    "HandlerCapsule.getBuyCountDiscount", "HandlerCapsule.getBuyDiscount", "HandlerCapsule.getBuyDiscountText",
+    "HandlerCapsule.getCashConsumeBaseCount", "HandlerCapsule.getOperatorCardDefID",
+    "HandlerCapsule.getTreasureInitCount", "HandlerCapsule.isOpenMazeTreasure",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
     // The fragments a scroll costs, the same for every player, which the next report replaces.
     "HandlerAssistant.getNeedFragments", "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount",

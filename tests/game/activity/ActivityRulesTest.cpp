@@ -118,15 +118,20 @@ TEST(ActivityRules, AFestivalQuestNeedsTheServersAndThePlayersPieces) {
     EXPECT_EQ(questState(quest, 100, 4, 0), OwnShort);
 }
 
-TEST(ActivityRules, APieceCounterReplacesItsOwnPieceOrJoinsTheList) {
+TEST(ActivityRules, APieceUpdateReachesOnlyTheFirstCounterAndAddsNone) {
     std::vector<FestivalPieceCount> counters{{.count = 1, .pieceKind = 9, .pieceDefId = 5},
                                              {.count = 2, .pieceKind = 9, .pieceDefId = 6}};
     updatePieceCount(counters, {.count = 7, .pieceKind = 9, .pieceDefId = 6});
     updatePieceCount(counters, {.count = 3, .pieceKind = 10, .pieceDefId = 6});
-    EXPECT_EQ(pieceCount(counters, 9, 6), 7);
-    EXPECT_EQ(pieceCount(counters, 10, 6), 3);
-    EXPECT_EQ(pieceCount(counters, 9, 5), 1);
-    EXPECT_EQ(pieceCount(counters, 11, 5), 0);
+    EXPECT_EQ(pieceCount(counters, 9, 6), 2);
+    EXPECT_EQ(pieceCount(counters, 10, 6), 0);
+    EXPECT_EQ(counters.size(), 2U);
+    updatePieceCount(counters, {.count = 4, .pieceKind = 9, .pieceDefId = 5, .unused = 11});
+    EXPECT_EQ(pieceCount(counters, 9, 5), 4);
+    EXPECT_EQ(counters.front().unused, 11);
+    std::vector<FestivalPieceCount> none;
+    updatePieceCount(none, {.count = 4, .pieceKind = 9, .pieceDefId = 5});
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace

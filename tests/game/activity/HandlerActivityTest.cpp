@@ -386,6 +386,9 @@ TEST_F(HandlerActivityTest, TheConsumptionChainFetchesItsTableOnceAndNoticesRefu
     deliverMessage(answer);
     EXPECT_TRUE(activity.getConsume().awardTaken);
     EXPECT_THAT(prompts.described(), ElementsAre("CONSUME_C_RES_FAIL_NO_REWARD", "CONSUME_C_RES_FAIL_ERROR_5"));
+    // Both stand in place, without sliding in.
+    for (const RewardShowOptions& options : prompts.optionsOf)
+        EXPECT_FALSE(options.slideIn || options.keepDoubles);
 }
 
 TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePlayer) {
@@ -407,8 +410,67 @@ TEST_F(HandlerActivityTest, TheFestivalRankingPutsTheLastEntryFirstAndFindsThePl
     deliverMessage(own);
     MsgFestivalSoloPieceOnePasv one;
     one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 6};
+    deliverMessage(one); // Only the first counter is compared.
+    EXPECT_EQ(activity.getIndividualPiece(9, 6), 1);
+    one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 5};
     deliverMessage(one);
-    EXPECT_EQ(activity.getIndividualPiece(9, 6), 8);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 8);
+}
+
+TEST_F(HandlerActivityTest, AResetKeepsTheRebatesOfferAndFestivalForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 7;
+    constexpr int64_t kOtherPlayer = 8;
+    int64_t present = kPlayer;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+    MsgCashAwardInfoRes rebate;
+    rebate.total = 150;
+    rebate.tiers = {{.tierId = 1, .condition = 100}};
+    deliverMessage(rebate);
+    MsgConditionBuyInfo offer;
+    offer.pricePercent = 50;
+    deliverMessage(offer);
+    MsgConsumeInfoRes consume;
+    consume.cashSpent = 300;
+    deliverMessage(consume);
+    MsgFestivalSummaryResult summary;
+    summary.pieceDefId = 5;
+    summary.festivalStart = kNow - 10;
+    summary.festivalEnd = kNow + 10;
+    summary.claimedMask = 0b11;
+    deliverMessage(summary);
+    MsgFestivalRankingResult ranking;
+    ranking.myPieceCount = 4;
+    ranking.entries = {{.playerId = kPlayer, .name = FixedText<32>("A")}};
+    deliverMessage(ranking);
+    MsgFestivalSoloPieceAllPasv own;
+    own.totals = {{.count = 3, .pieceKind = 9, .pieceDefId = 5}};
+    deliverMessage(own);
+
+    activity.reset();
+    // The same player comes back to its rebates, offer and pieces; its rank and claims wait for the next replies.
+    EXPECT_EQ(activity.getRebate().tiers.size(), 1U);
+    EXPECT_EQ(activity.getDailyOff().discountPercent, 50);
+    EXPECT_EQ(activity.getConsume().spent, 0);
+    EXPECT_EQ(activity.getFestival().pieceDefId, 5);
+    EXPECT_TRUE(activity.isFestivalOpen());
+    EXPECT_EQ(activity.getFestival().ownRank, -1);
+    EXPECT_FALSE(activity.getIsGetReward(0));
+    EXPECT_EQ(activity.getFestival().ownPieceCount, 4);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 3);
+    // Another finds none of the player's own, but the same festival.
+    present = kOtherPlayer;
+    EXPECT_TRUE(activity.getRebate().tiers.empty());
+    EXPECT_EQ(activity.getDailyOff().discountPercent, 0);
+    EXPECT_EQ(activity.getFestival().ownPieceCount, 0);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 0);
+    EXPECT_TRUE(activity.isFestivalOpen());
+    // That player's own reply starts from nothing of the last.
+    MsgFestivalSoloPieceOnePasv one;
+    one.total = {.count = 8, .pieceKind = 9, .pieceDefId = 5};
+    deliverMessage(one);
+    EXPECT_EQ(activity.getIndividualPiece(9, 5), 0);
+    EXPECT_EQ(activity.getFestival().ownPieceCount, 0);
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTellsTheOutcome) {
@@ -419,6 +481,8 @@ TEST_F(HandlerActivityTest, ACrossPromotionExchangeMarksEveryTaskOfItsIdAndTells
     deliverMessage(answer);
     EXPECT_THAT(prompts.described(),
                 ElementsAre("PELMORA_REWARD_EXCHANGE_C_WRONG_SERIAL", "PELMORA_REWARD_EXCHANGE_C_Fail_Code_9"));
+    for (const RewardShowOptions& options : prompts.optionsOf)
+        EXPECT_FALSE(options.slideIn || options.keepDoubles);
 }
 
 TEST_F(HandlerActivityTest, OnlyTheTasksThatTheMaskCanNameAreMarkedClaimed) {

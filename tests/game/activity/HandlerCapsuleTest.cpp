@@ -1,11 +1,14 @@
 #include "game/activity/model/HandlerCapsule.h"
 
+#include "game/common/model/HandlerCommon.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Capsule.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
+
+#include <limits>
 
 namespace qf {
 namespace {
@@ -120,7 +123,7 @@ TEST_F(HandlerCapsuleTest, KeysGainedAreToldAndPaidForAndRefusalsChangeAndShowNo
     EXPECT_EQ(capsules.getMazeTreasureSoces(), 65);
 }
 
-TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndResetForgetsThePlayer) {
+TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndAResetKeepsTheStateForTheSamePlayerOnly) {
     MsgMazeTreasurePreViewRes preview;
     preview.cardIds = {0, 301};
     preview.cardPieceIds = {-1};
@@ -132,11 +135,31 @@ TEST_F(HandlerCapsuleTest, ThePreviewSkipsEmptyIdsAndResetForgetsThePlayer) {
     EXPECT_EQ(capsules.getPreData()[1].kind, 11);
     EXPECT_EQ(capsules.getPreData()[1].defId, 55);
 
-    deliverMessage(state(10));
+    constexpr int64_t kPlayer = 7;
+    constexpr int64_t kOtherPlayer = 8;
+    int64_t present = kPlayer;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+    MsgMazeTreasureMain main = state(10);
+    main.startTime = 0;
+    main.endTime = std::numeric_limits<int32_t>::max();
+    deliverMessage(main);
     capsules.reset();
+    // The same player comes back to its keys and points.
+    EXPECT_EQ(capsules.getMainInfo().keys, 5);
+    EXPECT_EQ(capsules.getMazeTreasureSoces(), 95);
+    EXPECT_EQ(capsules.getExchangeMaxCount(), 9);
+    EXPECT_EQ(capsules.getOpenCount(), 2);
+    // Another finds none of them; the event's window and prizes are everyone's.
+    present = kOtherPlayer;
     EXPECT_EQ(capsules.getMainInfo().keys, -1);
-    EXPECT_EQ(capsules.getMainInfo().pointsPerKey, 1);
-    EXPECT_TRUE(capsules.getPreData().empty());
+    EXPECT_EQ(capsules.getMazeTreasureSoces(), -1);
+    EXPECT_EQ(capsules.getBuyCountTodayCount(), -1);
+    EXPECT_EQ(capsules.getOpenCount(), 0);
+    EXPECT_TRUE(capsules.isOpenMazeTreasure());
+    EXPECT_EQ(capsules.getPreData().size(), 2U);
+    deliverMessage(state(10, 1));
+    EXPECT_EQ(capsules.getBuyCountTodayCount(), 1);
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 } // namespace

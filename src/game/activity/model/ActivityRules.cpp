@@ -174,13 +174,10 @@ int32_t pieceCount(const std::vector<FestivalPieceCount>& counters, int32_t kind
 }
 
 void updatePieceCount(std::vector<FestivalPieceCount>& counters, const FestivalPieceCount& counter) {
-    const auto same = std::ranges::find_if(counters, [&](const FestivalPieceCount& candidate) {
-        return candidate.pieceKind == counter.pieceKind && candidate.pieceDefId == counter.pieceDefId;
-    });
-    if (same == counters.end())
-        counters.push_back(counter);
-    else
-        *same = counter;
+    // The server updates the player's leading piece only; any other counter waits for the whole list.
+    if (!counters.empty() && counters.front().pieceKind == counter.pieceKind &&
+        counters.front().pieceDefId == counter.pieceDefId)
+        counters.front() = counter;
 }
 
 } // namespace qf::ActivityRules

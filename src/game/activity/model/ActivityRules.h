@@ -52,7 +52,7 @@ QuestState questState(const FestivalMultiCfg::MultiQuest& quest, int32_t serverC
                       int32_t claimedMask);
 /// The count of the first counter of that piece, or 0.
 int32_t pieceCount(const std::vector<FestivalPieceCount>& counters, int32_t kind, int32_t defId);
-/// Puts a counter in the place of the one of the same piece, or adds it.
+/// Puts a counter in the place of the first one when that is of the same piece; changes nothing otherwise.
 void updatePieceCount(std::vector<FestivalPieceCount>& counters, const FestivalPieceCount& counter);
 
 } // namespace qf::ActivityRules

@@ -125,6 +125,11 @@ void HandlerActivity::terminate() {
     mall.canBuyMoneyBox = nullptr;
     ServerTextNames::getInstance()->supply(ServerTextNames::Kind::MoneyBox, nullptr);
     reset();
+    // What a restart keeps goes with the handler.
+    m_offers = {};
+    m_festival = {};
+    m_offersOwner = 0;
+    m_festivalOwner = 0;
 }
 
 bool HandlerActivity::reset() {
@@ -135,8 +140,12 @@ bool HandlerActivity::reset() {
                .energy = {.slots = std::move(m_daily.energy.slots)},
                .moneyTree = {.info = m_daily.moneyTree.info},
                .luckyBag = std::move(m_daily.luckyBag)};
-    m_offers = {};
-    m_festival = {};
+    m_offers.moneyBoxes = {};
+    m_offers.trader = {};
+    // The rebates and the daily offer stay until the next reply replaces them.
+    m_offers.consume = {};
+    m_festival.ownRank = -1;
+    m_festival.claimedMask = 0;
     m_crossPromotion = {};
     m_gamble = {};
     m_spinBoxHold.release();

@@ -297,9 +297,11 @@ public:
     void requestConsumeRankList();
     void requestConsumeGetAward();
 
-    const REBATE_INFO_tag& getRebate() const { return m_offers.rebate; }
-    const RECHARGE_REBATE_INFO_tag& getRechargeRebate() const { return m_offers.rechargeRebate; }
-    const DAILY_OFF_INFO_tag& getDailyOff() const { return m_offers.dailyOff; }
+    /// The rebates and the daily offer outlast a restart for the same player's return; another player finds them
+    /// empty until its own replies come.
+    const REBATE_INFO_tag& getRebate() const;
+    const RECHARGE_REBATE_INFO_tag& getRechargeRebate() const;
+    const DAILY_OFF_INFO_tag& getDailyOff() const;
     const ConsumeRankingState& getConsume() const { return m_offers.consume; }
     bool isConsumeEnable() const;
     /// Shows the notice of a result; false when there was none to show.
@@ -318,7 +320,8 @@ public:
     void requestPelmoraInfo();
     void requestPelmoraExchange(int32_t taskId, const std::string& serial);
 
-    const FestivalState& getFestival() const { return m_festival; }
+    /// The festival outlasts a restart; the player's own pieces are the same player's only.
+    const FestivalState& getFestival() const;
     const CrossPromotionState& getCrossPromotion() const { return m_crossPromotion; }
     bool isFestivalOpen() const;
     bool isEventPieceRankOpen() const;
@@ -530,6 +533,10 @@ private:
     void subscribeCardMix();
     /// The catalogue is the event's, not the player's: it stays, but is asked for in full again.
     void forgetCardMixPlayer();
+    /// Before a reply of the present player: the rebates and daily offer, or the own pieces, of another are
+    /// forgotten first.
+    void adoptOffers();
+    void adoptFestival();
 
     void onMsgActivityStateResult(const MsgActivityStateRes& message);
     void onMsgGetAwardResult(const MsgAwardsInfo& message);
@@ -670,6 +677,11 @@ private:
     mutable DailyRewardState m_dailyOfAnother;
     PaidOfferState m_offers;
     FestivalState m_festival;
+    /// The players whose rebates and daily offer, and whose own festival pieces, these are.
+    int64_t m_offersOwner = 0;
+    int64_t m_festivalOwner = 0;
+    /// The festival as another player than its pieces' owner finds it.
+    mutable FestivalState m_festivalOfOthers;
     CrossPromotionState m_crossPromotion;
     GambleState m_gamble;
     Guard m_spinBoxHold;

@@ -2,6 +2,7 @@
 
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -90,7 +91,26 @@ int32_t HandlerActivity::getAllSerMultiPiece(int32_t kind, int32_t defId) const 
 }
 
 int32_t HandlerActivity::getIndividualPiece(int32_t kind, int32_t defId) const {
-    return ActivityRules::pieceCount(m_festival.ownPieces, kind, defId);
+    return ActivityRules::pieceCount(getFestival().ownPieces, kind, defId);
+}
+
+const FestivalState& HandlerActivity::getFestival() const {
+    if (m_festivalOwner == HandlerCommon::getInstance()->hooks.getPlayerId())
+        return m_festival;
+    // The festival is everyone's; the pieces counted as the player's are not another's.
+    m_festivalOfOthers = m_festival;
+    m_festivalOfOthers.ownPieceCount = 0;
+    m_festivalOfOthers.ownPieces.clear();
+    return m_festivalOfOthers;
+}
+
+void HandlerActivity::adoptFestival() {
+    const int64_t present = HandlerCommon::getInstance()->hooks.getPlayerId();
+    if (m_festivalOwner == present)
+        return;
+    m_festivalOwner = present;
+    m_festival.ownPieceCount = 0;
+    m_festival.ownPieces.clear();
 }
 
 bool HandlerActivity::getIsGetReward(int32_t quest) const {
@@ -124,6 +144,7 @@ void HandlerActivity::onMsgFestivalSummaryResult(const MsgFestivalSummaryResult&
 }
 
 void HandlerActivity::onMsgFestivalRankingResult(const MsgFestivalRankingResult& message) {
+    adoptFestival();
     FestivalState& festival = m_festival;
     festival.ranking.clear();
     festival.ownPieceCount = message.myPieceCount;
@@ -167,11 +188,13 @@ void HandlerActivity::onMsgFestivalMultiEventPieceRank(const MsgFestivalMultiPie
 }
 
 void HandlerActivity::onMsgFestivalSoloPieceAllPasv(const MsgFestivalSoloPieceAllPasv& message) {
+    adoptFestival();
     m_festival.ownPieces = message.totals;
     raise(HandlerActivityEvent::EVENT_PIECE_RANK_UPDATE);
 }
 
 void HandlerActivity::onMsgFestivalSoloPieceOnePasv(const MsgFestivalSoloPieceOnePasv& message) {
+    adoptFestival();
     ActivityRules::updatePieceCount(m_festival.ownPieces, message.total);
     raise(HandlerActivityEvent::EVENT_PIECE_RANK_UPDATE);
 }
@@ -196,8 +219,10 @@ void HandlerActivity::onMsgZTRewardRes(const MsgZTRewardRes& answer) {
             raise(HandlerActivityEvent::PELMORA_UPDATE);
         }
     }
-    if (!noticeResult(kExchangeNotices, answer.result))
-        notice("PELMORA_REWARD_EXCHANGE_C_Fail_Code_#0", static_cast<int32_t>(answer.result));
+    const std::string_view key = findResultKey(kExchangeNotices, answer.result);
+    noticeText(key.empty() ? trMarkup("PELMORA_REWARD_EXCHANGE_C_Fail_Code_#0", static_cast<int32_t>(answer.result))
+                           : trMarkup(key),
+               {.slideIn = false});
 }
 
 } // namespace qf

@@ -2,6 +2,7 @@
 
 #include "game/activity/model/ActivityRules.h"
 #include "game/activity/model/HandlerActivity.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/shop/model/HandlerRecharge.h"
@@ -32,6 +33,17 @@ void noticeClaimRefusal(PlainResult result) {
     announce(AmountTip{.type = TipType::Text, .amount = static_cast<int32_t>(result)});
 }
 
+int64_t presentPlayer() {
+    return HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
+/// The value when it is the present player's, or else nothing.
+template <class Value>
+const Value& ifOwned(bool owned, const Value& value) {
+    static const Value kNone{};
+    return owned ? value : kNone;
+}
+
 } // namespace
 
 void HandlerActivity::subscribeRebates() {
@@ -46,6 +58,27 @@ void HandlerActivity::subscribeRebates() {
     subscribe(&HandlerActivity::onMsgConsumeAwardCfgRes);
     subscribe(&HandlerActivity::onMsgConsumeGetAwardRes);
     subscribe(&HandlerActivity::onMsgConsumeRankListRes);
+}
+
+void HandlerActivity::adoptOffers() {
+    if (m_offersOwner == presentPlayer())
+        return;
+    m_offersOwner = presentPlayer();
+    m_offers.rebate = {};
+    m_offers.rechargeRebate = {};
+    m_offers.dailyOff = {};
+}
+
+const REBATE_INFO_tag& HandlerActivity::getRebate() const {
+    return ifOwned(m_offersOwner == presentPlayer(), m_offers.rebate);
+}
+
+const RECHARGE_REBATE_INFO_tag& HandlerActivity::getRechargeRebate() const {
+    return ifOwned(m_offersOwner == presentPlayer(), m_offers.rechargeRebate);
+}
+
+const DAILY_OFF_INFO_tag& HandlerActivity::getDailyOff() const {
+    return ifOwned(m_offersOwner == presentPlayer(), m_offers.dailyOff);
 }
 
 bool HandlerActivity::requestRebate(E_CASH_AWARD_TYPE kind) {
@@ -114,8 +147,9 @@ bool HandlerActivity::notifyConsume(int32_t code) const {
     const auto result = static_cast<ConsumeResult>(code);
     if (result == ConsumeResult::Ok)
         return false;
-    if (!noticeResult(kConsumeRefusals, result))
-        notice("CONSUME_C_RES_FAIL_ERROR_#0", code);
+    const std::string_view key = findResultKey(kConsumeRefusals, result);
+    // Told in place, without sliding in.
+    noticeText(key.empty() ? trMarkup("CONSUME_C_RES_FAIL_ERROR_#0", code) : trMarkup(key), {.slideIn = false});
     return true;
 }
 
@@ -132,6 +166,7 @@ int32_t HandlerActivity::getConsumeSelfRank() const {
 }
 
 void HandlerActivity::onMsgRebateResult(const MsgCashAwardInfoRes& message) {
+    adoptOffers();
     REBATE_INFO_tag& rebate = m_offers.rebate;
     rebate.kind = static_cast<E_CASH_AWARD_TYPE>(message.awardType);
     rebate.beginTime = message.beginTime;
@@ -153,6 +188,7 @@ void HandlerActivity::onMsgRebateAwardResult(const MsgGetCashAwardRes& answer) {
         noticeClaimRefusal(answer.result);
         return;
     }
+    adoptOffers();
     std::vector<REBATE_AWARD_INFO_tag>& tiers = m_offers.rebate.tiers;
     for (size_t index = 0; index < tiers.size(); ++index)
         tiers[index].claimed = ActivityRules::maskBit(answer.claimedMask, index);
@@ -160,6 +196,7 @@ void HandlerActivity::onMsgRebateAwardResult(const MsgGetCashAwardRes& answer) {
 }
 
 void HandlerActivity::onMsgRechargeRebateResult(const MsgCashShopAwardInfoRes& message) {
+    adoptOffers();
     RECHARGE_REBATE_INFO_tag& rebate = m_offers.rechargeRebate;
     rebate.beginTime = message.beginTime;
     rebate.endTime = message.endTime;
@@ -189,6 +226,7 @@ void HandlerActivity::onMsgRechargeRebateAwardResult(const MsgGetCashShopAwardRe
 
 void HandlerActivity::setRechargeRebateStates(int32_t reachedMask, int32_t claimedMask) {
     using Tier = RECHARGE_REBATE_AWARD_INFO_tag;
+    adoptOffers();
     std::vector<Tier>& tiers = m_offers.rechargeRebate.tiers;
     for (size_t index = 0; index < tiers.size(); ++index) {
         if (!ActivityRules::maskBit(reachedMask, index))
@@ -199,6 +237,7 @@ void HandlerActivity::setRechargeRebateStates(int32_t reachedMask, int32_t claim
 }
 
 void HandlerActivity::onMsgDailyOffInfo(const MsgConditionBuyInfo& message) {
+    adoptOffers();
     m_offers.dailyOff = {.flag = message.open,
                          .beginTime = message.beginTime,
                          .endTime = message.endTime,
@@ -216,6 +255,7 @@ void HandlerActivity::onMsgDailyOffBuy(const MsgConditionBuyRes& answer) {
     using Result = MsgConditionBuyRes::Result;
     switch (answer.result) {
     case Result::Ok:
+        adoptOffers();
         m_offers.dailyOff.totalSold = answer.sold;
         m_offers.dailyOff.personalBought = answer.bought;
         break;

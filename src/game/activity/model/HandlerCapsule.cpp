@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Saturating.h"
 #include "base/StringBuilder.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
@@ -93,15 +94,21 @@ bool HandlerCapsule::initialize() {
 void HandlerCapsule::terminate() {
     unsubscribeAll();
     clearAllEvents();
-    reset();
+    m_info = MazeTreasureMainInfo{};
+    m_infoOwner = 0;
+    m_preview.clear();
+    m_previewCardPieces.clear();
 }
 
 bool HandlerCapsule::reset() {
-    // The capsules are the player's: the next account must not see them.
-    m_info = MazeTreasureMainInfo{};
-    m_preview.clear();
-    m_previewCardPieces.clear();
+    // The state outlasts a restart until the next reply replaces it; the event's window, prices and prizes are the
+    // same for every player.
     return true;
+}
+
+const MazeTreasureMainInfo& HandlerCapsule::getMainInfo() const {
+    static const MazeTreasureMainInfo kNone;
+    return m_infoOwner == HandlerCommon::getInstance()->hooks.getPlayerId() ? m_info : kNone;
 }
 
 bool HandlerCapsule::requestMazeTreasureMainInfo() {
@@ -133,7 +140,7 @@ bool HandlerCapsule::requestMazeTreasurePreViewInfo() {
 }
 
 int32_t HandlerCapsule::getBuyNeedCost(int32_t count, int32_t price) const {
-    const int64_t bought = m_info.keysBoughtToday;
+    const int64_t bought = getMainInfo().keysBoughtToday;
     const int64_t discounted = m_info.discountedKeysPerDay;
     const int64_t factor = m_info.discount;
     const int64_t percent = MazeTreasureMainInfo::kPercent;
@@ -149,6 +156,7 @@ std::string HandlerCapsule::getBuyDiscountText() const {
 
 void HandlerCapsule::onMsgMazeTreasureMainResult(const MsgMazeTreasureMain& message) {
     m_info.init(message);
+    m_infoOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
     dispatchEvent(HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO);
 }
 

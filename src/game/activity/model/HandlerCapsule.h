@@ -65,7 +65,8 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the player's capsules; the pieces belong to the player model, which forgets them itself.
+    /// Keeps the capsules for the same player's return: another player finds none of them until its own state
+    /// comes. The pieces belong to the player model.
     bool reset() override;
 
     static bool requestMazeTreasureMainInfo();
@@ -75,18 +76,19 @@ public:
     static bool requestUniversalPieceInfo();
     static bool requestMazeTreasurePreViewInfo();
 
-    const MazeTreasureMainInfo& getMainInfo() const { return m_info; }
+    /// The player's capsules, keys and points, of the player whose state they came with.
+    const MazeTreasureMainInfo& getMainInfo() const;
     bool isOpenMazeTreasure() const { return m_info.isOpenMazeTreasure(); }
-    int32_t getOpenCount() { return m_info.getOpenCount(); }
-    int32_t getExchangeMaxCount() const { return m_info.getExchangeMaxCount(); }
+    int32_t getOpenCount() { return MazeTreasureMainInfo(getMainInfo()).getOpenCount(); }
+    int32_t getExchangeMaxCount() const { return getMainInfo().getExchangeMaxCount(); }
     /// Premium currency for `count` keys at `price` each, the day's first ones at the discount.
     int32_t getBuyNeedCost(int32_t count, int32_t price) const;
     /// "8.5" for a discount of 85.
     std::string getBuyDiscountText() const;
     int32_t getBuyDiscount() const { return m_info.discount; }
     int32_t getBuyCountDiscount() const { return m_info.discountedKeysPerDay; }
-    int32_t getBuyCountTodayCount() const { return m_info.keysBoughtToday; }
-    int32_t getMazeTreasureSoces() const { return m_info.points; }
+    int32_t getBuyCountTodayCount() const { return getMainInfo().keysBoughtToday; }
+    int32_t getMazeTreasureSoces() const { return getMainInfo().points; }
     int32_t getCashConsumeBaseCount() const { return m_info.cashBaseCount; }
     int32_t getOperatorCardDefID() const { return m_info.featuredCardId; }
     int32_t getTreasureInitCount() const { return m_info.initialCount; }
@@ -108,6 +110,8 @@ private:
     std::vector<AwardBagPreviewItem> m_preview;
     std::vector<int32_t> m_previewCardPieces;
     uint8_t m_heroPieceSwitch = 1;
+    /// The player whose state `m_info` came with.
+    int64_t m_infoOwner = 0;
 };
 
 } // namespace qf

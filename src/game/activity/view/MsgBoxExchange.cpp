@@ -93,7 +93,7 @@ void MsgBoxExchange::onBtnReduceClick() {
 
 void MsgBoxExchange::onBtnExchangeClick() {
     if (HandlerCapsule::getInstance()->getMazeTreasureSoces() < m_cost) {
-        notice("ACTIV_CAP_BUY_SECOES_NO_COST_#0_#1", m_cost);
+        noticeText(trMarkup("ACTIV_CAP_BUY_SECOES_NO_COST_#0_#1", m_cost), {.slideIn = false});
         return;
     }
     HandlerCapsule::requestMazeExchangeKeyInfo(m_count);
@@ -104,7 +104,8 @@ void MsgBoxExchange::onBtnBuyClick() {
     const int32_t count = m_count;
     const int32_t cost = m_cost;
     std::string question = trMarkup("ACTIV_CAP_BUY_KEY_#0_#1", cost, count);
-    confirm(question, {this, [this, count, cost, question] { onCommitBuyKeyCount(count, cost, question); }});
+    confirm(question, {this, [this, count, cost, question] { onCommitBuyKeyCount(count, cost, question); }},
+            {.closeButton = true});
 }
 
 void MsgBoxExchange::onCommitBuyKeyCount(int32_t count, int32_t cost, const std::string& question) {

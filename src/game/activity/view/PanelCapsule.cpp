@@ -40,8 +40,7 @@ void PanelDesItem::setupUi(const ActivityConfig::CapsuleDesInfo_tag& line) {
         text = formatMarkup(line.description, cardId, card.m_sDisplayName);
     }
     m_RLDes->setText(text);
-    const float height = std::max(m_RLDes->getTextSize().y, m_RLDes->getSize().y);
-    setSize(getSize().x, height, getSize().z);
+    setSize(getSize().x, m_RLDes->getTextSize().y, getSize().z);
 }
 
 void PanelDesItem::onLinkClicked(const RichLabelEvent& event) {
