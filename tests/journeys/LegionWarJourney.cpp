@@ -188,6 +188,8 @@ TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOu
     server().refuseOnce<MsgGuildWarCancelApplyReq, MsgGuildWarCancelApplyRes>(R::SignUpOver);
     ASSERT_TRUE(tap("m_PanelWarNew/m_BtnCancel"));
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnNo"));
+    EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnClose")) << "the question can be closed as well";
     ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
     wait(0.5f);
     dismissNotice("not open");

@@ -411,10 +411,12 @@ void PanelLegionNewWar::onBtnStoreClicked() {
 
 void PanelLegionNewWar::onBtnSignUpCancelClicked() {
     confirm(tr("LEGION_NEWWAR_SIGNUP_C_CANCEL_CONFIRM"),
-            {this, [] {
+            {this,
+             [] {
                  if (war().canOption(NEWWAR_OPT_CANCEL_SIGNUP, true, 0, 0, 0) == E_GUILD_WAR_RESPONSE::Ok)
                      war().requestNewWarCancel();
-             }});
+             }},
+            {.closeButton = true});
 }
 
 void PanelLegionNewWar::onBtnChatClicked() {
