@@ -151,7 +151,7 @@ TEST_F(LegionWarJourney, ZoomingKeepsTheViewsCentreAndATapOnAStrongholdOnlyOpens
     EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "no marker";
 }
 
-TEST_F(LegionWarJourney, TheGuildsStrongholdsFlyTheBannerItChose) {
+TEST_F(LegionWarJourney, OnlyTheGuildsOwnStrongholdsFlyTheMapsOwnGuildBanner) {
     constexpr int32_t kChosen = 3;
     ASSERT_TRUE(launch());
     ASSERT_TRUE(legionOf(sandbox()).guilds.contains(LegionWorld::kEmberHall));
@@ -166,11 +166,12 @@ TEST_F(LegionWarJourney, TheGuildsStrongholdsFlyTheBannerItChose) {
         auto* hold = dynamic_cast<HoldPoint*>(driver().find(path));
         ASSERT_NE(hold, nullptr) << path;
         const HoldPointCfg* place = legion().getNewWarHoldPoint(hold->getHoldId());
-        if (!place || place->ownerId != LegionWorld::kEmberHall)
-            continue;
-        ++flown;
-        EXPECT_TRUE(isShown(path + "/m_PicBanner"));
-        EXPECT_EQ(hold->find<Picture>("m_PicBanner")->getPieceInfo()->getId(), "legion_flag_icon_03") << path;
+        ASSERT_NE(place, nullptr) << path;
+        const bool ours = place->ownerId == LegionWorld::kEmberHall;
+        EXPECT_EQ(isShown(path + "/m_PicBanner"), ours) << path;
+        // The marker of the player's own guild, whatever banner an owner chose.
+        EXPECT_EQ(hold->find<Picture>("m_PicBanner")->getPieceInfo()->getId(), "legion_flag_icon_01") << path;
+        flown += ours ? 1 : 0;
     }
     EXPECT_EQ(flown, 2) << "the sandbox gives the guild two strongholds";
 }

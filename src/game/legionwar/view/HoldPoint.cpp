@@ -24,7 +24,6 @@ constexpr const char* kBallFile = "sprites/ball.xml";
 constexpr const char* kSpriteTextures = "sprite_texture";
 constexpr std::string_view kBannerRise = "animation_Legion01";
 constexpr std::string_view kGlowKey = "light";
-constexpr std::string_view kNoBanner = "null";
 constexpr int kOnce = 1;
 constexpr float kHalf = 0.5F;
 constexpr int kEndless = -1;
@@ -122,9 +121,6 @@ void HoldPoint::updateUi() {
     const int64_t guildId = HandlerRole::getInstance()->getProfile().guildId;
     m_LblLegion->setText(StringUtilEx::formatSystemFont(hold->ownerName, false));
     m_LblLegion->setVisible(hold->ownerId != 0);
-    // The banner the owner chose, raised too when the capture's glow lights it.
-    if (hold->ownerBanner != kNoBanner)
-        m_PicBanner->setPieceInfo(hold->ownerBanner);
     m_PicArrow->setVisible(hold->ownerId != guildId &&
                            war().canDispatchTroops(m_holdId, 0) == E_GUILD_WAR_RESPONSE::Ok);
 
