@@ -11,6 +11,7 @@
 #include "game/legionwar/view/PanelLegionNewWar.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/Picture.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
@@ -151,8 +152,10 @@ TEST_F(LegionWarJourney, ZoomingKeepsTheViewsCentreAndATapOnAStrongholdOnlyOpens
     EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "no marker";
 }
 
-TEST_F(LegionWarJourney, OnlyTheGuildsOwnStrongholdsFlyTheMapsOwnGuildBanner) {
+TEST_F(LegionWarJourney, OnlyTheGuildsOwnStrongholdsFlyTheMapsOwnGuildBannerOverTheirRoofs) {
     constexpr int32_t kChosen = 3;
+    constexpr int32_t kCitadel = 7;
+    constexpr Vector3 kCitadelBanner{-20, -104, 0};
     ASSERT_TRUE(launch());
     ASSERT_TRUE(legionOf(sandbox()).guilds.contains(LegionWorld::kEmberHall));
     legionOf(sandbox()).guilds[LegionWorld::kEmberHall].bannerId = kChosen;
@@ -170,8 +173,18 @@ TEST_F(LegionWarJourney, OnlyTheGuildsOwnStrongholdsFlyTheMapsOwnGuildBanner) {
         const bool ours = place->ownerId == LegionWorld::kEmberHall;
         EXPECT_EQ(isShown(path + "/m_PicBanner"), ours) << path;
         // The marker of the player's own guild, whatever banner an owner chose.
-        EXPECT_EQ(hold->find<Picture>("m_PicBanner")->getPieceInfo()->getId(), "legion_flag_icon_01") << path;
+        const auto* banner = hold->find<Picture>("m_PicBanner");
+        EXPECT_EQ(banner->getPieceInfo()->getId(), "legion_flag_icon_01") << path;
         flown += ours ? 1 : 0;
+        if (place->kind == kCitadel)
+            EXPECT_EQ(banner->getPosition(), kCitadelBanner) << path;
+        // It flies over the roof, within the picture's width and above its middle.
+        const IWindow* icon = hold->find("m_PicIcon");
+        const Vector3 iconAt = CoordinateUtil::getScreenPosition(icon);
+        const Vector3 bannerMiddle = CoordinateUtil::getScreenPositionCenter(banner);
+        EXPECT_GT(bannerMiddle.x, iconAt.x) << path;
+        EXPECT_LT(bannerMiddle.x, iconAt.x + icon->getWidth()) << path;
+        EXPECT_LT(bannerMiddle.y, CoordinateUtil::getScreenPositionCenter(icon).y) << path;
     }
     EXPECT_EQ(flown, 2) << "the sandbox gives the guild two strongholds";
 }

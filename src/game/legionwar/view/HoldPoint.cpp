@@ -25,7 +25,6 @@ constexpr const char* kSpriteTextures = "sprite_texture";
 constexpr std::string_view kBannerRise = "animation_Legion01";
 constexpr std::string_view kGlowKey = "light";
 constexpr int kOnce = 1;
-constexpr float kHalf = 0.5F;
 constexpr int kEndless = -1;
 
 constexpr Vector3 uniform(float scale) {
@@ -93,12 +92,10 @@ void HoldPoint::setupUi(int32_t holdId) {
     const LegionConfig::HoldTypeCfg* type = LegionConfig::getInstance()->getNewWarHoldTypeCfg(hold->typeId);
     m_LblName->setText(formatMarkup("#0#1", type ? type->m_sDisplayName : "", hold->id));
     if (hold->kind >= 1 && hold->kind <= static_cast<int32_t>(kPlacements.size())) {
-        // The table places them from the foot of the picture's middle.
         const KindPlacement& place = kPlacements[hold->kind - 1];
-        const Vector3 foot{getSize().x * kHalf, getSize().y, 0};
-        m_place = {place.banner + foot, place.fire + foot, place.fireScale, place.glowScale, place.ballScale};
-        m_glowPos = kGlowPos + foot;
-        m_ballPos = kBallPos + foot;
+        m_place = {place.banner, place.fire, place.fireScale, place.glowScale, place.ballScale};
+        m_glowPos = kGlowPos;
+        m_ballPos = kBallPos;
     }
     m_PicBanner->setPosition(m_place.banner);
     CoordinateUtil::centerToTarget(m_PicArrow, m_PicBanner);
