@@ -9,6 +9,7 @@
 #include "game/legionwar/model/NewWarRules.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/Picture.h"
 #include "gui/core/CoordinateUtil.h"
@@ -73,9 +74,19 @@ TEST_F(LegionWarJourney, TheMapShowsEveryStrongholdItsOwnersAndTheFightsTimeAndZ
     ASSERT_TRUE(tap("m_PanelWarNew/m_Panel1/m_BtnSearch"));
     wait(0.5f);
     EXPECT_TRUE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation"));
+    IWindow* frame = driver().find("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation/m_PicLocationFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ActionMgr::getInstance()->isActionRunningByWindow(frame)) << "the marker's frame glows with it";
     shot("searched");
     wait(3);
     EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "it pulses a while";
+    // A marker put aside halfway through comes back as the layout made it.
+    frame->setColorScale({1, 1, 1, 0.4F});
+    frame->setScale(2);
+    ASSERT_TRUE(tap("m_PanelWarNew/m_Panel1/m_BtnSearch"));
+    wait(3);
+    EXPECT_EQ(frame->getColorScale(), (Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(frame->getScale(), (Vector3{1, 1, 1}));
 
     for (int step = 0; step < 20; ++step)
         tap("m_PanelWarNew/m_BtnZoomOut");

@@ -116,6 +116,8 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_PanelHold->setAnchorPoint(0, 0);
     m_PanelHold->addChild(m_PanelLocation);
     m_PanelLocation->setVisible(false);
+    m_locationCache.addWindow(m_PanelLocation);
+    forMarkerParts([this](IWindow* part) { m_locationCache.addWindow(part); });
 
     m_MaskCloud->setVisible(false);
     m_MaskLabel->setVisible(false);
@@ -344,23 +346,35 @@ void PanelLegionNewWar::startLocation(int32_t x, int32_t y, bool mark, bool scro
         m_PanelLocation->setVisible(false);
 }
 
+void PanelLegionNewWar::forMarkerParts(const std::function<void(IWindow*)>& use) const {
+    for (IWindow* child : m_PanelLocation->getChildren()) {
+        use(child);
+        for (IWindow* grandchild : child->getChildren())
+            use(grandchild);
+    }
+}
+
 void PanelLegionNewWar::markHold(const HoldPoint& hold) {
     ActionMgr& actions = *ActionMgr::getInstance();
-    actions.removeActionById(m_locationActionId);
     m_PanelLocation->setVisible(true);
-    m_PanelLocation->setScale(1);
+    m_locationCache.restoreProps();
     CoordinateUtil::centerToTarget(m_PanelLocation, &hold);
+    actions.removeActionById(m_locationActionId);
     // The marker pulses a while over the stronghold, and is gone when its action ends.
     if (ActionPtr pulse = ActionParser::getInstance()->loadFromWindow(m_PanelLocation, m_locationActionId)) {
         pulse->registerEvent(ActionEvent::ACTION_STOPPED, this, [this](const ActionEvent& event) {
             // A pulse that ended as the next one began leaves the next one be.
             if (!ActionMgr::getInstance()->isLatest(event))
                 return;
-            m_PanelLocation->setScale(1);
+            m_locationCache.restoreProps();
             m_PanelLocation->setVisible(false);
         });
         actions.runAction(std::move(pulse));
     }
+    forMarkerParts([&actions](IWindow* part) {
+        actions.removeActionByWindow(part);
+        actions.runWindowAction(part);
+    });
 }
 
 void PanelLegionNewWar::selectHold(int32_t holdId, int32_t detail, bool openDetail, bool mark, bool scroll) {
