@@ -200,6 +200,54 @@ TEST_F(LegionWarJourney, OnlyTheGuildsOwnStrongholdsFlyTheMapsOwnGuildBannerOver
     EXPECT_EQ(flown, 2) << "the sandbox gives the guild two strongholds";
 }
 
+// The page hears the map's builds only while it is shown: one built while the player was away is there on return.
+TEST_F(LegionWarJourney, AMapBuiltWhileThePageIsAwayIsShownOnReturn) {
+    constexpr size_t kSmallerMap = 5;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    const NewWarState& shown = legion().war();
+    MsgGuildWarSummaryRes rebuilt;
+    rebuilt.warId = shown.m_newWarId;
+    rebuilt.signUpTime = shown.m_newWarSignUpStart;
+    rebuilt.fightTime = shown.m_newWarSignUpEnd;
+    rebuilt.rewardTime = shown.m_newWarFightEnd;
+    rebuilt.endTime = shown.m_newWarEnd;
+    rebuilt.resetMap = 1;
+    rebuilt.buildMap = 1;
+    const std::vector<HoldPos> everyHold = shown.m_newWarHoldPos;
+    rebuilt.holds.assign(everyHold.begin(), everyHold.begin() + kSmallerMap);
+    server().push(rebuilt);
+    wait(0.5f);
+    ASSERT_EQ(shown.m_newWarHolds.size(), kSmallerMap);
+
+    ASSERT_TRUE(enterWarPage());
+    wait(0.5f);
+    const std::string layer = "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[";
+    EXPECT_TRUE(isShown(layer + std::to_string(kSmallerMap - 1) + "]"));
+    EXPECT_FALSE(isShown(layer + std::to_string(kSmallerMap) + "]")) << "no stronghold of the old map";
+
+    // Another map of as many strongholds.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    rebuilt.holds.assign(everyHold.end() - kSmallerMap, everyHold.end());
+    server().push(rebuilt);
+    wait(0.5f);
+    ASSERT_TRUE(enterWarPage());
+    wait(0.5f);
+    std::vector<int32_t> onMap;
+    for (size_t index = 0; index < kSmallerMap; ++index) {
+        const auto* hold = dynamic_cast<HoldPoint*>(driver().find(layer + std::to_string(index) + "]"));
+        ASSERT_NE(hold, nullptr);
+        onMap.push_back(hold->getHoldId());
+    }
+    std::vector<int32_t> inWar;
+    for (const HoldPointCfg& hold : shown.m_newWarHolds)
+        inWar.push_back(hold.id);
+    EXPECT_EQ(onMap, inWar);
+}
+
 TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {
     war().firstStage = LegionWarWorld::Stage::SignUp;
     ASSERT_TRUE(launch());

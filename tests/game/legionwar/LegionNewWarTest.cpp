@@ -185,6 +185,17 @@ TEST_F(LegionNewWarTest, OwnersStatesAndACaptureFollowTheMainInformation) {
     EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_GUILD) << "owned before";
 }
 
+TEST_F(LegionNewWarTest, APlayerWithoutAGuildSeesNoCaptureOfAnUnownedStronghold) {
+    HandlerRole::getInstance()->editProfile().guildId = 0;
+    HandlerRole::getInstance()->invokeEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    MemoryFiles files{{LegionConfig::kHoldTypeFile, "<r><Data><m_iID>1</m_iID><m_iType>1</m_iType></Data></r>"}};
+    ASSERT_TRUE(LegionConfig::getInstance()->readNewWarHoldTypeConfig());
+    deliverMessage(summary(1, 1, {{.holdId = 1, .holdTypeId = 1}}));
+    deliverMessage(header({{.holdId = 1}}));
+    EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_MONSTER) << "no guild took it";
+}
+
 TEST_F(LegionNewWarTest, DetailsRaiseTheDefenceByLevelAndAGarrisonKeepsWithinItsPlaces) {
     MemoryFiles files{{LegionConfig::kHoldTypeFile,
                        "<r><Data><m_iID>1</m_iID><m_iType>1</m_iType>"

@@ -159,7 +159,8 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
                           updateUi();
                           updateRoad();
                       });
-    if (m_holdWindows.size() != war().war().m_newWarHolds.size()) {
+    // The page does not hear the map's builds while it is away: a map built meanwhile would stay unshown.
+    if (!showsCurrentMap()) {
         setupUi();
         setupRoad();
     }
@@ -173,6 +174,14 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
         if (!candidates.empty())
             selectHold(candidates[UiMath::random(0, static_cast<int>(candidates.size()))], 0, false, false, true);
     }
+}
+
+bool PanelLegionNewWar::showsCurrentMap() const {
+    const std::vector<HoldPointCfg>& holds = war().war().m_newWarHolds;
+    const std::vector<HoldPoint*> buttons = m_holdWindows.all();
+    return std::ranges::equal(buttons, holds, [](const HoldPoint* button, const HoldPointCfg& hold) {
+        return button->getHoldId() == hold.id;
+    });
 }
 
 void PanelLegionNewWar::onPostExitScreen() {

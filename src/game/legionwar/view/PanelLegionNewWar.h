@@ -57,6 +57,8 @@ public:
 private:
     std::vector<int32_t> randomCandidates() const;
     void markHold(const HoldPoint& hold);
+    /// Whether the buttons stand for the strongholds of the map as it is now, in its order.
+    bool showsCurrentMap() const;
     /// Each child of the marker and each child of those.
     void forMarkerParts(const std::function<void(IWindow*)>& use) const;
     void zoom(bool in);
