@@ -1,5 +1,6 @@
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/NoticePasses.h"
@@ -12,6 +13,7 @@
 #include "gui/actions/ActionMgr.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
@@ -246,6 +248,22 @@ TEST_F(LegionWarJourney, AMapBuiltWhileThePageIsAwayIsShownOnReturn) {
     for (const HoldPointCfg& hold : shown.m_newWarHolds)
         inWar.push_back(hold.id);
     EXPECT_EQ(onMap, inWar);
+}
+
+// The page redraws on the war's own news: the sign-up, the main information, the count, the map and the reports.
+// A claimed rank reward shows on it with the next count.
+TEST_F(LegionWarJourney, AClaimedRankRewardLeavesThePageAsItIsUntilTheNextCount) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    auto* time = dynamic_cast<RichLabel*>(driver().find("m_PanelWarNew/m_PanelTime/m_LblTime"));
+    ASSERT_NE(time, nullptr);
+    time->setText("as it was");
+    legion().invokeEvent(HandlerLegionEvent::GET_REWARD);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(time->getText(), "as it was");
+    legion().invokeEvent(HandlerLegionEvent::LEGION_NEWWAR_COUNTDOWN);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_NE(time->getText(), "as it was");
 }
 
 TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {

@@ -154,7 +154,7 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
     });
     m_onScreen.listen(war(),
                       {WarEvent::LEGION_NEWWAR_SIGNUP, WarEvent::LEGION_NEWWAR_MAIN, WarEvent::LEGION_NEWWAR_COUNTDOWN,
-                       WarEvent::LEGION_NEWWAR_REPORT, WarEvent::GET_REWARD},
+                       WarEvent::LEGION_NEWWAR_REPORT},
                       [this] {
                           updateUi();
                           updateRoad();
