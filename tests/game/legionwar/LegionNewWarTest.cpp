@@ -1,8 +1,10 @@
 #include "base/TimeUtil.h"
+#include "base/Translate.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/InstanceSources.h"
+#include "game/common/model/Question.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "game/legion/model/HandlerLegion.h"
@@ -181,6 +183,17 @@ TEST_F(LegionNewWarTest, OwnersStatesAndACaptureFollowTheMainInformation) {
     driver.wait(31);
     deliverMessage(header({taken}));
     EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_GUILD) << "owned before";
+}
+
+TEST_F(LegionNewWarTest, APlayerWithoutAGuildSeesNoCaptureOfAnUnownedStronghold) {
+    HandlerRole::getInstance()->editProfile().guildId = 0;
+    HandlerRole::getInstance()->invokeEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    MemoryFiles files{{LegionConfig::kHoldTypeFile, "<r><Data><m_iID>1</m_iID><m_iType>1</m_iType></Data></r>"}};
+    ASSERT_TRUE(LegionConfig::getInstance()->readNewWarHoldTypeConfig());
+    deliverMessage(summary(1, 1, {{.holdId = 1, .holdTypeId = 1}}));
+    deliverMessage(header({{.holdId = 1}}));
+    EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_MONSTER) << "no guild took it";
 }
 
 TEST_F(LegionNewWarTest, DetailsRaiseTheDefenceByLevelAndAGarrisonKeepsWithinItsPlaces) {
@@ -556,6 +569,21 @@ TEST_F(LegionNewWarTest, ATroopsTotalsCarryTheWarsEquipmentOfThePoolsCopies) {
     EXPECT_EQ(totalsWith(worn, {}, 9002).atk, bare.atk);
     EXPECT_EQ(totalsWith({}, worn, 9002).atk, pooled.atk);
     CardConfig::getInstance()->terminate();
+}
+
+TEST_F(LegionNewWarTest, AStrongholdWithAReinforcementOffersToJoinItOrToCancel) {
+    MsgGuildWarReinListRes list;
+    list.reinforcements = {{.holdId = 3, .name = NameBlock<36>("Ada"), .gatherId = 12}};
+    deliverMessage(list);
+    EXPECT_TRUE(legion.notify(R::SupportExists, 3, "S-Call"));
+    ASSERT_EQ(prompts.confirmed.size(), 1U);
+    EXPECT_EQ(prompts.confirmed[0].yesText, tr("LEGION_NEWWAR_MILITARY_U_TAB_LEGIONGROUP"));
+    EXPECT_EQ(prompts.confirmed[0].noText, std::string(Question::STR_CANCEL));
+    EXPECT_FALSE(prompts.confirmed[0].closeButton);
+
+    EXPECT_TRUE(legion.notify(R::SupportExists, 4, "S-Call"));
+    EXPECT_EQ(prompts.confirmed.size(), 1U) << "without a reinforcement there the refusal is a notice";
+    EXPECT_EQ(prompts.texts().size(), 1U);
 }
 
 } // namespace
