@@ -558,5 +558,22 @@ TEST_F(LegionNewWarTest, ATroopsTotalsCarryTheWarsEquipmentOfThePoolsCopies) {
     CardConfig::getInstance()->terminate();
 }
 
+// A call is found by its whole id: one whose id lies past 32 bits answers to no 32-bit id, not even its low half.
+TEST_F(LegionNewWarTest, ACallIsFoundByItsWholeId) {
+    constexpr int64_t kPastThirtyTwoBits = (int64_t{1} << 32) + 5;
+    LegionConfig::getInstance()->m_vSupportTime = {600, 1200};
+    startFight();
+    MsgGuildWarReinListRes list;
+    list.reinforcements = {{.holdId = 3, .gatherId = kPastThirtyTwoBits, .status = 5, .durationIndex = 0},
+                           {.holdId = 4, .gatherId = 9, .status = 5, .durationIndex = 1}};
+    deliverMessage(list);
+    ASSERT_EQ(legion.getNewWarGather().size(), 2U);
+    EXPECT_EQ(legion.getGatherById(5), nullptr);
+    EXPECT_EQ(legion.getNewWarGatherDuration(5), 0);
+    ASSERT_NE(legion.getGatherById(9), nullptr);
+    EXPECT_EQ(legion.getGatherById(9)->holdId, 4);
+    EXPECT_EQ(legion.getNewWarGatherDuration(9), 1200);
+}
+
 } // namespace
 } // namespace qf
