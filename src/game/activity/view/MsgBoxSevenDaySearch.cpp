@@ -60,7 +60,7 @@ void MsgBoxSevenDaySearch::updateUi() {
 }
 
 void MsgBoxSevenDaySearch::hunt(MoneyButton& button, int32_t kind) {
-    if (m_queueClosed || !button.checkMoneyIsEnough())
+    if (!button.checkMoneyIsEnough())
         return;
     // The prizes' notices wait for the animation, but only for a hunt that is on its way.
     if (activity().requestSevenDayHunt(kind))
