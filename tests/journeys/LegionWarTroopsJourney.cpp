@@ -3,6 +3,7 @@
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/model/LegionConfig.h"
 #include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/role/model/HandlerRole.h"
@@ -250,6 +251,28 @@ TEST_F(LegionWarTroopsJourney, ARecallFollowsTheTroopThatMovedOnWhileItWasAsked)
     ASSERT_EQ(orders.size(), 1U);
     EXPECT_EQ(orders.back().troopId, 12);
     EXPECT_EQ(orders.back().operation, 2) << "back from the call";
+}
+
+// A troop list that comes back shorter gives up its first row; the rows after it stay and show the list from its start.
+TEST_F(LegionWarTroopsJourney, AShorterTroopListGivesUpItsFirstRow) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    int32_t& places = LegionConfig::getInstance()->m_nMaxTroopsNum;
+    const int32_t allPlaces = places;
+    const size_t rows = legion().getMyTroops().size();
+    ASSERT_GE(rows, 2U);
+    IWindow* second = driver().find(row(kOwnRows, 1));
+    ASSERT_TRUE(second);
+    MsgGuildWarToopRes shorter;
+    for (const GuildWar_Troop_Summary& troop : legion().getMyTroops())
+        if (troop.troopId > 0)
+            shorter.troops.push_back(troop);
+    places = static_cast<int32_t>(rows) - 1;
+    deliverMessage(shorter);
+    wait(0.2f);
+    places = allPlaces;
+    EXPECT_FALSE(isShown(row(kOwnRows, static_cast<int>(rows) - 1)));
+    EXPECT_EQ(driver().find(row(kOwnRows, 0)), second);
 }
 
 // The guild's side: Morwen's call and the guild's troops. Joining the call is refused once as full; the join's answer
