@@ -239,8 +239,10 @@ void PanelLegionNewWarGroupItem::onBtnSelectClicked() {
                                         : "LEGION_NEWWAR_MILITARY_C_SELECT_TROOP_GATHER_CONFIRM";
     confirm(tr(question), {this, [troopId, holdId, gatherId] {
                                ScreenMgr::getInstance()->popScreen();
-                               // A call names its stronghold too: the troop goes with the call, not against the
-                               // stronghold on its own as well.
+                               // A call names its stronghold too. Sending the attack beside the join would give
+                               // one troop two orders for one answer: the server refuses the attack ("other
+                               // orders") right after telling the player that the troop joins, and a call that
+                               // cannot take the troop would send it to attack alone, which nobody asked for.
                                bool sent = false;
                                if (gatherId != 0) {
                                    sent = war().canOption(NEWWAR_OPT_JOIN_GATHER, true, troopId, 0, gatherId) ==
