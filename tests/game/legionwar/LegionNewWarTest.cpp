@@ -18,6 +18,8 @@
 #include "tests/support/Probe.h"
 #include "tests/support/RecordingPrompts.h"
 
+#include <functional>
+
 namespace qf {
 namespace {
 
@@ -573,6 +575,25 @@ TEST_F(LegionNewWarTest, ACallIsFoundByItsWholeId) {
     ASSERT_NE(legion.getGatherById(9), nullptr);
     EXPECT_EQ(legion.getGatherById(9)->holdId, 4);
     EXPECT_EQ(legion.getNewWarGatherDuration(9), 1200);
+}
+
+// An answered order asks for the own troops again however short a while ago they were listed: without it the row
+// would show the troop where it stood before the order until something else asks.
+TEST_F(LegionNewWarTest, AnAnsweredOrderAsksForTheOwnTroopsRightAfterAList) {
+    startFight();
+    const auto answers = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"sent to a stronghold", [] { deliverMessage(MsgGuildWarFightRes{}); }},
+        {"joined a call", [] { deliverMessage(MsgGuildWarJoinReinforcementsRes{}); }},
+        {"call dismissed", [] { deliverMessage(MsgGuildWarRetreatReinRes{}); }},
+    };
+    for (const auto& [order, deliver] : answers) {
+        legion.requestNewWarMilitary(0);
+        sent.clear();
+        legion.requestNewWarMilitary(0);
+        EXPECT_THAT(sent, Not(Contains(MsgGuildWarToopReq::ID))) << "the list was just asked for";
+        deliver();
+        EXPECT_THAT(sent, Contains(MsgGuildWarToopReq::ID).Times(1)) << order;
+    }
 }
 
 } // namespace
