@@ -596,5 +596,29 @@ TEST_F(LegionNewWarTest, AnAnsweredOrderAsksForTheOwnTroopsRightAfterAList) {
     }
 }
 
+// A garrison's monster names are cut to 32 bytes, and a cut that would split a letter's bytes ends before the letter:
+// a name must not end in half a character.
+TEST_F(LegionNewWarTest, AMonsterNameIsCutToThirtyTwoBytesAndNeverInsideALetter) {
+    struct Case {
+        std::string_view name;
+        std::string_view stored;
+    };
+    const Case cases[] = {
+        {"Warden of the Sunken Ossuary Gate", "Warden of the Sunken Ossuary Gat"},
+        {"Warden of the Sunken Ossuary Gaüe", "Warden of the Sunken Ossuary Ga"},
+        {"Warden of the Sunken Ossuary Güe", "Warden of the Sunken Ossuary Gü"},
+    };
+    startFight();
+    for (const auto& [name, stored] : cases) {
+        GuildWar_Troop_Summary monster;
+        monster.name = name;
+        MsgGuildWarHoldTroopsRes garrison;
+        garrison.monsters = {monster};
+        deliverMessage(garrison);
+        ASSERT_EQ(legion.war().m_newWarMonsterTroops.size(), 1U);
+        EXPECT_EQ(legion.war().m_newWarMonsterTroops[0].name.str(), stored) << name;
+    }
+}
+
 } // namespace
 } // namespace qf
