@@ -123,6 +123,7 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     tap("m_PanelRight/m_BtnScoreSearch");
     ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyTen"));
     expect("MsgBoxSevenDaySearch/m_BtnBuyTen", "900");
+    expect("MsgBoxSevenDaySearch/m_BtnBuyOne/m_LbFunction", "Hunt once");
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
 
     // A refused hunt tells why and lets the boxes go on.

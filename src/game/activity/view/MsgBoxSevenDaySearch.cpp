@@ -25,8 +25,6 @@ HandlerActivity& activity() {
 bool MsgBoxSevenDaySearch::postAttachedFromXml() {
     m_BtnBuyOne = bindButton<MoneyButton>("m_BtnBuyOne", [this] { hunt(*m_BtnBuyOne, kOneHunt); });
     m_BtnBuyTen = bindButton<MoneyButton>("m_BtnBuyTen", [this] { hunt(*m_BtnBuyTen, kTenHunts); });
-    m_BtnBuyOne->setFunctionText(tr("SEVEN_DAY_HUNT_ONE"));
-    m_BtnBuyTen->setFunctionText(tr("SEVEN_DAY_HUNT_TEN"));
     bindButton("m_BtnReturn", &MsgBoxSevenDaySearch::closeModal);
     bindButton("m_BtnSearch", &MsgBoxSevenDaySearch::onBtnSearchClicked);
     m_Sprite = bind<Sprite>("m_Sprite");
