@@ -12,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "hosts/desktop/driver/Driver.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Mixing.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -104,6 +105,7 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     EXPECT_EQ(workshop().getFormulaIndex(), 0);
     expect("m_PanelDown/m_LblHeadName", "Phoenix");
     expect("m_GridList/PanelCardMixMainItem[3]/m_LblSameStar", "Any 2-star card");
+    shot("asked");
 
     // A mix with an empty slot is refused here.
     tap("m_PanelDown/m_BtnMix");
@@ -117,6 +119,8 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     shot("filled");
     for (int index = 0; index < 5; ++index)
         ASSERT_TRUE(slot(index) && slot(index)->hasPick()) << index;
+    // The star slot's requirement stays where it was, under its pick.
+    expect("m_GridList/PanelCardMixMainItem[3]/m_BtnSameStar/m_LblSameStar", "Any 2-star card");
     const int64_t gold = HandlerRole::getInstance()->getGold();
     const int phoenixes = ownedCardsOfType(22);
     IWindow* flyingSlot = MsgBoxMixReward::getInstance()->findChildById("m_PanelMat0");
@@ -461,6 +465,30 @@ TEST_F(CardMixJourney, ANewTicketListKeepsTheChoiceAtItsPriceAndARestartKeepsItT
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrLuckyId(), 9) << "the choice lasts as long as the game runs";
     EXPECT_EQ(MsgboxCardMixLucky::getInstance()->getCurrCost(), 60);
     EXPECT_EQ(HandlerActivity::getInstance()->getCardMix().mixTicketVersion, 0);
+}
+
+TEST_F(CardMixJourney, APickThatIsGoneIsToldOfWhenPreviewed) {
+    ASSERT_TRUE(openPhoenix());
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnSelect");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    const int32_t wolf = HandlerRole::getInstance()->getUnEquippedSameTypeCard(2).front();
+    checkInPicker(*this, wolf);
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnCardSmall");
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    back();
+    wait(0.3f);
+
+    // The picked card leaves the collection elsewhere: its preview says that nothing is known of it.
+    MsgDeleteCard gone;
+    gone.cardId = wolf;
+    server().push(gone);
+    wait(0.3f);
+    tap("m_GridList/PanelCardMixMainItem[0]/m_BtnCardSmall");
+    wait(0.3f);
+    expect("MsgBoxCommon", "Nothing is known about this card.");
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
 }
 
 } // namespace

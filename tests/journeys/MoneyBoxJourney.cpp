@@ -73,6 +73,7 @@ TEST_F(MoneyBoxJourney, AFullBoxBreaksWithItsAnimationBeforeItsRewardShows) {
     ASSERT_TRUE(awaitGone(path("m_PanelBroken")));
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "X4900");
+    shot("reward");
     tap("MsgBoxReward");
     wait(0.5f);
     expect(path("m_Panel1/m_PanelProgress/m_LblProgressTag"), "Broken open");
@@ -98,6 +99,7 @@ TEST_F(MoneyBoxJourney, ABoxThatIsNotFullAsksFirstAndARefusalLeavesTheQueueOpen)
     // The refusal's notice shows at once: the queue of boxes is open again.
     ASSERT_TRUE(await("MsgBoxReward"));
     EXPECT_FALSE(shown("m_PanelBroken"));
+    shot("refused");
     tap("MsgBoxReward");
     wait(0.5f);
     EXPECT_TRUE(shown("m_Panel1/m_PanelProgress/m_BtnBroken"));

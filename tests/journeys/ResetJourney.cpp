@@ -37,7 +37,7 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerGiftCoupon.getStartTime", "HandlerGiftCoupon.getEndTime", "HandlerGiftCoupon.getMaxRewardRank",
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
     "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart", "HandlerDigBomb.GetRewardStatus",
-    "HandlerOre.getOreDoubleTime", "HandlerDigBomb.isOpen",
+    "HandlerOre.getOreDoubleTime", "HandlerDigBomb.isOpen", "HandlerActivity.isLuckyBagOpen",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
     // The fragments a scroll costs, the same for every player, which the next report replaces.
     "HandlerAssistant.getNeedFragments", "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount",

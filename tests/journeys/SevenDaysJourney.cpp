@@ -2,6 +2,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxSevenDayChipTrader.h"
 #include "game/activity/view/MsgBoxSevenDaySearch.h"
+#include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/RichLabel.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/NoticeOptionsSpy.h"
 
 namespace qf {
 namespace {
@@ -267,6 +269,7 @@ TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
 TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     ASSERT_TRUE(openSevenDays());
     expect("m_PanelRight/m_LblChipCount", "X34");
+    EXPECT_TRUE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
     const auto* progress = dynamic_cast<RichLabel*>(driver().find("m_PanelRight/m_LblChipProgress"));
     ASSERT_NE(progress, nullptr);
     EXPECT_THAT(progress->getText(),
@@ -292,9 +295,9 @@ TEST_F(SevenDaysJourney, PiecesAreSoldToTheTraderForScore) {
     EXPECT_EQ(score(), 1'120);
     tap("MsgBoxSevenDayChipTrader/m_BtnClose");
     wait(0.3f);
-    // Exactly the 30 pieces that the card needs are enough to make it; one fewer is not.
+    // The exchange opens only with more pieces than the card needs: the 30 it needs leave it shut.
     expect("m_PanelRight/m_LblChipCount", "X30");
-    EXPECT_TRUE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
+    EXPECT_FALSE(driver().find("m_PanelRight/m_BtnChipExchange")->isEnabled());
 
     tap("m_PanelRight/m_BtnTrader");
     ASSERT_TRUE(await("MsgBoxSevenDayChipTrader/m_BtnOk"));
@@ -365,6 +368,80 @@ TEST_F(SevenDaysJourney, InTheRewardPeriodTheFreeCashBoxOpensAndPaysOnce) {
     wait(0.3f);
     expect("m_LblCurrDayDesc", "Free day:");
     EXPECT_EQ(server().received<MsgHappyTakeFreeCashReq>().size(), 1U);
+}
+
+TEST_F(SevenDaysJourney, TheFreeCashBoxOpensOnEnteringByWhatTheGameHolds) {
+    ASSERT_TRUE(launch());
+    wait(0.5f);
+    ASSERT_EQ(HandlerActivity::getInstance()->getSevenDay().freeDay, SevenDayState::kNoFreeDay);
+    // The reward period began after the lobby last asked: the page opens on the task period it knows.
+    placeSevenDaysInRewardPeriod(sandbox());
+    ASSERT_TRUE(open(ScreenId::SevenDay));
+    wait(1.0f);
+    expect("m_LblCurrDayDesc", "Free day:");
+    EXPECT_FALSE(isShown("MsgBoxSevenDayFree"));
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    ASSERT_TRUE(open(ScreenId::SevenDay));
+    EXPECT_TRUE(await("MsgBoxSevenDayFree/m_BtnClaim"));
+}
+
+TEST_F(SevenDaysJourney, ATaskWithoutItsConfigurationKeepsTheLinesOwnLook) {
+    ASSERT_TRUE(openSevenDays());
+    // Line 1 showed the way to the gamble board; now a task the configuration does not know takes its place.
+    constexpr int32_t kUnknownTask = 40;
+    MsgHappyUserInfoRes user;
+    user.score = 1'000;
+    user.dailyCash = {0, 340, 0, 0, 0, 0, 0};
+    user.taskStates = {{.day = 1, .taskType = static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::CASH_CARD), .progress = 2},
+                       {.day = 1, .taskType = kUnknownTask, .progress = 1}};
+    server().push(user);
+    wait(0.5f);
+    expect("m_List/PanelSevenDayTaskItem[0]/m_BtnClaim", "Claim all");
+    expect("m_List/PanelSevenDayTaskItem[1]/m_BtnGo", "Go");
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[1]/m_BtnClaim"));
+    EXPECT_FALSE(isShown("m_List/PanelSevenDayTaskItem[1]/m_PicDone"));
+    shot("unknown_task");
+}
+
+TEST_F(SevenDaysJourney, TheWayToTheBoxesBeforeTheirAreaIsPassedIsToldInPlace) {
+    ASSERT_TRUE(openSevenDays());
+    MsgHappyDayCfgRes config;
+    config.tasks = {{.taskType = static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::COIN_BOX), .target = 3, .score = 20}};
+    server().push(config);
+    wait(0.5f);
+    MsgHappyUserInfoRes user;
+    user.score = 1'000;
+    user.dailyCash = {0, 340, 0, 0, 0, 0, 0};
+    user.taskStates = {{.day = 1, .taskType = static_cast<int32_t>(E_HAPPYDAY_TASK_TYPE::COIN_BOX)}};
+    server().push(user);
+    wait(0.5f);
+    FunctionLockConfig::getInstance()->hooks.isStagePassed = [](const CampaignStage& /*stage*/) { return false; };
+
+    NoticeOptionsSpy notices(Prompts::get());
+    tap("m_List/PanelSevenDayTaskItem[0]/m_BtnGo");
+    wait(0.3f);
+    expect("MsgBoxReward", "Unlocks when you win 1 star(s) in stage 2-6");
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
+}
+
+TEST_F(SevenDaysJourney, OnceTheEventIsOverThePageKeepsWhatItShowed) {
+    ASSERT_TRUE(openSevenDays());
+    expect("m_PanelRight/m_LblScore", "1,000");
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    MsgHappyMainInfoRes over;
+    over.startTime = now - 8 * kSecondsPerDay;
+    over.taskEndTime = now - 2 * kSecondsPerDay;
+    over.endTime = now - kSecondsPerDay;
+    server().push(over);
+    wait(0.5f);
+    ASSERT_EQ(HandlerActivity::getInstance()->getCurrSevenDay(), -1);
+    // The score moves beside the event, as a hunt's or a sale's would.
+    HandlerRole& role = *HandlerRole::getInstance();
+    role.setBalance(money_type::SevenDayScore, 2'500);
+    role.notifyRoleEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    wait(0.3f);
+    expect("m_PanelRight/m_LblScore", "1,000");
 }
 
 } // namespace

@@ -147,10 +147,10 @@ TEST_F(HandlerActivitySevenDaysTest, HuntsSpendTheirCostButNeverBelowNothing) {
     hunt.ten = 1;
     deliverMessage(hunt);
     EXPECT_EQ(score(), 0);
-    // Any non-zero flag is a ten-search: it is charged as one, so it plays as one.
+    // Any kind but 0 is charged as ten searches, but only kind 1 is told as ten.
     hunt.ten = 2;
     deliverMessage(hunt);
-    EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH", "SEVEN_DAY_SEARCH+", "SEVEN_DAY_SEARCH+"));
+    EXPECT_THAT(raised, ElementsAre("SEVEN_DAY_SEARCH", "SEVEN_DAY_SEARCH+", "SEVEN_DAY_SEARCH"));
 
     raised.clear();
     hunt.result = E_HAPPYDAY_RES::NotEnoughScore;
@@ -243,4 +243,32 @@ TEST_F(HandlerActivitySevenDaysTest, TheFreeCashIsClaimedOnceAndToldInGems) {
 }
 
 } // namespace
+TEST_F(HandlerActivitySevenDaysTest, OnlyTheExchangesNoticesSlideIn) {
+    deliverEvent(5'000);
+    MsgHappyTakeTaskAwardRes claim;
+    claim.result = E_HAPPYDAY_RES::NoClaimsLeft;
+    deliverMessage(claim);
+    claim.result = E_HAPPYDAY_RES::Ok;
+    claim.scoreGained = 40;
+    deliverMessage(claim);
+    activity.notifySevenDay(static_cast<E_HAPPYDAY_RES>(16));
+    MsgHappyTakeFreeCashRes free;
+    free.cash = 220;
+    deliverMessage(free);
+    MsgHappyExchangeRes exchange;
+    exchange.amount = 3;
+    for (const money_type money : {money_type::DragonCoin, money_type::MazeKey}) {
+        exchange.moneyType = static_cast<int32_t>(money);
+        deliverMessage(exchange);
+    }
+
+    std::vector<std::pair<std::string, bool>> shown;
+    for (size_t index = 0; index < prompts.notices.size(); ++index)
+        shown.emplace_back(prompts.described()[index], prompts.optionsOf[index].slideIn);
+    EXPECT_THAT(shown,
+                ElementsAre(std::pair{"SEVEN_DAY_RES_FAIL_TASKREWARD_NOTIMES", false}, std::pair{"tip 36 40x40", false},
+                            std::pair{"SEVEN_DAY_RES_C_FAILE_CODE_16", false}, std::pair{"tip 7 220x220", false},
+                            std::pair{"tip 28 3x3", true}, std::pair{"amount 22 3", true}));
+}
+
 } // namespace qf

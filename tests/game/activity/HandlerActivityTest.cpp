@@ -3,6 +3,7 @@
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
 #include "game/activity/model/ActivityConfig.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/ServerTextNames.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -24,6 +25,8 @@
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/RecordingPrompts.h"
 #include "timeline/TimeLine.h"
+
+#include <limits>
 
 namespace qf {
 namespace {
@@ -85,12 +88,35 @@ TEST_F(HandlerActivityTest, TheFirstStateOfATypeWinsAndUnreportedTypesAreOpenWit
     EXPECT_FALSE(activity.activityNotify(2));
 }
 
-TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
+// A restart keeps the states and the day's rewards for the same player's return; another account finds nothing of
+// them until its own replies come. The lucky bag is the event's, the same for every player.
+TEST_F(HandlerActivityTest, AResetKeepsTheStatesAndTheDayForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 7;
+    constexpr int64_t kOtherPlayer = 8;
+    constexpr int32_t kShakePrice = 30;
+    int64_t present = kPlayer;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
     deliverStates({{2, 2}, {4, 0}});
     MsgSignInCount count;
     count.daysSigned = 5;
     count.signedToday = false;
     deliverMessage(count);
+    MsgBoonInfo boons;
+    boons.rechargeTotal = 7;
+    deliverMessage(boons);
+    MsgSysEnergyInfoRes energy;
+    energy.gifts = {{.startTime = 1, .endTime = 2}, {.startTime = 3, .endTime = 4, .state = 1}};
+    deliverMessage(energy);
+    MsgMoneyTreeInfoRes tree;
+    tree.tree.shakePrice = kShakePrice;
+    deliverMessage(tree);
+    MsgMoneyTreeBroadcast winner;
+    winner.playerName = "Ann";
+    winner.coins = 5;
+    deliverMessage(winner);
+    MsgOnlineBoxInfoRes online;
+    online.boxLevel = 3;
+    deliverMessage(online);
     MsgDragonGachaInfoR bag;
     bag.result = PlainResult::Ok;
     bag.startTime = kNow - 10;
@@ -101,14 +127,38 @@ TEST_F(HandlerActivityTest, AResetForgetsThePlayersStatesAndDailyRewards) {
 
     activity.reset();
 
+    // These start again.
+    EXPECT_EQ(activity.getDailyRewards().signIn.signedDays, 0);
+    EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
+    EXPECT_EQ(activity.getDailyRewards().moneyTree.lastWinnerName, "");
+    EXPECT_EQ(activity.getOnLineCurrLevel(), 0);
+    EXPECT_EQ(activity.getTrader().stage, 4);
+    // The rest stands for the same player until the next replies.
+    EXPECT_FALSE(activity.activityIsOpen(4));
+    EXPECT_TRUE(activity.activityNotify(2));
+    EXPECT_EQ(activity.getDailyRewards().boonValues[2], 7);
+    EXPECT_EQ(activity.getDailyRewards().energy.slots.size(), 2U);
+    EXPECT_EQ(activity.getDailyRewards().moneyTree.info.shakePrice, kShakePrice);
+    EXPECT_TRUE(activity.isLuckyBagOpen());
+    EXPECT_EQ(activity.getDailyRewards().luckyBag.preview.size(), 1U);
+
+    present = kOtherPlayer;
     EXPECT_TRUE(activity.getActivityStates().empty());
     EXPECT_TRUE(activity.activityIsOpen(4));
     EXPECT_FALSE(activity.activityNotify(2));
-    EXPECT_EQ(activity.getDailyRewards().signIn.signedDays, 0);
-    EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
-    EXPECT_FALSE(activity.isLuckyBagOpen());
-    EXPECT_TRUE(activity.getDailyRewards().luckyBag.preview.empty());
-    EXPECT_EQ(activity.getTrader().stage, 4);
+    EXPECT_EQ(activity.getDailyRewards().boonValues[2], 0);
+    EXPECT_TRUE(activity.getDailyRewards().energy.slots.empty());
+    EXPECT_EQ(activity.getDailyRewards().moneyTree.info.shakePrice, 0);
+    EXPECT_TRUE(activity.isLuckyBagOpen());
+    EXPECT_EQ(activity.getDailyRewards().luckyBag.preview.size(), 1U);
+    // The other player's own replies bring only their own.
+    energy.gifts.resize(1);
+    deliverMessage(energy);
+    deliverStates({{4, 1}});
+    EXPECT_EQ(activity.getDailyRewards().energy.slots.size(), 1U);
+    EXPECT_EQ(activity.getDailyRewards().boonValues[2], 0);
+    EXPECT_TRUE(activity.activityIsOpen(4));
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST_F(HandlerActivityTest, TheBatchAsksForEveryStateTheLobbyShowsAndReportsTheLastSend) {
@@ -169,6 +219,13 @@ TEST_F(HandlerActivityTest, AnAwardsMessageTellsCoinsScrollsCardsHeroesAndThenTh
     deliverMessage(message);
     EXPECT_THAT(prompts.described(), ElementsAre("coins 10", "tip 6 0x2", "tip 2 101x1", "tip 3 5x1"));
     EXPECT_THAT(revealed, ElementsAre(1007, 3006));
+    // The coins keep the marks of doubled rewards for what follows; the rest clear them.
+    std::vector<bool> keptMarks;
+    for (const RewardShowOptions& options : prompts.optionsOf) {
+        EXPECT_TRUE(options.slideIn);
+        keptMarks.push_back(options.keepDoubles);
+    }
+    EXPECT_THAT(keptMarks, ElementsAre(true, false, false, false));
 }
 
 TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByTheStatus) {
@@ -223,6 +280,11 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
     EXPECT_EQ(activity.findMoneyBoxByType(0)->status, MONEY_BOX_INFO::Opened);
     EXPECT_THAT(prompts.described(), ElementsAre("MONEY_BOX_RES_FAIL_CLOSE", "amount 7 500"));
     EXPECT_THAT(openFlags, ElementsAre(0, 0, 0, 1));
+    // The box's answers stand in place over the breaking box, neither sliding in nor keeping doubled marks.
+    for (const RewardShowOptions& options : prompts.optionsOf) {
+        EXPECT_FALSE(options.slideIn);
+        EXPECT_FALSE(options.keepDoubles);
+    }
 }
 
 TEST_F(HandlerActivityTest, TheTraderKeepsALimitPerOrderByPlace) {
@@ -414,6 +476,11 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     box.requiredSeconds = 1600;
     deliverMessage(box);
     EXPECT_NEAR(activity.getOnLineCurrEndTime(), 600, 1);
+    // A box further off than the seconds can count is far off, not wrapped round into due.
+    box.onlineSeconds = std::numeric_limits<int32_t>::min();
+    box.requiredSeconds = std::numeric_limits<int32_t>::max();
+    deliverMessage(box);
+    EXPECT_EQ(activity.getOnLineCurrEndTime(), std::numeric_limits<int32_t>::max());
 
     MsgDragonGachaInfoR bag;
     bag.result = PlainResult::Ok;
@@ -434,6 +501,18 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     EXPECT_FALSE(activity.isLuckyBagOpen());
     EXPECT_EQ(activity.getLuckyBagCanOpenCount(), 0);
     HandlerRole::getInstance()->setDragonCoins(0);
+
+    // The tree's coins slide in and keep the marks of doubled rewards; a refused shake tells of nothing.
+    MsgMoneyTreeShakeRes shaken;
+    shaken.result = PlainResult::Failed;
+    deliverMessage(shaken);
+    shaken.result = PlainResult::Ok;
+    shaken.coins = 40;
+    deliverMessage(shaken);
+    EXPECT_THAT(prompts.described(), ElementsAre("amount 7 40"));
+    ASSERT_EQ(prompts.optionsOf.size(), 1U);
+    EXPECT_TRUE(prompts.optionsOf[0].slideIn);
+    EXPECT_TRUE(prompts.optionsOf[0].keepDoubles);
 }
 
 } // namespace

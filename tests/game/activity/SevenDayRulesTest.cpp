@@ -44,9 +44,13 @@ TEST(SevenDayRulesTest, TheDayCountsCalendarMidnightsOfTheServersZone) {
              // Ten days long: from the seventh calendar day on, every day is the last.
              Case{lateStart, at(2027, 3, 20, 23), at(2027, 3, 18, 12), 6},
              Case{lateStart, at(2027, 3, 20, 23), at(2027, 3, 20, 23), 6},
-             // Across the new year, a leap year's last day counts as well as any other.
-             Case{at(2028, 12, 30, 10), at(2029, 1, 8, 0), at(2029, 1, 1, 9), 2},
+             // Across the new year every year counts 365 days, as the server counts them: a leap year's last day
+             // is not counted, a common year's is.
+             Case{at(2028, 12, 30, 10), at(2029, 1, 8, 0), at(2029, 1, 1, 9), 1},
+             Case{at(2028, 12, 31, 10), at(2029, 1, 8, 0), at(2029, 1, 1, 9), 0},
              Case{at(2027, 12, 30, 10), at(2028, 1, 8, 0), at(2028, 1, 1, 9), 2},
+             Case{at(2028, 12, 29, 10), at(2029, 1, 8, 0), at(2029, 1, 3, 9), 4},
+             // Within a year a leap day is a day like any other.
              Case{at(2028, 2, 28, 10), at(2028, 3, 8, 0), at(2028, 3, 1, 9), 2},
          }) {
         EXPECT_EQ(currentDay(eventOf(expected.start, expected.end), expected.now, kZone), expected.day)

@@ -128,9 +128,13 @@ void HandlerActivity::terminate() {
 }
 
 bool HandlerActivity::reset() {
-    // Everything here is the player's: the next account starts from nothing, red dots included.
-    m_states.clear();
-    m_daily = {};
+    // The states stand until the next state message. Of the daily rewards the sign-in, the last energy taken, the
+    // last winner of the tree and the online box start again; the rest stands until the next replies. What is the
+    // player's own shows to that player only.
+    m_daily = {.boonValues = m_daily.boonValues,
+               .energy = {.slots = std::move(m_daily.energy.slots)},
+               .moneyTree = {.info = m_daily.moneyTree.info},
+               .luckyBag = std::move(m_daily.luckyBag)};
     m_offers = {};
     m_festival = {};
     m_crossPromotion = {};
@@ -155,25 +159,37 @@ int64_t HandlerActivity::now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
+int64_t HandlerActivity::currentPlayer() {
+    return HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
 bool HandlerActivity::requestActivityState() {
     return sendMessage(MsgActivityStateReq{});
 }
 
 void HandlerActivity::onMsgActivityStateResult(const MsgActivityStateRes& message) {
     m_states.clear();
+    m_statesOwner = currentPlayer();
     for (const auto& [type, state] : message.states)
         m_states.try_emplace(type, state);
     raise(HandlerActivityEvent::ACTIVITY_STATE);
 }
 
+const std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE>& HandlerActivity::getActivityStates() const {
+    static const std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> kNone;
+    return m_statesOwner == currentPlayer() ? m_states : kNone;
+}
+
 bool HandlerActivity::activityIsOpen(E_ACTIVITY_STATE_TYPE type) const {
-    const auto state = m_states.find(type);
-    return state == m_states.end() || state->second > kStateClosed;
+    const auto& states = getActivityStates();
+    const auto state = states.find(type);
+    return state == states.end() || state->second > kStateClosed;
 }
 
 bool HandlerActivity::activityNotify(E_ACTIVITY_STATE_TYPE type) const {
-    const auto state = m_states.find(type);
-    return state != m_states.end() && state->second == kStateToClaim;
+    const auto& states = getActivityStates();
+    const auto state = states.find(type);
+    return state != states.end() && state->second == kStateToClaim;
 }
 
 bool HandlerActivity::requestActivityInfo() {
@@ -190,7 +206,7 @@ bool HandlerActivity::requestActivityInfo() {
 
 void HandlerActivity::onMsgGetAwardResult(const MsgAwardsInfo& message) {
     if (message.gold > 0 || message.exp > 0)
-        announce(CoinsAndExpTip{.coins = message.gold, .experience = message.exp});
+        announce(CoinsAndExpTip{.coins = message.gold, .experience = message.exp}, {.keepDoubles = true});
     if (message.scrolls > 0)
         announcePair(TipType::Scroll, 0, message.scrolls, {});
     for (const auto& [id, count] : message.cards)

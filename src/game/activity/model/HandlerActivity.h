@@ -227,7 +227,8 @@ public:
     bool activityIsOpen(E_ACTIVITY_STATE_TYPE type) const;
     /// Open with something to claim: a red dot.
     bool activityNotify(E_ACTIVITY_STATE_TYPE type) const;
-    const std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE>& getActivityStates() const { return m_states; }
+    /// The states of the player whose state message they came with: another player finds none until its own comes.
+    const std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE>& getActivityStates() const;
     /// Tells of one reward, in the notice that its kind has.
     void notifyRewardItem(ERewardItemType kind, int32_t id, int32_t count, const std::string& text);
 
@@ -249,7 +250,9 @@ public:
     bool requestLuckyBagInfo();
     bool requestGetLuckyBag();
 
-    const DailyRewardState& getDailyRewards() const { return m_daily; }
+    /// The boons, the energy slots and the money tree are the player's whose replies they came with: another player
+    /// finds them empty until its own replies come. The lucky bag is the same for every player.
+    const DailyRewardState& getDailyRewards() const;
     int32_t getCurrSignRewardType() const;
     int32_t getOnLineCurrLevel() const { return m_daily.onlineBox.level; }
     /// Negative once the box is due.
@@ -513,8 +516,11 @@ private:
 
     void raise(const HandlerActivityEvent::Name& name, HandlerActivityEvent event = {});
     static int64_t now();
+    static int64_t currentPlayer();
 
     void subscribeDailyRewards();
+    /// The daily rewards that a reply of the present player fills, with another player's boons, slots and tree gone.
+    DailyRewardState& playersDaily();
     void subscribeMoneyBoxes();
     void subscribeRebates();
     void subscribeFestival();
@@ -656,7 +662,12 @@ private:
     std::optional<InstanceState> getState(InstanceKind kind, int insId) const override;
 
     std::map<E_ACTIVITY_STATE_TYPE, E_ACTIVITY_STATE_VALUE> m_states;
+    int64_t m_statesOwner = 0;
     DailyRewardState m_daily;
+    /// The player whose replies filled the boons, the energy slots and the money tree.
+    int64_t m_dailyOwner = 0;
+    /// The daily rewards as another player finds them: the lucky bag and nothing of the last player's own.
+    mutable DailyRewardState m_dailyOfAnother;
     PaidOfferState m_offers;
     FestivalState m_festival;
     CrossPromotionState m_crossPromotion;

@@ -81,6 +81,33 @@ bool HandlerActivity::requestGetLuckyBag() {
     return sendMessage(MsgDragonGacha{});
 }
 
+namespace {
+
+/// Forgets what is the player's own, and keeps the lucky bag, which is the same for every player.
+void forgetThePlayers(DailyRewardState& daily) {
+    daily.boonValues = {};
+    daily.energy.slots.clear();
+    daily.moneyTree.info = {};
+}
+
+} // namespace
+
+const DailyRewardState& HandlerActivity::getDailyRewards() const {
+    if (m_dailyOwner == currentPlayer())
+        return m_daily;
+    m_dailyOfAnother = m_daily;
+    forgetThePlayers(m_dailyOfAnother);
+    return m_dailyOfAnother;
+}
+
+DailyRewardState& HandlerActivity::playersDaily() {
+    if (m_dailyOwner != currentPlayer()) {
+        forgetThePlayers(m_daily);
+        m_dailyOwner = currentPlayer();
+    }
+    return m_daily;
+}
+
 int32_t HandlerActivity::getCurrSignRewardType() const {
     return ActivityRules::nextSignInKind(m_daily.signIn);
 }
@@ -130,12 +157,12 @@ void HandlerActivity::onMsgSignInResult(const MsgSignInRes& answer) {
 }
 
 void HandlerActivity::onMsgBoonInfo(const MsgBoonInfo& message) {
-    m_daily.boonValues = {message.unused, message.claimedRechargeRewards, message.rechargeTotal};
+    playersDaily().boonValues = {message.unused, message.claimedRechargeRewards, message.rechargeTotal};
     raise(HandlerActivityEvent::LVAWARDLIST_UPDATE);
 }
 
 void HandlerActivity::onMsgEnergyInfo(const MsgSysEnergyInfoRes& message) {
-    m_daily.energy.slots = message.gifts;
+    playersDaily().energy.slots = message.gifts;
     raise(HandlerActivityEvent::ENERGYINFO_UPDATE);
     raise(HandlerActivityEvent::ACTIVITY_INFO_UPDATE);
 }
@@ -143,14 +170,14 @@ void HandlerActivity::onMsgEnergyInfo(const MsgSysEnergyInfoRes& message) {
 void HandlerActivity::onMsgTakeEnergyResult(const MsgTakeSysEnergyRes& answer) {
     if (answer.result != PlainResult::Ok)
         return;
-    m_daily.energy.takenIndex = answer.giftIndex;
+    playersDaily().energy.takenIndex = answer.giftIndex;
     m_daily.energy.takenAmount = answer.energy;
     raise(HandlerActivityEvent::ENERGY_TAKE_RESULT, {.flag = answer.eventValue});
     raise(HandlerActivityEvent::ACTIVITY_INFO_UPDATE);
 }
 
 void HandlerActivity::onMsgCashCowInfo(const MsgMoneyTreeInfoRes& message) {
-    m_daily.moneyTree.info = message.tree;
+    playersDaily().moneyTree.info = message.tree;
     raise(HandlerActivityEvent::CASECOW_INFO_UPDATE);
     raise(HandlerActivityEvent::ACTIVITY_INFO_UPDATE);
 }
@@ -158,8 +185,8 @@ void HandlerActivity::onMsgCashCowInfo(const MsgMoneyTreeInfoRes& message) {
 void HandlerActivity::onMsgShakeResult(const MsgMoneyTreeShakeRes& answer) {
     if (answer.result != PlainResult::Ok)
         return;
-    announce(AmountTip{.type = TipType::Cash, .amount = answer.coins});
-    m_daily.moneyTree.info = answer.tree;
+    announce(AmountTip{.type = TipType::Cash, .amount = answer.coins}, {.keepDoubles = true});
+    playersDaily().moneyTree.info = answer.tree;
     raise(HandlerActivityEvent::CASECOW_INFO_UPDATE);
     raise(HandlerActivityEvent::ACTIVITY_INFO_UPDATE);
 }

@@ -22,6 +22,9 @@ constexpr ResultText<OpenResult> kOpenRefusals[] = {
     {OpenResult::NoBox, "MONEY_BOX_RES_FAIL_NOTBOX"},
 };
 
+/// The box's own answers stand where they are, without sliding in.
+constexpr RewardShowOptions kInPlace{.slideIn = false};
+
 } // namespace
 
 void HandlerActivity::subscribeMoneyBoxes() {
@@ -153,13 +156,13 @@ void HandlerActivity::onMsgMoneyBoxOpenRes(const MsgMoneyBoxOpenRes& answer) {
     // The box waits for the answer with the queue of boxes closed: a refusal must reach it too.
     const auto box = m_offers.moneyBoxes.boxes.find(answer.boxType);
     if (answer.result != OpenResult::Ok || box == m_offers.moneyBoxes.boxes.end()) {
-        if (answer.result != OpenResult::Ok)
-            noticeResult(kOpenRefusals, answer.result);
+        if (const std::string_view refusal = findResultKey(kOpenRefusals, answer.result); !refusal.empty())
+            noticeText(trMarkup(refusal), kInPlace);
         raise(HandlerActivityEvent::MONEY_BOX_OPEN, {.flag = 0});
         return;
     }
     box->second.status = MONEY_BOX_INFO::Opened;
-    announce(AmountTip{.type = TipType::Cash, .amount = answer.cash});
+    announce(AmountTip{.type = TipType::Cash, .amount = answer.cash}, kInPlace);
     raise(HandlerActivityEvent::MONEY_BOX_OPEN, {.flag = 1});
 }
 

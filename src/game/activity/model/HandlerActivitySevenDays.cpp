@@ -30,6 +30,10 @@ constexpr int64_t kNoticeSeconds = 2 * kSecondsPerHour;
 constexpr int32_t kClaimAll = 1;
 /// How often the reward time's watch looks at the server's clock.
 constexpr float kRewardWatchSeconds = 1.0F;
+/// The event's texts and the score and cash it pays show where they stand; only what an exchange brings slides in.
+constexpr RewardShowOptions kInPlace{.slideIn = false};
+/// A hunt answer of this kind was ten searches.
+constexpr int32_t kTenHunts = 1;
 
 /// How the amount that an exchange brings is told, by the money type it was exchanged for.
 struct ExchangeNotice {
@@ -171,7 +175,8 @@ void HandlerActivity::onMsgSevenDayClaimRes(const MsgHappyTakeTaskAwardRes& answ
     if (notifySevenDay(answer.result))
         return;
     if (answer.scoreGained > 0) {
-        announce(RewardTip{.type = TipType::SevenDayScore, .id = answer.scoreGained, .count = answer.scoreGained});
+        announce(RewardTip{.type = TipType::SevenDayScore, .id = answer.scoreGained, .count = answer.scoreGained},
+                 kInPlace);
         changeSevenDayScore(answer.scoreGained);
     }
     auto& tasks = m_sevenDay.tasks;
@@ -189,7 +194,7 @@ void HandlerActivity::onMsgSevenDayClaimFreeRes(const MsgHappyTakeFreeCashRes& a
     m_sevenDay.freeCashClaimed = 1;
     // The balance itself comes as a change of the player's.
     if (answer.cash > 0)
-        announce(RewardTip{.type = TipType::Cash, .id = answer.cash, .count = answer.cash});
+        announce(RewardTip{.type = TipType::Cash, .id = answer.cash, .count = answer.cash}, kInPlace);
     raise(HandlerActivityEvent::SEVEN_DAY_UPDATE);
 }
 
@@ -199,11 +204,9 @@ void HandlerActivity::onMsgSevenDayHuntRes(const MsgHappyHuntRes& answer) {
         return;
     }
     const SevenDayState& state = m_sevenDay;
-    // Any flag but 0 is ten searches, for what they cost and for how they play.
-    const bool ten = answer.ten != 0;
-    changeSevenDayScore(-(ten ? state.huntCostTen : state.huntCostOne));
+    changeSevenDayScore(-(answer.ten != 0 ? state.huntCostTen : state.huntCostOne));
     // The prizes come as messages of their own, whose notices wait for the hunt to play.
-    raise(HandlerActivityEvent::SEVEN_DAY_SEARCH, {.flag = static_cast<uint8_t>(ten)});
+    raise(HandlerActivityEvent::SEVEN_DAY_SEARCH, {.flag = static_cast<uint8_t>(answer.ten == kTenHunts)});
 }
 
 void HandlerActivity::onMsgSevenDayScoreExchangeRes(const MsgHappyExchangeRes& answer) {
@@ -275,9 +278,9 @@ bool HandlerActivity::notifySevenDay(E_HAPPYDAY_RES code) const {
         return false;
     const std::string_view key = SevenDayRules::refusalKey(code);
     if (key.empty())
-        notice("SEVEN_DAY_RES_C_FAILE_CODE_#0", static_cast<int32_t>(code));
+        noticeText(trMarkup("SEVEN_DAY_RES_C_FAILE_CODE_#0", static_cast<int32_t>(code)), kInPlace);
     else
-        notice(key);
+        noticeText(trMarkup(key), kInPlace);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 namespace qf::SevenDayRules {
 namespace {
@@ -36,13 +35,18 @@ constexpr std::array<std::string_view, 15> kTaskWords = {
     "CASH_CARD", "CASH_HERO",  "CASH_GEM",         "CASH_SKILLCASH", "CASH_MINE",
     "CASH_BOX",  "CHARGE",     "BUY_ENERGY",       "GAMBLE_RUN",     "CAR_BAG"};
 
-/// Days since the epoch of the calendar date that the zone shows at the time.
-int64_t calendarDay(int64_t time, int zoneOffset) {
-    const ZoneTime date = TimeUtil::getServerTimeOfZone(time, zoneOffset);
-    const std::chrono::year_month_day ymd{std::chrono::year{date.year},
-                                          std::chrono::month{static_cast<unsigned>(date.month)},
-                                          std::chrono::day{static_cast<unsigned>(date.day)}};
-    return std::chrono::sys_days{ymd}.time_since_epoch().count();
+/// The server counts every year as this many days, a leap year too.
+constexpr int64_t kDaysPerCountedYear = 365;
+
+/// The calendar midnights of the zone from `from` to `to`, counting each year as 365 days as the server does: across
+/// a leap year's end the day index is one behind the calendar.
+int64_t countedDays(int64_t from, int64_t to, int zoneOffset) {
+    const ZoneTime start = TimeUtil::getServerTimeOfZone(from, zoneOffset);
+    const ZoneTime now = TimeUtil::getServerTimeOfZone(to, zoneOffset);
+    if (now.year > start.year)
+        return int64_t{now.year - start.year - 1} * kDaysPerCountedYear + (kDaysPerCountedYear - start.dayOfYear) +
+               now.dayOfYear;
+    return int64_t{now.dayOfYear} - start.dayOfYear;
 }
 
 std::string taskKey(int32_t taskType, std::string_view suffix) {
@@ -59,7 +63,7 @@ std::string taskKey(int32_t taskType, std::string_view suffix) {
 int32_t currentDay(const SevenDayState& state, int64_t now, int zoneOffset) {
     if (now < state.startTime || now > state.endTime)
         return -1;
-    const int64_t days = calendarDay(now, zoneOffset) - calendarDay(state.startTime, zoneOffset);
+    const int64_t days = countedDays(state.startTime, now, zoneOffset);
     return static_cast<int32_t>(std::clamp<int64_t>(days, 0, SevenDayState::kLastDay));
 }
 

@@ -9,8 +9,8 @@
 
 namespace qf::SevenDayRules {
 
-/// The day of the event, from 0 and at most 6: the calendar midnights of the server's zone since the start, so that
-/// leap years count their extra day. -1 before the start and after the end.
+/// The day of the event, from 0 and at most 6: the calendar midnights of the server's zone since the start, every
+/// year counted as 365 days as the server counts them. -1 before the start and after the end.
 int32_t currentDay(const SevenDayState& state, int64_t now, int zoneOffset);
 
 /// The red dots: for a day (or kAllDaysToToday) the claims that wait in its tasks while the tasks run; once the

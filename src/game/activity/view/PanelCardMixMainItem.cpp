@@ -46,8 +46,7 @@ FilterSelectedCard* picked() {
 } // namespace
 
 bool PanelCardMixMainItem::postAttachedFromXml() {
-    m_BtnSameStar = bind("m_BtnSameStar");
-    m_LblSameStar = m_BtnSameStar->bind<RichLabel>("m_LblSameStar");
+    m_LblSameStar = bind("m_BtnSameStar")->bind<RichLabel>("m_LblSameStar");
     m_BtnCardSmall = bindButton<ButtonCard>("m_BtnCardSmall", &PanelCardMixMainItem::onBtnCardPreView);
     m_BtnHeroSmall = bindButton<ButtonHero>("m_BtnHeroSmall", &PanelCardMixMainItem::onBtnHeroPreView);
     m_BtnSelect = bindButton("m_BtnSelect", &PanelCardMixMainItem::onBtnSelect);
@@ -77,11 +76,10 @@ void PanelCardMixMainItem::updateCardByType() {
         m_BtnCardSmall->setEnabled(false);
         m_BtnHeroSmall->setEnabled(false);
     }
-    const bool sameStar = isMode(m_required, MatchMode::SameStar) && (requiresCard() || requiresHero());
-    m_LblSameStar->setText(
-        sameStar ? tr(requiresCard() ? "CARD_MIX_RAND_STAR_CARD_#0" : "CARD_MIX_RAND_STAR_HERO_#0", m_required.value)
-                 : std::string());
-    m_BtnSameStar->setVisible(sameStar);
+    // The star's caption lies under the card and hero buttons: only a star requirement writes it.
+    if (isMode(m_required, MatchMode::SameStar) && (requiresCard() || requiresHero()))
+        m_LblSameStar->setText(
+            tr(requiresCard() ? "CARD_MIX_RAND_STAR_CARD_#0" : "CARD_MIX_RAND_STAR_HERO_#0", m_required.value));
     m_BtnCardSmall->setVisible(sameType && requiresCard());
     m_BtnHeroSmall->setVisible(sameType && requiresHero());
     m_BtnProtect->setChecked(false);
@@ -109,7 +107,6 @@ void PanelCardMixMainItem::updateCardbyInstId(int32_t instanceId) {
     } else {
         return;
     }
-    m_BtnSameStar->setVisible(false);
     m_BtnProtect->setEnabled(true);
     m_chosen = {.matchMode = m_required.matchMode, .itemKind = m_required.itemKind, .value = instanceId};
 }
@@ -193,17 +190,18 @@ void PanelCardMixMainItem::takePick(ERewardItemType kind, std::optional<int32_t>
 void PanelCardMixMainItem::onBtnCardPreView() {
     if (!hasPick())
         return;
+    // A pick that has left the collection meanwhile is told of by the box.
     CardData card;
-    if (card.initWithCardInsId(m_chosen.value, true, kOwn))
-        MsgBoxCardView::open(card, {.mode = CardViewMode::Navigate});
+    card.initWithCardInsId(m_chosen.value, true, kOwn);
+    MsgBoxCardView::open(card, {.mode = CardViewMode::Navigate});
 }
 
 void PanelCardMixMainItem::onBtnHeroPreView() {
     if (!hasPick())
         return;
     HeroData hero;
-    if (hero.initWithHeroInstId(m_chosen.value, HandlerRole::getInstance()->getLevel(), true, kOwn))
-        MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_VIEW});
+    hero.initWithHeroInstId(m_chosen.value, HandlerRole::getInstance()->getLevel(), true, kOwn);
+    MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 void PanelCardMixMainItem::onBtnProtected() {

@@ -57,7 +57,6 @@ private:
     void onBtnHeroPreView();
     void onBtnProtected();
 
-    IWindow* m_BtnSameStar = nullptr;
     RichLabel* m_LblSameStar = nullptr;
     ButtonCard* m_BtnCardSmall = nullptr;
     ButtonHero* m_BtnHeroSmall = nullptr;

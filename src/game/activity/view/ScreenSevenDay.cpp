@@ -30,6 +30,7 @@
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -94,18 +95,12 @@ bool PanelSevenDayTaskItem::postAttachedFromXml() {
 
 void PanelSevenDayTaskItem::setupUi(const HappyDayTask* task, const SC_HAPPYDAY_TASK_CFG* config, int32_t selectedDay,
                                     int32_t today, int32_t freeDay) {
+    // A task whose type has no configuration leaves the line as its layout made it.
+    if (!config)
+        return;
     m_PicDone->setVisible(false);
     m_BtnClaim->setVisible(false);
     m_BtnGo->setVisible(false);
-    if (!config) {
-        // A line that the data cannot describe offers nothing; a line used before is cleared to the layout's look.
-        m_taskType = -1;
-        m_LblName->setText({});
-        m_LblPercent->setText({});
-        m_LblScore->setText({});
-        m_ProgressBar->setProgress(0, 0, 1);
-        return;
-    }
     m_taskType = config->taskType;
     m_day = selectedDay;
     const int32_t completed = task ? task->progress : 0;
@@ -160,7 +155,7 @@ void PanelSevenDayTaskItem::onBtnGoClicked() {
         if (FunctionLockConfig::getInstance()->hooks.isStagePassed({kBoxesMap, kBoxesArea, kBoxesStars}))
             HandlerAssistant::getInstance()->onTaskItemClick(kBoxesTask);
         else
-            notice("#0-#1 #2 xing kai qi", kBoxesMap, kBoxesArea, kBoxesStars);
+            noticeText(trMarkup("#0-#1 #2 xing kai qi", kBoxesMap, kBoxesArea, kBoxesStars), {.slideIn = false});
         break;
     case Task::CHARGE: HandlerMall::openMallUI(); break;
     case Task::BUY_ENERGY: HandlerAssistant::getInstance()->onBuyEnergy(); break;
@@ -205,41 +200,40 @@ void PanelSevenDay::onPreEnterScreen() {
                         &PanelSevenDay::onPurchase);
     // Hunts, sales and the prizes that come as messages of their own move the score and the pieces without a word
     // of the event's.
-    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelSevenDay::updateScore);
+    whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                        &PanelSevenDay::onBalanceMoved);
     whileShown().listen(*HandlerMall::getInstance(),
                         {HandlerMallEvent::CARD_PIECE_INIT, HandlerMallEvent::CARD_PIECE_UPDATE},
-                        &PanelSevenDay::updateChips);
+                        &PanelSevenDay::onBalanceMoved);
     m_ticker = everySecond({this, &PanelSevenDay::onCountDown});
+    // Entering in the reward period offers the free cash at once, by what is held before the entry asks again.
+    const SevenDayState& state = handler.getSevenDay();
+    const int64_t now = serverNow();
+    m_offerFreeCash = state.rewardTime < now && now < state.endTime;
     handler.requestSevenDayCfg();
     m_TabBar->selectTab(std::max(0, handler.getCurrSevenDay()));
     updateUi();
 }
 
 void PanelSevenDay::onPostEnterScreen() {
-    m_offerFreeCash = true;
-    offerFreeCash();
+    if (std::exchange(m_offerFreeCash, false))
+        onBtnCurrDayClicked();
 }
 
 void PanelSevenDay::onPostExitScreen() {
     m_ticker.release();
-    m_offerFreeCash = false;
-}
-
-void PanelSevenDay::offerFreeCash() {
-    // Entering in the reward period shows the free cash at once, on what is held or else on the answer that the
-    // entry asked for.
-    const SevenDayState& state = sevenDay();
-    const int64_t now = serverNow();
-    if (!m_offerFreeCash || !(state.rewardTime < now && now < state.endTime))
-        return;
-    m_offerFreeCash = false;
-    onBtnCurrDayClicked();
 }
 
 void PanelSevenDay::onDataUpdate() {
     updateUi();
-    offerFreeCash();
-    m_offerFreeCash = false;
+}
+
+void PanelSevenDay::onBalanceMoved() {
+    // Outside the event the page stays as it was.
+    if (activity().getCurrSevenDay() < 0)
+        return;
+    updateChips();
+    updateScore();
 }
 
 void PanelSevenDay::onPurchase() {
@@ -271,8 +265,8 @@ void PanelSevenDay::updateChips() {
     m_BtnReward->setData({.type = ERewardItemType::CardPiece, .count = 0, .id = cardId, .showCount = false});
     m_LblChipCount->setText(formatText("X#0", owned));
     m_BtnTrader->setEnabled(piece && owned != 0);
-    // Exactly enough pieces make the card.
-    m_BtnChipExchange->setEnabled(piece && owned >= piece->exchangeNum);
+    // The exchange opens only with more pieces than one card needs.
+    m_BtnChipExchange->setEnabled(piece && owned > piece->exchangeNum);
 }
 
 void PanelSevenDay::updateScore() {
@@ -307,6 +301,9 @@ void PanelSevenDay::updateUi() {
     m_PicSevenDayMark->setCount(handler.getCurrSevenDayClaimCount(SevenDayRules::kFreeCashOnly));
 
     const auto shown = SevenDayRules::tasksOfDay(state, selected, handler.activityIsOpen(kCardPackActivity));
+    // Every refresh makes its lines anew from the layout, so that a line that the data cannot describe keeps the
+    // layout's look and not that of the task it showed before.
+    m_tasks.clear();
     m_tasks.show(shown, [&](PanelSevenDayTaskItem& line, const SevenDayRules::ShownTask& task) {
         line.setupUi(task.task, task.config, selected, today, state.freeDay);
     });

@@ -65,7 +65,7 @@ private:
     void onPurchase();
     void onCountDown();
     void onBtnCurrDayClicked();
-    void offerFreeCash();
+    void onBalanceMoved();
 
     RichLabel* m_LblChipProgress = nullptr;
     ButtonReward* m_BtnReward = nullptr;
@@ -83,7 +83,7 @@ private:
     PictureMarking* m_PicSevenDayMark = nullptr;
     RowList<PanelSevenDayTaskItem> m_tasks;
     Guard m_ticker;
-    /// From entering until the first answer after it.
+    /// Whether the entry under way found the event in its reward period.
     bool m_offerFreeCash = false;
 };
 
