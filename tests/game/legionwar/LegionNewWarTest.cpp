@@ -20,6 +20,8 @@
 #include "tests/support/Probe.h"
 #include "tests/support/RecordingPrompts.h"
 
+#include <functional>
+
 namespace qf {
 namespace {
 
@@ -584,6 +586,66 @@ TEST_F(LegionNewWarTest, AStrongholdWithAReinforcementOffersToJoinItOrToCancel) 
     EXPECT_TRUE(legion.notify(R::SupportExists, 4, "S-Call"));
     EXPECT_EQ(prompts.confirmed.size(), 1U) << "without a reinforcement there the refusal is a notice";
     EXPECT_EQ(prompts.texts().size(), 1U);
+}
+
+// A call is found by its whole id: one whose id lies past 32 bits answers to no 32-bit id, not even its low half.
+TEST_F(LegionNewWarTest, ACallIsFoundByItsWholeId) {
+    constexpr int64_t kPastThirtyTwoBits = (int64_t{1} << 32) + 5;
+    LegionConfig::getInstance()->m_vSupportTime = {600, 1200};
+    startFight();
+    MsgGuildWarReinListRes list;
+    list.reinforcements = {{.holdId = 3, .gatherId = kPastThirtyTwoBits, .status = 5, .durationIndex = 0},
+                           {.holdId = 4, .gatherId = 9, .status = 5, .durationIndex = 1}};
+    deliverMessage(list);
+    ASSERT_EQ(legion.getNewWarGather().size(), 2U);
+    EXPECT_EQ(legion.getGatherById(5), nullptr);
+    EXPECT_EQ(legion.getNewWarGatherDuration(5), 0);
+    ASSERT_NE(legion.getGatherById(9), nullptr);
+    EXPECT_EQ(legion.getGatherById(9)->holdId, 4);
+    EXPECT_EQ(legion.getNewWarGatherDuration(9), 1200);
+}
+
+// An answered order asks for the own troops again however short a while ago they were listed: without it the row
+// would show the troop where it stood before the order until something else asks.
+TEST_F(LegionNewWarTest, AnAnsweredOrderAsksForTheOwnTroopsRightAfterAList) {
+    startFight();
+    const auto answers = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"sent to a stronghold", [] { deliverMessage(MsgGuildWarFightRes{}); }},
+        {"joined a call", [] { deliverMessage(MsgGuildWarJoinReinforcementsRes{}); }},
+        {"call dismissed", [] { deliverMessage(MsgGuildWarRetreatReinRes{}); }},
+    };
+    for (const auto& [order, deliver] : answers) {
+        legion.requestNewWarMilitary(0);
+        sent.clear();
+        legion.requestNewWarMilitary(0);
+        EXPECT_THAT(sent, Not(Contains(MsgGuildWarToopReq::ID))) << "the list was just asked for";
+        deliver();
+        EXPECT_THAT(sent, Contains(MsgGuildWarToopReq::ID).Times(1)) << order;
+    }
+}
+
+// A garrison's monster names are cut to 32 bytes, and a cut that would split a letter's bytes ends before the letter:
+// a name must not end in half a character.
+TEST_F(LegionNewWarTest, AMonsterNameIsCutToThirtyTwoBytesAndNeverInsideALetter) {
+    struct Case {
+        std::string_view name;
+        std::string_view stored;
+    };
+    const Case cases[] = {
+        {"Warden of the Sunken Ossuary Gate", "Warden of the Sunken Ossuary Gat"},
+        {"Warden of the Sunken Ossuary Gaüe", "Warden of the Sunken Ossuary Ga"},
+        {"Warden of the Sunken Ossuary Güe", "Warden of the Sunken Ossuary Gü"},
+    };
+    startFight();
+    for (const auto& [name, stored] : cases) {
+        GuildWar_Troop_Summary monster;
+        monster.name = name;
+        MsgGuildWarHoldTroopsRes garrison;
+        garrison.monsters = {monster};
+        deliverMessage(garrison);
+        ASSERT_EQ(legion.war().m_newWarMonsterTroops.size(), 1U);
+        EXPECT_EQ(legion.war().m_newWarMonsterTroops[0].name.str(), stored) << name;
+    }
 }
 
 } // namespace
