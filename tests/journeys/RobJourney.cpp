@@ -73,10 +73,14 @@ TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
     const int64_t before = gold();
     tap("m_BtnSearch");
     wait(1);
-    // The search plays for a while, and a second tap spends nothing more.
+    // The search plays for a while; a second tap plays it again, and spends nothing more.
     EXPECT_TRUE(isShown("m_PanelSearch"));
     shot("searching");
-    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+    tap("m_BtnSearch");
+    // Past the end of the first animation, the second still plays, and nothing has been asked yet.
+    wait(2.5f);
+    EXPECT_TRUE(isShown("m_PanelSearch"));
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), testing::IsEmpty());
     ASSERT_TRUE(awaitScreen(ScreenId::PvpRobTarget));
     wait(1);
     EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));

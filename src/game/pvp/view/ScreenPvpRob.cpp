@@ -99,7 +99,6 @@ void PanelPvpRob::updateUi() {
     m_LblRemain->setText(trMarkup("PVP_ROB_REMAIN_#0", pvp().robCountLeft));
     updateProtectTime();
     m_LblCosume->setText(trMarkup("PVP_ROB_CONSUME_#0", StringUtilEx::formatStringWithComma(searchFee())));
-    m_BtnSearch->setEnabled(!m_searching);
 }
 
 void PanelPvpRob::updateProtectTime() {
@@ -107,8 +106,6 @@ void PanelPvpRob::updateProtectTime() {
 }
 
 void PanelPvpRob::onBtnSearchClicked() {
-    if (m_searching)
-        return;
     if (protectionLeft() > 0) {
         // Searching is allowed while protected; the player is warned that robbing ends it.
         confirm(tr("You had protected,need serarch new player?"), {this, &PanelPvpRob::checkGold});
@@ -126,12 +123,11 @@ void PanelPvpRob::checkGold() {
 }
 
 void PanelPvpRob::startSearch() {
-    if (m_searching)
-        return;
-    m_searching = Guard([this] { m_BtnSearch->setEnabled(true); });
-    m_BtnSearch->setEnabled(false);
+    m_searching = Guard([] {});
     m_searchAsked = false;
     playAnimation();
+    // A search started again during its animation starts its wait again: one request goes, when the animation ends.
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
     UiSystem::getInstance()->scheduleUpdate(kSearchSeconds, this, &PanelPvpRob::onRequestSearch, kOnce);
 }
 
