@@ -101,8 +101,9 @@ TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
     EXPECT_THAT(sandbox().messages().received<MsgPlunderTarget>(), SizeIs(1));
 }
 
-TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
+TEST_F(RobJourney, LeavingDuringTheSearchLetsItGoOnAndItsTargetOpensWhereThePlayerIs) {
     enterRobbing();
+    const int64_t before = gold();
     tap("m_BtnSearch");
     wait(1);
     ASSERT_TRUE(isShown("m_PanelSearch"));
@@ -110,16 +111,19 @@ TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
     wait(1);
     const ScreenId left = ScreenMgr::getInstance()->getCurScreenId();
     ASSERT_NE(left, ScreenId::PvpRob);
-    // Longer than the search's animation: nothing is asked, and the screen the player went to stays.
-    wait(4);
-    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), testing::IsEmpty());
-    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), left);
+    // The search goes on past its animation: it is asked for, paid, and its target opens over the screen left to.
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRobTarget));
+    wait(0.5f);
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+    EXPECT_TRUE(driver().awaitThat("the fee", [&] { return gold() == before - kSearchFee; }));
+    EXPECT_TRUE(expect(kTargetName, "Brannoc the Bold"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(left));
 
     ASSERT_TRUE(open(ScreenId::PvpRob));
     EXPECT_FALSE(isShown("m_PanelSearch"));
-    EXPECT_TRUE(driver().find("m_BtnSearch")->isEnabled());
     searchToTarget();
-    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(2));
 }
 
 TEST_F(RobJourney, ASearchWhoseAnswerARestartTookLeavesTheNextSessionFreeToSearch) {

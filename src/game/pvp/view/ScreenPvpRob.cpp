@@ -81,18 +81,14 @@ void PanelPvpRob::onPreEnterScreen() {
 }
 
 void PanelPvpRob::onPostExitScreen() {
+    // A search under way goes on: the target found opens wherever the player is then.
     m_ticker.release();
-    // A search still in its animation has asked nothing yet: leaving gives it up, so that its target does not open
-    // over whatever screen the player went on to. One already asked for opens its target when the answer comes.
-    if (m_searching && !m_searchAsked)
-        giveUpSearch();
 }
 
 void PanelPvpRob::giveUpSearch() {
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
     m_search.cancel();
     stopAnimation();
-    m_searching.release();
 }
 
 void PanelPvpRob::updateUi() {
@@ -123,8 +119,6 @@ void PanelPvpRob::checkGold() {
 }
 
 void PanelPvpRob::startSearch() {
-    m_searching = Guard([] {});
-    m_searchAsked = false;
     playAnimation();
     // A search started again during its animation starts its wait again: one request goes, when the animation ends.
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
@@ -132,17 +126,13 @@ void PanelPvpRob::startSearch() {
 }
 
 void PanelPvpRob::onRequestSearch() {
-    m_searchAsked = true;
     if (!m_search.send(pvp(), PvpEvent::PVP_ROB_SEARCH_RESULT, &PanelPvpRob::onRobSearchResult,
-                       [] { return pvp().requestSearchRobTarget(); })) {
+                       [] { return pvp().requestSearchRobTarget(); }))
         stopAnimation();
-        m_searching.release();
-    }
 }
 
 void PanelPvpRob::onRobSearchResult() {
     stopAnimation();
-    m_searching.release();
     if (pvp().robSearchOutcome != 0)
         ScreenMgr::getInstance()->pushScreen(ScreenId::PvpRobTarget);
     else
