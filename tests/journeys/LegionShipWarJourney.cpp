@@ -7,6 +7,7 @@
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
 #include "gui/controls/GridList.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/ModalScreen.h"
@@ -511,6 +512,49 @@ TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewar
     EXPECT_TRUE(expect("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[1]/m_LblName", "Brannoc"));
     EXPECT_TRUE(expect("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[3]/m_LblName", "Isolde <the Swift>"));
     shot("contribution");
+}
+
+// The medal's picture stands for every rank up to 3, 0 among them, and for no negative rank; a rank of 0 or below is
+// not ranked, and a rank above 3 shows its number.
+TEST_F(LegionShipWarJourney, ARanksPictureGoesUpToTheThirdFromNoughtAndANegativeRankHasNone) {
+    ASSERT_TRUE(enterWarPage(true));
+    struct Case {
+        int32_t rank;
+        const char* medal; ///< Empty: none shows.
+        bool number;
+        bool notRanked;
+    };
+    const Case cases[] = {{0, "ranking_icon_00", false, true},
+                          {-1, "", false, true},
+                          {1, "ranking_icon_01", false, false},
+                          {4, "", true, false}};
+    server().once([&cases](Session& session, const MsgGetWorldGuildRankListReq&) {
+        MsgGetWorldGuildRankListResult answer;
+        int64_t guildId = 1;
+        for (const Case& c : cases) {
+            MsgGetWorldGuildRankListResult::RankItem& item = answer.ranks.emplace_back();
+            item.guildId = guildId++;
+            item.name = "Guild " + std::to_string(c.rank);
+            item.rank = c.rank;
+        }
+        answer.self = answer.ranks.front();
+        session.send(answer);
+    });
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnRankWorld"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[3]"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string row = "MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[" + std::to_string(i) + "]";
+        EXPECT_EQ(isShown(row + "/m_PicRank"), *c.medal != '\0') << c.rank;
+        if (const auto* medal = dynamic_cast<const Picture*>(driver().find(row + "/m_PicRank"))) {
+            ASSERT_TRUE(medal->getPieceInfo()) << c.rank;
+            EXPECT_EQ(medal->getPieceInfo()->getId(), c.medal);
+        }
+        EXPECT_EQ(isShown(row + "/m_LblRank"), c.number) << c.rank;
+        EXPECT_EQ(isShown(row + "/m_LblNoRank"), c.notRanked) << c.rank;
+    }
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[3]/m_LblRank", "4"));
+    shot("ranks");
 }
 
 } // namespace
