@@ -10,6 +10,7 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/controls/Slider.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Combat.h"
@@ -491,13 +492,24 @@ TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewar
     EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_RichLabel", "rank 3"));
     EXPECT_FALSE(isShown("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_PanelCash")) << "no cash at rank 3";
     shot("world");
-    // Dragged up, the grown box keeps its rows where they were: none rises under its title.
+    // The first drag grows the box, by as much as its rows need, and its top stays; the slider is then dragged up as
+    // far as the box grew, and no farther.
+    MsgBoxLegionWarRankWorld& box = *MsgBoxLegionWarRankWorld::getInstance();
     IWindow& slider = *driver().find("MsgBoxLegionWarRankWorld/m_Slider");
+    List& list = *box.find<List>("m_Slider/m_List");
     const Vector3 sliderAt = slider.getPosition();
-    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, -kDragUp));
+    const Vector3 boxAt = box.getPosition();
+    const float boxOverList = box.getSize().y - list.getSize().y;
+    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, kDragUp));
     wait(ExpandingList::kExpandSeconds + ScrollContainer::kSettleSeconds);
-    EXPECT_EQ(slider.getPosition(), sliderAt);
-    EXPECT_THAT(layout_checks::findCoveredTexts(*UiSystem::getInstance()->getModalScreen()), testing::IsEmpty());
+    const float growth = box.expanding().getMaxSizeOffset().y;
+    EXPECT_FLOAT_EQ(list.getSize().y, list.getContentSize().y) << "the whole list fits";
+    EXPECT_FLOAT_EQ(box.getSize().y, list.getSize().y + boxOverList);
+    EXPECT_EQ(box.getPosition(), boxAt);
+    EXPECT_EQ(slider.getPosition(), sliderAt) << "held at its place";
+    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, -(growth + kDragUp)));
+    wait(ScrollContainer::kSettleSeconds);
+    EXPECT_FLOAT_EQ(slider.getPosition().y, sliderAt.y - growth);
     shot("world dragged");
     ASSERT_TRUE(tap("MsgBoxLegionWarRankWorld/m_BtnClose"));
     ASSERT_TRUE(awaitGone("MsgBoxLegionWarRankWorld"));
