@@ -34,6 +34,8 @@ constexpr std::string_view kPage = "m_PanelWar";
 constexpr std::string_view kShipList = "MsgBoxLegionShipList";
 /// Farther than a ranking row is tall.
 constexpr float kDragUp = 300;
+/// Until the ship list's countdown first ticks, which fills a new row's time.
+constexpr float kFirstTick = 1.1f;
 
 /// The transport war, on the last page of the guild's screen.
 class LegionShipWarJourney : public JourneyTest {
@@ -91,6 +93,7 @@ TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
     ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
     ASSERT_TRUE(await(std::string(kShipList) + "/PanelLegionShipInfo[0]"));
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblName", "Team 1"));
+    wait(kFirstTick);
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
     EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
     shot("my-ship");
@@ -409,6 +412,31 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
     ASSERT_TRUE(await("MsgBoxLegionWarRankWorld"));
 }
 
+// A new row's time is first filled by the countdown's next tick. Reopened, the list's rows are those of the last
+// opening until the answer comes: they count on from the first frame, and show no countdown of the time that the box
+// was closed.
+TEST_F(LegionShipWarJourney, AReopenedShipListCountsDownFromItsFirstFrame) {
+    ASSERT_TRUE(enterWarPage(true));
+    const std::string time = std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime";
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    ASSERT_TRUE(await(time));
+    const Handle<RichLabel> label(dynamic_cast<RichLabel*>(driver().find(time)));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getText(), "") << "a new row's time waits for the first tick";
+    wait(kFirstTick);
+    ASSERT_TRUE(expect(time, "Arrives in "));
+    ASSERT_TRUE(tap(std::string(kShipList) + "/m_BtnClose"));
+    ASSERT_TRUE(awaitGone(kShipList));
+    const std::string whenClosed = label->getText();
+    constexpr float kClosedSeconds = 2.5f;
+    wait(kClosedSeconds);
+    server().once([](Session&, const MsgGetMyShipListReq&) {}); // The answer is lost: the rows stay.
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    ASSERT_TRUE(await(time));
+    ASSERT_TRUE(label) << "the row is the last opening's";
+    EXPECT_NE(label->getText(), whenClosed);
+}
+
 TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughTheReconnect) {
     constexpr int kEvolvedSkill = 1405;
     playerOf(sandbox()).cards.at(0).evolveSkillId = kEvolvedSkill;
@@ -417,6 +445,7 @@ TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughT
     ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
     ASSERT_TRUE(await(list + "/PanelLegionShipInfo[2]"));
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[0]/m_LblName", "Team 3")) << "the highest first";
+    wait(kFirstTick);
     // An hour out, which the clock may have begun to count down.
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in "));
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[1]/m_LblTime", "Robbed on the way"));
