@@ -1,5 +1,6 @@
 #include "base/StringUtil.h"
 #include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/NoticePasses.h"
@@ -9,8 +10,11 @@
 #include "game/legionwar/model/NewWarRules.h"
 #include "game/legionwar/view/HoldPoint.h"
 #include "game/legionwar/view/PanelLegionNewWar.h"
+#include "gui/actions/ActionMgr.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
@@ -72,9 +76,19 @@ TEST_F(LegionWarJourney, TheMapShowsEveryStrongholdItsOwnersAndTheFightsTimeAndZ
     ASSERT_TRUE(tap("m_PanelWarNew/m_Panel1/m_BtnSearch"));
     wait(0.5f);
     EXPECT_TRUE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation"));
+    IWindow* frame = driver().find("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation/m_PicLocationFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ActionMgr::getInstance()->isActionRunningByWindow(frame)) << "the marker's frame glows with it";
     shot("searched");
     wait(3);
     EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "it pulses a while";
+    // A marker put aside halfway through comes back as the layout made it.
+    frame->setColorScale({1, 1, 1, 0.4F});
+    frame->setScale(2);
+    ASSERT_TRUE(tap("m_PanelWarNew/m_Panel1/m_BtnSearch"));
+    wait(3);
+    EXPECT_EQ(frame->getColorScale(), (Vector4{1, 1, 1, 1}));
+    EXPECT_EQ(frame->getScale(), (Vector3{1, 1, 1}));
 
     for (int step = 0; step < 20; ++step)
         tap("m_PanelWarNew/m_BtnZoomOut");
@@ -151,8 +165,10 @@ TEST_F(LegionWarJourney, ZoomingKeepsTheViewsCentreAndATapOnAStrongholdOnlyOpens
     EXPECT_FALSE(isShown("m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/m_PanelLocation")) << "no marker";
 }
 
-TEST_F(LegionWarJourney, TheGuildsStrongholdsFlyTheBannerItChose) {
+TEST_F(LegionWarJourney, OnlyTheGuildsOwnStrongholdsFlyTheMapsOwnGuildBannerOverTheirRoofs) {
     constexpr int32_t kChosen = 3;
+    constexpr int32_t kCitadel = 7;
+    constexpr Vector3 kCitadelBanner{-20, -104, 0};
     ASSERT_TRUE(launch());
     ASSERT_TRUE(legionOf(sandbox()).guilds.contains(LegionWorld::kEmberHall));
     legionOf(sandbox()).guilds[LegionWorld::kEmberHall].bannerId = kChosen;
@@ -166,13 +182,88 @@ TEST_F(LegionWarJourney, TheGuildsStrongholdsFlyTheBannerItChose) {
         auto* hold = dynamic_cast<HoldPoint*>(driver().find(path));
         ASSERT_NE(hold, nullptr) << path;
         const HoldPointCfg* place = legion().getNewWarHoldPoint(hold->getHoldId());
-        if (!place || place->ownerId != LegionWorld::kEmberHall)
-            continue;
-        ++flown;
-        EXPECT_TRUE(isShown(path + "/m_PicBanner"));
-        EXPECT_EQ(hold->find<Picture>("m_PicBanner")->getPieceInfo()->getId(), "legion_flag_icon_03") << path;
+        ASSERT_NE(place, nullptr) << path;
+        const bool ours = place->ownerId == LegionWorld::kEmberHall;
+        EXPECT_EQ(isShown(path + "/m_PicBanner"), ours) << path;
+        // The marker of the player's own guild, whatever banner an owner chose.
+        const auto* banner = hold->find<Picture>("m_PicBanner");
+        EXPECT_EQ(banner->getPieceInfo()->getId(), "legion_flag_icon_01") << path;
+        flown += ours ? 1 : 0;
+        if (place->kind == kCitadel)
+            EXPECT_EQ(banner->getPosition(), kCitadelBanner) << path;
+        // It flies over the roof, within the picture's width and above its middle.
+        const IWindow* icon = hold->find("m_PicIcon");
+        const Vector3 iconAt = CoordinateUtil::getScreenPosition(icon);
+        const Vector3 bannerMiddle = CoordinateUtil::getScreenPositionCenter(banner);
+        EXPECT_GT(bannerMiddle.x, iconAt.x) << path;
+        EXPECT_LT(bannerMiddle.x, iconAt.x + icon->getWidth()) << path;
+        EXPECT_LT(bannerMiddle.y, CoordinateUtil::getScreenPositionCenter(icon).y) << path;
     }
     EXPECT_EQ(flown, 2) << "the sandbox gives the guild two strongholds";
+}
+
+// The page hears the map's builds only while it is shown: one built while the player was away is there on return.
+TEST_F(LegionWarJourney, AMapBuiltWhileThePageIsAwayIsShownOnReturn) {
+    constexpr size_t kSmallerMap = 5;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    const NewWarState& shown = legion().war();
+    MsgGuildWarSummaryRes rebuilt;
+    rebuilt.warId = shown.m_newWarId;
+    rebuilt.signUpTime = shown.m_newWarSignUpStart;
+    rebuilt.fightTime = shown.m_newWarSignUpEnd;
+    rebuilt.rewardTime = shown.m_newWarFightEnd;
+    rebuilt.endTime = shown.m_newWarEnd;
+    rebuilt.resetMap = 1;
+    rebuilt.buildMap = 1;
+    const std::vector<HoldPos> everyHold = shown.m_newWarHoldPos;
+    rebuilt.holds.assign(everyHold.begin(), everyHold.begin() + kSmallerMap);
+    server().push(rebuilt);
+    wait(0.5f);
+    ASSERT_EQ(shown.m_newWarHolds.size(), kSmallerMap);
+
+    ASSERT_TRUE(enterWarPage());
+    wait(0.5f);
+    const std::string layer = "m_PanelWarNew/m_PanelNewWarMap/m_PanelHold/HoldPoint[";
+    EXPECT_TRUE(isShown(layer + std::to_string(kSmallerMap - 1) + "]"));
+    EXPECT_FALSE(isShown(layer + std::to_string(kSmallerMap) + "]")) << "no stronghold of the old map";
+
+    // Another map of as many strongholds.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    rebuilt.holds.assign(everyHold.end() - kSmallerMap, everyHold.end());
+    server().push(rebuilt);
+    wait(0.5f);
+    ASSERT_TRUE(enterWarPage());
+    wait(0.5f);
+    std::vector<int32_t> onMap;
+    for (size_t index = 0; index < kSmallerMap; ++index) {
+        const auto* hold = dynamic_cast<HoldPoint*>(driver().find(layer + std::to_string(index) + "]"));
+        ASSERT_NE(hold, nullptr);
+        onMap.push_back(hold->getHoldId());
+    }
+    std::vector<int32_t> inWar;
+    for (const HoldPointCfg& hold : shown.m_newWarHolds)
+        inWar.push_back(hold.id);
+    EXPECT_EQ(onMap, inWar);
+}
+
+// The page redraws on the war's own news: the sign-up, the main information, the count, the map and the reports.
+// A claimed rank reward shows on it with the next count.
+TEST_F(LegionWarJourney, AClaimedRankRewardLeavesThePageAsItIsUntilTheNextCount) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterWarPage());
+    auto* time = dynamic_cast<RichLabel*>(driver().find("m_PanelWarNew/m_PanelTime/m_LblTime"));
+    ASSERT_NE(time, nullptr);
+    time->setText("as it was");
+    legion().invokeEvent(HandlerLegionEvent::GET_REWARD);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(time->getText(), "as it was");
+    legion().invokeEvent(HandlerLegionEvent::LEGION_NEWWAR_COUNTDOWN);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_NE(time->getText(), "as it was");
 }
 
 TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOutOfTheWar) {
@@ -188,6 +279,8 @@ TEST_F(LegionWarJourney, AnOfficersWithdrawalIsRefusedOnceAndThenTakesTheGuildOu
     server().refuseOnce<MsgGuildWarCancelApplyReq, MsgGuildWarCancelApplyRes>(R::SignUpOver);
     ASSERT_TRUE(tap("m_PanelWarNew/m_BtnCancel"));
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnNo"));
+    EXPECT_TRUE(isShown("MsgBoxCommon/m_BtnClose")) << "the question can be closed as well";
     ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
     wait(0.5f);
     dismissNotice("not open");

@@ -3,6 +3,7 @@
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legionwar/model/LegionConfig.h"
 #include "game/legionwar/view/PanelLegionNewWarOptionGroup.h"
 #include "game/legionwar/view/ScreenLegionNewWarMilitary.h"
 #include "game/role/model/HandlerRole.h"
@@ -13,6 +14,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/HeroCopies.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/Matchers.h"
 
 namespace qf {
@@ -224,15 +226,67 @@ TEST_F(LegionWarTroopsJourney, AMarchingTroopIsCalledBackAfterARefusal) {
     EXPECT_EQ(orders.back().operation, 1) << "back from its stronghold";
 }
 
+// The recall is chosen by where the troop stands when the question is answered: a troop that reached a call while the
+// player was asked comes back from the call.
+TEST_F(LegionWarTroopsJourney, ARecallFollowsTheTroopThatMovedOnWhileItWasAsked) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap(row(kOwnRows, 1) + "/m_PanelTroop/m_BtnReject"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    MsgGuildWarToopRes moved;
+    for (const GuildWar_Troop_Summary& troop : legion().getMyTroops())
+        if (troop.troopId > 0)
+            moved.troops.push_back(troop);
+    for (GuildWar_Troop_Summary& troop : moved.troops)
+        if (troop.troopId == 12) {
+            troop.status = TroopState::Gathering;
+            troop.gatherId = kMorwensCall;
+        }
+    deliverMessage(moved);
+    ASSERT_EQ(myTroop(12)->status, TroopState::Gathering);
+    ASSERT_TRUE(answerYes());
+    wait(0.5f);
+    dismissNotices();
+    const auto& orders = server().received<MsgGuildWarToopOptReq>();
+    ASSERT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders.back().troopId, 12);
+    EXPECT_EQ(orders.back().operation, 2) << "back from the call";
+}
+
+// A troop list that comes back shorter gives up its first row; the rows after it stay and show the list from its start.
+TEST_F(LegionWarTroopsJourney, AShorterTroopListGivesUpItsFirstRow) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    int32_t& places = LegionConfig::getInstance()->m_nMaxTroopsNum;
+    const int32_t allPlaces = places;
+    const size_t rows = legion().getMyTroops().size();
+    ASSERT_GE(rows, 2U);
+    IWindow* second = driver().find(row(kOwnRows, 1));
+    ASSERT_TRUE(second);
+    MsgGuildWarToopRes shorter;
+    for (const GuildWar_Troop_Summary& troop : legion().getMyTroops())
+        if (troop.troopId > 0)
+            shorter.troops.push_back(troop);
+    places = static_cast<int32_t>(rows) - 1;
+    deliverMessage(shorter);
+    wait(0.2f);
+    places = allPlaces;
+    EXPECT_FALSE(isShown(row(kOwnRows, static_cast<int>(rows) - 1)));
+    EXPECT_EQ(driver().find(row(kOwnRows, 0)), second);
+}
+
 // The guild's side: Morwen's call and the guild's troops. Joining the call is refused once as full; the join's answer
 // is then lost behind the spinner and comes again through the reconnect, and the troop marches to the call.
 TEST_F(LegionWarTroopsJourney, ACallIsJoinedFromItsRowThroughTheTroopChoice) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterMilitary());
+    EXPECT_TRUE(isShown("m_PicIntroduction")) << "entered on the own troops with the tip";
     ASSERT_TRUE(tap("m_TabLegionGroup"));
     const std::string call = std::string(kGuildRows) + "/PanelLegionNewWarGatherItem[0]";
     ASSERT_TRUE(await(call));
     ASSERT_TRUE(await(std::string(kGuildRows) + "/PanelLegionNewWarMilitaryItem[4]"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_PicIntroduction")) << "a tab change leaves the introduction playing";
     expect(call + "/m_LblName", "Morwen");
     expect(call + "/m_LblPosition", "Mill");
     EXPECT_FALSE(isShown("m_PanelLegionGroup/m_PicEmpty"));

@@ -125,6 +125,7 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     tap("m_PanelRight/m_BtnScoreSearch");
     ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyTen"));
     expect("MsgBoxSevenDaySearch/m_BtnBuyTen", "900");
+    expect("MsgBoxSevenDaySearch/m_BtnBuyOne/m_LbFunction", "Hunt once");
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
 
     // A refused hunt tells why and lets the boxes go on.
@@ -201,6 +202,22 @@ TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) 
     wait(2);
     EXPECT_EQ(score(), 800);
     EXPECT_FALSE(boxes.isClosed());
+    dismissNotices();
+
+    // A hunt asked for while the last one still plays goes out too, and the boxes wait for its animation.
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.2f);
+    ASSERT_TRUE(search.isHunting());
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.2f);
+    EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 4U);
+    EXPECT_EQ(score(), 600);
+    EXPECT_TRUE(boxes.isClosed());
+    for (int second = 0; second < 5 && boxes.isClosed(); ++second)
+        wait(1);
+    EXPECT_FALSE(boxes.isClosed());
+    EXPECT_FALSE(search.isHunting());
 }
 
 TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {

@@ -24,6 +24,8 @@ public:
     std::vector<RewardNotice> notices;
     /// The texts of confirmations and alerts, in order.
     std::vector<std::string> shown;
+    /// The options of each confirmation, in order.
+    std::vector<ConfirmOptions> confirmed;
     /// The marks of doubled rewards in force, and those each notice was announced under.
     DoubledRewards doubles;
     std::vector<DoubledRewards> marksOf;
@@ -55,8 +57,9 @@ public:
     void clearDoubles() override { doubles = {.ore = doubles.ore}; }
     void markDoubles(const DoubledRewards& marks) override { doubles = marks; }
     void ask(const Question& /*question*/, const Callback<const MsgBoxEvent&>& /*onAnswer*/) override {}
-    void confirm(std::string text, const Callback<>& /*onYes*/, const ConfirmOptions& /*options*/) override {
+    void confirm(std::string text, const Callback<>& /*onYes*/, const ConfirmOptions& options) override {
         shown.push_back(std::move(text));
+        confirmed.push_back(options);
     }
     void alert(std::string text, const Callback<>& /*onClosed*/) override { shown.push_back(std::move(text)); }
     std::unique_ptr<TimeLine> toast(std::string /*text*/) override { return nullptr; }

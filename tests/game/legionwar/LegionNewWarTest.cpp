@@ -1,8 +1,10 @@
 #include "base/TimeUtil.h"
+#include "base/Translate.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/InstanceSources.h"
+#include "game/common/model/Question.h"
 #include "game/common/view/LinkElement.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
@@ -20,6 +22,8 @@
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/Probe.h"
 #include "tests/support/RecordingPrompts.h"
+
+#include <functional>
 
 namespace qf {
 namespace {
@@ -184,6 +188,17 @@ TEST_F(LegionNewWarTest, OwnersStatesAndACaptureFollowTheMainInformation) {
     driver.wait(31);
     deliverMessage(header({taken}));
     EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_GUILD) << "owned before";
+}
+
+TEST_F(LegionNewWarTest, APlayerWithoutAGuildSeesNoCaptureOfAnUnownedStronghold) {
+    HandlerRole::getInstance()->editProfile().guildId = 0;
+    HandlerRole::getInstance()->invokeEvent(HandlerRoleEvent::ROLE_INFO_UPDATE);
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    MemoryFiles files{{LegionConfig::kHoldTypeFile, "<r><Data><m_iID>1</m_iID><m_iType>1</m_iType></Data></r>"}};
+    ASSERT_TRUE(LegionConfig::getInstance()->readNewWarHoldTypeConfig());
+    deliverMessage(summary(1, 1, {{.holdId = 1, .holdTypeId = 1}}));
+    deliverMessage(header({{.holdId = 1}}));
+    EXPECT_EQ(legion.getNewWarHoldPoint(1)->flags, HOLD_STATE_MONSTER) << "no guild took it";
 }
 
 TEST_F(LegionNewWarTest, DetailsRaiseTheDefenceByLevelAndAGarrisonKeepsWithinItsPlaces) {
@@ -559,6 +574,81 @@ TEST_F(LegionNewWarTest, ATroopsTotalsCarryTheWarsEquipmentOfThePoolsCopies) {
     EXPECT_EQ(totalsWith(worn, {}, 9002).atk, bare.atk);
     EXPECT_EQ(totalsWith({}, worn, 9002).atk, pooled.atk);
     CardConfig::getInstance()->terminate();
+}
+
+TEST_F(LegionNewWarTest, AStrongholdWithAReinforcementOffersToJoinItOrToCancel) {
+    MsgGuildWarReinListRes list;
+    list.reinforcements = {{.holdId = 3, .name = NameBlock<36>("Ada"), .gatherId = 12}};
+    deliverMessage(list);
+    EXPECT_TRUE(legion.notify(R::SupportExists, 3, "S-Call"));
+    ASSERT_EQ(prompts.confirmed.size(), 1U);
+    EXPECT_EQ(prompts.confirmed[0].yesText, tr("LEGION_NEWWAR_MILITARY_U_TAB_LEGIONGROUP"));
+    EXPECT_EQ(prompts.confirmed[0].noText, std::string(Question::STR_CANCEL));
+    EXPECT_FALSE(prompts.confirmed[0].closeButton);
+
+    EXPECT_TRUE(legion.notify(R::SupportExists, 4, "S-Call"));
+    EXPECT_EQ(prompts.confirmed.size(), 1U) << "without a reinforcement there the refusal is a notice";
+    EXPECT_EQ(prompts.texts().size(), 1U);
+}
+
+// A call is found by its whole id: one whose id lies past 32 bits answers to no 32-bit id, not even its low half.
+TEST_F(LegionNewWarTest, ACallIsFoundByItsWholeId) {
+    constexpr int64_t kPastThirtyTwoBits = (int64_t{1} << 32) + 5;
+    LegionConfig::getInstance()->m_vSupportTime = {600, 1200};
+    startFight();
+    MsgGuildWarReinListRes list;
+    list.reinforcements = {{.holdId = 3, .gatherId = kPastThirtyTwoBits, .status = 5, .durationIndex = 0},
+                           {.holdId = 4, .gatherId = 9, .status = 5, .durationIndex = 1}};
+    deliverMessage(list);
+    ASSERT_EQ(legion.getNewWarGather().size(), 2U);
+    EXPECT_EQ(legion.getGatherById(5), nullptr);
+    EXPECT_EQ(legion.getNewWarGatherDuration(5), 0);
+    ASSERT_NE(legion.getGatherById(9), nullptr);
+    EXPECT_EQ(legion.getGatherById(9)->holdId, 4);
+    EXPECT_EQ(legion.getNewWarGatherDuration(9), 1200);
+}
+
+// An answered order asks for the own troops again however short a while ago they were listed: without it the row
+// would show the troop where it stood before the order until something else asks.
+TEST_F(LegionNewWarTest, AnAnsweredOrderAsksForTheOwnTroopsRightAfterAList) {
+    startFight();
+    const auto answers = std::vector<std::pair<const char*, std::function<void()>>>{
+        {"sent to a stronghold", [] { deliverMessage(MsgGuildWarFightRes{}); }},
+        {"joined a call", [] { deliverMessage(MsgGuildWarJoinReinforcementsRes{}); }},
+        {"call dismissed", [] { deliverMessage(MsgGuildWarRetreatReinRes{}); }},
+    };
+    for (const auto& [order, deliver] : answers) {
+        legion.requestNewWarMilitary(0);
+        sent.clear();
+        legion.requestNewWarMilitary(0);
+        EXPECT_THAT(sent, Not(Contains(MsgGuildWarToopReq::ID))) << "the list was just asked for";
+        deliver();
+        EXPECT_THAT(sent, Contains(MsgGuildWarToopReq::ID).Times(1)) << order;
+    }
+}
+
+// A garrison's monster names are cut to 32 bytes, and a cut that would split a letter's bytes ends before the letter:
+// a name must not end in half a character.
+TEST_F(LegionNewWarTest, AMonsterNameIsCutToThirtyTwoBytesAndNeverInsideALetter) {
+    struct Case {
+        std::string_view name;
+        std::string_view stored;
+    };
+    const Case cases[] = {
+        {"Warden of the Sunken Ossuary Gate", "Warden of the Sunken Ossuary Gat"},
+        {"Warden of the Sunken Ossuary Gaüe", "Warden of the Sunken Ossuary Ga"},
+        {"Warden of the Sunken Ossuary Güe", "Warden of the Sunken Ossuary Gü"},
+    };
+    startFight();
+    for (const auto& [name, stored] : cases) {
+        GuildWar_Troop_Summary monster;
+        monster.name = name;
+        MsgGuildWarHoldTroopsRes garrison;
+        garrison.monsters = {monster};
+        deliverMessage(garrison);
+        ASSERT_EQ(legion.war().m_newWarMonsterTroops.size(), 1U);
+        EXPECT_EQ(legion.war().m_newWarMonsterTroops[0].name.str(), stored) << name;
+    }
 }
 
 // A stronghold link's id and extra are read from their leading number; one that begins with none reads as 0.

@@ -25,8 +25,6 @@ HandlerActivity& activity() {
 bool MsgBoxSevenDaySearch::postAttachedFromXml() {
     m_BtnBuyOne = bindButton<MoneyButton>("m_BtnBuyOne", [this] { hunt(*m_BtnBuyOne, kOneHunt); });
     m_BtnBuyTen = bindButton<MoneyButton>("m_BtnBuyTen", [this] { hunt(*m_BtnBuyTen, kTenHunts); });
-    m_BtnBuyOne->setFunctionText(tr("SEVEN_DAY_HUNT_ONE"));
-    m_BtnBuyTen->setFunctionText(tr("SEVEN_DAY_HUNT_TEN"));
     bindButton("m_BtnReturn", &MsgBoxSevenDaySearch::closeModal);
     bindButton("m_BtnSearch", &MsgBoxSevenDaySearch::onBtnSearchClicked);
     m_Sprite = bind<Sprite>("m_Sprite");
@@ -60,7 +58,7 @@ void MsgBoxSevenDaySearch::updateUi() {
 }
 
 void MsgBoxSevenDaySearch::hunt(MoneyButton& button, int32_t kind) {
-    if (m_queueClosed || !button.checkMoneyIsEnough())
+    if (!button.checkMoneyIsEnough())
         return;
     // The prizes' notices wait for the animation, but only for a hunt that is on its way.
     if (activity().requestSevenDayHunt(kind))

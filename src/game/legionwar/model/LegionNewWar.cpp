@@ -290,7 +290,7 @@ bool LegionNewWar::notify(E_GUILD_WAR_RESPONSE code, int64_t value, std::string_
             m_offeredGather = static_cast<int32_t>(gather->gatherId);
             confirm(prefix + trMarkup("LEGION_NEWWAR_RES_FAIL_SUPPORT_EXIST_#0", gather->name.str()),
                     {this, &LegionNewWar::onJoinGatherConfirm},
-                    {.yesText = tr("LEGION_NEWWAR_MILITARY_U_TAB_LEGIONGROUP")});
+                    {.yesText = tr("LEGION_NEWWAR_MILITARY_U_TAB_LEGIONGROUP"), .noText = Question::STR_CANCEL});
             return true;
         }
     }

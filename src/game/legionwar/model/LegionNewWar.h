@@ -107,7 +107,9 @@ public:
     void reliveNewWar(int32_t localId, bool card, int32_t hp);
     void recoverNewWar(int32_t localId, bool card, int32_t hp);
 
-    /// `resync` passes the throttle: after a troop's order was answered, its row must follow the server.
+    /// `resync` passes the throttle, for the answer to a troop's order: held back because the list was asked for a
+    /// moment earlier, the row would go on showing the troop where it stood before the order, and offering orders
+    /// that the server then refuses, until something else asked for the list.
     void requestNewWarMilitary(int32_t kind, bool resync = false);
     void requestNewWarSetCardGroup(int32_t troopId, int32_t heroId, const std::vector<int32_t>& cards,
                                    const std::vector<int64_t>& artifacts);

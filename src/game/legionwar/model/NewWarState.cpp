@@ -11,11 +11,6 @@ auto* findFirst(List& list, Test test) {
     return found == list.end() ? nullptr : &*found;
 }
 
-/// Calls are named by the low half of their id.
-int32_t shortGatherId(const GuildWar_Reinforcements& gather) {
-    return static_cast<int32_t>(gather.gatherId);
-}
-
 } // namespace
 
 const HoldPointCfg* NewWarState::findHold(int32_t holdId) const {
@@ -39,7 +34,7 @@ const MirroCardGroup* NewWarState::findGroup(int32_t troopId) const {
 
 const GuildWar_Reinforcements* NewWarState::findGather(int32_t gatherId) const {
     return findFirst(m_newWarGathers,
-                     [&](const GuildWar_Reinforcements& gather) { return shortGatherId(gather) == gatherId; });
+                     [&](const GuildWar_Reinforcements& gather) { return gather.gatherId == int64_t{gatherId}; });
 }
 
 const GuildWar_Reinforcements* NewWarState::findGatherByHold(int32_t holdId) const {

@@ -24,9 +24,7 @@ constexpr const char* kBallFile = "sprites/ball.xml";
 constexpr const char* kSpriteTextures = "sprite_texture";
 constexpr std::string_view kBannerRise = "animation_Legion01";
 constexpr std::string_view kGlowKey = "light";
-constexpr std::string_view kNoBanner = "null";
 constexpr int kOnce = 1;
-constexpr float kHalf = 0.5F;
 constexpr int kEndless = -1;
 
 constexpr Vector3 uniform(float scale) {
@@ -94,12 +92,10 @@ void HoldPoint::setupUi(int32_t holdId) {
     const LegionConfig::HoldTypeCfg* type = LegionConfig::getInstance()->getNewWarHoldTypeCfg(hold->typeId);
     m_LblName->setText(formatMarkup("#0#1", type ? type->m_sDisplayName : "", hold->id));
     if (hold->kind >= 1 && hold->kind <= static_cast<int32_t>(kPlacements.size())) {
-        // The table places them from the foot of the picture's middle.
         const KindPlacement& place = kPlacements[hold->kind - 1];
-        const Vector3 foot{getSize().x * kHalf, getSize().y, 0};
-        m_place = {place.banner + foot, place.fire + foot, place.fireScale, place.glowScale, place.ballScale};
-        m_glowPos = kGlowPos + foot;
-        m_ballPos = kBallPos + foot;
+        m_place = {place.banner, place.fire, place.fireScale, place.glowScale, place.ballScale};
+        m_glowPos = kGlowPos;
+        m_ballPos = kBallPos;
     }
     m_PicBanner->setPosition(m_place.banner);
     CoordinateUtil::centerToTarget(m_PicArrow, m_PicBanner);
@@ -122,9 +118,6 @@ void HoldPoint::updateUi() {
     const int64_t guildId = HandlerRole::getInstance()->getProfile().guildId;
     m_LblLegion->setText(StringUtilEx::formatSystemFont(hold->ownerName, false));
     m_LblLegion->setVisible(hold->ownerId != 0);
-    // The banner the owner chose, raised too when the capture's glow lights it.
-    if (hold->ownerBanner != kNoBanner)
-        m_PicBanner->setPieceInfo(hold->ownerBanner);
     m_PicArrow->setVisible(hold->ownerId != guildId &&
                            war().canDispatchTroops(m_holdId, 0) == E_GUILD_WAR_RESPONSE::Ok);
 

@@ -116,6 +116,8 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     m_PanelHold->setAnchorPoint(0, 0);
     m_PanelHold->addChild(m_PanelLocation);
     m_PanelLocation->setVisible(false);
+    m_locationCache.addWindow(m_PanelLocation);
+    forMarkerParts([this](IWindow* part) { m_locationCache.addWindow(part); });
 
     m_MaskCloud->setVisible(false);
     m_MaskLabel->setVisible(false);
@@ -152,12 +154,13 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
     });
     m_onScreen.listen(war(),
                       {WarEvent::LEGION_NEWWAR_SIGNUP, WarEvent::LEGION_NEWWAR_MAIN, WarEvent::LEGION_NEWWAR_COUNTDOWN,
-                       WarEvent::LEGION_NEWWAR_REPORT, WarEvent::GET_REWARD},
+                       WarEvent::LEGION_NEWWAR_REPORT},
                       [this] {
                           updateUi();
                           updateRoad();
                       });
-    if (m_holdWindows.size() != war().war().m_newWarHolds.size()) {
+    // The page does not hear the map's builds while it is away: a map built meanwhile would stay unshown.
+    if (!showsCurrentMap()) {
         setupUi();
         setupRoad();
     }
@@ -171,6 +174,14 @@ void PanelLegionNewWar::onPreEnterScreen(bool isSelected) {
         if (!candidates.empty())
             selectHold(candidates[UiMath::random(0, static_cast<int>(candidates.size()))], 0, false, false, true);
     }
+}
+
+bool PanelLegionNewWar::showsCurrentMap() const {
+    const std::vector<HoldPointCfg>& holds = war().war().m_newWarHolds;
+    const std::vector<HoldPoint*> buttons = m_holdWindows.all();
+    return std::ranges::equal(buttons, holds, [](const HoldPoint* button, const HoldPointCfg& hold) {
+        return button->getHoldId() == hold.id;
+    });
 }
 
 void PanelLegionNewWar::onPostExitScreen() {
@@ -344,23 +355,35 @@ void PanelLegionNewWar::startLocation(int32_t x, int32_t y, bool mark, bool scro
         m_PanelLocation->setVisible(false);
 }
 
+void PanelLegionNewWar::forMarkerParts(const std::function<void(IWindow*)>& use) const {
+    for (IWindow* child : m_PanelLocation->getChildren()) {
+        use(child);
+        for (IWindow* grandchild : child->getChildren())
+            use(grandchild);
+    }
+}
+
 void PanelLegionNewWar::markHold(const HoldPoint& hold) {
     ActionMgr& actions = *ActionMgr::getInstance();
-    actions.removeActionById(m_locationActionId);
     m_PanelLocation->setVisible(true);
-    m_PanelLocation->setScale(1);
+    m_locationCache.restoreProps();
     CoordinateUtil::centerToTarget(m_PanelLocation, &hold);
+    actions.removeActionById(m_locationActionId);
     // The marker pulses a while over the stronghold, and is gone when its action ends.
     if (ActionPtr pulse = ActionParser::getInstance()->loadFromWindow(m_PanelLocation, m_locationActionId)) {
         pulse->registerEvent(ActionEvent::ACTION_STOPPED, this, [this](const ActionEvent& event) {
             // A pulse that ended as the next one began leaves the next one be.
             if (!ActionMgr::getInstance()->isLatest(event))
                 return;
-            m_PanelLocation->setScale(1);
+            m_locationCache.restoreProps();
             m_PanelLocation->setVisible(false);
         });
         actions.runAction(std::move(pulse));
     }
+    forMarkerParts([&actions](IWindow* part) {
+        actions.removeActionByWindow(part);
+        actions.runWindowAction(part);
+    });
 }
 
 void PanelLegionNewWar::selectHold(int32_t holdId, int32_t detail, bool openDetail, bool mark, bool scroll) {
@@ -411,10 +434,12 @@ void PanelLegionNewWar::onBtnStoreClicked() {
 
 void PanelLegionNewWar::onBtnSignUpCancelClicked() {
     confirm(tr("LEGION_NEWWAR_SIGNUP_C_CANCEL_CONFIRM"),
-            {this, [] {
+            {this,
+             [] {
                  if (war().canOption(NEWWAR_OPT_CANCEL_SIGNUP, true, 0, 0, 0) == E_GUILD_WAR_RESPONSE::Ok)
                      war().requestNewWarCancel();
-             }});
+             }},
+            {.closeButton = true});
 }
 
 void PanelLegionNewWar::onBtnChatClicked() {

@@ -5,8 +5,10 @@
 #include "game/legionwar/view/HoldPoint.h"
 #include "gui/actions/ActionEvent.h"
 #include "gui/core/Panel.h"
+#include "gui/core/WindowPropCache.h"
 #include "gui/layout/RowList.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -55,6 +57,10 @@ public:
 private:
     std::vector<int32_t> randomCandidates() const;
     void markHold(const HoldPoint& hold);
+    /// Whether the buttons stand for the strongholds of the map as it is now, in its order.
+    bool showsCurrentMap() const;
+    /// Each child of the marker and each child of those.
+    void forMarkerParts(const std::function<void(IWindow*)>& use) const;
     void zoom(bool in);
     void onScrollChange();
     void onBtnSearchClicked();
@@ -71,6 +77,8 @@ private:
 
     RowList<HoldPoint> m_holdWindows;
     std::map<std::string, Handle<IWindow>> m_roadWindows;
+    /// The marker and its children, twice down, as the layout made them.
+    WindowPropCache m_locationCache;
     Subscriptions m_onScreen{*this};
     ActionId m_chatHintActionId = 0;
     ActionId m_noticeActionId = 0;

@@ -22,6 +22,7 @@
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -30,6 +31,23 @@ constexpr float kDetectGap = 10;
 
 LegionNewWar& war() {
     return *LegionNewWar::getNewWar();
+}
+
+/// The recall that a troop's state offers, and the question that asks for it.
+struct Recall {
+    const char* question;
+    E_NEWWAR_OPT_TYPE option;
+};
+
+std::optional<Recall> recallOf(int32_t state) {
+    switch (state) {
+    case TroopState::Marching:
+    case TroopState::Waiting: return Recall{"LEGION_NEWWAR_MILITARY_C_REJECT_CONFIRM", NEWWAR_OPT_RECALL_FROM_HOLD};
+    case TroopState::Gathering: return Recall{"LEGION_NEWWAR_GATHER_C_REJECT_CONFIRM", NEWWAR_OPT_RECALL_FROM_GATHER};
+    case TroopState::MarchingToGather:
+        return Recall{"LEGION_NEWWAR_GATHER_WALK_C_REJECT_CONFIRM", NEWWAR_OPT_RECALL_FROM_GATHER};
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -194,34 +212,23 @@ void PanelLegionNewWarGroupItem::onBtnDismissClicked() {
 }
 
 void PanelLegionNewWarGroupItem::onBtnRejectClicked() {
-    const char* question = nullptr;
-    E_NEWWAR_OPT_TYPE option = NEWWAR_OPT_NONE;
-    switch (m_troop.status) {
-    case TroopState::Marching:
-    case TroopState::Waiting:
-        question = "LEGION_NEWWAR_MILITARY_C_REJECT_CONFIRM";
-        option = NEWWAR_OPT_RECALL_FROM_HOLD;
-        break;
-    case TroopState::Gathering:
-        question = "LEGION_NEWWAR_GATHER_C_REJECT_CONFIRM";
-        option = NEWWAR_OPT_RECALL_FROM_GATHER;
-        break;
-    case TroopState::MarchingToGather:
-        question = "LEGION_NEWWAR_GATHER_WALK_C_REJECT_CONFIRM";
-        option = NEWWAR_OPT_RECALL_FROM_GATHER;
-        break;
-    default: return;
-    }
-    const int32_t troopId = m_troop.troopId;
-    if (war().canOption(option, true, troopId, 0, 0) != E_GUILD_WAR_RESPONSE::Ok)
+    const std::optional<Recall> recall = recallOf(m_troop.status);
+    if (!recall)
         return;
-    const int32_t holdId = m_troop.holdId;
+    const int32_t troopId = m_troop.troopId;
+    if (war().canOption(recall->option, true, troopId, 0, 0) != E_GUILD_WAR_RESPONSE::Ok)
+        return;
     const int32_t gatherId = m_gatherTarget;
-    confirm(tr(question), {this, [troopId, option, holdId, gatherId] {
-                               // The order is asked for again: the troop may have moved on while the question stood.
-                               if (war().canOption(option, true, troopId, holdId, gatherId) == E_GUILD_WAR_RESPONSE::Ok)
-                                   war().requestNewWarOptCardGroup(troopId, option - NEWWAR_OPT_DELETE_TROOP);
-                           }});
+    confirm(tr(recall->question),
+            {this, [troopId, gatherId] {
+                 // The troop may have moved on while the question stood: the order follows
+                 // where it is now.
+                 const GuildWar_Troop_Summary* troop = war().getMyCardGroup(troopId);
+                 const std::optional<Recall> now = troop ? recallOf(troop->status) : std::nullopt;
+                 if (now &&
+                     war().canOption(now->option, true, troopId, troop->holdId, gatherId) == E_GUILD_WAR_RESPONSE::Ok)
+                     war().requestNewWarOptCardGroup(troopId, now->option - NEWWAR_OPT_DELETE_TROOP);
+             }});
 }
 
 void PanelLegionNewWarGroupItem::onBtnSelectClicked() {
@@ -232,8 +239,10 @@ void PanelLegionNewWarGroupItem::onBtnSelectClicked() {
                                         : "LEGION_NEWWAR_MILITARY_C_SELECT_TROOP_GATHER_CONFIRM";
     confirm(tr(question), {this, [troopId, holdId, gatherId] {
                                ScreenMgr::getInstance()->popScreen();
-                               // A call names its stronghold too: the troop goes with the call, not against the
-                               // stronghold on its own as well.
+                               // A call names its stronghold too. Sending the attack beside the join would give
+                               // one troop two orders for one answer: the server refuses the attack ("other
+                               // orders") right after telling the player that the troop joins, and a call that
+                               // cannot take the troop would send it to attack alone, which nobody asked for.
                                bool sent = false;
                                if (gatherId != 0) {
                                    sent = war().canOption(NEWWAR_OPT_JOIN_GATHER, true, troopId, 0, gatherId) ==

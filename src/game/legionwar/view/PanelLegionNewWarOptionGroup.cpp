@@ -20,6 +20,7 @@ bool PanelLegionNewWarOptionGroup::postAttachedFromXml() {
     m_rows.bind(*this, "m_LstMyGroup/m_PanelLegionNewWarGroupItem", [this](PanelLegionNewWarGroupItem& row) {
         row.setOnEdit([this](int32_t troopId) { onBtnEditClicked(troopId); });
     });
+    m_rows.shrinkFromFront();
     return true;
 }
 

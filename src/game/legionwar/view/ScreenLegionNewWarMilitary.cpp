@@ -73,9 +73,6 @@ void PanelLegionNewWarMilitary::onDataUpdate(const HandlerLegionEvent& event) {
 }
 
 void PanelLegionNewWarMilitary::onBtnTabChanged() {
-    // The introduction speaks of the player's own troops.
-    if (m_TabBar->getCurrentTab() != TAB_MY_GROUP)
-        m_introduction.hide();
     war().requestNewWarMilitary(m_TabBar->getCurrentTab());
     war().requestNewWarGatherList();
 }
