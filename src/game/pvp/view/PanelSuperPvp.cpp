@@ -64,7 +64,6 @@ void SuperPvpPlayerItem::setupUi(const PeakArenaChallengeUserRankInfo& opponent)
     m_rank = opponent.rank;
     const std::string name = MonsterNameConfig::getInstance()->getShownName(opponent.name.str());
     m_LblPlayerName->setText(name);
-    m_LblPlayerName->setTip(name);
     m_LblRank->setText(trMarkup("PVP_RANK_VALUE_#0", opponent.rank));
     m_BtnCardHead->setHeroData(opponent.heroId, GameDefine::CARD_SIZE::Small, 0);
     m_BtnCardHead->setLevel(opponent.level);
@@ -142,7 +141,6 @@ bool PanelSuperPvp::postAttachedFromXml() {
 void PanelSuperPvp::onPreEnterScreen() {
     m_ticker = everySecond({this, &PanelSuperPvp::updateCoolingDownTime});
     whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::COUNT_UPDATE, &PanelSuperPvp::updateUi);
-    updateUi();
 }
 
 void PanelSuperPvp::onPostExitScreen() {
