@@ -274,6 +274,13 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     wait(0.5f);
     EXPECT_EQ(wheel.getFace(), -1);
     EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+    // A refusal that comes then still tells the player why.
+    MsgAttackBattleGuildResult strayRefusal;
+    strayRefusal.result = MsgAttackBattleGuildResult::Result::TargetHasNoTeam;
+    server().push(strayRefusal);
+    wait(0.5f);
+    dismissNotice("no team on the way");
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
 
     // The rob's own answer is lost: the wheel spins on, braking on no earlier level, until the reconnect brings it.
     MessageServer& messages = sandbox().messages();

@@ -193,13 +193,14 @@ bool PanelLegionWar::postAttachedFromXml() {
 }
 
 void PanelLegionWar::onAttackLegionResult(const HandlerLegionEvent& event) {
-    // The wheel spins from the request to its answer. One that comes after the wheel gave up, or after the page was
-    // left, belongs to no rob: its level would stop the next rob's wheel before that rob's own answer.
-    if (!wheel().isSpinning()) {
-        logInfo("attack answer %d ignored: no rob waits at the wheel", event.result);
-        return;
-    }
     if (event.result == kAttackAccepted) {
+        // The wheel spins from the request to its answer. A level that comes after the wheel gave up, or after the
+        // page was left, belongs to no rob: set on the wheel, it would stop the next rob's wheel on this level before
+        // that rob's own answer.
+        if (!wheel().isSpinning()) {
+            logInfo("attack level %d ignored: no rob waits at the wheel", event.value);
+            return;
+        }
         const int sector = LegionRules::wheelSector(
             event.value, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildWarAttackBase, 1));
         m_wheelSector = sector;
