@@ -332,8 +332,7 @@ void PanelLegionWar::onBtnTreasureClicked() {
     }
     m_BtnTreasure->setEnabled(false);
     m_Sprite->stop();
-    if (!legion().enterWar())
-        m_BtnTreasure->setEnabled(true);
+    legion().enterWar();
 }
 
 void PanelLegionWar::onEnterWarResult(const HandlerLegionEvent& event) {
