@@ -564,6 +564,14 @@ TEST_F(LegionShipWarJourney, EveryPartOfAConvoyTakesItsTapAndTheNameAndReflectio
     EXPECT_EQ(*nameWithout, *nameWithHorse + kNameDrop);
     shot("convoys");
 
+    // The own convoy shows the own transports.
+    const std::string list(kShipList);
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnShipSelf"));
+    ASSERT_TRUE(await(list + "/m_BtnClose"));
+    EXPECT_TRUE(server().received<MsgGetBattleGuildDetailReq>().empty());
+    ASSERT_TRUE(tap(list + "/m_BtnClose"));
+    ASSERT_TRUE(awaitGone(list));
+
     // One of Iron Wolves' ships.
     IWindow* ship = nullptr;
     for (size_t index = 0; !ship && index < BtnLegion::kShips; ++index)

@@ -374,7 +374,8 @@ void PanelLegionWar::onBtnShipClicked(const BtnLegion* ship) {
         legion().queryWarMainInfo();
         return;
     }
-    // The own convoy's button carries no guild: it is the own transports too.
+    // The own convoy's entry carries no guild id, so telling it by its id alone would ask for the details of guild 0
+    // and never show the player's own transports: its button is the own transports whatever it holds.
     if (ship->getGuildId() == legion().getGuildId() || ship == m_BtnShipSelf) {
         MsgBoxLegionShipList::getInstance()->showModalFor(ScreenId::LegionMgr);
         return;
