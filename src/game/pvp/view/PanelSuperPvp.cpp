@@ -95,7 +95,8 @@ void SuperPvpPlayerItem::onBtnFightClicked() {
         return;
     }
     const Groups& attack = superPvp().getFightGroupCard();
-    // New rivals refill the cells in place while the decks are chosen: the answer goes to the rival of the tap.
+    // New rivals may come while the decks are chosen and refill the cells in place: answered by the cell's own id,
+    // the challenge would go to whoever the cell shows by then, not to the rival whose Fight was tapped.
     PanelSuperPvp::openDeckEditor(
         attack.empty() ? superPvp().getDefendGroupCard() : attack, false,
         {rowAnswerReceiver(*this), [rival = m_playerId](const EditorEvent& event) { onDeckEditResult(event, rival); }});
