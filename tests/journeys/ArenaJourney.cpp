@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -6,6 +7,7 @@
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/model/PvpConfig.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Combat.h"
@@ -131,7 +133,7 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     tap("m_PanelBottom/m_BtnMatch");
     ASSERT_TRUE(await("MsgBoxCommon"));
     expect("MsgBoxCommon", "Looking for an opponent");
-    // Its one way out is its cancel button, or the back key.
+    // Its one way out is its cancel button.
     EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnClose"));
     shot("matching");
     // The fight is asked for at the third second; the match brings the pre-fight box once the battle has loaded.
@@ -267,28 +269,56 @@ TEST_F(ArenaJourney, AMatchWithoutFreeFightsIsRefusedAndTheLobbyGoesOn) {
     ASSERT_TRUE(await("MsgBoxHelp"));
 }
 
-TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
+TEST_F(ArenaJourney, BackLeavesTheMatchingGoingAndLeavingTheLobbyGivesItUp) {
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    startMatching();
     wait(1);
+    // The box has no close of its own: the back key leaves it, and the matching, as they were.
     back();
-    awaitGone("MsgBoxCommon");
     wait(0.5f);
-    EXPECT_FALSE(lobby().isMatching());
-    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 1U);
-    // The fight that the matching would have asked for never goes.
-    wait(5);
-    EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    EXPECT_TRUE(isShown("MsgBoxCommon"));
+    EXPECT_TRUE(lobby().isMatching());
+    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 0U);
 
-    // Leaving the lobby while matching gives the match up as well.
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    // Leaving the lobby before the fight is asked for gives the match up, and asks for no fight.
     ScreenMgr::getInstance()->popScreen();
     wait(5);
-    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 2U);
+    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 1U);
     EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+// A matching that outlasts the time the season allows it is given up, before the third second's fight request too.
+TEST_F(ArenaJourney, AMatchingOverItsTimeIsGivenUpAtTheNextSecond) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    for (const int32_t overTime : {0, 1}) {
+        SCOPED_TRACE(overTime);
+        const size_t cancels = received(MsgPVPCancelFightReq{});
+        PvpConfig::getInstance()->matchOverTime = overTime;
+        startMatching();
+        wait(static_cast<float>(overTime) + 1.5f);
+        EXPECT_FALSE(lobby().isMatching());
+        EXPECT_FALSE(isShown("MsgBoxCommon"));
+        EXPECT_EQ(received(MsgPVPCancelFightReq{}), cancels + 1);
+        wait(3);
+        EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    }
+}
+
+// Every card the deck names has its head in the lobby, one that the player no longer holds as an empty card.
+TEST_F(ArenaJourney, TheDeckShowsAHeadForEveryCardItNamesAHeldOneOrNot) {
+    constexpr int32_t kNotHeld = 900'001;
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks)
+        deck.cardIds = {1, kNotHeld, 2};
+    ASSERT_TRUE(launch());
+    enterLobby();
+    for (int head = 0; head < 4; ++head) {
+        SCOPED_TRACE(head);
+        EXPECT_EQ(isShown(formatText("m_PanelBottom/m_GridCards/m_PanelHead#0/m_BtnHead", head)), head < 3);
+    }
+    shot("deck");
 }
 
 TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
