@@ -10,9 +10,11 @@
 #include "game/pvp/model/PvpConfig.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -319,6 +321,23 @@ TEST_F(ArenaJourney, TheDeckShowsAHeadForEveryCardItNamesAHeldOneOrNot) {
         EXPECT_EQ(isShown(formatText("m_PanelBottom/m_GridCards/m_PanelHead#0/m_BtnHead", head)), head < 3);
     }
     shot("deck");
+}
+
+// A player whose details the server cannot find is told of; the profile box that asked waits on until it is closed.
+TEST_F(ArenaJourney, AFailedPlayerDetailIsToldAndItsBoxWaitsUntilClosed) {
+    ASSERT_TRUE(launch());
+    sandbox().messages().once([](Session& session, const MsgGetPlayerDetailReqeust& request) {
+        MsgGetPlayerDetailError error;
+        error.playerId = request.playerId;
+        session.send(error);
+    });
+    MsgBoxPlayerInfo::getInstance()->setupId(77, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(expect("MsgBoxReward", "That player's details could not be found."));
+    dismissNotice();
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_PicLoading"));
+    tap("MsgBoxPlayerInfo/m_BtnClose");
+    awaitGone("MsgBoxPlayerInfo");
 }
 
 TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
