@@ -1,3 +1,4 @@
+#include "game/cards/view/PictureCard.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/ScreenId.h"
@@ -10,6 +11,7 @@
 #include "protocol/messages/GuildWarTroops.h"
 #include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
+#include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Legion.h"
 #include "sandbox/server/answers/LegionWar.h"
 #include "tests/journeys/JourneyTest.h"
@@ -153,7 +155,53 @@ TEST_F(LegionWarBoardsJourney, TheRankRewardIsClaimedAfterARefusalAndTheBadgesGo
     EXPECT_EQ(server().received<MsgGWGetRewardReq>().size(), 2U);
 }
 
-TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailedClaimSaysWhy) {
+// The own standing changes with a ranking's answer, as the list does: not with the tab, nor with a reward table that
+// comes alone. A player ranked nowhere stands with his own name and the face he has, none when he has chosen none.
+TEST_F(LegionWarBoardsJourney, TheOwnStandingWaitsForTheRankingAndAnUnrankedPlayerStandsAsHimself) {
+    SandboxPlayer& player = playerOf(sandbox());
+    player.profile.gender = static_cast<int32_t>(GENDER::Male);
+    player.profile.faceId = 0;
+    ASSERT_TRUE(enterWarPage(Stage::Reward));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnRank"));
+    ASSERT_TRUE(await("MsgBoxLegionRankList/m_GuildRankFastList/PanelGuildRankItem[3]"));
+    wait(0.5f);
+    const auto faceOf = [this](std::string_view path) {
+        const auto* face = dynamic_cast<const PictureCard*>(driver().find(path));
+        return face && face->getPieceInfo() ? std::string(face->getPieceInfo()->getId()) : std::string();
+    };
+
+    server().ignore<MsgGWRankInfoReq>();
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_TB_Constru"));
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxLegionRankList/m_BtnShowInGuildRank")) << "the guilds' standing until the answer";
+    EXPECT_TRUE(expect("MsgBoxLegionRankList/m_SelfRankInfo/m_LblName", "Ember Hall"));
+    legion().requestGetRewardCfg(GW_REWARD_PERSON);
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxLegionRankList/m_BtnShowInGuildRank")) << "a reward table alone changes nothing";
+
+    MsgGWRankInfoRes unranked;
+    unranked.rankType = GW_REWARD_PERSON;
+    unranked.listKey = 99;
+    server().push(unranked);
+    ASSERT_TRUE(await("MsgBoxLegionRankList/m_PanelPersonalRank/m_PicEmpty"));
+    EXPECT_TRUE(isShown("MsgBoxLegionRankList/m_BtnShowInGuildRank"));
+    const std::string name = HandlerRole::getInstance()->getName();
+    EXPECT_TRUE(expect("MsgBoxLegionRankList/m_SelfRankInfo/m_LblName", name));
+    // His face as it stands: none chosen is face 0, whose portrait is the girl guide's.
+    EXPECT_EQ(faceOf("MsgBoxLegionRankList/m_SelfRankInfo/m_PicHeadBg/m_PicHead"), "guide_girl");
+    shot("unranked");
+
+    ASSERT_TRUE(tap("MsgBoxLegionRankList/m_BtnShowInGuildRank"));
+    ASSERT_TRUE(await("MsgBoxPersonInGuildRankList/m_PanelPersonalInGuildRank/m_LblName"));
+    MsgGWRankInfoRes members;
+    members.rankType = GW_REWARD_PERSON_IN_GUILD;
+    server().push(members);
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxPersonInGuildRankList/m_PanelPersonalInGuildRank/m_LblName", name));
+    EXPECT_EQ(faceOf("MsgBoxPersonInGuildRankList/m_PanelPersonalInGuildRank/m_PicHead"), "guide_girl");
+}
+
+TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailedClaimTellsNothing) {
     ASSERT_TRUE(enterWarPage(Stage::Reward));
     ASSERT_TRUE(tap("m_PanelWarNew/m_BtnWareHouse"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[2]"));
@@ -164,8 +212,9 @@ TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailed
     server().refuseOnce<MsgGuildWarGetStorageReq, MsgGuildWarGetStorageRes>(R::NoReward);
     ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnGetAll"));
     wait(0.5f);
-    dismissNotice();
+    EXPECT_TRUE(dismissNotices().empty()) << "a refused claim tells nothing";
     EXPECT_EQ(legion().records().m_newWarWareHouseState, WAREHOUSE_UNCLAIMED);
+    EXPECT_TRUE(driver().find("MsgBoxLegionNewWarWareHouse/m_BtnGetAll")->isEnabled()) << "to be tried again";
 
     ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnRecord"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarTax/PanelLegionNewWarTaxItem[3]"));

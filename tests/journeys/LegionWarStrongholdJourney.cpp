@@ -169,6 +169,7 @@ TEST_F(LegionWarStrongholdJourney, TheGarrisonShowsMonstersForAPriceAndMembersAt
     wait(1);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash - 10) << "the scout is paid";
     expect("MsgBoxPlayerInfo/m_LblPlayerName", "Marsh Troll");
+    const IWindow* secondRow = driver().find(row + "[1]");
     EXPECT_EQ(server().received<MsgGuildWarMonsterDetailReq>().back().monsterId, kWildOutpost);
     for (int box = 0; box < 3 && (isShown("MsgBoxPlayerInfo") || isShown(kDetail)); ++box) {
         back();
@@ -186,6 +187,7 @@ TEST_F(LegionWarStrongholdJourney, TheGarrisonShowsMonstersForAPriceAndMembersAt
     wait(0.5f);
     ASSERT_TRUE(awaitGone(row + "[1]"));
     expect(row + "[0]/m_Panel1/m_LblName", "Morwen");
+    EXPECT_EQ(driver().find(row + "[0]"), secondRow) << "a shorter garrison gives up its first rows";
     ASSERT_TRUE(tap(row + "[0]/m_Panel1/m_BtnDeck"));
     ASSERT_TRUE(await("MsgBoxPlayerInfo"));
     EXPECT_FALSE(isShown("MsgBoxCommon")) << "a member's troop is free to see";

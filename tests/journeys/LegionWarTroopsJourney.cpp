@@ -396,6 +396,32 @@ TEST_F(LegionWarTroopsJourney, AnOfficerProtectsAStrongholdOfTheGuildAfterARefus
     EXPECT_EQ(legionWarOf(sandbox()).guildPoints, 350);
 }
 
+// A guild whose troops and calls are all at strongholds that have left the map still fights for them: the tab lists
+// none of them, and does not say that the guild has none.
+TEST_F(LegionWarTroopsJourney, StrongholdsOffTheMapHaveNoRowsAndLeaveNoEmptyPicture) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterMilitary());
+    ASSERT_TRUE(tap("m_TabMyHold"));
+    const std::string rows = "m_PanelMyHold/m_LstHold/PanelLegionNewWarLegionHoldItem";
+    ASSERT_TRUE(await(rows + "[0]"));
+
+    const NewWarState& war = legion().war();
+    MsgGuildWarSummaryRes emptyMap;
+    emptyMap.warId = war.m_newWarId;
+    emptyMap.signUpTime = war.m_newWarSignUpStart;
+    emptyMap.fightTime = war.m_newWarSignUpEnd;
+    emptyMap.rewardTime = war.m_newWarFightEnd;
+    emptyMap.endTime = war.m_newWarEnd;
+    emptyMap.signUpActivity = LegionConfig::getInstance()->m_nSignUpLimit;
+    emptyMap.resetMap = 1;
+    emptyMap.buildMap = 1;
+    server().push(emptyMap);
+    ASSERT_TRUE(awaitGone(rows + "[0]"));
+    wait(0.5f);
+    ASSERT_FALSE(legion().getGuildHold(0, false).empty()) << "the troops are still out";
+    EXPECT_FALSE(isShown("m_PanelMyHold/m_PicEmpty"));
+}
+
 // The troop selection opened from a stronghold's box, itself opened on the War Council: the back key returns to the
 // box as the close button does, and a rally joined from the selection leads back to the Council that stands below.
 TEST_F(LegionWarTroopsJourney, TheSelectionsBackKeyReturnsToItsBoxAndARallyJoinedFromItGoesBackToTheCouncil) {

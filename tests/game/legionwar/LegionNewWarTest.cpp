@@ -466,7 +466,7 @@ TEST_F(LegionNewWarTest, AReviveCostsTheConfiguredPriceWhateverTheCopysState) {
 namespace qf {
 namespace {
 
-TEST_F(LegionNewWarTest, ClaimsSayWhyTheyAreRefusedAndResetForgetsRankingsWarehouseAndReports) {
+TEST_F(LegionNewWarTest, RankClaimsSayWhyTheyAreRefusedAndResetKeepsOnlyThePlayersClaimStateAndPointsLog) {
     startFight();
     for (const auto& name :
          {WarEvent::GET_REWARD, WarEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE, WarEvent::LEGION_NEWWAR_REPORT})
@@ -498,7 +498,8 @@ TEST_F(LegionNewWarTest, ClaimsSayWhyTheyAreRefusedAndResetForgetsRankingsWareho
     MsgGuildWarGetStorageRes claimAll;
     claimAll.result = R::NoReward;
     deliverMessage(claimAll);
-    EXPECT_EQ(prompts.texts().size(), toldBefore + 1) << "a refused claim of all is told";
+    EXPECT_EQ(prompts.texts().size(), toldBefore) << "a refused claim of all tells nothing";
+    EXPECT_THAT(events, Contains("LEGION_NEWWAR_WAREHOUSE_UPDATE"));
     EXPECT_EQ(legion.records().m_newWarWareHouseState, WAREHOUSE_UNCLAIMED);
     claimAll.result = R::Ok;
     deliverMessage(claimAll);
@@ -522,8 +523,12 @@ TEST_F(LegionNewWarTest, ClaimsSayWhyTheyAreRefusedAndResetForgetsRankingsWareho
     EXPECT_EQ(legion.rankings().getMyRankGrade(GW_REWARD_GUILD), 0);
     EXPECT_EQ(legion.rankings().getRankVersion(GW_REWARD_GUILD), 0);
     EXPECT_TRUE(legion.records().m_newWarWareHouse.empty());
-    EXPECT_TRUE(legion.records().m_newWarPointDetails.empty());
     EXPECT_TRUE(legion.records().reports.empty());
+    EXPECT_EQ(legion.getWareHouseState(), WAREHOUSE_CLAIMED) << "kept until the next answer";
+    EXPECT_EQ(legion.getPointDetails().size(), 2U);
+    HandlerRole::getInstance()->editProfile().playerId = kSelf + 1;
+    EXPECT_EQ(legion.getWareHouseState(), WAREHOUSE_UNCLAIMED) << "not another player's";
+    EXPECT_TRUE(legion.getPointDetails().empty());
 }
 
 TEST_F(LegionNewWarTest, ThePointsLogIsAskedForOnlyWhileTheWarRunsForASignedUpGuild) {

@@ -217,7 +217,9 @@ void LegionNewWar::resetNewWar() {
         m_war.m_newWarRequestTimes[kind] = 0;
     fillEmptySlots();
     m_rankings = NewWarRankings{};
-    m_records = NewWarRecords{};
+    // The claim state and the points log stay until the next answers, for the player they belong to.
+    m_records = NewWarRecords{.m_newWarWareHouseState = m_records.m_newWarWareHouseState,
+                              .m_newWarPointDetails = std::move(m_records.m_newWarPointDetails)};
     m_editTroop = 0;
     m_offeredGather = 0;
 }

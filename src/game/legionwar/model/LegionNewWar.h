@@ -144,6 +144,9 @@ public:
     // Rankings, the warehouse, the points log and the reports
     const NewWarRankings& rankings() const { return m_rankings; }
     const NewWarRecords& records() const { return m_records; }
+    /// The warehouse's claim state and the points log, which outlast a restart for the same player only.
+    int32_t getWareHouseState() const;
+    const std::vector<GuildWar_PointDetail>& getPointDetails() const;
     /// 1 when the type's rank reward may be claimed now.
     int32_t getGetHaveAward(E_GW_REWARDTYPE type) const { return m_rankings.getGetHaveAward(type, getNewWarStage()); }
     void requestGetRewardCfg(E_GW_REWARDTYPE type);
@@ -253,6 +256,7 @@ private:
     ClockMoment m_newWarStart;
     NewWarRankings m_rankings;
     NewWarRecords m_records;
+    int64_t m_recordsOwner = 0; ///< The player whose claim state and points log the records hold.
     int64_t m_guildId = 0;
     int32_t m_editTroop = 0; ///< The troop whose deck was fetched to be edited; 0 for none.
     int32_t m_offeredGather = 0;

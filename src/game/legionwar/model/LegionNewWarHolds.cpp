@@ -4,6 +4,7 @@
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/model/NewWarRules.h"
+#include "game/role/model/HandlerRole.h"
 
 #include <algorithm>
 
@@ -338,17 +339,28 @@ void LegionNewWar::requestNewWarReport() {
     sendMessage(MsgGuildWarReportReq{});
 }
 
+int32_t LegionNewWar::getWareHouseState() const {
+    return m_recordsOwner == HandlerRole::getInstance()->getPlayerId() ? m_records.m_newWarWareHouseState
+                                                                       : WAREHOUSE_UNCLAIMED;
+}
+
+const std::vector<GuildWar_PointDetail>& LegionNewWar::getPointDetails() const {
+    static const std::vector<GuildWar_PointDetail> kNone;
+    return m_recordsOwner == HandlerRole::getInstance()->getPlayerId() ? m_records.m_newWarPointDetails : kNone;
+}
+
 void LegionNewWar::onMsgNewWarWareHouseRes(const MsgGuildWarCheckStorageRes& answer) {
     if (notify(answer.result, 0, "S-"))
         return;
     m_records.m_newWarWareHouse = answer.rewards;
     m_records.m_newWarWareHouseState = answer.claimState;
+    m_recordsOwner = HandlerRole::getInstance()->getPlayerId();
     raiseNewWar(WarEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE);
 }
 
 void LegionNewWar::onMsgNewWarGetWareHouseRewardRes(const MsgGuildWarGetStorageRes& answer) {
-    // A refused claim says why; the button stays as it was, to be tried again.
-    if (!notify(answer.result, 0, "S-"))
+    // A refused claim tells nothing: the button stays as it was, to be tried again.
+    if (answer.result == R::Ok)
         m_records.m_newWarWareHouseState = WAREHOUSE_CLAIMED;
     raiseNewWar(WarEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE);
 }
@@ -357,6 +369,7 @@ void LegionNewWar::onMsgNewWarPointsDetailRes(const MsgGuildWarPointsDetailRes& 
     if (notify(answer.result, 0, "S-"))
         return;
     m_records.m_newWarPointDetails = answer.entries;
+    m_recordsOwner = HandlerRole::getInstance()->getPlayerId();
     raiseNewWar(WarEvent::LEGION_NEWWAR_POINT_DETAIL);
 }
 

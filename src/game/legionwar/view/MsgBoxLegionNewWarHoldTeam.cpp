@@ -24,6 +24,7 @@ const T* at(const std::vector<T>& items, size_t index) {
 bool MsgBoxLegionNewWarHoldTeam::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxLegionNewWarHoldTeam::closeModal);
     m_rows.bind(*this, "m_Panel/m_LstTeam/m_PanelLegionNewWarHoldTeamItem");
+    m_rows.shrinkFromFront();
     for (size_t i = 0; i < m_pictures.size(); ++i)
         m_pictures[i] = bind<IWindow>("m_Panel/m_Picture" + std::to_string(i));
     return true;

@@ -59,6 +59,7 @@ void PanelLegionNewWarTaxItem::onPositionClicked(const RichLabelEvent& event) {
 bool MsgBoxLegionNewWarTax::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxLegionNewWarTax::closeModal);
     m_rows.bind(*this, "m_Panel/m_LstTax/m_PanelLegionNewWarTaxItem");
+    m_rows.shrinkFromFront();
     m_PanelTip = bind<IWindow>("m_Panel/m_PanelTip");
     return true;
 }
@@ -70,7 +71,7 @@ void MsgBoxLegionNewWarTax::onShow() {
 }
 
 void MsgBoxLegionNewWarTax::setupUi() {
-    const std::vector<GuildWar_PointDetail>& log = war().records().m_newWarPointDetails;
+    const std::vector<GuildWar_PointDetail>& log = war().getPointDetails();
     m_rows.show(log | std::views::reverse, &PanelLegionNewWarTaxItem::setupUi);
     m_PanelTip->setVisible(log.empty());
 }

@@ -50,6 +50,7 @@ bool MsgBoxLegionNewWarWareHouse::postAttachedFromXml() {
     });
     m_LblCount = bind<RichLabel>("m_PanelApply/m_Panel0/m_LblCount");
     m_rows.bind(*this, "m_PanelApply/m_LstWarHouse/m_PanelTemplateItem");
+    m_rows.shrinkFromFront();
     m_PanelTip = bind<IWindow>("m_PanelApply/m_PanelTip");
     war().registerEvent(HandlerLegionEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE, this,
                         &MsgBoxLegionNewWarWareHouse::setupUi);
@@ -71,7 +72,8 @@ void MsgBoxLegionNewWarWareHouse::setupUi() {
 
 void MsgBoxLegionNewWarWareHouse::updateUi() {
     const NewWarState& state = war().war();
-    const NewWarRecords& records = war().records();
+    const std::vector<RewardItem>& rewards = war().records().m_newWarWareHouse;
+    const int32_t claim = war().getWareHouseState();
     const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
     m_LblCount->setText(formatText("#0", state.m_newWarGuildPoints));
 
@@ -83,13 +85,13 @@ void MsgBoxLegionNewWarWareHouse::updateUi() {
                         TimeUtil::getTimeDurationStringHMS(saturatingSub(state.m_newWarFightEnd, now)));
     } else if (now > state.m_newWarEnd) {
         line = tr("LEGION_NEWWAR_GET_AWARD_TIME_END");
-    } else if (records.m_newWarWareHouseState == WAREHOUSE_UNCLAIMED && !records.m_newWarWareHouse.empty()) {
+    } else if (claim == WAREHOUSE_UNCLAIMED && !rewards.empty()) {
         line = trMarkup("LEGION_NEWWAR_GET_AWARD_CD_#0",
                         TimeUtil::getTimeDurationStringHMS(saturatingSub(state.m_newWarEnd, now)));
         enabled = true;
-    } else if (records.m_newWarWareHouseState == WAREHOUSE_UNCLAIMED) {
+    } else if (claim == WAREHOUSE_UNCLAIMED) {
         line = tr("LEGION_NEWWAR_NO_GET_AWARD_NUM");
-    } else if (records.m_newWarWareHouseState == WAREHOUSE_CLAIMED) {
+    } else if (claim == WAREHOUSE_CLAIMED) {
         button = "LEGION_NEWWAR_GET_AWARD_AFATER";
     } else {
         line = tr("LEGION_NEWWAR_NO_GET_AWARD");

@@ -114,8 +114,7 @@ bool MsgBoxLegionRankList::postAttachedFromXml() {
     LegionNewWar& handler = war();
     handler.registerEvent(WarEvent::LEGION_GUILD_RANK_LIST, this, [this] { onRankList(GW_REWARD_GUILD); });
     handler.registerEvent(WarEvent::LEGION_PERSON_RANK_LIST, this, [this] { onRankList(GW_REWARD_PERSON); });
-    for (const auto& name : {WarEvent::GET_REWARD, WarEvent::LEGION_NEWWAR_MAIN, WarEvent::LEGION_GUILD_REWARD_CFG,
-                             WarEvent::LEGION_PERSON_REWARD_CFG})
+    for (const auto& name : {WarEvent::GET_REWARD, WarEvent::LEGION_NEWWAR_MAIN})
         handler.registerEvent(name, this, &MsgBoxLegionRankList::updateMyRankPanelInfo);
     m_GuildMarkRank->setCount(0);
     m_PersonalMarkRank->setCount(0);
@@ -130,8 +129,8 @@ void MsgBoxLegionRankList::onShow() {
 
 void MsgBoxLegionRankList::onTabChanged() {
     m_type = typeOfTab(m_TabBar->getCurrentTab());
+    // The own standing follows with the ranking's answer, as the list does.
     war().requestGWRankInfoReq(m_type);
-    updateMyRankPanelInfo();
 }
 
 void MsgBoxLegionRankList::onRankList(E_GW_REWARDTYPE type) {
@@ -169,7 +168,7 @@ void MsgBoxLegionRankList::updateMyRankPanelInfo() {
         m_PicHead->setPieceInfo(guildBannerPiece(ranked ? entry.heroId : handler.getWarGuildBanner()));
     } else {
         m_LblName->setText(StringUtilEx::formatSystemFont(ranked ? entry.name.str() : profile.name, true));
-        m_PicHead->setHeroInfo(ranked ? entry.heroId : HandlerGameMenu::getInstance()->getShownHeadFace(),
+        m_PicHead->setHeroInfo(ranked ? entry.heroId : HandlerGameMenu::getInstance()->getCurrentHeadFace(),
                                GameDefine::CARD_SIZE::Small);
     }
     m_rewards.show(rankings.getAwardItemData(m_type, rank), ranked);

@@ -76,7 +76,7 @@ void MsgBoxPersonInGuildRankList::onMsgPersonInGuildRankList() {
     m_LblRank->setVisible(listed);
     if (!listed) {
         m_LblName->setText(StringUtilEx::formatSystemFont(role.getProfile().name, true));
-        m_PicHead->setHeroInfo(HandlerGameMenu::getInstance()->getShownHeadFace(), GameDefine::CARD_SIZE::Small);
+        m_PicHead->setHeroInfo(HandlerGameMenu::getInstance()->getCurrentHeadFace(), GameDefine::CARD_SIZE::Small);
         m_LblMilitaryExploit->setText(trMarkup("LEGION_MILITARY_EXPLOIT_#0", 0));
     }
 }

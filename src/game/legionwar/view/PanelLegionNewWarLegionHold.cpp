@@ -21,6 +21,7 @@ LegionNewWar& war() {
 bool PanelLegionNewWarLegionHold::postAttachedFromXml() {
     m_PicEmpty = bind<IWindow>("m_PicEmpty");
     m_rows.bind(*this, "m_LstHold/m_PanelLegionNewWarLegionHoldItem");
+    m_rows.shrinkFromFront();
     m_LblCount = bind<RichLabel>("m_LblCount");
     m_LblAttack = bind<RichLabel>("m_LblAttack");
     m_LblDefense = bind<RichLabel>("m_LblDefense");
@@ -45,13 +46,14 @@ void PanelLegionNewWarLegionHold::onDataUpdate(const HandlerLegionEvent& event) 
 }
 
 void PanelLegionNewWarLegionHold::setupUi() {
-    // A stronghold that has left the map has no row.
+    // A stronghold that has left the map has no row, but the guild still holds or fights for it: no empty picture.
+    const std::vector<int32_t> engaged = war().getGuildHold(0, false);
     std::vector<const HoldPointCfg*> holds;
-    for (const int32_t id : war().getGuildHold(0, false)) {
+    for (const int32_t id : engaged) {
         if (const HoldPointCfg* hold = war().getNewWarHoldPoint(id))
             holds.push_back(hold);
     }
-    m_PicEmpty->setVisible(holds.empty());
+    m_PicEmpty->setVisible(engaged.empty());
     m_rows.show(holds, &PanelLegionNewWarLegionHoldItem::setupUi);
     updateUi();
 }
