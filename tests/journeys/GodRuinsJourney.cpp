@@ -686,6 +686,7 @@ TEST_F(GodRuinsJourney, TheRecordsTabChosenInsideTheArenaLogFillsFromItsAnswer) 
     EXPECT_TRUE(isShown(cardButton));
     ASSERT_TRUE(shownCard());
     EXPECT_EQ(shownCard()->getCardData().m_iDefID, 600);
+    EXPECT_TRUE(expect(std::string(kRow) + "/m_LblCardPiece", "+1"));
     const std::string taken = background();
     shot("records in the log");
 
