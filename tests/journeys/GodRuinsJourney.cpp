@@ -681,12 +681,22 @@ TEST_F(GodRuinsJourney, TheRecordsTabChosenInsideTheArenaLogFillsFromItsAnswer) 
     const auto shownCard = [&]() -> const IButtonCard* {
         return dynamic_cast<const IButtonCard*>(driver().find(cardButton));
     };
+    // The tower's bonuses are announced, and the booty card takes one, which its button shows.
+    const auto tower = PortraitButton::towerHooks;
+    PortraitButton::towerHooks.isAnnounced = [] { return true; };
+    constexpr int kTowerAddition = 1'500;
+    const auto* booty = CardConfig::getInstance()->getCardDef(600);
+    ASSERT_TRUE(booty);
+    CardConfig::getInstance()->setCardAddition({{booty->typeId, kTowerAddition}});
     chooseRecords();
     expect(std::string(kRow) + "/m_LblName", "Mirelle");
     EXPECT_TRUE(isShown(cardButton));
     ASSERT_TRUE(shownCard());
     EXPECT_EQ(shownCard()->getCardData().m_iDefID, 600);
     EXPECT_TRUE(expect(std::string(kRow) + "/m_LblCardPiece", "+1"));
+    EXPECT_TRUE(expect(cardButton + "/m_PicAddition/m_LblAddition", "+15%"));
+    PortraitButton::towerHooks = tower;
+    CardConfig::getInstance()->setCardAddition({});
     const std::string taken = background();
     shot("records in the log");
 
