@@ -185,7 +185,7 @@ TEST_F(AchievementJourney, ARefusedClaimLeavesTheRowClaimableAndTheBoxUsable) {
     EXPECT_EQ(rows().at(0), "Q2");
 }
 
-TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClosingRestoresIt) {
+TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxUntilTheWholeListFitsAndClosingRestoresIt) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openAchievements());
     wait(0.5f);
@@ -198,28 +198,25 @@ TEST_F(AchievementJourney, TheFirstTouchGrowsTheBoxAsFarAsTheScreenHasRoomAndClo
     const Vector3 listSize = list.getSize();
     const Vector3 sliderAt = slider.getPosition();
     const Vector3 closerAt = closer.getPosition();
-    const float screenHeight = UiSystem::getInstance()->getDesignSize().y;
-    // The sample's list is longer than the screen could show; the box's ribbon rises above its top.
-    const float overhang = -box.find("m_LblTitle")->getPosition().y;
-    const float growth = screenHeight - boxSize.y - 2 * overhang;
-    ASSERT_GT(list.getContentSize().y - listSize.y, growth);
+    const float growth = list.getContentSize().y - listSize.y;
+    // The sample's list is longer than the screen could show.
+    ASSERT_GT(boxSize.y + growth, UiSystem::getInstance()->getDesignSize().y);
 
-    // The drag that begins it is held at the top; the box grows over half a second, and stays whole on the screen.
+    // The drag that begins it is held at the top; the box grows over half a second until the whole list fits, and
+    // keeps its place.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, 40));
     wait(ExpandingList::kExpandSeconds + 0.2f);
     EXPECT_FLOAT_EQ(box.getSize().y, boxSize.y + growth);
     EXPECT_FLOAT_EQ(list.getSize().y, listSize.y + growth);
-    EXPECT_FLOAT_EQ(box.toScreen({}).y, overhang);
-    EXPECT_FLOAT_EQ(box.toScreen(box.getSize()).y, screenHeight - overhang);
+    EXPECT_EQ(box.getPosition(), boxAt);
     EXPECT_EQ(slider.getPosition(), sliderAt);
     EXPECT_FLOAT_EQ(closer.getPosition().x, box.getSize().x - closer.getSize().x);
     EXPECT_FLOAT_EQ(closer.getPosition().y, 0);
-    // Dragged up, the panel keeps its place in the box, and its list scrolls on to the rows the box has no room for.
+    // Dragged up, the panel stops as far as the box has grown, and the list itself does not scroll.
     ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, -2 * growth));
     wait(ScrollContainer::kSettleSeconds + 0.2f);
-    EXPECT_EQ(slider.getPosition(), sliderAt);
-    EXPECT_GT(list.getScrollPosition().y, 0);
-    EXPECT_LE(list.getScrollPosition().y, list.getMaxScrollPosition().y);
+    EXPECT_FLOAT_EQ(slider.getPosition().y, sliderAt.y - growth);
+    EXPECT_FLOAT_EQ(list.getScrollPosition().y, 0);
     shot("expanded");
 
     back();
@@ -321,8 +318,14 @@ TEST_F(AchievementJourney, TheRatingLineTellsThePlayerThatTheDesktopCannotOpenTh
     ASSERT_TRUE(openAchievements());
     wait(0.5f);
     ASSERT_EQ(rows().at(6), "Q5") << "the rating";
-    constexpr float kToTheRating = -300;
-    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, kToTheRating));
+    // The first touch grows the box, past the screen's bottom; the panel is then dragged up until the rating stands
+    // in the screen's middle.
+    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, 1));
+    wait(ExpandingList::kExpandSeconds + 0.2f);
+    IWindow& rating = *driver().find("PanelEarnCoinItem[4]/m_BtnGo");
+    const float toTheMiddle = UiSystem::getInstance()->getDesignSize().y / 2 - rating.toScreen({}).y;
+    ASSERT_LT(toTheMiddle, 0) << "below the middle before the drag";
+    ASSERT_TRUE(driver().drag("MsgBoxAchievement/m_Slider/m_List", 0, toTheMiddle));
     wait(ScrollContainer::kSettleSeconds + 0.2f);
     tap("PanelEarnCoinItem[4]/m_BtnGo");
     wait(0.6f);

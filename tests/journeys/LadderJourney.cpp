@@ -279,8 +279,6 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     EXPECT_TRUE(expect("MsgBoxCommon", "End the rest now for 10 diamonds?"));
     shot("price");
-    // A second tap while the question is open starts no second purchase.
-    EXPECT_FALSE(RequestBuyPvpATL::start(MsgChargeTounament::CHARGE_TYPE::ClassicTime));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
     EXPECT_TRUE(expect("MsgBoxCommon", "Bought."));
@@ -293,6 +291,48 @@ TEST_F(LadderJourney, TheCoolDownIsBoughtAtTheServersPrice) {
     EXPECT_THAT(sandbox().messages().received<MsgChargeTounament>(), SizeIs(2));
 }
 
+TEST_F(LadderJourney, PurchasesStartedTogetherAskOnceAndBuyOnce) {
+    coolDown();
+    const int64_t cashBefore = cash();
+    // Two purchases of one kind, started before the price comes: the later question takes the box, and the earlier
+    // purchase ends as declined.
+    RequestBuyPvpATL::start(MsgChargeTounament::CHARGE_TYPE::ClassicTime);
+    RequestBuyPvpATL::start(MsgChargeTounament::CHARGE_TYPE::ClassicTime);
+    ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitQuestion("Bought."));
+    answer("m_BtnOk");
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    const auto bought = [](const MsgChargeTounament& request) { return request.mode == MsgChargeTounament::Mode::Buy; };
+    EXPECT_EQ(std::ranges::count_if(sandbox().messages().received<MsgChargeTounament>(), bought), 1);
+    EXPECT_EQ(cash(), cashBefore - 10);
+}
+
+TEST_F(LadderJourney, APurchaseWaitsForItsAnswersHoweverLateTheyCome) {
+    coolDown();
+    constexpr float kLate = 40;
+    sandbox().messages().once([](Session&, const MsgChargeTounament&) {});
+    tap(kFirstFight);
+    wait(kLate);
+    MsgChargeTounamentCash price;
+    price.type = MsgChargeTounament::CHARGE_TYPE::ClassicTime;
+    price.price = 10;
+    sandbox().messages().push(price);
+    ASSERT_TRUE(awaitQuestion("End the rest now for 10 diamonds?"));
+
+    sandbox().messages().once([](Session&, const MsgChargeTounament&) {});
+    answer("m_BtnYes");
+    wait(kLate);
+    // The outcome is told whatever kind the answer names.
+    MsgChargeTounamentRS outcome;
+    outcome.type = MsgChargeTounament::CHARGE_TYPE::SuperPvpTime;
+    outcome.result = MsgChargeTounamentRS::Result::NotEnoughMoney;
+    sandbox().messages().push(outcome);
+    EXPECT_TRUE(awaitQuestion("diamonds"));
+    shot("late outcome");
+}
+
 TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterTheReconnect) {
     coolDown();
     tap(kFirstFight);
@@ -300,7 +340,6 @@ TEST_F(LadderJourney, ACoolDownWhosePriceABreakTookOffTheScreenCanBeBoughtAfterT
 
     const ToleratedError lost("receive message failed");
     breakConnection();
-    EXPECT_FALSE(RequestBuyPvpATL::isRunning(MsgChargeTounament::CHARGE_TYPE::ClassicTime));
     reconnect();
     wait(1);
     dismissNotices();

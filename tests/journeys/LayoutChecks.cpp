@@ -637,6 +637,19 @@ bool isLaidOverScrolledContent(const IWindow& text, const IWindow& cover, const 
     return false;
 }
 
+/// A panel that the player dragged with its slider, away from where its drag range begins: what it carries passes
+/// under what stands over the box, as the rows of a grown box pass under its title.
+bool isCarriedByADraggedSlider(const IWindow& text, const IWindow& cover) {
+    for (IWindow* at = text.getParent(); at; at = at->getParent()) {
+        const auto* slider = dynamic_cast<const Slider*>(at);
+        if (!slider)
+            continue;
+        return !isAbove(*at, cover) && slider->hasSlideState(SLIDE_STATE_MIN_LIMIT) &&
+               slider->hasSlideState(SLIDE_STATE_MAX_LIMIT) && slider->getPosition() != slider->getMaxPosition();
+    }
+    return false;
+}
+
 /// Rows that run on past a list's bottom by less than this, in design units, are its rows' spacing.
 constexpr float kMoreSlack = 4;
 /// How far above a list's bottom edge a sign of more is looked for, in design units.
@@ -1231,6 +1244,7 @@ std::vector<std::string> findCoveredTexts(IWindow& layer) {
                 isAbove(*cover.window, *text.window) || (!isLaidOver && isAbove(*text.window, *cover.window)) ||
                 cover.rect.height() < text.rect.height() * kLineShare || isInTutorial(*cover.window) ||
                 isTip(*cover.window) || isLaidOverScrolledContent(*text.window, *cover.window, cover.rect) ||
+                isCarriedByADraggedSlider(*text.window, *cover.window) ||
                 isOverTheListsEdge(*text.window, *cover.window, cover.rect))
                 continue;
             IWindow* control = controlOf(*text.window);
@@ -1335,6 +1349,18 @@ std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
     return collectedBy([&](std::vector<std::string>& found) { collectTextsCutAtTheListsTop(layer, found); });
 }
 
+/// How far a slider in the frame lets the player drag what it carries: a box that grew to fit its whole list is
+/// brought into view a part at a time, and may stand past the screen by as much.
+float draggedReach(IWindow& frame) {
+    if (const auto* slider = dynamic_cast<const Slider*>(&frame);
+        slider && slider->hasSlideState(SLIDE_STATE_MIN_LIMIT) && slider->hasSlideState(SLIDE_STATE_MAX_LIMIT))
+        return std::abs(slider->getMaxPosition().y - slider->getMinPosition().y);
+    float reach = 0;
+    for (IWindow* child : frame.getChildren())
+        reach = std::max(reach, draggedReach(*child));
+    return reach;
+}
+
 std::vector<std::string> findOversizedBoxes() {
     const Rect screen = screenRect();
     std::vector<std::string> found;
@@ -1345,7 +1371,8 @@ std::vector<std::string> findOversizedBoxes() {
         collectOuterFrames(*box, frames);
         for (IWindow* frame : frames) {
             const Vector3 size = frame->getSize() * frame->getScale();
-            if (size.x > screen.width() + kEdgeSlack || size.y > screen.height() + kEdgeSlack) {
+            if (size.x > screen.width() + kEdgeSlack ||
+                size.y > screen.height() + draggedReach(*frame) * frame->getScale().y + kEdgeSlack) {
                 found.push_back(formatText("#0 is #1 x #2, on a screen of #3 x #4", pathOf(*frame),
                                            static_cast<int>(size.x), static_cast<int>(size.y),
                                            static_cast<int>(screen.width()), static_cast<int>(screen.height())));

@@ -7,8 +7,10 @@
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
 #include "gui/controls/GridList.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/controls/Slider.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Combat.h"
@@ -32,6 +34,8 @@ constexpr std::string_view kPage = "m_PanelWar";
 constexpr std::string_view kShipList = "MsgBoxLegionShipList";
 /// Farther than a ranking row is tall.
 constexpr float kDragUp = 300;
+/// Until the ship list's countdown first ticks, which fills a new row's time.
+constexpr float kFirstTick = 1.1f;
 
 /// The transport war, on the last page of the guild's screen.
 class LegionShipWarJourney : public JourneyTest {
@@ -89,6 +93,7 @@ TEST_F(LegionShipWarJourney, AMemberJoinsAndSendsAShipAfterARefusedTransport) {
     ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
     ASSERT_TRUE(await(std::string(kShipList) + "/PanelLegionShipInfo[0]"));
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblName", "Team 1"));
+    wait(kFirstTick);
     EXPECT_TRUE(expect(std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in 0"));
     EXPECT_EQ(server().received<MsgStartShipingTreasureReq>().size(), 2U);
     shot("my-ship");
@@ -407,6 +412,31 @@ TEST_F(LegionShipWarJourney, TheWarEndsWhileWatchedAndItsBootyIsAskedForAgainUnt
     ASSERT_TRUE(await("MsgBoxLegionWarRankWorld"));
 }
 
+// A new row's time is first filled by the countdown's next tick. Reopened, the list's rows are those of the last
+// opening until the answer comes: they count on from the first frame, and show no countdown of the time that the box
+// was closed.
+TEST_F(LegionShipWarJourney, AReopenedShipListCountsDownFromItsFirstFrame) {
+    ASSERT_TRUE(enterWarPage(true));
+    const std::string time = std::string(kShipList) + "/PanelLegionShipInfo[0]/m_LblTime";
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    ASSERT_TRUE(await(time));
+    const Handle<RichLabel> label(dynamic_cast<RichLabel*>(driver().find(time)));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getText(), "") << "a new row's time waits for the first tick";
+    wait(kFirstTick);
+    ASSERT_TRUE(expect(time, "Arrives in "));
+    ASSERT_TRUE(tap(std::string(kShipList) + "/m_BtnClose"));
+    ASSERT_TRUE(awaitGone(kShipList));
+    const std::string whenClosed = label->getText();
+    constexpr float kClosedSeconds = 2.5f;
+    wait(kClosedSeconds);
+    server().once([](Session&, const MsgGetMyShipListReq&) {}); // The answer is lost: the rows stay.
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
+    ASSERT_TRUE(await(time));
+    ASSERT_TRUE(label) << "the row is the last opening's";
+    EXPECT_NE(label->getText(), whenClosed);
+}
+
 TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughTheReconnect) {
     constexpr int kEvolvedSkill = 1405;
     playerOf(sandbox()).cards.at(0).evolveSkillId = kEvolvedSkill;
@@ -415,6 +445,7 @@ TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughT
     ASSERT_TRUE(tap("m_PanelWar/m_BtnMyTeam"));
     ASSERT_TRUE(await(list + "/PanelLegionShipInfo[2]"));
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[0]/m_LblName", "Team 3")) << "the highest first";
+    wait(kFirstTick);
     // An hour out, which the clock may have begun to count down.
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[0]/m_LblTime", "Arrives in "));
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[1]/m_LblTime", "Robbed on the way"));
@@ -490,13 +521,24 @@ TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewar
     EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_RichLabel", "rank 3"));
     EXPECT_FALSE(isShown("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[0]/m_PanelCash")) << "no cash at rank 3";
     shot("world");
-    // Dragged up, the grown box keeps its rows where they were: none rises under its title.
+    // The first drag grows the box, by as much as its rows need, and its top stays; the slider is then dragged up as
+    // far as the box grew, and no farther.
+    MsgBoxLegionWarRankWorld& box = *MsgBoxLegionWarRankWorld::getInstance();
     IWindow& slider = *driver().find("MsgBoxLegionWarRankWorld/m_Slider");
+    List& list = *box.find<List>("m_Slider/m_List");
     const Vector3 sliderAt = slider.getPosition();
-    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, -kDragUp));
+    const Vector3 boxAt = box.getPosition();
+    const float boxOverList = box.getSize().y - list.getSize().y;
+    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, kDragUp));
     wait(ExpandingList::kExpandSeconds + ScrollContainer::kSettleSeconds);
-    EXPECT_EQ(slider.getPosition(), sliderAt);
-    EXPECT_THAT(layout_checks::findCoveredTexts(*UiSystem::getInstance()->getModalScreen()), testing::IsEmpty());
+    const float growth = box.expanding().getMaxSizeOffset().y;
+    EXPECT_FLOAT_EQ(list.getSize().y, list.getContentSize().y) << "the whole list fits";
+    EXPECT_FLOAT_EQ(box.getSize().y, list.getSize().y + boxOverList);
+    EXPECT_EQ(box.getPosition(), boxAt);
+    EXPECT_EQ(slider.getPosition(), sliderAt) << "held at its place";
+    ASSERT_TRUE(driver().drag("MsgBoxLegionWarRankWorld/m_Slider/m_List", 0, -(growth + kDragUp)));
+    wait(ScrollContainer::kSettleSeconds);
+    EXPECT_FLOAT_EQ(slider.getPosition().y, sliderAt.y - growth);
     shot("world dragged");
     ASSERT_TRUE(tap("MsgBoxLegionWarRankWorld/m_BtnClose"));
     ASSERT_TRUE(awaitGone("MsgBoxLegionWarRankWorld"));
@@ -511,6 +553,49 @@ TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewar
     EXPECT_TRUE(expect("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[1]/m_LblName", "Brannoc"));
     EXPECT_TRUE(expect("MsgBoxLegionWarRankContribute/LegionWarRankContributeItem[3]/m_LblName", "Isolde <the Swift>"));
     shot("contribution");
+}
+
+// The medal's picture stands for every rank up to 3, 0 among them, and for no negative rank; a rank of 0 or below is
+// not ranked, and a rank above 3 shows its number.
+TEST_F(LegionShipWarJourney, ARanksPictureGoesUpToTheThirdFromNoughtAndANegativeRankHasNone) {
+    ASSERT_TRUE(enterWarPage(true));
+    struct Case {
+        int32_t rank;
+        const char* medal; ///< Empty: none shows.
+        bool number;
+        bool notRanked;
+    };
+    const Case cases[] = {{0, "ranking_icon_00", false, true},
+                          {-1, "", false, true},
+                          {1, "ranking_icon_01", false, false},
+                          {4, "", true, false}};
+    server().once([&cases](Session& session, const MsgGetWorldGuildRankListReq&) {
+        MsgGetWorldGuildRankListResult answer;
+        int64_t guildId = 1;
+        for (const Case& c : cases) {
+            MsgGetWorldGuildRankListResult::RankItem& item = answer.ranks.emplace_back();
+            item.guildId = guildId++;
+            item.name = "Guild " + std::to_string(c.rank);
+            item.rank = c.rank;
+        }
+        answer.self = answer.ranks.front();
+        session.send(answer);
+    });
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnRankWorld"));
+    ASSERT_TRUE(await("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[3]"));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string row = "MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[" + std::to_string(i) + "]";
+        EXPECT_EQ(isShown(row + "/m_PicRank"), *c.medal != '\0') << c.rank;
+        if (const auto* medal = dynamic_cast<const Picture*>(driver().find(row + "/m_PicRank"))) {
+            ASSERT_TRUE(medal->getPieceInfo()) << c.rank;
+            EXPECT_EQ(medal->getPieceInfo()->getId(), c.medal);
+        }
+        EXPECT_EQ(isShown(row + "/m_LblRank"), c.number) << c.rank;
+        EXPECT_EQ(isShown(row + "/m_LblNoRank"), c.notRanked) << c.rank;
+    }
+    EXPECT_TRUE(expect("MsgBoxLegionWarRankWorld/LegionWarRankWorldItem[3]/m_LblRank", "4"));
+    shot("ranks");
 }
 
 } // namespace

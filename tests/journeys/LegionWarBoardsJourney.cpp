@@ -279,5 +279,38 @@ TEST_F(LegionWarBoardsJourney, ReportsComeInTwoPagesShowBothTroopsAndAreNoLonger
     EXPECT_TRUE(awaitGone("m_PanelWarNew/m_ReportMarkCount")) << "seen";
 }
 
+// Fewer reports than rows let the first rows go: the rows that stay are filled again, with the first report's troops
+// and not with a view that the player switched on an earlier report.
+TEST_F(LegionWarBoardsJourney, FewerReportsLetTheFirstRowsGoAndTheOthersShowTheirOwnReport) {
+    ASSERT_TRUE(enterWarPage(Stage::Fight));
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnReport"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]"));
+    const std::vector<FightReport> firstTwo(legion().records().reports.begin(), legion().records().reports.begin() + 2);
+    const Handle<IWindow> firstRow(driver().find("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]"));
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_BtnSwitch"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[0]/m_PanelPlayer"));
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarReport/m_BtnClose"));
+    ASSERT_TRUE(awaitGone("MsgBoxLegionNewWarReport"));
+
+    server().once([firstTwo](Session& session, const MsgGuildWarReportReq&) {
+        MsgGuildWarReportRes answer;
+        answer.isLastPart = 1;
+        answer.reports = firstTwo;
+        session.send(answer);
+    });
+    ASSERT_TRUE(tap("m_PanelWarNew/m_BtnReport"));
+    ASSERT_TRUE(await("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[1]"));
+    wait(0.2f);
+    EXPECT_FALSE(isShown("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[2]"));
+    EXPECT_FALSE(firstRow && firstRow->getParent()) << "the first row went";
+    for (const char* row : {"PanelLegionNewWarReportItem[0]", "PanelLegionNewWarReportItem[1]"}) {
+        const std::string path = std::string("MsgBoxLegionNewWarReport/") + row;
+        EXPECT_FALSE(isShown(path + "/m_PanelPlayer")) << row;
+        EXPECT_TRUE(isShown(path + "/m_PicBgHold")) << row;
+    }
+    EXPECT_TRUE(expect("MsgBoxLegionNewWarReport/PanelLegionNewWarReportItem[1]/m_LblDesc", "+-5"));
+    shot("fewer reports");
+}
+
 } // namespace
 } // namespace qf

@@ -357,6 +357,35 @@ TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndTheP
     EXPECT_FALSE(isShown("MsgBoxCommon"));
 }
 
+TEST_F(PeakArenaJourney, ADefenceThatTheServerRefusesIsAskedForOnceAndTheHallOffersItsSetUpAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnPvp"));
+    wait(1);
+    tap("m_BtnPvp");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+    wait(1);
+    tap("m_BtnSuperPvp");
+    answerBox("defence decks", "m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    fillGroups();
+    sandbox().messages().refuseOnce<MsgPeakArenaSetDefendCardReq, MsgPeakArenaSetDefendCardRes>(
+        E_PeakArenaMsgRes::ServerClosed);
+    const size_t asked = sandbox().messages().received<MsgPeakArenaSelftDetailReqeust>().size();
+    press("m_BtnConfirm");
+    answerBox("Defend with these groups?", "m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat(
+        "the refusal", [this] { return !sandbox().messages().received<MsgPeakArenaSetDefendCardReq>().empty(); }));
+    // The server's decks, still without a defence, are asked for once, and the hall offers the set-up again.
+    ASSERT_TRUE(driver().awaitThat("the question again", [this] {
+        return isShown("MsgBoxCommon/m_BtnNo") &&
+               driver().text("MsgBoxCommon").find("defence decks") != std::string::npos;
+    }));
+    wait(1);
+    EXPECT_EQ(sandbox().messages().received<MsgPeakArenaSelftDetailReqeust>().size(), asked + 1);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SuperPvp);
+}
+
 // The decks' report opens the peak arena whoever asked for it, also away from the hall.
 TEST_F(PeakArenaJourney, ADefenceReportAskedForAwayFromTheHallOpensThePeakArena) {
     defendThePeakArena(sandbox());

@@ -1,9 +1,11 @@
+#include "base/StringBuilder.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/view/ScreenPvpRobTarget.h"
 #include "game/role/model/HandlerRole.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Tournament.h"
@@ -19,6 +21,7 @@ using ::testing::SizeIs;
 
 constexpr std::string_view kTargetName = "m_PanelContent/m_PanelBaseInfo/m_LblName";
 constexpr int64_t kSearchFee = 200;
+constexpr std::string_view kCardButton = "m_PanelContent/m_PanelCards/m_BtnCardHead#0";
 
 class RobJourney : public LoginJourney {
 protected:
@@ -71,10 +74,14 @@ TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
     const int64_t before = gold();
     tap("m_BtnSearch");
     wait(1);
-    // The search plays for a while, and a second tap spends nothing more.
+    // The search plays for a while; a second tap plays it again, and spends nothing more.
     EXPECT_TRUE(isShown("m_PanelSearch"));
     shot("searching");
-    EXPECT_FALSE(driver().find("m_BtnSearch")->isEnabled());
+    tap("m_BtnSearch");
+    // Past the end of the first animation, the second still plays, and nothing has been asked yet.
+    wait(2.5f);
+    EXPECT_TRUE(isShown("m_PanelSearch"));
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), testing::IsEmpty());
     ASSERT_TRUE(awaitScreen(ScreenId::PvpRobTarget));
     wait(1);
     EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
@@ -95,8 +102,9 @@ TEST_F(RobJourney, ASearchPlaysItsAnimationForItsFeeAndTheTargetIsRobbed) {
     EXPECT_THAT(sandbox().messages().received<MsgPlunderTarget>(), SizeIs(1));
 }
 
-TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
+TEST_F(RobJourney, LeavingDuringTheSearchLetsItGoOnAndItsTargetOpensWhereThePlayerIs) {
     enterRobbing();
+    const int64_t before = gold();
     tap("m_BtnSearch");
     wait(1);
     ASSERT_TRUE(isShown("m_PanelSearch"));
@@ -104,16 +112,19 @@ TEST_F(RobJourney, LeavingDuringTheSearchGivesItUpAndNoTargetOpensElsewhere) {
     wait(1);
     const ScreenId left = ScreenMgr::getInstance()->getCurScreenId();
     ASSERT_NE(left, ScreenId::PvpRob);
-    // Longer than the search's animation: nothing is asked, and the screen the player went to stays.
-    wait(4);
-    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), testing::IsEmpty());
-    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), left);
+    // The search goes on past its animation: it is asked for, paid, and its target opens over the screen left to.
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpRobTarget));
+    wait(0.5f);
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+    EXPECT_TRUE(driver().awaitThat("the fee", [&] { return gold() == before - kSearchFee; }));
+    EXPECT_TRUE(expect(kTargetName, "Brannoc the Bold"));
+    tap("m_BtnReturn");
+    ASSERT_TRUE(awaitScreen(left));
 
     ASSERT_TRUE(open(ScreenId::PvpRob));
     EXPECT_FALSE(isShown("m_PanelSearch"));
-    EXPECT_TRUE(driver().find("m_BtnSearch")->isEnabled());
     searchToTarget();
-    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(1));
+    EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(2));
 }
 
 TEST_F(RobJourney, ASearchWhoseAnswerARestartTookLeavesTheNextSessionFreeToSearch) {
@@ -152,6 +163,67 @@ TEST_F(RobJourney, AProtectedTargetIsRefusedAndAnotherIsFoundForTheFee) {
     wait(0.5f);
     EXPECT_TRUE(expect(kTargetName, "Old Fennick"));
     EXPECT_THAT(sandbox().messages().received<MsgSearchPlunderTarget>(), SizeIs(2));
+}
+
+TEST_F(RobJourney, TheTargetsCardsAndArtifactsKeepTheirPlacesAndItsRewardsCloseUp) {
+    enterRobbing();
+    searchToTarget();
+    const auto rewardX = [this](std::string_view icon) {
+        return driver().find(formatText("m_PanelRewards/m_PanelRewardList/#0", icon))->getPosition().x;
+    };
+    const float firstRewardX = rewardX("m_BtnReward");
+
+    // The next target has an empty place among its cards and a bad and an empty one among its artifacts; robbing it
+    // wins no honour, but a card piece.
+    constexpr int32_t kArtifact = 20101;
+    HandlerPvp& pvp = *HandlerPvp::getInstance();
+    MsgPlunderTargetInfo next;
+    next.formation = pvp.robTargetData;
+    ASSERT_GE(next.formation.cards.size(), 2U);
+    const CardInput first = next.formation.cards.ItemAt(0);
+    const CardInput second = next.formation.cards.ItemAt(1);
+    next.formation.cards.resize(0);
+    for (const CardInput& card : {first, CardInput{.cardDefId = 0}, second})
+        next.formation.cards.push_back(card);
+    next.formation.artifactDefIds.resize(0);
+    for (const int32_t defId : {-1, 0, kArtifact})
+        next.formation.artifactDefIds.push_back(defId);
+    next.summary = pvp.robTargetSummary;
+    next.summary.honorToWin = 0;
+    next.summary.hasCardPiece = 1;
+    next.summary.hasHeroPiece = 0;
+    sandbox().messages().once([next](Session& session, const MsgSearchPlunderTarget&) { session.send(next); });
+    // The tower's bonuses are announced, and the first card takes one.
+    const auto tower = PortraitButton::towerHooks;
+    PortraitButton::towerHooks.isAnnounced = [] { return true; };
+    constexpr int kTowerAddition = 1'500;
+    const auto* bonused = CardConfig::getInstance()->getCardDef(first.cardDefId);
+    ASSERT_TRUE(bonused);
+    CardConfig::getInstance()->setCardAddition({{bonused->typeId, kTowerAddition}});
+    tap("m_PanelRewards/m_BtnRefresh");
+    ASSERT_TRUE(driver().awaitThat("the next target", [&] { return pvp.robTargetData.cards.size() == 3; }));
+    wait(0.5f);
+    shot("target with a gap");
+    const auto shownButtons = [this] {
+        std::vector<size_t> shown;
+        for (size_t button = 0; button < PanelPvpRobTarget::kCardButtons; ++button) {
+            if (isShown(formatText(kCardButton, button)))
+                shown.push_back(button);
+        }
+        return shown;
+    };
+    EXPECT_THAT(shownButtons(), testing::ElementsAre(0, 2));
+    EXPECT_TRUE(expect(formatText(kCardButton, 0) + "/m_PicAddition/m_LblAddition", "+15%"));
+    PortraitButton::towerHooks = tower;
+    CardConfig::getInstance()->setCardAddition({});
+    // The one reward that applies takes the first place.
+    EXPECT_FALSE(isShown("m_PanelRewards/m_PanelRewardList/m_BtnReward"));
+    EXPECT_EQ(rewardX("m_BtnCardPiece"), firstRewardX);
+
+    tap("m_PanelContent/m_BtnView");
+    wait(0.5f);
+    EXPECT_THAT(shownButtons(), testing::ElementsAre(2));
+    shot("artifacts with gaps");
 }
 
 TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {

@@ -4,7 +4,6 @@
 #include "gui/actions/Actions.h"
 #include "gui/controls/List.h"
 #include "gui/controls/Slider.h"
-#include "gui/core/UiSystem.h"
 
 #include <algorithm>
 
@@ -25,10 +24,6 @@ void ExpandingList::bind(Parts parts) {
               .growing = {},
               .sliderPosition = m_parts.slider->getPosition(),
               .closePosition = m_parts.closeButton->getPosition()};
-    for (const uint32_t axis : {SLIDE_STATE_HORIZONTAL, SLIDE_STATE_VERTICAL}) {
-        if (m_parts.slider->hasSlideState(axis))
-            m_slideState |= axis;
-    }
     for (const IWindow* window : m_parts.growing)
         m_base.growing.push_back(window->getSize());
     for (const IWindow* window : m_parts.following)
@@ -37,23 +32,12 @@ void ExpandingList::bind(Parts parts) {
     m_parts.slider->registerEvent(SliderEvent::SLIDE_PRETOUCH, &m_receiver, [this] { setExpandMode(true); });
 }
 
-float ExpandingList::room() const {
-    const IWindow* title = m_parts.box->find("m_LblTitle");
-    const float overhang = title ? std::max(-title->getPosition().y, 0.0F) : 0;
-    return std::max(UiSystem::getInstance()->getDesignSize().y - m_base.box.y - 2 * overhang, 0.0F);
-}
-
 Vector3 ExpandingList::calculateMaxSizeOffset() const {
     const float growth = std::max(m_parts.list->getContentSize().y - m_base.list.y, 0.0F);
-    return {0, std::min(growth, room()), 0};
+    return {0, growth, 0};
 }
 
 void ExpandingList::setSizeOffset(const Vector3& offset) {
-    // A centred box grows both ways.
-    if (!m_isGrown)
-        m_boxPosition = m_parts.box->getPosition();
-    m_isGrown = offset.y != 0;
-    m_parts.box->setPosition(m_boxPosition - offset / 2);
     m_parts.box->setSize(m_base.box + offset);
     m_parts.slider->setSize(m_base.slider + offset);
     m_parts.list->setSize(m_base.list + offset);
@@ -67,24 +51,9 @@ void ExpandingList::setSizeOffset(const Vector3& offset) {
 
 void ExpandingList::limitSlider() {
     Slider& slider = *m_parts.slider;
-    slider.setMinPosition(m_base.sliderPosition);
+    slider.setMinPosition(m_base.sliderPosition - m_maxOffset);
     slider.setMaxPosition(m_base.sliderPosition);
     slider.setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, true);
-}
-
-void ExpandingList::handDragToList(bool toList) {
-    m_parts.slider->setSlideState(m_slideState, !toList);
-    m_parts.list->setScrollState(SCROLL_STATE_VERTICAL, toList);
-    if (!toList)
-        m_parts.list->setScrollPosition(0, 0, 0);
-}
-
-void ExpandingList::limitListScroll() {
-    List& list = *m_parts.list;
-    const float end = list.getMaxScrollPosition().y;
-    const Vector3 at = list.getScrollPosition();
-    if (at.y > end)
-        list.setScrollPosition(at.x, end, at.z);
 }
 
 void ExpandingList::setExpandMode(bool expand) {
@@ -96,7 +65,6 @@ void ExpandingList::setExpandMode(bool expand) {
         setSizeOffset({});
         m_parts.slider->setPosition(m_base.sliderPosition);
         m_parts.slider->setSlideState(SLIDE_STATE_MIN_LIMIT | SLIDE_STATE_MAX_LIMIT, false);
-        handDragToList(false);
         m_parts.closeButton->setPosition(m_base.closePosition);
         if (wasExpanded && onCollapsed)
             onCollapsed();
@@ -106,7 +74,6 @@ void ExpandingList::setExpandMode(bool expand) {
         return;
     m_maxOffset = calculateMaxSizeOffset();
     limitSlider();
-    handDragToList(true);
     m_parts.slider->setPosition(m_base.sliderPosition);
     act::run(act::sequence(std::make_unique<ActionLerp>(
                                &m_receiver, [this](const ActionLerpEvent& step) { onStep(step); }, 0.0F, kExpandSeconds,
@@ -132,9 +99,11 @@ void ExpandingList::updateSize() {
     m_maxOffset = calculateMaxSizeOffset();
     limitSlider();
     setSizeOffset(m_maxOffset);
-    // The slider keeps its place; a list that got shorter is scrolled back within its end.
-    m_parts.slider->setPosition(m_base.sliderPosition);
-    limitListScroll();
+    // A list that got shorter leaves the slider no lower than it may now go.
+    Slider& slider = *m_parts.slider;
+    const float lowest = m_base.sliderPosition.y - m_maxOffset.y;
+    if (slider.getPosition().y < lowest)
+        slider.setPosition(m_base.sliderPosition.x, lowest, m_base.sliderPosition.z);
 }
 
 } // namespace qf

@@ -15,11 +15,9 @@ struct ActionLerpEvent;
 
 /// The behaviour of a box whose list is taller than the box: the first touch of its slider grows the box, over a short
 /// animation, until the whole list fits; the close button moves to the corner as it grows. A row that changes its
-/// height grows or shrinks the box at once. Collapsing brings back the layout's sizes. The box grows no taller than
-/// the screen (with the title ribbon over its top), staying centred; its list scrolls the rest. Once grown, the slider
-/// keeps its place (its range is the place itself) and hands the drag to the list: moving the slider would carry the
-/// list, its clip and its frame out of the box, over the title, and show no row more. The box holds one and hands it
-/// its windows once they are bound.
+/// height grows or shrinks the box at once. Once grown, the slider is dragged within the growth: from its place up to
+/// as far as the box grew, so that the last rows come into view. Collapsing brings back the layout's sizes. The box
+/// holds one and hands it its windows once they are bound.
 class ExpandingList {
 public:
     static constexpr float kExpandSeconds = 0.5F;
@@ -49,7 +47,8 @@ public:
     bool isExpanded() const { return m_expanded; }
     void setSizeOffset(const Vector3& offset);
     Vector3 calculateMaxSizeOffset() const;
-    /// After rows changed their heights: the full offset at once, whatever the mode, with the slider kept in range.
+    /// After rows changed their heights: the full offset at once, whatever the mode, with the slider brought back
+    /// within its range when it stands beyond it.
     void updateSize();
     const Vector3& getMaxSizeOffset() const { return m_maxOffset; }
 
@@ -59,9 +58,6 @@ public:
 
 private:
     void limitSlider();
-    /// Once grown, the list takes the drag; collapsed, the slider does again, as the layout set it.
-    void handDragToList(bool toList);
-    void limitListScroll();
     void onStep(const ActionLerpEvent& step);
 
     Parts m_parts;
@@ -74,15 +70,8 @@ private:
         Vector3 sliderPosition;
         Vector3 closePosition;
     } m_base;
-    /// The axes the layout lets the slider move along.
-    uint32_t m_slideState = 0;
     Vector3 m_closeTarget;
     Vector3 m_maxOffset;
-    float room() const;
-
-    /// Where the box stood before it grew.
-    Vector3 m_boxPosition;
-    bool m_isGrown = false;
     bool m_expanded = false;
     ActionId m_actionId;
     IEventDispatcher m_receiver;

@@ -5,12 +5,15 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/common/model/Question.h"
+#include "game/common/view/LinkElement.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legionwar/model/LegionConfig.h"
 #include "game/legionwar/model/TroopTotals.h"
+#include "game/legionwar/view/HoldLink.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/RichLabel.h"
 #include "net/HandlerHeartbeat.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
@@ -650,6 +653,27 @@ TEST_F(LegionNewWarTest, AMonsterNameIsCutToThirtyTwoBytesAndNeverInsideALetter)
         deliverMessage(garrison);
         ASSERT_EQ(legion.war().m_newWarMonsterTroops.size(), 1U);
         EXPECT_EQ(legion.war().m_newWarMonsterTroops[0].name.str(), stored) << name;
+    }
+}
+
+// A stronghold link's id and extra are read from their leading number; one that begins with none reads as 0.
+TEST(HoldLinkTest, ALinksIdAndExtraAreTheirLeadingNumbers) {
+    struct Case {
+        const char* id;
+        const char* extra;
+        int32_t holdId;
+        int32_t gatherId;
+    };
+    for (const Case& c :
+         {Case{"12", "3", 12, 3}, Case{"12x", "7 and on", 12, 7}, Case{"x12", "", 0, 0}, Case{"-4", "0", -4, 0}}) {
+        const auto link = std::make_shared<LinkElement>(
+            LinkElement::Target{.type = LinkElement::E_TYPE::Stronghold, .id = c.id, .extra = c.extra});
+        RichLabelEvent event;
+        event.element = link;
+        const std::optional<HoldLink> clicked = HoldLink::clicked(event);
+        ASSERT_TRUE(clicked) << c.id;
+        EXPECT_EQ(clicked->holdId, c.holdId) << c.id;
+        EXPECT_EQ(clicked->gatherId, c.gatherId) << c.extra;
     }
 }
 

@@ -281,10 +281,62 @@ TEST_F(LegionShipWarTest, ShipsComeHighestFirstAndTheirFightsAndDetailsAreKeptBy
     EXPECT_THAT(skills, IsEmpty());
     legion.findEquipAttrAndSkill(9001, attrs, skills);
     EXPECT_THAT(skills, ElementsAre(77));
+}
+
+// A restart keeps the ships, their fights and details, the target and the rob fight for the same player's return, and
+// not the last attack team, whose ids the id map hands out anew; another player finds none of them.
+TEST_F(LegionShipWarTest, AResetKeepsTheShipsTargetAndFightForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 7;
+    constexpr int64_t kOtherPlayer = 8;
+    constexpr int64_t kShipOwner = 9001;
+    int64_t present = kPlayer;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+    MsgGetMyShipListResult list;
+    list.ships = {{.shipId = 5}};
+    deliverMessage(list);
+    MsgGetShipBattleRecordListResult battles;
+    battles.shipId = 5;
+    deliverMessage(battles);
+    MsgGetBattleShipDetailResult detail;
+    detail.ship.shipId = 5;
+    detail.ship.shipUid = kShipOwner;
+    detail.ship.equipSkills.push_back(77);
+    deliverMessage(detail);
+    MsgGetBattleGuildDetailResult target;
+    target.guildId = 402;
+    deliverMessage(target);
+    MsgGuildCombatResult fight;
+    fight.won = true;
+    deliverMessage(fight);
+    legion.attackLegion(402, 0, {}, {});
+    const auto kept = [this] {
+        std::map<int, int> attrs;
+        std::vector<int> skills;
+        legion.findEquipAttrAndSkill(kShipOwner, attrs, skills);
+        return !legion.getShipList().empty() && legion.getShipBattle(5) && legion.getShipDetail(5) &&
+               legion.getTargetLegionDetail().guildId == 402 && legion.getCombatResult().won && !skills.empty();
+    };
+    ASSERT_TRUE(kept());
 
     legion.reset();
-    EXPECT_EQ(legion.getShipDetail(5), nullptr) << "the next player sees none of them";
-    EXPECT_EQ(legion.getShipBattle(7), nullptr);
+    EXPECT_TRUE(kept()) << "the same player's return";
+    EXPECT_EQ(legion.getLastAttackTeam().hero, -1);
+    EXPECT_THAT(legion.getLastAttackTeam().cards, IsEmpty());
+    present = kOtherPlayer;
+    EXPECT_THAT(legion.getShipList(), IsEmpty());
+    EXPECT_EQ(legion.getShipBattle(5), nullptr);
+    EXPECT_EQ(legion.getShipDetail(5), nullptr);
+    EXPECT_EQ(legion.getTargetLegionDetail().guildId, 0);
+    EXPECT_FALSE(legion.getCombatResult().won);
+    // The other player's first answer leaves nothing of the first player's behind it.
+    MsgGetShipBattleRecordListResult own;
+    own.shipId = 6;
+    deliverMessage(own);
+    EXPECT_NE(legion.getShipBattle(6), nullptr);
+    EXPECT_EQ(legion.getShipDetail(5), nullptr);
+    present = kPlayer;
+    EXPECT_EQ(legion.getShipDetail(5), nullptr) << "gone once another player's came";
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST_F(LegionShipWarTest, TheWorldRankingPutsTheOwnGuildFirstWithTheTitleThatFollowsTheEntries) {

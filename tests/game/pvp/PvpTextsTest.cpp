@@ -33,7 +33,10 @@ TEST(PvpTexts, APurchaseAsksWithItsPriceAndTellsItsOutcome) {
     EXPECT_EQ(RequestBuyPvpATL::confirmationText(ChargeType::ClassicTime, 10, 0), "Rest ends for 10?");
     EXPECT_EQ(RequestBuyPvpATL::outcomeText(0), "Bought");
     EXPECT_EQ(RequestBuyPvpATL::outcomeText(1), "Too poor");
-    EXPECT_EQ(RequestBuyPvpATL::outcomeText(3), "Failed");
+    EXPECT_EQ(RequestBuyPvpATL::outcomeText(2), "Failed");
+    // A code without a text of its own tells nothing, neither a success nor a failure it cannot know of.
+    for (const int32_t unknown : {3, 256, -1})
+        EXPECT_EQ(RequestBuyPvpATL::outcomeText(unknown), "") << unknown;
 }
 
 TEST(PvpTexts, ARewardTierNamesItsRanksAndOnlyTheRewardsItHas) {

@@ -206,10 +206,18 @@ void LegionShipWar::unsubscribeShipWar() {
 }
 
 void LegionShipWar::resetShipWar() {
-    // Everything goes, ships, target, result and the last attack team too: their ids would pick the wrong cards of
-    // whoever plays next.
-    m_ship = ShipWarState{};
-    m_ship.war.own.isOwn = true;
+    // The ships, their fights and details, the target and the rob fight, all named by the server's ids, stay for the
+    // same player's return. The last attack team goes with the rest: its ids come from the id map, which is handed
+    // out anew, and would pick the wrong cards.
+    ShipWarState fresh;
+    fresh.ships = std::move(m_ship.ships);
+    fresh.shipBattles = std::move(m_ship.shipBattles);
+    fresh.shipDetails = std::move(m_ship.shipDetails);
+    fresh.target = std::move(m_ship.target);
+    fresh.combatResult = std::move(m_ship.combatResult);
+    fresh.shipsOwner = m_ship.shipsOwner;
+    fresh.war.own.isOwn = true;
+    m_ship = std::move(fresh);
     UiSystem::getInstance()->unscheduleUpdate(this, &LegionShipWar::onAskMainInfoAgain);
 }
 
@@ -297,12 +305,46 @@ bool LegionShipWar::isLegionWarStart() const {
     return m_ship.war.isRunning(HandlerHeartbeat::getInstance()->getServerTime());
 }
 
+bool LegionShipWar::ownsShips() const {
+    return m_ship.shipsOwner == HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
+void LegionShipWar::takeShipsForThePlayer() {
+    if (ownsShips())
+        return;
+    m_ship.ships.clear();
+    m_ship.shipBattles.clear();
+    m_ship.shipDetails.clear();
+    m_ship.target = {};
+    m_ship.combatResult = {};
+    m_ship.shipsOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
+const std::vector<ST_SHIP_INFO_tag>& LegionShipWar::getShipList() const {
+    static const std::vector<ST_SHIP_INFO_tag> kNone;
+    return ownsShips() ? m_ship.ships : kNone;
+}
+
+const ST_TARGET_LEGION_DETAIL& LegionShipWar::getTargetLegionDetail() const {
+    static const ST_TARGET_LEGION_DETAIL kNone;
+    return ownsShips() ? m_ship.target : kNone;
+}
+
+const ShipWarCombatResult& LegionShipWar::getCombatResult() const {
+    static const ShipWarCombatResult kNone;
+    return ownsShips() ? m_ship.combatResult : kNone;
+}
+
 const std::vector<GuildBattleRecord>* LegionShipWar::getShipBattle(int32_t shipId) const {
+    if (!ownsShips())
+        return nullptr;
     const auto found = m_ship.shipBattles.find(shipId);
     return found == m_ship.shipBattles.end() ? nullptr : &found->second;
 }
 
 const GuildBattleShip* LegionShipWar::getShipDetail(int32_t shipId) const {
+    if (!ownsShips())
+        return nullptr;
     const auto found = m_ship.shipDetails.find(shipId);
     return found == m_ship.shipDetails.end() ? nullptr : &found->second;
 }
@@ -380,6 +422,8 @@ int32_t LegionShipWar::getInstanceIdByUuid(int64_t instanceId) {
 }
 
 void LegionShipWar::findEquipAttrAndSkill(int64_t playerId, std::map<int, int>& attrs, std::vector<int>& skills) const {
+    if (!ownsShips())
+        return;
     for (const auto& [shipId, ship] : m_ship.shipDetails) {
         if (ship.shipUid != playerId)
             continue;
@@ -491,13 +535,15 @@ void LegionShipWar::onMsgStartShipingTreasureResult(const MsgStartShipingTreasur
 }
 
 void LegionShipWar::onMsgGetBattleGuildDetailResult(const MsgGetBattleGuildDetailResult& answer) {
-    if (answer.result == PlainResult::Ok)
+    if (answer.result == PlainResult::Ok) {
+        takeShipsForThePlayer();
         m_ship.target = {.guildId = answer.guildId,
                          .name = answer.name,
                          .rank = answer.rank,
                          .treasure = answer.treasure,
                          .teamCount = answer.shipCount,
                          .robbedTimes = answer.robbedTimes};
+    }
     raiseShipWar(WarEvent::TARGET_LEGION_DETAIL,
                  {.result = static_cast<int32_t>(answer.result), .targetId = answer.guildId});
 }
@@ -508,22 +554,26 @@ void LegionShipWar::onMsgAttackBattleGuildResult(const MsgAttackBattleGuildResul
 }
 
 void LegionShipWar::onMSgLegionShipListResult(const MsgGetMyShipListResult& answer) {
+    takeShipsForThePlayer();
     m_ship.ships = answer.ships;
     ShipWarRules::sortShips(m_ship.ships);
     raiseShipWar(WarEvent::LEGION_SHIP_LIST_INFO);
 }
 
 void LegionShipWar::onMSgLegionShipBattleResult(const MsgGetShipBattleRecordListResult& answer) {
+    takeShipsForThePlayer();
     m_ship.shipBattles[answer.shipId] = answer.records;
     raiseShipWar(WarEvent::LEGION_SHIP_BATTLE, {.value = answer.shipId});
 }
 
 void LegionShipWar::onMSgLegionShipDetailResult(const MsgGetBattleShipDetailResult& answer) {
+    takeShipsForThePlayer();
     m_ship.shipDetails[answer.ship.shipId] = answer.ship;
     raiseShipWar(WarEvent::LEGION_SHIP_DETAIL, {.value = answer.ship.shipId});
 }
 
 void LegionShipWar::onMsgGuildCombatResult(const MsgGuildCombatResult& answer) {
+    takeShipsForThePlayer();
     m_ship.combatResult = {.won = answer.won,
                            .treasureByKill = answer.treasureByKill,
                            .treasureByLoot = answer.treasureByLoot,

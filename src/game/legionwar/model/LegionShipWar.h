@@ -41,13 +41,13 @@ public:
     const LegionTransportWar& getTransportWar() const { return m_ship.war; }
     /// Window start up to, not including, window end.
     bool isLegionWarStart() const;
-    const std::vector<ST_SHIP_INFO_tag>& getShipList() const { return m_ship.ships; }
+    const std::vector<ST_SHIP_INFO_tag>& getShipList() const;
     /// Null until an answer came for that ship.
     const std::vector<GuildBattleRecord>* getShipBattle(int32_t shipId) const;
     const GuildBattleShip* getShipDetail(int32_t shipId) const;
-    const ST_TARGET_LEGION_DETAIL& getTargetLegionDetail() const { return m_ship.target; }
+    const ST_TARGET_LEGION_DETAIL& getTargetLegionDetail() const;
     const ShipWarAttackTeam& getLastAttackTeam() const { return m_ship.lastAttack; }
-    const ShipWarCombatResult& getCombatResult() const { return m_ship.combatResult; }
+    const ShipWarCombatResult& getCombatResult() const;
     const std::vector<ST_WORLD_RANK>& getWorldRankList() const { return m_ship.worldRanks; }
     const std::vector<ST_CONTRIBUTE_RANK>& getContributeRankList() const { return m_ship.contributeRanks; }
 
@@ -81,6 +81,10 @@ protected:
     void resetShipWar();
 
 private:
+    /// Whether the ships, target and rob fight that are kept are the present player's.
+    bool ownsShips() const;
+    /// Before an answer about them is stored: those of another player go.
+    void takeShipsForThePlayer();
     class TeamSource;
 
     void raiseShipWar(const HandlerLegionEvent::Name& name, HandlerLegionEvent event = {});

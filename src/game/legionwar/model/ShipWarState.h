@@ -114,7 +114,9 @@ struct ST_CONTRIBUTE_RANK {
     bool isMine = false;
 };
 
-/// Everything the transport war keeps; `reset` makes a new one. The own team is named when it is first told of.
+/// Everything the transport war keeps; `reset` makes a new one, with the player's ships, their fights and details,
+/// the target and the last rob fight carried over for that player's return. The own team is named when it is first
+/// told of.
 struct ShipWarState {
     LegionTransportWar war;
     ShipWarTeam shipTeam;                ///< The transport team (source 3).
@@ -126,6 +128,8 @@ struct ShipWarState {
     ST_TARGET_LEGION_DETAIL target;
     ShipWarAttackTeam lastAttack;
     ShipWarCombatResult combatResult;
+    /// The player whose ships, target and rob fight those are; another player finds none of them.
+    int64_t shipsOwner = 0;
     std::vector<ST_WORLD_RANK> worldRanks;
     std::vector<ST_CONTRIBUTE_RANK> contributeRanks;
 };

@@ -1,21 +1,19 @@
 #include "game/legionwar/view/HoldLink.h"
 
 #include "base/StringBuilder.h"
+#include "base/StringUtil.h"
 #include "game/common/view/LinkElement.h"
 #include "game/legionwar/model/LegionNewWar.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/role/view/MsgBoxPlayerInfo.h"
 #include "gui/controls/RichLabel.h"
 
-#include <charconv>
-
 namespace qf {
 namespace {
 
+/// The link's leading number; 0 for one that begins with none.
 int32_t numberOr0(std::string_view text) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+    return StringUtil::str2int(text);
 }
 
 } // namespace

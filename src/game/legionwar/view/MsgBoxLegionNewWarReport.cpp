@@ -159,6 +159,8 @@ void PanelLegionNewWarReportItem::viewDeck(const MirroCardGroup& group) {
 bool MsgBoxLegionNewWarReport::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxLegionNewWarReport::closeModal);
     m_rows.bind(*this, "m_LstRecord/m_PanelLegionNewWarReportItem");
+    // A row keeps its view between fillings, and one of an unknown stronghold keeps all it showed.
+    m_rows.shrinkFromFront();
     m_Picture1 = bind<Picture>("m_Picture1");
     return true;
 }

@@ -237,14 +237,19 @@ void MsgBoxLegionShipList::onShipListInfo() {
     for (size_t i = 0; i < ships.size(); ++i) {
         PanelLegionShipInfo* row =
             i < m_List->getChildren().size() ? dynamic_cast<PanelLegionShipInfo*>(m_List->getChildren()[i]) : nullptr;
+        // A new row's time is first filled by the next tick. A row that is used again would show another ship's
+        // countdown until then, so its own is filled at once.
+        const bool reused = row != nullptr;
         if (!row && m_PanelShipInfo && m_PanelShipInfo->hasLayoutSource())
             row = m_List->addChild(cloneWindow(*m_PanelShipInfo));
-        if (row)
-            row->setupUi(ships[i]);
+        if (!row)
+            continue;
+        row->setupUi(ships[i]);
+        if (reused)
+            row->updateCd();
     }
     while (m_List->getChildren().size() > ships.size())
         m_List->removeChild(m_List->getChildren().back());
-    onUpdateCd();
 }
 
 void MsgBoxLegionShipList::onUpdateShipInfo(int32_t shipId) {

@@ -68,8 +68,8 @@ void LegionWarRankItem::setMode(MODE_VIEW mode) {
 
 void LegionWarRankItem::fillCommon(int32_t rank, bool isMine, const std::string& name, int32_t honor, int32_t credit,
                                    int32_t cash) {
-    // Only the first three have a medal; rank 0 and below are not ranked, and have no picture either.
-    const bool hasMedal = rank >= 1 && rank <= kMedals;
+    // Ranks 0 to 3 show their picture, 0 beside the not-ranked label; a negative rank shows only that label.
+    const bool hasMedal = rank >= 0 && rank <= kMedals;
     m_PicRank->setVisible(hasMedal);
     if (hasMedal)
         m_PicRank->setPieceInfo(RankMedal::pieceOf(rank));

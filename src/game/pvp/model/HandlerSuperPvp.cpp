@@ -186,14 +186,16 @@ void HandlerSuperPvp::requestCombatLogList() {
         sendMessage(MsgPeakArenaVideoListReq{});
 }
 
-void HandlerSuperPvp::requestSaveDefendCard(GroupMap& groups) {
+bool HandlerSuperPvp::requestSaveDefendCard(GroupMap& groups) {
     MsgPeakArenaSetDefendCardReq request;
     request.defenceGroups = PeakArenaGroups::full();
     // The map may grow while it is walked: an index missing below its size is added, empty.
     for (size_t i = 0; i < kPeakArenaRounds && i < groups.size(); ++i)
         request.defenceGroups[i] = wireOf(groups[static_cast<int>(i)]);
-    if (sendMessage(request))
-        m_defendGroupCard = groups;
+    if (!sendMessage(request))
+        return false;
+    m_defendGroupCard = groups;
+    return true;
 }
 
 void HandlerSuperPvp::requestSaveFightCardAndAttack(const GroupMap& groups, int64_t playerId) {
@@ -295,7 +297,9 @@ void HandlerSuperPvp::onMsgSuperPvpPlayerInfo(const MsgPeakArenaPlayerDetailResu
 }
 
 void HandlerSuperPvp::onMsgSuperPvpSaveDefendRes(const MsgPeakArenaSetDefendCardRes& answer) {
-    if (answer.result == E_PeakArenaMsgRes::Ok)
+    const bool accepted = answer.result == E_PeakArenaMsgRes::Ok;
+    dispatchEvent(HandlerSuperPvpEvent::SUPER_PVP_DEFENCE_SAVE_RESULT, HandlerSuperPvpEvent{.accepted = accepted});
+    if (accepted)
         return;
     doShowSuperPvpFail(answer.result);
     requestSuperPvpDeckInfo();

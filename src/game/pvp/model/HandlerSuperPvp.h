@@ -25,9 +25,12 @@ struct HandlerSuperPvpEvent : Event<HandlerSuperPvpEvent> {
     QF_EVENT(SUPER_PVP_BATTLE_LOG);
     /// `text` is what to show the player.
     QF_EVENT(SUPER_PVP_FAIL_RES);
+    /// The server's answer to a save of the defence decks: `accepted` or not.
+    QF_EVENT(SUPER_PVP_DEFENCE_SAVE_RESULT);
     QF_EVENT(SUPER_PVP_STORE_UPDATE);
 
     std::string text;
+    bool accepted = false;
 };
 
 /// The peak arena: three attack and three defence decks, a challenge of one of three offered opponents fought over up
@@ -104,8 +107,8 @@ public:
     void requestRankListAward();
     /// Only while the three defence decks are complete.
     void requestCombatLogList();
-    /// Keys missing below the map's size are added to it, empty, and go out empty.
-    void requestSaveDefendCard(GroupMap& groups);
+    /// Keys missing below the map's size are added to it, empty, and go out empty. False if it could not be sent.
+    bool requestSaveDefendCard(GroupMap& groups);
     void requestSaveFightCardAndAttack(const GroupMap& groups, int64_t playerId);
     void requestSuperPvpStore();
     void requestSuperPvpStoreBuy(int index);

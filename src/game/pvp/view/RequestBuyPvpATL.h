@@ -15,15 +15,10 @@ class RequestBuyPvpATL final : public TimeLine {
 public:
     using CHARGE_TYPE = MsgChargeTounament::CHARGE_TYPE;
 
-    /// How long an answer of the server may keep the step waiting.
-    static constexpr float kAnswerSeconds = 30.0F;
-
-    /// Starts the purchase on the root timeline, unless one of that kind is under way. False if one was.
-    static bool start(CHARGE_TYPE type);
-    static bool isRunning(CHARGE_TYPE type);
+    /// Starts the purchase on the root timeline. The server's answers may take as long as they take: the step waits.
+    static void start(CHARGE_TYPE type);
 
     explicit RequestBuyPvpATL(CHARGE_TYPE type, std::string name = "RequestBuyPvpATL");
-    ~RequestBuyPvpATL() override;
 
     /// The question for that price; #1 of the protection's is its length.
     static std::string confirmationText(CHARGE_TYPE type, int32_t price, int32_t seconds);
@@ -41,8 +36,6 @@ private:
 
     CHARGE_TYPE m_type;
     bool m_running = true;
-    bool m_awaitsAnswer = false;
-    float m_waited = 0;
     Subscriptions m_events{*this};
 };
 

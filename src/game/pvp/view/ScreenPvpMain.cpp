@@ -85,9 +85,15 @@ void PanelPvpMain::onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event
     if (event.button != PanelCommonThreeDeckEditorEvent::Saved)
         return;
     m_defenceGroups = SuperPvpPlayerItem::groupsOf(event);
-    superPvp().requestSaveDefendCard(m_defenceGroups);
-    // The handler asks again only after a refused save: after a saved one the hall asks, and the arena opens.
-    superPvp().requestSuperPvpDeckInfo();
+    // A refused save has the handler ask for the server's decks again; an accepted one has the hall ask, so that the
+    // report of the saved decks opens the arena.
+    m_save.send(superPvp(), HandlerSuperPvpEvent::SUPER_PVP_DEFENCE_SAVE_RESULT, &PanelPvpMain::onDefenceSaveResult,
+                [this] { return superPvp().requestSaveDefendCard(m_defenceGroups); });
+}
+
+void PanelPvpMain::onDefenceSaveResult(const HandlerSuperPvpEvent& event) {
+    if (event.accepted)
+        superPvp().requestSuperPvpDeckInfo();
 }
 
 void PanelPvpMain::updateButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/AwaitOnce.h"
 #include "base/events/Handle.h"
 #include "game/common/model/FunctionId.h"
 #include "game/common/view/PanelScreen.h"
@@ -48,12 +49,14 @@ private:
     void enter(Entry entry);
     void onSuperPvpOpen();
     void onDeckEditResult(const PanelCommonThreeDeckEditorEvent& event);
+    void onDefenceSaveResult(const HandlerSuperPvpEvent& event);
     void removeArrows();
     static bool isSuperPvpShown();
 
     std::array<Way, kEntries> m_ways{};
     /// The peak arena's defence as last sent for saving.
     HandlerSuperPvp::GroupMap m_defenceGroups;
+    AwaitOnce<PanelPvpMain> m_save{*this};
 };
 
 struct ScreenPvpMain final : PanelScreen<PanelPvpMain, ScreenId::PvpMain> {

@@ -81,25 +81,20 @@ void PanelPvpRob::onPreEnterScreen() {
 }
 
 void PanelPvpRob::onPostExitScreen() {
+    // A search under way goes on: the target found opens wherever the player is then.
     m_ticker.release();
-    // A search still in its animation has asked nothing yet: leaving gives it up, so that its target does not open
-    // over whatever screen the player went on to. One already asked for opens its target when the answer comes.
-    if (m_searching && !m_searchAsked)
-        giveUpSearch();
 }
 
 void PanelPvpRob::giveUpSearch() {
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
     m_search.cancel();
     stopAnimation();
-    m_searching.release();
 }
 
 void PanelPvpRob::updateUi() {
     m_LblRemain->setText(trMarkup("PVP_ROB_REMAIN_#0", pvp().robCountLeft));
     updateProtectTime();
     m_LblCosume->setText(trMarkup("PVP_ROB_CONSUME_#0", StringUtilEx::formatStringWithComma(searchFee())));
-    m_BtnSearch->setEnabled(!m_searching);
 }
 
 void PanelPvpRob::updateProtectTime() {
@@ -107,8 +102,6 @@ void PanelPvpRob::updateProtectTime() {
 }
 
 void PanelPvpRob::onBtnSearchClicked() {
-    if (m_searching)
-        return;
     if (protectionLeft() > 0) {
         // Searching is allowed while protected; the player is warned that robbing ends it.
         confirm(tr("You had protected,need serarch new player?"), {this, &PanelPvpRob::checkGold});
@@ -126,27 +119,20 @@ void PanelPvpRob::checkGold() {
 }
 
 void PanelPvpRob::startSearch() {
-    if (m_searching)
-        return;
-    m_searching = Guard([this] { m_BtnSearch->setEnabled(true); });
-    m_BtnSearch->setEnabled(false);
-    m_searchAsked = false;
     playAnimation();
+    // A search started again during its animation starts its wait again: one request goes, when the animation ends.
+    UiSystem::getInstance()->unscheduleUpdate(this, &PanelPvpRob::onRequestSearch);
     UiSystem::getInstance()->scheduleUpdate(kSearchSeconds, this, &PanelPvpRob::onRequestSearch, kOnce);
 }
 
 void PanelPvpRob::onRequestSearch() {
-    m_searchAsked = true;
     if (!m_search.send(pvp(), PvpEvent::PVP_ROB_SEARCH_RESULT, &PanelPvpRob::onRobSearchResult,
-                       [] { return pvp().requestSearchRobTarget(); })) {
+                       [] { return pvp().requestSearchRobTarget(); }))
         stopAnimation();
-        m_searching.release();
-    }
 }
 
 void PanelPvpRob::onRobSearchResult() {
     stopAnimation();
-    m_searching.release();
     if (pvp().robSearchOutcome != 0)
         ScreenMgr::getInstance()->pushScreen(ScreenId::PvpRobTarget);
     else

@@ -54,11 +54,7 @@ private:
     WindowPropCache m_props;
     const ActionId m_searchActionId = ActionMgr::genId();
     Guard m_ticker;
-    /// From the fee's check to the server's answer: one search at a time, and one fee.
-    Guard m_searching;
     AwaitOnce<PanelPvpRob> m_search{*this};
-    /// Whether the running search has gone to the server, past its animation.
-    bool m_searchAsked = false;
 };
 
 struct ScreenPvpRob final : PanelScreen<PanelPvpRob, ScreenId::PvpRob> {

@@ -14,9 +14,11 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/equip/model/HandlerEquip.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/ButtonAction.h"
+#include "gui/controls/List.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
@@ -49,9 +51,13 @@ bool PanelPvpRobTarget::postAttachedFromXml() {
         m_cards[i] = bindButton<ButtonCardHead>(formatText("m_PanelContent/m_PanelCards/m_BtnCardHead#0", i),
                                                 [this, i] { MsgBoxCardView::open(m_cards[i]->getCardData()); });
     m_BtnFight = bindButton<ButtonAction>("m_PanelContent/m_BtnFight", [] { pvp().requestRobTarget(); });
+    m_PanelRewardList = bind<List>("m_PanelRewards/m_PanelRewardList");
     m_BtnReward = bind<Button>("m_PanelRewards/m_PanelRewardList/m_BtnReward");
     m_BtnCardPiece = bind<Button>("m_PanelRewards/m_PanelRewardList/m_BtnCardPiece");
     m_BtnHeroPiece = bind<Button>("m_PanelRewards/m_PanelRewardList/m_BtnHeroPiece");
+    // The icons wait aside, alive, and each refresh lines up only those that apply.
+    for (Button* icon : {m_BtnReward, m_BtnCardPiece, m_BtnHeroPiece})
+        m_PanelRewardList->detachChild(icon);
     m_BtnRefresh = bindButton("m_PanelRewards/m_BtnRefresh", &PanelPvpRobTarget::onBtnRefreshClicked);
     m_BtnView = bindButton("m_PanelContent/m_BtnView", [this] {
         m_viewMode = m_viewMode == ViewArtifacts ? ViewCards : ViewArtifacts;
@@ -69,7 +75,9 @@ void PanelPvpRobTarget::onPreEnterScreen() {
 void PanelPvpRobTarget::updateUi() {
     const HandlerPvp& handler = pvp();
     const auto& summary = handler.robTargetSummary;
-    m_formation = PlayerFormation::of(handler.robTargetData);
+    const PlayerCombatDataEx4& record = handler.robTargetData;
+    for (ButtonCardHead* button : m_cards)
+        button->setVisible(false);
     const std::string name = MonsterNameConfig::getInstance()->getMonsterName(handler.robTargetData.name.str());
     // The name is another player's: it fills the text as plain text.
     m_LblName->setText(trMarkup("PVP_ROB_TARGET_NAME_#0", name));
@@ -77,22 +85,56 @@ void PanelPvpRobTarget::updateUi() {
     m_LblPower->setText(trMarkup("PVP_ROB_TARGET_POWER_#0", summary.power));
     m_LblHonor->setText(trMarkup("PVP_ROB_TARGET_HONOR_#0", summary.honor));
     m_BtnRefresh->setText(trMarkup("PVP_ROB_TARGET_REFRESH_#0", formatText("X #0", searchFee())));
-    m_BtnHero->setHeroData(m_formation.hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::MaxHp);
-    const std::vector<CardData>& shown = m_viewMode == ViewCards ? m_formation.cards : m_formation.artifacts;
-    for (size_t i = 0; i < kCardButtons; ++i) {
-        m_cards[i]->setVisible(i < shown.size());
-        if (i < shown.size())
-            m_cards[i]->setCardData(shown[i], GameDefine::CARD_SIZE::Small, CardDisplay::MaxHp);
-    }
+    HeroData hero;
+    hero.initWithPlayerCombatData(record, record.level);
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
+    if (m_viewMode == ViewCards)
+        showCards(record);
+    else
+        showArtifacts(record);
     m_BtnView->setText(
         tr(m_viewMode == ViewArtifacts ? "PANEL_DECK_C_CARD_VIEW_BTN" : "PANEL_DECK_C_ARTIFACT_VIEW_BTN"));
-    m_BtnReward->setVisible(summary.honorToWin > 0);
-    if (summary.honorToWin > 0)
+    showRewards(summary);
+}
+
+void PanelPvpRobTarget::showRewards(const MsgPlunderTargetInfo::Summary& summary) {
+    for (Button* icon : {m_BtnReward, m_BtnCardPiece, m_BtnHeroPiece})
+        m_PanelRewardList->detachChild(icon);
+    if (summary.honorToWin > 0) {
         m_BtnReward->setTip(trMarkup("PVP_ROB_TARGET_HONOR_#0", summary.honorToWin));
-    m_BtnCardPiece->setVisible(summary.hasCardPiece != 0);
-    m_BtnCardPiece->setTip(tr("PVP_ROB_TARGET_CARD_PIECE"));
-    m_BtnHeroPiece->setVisible(summary.hasHeroPiece != 0);
-    m_BtnHeroPiece->setTip(tr("PVP_ROB_TARGET_HERO_PIECE"));
+        m_PanelRewardList->addChild(m_BtnReward);
+    }
+    if (summary.hasCardPiece != 0) {
+        m_BtnCardPiece->setTip(tr("PVP_ROB_TARGET_CARD_PIECE"));
+        m_PanelRewardList->addChild(m_BtnCardPiece);
+    }
+    if (summary.hasHeroPiece != 0) {
+        m_BtnHeroPiece->setTip(tr("PVP_ROB_TARGET_HERO_PIECE"));
+        m_PanelRewardList->addChild(m_BtnHeroPiece);
+    }
+}
+
+void PanelPvpRobTarget::showCards(const PlayerCombatDataEx4& record) {
+    const EquipBonus bonus = HandlerEquip::findEquipAttrAndSkill(record.equipModifiers, record.equipSkillIds);
+    // Each place of the list has its own button: an empty place leaves its button hidden.
+    for (size_t place = 0; place < std::min(kCardButtons, record.cards.size()); ++place) {
+        if (record.cards.ItemAt(place).cardDefId == 0)
+            continue;
+        m_cards[place]->setCardData(PlayerFormation::cardAt(record, place, bonus), GameDefine::CARD_SIZE::Small,
+                                    CardDisplay::Usual);
+        m_cards[place]->setVisible(true);
+    }
+}
+
+void PanelPvpRobTarget::showArtifacts(const PlayerCombatDataEx4& record) {
+    for (size_t place = 0; place < std::min(kCardButtons, record.artifactDefIds.size()); ++place) {
+        const int32_t defId = record.artifactDefIds.ItemAt(place);
+        if (defId <= 0)
+            continue;
+        m_cards[place]->setCardData(PlayerFormation::artifactOf(defId), GameDefine::CARD_SIZE::Small,
+                                    CardDisplay::Usual);
+        m_cards[place]->setVisible(true);
+    }
 }
 
 void PanelPvpRobTarget::onBtnRefreshClicked() {

@@ -3,6 +3,7 @@
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/role/model/PlayerFormation.h"
+#include "protocol/messages/Plunder.h"
 
 #include <array>
 
@@ -12,6 +13,7 @@ class Button;
 class ButtonAction;
 class ButtonCardHead;
 class ButtonHero;
+class List;
 class RichLabel;
 struct HandlerPvpEvent;
 
@@ -30,6 +32,9 @@ public:
     void updateUi();
 
 private:
+    void showCards(const PlayerCombatDataEx4& record);
+    void showArtifacts(const PlayerCombatDataEx4& record);
+    void showRewards(const MsgPlunderTargetInfo::Summary& summary);
     void onBtnRefreshClicked();
     void searchAgain();
     void onRobSearchResult();
@@ -41,13 +46,13 @@ private:
     ButtonHero* m_BtnHero = nullptr;
     std::array<ButtonCardHead*, kCardButtons> m_cards{};
     ButtonAction* m_BtnFight = nullptr;
+    List* m_PanelRewardList = nullptr;
     Button* m_BtnReward = nullptr;
     Button* m_BtnCardPiece = nullptr;
     Button* m_BtnHeroPiece = nullptr;
     Button* m_BtnRefresh = nullptr;
     Button* m_BtnView = nullptr;
     ViewMode m_viewMode = ViewCards;
-    PlayerFormation m_formation;
 };
 
 struct ScreenPvpRobTarget final : PanelScreen<PanelPvpRobTarget, ScreenId::PvpRobTarget> {

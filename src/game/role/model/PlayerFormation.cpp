@@ -5,15 +5,14 @@
 #include "protocol/records/GuildWar.h"
 
 namespace qf {
-namespace {
 
-CardData makeArtifact(int defId) {
+CardData PlayerFormation::artifactOf(int defId) {
     CardData artifact;
     artifact.initWithCardDefId(defId, true, nullptr, GameDefine::DECK_USAGE::Artifact);
     return artifact;
 }
 
-CardData makeCard(const PlayerCombatDataEx4& side, size_t place, const EquipBonus& bonus) {
+CardData PlayerFormation::cardAt(const PlayerCombatDataEx4& side, size_t place, const EquipBonus& bonus) {
     const CardInput input = side.cards.ItemAt(place);
     const auto gems = side.cardGemDefIds.ItemAt(place);
     CardData card;
@@ -26,19 +25,17 @@ CardData makeCard(const PlayerCombatDataEx4& side, size_t place, const EquipBonu
     return card;
 }
 
-} // namespace
-
 PlayerFormation PlayerFormation::of(const PlayerCombatDataEx4& side) {
     const EquipBonus bonus = HandlerEquip::findEquipAttrAndSkill(side.equipModifiers, side.equipSkillIds);
     PlayerFormation formation;
     formation.hero.initWithPlayerCombatData(side, side.level);
     for (size_t place = 0; place < side.cards.size(); ++place) {
         if (side.cards.ItemAt(place).cardDefId != 0)
-            formation.cards.push_back(makeCard(side, place, bonus));
+            formation.cards.push_back(cardAt(side, place, bonus));
     }
     for (const int defId : side.artifactDefIds) {
         if (defId != 0)
-            formation.artifacts.push_back(makeArtifact(defId));
+            formation.artifacts.push_back(artifactOf(defId));
     }
     return formation;
 }
@@ -53,7 +50,7 @@ PlayerFormation PlayerFormation::of(const MirroCardGroup& troop) {
     }
     for (const auto& [instanceId, defId] : troop.artifacts) {
         if (defId != 0 && defId != kNoDefinition)
-            formation.artifacts.push_back(makeArtifact(static_cast<int>(defId)));
+            formation.artifacts.push_back(artifactOf(static_cast<int>(defId)));
     }
     return formation;
 }
