@@ -541,6 +541,60 @@ TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconn
     ASSERT_TRUE(await("MsgBoxHelp"));
 }
 
+// A shorter list gives up its first rows, and the rows left show the new records: the log's arena fights and both
+// rankings of the rank box alike.
+TEST_F(ArenaJourney, AShorterListGivesUpItsFirstRows) {
+    const auto rows = [this](std::string_view list, size_t count) {
+        std::vector<const IWindow*> found;
+        for (size_t index = 0; index < count; ++index)
+            found.push_back(driver().find(std::string(list) + "[" + std::to_string(index) + "]"));
+        return found;
+    };
+    const auto shrinks = [&](std::string_view list, size_t before, const std::function<void()>& shorten) {
+        SCOPED_TRACE(list);
+        const std::vector<const IWindow*> old = rows(list, before);
+        ASSERT_NE(old.back(), nullptr);
+        shorten();
+        ASSERT_TRUE(awaitGone(std::string(list) + "[" + std::to_string(before - 1) + "]"));
+        EXPECT_THAT(rows(list, before - 1), testing::ElementsAreArray(old.begin() + 1, old.end()));
+    };
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::PvpRank));
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    tap("m_ScrollContainer/m_TabBar/m_TabPvP");
+    constexpr std::string_view kFights = "m_ListPvp/PanelPvpLogItem";
+    ASSERT_TRUE(await(std::string(kFights) + "[2]"));
+    shrinks(kFights, 3, [this] {
+        MsgPVPVideoListRes shorter;
+        const auto& videos = HandlerPvp::getInstance()->getVideos();
+        shorter.videos.assign(videos.begin() + 1, videos.end());
+        sandbox().messages().push(shorter);
+    });
+    expect(std::string(kFights) + "[0]/m_LblName", HandlerPvp::getInstance()->getVideos()[0].name.str());
+    back();
+
+    enterLobby();
+    tap("m_BtnRank");
+    constexpr std::string_view kScores = "MsgBoxPvPRank/m_PanelPoint/m_LstScoreRank/PanelPvPScoreRankItem";
+    ASSERT_TRUE(await(std::string(kScores) + "[15]"));
+    const auto shorterRanking = [this](HandlerPvp::E_PVP_RANK_TYPE type) {
+        return [this, type] {
+            const auto& entries = HandlerPvp::getInstance()->getPvPRankList(type);
+            MsgPVPRankListRes shorter;
+            shorter.rankType = type;
+            shorter.myRank = HandlerPvp::getInstance()->getPvPRank(type);
+            shorter.entries.assign(entries.begin() + 1, entries.end());
+            sandbox().messages().push(shorter);
+        };
+    };
+    shrinks(kScores, 16, shorterRanking(HandlerPvp::PVP_RANK_BP));
+    tap("MsgBoxPvPRank/m_TabBar/m_BtnSegment");
+    constexpr std::string_view kSegments = "MsgBoxPvPRank/m_PanelSegment/m_LstSegmentRank/PanelPvPSegmentRankItem";
+    ASSERT_TRUE(await(std::string(kSegments) + "[15]"));
+    shrinks(kSegments, 16, shorterRanking(HandlerPvp::PVP_RANK_RP));
+}
+
 // An hour into the season's reward day, the lobby offers its rank and grade rewards in the common list, once; a claim
 // there takes the reward, and its line goes.
 TEST_F(ArenaJourney, TheLobbyOffersTheSeasonsRankAndGradeRewardsAndAClaimThereTakesOne) {

@@ -10,6 +10,7 @@
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
 #include "gui/core/DynamicAttribute.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
@@ -90,10 +91,10 @@ protected:
     }
 
     /// Whether the log's chosen tab is one that the tab bar shows.
-    bool isChosenLogTabShown() {
+    /// The log's chosen tab, -1 without a log.
+    int chosenLogTab() {
         const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
-        const TabButton* chosen = tabs ? tabs->getTabButton(tabs->getCurrentTab()) : nullptr;
-        return chosen && chosen->isVisible();
+        return tabs ? tabs->getCurrentTab() : -1;
     }
 
     /// A fight won, and the ladder's cool-down running after it.
@@ -216,7 +217,8 @@ TEST_F(LadderJourney, AChallengeThatTheLadderFailsEndsItsWaitAndTheQueuedBoxesSt
     EXPECT_EQ(ladder().rank, 108);
 }
 
-TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
+TEST_F(LadderJourney, TheLogAskedForTheHiddenGodRuinsTabStillChoosesItAndAsksForItsFights) {
+    constexpr int kGodRuinsTab = 4;
     ASSERT_TRUE(launch());
     // God Ruins is switched off, so its tab is hidden.
     FeatureSwitches::getInstance()->set(Feature::PvpGods, false);
@@ -224,10 +226,13 @@ TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
     ASSERT_FALSE(isShown("m_ScrollContainer/m_TabBar/m_TabPvpGods"));
-    EXPECT_TRUE(isChosenLogTabShown());
+    EXPECT_EQ(chosenLogTab(), kGodRuinsTab);
+    EXPECT_TRUE(isShown("m_ListPvpGods"));
+    EXPECT_THAT(sandbox().messages().received<MsgGodRuinsGetVideoListReq>(), SizeIs(1));
 }
 
-TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnOneThatItShows) {
+TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnItAgain) {
+    constexpr int kGodRuinsTab = 4;
     ASSERT_TRUE(launch());
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
@@ -239,7 +244,8 @@ TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnOneThatItShows) {
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
-    EXPECT_TRUE(isChosenLogTabShown());
+    EXPECT_EQ(chosenLogTab(), kGodRuinsTab);
+    EXPECT_THAT(sandbox().messages().received<MsgGodRuinsGetVideoListReq>(), SizeIs(2));
 }
 
 TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot) {
