@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
@@ -216,8 +217,10 @@ TEST_F(HandlerSuperPvpTest, AResetKeepsTheModelForTheSamePlayerAndShowsAnotherAc
     store.slots.resize(2);
     store.pricePercents = {100, 100};
     deliverMessage(store);
+    FeatureSwitches::getInstance()->set(Feature::SuperPvp, false);
 
     handler.reset();
+    EXPECT_TRUE(HandlerSuperPvp::isShown());
     EXPECT_EQ(handler.getDefendGroupCard().size(), 3U);
     EXPECT_TRUE(HandlerSuperPvp::checkGroupHaveCard(handler.getDefendGroupCard()));
     EXPECT_EQ(handler.getSuperPvpInfo().rank, 4);

@@ -131,8 +131,9 @@ void HandlerSuperPvp::terminate() {
 
 bool HandlerSuperPvp::reset() {
     // The rest stands for the same player's return until each next message replaces it; another account finds none
-    // of it.
+    // of it. The mode is offered again until the server list says otherwise.
     m_store.refreshTime = 0;
+    FeatureSwitches::getInstance()->set(Feature::SuperPvp, true);
     return true;
 }
 
