@@ -2,6 +2,7 @@
 
 #include "base/StringUtil.h"
 #include "game/common/model/HandlerCommon.h"
+#include "game/lobby/model/HandlerGameMenu.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "tests/gui/GuiTest.h"
@@ -160,6 +161,9 @@ TEST_F(HandlerSuperPvpTest, TheLogKeepsEachRoundWithAVideoAndTheHeadThePlayerHad
     EXPECT_EQ((*videos)[1].win, 1);
     EXPECT_EQ((*videos)[1].playerId, 9001);
     EXPECT_EQ((*videos)[1].opponentHeadId, 4);
+    // A player who has chosen no face keeps face 0 in the log, as the server gives it to the others.
+    ASSERT_EQ(HandlerGameMenu::getInstance()->getCurrentHeadFace(), 0);
+    EXPECT_EQ((*videos)[1].ownHeadId, 0);
     EXPECT_EQ(handler.getSuperPvpCombatVideo(1), nullptr);
     EXPECT_EQ(handler.getSuperPvpCombatVideo(-1), nullptr);
 }

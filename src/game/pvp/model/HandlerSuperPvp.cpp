@@ -422,7 +422,7 @@ void HandlerSuperPvp::onMsgSuperPvpRankAward(const MsgPeakArenaTakeRankAwardRes&
 
 void HandlerSuperPvp::onMsgCombatLogList(const MsgPeakArenaVideoListRes& message) {
     claimModel();
-    const int32_t ownHead = HandlerGameMenu::getInstance()->getShownHeadFace();
+    const int32_t ownHead = HandlerGameMenu::getInstance()->getCurrentHeadFace();
     m_combatLog.clear();
     for (const PeakArenaVideoInfo& record : message.records) {
         TS_SUPER_PVP_BATTLE_LOG_tag& log = m_combatLog.emplace_back();
