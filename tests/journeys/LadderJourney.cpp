@@ -7,9 +7,11 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
 #include "gui/core/DynamicAttribute.h"
+#include "gui/style/PieceInfo.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
@@ -398,6 +400,54 @@ TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
     tap("m_PanelTitle/m_BtnRankList");
     wait(1);
     EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "108"));
+}
+
+TEST_F(LadderJourney, TheRewardsOfAPlayerWithoutARankStayUndrawn) {
+    enterLadder();
+    // The player has no rank yet, and the answer that would tell one is lost.
+    pvp().ownLadderRank = 0;
+    server().loseAnswerOnce<MsgRequestTounamentRanking>();
+    tap("m_PanelTitle/m_BtnAwardList");
+    ASSERT_TRUE(await("MsgBoxRankAward/m_PanelRankInfo/m_LblHonor"));
+    wait(1);
+    shot("rewards without a rank");
+    EXPECT_FALSE(isShown("MsgBoxRankAward/m_ListAward/RankAwardItem[0]"));
+    EXPECT_EQ(driver().text("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank"), "");
+    EXPECT_EQ(driver().text("MsgBoxRankAward/m_PanelRankInfo/m_LblHonor"), "");
+    tap("MsgBoxRankAward/m_BtnReturn");
+}
+
+TEST_F(LadderJourney, TheTopListGivesMedalsToEveryPlaceUpToTheThird) {
+    enterLadder();
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(await("MsgBoxRankList/m_RankFastList/PanelRankItem[3]"));
+    MsgTounamentRankingEx top;
+    top.rankType = HandlerPvp::RANK_TYPE_TOP;
+    for (const int32_t rank : {0, 2, 4}) {
+        ChallengeUserRankInfo entry;
+        entry.playerId = 7100 + rank;
+        entry.rank = rank;
+        entry.name = "Tamsin";
+        entry.heroDefId = 101;
+        entry.level = 1;
+        top.entries.push_back(entry);
+    }
+    server().push(top);
+    ASSERT_TRUE(driver().awaitGone("MsgBoxRankList/m_RankFastList/PanelRankItem[3]"));
+    wait(0.5f);
+    constexpr std::string_view kRows = "MsgBoxRankList/m_RankFastList/PanelRankItem";
+    for (const auto& [line, piece] : {std::pair{"0", "ranking_icon_00"}, {"1", "ranking_icon_02"}}) {
+        const std::string row = std::string(kRows) + "[" + line + "]";
+        EXPECT_FALSE(isShown(row + "/m_LblRank")) << row;
+        const auto* medal = dynamic_cast<const Picture*>(driver().find(row + "/m_PicRankIcon"));
+        ASSERT_NE(medal, nullptr) << row;
+        ASSERT_NE(medal->getPieceInfo(), nullptr) << row;
+        EXPECT_EQ(medal->getPieceInfo()->getId(), piece) << row;
+    }
+    const std::string fourth = std::string(kRows) + "[2]";
+    EXPECT_FALSE(isShown(fourth + "/m_PicRankIcon"));
+    EXPECT_TRUE(expect(fourth + "/m_LblRank", "4"));
+    tap("MsgBoxRankList/m_BtnClose");
 }
 
 TEST_F(LadderJourney, ARivalsGemLeadsToItsBearersWithNoBoxOverThem) {
