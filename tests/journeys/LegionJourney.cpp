@@ -181,6 +181,23 @@ TEST_F(LegionJourney, ASearchFindsGuildsAnApplicationIsWithdrawnAndTheCooldownRe
     EXPECT_TRUE(isShown("m_BtnCreate"));
 }
 
+// The page tells of no guild found only once a search has answered so.
+TEST_F(LegionJourney, TheSearchPageTellsOfNoGuildOnlyOnceASearchFindsNone) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    server().once([](Session&, const MsgSearchGuildsReq&) {});
+    ASSERT_TRUE(tap("m_BtnJoin"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
+    wait(1);
+    ASSERT_EQ(server().received<MsgSearchGuildsReq>().size(), 1U);
+    EXPECT_FALSE(isShown("m_PanelSearch/m_PicTip"));
+
+    server().push(MsgSearchGuildsResult{});
+    ASSERT_TRUE(await("m_PanelSearch/m_PicTip"));
+    EXPECT_FALSE(isShown("PanelLegionSearchItem[0]"));
+}
+
 TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
     ASSERT_TRUE(searchForIron());
     server().loseAnswerOnce<MsgApplyForJoinGuildReq>();
