@@ -438,6 +438,33 @@ TEST_F(LegionJourney, AnApprovalAnsweredAfterItsBoxWasClosedIsToldOfAndReported)
     ISystemUtil::getInstance()->unregisterEvent(&listener);
 }
 
+// Opened again, the box keeps the rows it drew until the server's list comes; an answer of an unknown code leaves
+// them too.
+TEST_F(LegionJourney, TheApplicationsBoxRedrawsOnlyForTheListAndTheAnswersThatChangeIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnApp") && tap("m_BtnApp"));
+    const std::string kFirstRow = "MsgBoxLegionApp/PanelLegionApplyItem[0]";
+    ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
+    wait(0.5f);
+    const IWindow* drawn = driver().find(kFirstRow);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
+
+    server().once([](Session&, const MsgGetGuildAppListReq&) {});
+    ASSERT_TRUE(tap("m_BtnApp"));
+    ASSERT_TRUE(await(kFirstRow));
+    wait(0.5f);
+    EXPECT_EQ(driver().find(kFirstRow), drawn);
+
+    MsgApproveGuildAppResult unknown;
+    unknown.applicantId = legion().getApplyList().front().playerId;
+    unknown.result = MsgApproveGuildAppResult::Result{-1};
+    server().push(unknown);
+    wait(0.5f);
+    EXPECT_EQ(driver().find(kFirstRow), drawn);
+}
+
 // A chief dismissed from his guild founds another: the banner that the old guild bought is for sale to the new one.
 TEST_F(LegionJourney, ANewGuildOwnsNoneOfTheBannersOfTheFoundersLastGuild) {
     ASSERT_TRUE(launch());
