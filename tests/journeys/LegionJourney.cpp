@@ -340,6 +340,29 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));
 }
 
+// The back key closes the edit box while its save is on its way, and the answer comes to the closed box: opened
+// again, the box saves.
+TEST_F(LegionJourney, AnEditBoxClosedWhileItsSaveWasOnItsWaySavesWhenOpenedAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnEdit") && tap("m_BtnEdit"));
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnSave"));
+    server().once([](Session&, const MsgUpdateGuildReq&) {});
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    wait(0.5f);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    server().push(MsgUpdateGuildResult{});
+    wait(0.5f);
+
+    ASSERT_TRUE(tap("m_BtnEdit"));
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnSave"));
+    EXPECT_TRUE(driver().find("MsgBoxLegionEdit/m_BtnSave")->isEnabled());
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    EXPECT_EQ(server().received<MsgUpdateGuildReq>().size(), 2U);
+}
+
 // A purchase that is never answered ends in a restart. The server never carried it out, so the banner is for sale
 // again, and is bought.
 TEST_F(LegionJourney, ANoticeThatReadsAsTheBoxsHintIsKeptWhenTheChiefSavesAgain) {
