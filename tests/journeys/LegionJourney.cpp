@@ -182,6 +182,23 @@ TEST_F(LegionJourney, ASearchFindsGuildsAnApplicationIsWithdrawnAndTheCooldownRe
     EXPECT_TRUE(isShown("m_BtnCreate"));
 }
 
+// The page tells of no guild found only once a search has answered so.
+TEST_F(LegionJourney, TheSearchPageTellsOfNoGuildOnlyOnceASearchFindsNone) {
+    world().firstAccountDuty = kNoGuild;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionPortal));
+    server().once([](Session&, const MsgSearchGuildsReq&) {});
+    ASSERT_TRUE(tap("m_BtnJoin"));
+    ASSERT_TRUE(awaitScreen(ScreenId::LegionSearch));
+    wait(1);
+    ASSERT_EQ(server().received<MsgSearchGuildsReq>().size(), 1U);
+    EXPECT_FALSE(isShown("m_PanelSearch/m_PicTip"));
+
+    server().push(MsgSearchGuildsResult{});
+    ASSERT_TRUE(await("m_PanelSearch/m_PicTip"));
+    EXPECT_FALSE(isShown("PanelLegionSearchItem[0]"));
+}
+
 TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
     ASSERT_TRUE(searchForIron());
     server().loseAnswerOnce<MsgApplyForJoinGuildReq>();
@@ -324,6 +341,29 @@ TEST_F(LegionJourney, TheChiefPromotesApprovesEditsTheNoticeAndBannerAndRecruits
     EXPECT_TRUE(isShown("MsgBoxLegionRecruit/m_BtnAnnounce"));
 }
 
+// The back key closes the edit box while its save is on its way, and the answer comes to the closed box: opened
+// again, the box saves.
+TEST_F(LegionJourney, AnEditBoxClosedWhileItsSaveWasOnItsWaySavesWhenOpenedAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnEdit") && tap("m_BtnEdit"));
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnSave"));
+    server().once([](Session&, const MsgUpdateGuildReq&) {});
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    wait(0.5f);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    server().push(MsgUpdateGuildResult{});
+    wait(0.5f);
+
+    ASSERT_TRUE(tap("m_BtnEdit"));
+    ASSERT_TRUE(await("MsgBoxLegionEdit/m_BtnSave"));
+    EXPECT_TRUE(driver().find("MsgBoxLegionEdit/m_BtnSave")->isEnabled());
+    tap("MsgBoxLegionEdit/m_BtnSave");
+    ASSERT_TRUE(awaitGone("MsgBoxLegionEdit"));
+    EXPECT_EQ(server().received<MsgUpdateGuildReq>().size(), 2U);
+}
+
 // A purchase that is never answered ends in a restart. The server never carried it out, so the banner is for sale
 // again, and is bought.
 TEST_F(LegionJourney, ANoticeThatReadsAsTheBoxsHintIsKeptWhenTheChiefSavesAgain) {
@@ -420,6 +460,33 @@ TEST_F(LegionJourney, AnApprovalAnsweredAfterItsBoxWasClosedIsToldOfAndReported)
     dismissNotice("joined the guild");
     EXPECT_EQ(reports, 1);
     ISystemUtil::getInstance()->unregisterEvent(&listener);
+}
+
+// Opened again, the box keeps the rows it drew until the server's list comes; an answer of an unknown code leaves
+// them too.
+TEST_F(LegionJourney, TheApplicationsBoxRedrawsOnlyForTheListAndTheAnswersThatChangeIt) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("m_BtnApp") && tap("m_BtnApp"));
+    const std::string kFirstRow = "MsgBoxLegionApp/PanelLegionApplyItem[0]";
+    ASSERT_TRUE(await("MsgBoxLegionApp/PanelLegionApplyItem[2]"));
+    wait(0.5f);
+    const IWindow* drawn = driver().find(kFirstRow);
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
+
+    server().once([](Session&, const MsgGetGuildAppListReq&) {});
+    ASSERT_TRUE(tap("m_BtnApp"));
+    ASSERT_TRUE(await(kFirstRow));
+    wait(0.5f);
+    EXPECT_EQ(driver().find(kFirstRow), drawn);
+
+    MsgApproveGuildAppResult unknown;
+    unknown.applicantId = legion().getApplyList().front().playerId;
+    unknown.result = MsgApproveGuildAppResult::Result{-1};
+    server().push(unknown);
+    wait(0.5f);
+    EXPECT_EQ(driver().find(kFirstRow), drawn);
 }
 
 // A chief dismissed from his guild founds another: the banner that the old guild bought is for sale to the new one.

@@ -74,6 +74,15 @@ TEST_F(PveBuffJourney, ABuffIsActivatedCountsDownAndIsLevelledUp) {
     EXPECT_THAT(server().received<MsgLevelupBuffSlotReq>(), testing::SizeIs(1));
 }
 
+// The sample's buff types are 1, 2, 3 and 5: the last row, War Cry's, counts down as the others do.
+TEST_F(PveBuffJourney, TheRowOfATypeAfterAGapInTheTypesCountsDown) {
+    openBuffs();
+    const std::string before = driver().find(row(kWarCry, "m_RLTime"))->getShownText();
+    EXPECT_NE(before.find(':'), std::string::npos) << before;
+    wait(3);
+    EXPECT_NE(driver().find(row(kWarCry, "m_RLTime"))->getShownText(), before);
+}
+
 TEST_F(PveBuffJourney, AFailedLevelUpSaysSoAndAnUnknownLevelOffersNone) {
     buffsOf(sandbox()).failsNextLevelUp = true;
     openBuffs(false);

@@ -80,7 +80,6 @@ bool MsgBoxLegionApp::postAttachedFromXml() {
 
 void MsgBoxLegionApp::onShow() {
     whileShown().listen(legion(), HandlerLegionEvent::LEGION_APPLICATION_LIST, [this] { updateAppList(); });
-    updateAppList();
     legion().queryLegionApplicationList();
 }
 
@@ -104,7 +103,7 @@ void MsgBoxLegionApp::onApproveAppResult(const HandlerLegionEvent& event) {
                                    HandlerRole::getInstance()->getPlayerId(), legion().core().guildName,
                                    legion().getGuildId());
     if (result != Result::NoPermission && result != Result::GuildFull &&
-        event.result <= static_cast<int32_t>(Result::SystemError))
+        event.result >= static_cast<int32_t>(Result::Ok) && event.result <= static_cast<int32_t>(Result::SystemError))
         updateAppList();
 }
 

@@ -58,6 +58,8 @@ void MsgBoxLegionEdit::showBanner() {
 }
 
 void MsgBoxLegionEdit::onShow() {
+    // The box hears the result of a save only while it shows: when the back key closed it with a save on its way,
+    // the answer found nobody to enable Save again, and the chief could never save.
     m_BtnSave->setEnabled(true);
     whileShown().listen(legion(), HandlerLegionEvent::EDIT_LEGION_RESULT,
                         [this](const HandlerLegionEvent& event) { onEditLegionResult(event); });
@@ -93,6 +95,7 @@ void MsgBoxLegionEdit::onBtnSaveClicked() {
         return;
     }
     m_BtnSave->setEnabled(false);
+    // A request that is not sent brings no result to enable Save again.
     if (!legion().editLegionInfo(notice.empty() ? tr("LEGION_CREATE_NOTICE_DEFAULT") : notice, m_bannerId, *level))
         m_BtnSave->setEnabled(true);
 }

@@ -94,7 +94,6 @@ void PanelLegionSearch::onPreEnterScreen() {
                         [this](const HandlerLegionEvent& event) { onSentLegionApplication(event); });
     whileShown().listen(legion(), HandlerLegionEvent::CANCEL_LEGION_APPLICATION,
                         [this](const HandlerLegionEvent& event) { onCancelLegionApplication(event); });
-    setupUi();
     legion().searchLegion({});
     m_BtnSearch->setupCD(kSearchCooldownSeconds, true);
 }
