@@ -71,6 +71,21 @@ protected:
         }
     }
 
+    /// From the lobby into the hall, whose peak arena asks for a defence first, and the three groups filled.
+    void fillTheDefenceAskedForFromTheHall() {
+        ASSERT_TRUE(launch());
+        ASSERT_TRUE(await("m_BtnPvp"));
+        wait(1);
+        tap("m_BtnPvp");
+        ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
+        wait(1);
+        tap("m_BtnSuperPvp");
+        answerBox("defence decks", "m_BtnYes");
+        ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+        wait(0.5f);
+        fillGroups();
+    }
+
     /// In the open attack editor, through the three groups as they are to the challenge.
     void fightWithTheGroupsShown() {
         press("m_BtnNext");
@@ -332,17 +347,7 @@ TEST_F(PeakArenaJourney, TheLogListsThePeakFightsAndTheirRoundsAreReplayed) {
 }
 
 TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndThePeakArenaOpens) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(await("m_BtnPvp"));
-    wait(1);
-    tap("m_BtnPvp");
-    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
-    wait(1);
-    tap("m_BtnSuperPvp");
-    answerBox("defence decks", "m_BtnYes");
-    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
-    wait(0.5f);
-    fillGroups();
+    ASSERT_NO_FATAL_FAILURE(fillTheDefenceAskedForFromTheHall());
     shot("defence");
     press("m_BtnConfirm");
     answerBox("Defend with these groups?", "m_BtnYes");
@@ -361,17 +366,7 @@ TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndTheP
 }
 
 TEST_F(PeakArenaJourney, ADefenceThatTheServerRefusesIsAskedForOnceAndTheHallOffersItsSetUpAgain) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(await("m_BtnPvp"));
-    wait(1);
-    tap("m_BtnPvp");
-    ASSERT_TRUE(awaitScreen(ScreenId::PvpMain));
-    wait(1);
-    tap("m_BtnSuperPvp");
-    answerBox("defence decks", "m_BtnYes");
-    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
-    wait(0.5f);
-    fillGroups();
+    ASSERT_NO_FATAL_FAILURE(fillTheDefenceAskedForFromTheHall());
     sandbox().messages().refuseOnce<MsgPeakArenaSetDefendCardReq, MsgPeakArenaSetDefendCardRes>(
         E_PeakArenaMsgRes::ServerClosed);
     const size_t asked = sandbox().messages().received<MsgPeakArenaSelftDetailReqeust>().size();
