@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -6,11 +7,14 @@
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerPvp.h"
+#include "game/pvp/model/PvpConfig.h"
 #include "game/pvp/view/PanelPvPLobby.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/MsgBoxPlayerInfo.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Combat.h"
@@ -131,7 +135,7 @@ TEST_F(ArenaJourney, ATicketBuysAMatchWhoseBattleIsPlayedToItsResult) {
     tap("m_PanelBottom/m_BtnMatch");
     ASSERT_TRUE(await("MsgBoxCommon"));
     expect("MsgBoxCommon", "Looking for an opponent");
-    // Its one way out is its cancel button, or the back key.
+    // Its one way out is its cancel button.
     EXPECT_FALSE(isShown("MsgBoxCommon/m_BtnClose"));
     shot("matching");
     // The fight is asked for at the third second; the match brings the pre-fight box once the battle has loaded.
@@ -267,28 +271,73 @@ TEST_F(ArenaJourney, AMatchWithoutFreeFightsIsRefusedAndTheLobbyGoesOn) {
     ASSERT_TRUE(await("MsgBoxHelp"));
 }
 
-TEST_F(ArenaJourney, BackClosesTheMatchingBoxAndCancelsTheMatch) {
+TEST_F(ArenaJourney, BackLeavesTheMatchingGoingAndLeavingTheLobbyGivesItUp) {
     ASSERT_TRUE(launch());
     enterLobby();
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    startMatching();
     wait(1);
+    // The box has no close of its own: the back key leaves it, and the matching, as they were.
     back();
-    awaitGone("MsgBoxCommon");
     wait(0.5f);
-    EXPECT_FALSE(lobby().isMatching());
-    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 1U);
-    // The fight that the matching would have asked for never goes.
-    wait(5);
-    EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    EXPECT_TRUE(isShown("MsgBoxCommon"));
+    EXPECT_TRUE(lobby().isMatching());
+    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 0U);
 
-    // Leaving the lobby while matching gives the match up as well.
-    tap("m_PanelBottom/m_BtnMatch");
-    ASSERT_TRUE(await("MsgBoxCommon"));
+    // Leaving the lobby before the fight is asked for gives the match up, and asks for no fight.
     ScreenMgr::getInstance()->popScreen();
     wait(5);
-    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 2U);
+    EXPECT_EQ(received(MsgPVPCancelFightReq{}), 1U);
     EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+// A matching that outlasts the time the season allows it is given up, before the third second's fight request too.
+TEST_F(ArenaJourney, AMatchingOverItsTimeIsGivenUpAtTheNextSecond) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    for (const int32_t overTime : {0, 1}) {
+        SCOPED_TRACE(overTime);
+        const size_t cancels = received(MsgPVPCancelFightReq{});
+        PvpConfig::getInstance()->matchOverTime = overTime;
+        startMatching();
+        wait(static_cast<float>(overTime) + 1.5f);
+        EXPECT_FALSE(lobby().isMatching());
+        EXPECT_FALSE(isShown("MsgBoxCommon"));
+        EXPECT_EQ(received(MsgPVPCancelFightReq{}), cancels + 1);
+        wait(3);
+        EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
+    }
+}
+
+// Every card the deck names has its head in the lobby, one that the player no longer holds as an empty card.
+TEST_F(ArenaJourney, TheDeckShowsAHeadForEveryCardItNamesAHeldOneOrNot) {
+    constexpr int32_t kNotHeld = 900'001;
+    for (auto& [groupId, deck] : playerOf(sandbox()).decks)
+        deck.cardIds = {1, kNotHeld, 2};
+    ASSERT_TRUE(launch());
+    enterLobby();
+    for (int head = 0; head < 4; ++head) {
+        SCOPED_TRACE(head);
+        EXPECT_EQ(isShown(formatText("m_PanelBottom/m_GridCards/m_PanelHead#0/m_BtnHead", head)), head < 3);
+    }
+    shot("deck");
+}
+
+// A player whose details the server cannot find is told of; the profile box that asked waits on until it is closed.
+TEST_F(ArenaJourney, AFailedPlayerDetailIsToldAndItsBoxWaitsUntilClosed) {
+    ASSERT_TRUE(launch());
+    sandbox().messages().once([](Session& session, const MsgGetPlayerDetailReqeust& request) {
+        MsgGetPlayerDetailError error;
+        error.playerId = request.playerId;
+        session.send(error);
+    });
+    MsgBoxPlayerInfo::getInstance()->setupId(77, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_TRUE(expect("MsgBoxReward", "That player's details could not be found."));
+    dismissNotice();
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_PicLoading"));
+    tap("MsgBoxPlayerInfo/m_BtnClose");
+    awaitGone("MsgBoxPlayerInfo");
 }
 
 TEST_F(ArenaJourney, ARestartWhileMatchingLeavesNoMatchingBehind) {
@@ -490,6 +539,60 @@ TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconn
     awaitGone("MsgBoxPvPRank");
     tap("m_BtnHelp");
     ASSERT_TRUE(await("MsgBoxHelp"));
+}
+
+// A shorter list gives up its first rows, and the rows left show the new records: the log's arena fights and both
+// rankings of the rank box alike.
+TEST_F(ArenaJourney, AShorterListGivesUpItsFirstRows) {
+    const auto rows = [this](std::string_view list, size_t count) {
+        std::vector<const IWindow*> found;
+        for (size_t index = 0; index < count; ++index)
+            found.push_back(driver().find(std::string(list) + "[" + std::to_string(index) + "]"));
+        return found;
+    };
+    const auto shrinks = [&](std::string_view list, size_t before, const std::function<void()>& shorten) {
+        SCOPED_TRACE(list);
+        const std::vector<const IWindow*> old = rows(list, before);
+        ASSERT_NE(old.back(), nullptr);
+        shorten();
+        ASSERT_TRUE(awaitGone(std::string(list) + "[" + std::to_string(before - 1) + "]"));
+        EXPECT_THAT(rows(list, before - 1), testing::ElementsAreArray(old.begin() + 1, old.end()));
+    };
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::PvpRank));
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    tap("m_ScrollContainer/m_TabBar/m_TabPvP");
+    constexpr std::string_view kFights = "m_ListPvp/PanelPvpLogItem";
+    ASSERT_TRUE(await(std::string(kFights) + "[2]"));
+    shrinks(kFights, 3, [this] {
+        MsgPVPVideoListRes shorter;
+        const auto& videos = HandlerPvp::getInstance()->getVideos();
+        shorter.videos.assign(videos.begin() + 1, videos.end());
+        sandbox().messages().push(shorter);
+    });
+    expect(std::string(kFights) + "[0]/m_LblName", HandlerPvp::getInstance()->getVideos()[0].name.str());
+    back();
+
+    enterLobby();
+    tap("m_BtnRank");
+    constexpr std::string_view kScores = "MsgBoxPvPRank/m_PanelPoint/m_LstScoreRank/PanelPvPScoreRankItem";
+    ASSERT_TRUE(await(std::string(kScores) + "[15]"));
+    const auto shorterRanking = [this](HandlerPvp::E_PVP_RANK_TYPE type) {
+        return [this, type] {
+            const auto& entries = HandlerPvp::getInstance()->getPvPRankList(type);
+            MsgPVPRankListRes shorter;
+            shorter.rankType = type;
+            shorter.myRank = HandlerPvp::getInstance()->getPvPRank(type);
+            shorter.entries.assign(entries.begin() + 1, entries.end());
+            sandbox().messages().push(shorter);
+        };
+    };
+    shrinks(kScores, 16, shorterRanking(HandlerPvp::PVP_RANK_BP));
+    tap("MsgBoxPvPRank/m_TabBar/m_BtnSegment");
+    constexpr std::string_view kSegments = "MsgBoxPvPRank/m_PanelSegment/m_LstSegmentRank/PanelPvPSegmentRankItem";
+    ASSERT_TRUE(await(std::string(kSegments) + "[15]"));
+    shrinks(kSegments, 16, shorterRanking(HandlerPvp::PVP_RANK_RP));
 }
 
 // An hour into the season's reward day, the lobby offers its rank and grade rewards in the common list, once; a claim

@@ -1,6 +1,7 @@
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/cards/model/CardData.h"
+#include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -676,21 +677,62 @@ TEST_F(GodRuinsJourney, TheRecordsTabChosenInsideTheArenaLogFillsFromItsAnswer) 
         ASSERT_TRUE(await(std::string(kRow) + "/m_LblName"));
         wait(0.5f);
     };
+    const std::string cardButton = std::string(kRow) + "/m_BtnCardPiece";
+    const auto shownCard = [&]() -> const IButtonCard* {
+        return dynamic_cast<const IButtonCard*>(driver().find(cardButton));
+    };
+    // The tower's bonuses are announced, and the booty card takes one, which its button shows.
+    const auto tower = PortraitButton::towerHooks;
+    PortraitButton::towerHooks.isAnnounced = [] { return true; };
+    constexpr int kTowerAddition = 1'500;
+    const auto* booty = CardConfig::getInstance()->getCardDef(600);
+    ASSERT_TRUE(booty);
+    CardConfig::getInstance()->setCardAddition({{booty->typeId, kTowerAddition}});
     chooseRecords();
     expect(std::string(kRow) + "/m_LblName", "Mirelle");
-    EXPECT_TRUE(isShown(std::string(kRow) + "/m_BtnCardPiece"));
+    EXPECT_TRUE(isShown(cardButton));
+    ASSERT_TRUE(shownCard());
+    EXPECT_EQ(shownCard()->getCardData().m_iDefID, 600);
+    EXPECT_TRUE(expect(std::string(kRow) + "/m_LblCardPiece", "+1"));
+    EXPECT_TRUE(expect(cardButton + "/m_PicAddition/m_LblAddition", "+15%"));
+    PortraitButton::towerHooks = tower;
+    CardConfig::getInstance()->setCardAddition({});
     const std::string taken = background();
     shot("records in the log");
 
-    // Taken without a piece chosen: the reused row shows the layout's background, not the last record's.
+    // Without a piece, the reused row shows the layout's card button, background and card, not the last record's:
+    // the empty button when the attack took nothing chosen, and when a defence lost nothing.
+    for (const bool isAttacker : {true, false}) {
+        SCOPED_TRACE(isAttacker ? "attack" : "defence");
+        GodRuinFightMeta nothing = fightWith(isAttacker ? 0 : -1);
+        nothing.isAttacker = isAttacker ? 1 : 0;
+        nothing.success = isAttacker ? 1 : 0;
+        vault().fights = {nothing};
+        tap("m_ScrollContainer/m_TabBar/m_TabClassic");
+        wait(0.5f);
+        chooseRecords();
+        EXPECT_TRUE(isShown(cardButton));
+        ASSERT_TRUE(shownCard());
+        EXPECT_EQ(shownCard()->getCardData().m_iDefID, 0);
+        EXPECT_TRUE(isShown(std::string(kRow) + "/m_LbHeadDes"));
+        EXPECT_NE(background(), taken);
+        vault().fights = {fightWith(600)};
+        tap("m_ScrollContainer/m_TabBar/m_TabClassic");
+        wait(0.5f);
+        chooseRecords();
+    }
+    EXPECT_THAT(server().received<MsgGodRuinsGetVideoListReq>(), SizeIs(5));
+
+    // The empty button's card is asked about like any other, and the card's box tells it knows nothing of it.
     vault().fights = {fightWith(0)};
     tap("m_ScrollContainer/m_TabBar/m_TabClassic");
     wait(0.5f);
     chooseRecords();
-    EXPECT_FALSE(isShown(std::string(kRow) + "/m_BtnCardPiece"));
-    EXPECT_TRUE(isShown(std::string(kRow) + "/m_LbHeadDes"));
-    EXPECT_NE(background(), taken);
-    EXPECT_THAT(server().received<MsgGodRuinsGetVideoListReq>(), SizeIs(2));
+    shot("records without a piece");
+    tap(cardButton);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Nothing is known about this card."));
+    tap("MsgBoxCommon/m_BtnOk");
 }
 
 TEST_F(GodRuinsJourney, AChallengeIsBoughtAtItsDailyPriceAndIsNotOfferedWithoutOne) {

@@ -7,9 +7,12 @@
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/RequestBuyPvpATL.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
 #include "gui/core/DynamicAttribute.h"
+#include "gui/style/PieceInfo.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
@@ -90,10 +93,10 @@ protected:
     }
 
     /// Whether the log's chosen tab is one that the tab bar shows.
-    bool isChosenLogTabShown() {
+    /// The log's chosen tab, -1 without a log.
+    int chosenLogTab() {
         const auto* tabs = dynamic_cast<const TabBar*>(driver().find("m_ScrollContainer/m_TabBar"));
-        const TabButton* chosen = tabs ? tabs->getTabButton(tabs->getCurrentTab()) : nullptr;
-        return chosen && chosen->isVisible();
+        return tabs ? tabs->getCurrentTab() : -1;
     }
 
     /// A fight won, and the ladder's cool-down running after it.
@@ -216,7 +219,8 @@ TEST_F(LadderJourney, AChallengeThatTheLadderFailsEndsItsWaitAndTheQueuedBoxesSt
     EXPECT_EQ(ladder().rank, 108);
 }
 
-TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
+TEST_F(LadderJourney, TheLogAskedForTheHiddenGodRuinsTabStillChoosesItAndAsksForItsFights) {
+    constexpr int kGodRuinsTab = 4;
     ASSERT_TRUE(launch());
     // God Ruins is switched off, so its tab is hidden.
     FeatureSwitches::getInstance()->set(Feature::PvpGods, false);
@@ -224,10 +228,13 @@ TEST_F(LadderJourney, TheLogAskedForATabThatItDoesNotShowOpensOnOneThatItDoes) {
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
     ASSERT_FALSE(isShown("m_ScrollContainer/m_TabBar/m_TabPvpGods"));
-    EXPECT_TRUE(isChosenLogTabShown());
+    EXPECT_EQ(chosenLogTab(), kGodRuinsTab);
+    EXPECT_TRUE(isShown("m_ListPvpGods"));
+    EXPECT_THAT(sandbox().messages().received<MsgGodRuinsGetVideoListReq>(), SizeIs(1));
 }
 
-TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnOneThatItShows) {
+TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnItAgain) {
+    constexpr int kGodRuinsTab = 4;
     ASSERT_TRUE(launch());
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog, true, DynamicAttribute().setString("tab", "gods_pvp"));
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
@@ -239,7 +246,8 @@ TEST_F(LadderJourney, TheLogLastShownOnATabSinceHiddenOpensOnOneThatItShows) {
     ScreenMgr::getInstance()->pushScreen(ScreenId::PvpLog);
     ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
     wait(1);
-    EXPECT_TRUE(isChosenLogTabShown());
+    EXPECT_EQ(chosenLogTab(), kGodRuinsTab);
+    EXPECT_THAT(sandbox().messages().received<MsgGodRuinsGetVideoListReq>(), SizeIs(2));
 }
 
 TEST_F(LadderJourney, AnOpponentsDetailsAreShownAndALateAnswerAboutAnotherIsNot) {
@@ -392,6 +400,54 @@ TEST_F(LadderJourney, TheTopListAndTheRewardsShowTheOwnRankAfterAWin) {
     tap("m_PanelTitle/m_BtnRankList");
     wait(1);
     EXPECT_TRUE(expect("MsgBoxRankList/m_PanelRank/m_LblMyRank", "108"));
+}
+
+TEST_F(LadderJourney, TheRewardsOfAPlayerWithoutARankStayUndrawn) {
+    enterLadder();
+    // The player has no rank yet, and the answer that would tell one is lost.
+    pvp().ownLadderRank = 0;
+    server().loseAnswerOnce<MsgRequestTounamentRanking>();
+    tap("m_PanelTitle/m_BtnAwardList");
+    ASSERT_TRUE(await("MsgBoxRankAward/m_PanelRankInfo/m_LblHonor"));
+    wait(1);
+    shot("rewards without a rank");
+    EXPECT_FALSE(isShown("MsgBoxRankAward/m_ListAward/RankAwardItem[0]"));
+    EXPECT_EQ(driver().text("MsgBoxRankAward/m_PanelRankInfo/m_LblMyRank"), "");
+    EXPECT_EQ(driver().text("MsgBoxRankAward/m_PanelRankInfo/m_LblHonor"), "");
+    tap("MsgBoxRankAward/m_BtnReturn");
+}
+
+TEST_F(LadderJourney, TheTopListGivesMedalsToEveryPlaceUpToTheThird) {
+    enterLadder();
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(await("MsgBoxRankList/m_RankFastList/PanelRankItem[3]"));
+    MsgTounamentRankingEx top;
+    top.rankType = HandlerPvp::RANK_TYPE_TOP;
+    for (const int32_t rank : {0, 2, 4}) {
+        ChallengeUserRankInfo entry;
+        entry.playerId = 7100 + rank;
+        entry.rank = rank;
+        entry.name = "Tamsin";
+        entry.heroDefId = 101;
+        entry.level = 1;
+        top.entries.push_back(entry);
+    }
+    server().push(top);
+    ASSERT_TRUE(driver().awaitGone("MsgBoxRankList/m_RankFastList/PanelRankItem[3]"));
+    wait(0.5f);
+    constexpr std::string_view kRows = "MsgBoxRankList/m_RankFastList/PanelRankItem";
+    for (const auto& [line, piece] : {std::pair{"0", "ranking_icon_00"}, {"1", "ranking_icon_02"}}) {
+        const std::string row = std::string(kRows) + "[" + line + "]";
+        EXPECT_FALSE(isShown(row + "/m_LblRank")) << row;
+        const auto* medal = dynamic_cast<const Picture*>(driver().find(row + "/m_PicRankIcon"));
+        ASSERT_NE(medal, nullptr) << row;
+        ASSERT_NE(medal->getPieceInfo(), nullptr) << row;
+        EXPECT_EQ(medal->getPieceInfo()->getId(), piece) << row;
+    }
+    const std::string fourth = std::string(kRows) + "[2]";
+    EXPECT_FALSE(isShown(fourth + "/m_PicRankIcon"));
+    EXPECT_TRUE(expect(fourth + "/m_LblRank", "4"));
+    tap("MsgBoxRankList/m_BtnClose");
 }
 
 TEST_F(LadderJourney, ARivalsGemLeadsToItsBearersWithNoBoxOverThem) {

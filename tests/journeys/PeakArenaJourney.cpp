@@ -6,8 +6,11 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/pvp/model/PvpConfig.h"
 #include "game/quests/view/DailyTaskGoTo.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/Picture.h"
+#include "gui/style/PieceInfo.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
@@ -500,4 +503,58 @@ TEST_F(PeakArenaJourney, TheRankListComesBackThroughTheReconnectAfterItsAnswerIs
 }
 
 } // namespace
+
+TEST_F(PeakArenaJourney, TheRankRowsGiveMedalsUpToTheThirdPlaceAndEveryTiersScore) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    tap("m_PanelTitle/m_BtnRankList");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvpRankList));
+    ASSERT_TRUE(await("PanelSuperPvpRankItem[3]"));
+
+    // The tier of the fourth place pays nothing an hour, and is still told.
+    PvpConfig& config = *PvpConfig::getInstance();
+    const auto tier = config.peakRewards.lower_bound(4);
+    ASSERT_NE(tier, config.peakRewards.end());
+    const int32_t paid = tier->second.score;
+    tier->second.score = 0;
+    MsgPeakArenaRankListRes list;
+    for (const auto& [rank, name] : {std::pair{0, "Odalys"}, {2, "Rook"}, {4, "Tamsin"}}) {
+        PeakArenaUserRankInfo entry;
+        entry.playerId = 7100 + rank;
+        entry.rank = rank;
+        entry.name = name;
+        entry.heroId = 101;
+        entry.level = 1;
+        list.entries.push_back(entry);
+    }
+    server().push(list);
+    ASSERT_TRUE(driver().awaitThat("the list", [] {
+        return !HandlerSuperPvp::getInstance()->getSuperPvpRankList().empty() &&
+               HandlerSuperPvp::getInstance()->getSuperPvpRankList()[0].rank == 0;
+    }));
+    wait(0.5f);
+    shot("medals");
+    EXPECT_TRUE(expect("PanelSuperPvpRankItem[2]/m_LblSuperPvpScore", "0"));
+    // A place of no tier tells no score.
+    EXPECT_FALSE(isShown("PanelSuperPvpRankItem[0]/m_LblSuperPvpScore"));
+    struct Case {
+        const char* row;
+        const char* medal;
+    };
+    for (const Case& place :
+         {Case{"PanelSuperPvpRankItem[0]", "ranking_icon_00"}, Case{"PanelSuperPvpRankItem[1]", "ranking_icon_02"}}) {
+        const std::string row = place.row;
+        EXPECT_FALSE(isShown(row + "/m_LblRank")) << row;
+        const auto* medal = dynamic_cast<const Picture*>(driver().find(row + "/m_PicRankIcon"));
+        ASSERT_NE(medal, nullptr) << row;
+        ASSERT_NE(medal->getPieceInfo(), nullptr) << row;
+        EXPECT_EQ(medal->getPieceInfo()->getId(), place.medal) << row;
+    }
+    EXPECT_FALSE(isShown("PanelSuperPvpRankItem[2]/m_PicRankIcon"));
+    EXPECT_TRUE(expect("PanelSuperPvpRankItem[2]/m_LblRank", "4"));
+    tier->second.score = paid;
+    tap("m_BtnClose");
+    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+}
+
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/pvp/view/ScreenPvpRobTarget.h"
 #include "game/role/model/HandlerRole.h"
@@ -264,6 +265,42 @@ TEST_F(RobJourney, ARobberIsPaidBackFromTheLog) {
     shot("revenge refused");
     tap("MsgBoxCommon/m_BtnOk");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
+}
+
+TEST_F(RobJourney, ThePiecesTakenInRobberiesShowTheTowersBonus) {
+    constexpr int kTowerAddition = 1'500;
+    constexpr int32_t kCardPiece = 600;
+    constexpr int32_t kHeroPiece = 105;
+    enterRobbing();
+    tap("m_BtnFightLog");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]"));
+    MsgTounamentVidieos again;
+    again.type = static_cast<int32_t>(MsgRequestTounamentVidieo::VIDEO_TYPE::Rob);
+    again.logs = HandlerPvp::getInstance()->robLogs;
+    ASSERT_THAT(again.logs, SizeIs(2));
+    for (MsgTounamentVidieos::Log& log : again.logs) {
+        log.attacked = 1;
+        log.won = 1;
+    }
+    // The older robbery, in the second row, took a hero's piece; the newer one a card's.
+    again.logs.front().heroPieceDefId = kHeroPiece;
+    again.logs.back().cardPieceDefId = kCardPiece;
+    const auto* card = CardConfig::getInstance()->getCardDef(kCardPiece);
+    const auto* hero = HeroConfig::getInstance()->getHeroDef(kHeroPiece);
+    ASSERT_TRUE(card && hero);
+    const auto tower = PortraitButton::towerHooks;
+    PortraitButton::towerHooks.isAnnounced = [] { return true; };
+    CardConfig::getInstance()->setCardAddition({{card->typeId, kTowerAddition}});
+    HeroConfig::getInstance()->setHeroAddition({{hero->typeId, kTowerAddition}});
+    sandbox().messages().push(again);
+    ASSERT_TRUE(await("PanelPvpRobLogItem[0]/m_BtnCardPiece"));
+    ASSERT_TRUE(await("PanelPvpRobLogItem[1]/m_BtnHeroPiece"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[0]/m_BtnCardPiece/m_PicAddition/m_LblAddition", "+15%"));
+    EXPECT_TRUE(expect("PanelPvpRobLogItem[1]/m_BtnHeroPiece/m_PicAddition/m_LblAddition", "+15%"));
+    PortraitButton::towerHooks = tower;
+    CardConfig::getInstance()->setCardAddition({});
+    HeroConfig::getInstance()->setHeroAddition({});
 }
 
 TEST_F(RobJourney, ARevengeAskedForGoesToTheRobberAskedAboutWhenTheLogFillsAgainMeanwhile) {

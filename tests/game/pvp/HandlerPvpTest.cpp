@@ -16,6 +16,7 @@ namespace {
 
 using PvpEvent = HandlerPvpEvent;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 ChallengeUserRankInfo entry(int64_t playerId, int32_t rank) {
     ChallengeUserRankInfo info;
@@ -40,7 +41,7 @@ protected:
                                               [this](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
         for (const auto& name :
              {PvpEvent::PVP_RANKING_LIST_UPDATE, PvpEvent::CHARGE_SIMULATE_RESULT, PvpEvent::PVP_LOG_LIST_UPDATE,
-              PvpEvent::PLAYER_INFO_FAILED, PvpEvent::PVP_SUMMARY_INFO, PvpEvent::PVP_AWARD_INFO})
+              PvpEvent::PLAYER_INFO_UPDATE, PvpEvent::PVP_SUMMARY_INFO, PvpEvent::PVP_AWARD_INFO})
             listening.listen(pvp, name, [this](const HandlerPvpEvent& event) { events.push_back(event); });
     }
 
@@ -152,14 +153,13 @@ TEST_F(HandlerPvpTest, TheProtectionsPriceComesInSecondsAndTheRobProtectionFromN
     EXPECT_NEAR(static_cast<double>(pvp.robProtectEnd), static_cast<double>(kNow + 600), 2);
 }
 
-TEST_F(HandlerPvpTest, AFailedPlayerDetailSaysSoAndEndsTheWait) {
+TEST_F(HandlerPvpTest, AFailedPlayerDetailIsOnlyTold) {
     const TestCatalog catalog{{"ROLE_INFO_ERROR", "No such player"}};
     MsgGetPlayerDetailError error;
     error.playerId = 77;
     deliverMessage(error);
     EXPECT_THAT(prompts.texts(), ElementsAre("No such player"));
-    ASSERT_THAT(eventNames(), ElementsAre("PLAYER_INFO_FAILED"));
-    EXPECT_EQ(events[0].playerId, 77);
+    EXPECT_THAT(eventNames(), IsEmpty());
 }
 
 TEST_F(HandlerPvpTest, BattleRewardsAreNumberedInTheirOrderAndClaimedByTheirIndexOnly) {

@@ -1,6 +1,9 @@
 #include "game/pvp/model/HandlerSuperPvp.h"
 
 #include "base/StringUtil.h"
+#include "game/common/model/HandlerCommon.h"
+#include "game/lobby/model/HandlerGameMenu.h"
+#include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
@@ -158,6 +161,9 @@ TEST_F(HandlerSuperPvpTest, TheLogKeepsEachRoundWithAVideoAndTheHeadThePlayerHad
     EXPECT_EQ((*videos)[1].win, 1);
     EXPECT_EQ((*videos)[1].playerId, 9001);
     EXPECT_EQ((*videos)[1].opponentHeadId, 4);
+    // A player who has chosen no face keeps face 0 in the log, as the server gives it to the others.
+    ASSERT_EQ(HandlerGameMenu::getInstance()->getCurrentHeadFace(), 0);
+    EXPECT_EQ((*videos)[1].ownHeadId, 0);
     EXPECT_EQ(handler.getSuperPvpCombatVideo(1), nullptr);
     EXPECT_EQ(handler.getSuperPvpCombatVideo(-1), nullptr);
 }
@@ -197,7 +203,9 @@ TEST_F(HandlerSuperPvpTest, RefusalsAndErrorsRaiseTheirTextAndUnknownCodesNothin
                                     "SUPER_PVP_FAIL_RES:E_PeakArenaMsgRes_FAIL_NOCARD"));
 }
 
-TEST_F(HandlerSuperPvpTest, AResetForgetsTheWholeModel) {
+TEST_F(HandlerSuperPvpTest, AResetKeepsTheModelForTheSamePlayerAndShowsAnotherAccountNone) {
+    int64_t present = 7;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
     MsgPeakArenaSelfDetailResult decks;
     decks.defenceGroups = {group({11}, {1}), group({12}, {2}), group({13}, {3})};
     deliverMessage(decks);
@@ -205,17 +213,41 @@ TEST_F(HandlerSuperPvpTest, AResetForgetsTheWholeModel) {
     info.rank = 4;
     info.opponents = {opponent(501, 3)};
     deliverMessage(info);
+    MsgPeakArenaRankListRes ranks;
+    ranks.entries.resize(2);
+    deliverMessage(ranks);
     MsgPeakArenaShopUpdate store;
+    store.refreshTime = 900;
     store.slots.resize(2);
     store.pricePercents = {100, 100};
     deliverMessage(store);
+    FeatureSwitches::getInstance()->set(Feature::SuperPvp, false);
 
     handler.reset();
+    EXPECT_TRUE(HandlerSuperPvp::isShown());
+    EXPECT_EQ(handler.getDefendGroupCard().size(), 3U);
+    EXPECT_TRUE(HandlerSuperPvp::checkGroupHaveCard(handler.getDefendGroupCard()));
+    EXPECT_EQ(handler.getSuperPvpInfo().rank, 4);
+    EXPECT_EQ(handler.getSuperPvpInfo().challengeUsers.size(), 1U);
+    EXPECT_EQ(handler.getSuperPvpRankList().size(), 2U);
+    EXPECT_EQ(handler.getSuperPvpStore().size(), 2U);
+    EXPECT_EQ(handler.getSuperPvpStoreRefreshTime(), 0);
+
+    // Another account comes in: nothing of the last one shows, and its first message starts the model afresh.
+    present = 8;
     EXPECT_TRUE(handler.getDefendGroupCard().empty());
     EXPECT_EQ(handler.getSuperPvpInfo().rank, 0);
-    EXPECT_TRUE(handler.getSuperPvpInfo().challengeUsers.empty());
+    EXPECT_TRUE(handler.getSuperPvpRankList().empty());
     EXPECT_TRUE(handler.getSuperPvpStore().empty());
-    EXPECT_EQ(handler.getSuperPvpStoreRefreshTime(), 0);
+    MsgPeakArenaChallengUserInfo theirs;
+    theirs.rank = 9;
+    deliverMessage(theirs);
+    EXPECT_EQ(handler.getSuperPvpInfo().rank, 9);
+    EXPECT_TRUE(handler.getDefendGroupCard().empty());
+    EXPECT_TRUE(handler.getSuperPvpRankList().empty());
+    present = 7;
+    EXPECT_TRUE(handler.getDefendGroupCard().empty()) << "the first account's decks went with the second's message";
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 } // namespace

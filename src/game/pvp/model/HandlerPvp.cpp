@@ -468,10 +468,9 @@ void HandlerPvp::onMsgGetHuntTargetDetailResult(const MsgGetHuntTargetDetailResu
     raisePlayerInfo(detail.playerId, -1, -1, detail.combatData);
 }
 
-void HandlerPvp::onMsgPlayerInfoError(const MsgGetPlayerDetailError& error) {
+void HandlerPvp::onMsgPlayerInfoError(const MsgGetPlayerDetailError& /*error*/) {
+    // Only told: the profile box that asked keeps its loading picture until the player closes it.
     noticeText(tr("ROLE_INFO_ERROR"));
-    // The profile box would otherwise wait for a detail that is not coming.
-    dispatchEvent(PvpEvent::PLAYER_INFO_FAILED, {.playerId = error.playerId});
 }
 
 // Answers of robbing

@@ -26,8 +26,6 @@ struct HandlerPvpEvent : Event<HandlerPvpEvent> {
     QF_EVENT(CHARGE_RESULT);
     QF_EVENT(PVP_LOG_LIST_UPDATE);
     QF_EVENT(PLAYER_INFO_UPDATE);
-    /// The server has no detail of that player: whoever waits for one stops.
-    QF_EVENT(PLAYER_INFO_FAILED);
     QF_EVENT(PVP_ROB_SEARCH_RESULT);
     QF_EVENT(PVP_ROB_RESULT);
     QF_EVENT(PVP_REVENGE_RESULT);

@@ -4,6 +4,7 @@
 #include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/pvp/model/PvpConfig.h"
@@ -115,7 +116,7 @@ bool HandlerSuperPvp::initialize() {
     HandlerRole::getInstance()->supplyModeDecks({this, &HandlerSuperPvp::addDecked});
     HandlerCardEvolve::getInstance()->hooks.getPeakDefenceGroups = [this] {
         std::map<int, HandlerCardEvolve::Ids> groups;
-        for (const auto& [index, deck] : m_defendGroupCard)
+        for (const auto& [index, deck] : getDefendGroupCard())
             groups[index] = {deck.cardIds.begin(), deck.cardIds.end()};
         return groups;
     };
@@ -129,6 +130,24 @@ void HandlerSuperPvp::terminate() {
 }
 
 bool HandlerSuperPvp::reset() {
+    // The rest stands for the same player's return until each next message replaces it; another account finds none
+    // of it. The mode is offered again until the server list says otherwise.
+    m_store.refreshTime = 0;
+    FeatureSwitches::getInstance()->set(Feature::SuperPvp, true);
+    return true;
+}
+
+int64_t HandlerSuperPvp::currentPlayer() {
+    return HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
+bool HandlerSuperPvp::ownsModel() const {
+    return m_modelOwner == currentPlayer();
+}
+
+void HandlerSuperPvp::claimModel() {
+    if (ownsModel())
+        return;
     m_info = {};
     m_fightGroupCard.clear();
     m_defendGroupCard.clear();
@@ -137,7 +156,7 @@ bool HandlerSuperPvp::reset() {
     m_combatLog.clear();
     m_combatResult = {};
     m_store = {};
-    return true;
+    m_modelOwner = currentPlayer();
 }
 
 bool HandlerSuperPvp::isShown() {
@@ -149,7 +168,7 @@ void HandlerSuperPvp::raise(const HandlerSuperPvpEvent::Name& name, std::string 
 }
 
 void HandlerSuperPvp::addDecked(DeckedInstances& decked) const {
-    for (const Groups* groups : {&m_fightGroupCard, &m_defendGroupCard}) {
+    for (const Groups* groups : {&getFightGroupCard(), &getDefendGroupCard()}) {
         for (const auto& [index, deck] : *groups)
             decked.add(deck.heroId, deck.cardIds, deck.artifactIds);
     }
@@ -182,7 +201,7 @@ void HandlerSuperPvp::requestRankListAward() {
 }
 
 void HandlerSuperPvp::requestCombatLogList() {
-    if (checkGroupHaveCard(m_defendGroupCard))
+    if (checkGroupHaveCard(getDefendGroupCard()))
         sendMessage(MsgPeakArenaVideoListReq{});
 }
 
@@ -194,6 +213,7 @@ bool HandlerSuperPvp::requestSaveDefendCard(GroupMap& groups) {
         request.defenceGroups[i] = wireOf(groups[static_cast<int>(i)]);
     if (!sendMessage(request))
         return false;
+    claimModel();
     m_defendGroupCard = groups;
     return true;
 }
@@ -208,8 +228,10 @@ void HandlerSuperPvp::requestSaveFightCardAndAttack(const GroupMap& groups, int6
             break;
         request.attackGroups[slot++] = wireOf(deck);
     }
-    if (sendMessage(request))
+    if (sendMessage(request)) {
+        claimModel();
         m_fightGroupCard = groups;
+    }
 }
 
 void HandlerSuperPvp::requestSuperPvpStore() {
@@ -224,15 +246,62 @@ void HandlerSuperPvp::requestSuperPvpStoreBuy(int index) {
 
 // Queries
 
+namespace {
+
+const HandlerSuperPvp::SuperPvpInfo kNoInfo{};
+const HandlerSuperPvp::GroupMap kNoGroups;
+const std::vector<PeakArenaUserRankInfo> kNoRanks;
+const std::vector<HandlerSuperPvp::TS_SUPER_PVP_BATTLE_LOG_tag> kNoLog;
+const HandlerSuperPvp::SUPER_PVP_COMBAT_RESULT_tag kNoResult{};
+const std::vector<SECRET_SHOP_SLOT_EX_tag> kNoGoods;
+
+} // namespace
+
+const HandlerSuperPvp::SuperPvpInfo& HandlerSuperPvp::getSuperPvpInfo() const {
+    return ownsModel() ? m_info : kNoInfo;
+}
+
+const HandlerSuperPvp::GroupMap& HandlerSuperPvp::getFightGroupCard() const {
+    return ownsModel() ? m_fightGroupCard : kNoGroups;
+}
+
+const HandlerSuperPvp::GroupMap& HandlerSuperPvp::getDefendGroupCard() const {
+    return ownsModel() ? m_defendGroupCard : kNoGroups;
+}
+
+const std::vector<PeakArenaUserRankInfo>& HandlerSuperPvp::getSuperPvpRankList() const {
+    return ownsModel() ? m_rankList : kNoRanks;
+}
+
+const std::vector<HandlerSuperPvp::TS_SUPER_PVP_BATTLE_LOG_tag>& HandlerSuperPvp::getSuperPvpCombatLog() const {
+    return ownsModel() ? m_combatLog : kNoLog;
+}
+
+const HandlerSuperPvp::SUPER_PVP_COMBAT_RESULT_tag& HandlerSuperPvp::getSuperPvpCombatResult() const {
+    return ownsModel() ? m_combatResult : kNoResult;
+}
+
+const std::vector<SECRET_SHOP_SLOT_EX_tag>& HandlerSuperPvp::getSuperPvpStore() const {
+    return ownsModel() ? m_store.cells : kNoGoods;
+}
+
+bool HandlerSuperPvp::isSuperPvpStoreLoaded() const {
+    return ownsModel() && m_store.isLoaded;
+}
+
+int32_t HandlerSuperPvp::getSuperPvpStoreRefreshTime() const {
+    return ownsModel() ? static_cast<int32_t>(m_store.refreshTime) : 0;
+}
+
 const PlayerCombatDataEx4* HandlerSuperPvp::getGroupPlayerInfo(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_groupPlayerInfos.size())
+    if (!ownsModel() || index < 0 || static_cast<size_t>(index) >= m_groupPlayerInfos.size())
         return nullptr;
     return &m_groupPlayerInfos[static_cast<size_t>(index)];
 }
 
 const std::vector<HandlerSuperPvp::TS_SUPER_PVP_COMBAT_VIDEO_tag>*
 HandlerSuperPvp::getSuperPvpCombatVideo(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= m_combatLog.size())
+    if (!ownsModel() || index < 0 || static_cast<size_t>(index) >= m_combatLog.size())
         return nullptr;
     return &m_combatLog[static_cast<size_t>(index)].videos;
 }
@@ -269,12 +338,14 @@ void HandlerSuperPvp::onMsgSuperPvpError(const MsgPeakArenaError& message) {
 }
 
 void HandlerSuperPvp::onMsgSuperPvpDeckInfo(const MsgPeakArenaSelfDetailResult& message) {
+    claimModel();
     m_fightGroupCard = groupsOf(message.attackGroups);
     m_defendGroupCard = groupsOf(message.defenceGroups);
     raise(SuperPvpEvent::SUPER_PVP_DECK_INFO);
 }
 
 void HandlerSuperPvp::onMsgSuperPvpInfo(const MsgPeakArenaChallengUserInfo& message) {
+    claimModel();
     m_info.value = message.playerId;
     m_info.rank = message.rank;
     m_info.unclaimedScore = message.storedAward;
@@ -288,6 +359,7 @@ void HandlerSuperPvp::onMsgSuperPvpInfo(const MsgPeakArenaChallengUserInfo& mess
 }
 
 void HandlerSuperPvp::onMsgSuperPvpPlayerInfo(const MsgPeakArenaPlayerDetailResult& message) {
+    claimModel();
     m_groupPlayerInfos.assign(message.groups.begin(), message.groups.end());
     std::vector<PlayerFormation> formations;
     for (const PlayerCombatDataEx4& group : m_groupPlayerInfos)
@@ -318,6 +390,7 @@ void HandlerSuperPvp::onMsgSuperPvpBattleRes(const MsgPeakArenaChallengUserRes& 
 }
 
 void HandlerSuperPvp::onMsgCombatAndResult(const MsgPeakArenaChallengUserResult& message) {
+    claimModel();
     m_info.rank = message.rank;
     m_combatResult = {.win = message.won,
                       .rank = message.rank,
@@ -335,18 +408,21 @@ void HandlerSuperPvp::onMsgCombatAndResult(const MsgPeakArenaChallengUserResult&
 }
 
 void HandlerSuperPvp::onMsgSuperPvpRankInfo(const MsgPeakArenaRankListRes& message) {
+    claimModel();
     const size_t count = std::min(message.entries.size(), kMaxRankList);
     m_rankList.assign(message.entries.begin(), message.entries.begin() + static_cast<std::ptrdiff_t>(count));
     raise(SuperPvpEvent::SUPER_PVP_RANKLIST_UPDATE);
 }
 
 void HandlerSuperPvp::onMsgSuperPvpRankAward(const MsgPeakArenaTakeRankAwardRes& answer) {
+    claimModel();
     m_info.unclaimedScore = clampToInt32(std::max<int64_t>(0, int64_t{m_info.unclaimedScore} - answer.amountTaken));
     raise(SuperPvpEvent::SUPER_PVP_RANKLIST_AWARD, std::to_string(answer.amountTaken));
 }
 
 void HandlerSuperPvp::onMsgCombatLogList(const MsgPeakArenaVideoListRes& message) {
-    const int32_t ownHead = HandlerGameMenu::getInstance()->getShownHeadFace();
+    claimModel();
+    const int32_t ownHead = HandlerGameMenu::getInstance()->getCurrentHeadFace();
     m_combatLog.clear();
     for (const PeakArenaVideoInfo& record : message.records) {
         TS_SUPER_PVP_BATTLE_LOG_tag& log = m_combatLog.emplace_back();
@@ -373,6 +449,7 @@ void HandlerSuperPvp::onMsgCombatLogList(const MsgPeakArenaVideoListRes& message
 }
 
 void HandlerSuperPvp::onSuperPvpStoreInfo(const MsgPeakArenaShopUpdate& message) {
+    claimModel();
     m_store.refreshTime = message.refreshTime;
     // Goods without their discount are left out, as are discounts without goods.
     const size_t paired = std::min(message.slots.size(), message.pricePercents.size());
@@ -382,6 +459,7 @@ void HandlerSuperPvp::onSuperPvpStoreInfo(const MsgPeakArenaShopUpdate& message)
 }
 
 void HandlerSuperPvp::onSuperPvpStoreBuyRes(const MsgPeakArenaShopBuyResult& answer) {
+    claimModel();
     m_store.markSold(answer.slotIndex);
     raise(SuperPvpEvent::SUPER_PVP_STORE_UPDATE);
 }

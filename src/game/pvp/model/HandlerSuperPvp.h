@@ -96,7 +96,8 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the decks, the standing, the lists, the logs and the store.
+    /// Starts the store's refresh time again. The decks, the standing, the lists, the log and the goods stand for the
+    /// same player until the next message of their kind; another account finds none of them.
     bool reset() override;
 
     // Requests
@@ -114,15 +115,15 @@ public:
     void requestSuperPvpStoreBuy(int index);
 
     // Queries
-    const SuperPvpInfo& getSuperPvpInfo() const { return m_info; }
-    const GroupMap& getFightGroupCard() const { return m_fightGroupCard; }
-    const GroupMap& getDefendGroupCard() const { return m_defendGroupCard; }
-    const std::vector<PeakArenaUserRankInfo>& getSuperPvpRankList() const { return m_rankList; }
-    const std::vector<TS_SUPER_PVP_BATTLE_LOG_tag>& getSuperPvpCombatLog() const { return m_combatLog; }
-    const SUPER_PVP_COMBAT_RESULT_tag& getSuperPvpCombatResult() const { return m_combatResult; }
-    const std::vector<SECRET_SHOP_SLOT_EX_tag>& getSuperPvpStore() const { return m_store.cells; }
-    bool isSuperPvpStoreLoaded() const { return m_store.isLoaded; }
-    int32_t getSuperPvpStoreRefreshTime() const { return static_cast<int32_t>(m_store.refreshTime); }
+    const SuperPvpInfo& getSuperPvpInfo() const;
+    const GroupMap& getFightGroupCard() const;
+    const GroupMap& getDefendGroupCard() const;
+    const std::vector<PeakArenaUserRankInfo>& getSuperPvpRankList() const;
+    const std::vector<TS_SUPER_PVP_BATTLE_LOG_tag>& getSuperPvpCombatLog() const;
+    const SUPER_PVP_COMBAT_RESULT_tag& getSuperPvpCombatResult() const;
+    const std::vector<SECRET_SHOP_SLOT_EX_tag>& getSuperPvpStore() const;
+    bool isSuperPvpStoreLoaded() const;
+    int32_t getSuperPvpStoreRefreshTime() const;
     /// Null outside the list.
     const PlayerCombatDataEx4* getGroupPlayerInfo(int index) const;
     const std::vector<TS_SUPER_PVP_COMBAT_VIDEO_tag>* getSuperPvpCombatVideo(int index) const;
@@ -158,6 +159,13 @@ private:
     void onSuperPvpStoreInfo(const MsgPeakArenaShopUpdate& message);
     void onSuperPvpStoreBuyRes(const MsgPeakArenaShopBuyResult& answer);
 
+    static int64_t currentPlayer();
+    /// Whether the model was filled for the player now in the game.
+    bool ownsModel() const;
+    /// Forgets what another account left in the model before the current player's data goes into it.
+    void claimModel();
+
+    int64_t m_modelOwner = 0;
     SuperPvpInfo m_info;
     GroupMap m_fightGroupCard;
     GroupMap m_defendGroupCard;

@@ -89,6 +89,9 @@ bool MsgBoxPvPRank::postAttachedFromXml() {
     m_scoreRows.bind(*this, "m_PanelPoint/m_LstScoreRank/m_PvPScoreRankItemTemplate");
     m_PicEmptyScore = bind<Picture>("m_PanelPoint/m_PicEmpty");
     m_segmentRows.bind(*this, "m_PanelSegment/m_LstSegmentRank/m_PvPSegmentRankItemTemplate");
+    // A shorter ranking gives up the rows at its top; the rows left are filled again.
+    m_scoreRows.shrinkFromFront();
+    m_segmentRows.shrinkFromFront();
     m_PicEmptySegment = bind<Picture>("m_PanelSegment/m_PicEmpty");
     return true;
 }

@@ -67,7 +67,7 @@ void MsgBoxRankAward::onShow() {
 
 void MsgBoxRankAward::updateUi() {
     const int32_t rank = HandlerPvp::getInstance()->getRank(HandlerPvp::RANK_TYPE_SELF);
-    // A player without a rank still sees the tiers, once.
+    // Until a rank comes the box keeps what its layout shows: rank 0 earns no tier's honour.
     if (m_drawnRank == rank)
         return;
     m_drawnRank = rank;

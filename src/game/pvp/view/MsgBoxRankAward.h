@@ -4,7 +4,7 @@
 #include "game/pvp/model/PvpConfig.h"
 #include "gui/layout/RowList.h"
 
-#include <optional>
+#include <cstdint>
 
 namespace qf {
 
@@ -38,7 +38,7 @@ public:
     static constexpr int kPayHour = 21;
 
     bool postAttachedFromXml() override;
-    /// Redraws when the rank has changed, and the first time in any case.
+    /// Redraws when the rank has changed since it last drew.
     void updateUi();
 
 protected:
@@ -49,7 +49,7 @@ private:
     RichLabel* m_LblMyRank = nullptr;
     RichLabel* m_LblHonor = nullptr;
     RichLabel* m_LblDesc = nullptr;
-    std::optional<int32_t> m_drawnRank;
+    int32_t m_drawnRank = 0;
 };
 
 } // namespace qf

@@ -30,7 +30,7 @@ bool PanelRankItem::postAttachedFromXml() {
 
 void PanelRankItem::setupUi(const ChallengeUserRankInfo& entry) {
     m_playerId = entry.playerId;
-    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
+    RankMedal::showUpToLastMedal(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(entry.heroDefId, GameDefine::CARD_SIZE::Small);
     const std::string name = MonsterNameConfig::getInstance()->getShownName(entry.name.str());
     m_LblName->setText(name);

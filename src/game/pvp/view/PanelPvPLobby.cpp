@@ -184,9 +184,10 @@ void PanelPvPLobby::updateDeck() {
     HandlerRole& role = *HandlerRole::getInstance();
     m_LblGroup->setText(trMarkup("PANEL_PVP_LOBBY_C_GROUP_#0", role.getCurrGroupId()));
     m_LblPower->setText(trMarkup("PANEL_PVP_LOBBY_C_POWER_#0", role.getCurrGroupPower()));
+    // A hero or card instance the player no longer holds shows as an empty one, in its own place.
     HeroData hero;
-    if (hero.initWithHeroInstId(role.getHeroInstIdByIndex(0), role.getLevel()))
-        m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
+    hero.initWithHeroInstId(role.getHeroInstIdByIndex(0), role.getLevel());
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, kHeroFlags);
     for (size_t i = 0; i < kCardHeads; ++i) {
         m_cardHeads[i]->setVisible(false);
         m_cardLocks[i]->setVisible(false);
@@ -196,8 +197,7 @@ void PanelPvPLobby::updateDeck() {
         return;
     for (size_t i = 0; i < kCardHeads && i < deck->cardIds.size(); ++i) {
         CardData card;
-        if (!card.initWithCardInsId(deck->cardIds[i]))
-            continue;
+        card.initWithCardInsId(deck->cardIds[i]);
         m_cardHeads[i]->setVisible(true);
         m_cardHeads[i]->setCardData(card, GameDefine::CARD_SIZE::Combat, kCardFlags);
     }
@@ -242,7 +242,7 @@ void PanelPvPLobby::showMatchingBox() {
                                       .title = tr("PANEL_PVP_LOBBY_C_MATCHING_TITLE"),
                                       .buttons = MsgBoxEvent::Ok,
                                       .okText = tr("PANEL_PVP_MATCH_C_BTN_CANCEL"),
-                                      .closeMask = MsgBoxEvent::Ok | MsgBoxEvent::Close},
+                                      .closeMask = MsgBoxEvent::Ok},
                                      {this, &PanelPvPLobby::onMsgBoxMatch});
 }
 
@@ -254,14 +254,14 @@ void PanelPvPLobby::onMatchCountDown() {
     ++m_matchingSeconds;
     if (m_matchingSeconds == kRequestSecond)
         HandlerCombat::getInstance()->requestPvPFight();
-    if (m_matchingSeconds > PvpConfig::getInstance()->matchOverTime && m_matchingSeconds > kRequestSecond)
+    else if (m_matchingSeconds > PvpConfig::getInstance()->matchOverTime)
         return cancelMatching();
     showMatchingBox();
 }
 
 void PanelPvPLobby::onMsgBoxMatch(const MsgBoxEvent& event) {
-    // The cancel button, and the back key too, give the matching up.
-    if (event.button == MsgBoxEvent::Ok || event.button == MsgBoxEvent::Close)
+    // Only the cancel button gives the matching up; the box does not close on the back key.
+    if (event.button == MsgBoxEvent::Ok)
         cancelMatching();
 }
 

@@ -7,6 +7,7 @@
 #include "game/common/view/RankMedal.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
+#include "game/pvp/model/PvpConfig.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -37,14 +38,15 @@ bool PanelSuperPvpRankItem::postAttachedFromXml() {
 
 void PanelSuperPvpRankItem::setupUi(const PeakArenaUserRankInfo& player) {
     m_playerId = player.playerId;
-    RankMedal::show(player.rank, *m_PicRankIcon, *m_LblRank);
+    RankMedal::showUpToLastMedal(player.rank, *m_PicRankIcon, *m_LblRank);
     m_PicHead->setHeroInfo(player.heroId, GameDefine::CARD_SIZE::Small);
     m_LblName->setText(MonsterNameConfig::getInstance()->getShownName(player.name.str()));
     m_LblLevel->setText(trMarkup("PVP_RANK_LIST_ITEM_LEVEL_#0", player.level));
-    // A recycled row must not keep the score of the player it showed before.
-    const int32_t score = HandlerSuperPvp::scoreOfRank(player.rank);
-    m_LblSuperPvpScore->setVisible(score > 0);
-    m_LblSuperPvpScore->setText(score > 0 ? trMarkup("SUPER_PVP_SCORE_HOURE_#0", score) : std::string());
+    // Every tier tells its hourly score, nothing included; a recycled row keeps no score of the player it showed
+    // before.
+    const auto* tier = PvpConfig::getInstance()->getSuperPvpRewardByRank(player.rank);
+    m_LblSuperPvpScore->setVisible(tier != nullptr);
+    m_LblSuperPvpScore->setText(tier ? trMarkup("SUPER_PVP_SCORE_HOURE_#0", tier->score) : std::string());
 }
 
 void PanelSuperPvpRankItem::onPicHeadClicked() {

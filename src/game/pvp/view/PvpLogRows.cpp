@@ -174,11 +174,14 @@ bool PanelPvpGodsLogItem::postAttachedFromXml() {
     m_PicStatusIcon = bind<Picture>("m_PicStatusIcon");
     m_LblCardPiece = bind<RichLabel>("m_LblCardPiece");
     m_BtnCardPiece = bindButton<ButtonCardHead>("m_BtnCardPiece", [this] {
-        if (m_BtnCardPiece->getCardData().m_iDefID != 0)
-            MsgBoxCardView::open(m_BtnCardPiece->getCardData(), {.mode = CardViewMode::Navigate});
+        MsgBoxCardView::open(m_BtnCardPiece->getCardData(), {.mode = CardViewMode::Navigate});
     });
-    // God Ruins has no revenge, and never gives a hero's piece.
-    for (const char* path : {"m_BtnHeroPiece", "m_BtnRevenge", "m_LblRevenge"})
+    m_isCardPieceShownByLayout = m_BtnCardPiece->isVisible();
+    // The hero's button is as the layout gives it: God Ruins never gives a hero's piece.
+    m_BtnHeroPiece =
+        bindButton<ButtonHeroHead>("m_BtnHeroPiece", [this] { MsgBoxHeroView::open(m_BtnHeroPiece->getHeroData()); });
+    // God Ruins has no revenge.
+    for (const char* path : {"m_BtnRevenge", "m_LblRevenge"})
         bind(path)->setVisible(false);
     bindButton("m_BtnPlayBack", &PanelPvpGodsLogItem::onBtnPlayBackClicked);
     return true;
@@ -206,20 +209,23 @@ void PanelPvpGodsLogItem::setupUi(const GodRuinFightMeta& fight) {
     // The piece changed hands when the attack succeeded, or the defence failed.
     const bool piecePassed = isAttack == succeeded;
     m_LblCardPiece->setVisible(piecePassed && hasBooty);
-    // A card button without a card would show an empty frame.
-    m_BtnCardPiece->setVisible(piecePassed && hasBooty);
+    m_BtnCardPiece->setVisible(piecePassed);
     if (piecePassed && hasBooty) {
         m_LblCardPiece->setText(formatText(isAttack ? "+#0" : "-#0", kOnePiece));
         CardData card;
         card.initWithCardDefId(fight.bootyCardDefId);
-        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::MaxHp);
+        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
         m_PicBg->setBgStyle(succeeded ? kGoodRow : kBadRow);
     } else if (piecePassed) {
         m_LbHeadDes->setText(tr(isAttack ? "PVP_GODS_LOG_HEAD_NO_SELECT" : "PVP_GODS_LOG_HEAD_DES"));
         m_LbHeadDes->setVisible(true);
-        // A row that showed another record before takes its layout's look again.
+        // Nothing was taken, or nothing chosen: a row that showed another record before takes its layout's look
+        // again, with no card on its button, which an attack shows and a defence leaves as the layout has it.
+        m_BtnCardPiece->setCardData(CardData{}, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
+        m_BtnCardPiece->setVisible(isAttack || m_isCardPieceShownByLayout);
         m_PicBg->setBgStyle(m_layoutBg);
     } else {
+        m_BtnCardPiece->setVisible(false);
         m_PicBg->setBgStyle(succeeded ? kGoodRow : kBadRow);
     }
 }
@@ -241,12 +247,12 @@ void PanelPvpRobLogItem::updateCardPiece(std::string_view format, int32_t cardId
     if (heroId != 0) {
         HeroData hero;
         hero.initWithHeroDefId(heroId, HandlerRole::getInstance()->getLevel());
-        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::MaxHp);
+        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
         m_BtnHeroPiece->setVisible(true);
     } else {
         CardData card;
         card.initWithCardDefId(cardId);
-        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::MaxHp);
+        m_BtnCardPiece->setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
         m_BtnCardPiece->setVisible(true);
     }
 }

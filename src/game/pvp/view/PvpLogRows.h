@@ -72,6 +72,8 @@ private:
     Picture* m_PicStatusIcon = nullptr;
     RichLabel* m_LblCardPiece = nullptr;
     ButtonCardHead* m_BtnCardPiece = nullptr;
+    ButtonHeroHead* m_BtnHeroPiece = nullptr;
+    bool m_isCardPieceShownByLayout = true;
     std::string m_layoutBg; ///< The background the layout gives, for the records that set none.
     GodRuinFightMeta m_fight;
 };

@@ -59,8 +59,6 @@ void connectPlayerInfo() {
         if (MsgBoxEnemyPlayerInfo* lineUp = MsgBoxEnemyPlayerInfo::findInstance())
             lineUp->onPlayerInfoUpdate(event.combatData);
     });
-    handler->registerEvent(PvpEvent::PLAYER_INFO_FAILED, handler,
-                           [] { MsgBoxPlayerInfo::getInstance()->showFailure(); });
 }
 
 /// The first battle reward that may be claimed now, by its index; -1 for none.

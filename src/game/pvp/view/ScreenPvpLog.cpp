@@ -6,7 +6,6 @@
 #include "game/pvp/model/HandlerSuperPvp.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
-#include "gui/controls/TabButton.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/DynamicAttribute.h"
 #include "gui/layout/UiParser.h"
@@ -40,6 +39,8 @@ bool PanelPvpLog::postAttachedFromXml() {
     m_godsList = bind("m_ListPvpGods");
     m_godsRows.bind(*this, "m_ListPvpGods/m_PanelPvpRobLogItem");
     m_pvpRows.bind(*this, "m_ListPvp/m_PanelPvpLogItem");
+    // Fewer arena fights give up the first rows; the rows left are filled again.
+    m_pvpRows.shrinkFromFront();
     pvp().registerEvent(HandlerPvpEvent::PVP_LOG_LIST_UPDATE, this, &PanelPvpLog::updateUi);
     superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_BATTLE_LOG, this, &PanelPvpLog::updateUi);
     HandlerPvpGods::getInstance()->registerEvent(HandlerPvpGodsEvent::PVP_GODS_FIGHT_LOG, this, &PanelPvpLog::updateUi);
@@ -67,14 +68,7 @@ void PanelPvpLog::showTab(TABS tab) {
     m_TabBar->showTab(TAB_PVP, true, true);
     m_TabBar->enableTab(TAB_SUPER_PVP,
                         HandlerSuperPvp::isShown() && locks().checkFunctionLock(E_FUNCTION_ID::PeakArena).empty());
-    // A tab that is not shown is never chosen: the one chosen before stays, or the ladder's, which is always shown,
-    // when that one has been hidden since.
-    const auto isShown = [this](TABS shown) {
-        const TabButton* button = m_TabBar->getTabButton(shown);
-        return button && button->isVisible();
-    };
-    if (!isShown(tab))
-        tab = isShown(m_currentTab) ? m_currentTab : TAB_CLASSIC;
+    // A hidden tab is chosen all the same: its page shows, and its fights are asked for.
     m_currentTab = tab;
     m_TabBar->selectTab(tab);
     switch (tab) {

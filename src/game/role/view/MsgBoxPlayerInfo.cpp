@@ -111,11 +111,6 @@ void MsgBoxPlayerInfo::showPlayer(int rank, int honor, const PlayerCombatDataEx4
     showFormation(PlayerFormation::of(side));
 }
 
-void MsgBoxPlayerInfo::showFailure() {
-    if (takeAnswer(false))
-        closeModal();
-}
-
 void MsgBoxPlayerInfo::showTroopFailure() {
     if (takeAnswer(true))
         closeModal();

@@ -39,8 +39,6 @@ public:
     /// and any is.
     bool awaits(int64_t playerId) const { return m_isWaiting && (m_mode == VIEW_BY_VIDEO || playerId == m_playerId); }
     void showPlayer(int rank, int honor, const PlayerCombatDataEx4& side);
-    /// The player could not be found: the box stops waiting and closes.
-    void showFailure();
     /// A stronghold-war troop's deck, and its refusal.
     void showTroop(const MirroCardGroup& troop);
     void showTroopFailure();
