@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
@@ -559,6 +560,32 @@ TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefres
     const IWindow* renewed = driver().find("LegionStoreItem[1]/m_Btn");
     ASSERT_NE(renewed, nullptr);
     EXPECT_TRUE(renewed->isEnabled());
+}
+
+// Fewer goods after a renewal: the store gives up its first items and shows the new goods in the ones left.
+TEST_F(LegionJourney, AShorterStoreGivesUpItsFirstItemsAndShowsTheNewGoodsInTheRest) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterGuild(ScreenId::LegionMgr));
+    tap("m_TabButton2");
+    ASSERT_TRUE(await("m_PanelStores/LegionStoreItem[5]"));
+    wait(0.5f);
+    const IWindow* const fourth = driver().find("m_PanelStores/LegionStoreItem[3]");
+    const IWindow* const last = driver().find("m_PanelStores/LegionStoreItem[5]");
+
+    constexpr int32_t kCredit = 7;
+    constexpr int32_t kGold = 0;
+    MsgGuildShopUpdate shorter;
+    shorter.refreshTime = static_cast<int32_t>(TimeUtil::getNowTimeStamp() + 3600);
+    for (const int32_t price : {111, 222, 333})
+        shorter.slots.push_back(
+            {.rewardKind = kGold, .itemId = 0, .count = 1000, .moneyType = kCredit, .price = price, .slotFlag = false});
+    server().push(shorter);
+    ASSERT_TRUE(awaitGone("m_PanelStores/LegionStoreItem[3]"));
+    EXPECT_EQ(driver().find("m_PanelStores/LegionStoreItem[0]"), fourth);
+    EXPECT_EQ(driver().find("m_PanelStores/LegionStoreItem[2]"), last);
+    EXPECT_TRUE(expect("m_PanelStores/LegionStoreItem[0]", "111"));
+    EXPECT_TRUE(expect("m_PanelStores/LegionStoreItem[2]", "333"));
+    shot("shorter");
 }
 
 TEST_F(LegionJourney, TheStoresCardsOfBothRoundsAreCardsThatTheTablesKnow) {

@@ -4,6 +4,7 @@
 #include "game/common/model/ScreenId.h"
 #include "game/deck/model/DeckRules.h"
 #include "game/legion/model/HandlerLegion.h"
+#include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
 #include "gui/controls/GridList.h"
@@ -26,6 +27,11 @@
 #include "tests/journeys/HeroCopies.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "tests/support/Matchers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -268,6 +274,13 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     wait(0.5f);
     EXPECT_EQ(wheel.getFace(), -1);
     EXPECT_FALSE(isShown("MsgBoxRollSelector"));
+    // A refusal that comes then still tells the player why.
+    MsgAttackBattleGuildResult strayRefusal;
+    strayRefusal.result = MsgAttackBattleGuildResult::Result::TargetHasNoTeam;
+    server().push(strayRefusal);
+    wait(0.5f);
+    dismissNotice("no team on the way");
+    EXPECT_FALSE(isShown("MsgBoxRollSelector"));
 
     // The rob's own answer is lost: the wheel spins on, braking on no earlier level, until the reconnect brings it.
     MessageServer& messages = sandbox().messages();
@@ -506,6 +519,68 @@ TEST_F(LegionShipWarJourney, ShipsOpenTheirFightsAndTeamsAndTheListComesThroughT
     ASSERT_TRUE(await(list + "/PanelLegionShipInfo[2]"));
     EXPECT_TRUE(expect(list + "/PanelLegionShipInfo[2]/m_LblTime", "Arrived"));
     ASSERT_TRUE(tap(list + "/m_BtnClose")) << "the box is usable";
+}
+
+// A convoy is one button: a tap on any of its ships, its horse or its reflection opens that guild's details. Without
+// the horse the name stands lower by its place, and the reflection runs under the ships that are shown.
+TEST_F(LegionShipWarJourney, EveryPartOfAConvoyTakesItsTapAndTheNameAndReflectionFollowItsShips) {
+    ASSERT_TRUE(enterWarPage(true));
+    ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
+    constexpr float kNameDrop = 10;
+    std::optional<float> nameWithHorse;
+    std::optional<float> nameWithout;
+    for (size_t convoy = 0; convoy < PanelLegionWar::kConvoys; ++convoy) {
+        const std::string button = std::string(kPage) + "/m_BtnShip" + std::to_string(convoy);
+        IWindow* whole = driver().find(button);
+        if (!whole)
+            continue;
+        SCOPED_TRACE(button);
+        std::vector<std::string> parts = {"m_FlashSpriteHorse", "m_PictureMirror"};
+        for (size_t ship = 0; ship < BtnLegion::kShips; ++ship)
+            parts.push_back("m_FlashSprite" + std::to_string(ship));
+        float left = whole->getWidth();
+        float right = 0;
+        for (const std::string& part : parts) {
+            IWindow* window = driver().find(button + "/" + part);
+            if (!window)
+                continue;
+            EXPECT_EQ(Driver::targetAt(Driver::centreOf(*window)), whole) << part;
+            if (part.starts_with("m_FlashSprite") && part != "m_FlashSpriteHorse") {
+                left = std::min(left, window->getPosition().x);
+                right = std::max(right, window->getPosition().x + window->getWidth());
+            }
+        }
+        const float nameY = driver().find(button + "/m_LblName")->getPosition().y;
+        if (isShown(button + "/m_FlashSpriteHorse")) {
+            nameWithHorse = nameY;
+            continue;
+        }
+        nameWithout = nameY;
+        const IWindow& mirror = *driver().find(button + "/m_PictureMirror");
+        EXPECT_EQ(mirror.getPosition().x, left) << "the reflection starts under the first ship";
+        EXPECT_EQ(mirror.getPosition().x + mirror.getWidth(), right) << "and ends under the last";
+    }
+    ASSERT_TRUE(nameWithHorse && nameWithout);
+    EXPECT_EQ(*nameWithout, *nameWithHorse + kNameDrop);
+    shot("convoys");
+
+    // The own convoy shows the own transports.
+    const std::string list(kShipList);
+    ASSERT_TRUE(tap("m_PanelWar/m_BtnShipSelf"));
+    ASSERT_TRUE(await(list + "/m_BtnClose"));
+    EXPECT_TRUE(server().received<MsgGetBattleGuildDetailReq>().empty());
+    ASSERT_TRUE(tap(list + "/m_BtnClose"));
+    ASSERT_TRUE(awaitGone(list));
+
+    // One of Iron Wolves' ships.
+    IWindow* ship = nullptr;
+    for (size_t index = 0; !ship && index < BtnLegion::kShips; ++index)
+        ship = driver().find(std::string(kPage) + "/m_BtnShip0/m_FlashSprite" + std::to_string(index));
+    ASSERT_TRUE(ship);
+    driver().tapAt(Driver::centreOf(*ship));
+    ASSERT_TRUE(await("MsgBoxLegionTargetInfo/m_BtnRob"));
+    EXPECT_TRUE(expect("MsgBoxLegionTargetInfo/m_LblName", "Iron Wolves"));
+    EXPECT_EQ(server().received<MsgGetBattleGuildDetailReq>().size(), 1U);
 }
 
 TEST_F(LegionShipWarJourney, TheRankingsListTheOwnGuildFirstAndARowOpensItsRewards) {

@@ -130,6 +130,9 @@ bool PanelLegionMgr::postAttachedFromXml() {
     m_BtnRefresh =
         bindButton("m_PanelMgr/m_PanelStores/m_Panel/m_BtnRefresh", &PanelLegionMgr::onBtnRefreshStoreClicked);
     m_storeItems.bind(*this, "m_PanelMgr/m_PanelStores/m_ListStore/m_Panel0");
+    // Whatever else the layout put in the grid is no goods of the store.
+    bind("m_PanelMgr/m_PanelStores/m_ListStore")->removeAllChildren();
+    m_storeItems.shrinkFromFront();
     m_PicWarNotice = bind<PictureMarking>("m_PanelMgr/m_ScrollContainer1/m_TabBar/m_TabButton3/m_PicWarNotice");
     m_PanelWar = bind<PanelLegionWar>("m_PanelMgr/m_PanelWar");
     m_PanelWarNew = bind<PanelLegionNewWar>("m_PanelMgr/m_PanelWarNew");

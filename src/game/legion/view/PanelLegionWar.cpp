@@ -29,6 +29,7 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
+#include "gui/core/WindowState.h"
 #include "net/HandlerHeartbeat.h"
 
 #include <algorithm>
@@ -93,8 +94,13 @@ bool BtnLegion::postAttachedFromXml() {
     m_PictureMirror = bind<Picture>("m_PictureMirror");
     m_LblName = bind<RichLabel>("m_LblName");
     bindEach(m_ships, "m_FlashSprite#0", 0);
-    for (size_t index = 0; index < kShips; ++index)
+    // The convoy is one button: a tap on its pictures is a tap on it.
+    m_FlashSpriteHorse->setWindowState(WINDOW_STATE_NO_TOUCH, true);
+    m_PictureMirror->setWindowState(WINDOW_STATE_NO_TOUCH, true);
+    for (size_t index = 0; index < kShips; ++index) {
+        m_ships[index]->setWindowState(WINDOW_STATE_NO_TOUCH, true);
         m_shipPositions[index] = m_ships[index]->getPosition();
+    }
     m_namePosition = m_LblName->getPosition();
     m_mirrorPosition = m_PictureMirror->getPosition();
     m_mirrorSize = m_PictureMirror->getSize();
@@ -135,8 +141,9 @@ void BtnLegion::setupUi(const ST_LEGION_IN_WAR& guild) {
         m_PictureMirror->setPosition(m_mirrorPosition);
     } else {
         m_FlashSpriteHorse->stop();
-        m_LblName->setPosition(m_namePosition.x, m_namePosition.y - kNameRise, m_namePosition.z);
-        // The reflection lies under the ships that are shown, from the first to the end of the last.
+        m_LblName->setPosition(m_namePosition.x, m_namePosition.y + kNameDrop, m_namePosition.z);
+        // The reflection starts under the first ship shown, not at the first ship's x plus the last one's: that sum
+        // sets it off to the right of the ships and out past the button's edge. It ends under the last ship.
         m_PictureMirror->setSize(right - left + kMirrorMargin, m_mirrorSize.y, m_mirrorSize.z);
         m_PictureMirror->setPosition(left, m_mirrorPosition.y, m_mirrorPosition.z);
     }
@@ -186,13 +193,14 @@ bool PanelLegionWar::postAttachedFromXml() {
 }
 
 void PanelLegionWar::onAttackLegionResult(const HandlerLegionEvent& event) {
-    // The wheel spins from the request to its answer. One that comes after the wheel gave up, or after the page was
-    // left, belongs to no rob: its level would stop the next rob's wheel before that rob's own answer.
-    if (!wheel().isSpinning()) {
-        logInfo("attack answer %d ignored: no rob waits at the wheel", event.result);
-        return;
-    }
     if (event.result == kAttackAccepted) {
+        // The wheel spins from the request to its answer. A level that comes after the wheel gave up, or after the
+        // page was left, belongs to no rob: set on the wheel, it would stop the next rob's wheel on this level before
+        // that rob's own answer.
+        if (!wheel().isSpinning()) {
+            logInfo("attack level %d ignored: no rob waits at the wheel", event.value);
+            return;
+        }
         const int sector = LegionRules::wheelSector(
             event.value, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildWarAttackBase, 1));
         m_wheelSector = sector;
@@ -324,8 +332,7 @@ void PanelLegionWar::onBtnTreasureClicked() {
     }
     m_BtnTreasure->setEnabled(false);
     m_Sprite->stop();
-    if (!legion().enterWar())
-        m_BtnTreasure->setEnabled(true);
+    legion().enterWar();
 }
 
 void PanelLegionWar::onEnterWarResult(const HandlerLegionEvent& event) {
@@ -367,7 +374,8 @@ void PanelLegionWar::onBtnShipClicked(const BtnLegion* ship) {
         legion().queryWarMainInfo();
         return;
     }
-    // The own convoy's button carries no guild: it is the own transports too.
+    // The own convoy's entry carries no guild id, so telling it by its id alone would ask for the details of guild 0
+    // and never show the player's own transports: its button is the own transports whatever it holds.
     if (ship->getGuildId() == legion().getGuildId() || ship == m_BtnShipSelf) {
         MsgBoxLegionShipList::getInstance()->showModalFor(ScreenId::LegionMgr);
         return;

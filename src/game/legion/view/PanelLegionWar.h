@@ -24,7 +24,8 @@ class BtnLegion final : public ButtonAction {
 public:
     QF_RTTI(BtnLegion, ButtonAction);
     static constexpr size_t kShips = 6;
-    static constexpr float kNameRise = 10;
+    /// Without the horse the name stands this much lower.
+    static constexpr float kNameDrop = 10;
     static constexpr float kMirrorMargin = 40;
 
     bool postAttachedFromXml() override;

@@ -64,7 +64,6 @@ void SuperPvpPlayerItem::setupUi(const PeakArenaChallengeUserRankInfo& opponent)
     m_rank = opponent.rank;
     const std::string name = MonsterNameConfig::getInstance()->getShownName(opponent.name.str());
     m_LblPlayerName->setText(name);
-    m_LblPlayerName->setTip(name);
     m_LblRank->setText(trMarkup("PVP_RANK_VALUE_#0", opponent.rank));
     m_BtnCardHead->setHeroData(opponent.heroId, GameDefine::CARD_SIZE::Small, 0);
     m_BtnCardHead->setLevel(opponent.level);
@@ -96,7 +95,8 @@ void SuperPvpPlayerItem::onBtnFightClicked() {
         return;
     }
     const Groups& attack = superPvp().getFightGroupCard();
-    // New rivals refill the cells in place while the decks are chosen: the answer goes to the rival of the tap.
+    // New rivals may come while the decks are chosen and refill the cells in place: answered by the cell's own id,
+    // the challenge would go to whoever the cell shows by then, not to the rival whose Fight was tapped.
     PanelSuperPvp::openDeckEditor(
         attack.empty() ? superPvp().getDefendGroupCard() : attack, false,
         {rowAnswerReceiver(*this), [rival = m_playerId](const EditorEvent& event) { onDeckEditResult(event, rival); }});
@@ -142,7 +142,6 @@ bool PanelSuperPvp::postAttachedFromXml() {
 void PanelSuperPvp::onPreEnterScreen() {
     m_ticker = everySecond({this, &PanelSuperPvp::updateCoolingDownTime});
     whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::COUNT_UPDATE, &PanelSuperPvp::updateUi);
-    updateUi();
 }
 
 void PanelSuperPvp::onPostExitScreen() {
