@@ -878,6 +878,32 @@ TEST_F(GodRuinsJourney, ASearchThatCannotBeSentGivesTheWayBack) {
     EXPECT_FALSE(isShown("m_Cloud"));
 }
 
+// The clouds gather over the ruins while the search plays; an answer slow to come finds them parted again, the
+// rings still showing the search, and the way back still held.
+TEST_F(GodRuinsJourney, ASlowSearchAnswerLeavesNoCloudsOverTheRuins) {
+    enter();
+    server().once([](Session&, const MsgGodRuinsSearchReq&) {});
+    tap("m_Panel_Main/m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(await("m_PicSesch"));
+    EXPECT_TRUE(isShown("m_Cloud")) << "the clouds gather while the search plays";
+    ASSERT_TRUE(driver().awaitThat("the search asked",
+                                   [this] { return server().received<MsgGodRuinsSearchReq>().size() == 1; }));
+    constexpr float kPastTheAnimation = 1.5F;
+    wait(kPastTheAnimation);
+    EXPECT_FALSE(isShown("m_Cloud")) << "the clouds stand over the ruins while the answer is awaited";
+    EXPECT_TRUE(isShown("m_PicSesch"));
+    EXPECT_FALSE(driver().find("m_BtnBack")->isEnabled()) << "the way back opens before the answer";
+    shot("search awaited");
+    MsgGodRuinsSearchRes refused;
+    refused.result = PlainResult{2};
+    server().push(refused);
+    ASSERT_TRUE(awaitGone("m_PicSesch"));
+    EXPECT_TRUE(driver().find("m_BtnBack")->isEnabled());
+    EXPECT_FALSE(isShown("m_Cloud"));
+}
+
 // A redraw draws the handler's state; the clock alone tells that a growth has ended, at its next tick.
 TEST_F(GodRuinsJourney, ARedrawLeavesAnEndedGrowthToTheClock) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) {

@@ -60,11 +60,12 @@ void RuinsClouds::bind(IWindow& panel, WindowPropCache& props) {
         props.addWindow(window);
 }
 
-void RuinsClouds::play(ActionId action, IWindow* lens) const {
+void RuinsClouds::play(ActionId action, IWindow* lens, ActionPtr then) const {
     cloud->setVisible(true);
     auto gather = lens ? act::combine(act::load(cloud), act::load(lens), act::load(mask))
                        : act::combine(act::load(cloud), act::load(mask));
-    act::run(act::sequence(std::move(gather), act::combine(act::load(ringCCW), act::load(ringCW))), action);
+    act::run(act::sequence(std::move(gather), act::combine(act::load(ringCCW), act::load(ringCW)), std::move(then)),
+             action);
 }
 
 void RuinsClouds::settle(bool cloudShown) const {

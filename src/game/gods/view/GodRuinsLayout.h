@@ -44,8 +44,9 @@ struct RuinsClouds {
     IWindow* cloud = nullptr;
 
     void bind(IWindow& panel, WindowPropCache& props);
-    /// Gathers the clouds and turns the rings; `lens`, where given, fades in with the clouds.
-    void play(ActionId action, IWindow* lens = nullptr) const;
+    /// Gathers the clouds and turns the rings; `lens`, where given, fades in with the clouds. `then`, where given, runs
+    /// once the rings have turned.
+    void play(ActionId action, IWindow* lens = nullptr, ActionPtr then = nullptr) const;
     /// The rings stop and vanish; the clouds stay at full colour, shown or not.
     void settle(bool cloudShown) const;
 };

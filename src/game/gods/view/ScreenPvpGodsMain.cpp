@@ -19,6 +19,7 @@
 #include "game/gods/view/GodsPrompts.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
@@ -287,7 +288,9 @@ void PanelPvpGodsMain::playAnimationSeacrh() {
     m_BtnBack->setWindowState(WINDOW_STATE_ENABLED, false);
     m_clouds.search->setVisible(true);
     m_clouds.sesch->setVisible(true);
-    m_clouds.play(m_searchActionId, m_PicSearch);
+    // The clouds cover the ruins while the search plays, not while its answer is awaited: a slow answer finds the
+    // ruins in view again, the rings showing that the search goes on.
+    m_clouds.play(m_searchActionId, m_PicSearch, act::call(this, [this] { m_clouds.cloud->setVisible(false); }));
 }
 
 void PanelPvpGodsMain::StopAnimationSeacrh() {
