@@ -38,6 +38,7 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerLootPiece.getActivityId", "HandlerLootPiece.getActivityStart", "HandlerLootPiece.getActivityEnd",
     "HandlerLootPiece.getActivityOpenLevel", "HandlerLootPiece.PieceActivityIsStart", "HandlerDigBomb.GetRewardStatus",
     "HandlerOre.getOreDoubleTime", "HandlerDigBomb.isOpen", "HandlerActivity.isLuckyBagOpen",
+    "HandlerActivity.isSpecialPieceWindowOpen",
     // The festival's and the capsule event's windows, quests, prices and prizes, the same for every player, which a
     // reset keeps until the next replies replace them.
     "HandlerActivity.getAllSerMultiCfg", "HandlerActivity.isEventPieceRankOpen", "HandlerActivity.isFestivalOpen",
