@@ -93,12 +93,14 @@ TEST_F(SkyGateJourney, ClimbsToTheChestOfTheFifthGateBuyingATryOnTheWay) {
     tap("MsgSkyGateRewardBox/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
-    // The gate refuses once: no battle waits for a script that will not come, and the button works again.
+    // The gate refuses once: the fight ends there, telling nothing, no battle waits for a script that will not come,
+    // and the button works again.
     server().refuseOnce<MsgZetaTauriFightReq, MsgZetaTauriFightRes>(PlainResult{2});
     tap("m_BtnWar");
-    dismissNotice("The gate will not open (2).");
-    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     ASSERT_TRUE(awaitIdle());
+    wait(0.5f);
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
 
     // A lost fight costs the last try, and the gate stays.

@@ -7,7 +7,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/WaitCombatEndATL.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
@@ -71,11 +70,10 @@ void SkyGateChallengeRequestATL::onFightReply() {
     m_record->fightRes = HandlerSkyGate::getInstance()->getFightRes();
     m_record->replyReceived = true;
     // A refused fight sends no script: a battle begun for it would wait for one for ever. Nor does a fight whose
-    // battle the server refused ahead of this answer, which the player has been told of already.
+    // battle the server refused ahead of this answer, which the player has been told of already. The refusal itself
+    // only ends the flow.
     HandlerCombat& combat = *HandlerCombat::getInstance();
-    if (m_record->fightRes.result != PlainResult::Ok)
-        notice("SKYGATE_FIGHT_REFUSED_#0", static_cast<int>(m_record->fightRes.result));
-    else if (combat.getNumFailures() == m_record->failuresBefore)
+    if (m_record->fightRes.result == PlainResult::Ok && combat.getNumFailures() == m_record->failuresBefore)
         combat.beginFight();
 }
 
