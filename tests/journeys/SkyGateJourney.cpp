@@ -201,6 +201,51 @@ TEST_F(SkyGateJourney, SweepsTheGatesOfTheBestClimbAndShowsWhatItBrought) {
     shot("after");
 }
 
+// Each card and hero that a sweep brought in opens its view at a touch, the placeholders for any card or hero of a
+// star too.
+TEST_F(SkyGateJourney, TheCardsAndHeroesOfASweepOpenTheirViewsAtATouch) {
+    enter({.bestGate = 12});
+    constexpr int32_t kAnyThreeStarCard = 9001;
+    constexpr int32_t kAnyThreeStarHero = 43100;
+    constexpr int32_t kFenna = 701;
+    server().once([](Session& session, const MsgZetaTauriSweetReq&) {
+        session.send(MsgZetaTauriSweetRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 10;
+        info.bestGateId = 12;
+        session.send(info);
+        MsgZetaTauriAwardsInfo awards;
+        awards.cards = {{.key = kAnyThreeStarCard, .value = 1}};
+        awards.heroPieces = {{.key = kFenna, .value = 5}};
+        awards.heroes = {{.key = kAnyThreeStarHero, .value = 1}};
+        session.send(awards);
+    });
+    tap("m_BtnWar");
+    ASSERT_TRUE(await("MsgboxSkyGateClear/PanelGatePassClearCardItem"));
+    wait(0.5f);
+    const struct {
+        const char* cell;
+        const char* view;
+    } cases[] = {
+        {"PanelGatePassClearCardItem[0]", "MsgBoxCardView"},
+        {"PanelGatePassClearCardItem[1]", "MsgBoxHeroView"},
+        {"PanelGatePassClearCardItem[2]", "MsgBoxHeroView"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(tap(std::string("MsgboxSkyGateClear/") + c.cell + "/m_RewardIcon"));
+        const bool opened = await(c.view);
+        EXPECT_TRUE(opened);
+        if (!opened)
+            continue;
+        shot(c.cell);
+        back();
+        EXPECT_TRUE(awaitGone(c.view));
+    }
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitIdle());
+}
+
 TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     enter({.bestGate = 3, .score = 150});
     tap("m_BtnStore");

@@ -3,6 +3,8 @@
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/StringConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
@@ -52,7 +54,28 @@ void PanelGatePassClearNormalItem::updateUi(bool doubled, int bonusPercent) {
 bool PanelGatePassClearCardItem::postAttachedFromXml() {
     m_RewardIcon = bind<ButtonReward>("m_RewardIcon");
     m_RewardCount = bind<RichLabel>("m_RewardCount");
+    m_RewardIcon->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelGatePassClearCardItem::onCardClickButtonEvent);
     return true;
+}
+
+void PanelGatePassClearCardItem::onCardClickButtonEvent(const ButtonEvent& event) {
+    const auto* button = event.getSender<ButtonReward>();
+    if (!button)
+        return;
+    // Every card and hero opens its view here, the placeholders for any of a star as well.
+    switch (button->getData().type) {
+    case ERewardItemType::Card:
+    case ERewardItemType::CardPiece:
+        if (const CardData* card = button->getCardData())
+            MsgBoxCardView::open(*card);
+        break;
+    case ERewardItemType::Hero:
+    case ERewardItemType::HeroPiece:
+        if (const HeroData* hero = button->getHeroData())
+            MsgBoxHeroView::open(*hero, {.mode = MsgBoxHeroView::MODE_VIEW});
+        break;
+    default: break;
+    }
 }
 
 void PanelGatePassClearCardItem::updateUi(const KEY_VAL& reward, bool isPiece) {
@@ -70,8 +93,8 @@ void PanelGatePassClearCardItem::updateUi(const KEY_VAL& reward, bool isPiece) {
         name = card.m_sDisplayName;
         type = isPiece ? ERewardItemType::CardPiece : ERewardItemType::Card;
     }
-    // The button opens the card's or hero's view by itself.
-    m_RewardIcon->setData({.type = type, .count = 0, .id = reward.key, .showCount = false});
+    // A touch comes to the cell, which opens the view.
+    m_RewardIcon->setData({.type = type, .count = 0, .id = reward.key, .notify = true, .showCount = false});
     m_RewardIcon->setVisible(true);
     const std::string_view key = isPiece ? "SKYGATE_CLEAR_AWARD_CARDPIECE" : "SKYGATE_CLEAR_AWARD_CARD";
     m_RewardCount->setText(formatText(StringConfig::getInstance()->getStringByKey(key), name, reward.value));

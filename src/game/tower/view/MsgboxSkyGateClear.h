@@ -7,6 +7,7 @@
 namespace qf {
 
 class Button;
+struct ButtonEvent;
 class ButtonReward;
 class List;
 class Picture;
@@ -46,6 +47,8 @@ public:
     void updateUi(const KEY_VAL& reward, bool isPiece);
 
 private:
+    void onCardClickButtonEvent(const ButtonEvent& event);
+
     KEY_VAL m_reward;
     bool m_isHero = false;
     ButtonReward* m_RewardIcon = nullptr;
