@@ -31,8 +31,10 @@ constexpr float kWalkPause = 0.2f;
 /// A sweep walks this many gates, one more when it ends on an odd gate, so that the hero stands right.
 constexpr int kSweepSteps = 4;
 
-std::unique_ptr<MsgBoxRewardATL> rewardNotice(RewardNotice notice, std::string name) {
-    return std::make_unique<MsgBoxRewardATL>(std::move(notice), std::move(name));
+/// Slides in, and keeps the marks of doubled rewards unless told otherwise.
+std::unique_ptr<MsgBoxRewardATL> rewardNotice(RewardNotice notice, std::string name,
+                                              const RewardShowOptions& options = {.keepDoubles = true}) {
+    return std::make_unique<MsgBoxRewardATL>(std::move(notice), std::move(name), options);
 }
 
 std::unique_ptr<MsgBoxCardRewardATL> cardNotice(const MsgBoxCardRewardATL::Info& info, std::string name) {
@@ -222,7 +224,8 @@ std::unique_ptr<TimeLine> SkyGateChallengeATL::makeExtraRewardChain() const {
                                  "SkyGateChallengeATL:ExtraRewardATL:CashReward"));
     if (awards.scrolls > 0)
         chain->then(rewardNotice(AmountTip{.type = TipType::Scroll, .amount = awards.scrolls},
-                                 "SkyGateChallengeATL:ExtraRewardATL:scrollReward"));
+                                 "SkyGateChallengeATL:ExtraRewardATL:scrollReward",
+                                 {.keepDoubles = awards.honourDoubled != 0}));
     for (const KEY_VAL& piece : awards.cardPieces)
         chain->then(cardNotice({.id = piece.key, .count = piece.value, .isPiece = true},
                                "SkyGateChallengeATL:ExtraRewardATL:cardPiece"));
