@@ -5,11 +5,13 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerSkyGate.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/ScreenSkyGate.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/layout/UiParser.h"
 #include "hosts/desktop/driver/Driver.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/engine/Engine.h"
@@ -244,6 +246,57 @@ TEST_F(SkyGateJourney, TheCardsAndHeroesOfASweepOpenTheirViewsAtATouch) {
     }
     tap("m_BtnOk");
     ASSERT_TRUE(awaitIdle());
+}
+
+// A cell that the layout cannot give is left out of a sweep's result: the cells that it holds fill whole pages on
+// their own, and page only when there are more than three.
+TEST_F(SkyGateJourney, ASweepsResultLeavesOutTheCellsThatItsLayoutCannotGive) {
+    ASSERT_TRUE(launch());
+    const std::string plainRow = R"(
+        <Panel id="m_Panel" implement_class="PanelGatePassClearNormalItem" width="176" height="260">
+            <Picture id="m_RewardIcon" width="80" height="80"/>
+            <RichLabel id="m_RewardName" y="124" width="156" height="36"/>
+            <RichLabel id="m_RewardCount" y="170" width="156" height="40"/>
+        </Panel>)";
+    const std::string cardCell = R"(
+        <Panel id="m_Panel4" implement_class="PanelGatePassClearCardItem" width="176" height="260">
+            <Panel id="m_RewardIcon" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+            <RichLabel id="m_RewardCount" y="124" width="156" height="90"/>
+        </Panel>)";
+    const auto layoutWith = [](const std::string& cells) {
+        return R"(<Panel width="700" height="460"><Button id="m_Button1"/><Button id="m_Button2"/>)"
+               R"(<Button id="m_Button"/><Button id="m_BtnOk"/>)"
+               R"(<List id="m_ScrollContainer" width="528" height="260">)" +
+               cells + "</List></Panel>";
+    };
+    const auto awardsOf = [](int32_t amounts, size_t cards) {
+        MsgZetaTauriAwardsInfo awards;
+        int32_t* fields[] = {&awards.gold, &awards.exp, &awards.score};
+        for (int32_t index = 0; index < amounts; ++index)
+            *fields[index] = 100;
+        awards.cards.assign(cards, {.key = 1101, .value = 1});
+        return awards;
+    };
+    const struct {
+        const char* what;
+        std::string cells;
+        MsgZetaTauriAwardsInfo awards;
+        int children;
+    } cases[] = {
+        {"m_Panel", cardCell, awardsOf(2, 2), 3},
+        {"m_Panel4", plainRow, awardsOf(3, 1), 3},
+        {"m_Panel4", plainRow, awardsOf(2, 2), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("without ") + c.what);
+        const ExpectedError missing(std::string("\"m_ScrollContainer/") + c.what + "\"");
+        MsgboxSkyGateClear box;
+        ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layoutWith(c.cells), &box));
+        box.setupUi(c.awards);
+        EXPECT_EQ(box.find("m_ScrollContainer")->getChildCount(), c.children);
+        EXPECT_FALSE(box.find("m_Button1")->isVisible());
+        EXPECT_FALSE(box.find("m_Button2")->isVisible());
+    }
 }
 
 TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {

@@ -142,9 +142,10 @@ void MsgboxSkyGateClear::setupUi(const MsgZetaTauriAwardsInfo& awards) {
     for (const auto& amount : amounts) {
         if (amount.amount <= 0)
             continue;
-        PanelGatePassClearNormalItem& row = m_plainRows.append();
-        row.setReward(amount.kind, amount.amount);
-        row.updateUi(amount.doubled, amount.kind == Kind::Exp ? awards.expBonusPercent : 0);
+        if (PanelGatePassClearNormalItem* row = appendCell(m_plainRows)) {
+            row->setReward(amount.kind, amount.amount);
+            row->updateUi(amount.doubled, amount.kind == Kind::Exp ? awards.expBonusPercent : 0);
+        }
     }
     const struct {
         const std::vector<KEY_VAL>& rewards;
@@ -158,20 +159,39 @@ void MsgboxSkyGateClear::setupUi(const MsgZetaTauriAwardsInfo& awards) {
     };
     for (const auto& list : lists) {
         for (const KEY_VAL& reward : list.rewards) {
-            PanelGatePassClearCardItem& cell = m_cardCells.append();
-            cell.setHero(list.isHero);
-            cell.updateUi(reward, list.isPiece);
+            if (PanelGatePassClearCardItem* cell = appendCell(m_cardCells)) {
+                cell->setHero(list.isHero);
+                cell->updateUi(reward, list.isPiece);
+            }
         }
     }
     // Whole pages only, so that the pages line up.
-    while ((m_plainRows.size() + m_cardCells.size()) % kCellsAPage != 0)
-        m_cardCells.append().setVisible(false);
-    const bool hasPages = m_plainRows.size() + m_cardCells.size() > kCellsAPage;
+    while (cellCount() % kCellsAPage != 0) {
+        PanelGatePassClearCardItem* filler = appendCell(m_cardCells);
+        if (!filler)
+            break;
+        filler->setVisible(false);
+    }
+    const bool hasPages = cellCount() > kCellsAPage;
     m_ScrollContainer->setDragEnabled(hasPages);
     m_Button1->setVisible(hasPages);
     m_Button2->setVisible(hasPages);
     m_ScrollContainer->scrollToPageX(0);
     updateBtns();
+}
+
+template <class Cell>
+Cell* MsgboxSkyGateClear::appendCell(RowList<Cell>& cells) {
+    Cell& cell = cells.append();
+    // A stand-in for a cell that the layout could not give, which is left out.
+    if (cell.hasLayoutSource() && cell.getParent() == m_ScrollContainer)
+        return &cell;
+    cell.destroyLater();
+    return nullptr;
+}
+
+size_t MsgboxSkyGateClear::cellCount() const {
+    return static_cast<size_t>(m_ScrollContainer->getChildCount());
 }
 
 void MsgboxSkyGateClear::updateBtns() {

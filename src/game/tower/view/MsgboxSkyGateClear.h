@@ -69,6 +69,10 @@ public:
 private:
     void clearCells();
     void close();
+    /// A copy of the layout's cell at the end of the list, or null when the layout cannot give one.
+    template <class Cell>
+    Cell* appendCell(RowList<Cell>& cells);
+    size_t cellCount() const;
 
     List* m_ScrollContainer = nullptr;
     Button* m_Button1 = nullptr;
