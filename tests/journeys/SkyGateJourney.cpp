@@ -15,6 +15,7 @@
 #include "hosts/desktop/driver/Driver.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/engine/Engine.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
@@ -544,6 +545,31 @@ TEST_F(SkyGateJourney, ABattleRefusedAroundTheFightsAnswerEndsTheFight) {
     fightNextGate();
     tapNoticesAway();
     EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+}
+
+// A lost fight whose climb comes with the gate's answer, before its battle: no rewards are waited for, and the fight
+// ends with its battle, the try taken.
+TEST_F(SkyGateJourney, ALostFightWhoseClimbCameBeforeItsBattleEndsWithTheBattle) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 2});
+    server().once([this](Session& session, const MsgZetaTauriFightReq& request) {
+        session.send(MsgZetaTauriFightRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 3;
+        info.bestGateId = 3;
+        info.passedGates[0] = 0b111;
+        info.counters[0] = --climb().relives;
+        session.send(info);
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::SkyGate),
+                    .params = {request.gateId},
+                    .enemy = {.cardDefIds = {301, 401, 501}},
+                    .onEnd = [](Session& session, bool) { session.send(MsgAreaFightRs{}); }});
+    });
+    fightNextGate();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 3);
+    expect("m_CountLbl", "1");
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
 }
 
 // The back key leaves as the return button does: the sweep or fight under way ends, and shows nothing over the hub.
