@@ -267,6 +267,9 @@ TEST_F(HandlerCrusadeTest, AnAgreedReviveRaisesTheCopyToFullHealthAndARefusalIsS
     deliverMessage(reliveAnswer(3, true, 11));
     EXPECT_EQ(crusade.getCursadeCardByInsId(11)->hp, 0);
     EXPECT_THAT(prompts.texts(), testing::ElementsAre("Not enough cash"));
+    ASSERT_EQ(prompts.optionsOf.size(), 1U);
+    EXPECT_FALSE(prompts.optionsOf[0].slideIn) << "the refusal stands where it shows";
+    EXPECT_FALSE(prompts.optionsOf[0].keepDoubles);
 
     deliverMessage(reliveAnswer(0, true, 11));
     const CursadeCard* risen = crusade.getCursadeCardByInsId(11);
