@@ -350,6 +350,32 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     ASSERT_TRUE(awaitIdle());
 }
 
+// The back key leaves as the back button does: the box about to open is left shut, no reward follows the player
+// off the map, and the map left behind takes no touches. Entering again starts afresh.
+TEST_F(CrusadeJourney, TheBackKeyLeavesTheCrusadeAsItsBackButtonDoes) {
+    kept().currentNode = 2;
+    enter();
+    ASSERT_EQ(treasureOf(1), TreasureState::Openable);
+    tap("m_BtnAction");
+    ASSERT_TRUE(flows().isTaskRunning());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SecretPortals));
+    wait(2);
+    EXPECT_FALSE(flows().isTaskRunning());
+    EXPECT_TRUE(map().getData().isLeaving);
+    EXPECT_TRUE(sandbox().messages().received<MsgOpenCursadeBoxReq>().empty());
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_EQ(challengeOf(2), ChallengeState::Locked);
+
+    tap("m_BtnCrusade");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_FALSE(map().getData().isLeaving);
+    tap("m_BtnAction");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(sandbox().messages().received<MsgOpenCursadeBoxReq>().size(), 1U);
+}
+
 // The reset asks first; a no sends nothing, a refusal says so, and a yes begins the chain again.
 TEST_F(CrusadeJourney, TheChainIsResetOnlyOnAYes) {
     kept().currentNode = 4;

@@ -176,6 +176,11 @@ void PanelCrusade::onPostEnterScreen() {
     triggerTutorial("crusade_enter");
 }
 
+bool PanelCrusade::onBackKey() {
+    onBtnBackClicked();
+    return true;
+}
+
 void PanelCrusade::setData(const Data& data) {
     m_data = data;
     if (data.isLeaving) {
