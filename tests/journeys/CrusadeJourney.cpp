@@ -8,8 +8,10 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/dungeon/view/CrusadeMgr.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
 #include "game/dungeon/view/ScreenCrusade.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/GridList.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Session.h"
@@ -25,6 +27,8 @@ namespace {
 
 using CrusadeMap::ChallengeState;
 using CrusadeMap::TreasureState;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 } // namespace
 
@@ -374,6 +378,49 @@ TEST_F(CrusadeJourney, TheBackKeyLeavesTheCrusadeAsItsBackButtonDoes) {
     tap("m_BtnAction");
     ASSERT_TRUE(await("MsgBoxReward"));
     EXPECT_EQ(sandbox().messages().received<MsgOpenCursadeBoxReq>().size(), 1U);
+}
+
+// The store's eight cells show the goods of the list in order and nothing else: the rest are hidden, a shorter list
+// hides more of them, and an empty one leaves the grid bare. Its goods scroll sideways.
+TEST_F(CrusadeJourney, TheStoresCellsShowTheListsGoodsAndNothingElse) {
+    enter();
+    tap("m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxCrusadeStore/CrusadeStoreItem[0]"));
+    const auto& grid = *MsgBoxCrusadeStore::getInstance()->find<GridList>("m_Panel/m_GridList");
+    EXPECT_TRUE(grid.hasScrollState(SCROLL_STATE_HORIZONTAL));
+    const auto shownCells = [&grid] {
+        std::vector<int> shown;
+        for (const IWindow* child : grid.getChildren()) {
+            if (child->isVisible())
+                shown.push_back(dynamic_cast<const PanelBaseMallItem&>(*child).getItemIndex());
+        }
+        return shown;
+    };
+    const std::vector<HandlerCrusade::CrusadeStoreRow> goods = crusade().getStoreItems();
+    ASSERT_EQ(goods.size(), 6U);
+    EXPECT_THAT(shownCells(), ElementsAre(0, 1, 2, 3, 4, 5));
+    shot("store_cells");
+
+    MsgFairyLandShopInfo shorter;
+    shorter.refreshTime = static_cast<int32_t>(crusade().getStore().refreshTime);
+    for (size_t index = 0; index < 3; ++index) {
+        shorter.slots.push_back(goods[index]);
+        shorter.pricePercents.push_back(goods[index].payPercent);
+    }
+    server().push(shorter);
+    ASSERT_TRUE(driver().awaitThat("the shorter list", [] { return crusade().getNumStoreItems() == 3; }));
+    EXPECT_THAT(shownCells(), ElementsAre(0, 1, 2));
+    shot("store_three");
+
+    MsgFairyLandShopInfo empty;
+    empty.refreshTime = shorter.refreshTime;
+    server().push(empty);
+    ASSERT_TRUE(driver().awaitThat("the empty list", [] { return crusade().getNumStoreItems() == 0; }));
+    EXPECT_THAT(shownCells(), IsEmpty());
+    shot("store_empty");
+    EXPECT_FALSE(isShown("MsgBoxCrusadeStore/m_EmptyList"));
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
 }
 
 // The reset asks first; a no sends nothing, a refusal says so, and a yes begins the chain again.
