@@ -354,6 +354,25 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     ASSERT_TRUE(awaitIdle());
 }
 
+// Until its first state the map shows its layout as it stands: the cloud over the first adversary, and no reset
+// glow. The state that follows leaves the cloud there.
+TEST_F(CrusadeJourney, BeforeItsFirstStateTheMapShowsItsLayoutsCloud) {
+    ASSERT_TRUE(launch());
+    const IWindow& cloud = *map().find<IWindow>("m_ScrollMap/m_PanelContent/m_Cloud");
+    const IWindow& resetGlow = *map().find<IWindow>("m_PanelProgress/m_BtnReset/m_SpriteReset");
+    EXPECT_TRUE(cloud.isVisible());
+    EXPECT_EQ(cloud.getPosition().x, map().getChallegeNodeById(CrusadeState::kFirstNode)->getCloudPosX());
+    EXPECT_FALSE(resetGlow.isVisible());
+
+    tap("m_BtnPortals");
+    tap("m_BtnCrusade");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(cloud.isVisible());
+    EXPECT_EQ(cloud.getPosition().x, map().getChallegeNodeById(CrusadeState::kFirstNode)->getCloudPosX());
+    EXPECT_FALSE(resetGlow.isVisible());
+}
+
 // The back key leaves as the back button does: the box about to open is left shut, no reward follows the player
 // off the map, and the map left behind takes no touches. Entering again starts afresh.
 TEST_F(CrusadeJourney, TheBackKeyLeavesTheCrusadeAsItsBackButtonDoes) {

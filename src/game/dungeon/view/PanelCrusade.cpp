@@ -163,8 +163,6 @@ bool PanelCrusade::postAttachedFromXml() {
                                     [this, treasure] { onBtnTreasureClicked(*treasure); });
         m_treasures[index] = treasure;
     }
-    m_Cloud->setVisible(false);
-    eanbleResetSprite(false);
     return true;
 }
 
