@@ -42,8 +42,9 @@ bool PanelDungeonCondition::postAttachedFromXml() {
 
 void PanelDungeonCondition::setupUi(int index, const AREA_PASS_CONDITION_tag& condition, int dropId, int count) {
     m_RichLabel->setText(formatPassConditionDesc(PassConditions(&condition, 1)));
+    // A press is handed on as the reward button's own click; the count line stays hidden.
     m_PanelReward->setData(
-        {.type = ERewardItemType::DungeonMaterial, .count = count, .id = dropId, .showCount = count > 0});
+        {.type = ERewardItemType::DungeonMaterial, .count = count, .id = dropId, .notify = true, .showCount = false});
     m_RichLabel1->setText(tr(index == 0 ? "DUNGEON_CHEST_MAY_OBTAIN" : "DUNGEON_CHEST_EXTRA_OBTAIN"));
 }
 
