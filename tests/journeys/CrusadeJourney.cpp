@@ -538,6 +538,26 @@ TEST_F(CrusadeJourney, TheAdversarysCardsShowTheirWoundsAlsoInDetail) {
 
 // A battle that fails as soon as the server has taken the fight ends before the challenge watches it: the map is
 // fetched again all the same, and the next step of the crusade may begin.
+// A fight that the battle handler refuses to send, as while another battle still plays, ends its challenge: no answer
+// can come, and the map takes the next tap.
+TEST_F(CrusadeJourney, AFightThatCannotLeaveEndsItsChallenge) {
+    const ToleratedError refused("combat is running");
+    enter();
+    acceptAdversary();
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    combat.setView(nullptr);
+    ASSERT_TRUE(combat.beginFight());
+    ASSERT_TRUE(combat.isCombatRunning());
+    tap("m_BtnSave");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    EXPECT_TRUE(awaitIdle());
+    EXPECT_TRUE(sandbox().messages().received<MsgStartCursadeCombatReq>().empty());
+    combat.cancelCombat();
+    ASSERT_TRUE(driver().awaitThat("the other battle's end", [&combat] { return !combat.isCombatRunning(); }));
+    tap("m_BtnAction");
+    EXPECT_TRUE(await("PanelCrusadeAdversary"));
+}
+
 TEST_F(CrusadeJourney, ABattleThatFailsAtOnceEndsItsChallenge) {
     enter();
     acceptAdversary();

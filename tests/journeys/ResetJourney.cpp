@@ -1,12 +1,14 @@
 #include "base/TimeUtil.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/dungeon/model/HandlerCrusade.h"
 #include "game/equip/model/HandlerEquipMateria.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
+#include "protocol/messages/Crusade.h"
 #include "protocol/messages/GodRuins.h"
 #include "tests/journeys/HandlerQueries.h"
 #include "tests/journeys/LoginJourney.h"
@@ -228,6 +230,44 @@ TEST_F(ResetJourney, TheGodRuinsChallengeAndRecordsAreKeptForTheSamePlayerOnly) 
         EXPECT_EQ(gods.getMsgGodRuinschallengeInfo().slotIndex, anotherAccount ? 0 : kSlot);
         EXPECT_EQ(gods.getSerCommCard().size(), anotherAccount ? 0U : 1U);
         EXPECT_EQ(gods.getFightMetaList().size(), anotherAccount ? 0U : 1U);
+        quit();
+    }
+}
+
+// The crusade's chain, copies and store rows outlast a restart for the same player's return, the store's countdown
+// aside; a restart into another account shows none of them.
+TEST_F(ResetJourney, TheCrusadeIsKeptForTheSamePlayerOnly) {
+    constexpr int32_t kNode = 7;
+    constexpr int32_t kCopy = 91'001;
+    for (const bool anotherAccount : {false, true}) {
+        SCOPED_TRACE(anotherAccount ? "another account" : "the same account");
+        ASSERT_TRUE(launch());
+        HandlerCrusade& crusade = *HandlerCrusade::getInstance();
+        MsgGetCursadeStateResult state;
+        state.firstNode = 1;
+        state.lastNode = 10;
+        state.currentNode = kNode;
+        server().push(state);
+        MsgGetCursadeCardGoupResult copies;
+        copies.cards = {{.cardInstanceId = kCopy, .hp = 0}};
+        server().push(copies);
+        MsgFairyLandShopInfo store;
+        store.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 600);
+        store.slots.resize(2);
+        server().push(store);
+        ASSERT_TRUE(driver().awaitThat("the crusade", [&crusade] {
+            return crusade.getCurNode() == kNode && crusade.getCursadeCardByInsId(kCopy) &&
+                   crusade.getNumStoreItems() == 2;
+        }));
+
+        if (anotherAccount)
+            admitAsAnotherAccount();
+        IApplication::getInstance()->restartGame({});
+        ASSERT_TRUE(awaitGame());
+        EXPECT_EQ(crusade.getCurNode() == kNode, !anotherAccount);
+        EXPECT_EQ(crusade.getCursadeCardByInsId(kCopy) != nullptr, !anotherAccount) << "the copy";
+        EXPECT_EQ(crusade.getNumStoreItems(), anotherAccount ? 0U : 2U);
+        EXPECT_EQ(crusade.getNextRefreshServerTime(), 0) << "the countdown waits for the next store";
         quit();
     }
 }

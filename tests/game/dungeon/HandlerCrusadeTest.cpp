@@ -229,13 +229,14 @@ TEST_F(HandlerCrusadeTest, AReviveCostsTheMinutesLeftInItsWindowAndNothingWhereN
         bool isCard;
         int cost;
     } cases[] = {
-        {3600, 0.5f, 11, true, 30},                               // 3500 s left: 59 minutes at 0.5.
-        {3600, 0.5f, 21, false, 30},                              // The same for the hero.
-        {100, 0.5f, 11, true, -1},                                // The window has passed.
-        {3600, 0.5f, 12, true, -1},                               // Alive.
-        {3600, 0.5f, 13, true, -1},                               // No copy of the crusade.
-        {3600, 0.5f, 99, false, -1}, {160, 1.0004f, 11, true, 1}, // One minute: less than a thousandth is dropped,
-        {160, 1.001f, 11, true, 2},                               // a thousandth rounds up.
+        {3600, 0.5f, 11, true, 30},  // 3500 s left: 59 minutes at 0.5.
+        {3600, 0.5f, 21, false, 30}, // The same for the hero.
+        {100, 0.5f, 11, true, -1},   // The window has passed.
+        {3600, 0.5f, 12, true, -1},  // Alive.
+        {3600, 0.5f, 13, true, 30},  // No copy of the crusade: the whole window, 60 minutes at 0.5.
+        {1790, 0.5f, 99, false, 15}, // Its 30 minutes begun count whole.
+        {160, 1.0004f, 11, true, 1}, // One minute: less than a thousandth is dropped,
+        {160, 1.001f, 11, true, 2},  // a thousandth rounds up.
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.insId << " at " << expected.price << " in " << expected.window);
@@ -266,6 +267,9 @@ TEST_F(HandlerCrusadeTest, AnAgreedReviveRaisesTheCopyToFullHealthAndARefusalIsS
     deliverMessage(reliveAnswer(3, true, 11));
     EXPECT_EQ(crusade.getCursadeCardByInsId(11)->hp, 0);
     EXPECT_THAT(prompts.texts(), testing::ElementsAre("Not enough cash"));
+    ASSERT_EQ(prompts.optionsOf.size(), 1U);
+    EXPECT_FALSE(prompts.optionsOf[0].slideIn) << "the refusal stands where it shows";
+    EXPECT_FALSE(prompts.optionsOf[0].keepDoubles);
 
     deliverMessage(reliveAnswer(0, true, 11));
     const CursadeCard* risen = crusade.getCursadeCardByInsId(11);
@@ -283,7 +287,9 @@ TEST_F(HandlerCrusadeTest, AnAgreedReviveRaisesTheCopyToFullHealthAndARefusalIsS
     Prompts::connect(nullptr);
 }
 
-TEST_F(HandlerCrusadeTest, ResetForgetsTheWholeCrusadeOfTheLastAccount) {
+TEST_F(HandlerCrusadeTest, AResetKeepsTheCrusadeForTheSamePlayerAndShowsAnotherAccountNone) {
+    int64_t present = 7;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
     deliverMessage(stateOf(1, 10, 4, bits(1, 3)));
     deliverMessage(cardList());
     MsgGetCursadeEnemyResult adversary;
@@ -298,22 +304,49 @@ TEST_F(HandlerCrusadeTest, ResetForgetsTheWholeCrusadeOfTheLastAccount) {
     deliverMessage(answerOf<MsgOpenCursadeBoxResult>(3));
     crusade.setLastFightArtifacts({9});
 
+    // The same player's return finds the crusade as the server left it, but for the store's countdown and what
+    // the next card list and deck edit bring again.
     crusade.reset();
+    EXPECT_EQ(crusade.getCurNode(), 4);
+    EXPECT_EQ(crusade.getCrusadeState().openedBoxes, bits(1, 3));
+    EXPECT_EQ(crusade.getCrusadeCardList().cards.size(), 3U);
+    EXPECT_NE(source().findCard(11), nullptr);
+    EXPECT_NE(source().findHero(21), nullptr);
+    std::vector<int> gems;
+    EXPECT_TRUE(crusade.getCardGems(11, gems));
+    EXPECT_EQ(source().listInstances(InstanceKind::Card, 0).size(), 3U);
+    EXPECT_EQ(crusade.getAdversary().name, "Some Player");
+    EXPECT_EQ(crusade.getNumStoreItems(), 1U);
+    EXPECT_FALSE(crusade.isStoreReceived());
+    EXPECT_EQ(crusade.getNextRefreshServerTime(), 0);
+    EXPECT_EQ(codeOf(crusade.getOpenBoxResult().result), 3);
+    EXPECT_TRUE(crusade.getEquipment().attrs.empty());
+    EXPECT_TRUE(crusade.getLastFightArtifacts().empty());
+
+    // Another account comes in: nothing of the last one shows, and its first message starts the crusade afresh.
+    present = 8;
     EXPECT_EQ(crusade.getCurNode(), 0);
-    EXPECT_EQ(crusade.getCrusadeState().openedBoxes, 0U);
     EXPECT_TRUE(crusade.getCrusadeCardList().cards.empty());
     EXPECT_EQ(source().findCard(11), nullptr);
     EXPECT_EQ(source().findHero(21), nullptr);
-    std::vector<int> gems;
     EXPECT_FALSE(crusade.getCardGems(11, gems));
-    EXPECT_TRUE(crusade.getAdversary().cards.empty());
+    EXPECT_TRUE(source().listInstances(InstanceKind::Card, 0).empty());
+    EXPECT_FALSE(source().getState(InstanceKind::Card, 11));
     EXPECT_TRUE(crusade.getAdversary().name.empty());
     EXPECT_EQ(crusade.getNumStoreItems(), 0U);
-    EXPECT_FALSE(crusade.isStoreReceived());
-    EXPECT_EQ(crusade.getNextRefreshServerTime(), 0);
     EXPECT_EQ(crusade.getOpenBoxResult().result, PlainResult::Ok);
-    EXPECT_TRUE(crusade.getEquipment().attrs.empty());
-    EXPECT_TRUE(crusade.getLastFightArtifacts().empty());
+    crusade.relive(11, true);
+    present = 7;
+    EXPECT_EQ(crusade.getCursadeCardByInsId(11)->hp, 0) << "raised by another account";
+    present = 8;
+    deliverMessage(stateOf(1, 10, 2, 0));
+    EXPECT_EQ(crusade.getCurNode(), 2);
+    EXPECT_TRUE(crusade.getCrusadeCardList().cards.empty());
+    present = 7;
+    EXPECT_TRUE(crusade.getCrusadeCardList().cards.empty())
+        << "the first account's copies went with the second's state";
+    EXPECT_EQ(crusade.getNumStoreItems(), 0U);
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST_F(HandlerCrusadeTest, EveryAnswerIsStoredBeforeItsEventArrives) {

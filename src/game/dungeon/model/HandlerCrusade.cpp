@@ -99,8 +99,8 @@ HandlerCrusade* HandlerCrusade::getInstance() {
 }
 
 bool HandlerCrusade::initialize() {
-    m_store.isLoaded = false;
-    m_store.refreshTime = 0;
+    m_records.store.isLoaded = false;
+    m_records.store.refreshTime = 0;
     subscribe(&HandlerCrusade::onMsgCrusadeState);
     subscribe(&HandlerCrusade::onMsgCrusadeCardList);
     subscribe(&HandlerCrusade::onMsgCurrentAdversary);
@@ -117,24 +117,35 @@ bool HandlerCrusade::initialize() {
 void HandlerCrusade::terminate() {
     unsubscribeAll();
     InstanceSources::withdraw(kSource);
-    reset();
+    m_records = {};
+    m_owner = 0;
 }
 
 bool HandlerCrusade::reset() {
-    m_store = {};
-    m_state = {};
-    m_cardList = {};
-    m_adversary = {};
-    m_openBoxResult = {};
-    m_combatResult = {};
-    m_resetResult = {};
-    m_cardInfos.clear();
-    m_heroInfos.clear();
-    m_cardGems.clear();
-    m_heroGems.clear();
-    m_equipment = {};
-    m_lastFightArtifacts.clear();
+    // The chain, the copies, the adversary, the answers and the store's rows stand until the next messages replace
+    // them; the store counts down again only once it has been sent anew.
+    m_records.store.isLoaded = false;
+    m_records.store.refreshTime = 0;
+    m_records.equipment = {};
+    m_records.lastFightArtifacts.clear();
     return true;
+}
+
+int64_t HandlerCrusade::currentPlayer() {
+    return HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
+const HandlerCrusade::Records& HandlerCrusade::mine() const {
+    static const Records kNone;
+    return m_owner == currentPlayer() ? m_records : kNone;
+}
+
+HandlerCrusade::Records& HandlerCrusade::claim() {
+    if (m_owner != currentPlayer()) {
+        m_records = {};
+        m_owner = currentPlayer();
+    }
+    return m_records;
 }
 
 // Requests
@@ -209,46 +220,48 @@ int HandlerCrusade::getRefreshCost() const {
 // The copies
 
 const SC_CARDINFO* HandlerCrusade::getCardInfoByInsId(int insId) const {
-    return findCopy(m_cardInfos, &SC_CARDINFO::cardId, insId);
+    return findCopy(mine().cardInfos, &SC_CARDINFO::cardId, insId);
 }
 
 const SC_HEROINFO_EX* HandlerCrusade::getHeroInfoByInsId(int insId) const {
-    const auto found = std::ranges::find(m_heroInfos, insId, &SC_HEROINFO_EX::heroId);
-    return found == m_heroInfos.end() ? nullptr : &*found;
+    const auto& heroes = mine().heroInfos;
+    const auto found = std::ranges::find(heroes, insId, &SC_HEROINFO_EX::heroId);
+    return found == heroes.end() ? nullptr : &*found;
 }
 
 const CursadeCard* HandlerCrusade::getCursadeCardByInsId(int insId) const {
-    return findCopy(m_cardList.cards, &CursadeCard::cardInstanceId, insId);
+    return findCopy(getCrusadeCardList().cards, &CursadeCard::cardInstanceId, insId);
 }
 
 const CursadeHero* HandlerCrusade::getCrusadeHeroByInsId(int insId) const {
-    return findCopy(m_cardList.heroes, &CursadeHero::heroInstanceId, insId);
+    return findCopy(getCrusadeCardList().heroes, &CursadeHero::heroInstanceId, insId);
 }
 
 std::optional<size_t> HandlerCrusade::findCardIndex(int insId) const {
-    const auto found = std::ranges::find(m_cardList.cards, insId, &CursadeCard::cardInstanceId);
-    if (found == m_cardList.cards.end())
+    const auto& cards = getCrusadeCardList().cards;
+    const auto found = std::ranges::find(cards, insId, &CursadeCard::cardInstanceId);
+    if (found == cards.end())
         return std::nullopt;
-    return static_cast<size_t>(found - m_cardList.cards.begin());
+    return static_cast<size_t>(found - cards.begin());
 }
 
 bool HandlerCrusade::getCardGems(int insId, std::vector<int>& gems) const {
-    return copyGems(m_cardGems, insId, gems);
+    return copyGems(mine().cardGems, insId, gems);
 }
 
 bool HandlerCrusade::getHeroGems(int insId, std::vector<int>& gems) const {
-    return copyGems(m_heroGems, insId, gems);
+    return copyGems(mine().heroGems, insId, gems);
 }
 
 void HandlerCrusade::getAllCommonCard(std::vector<int>& ids) const {
     ids.clear();
-    for (const CursadeCard& card : m_cardList.cards)
+    for (const CursadeCard& card : getCrusadeCardList().cards)
         ids.push_back(card.cardInstanceId);
 }
 
 void HandlerCrusade::getAllCommonHero(std::vector<int>& ids) const {
     ids.clear();
-    for (const CursadeHero& hero : m_cardList.heroes)
+    for (const CursadeHero& hero : getCrusadeCardList().heroes)
         ids.push_back(hero.heroInstanceId);
 }
 
@@ -286,26 +299,23 @@ int HandlerCrusade::getReliveCost(int insId, bool isCard) const {
         common.getGlobalFloat(isCard ? GlobalCfg::CrusadeCardRelivePrice : GlobalCfg::CrusadeHeroRelivePrice);
     const int64_t window = common.getGlobalInt(isCard ? GlobalCfg::CrusadeCardReborn : GlobalCfg::CrusadeHeroReborn);
 
-    int hp = 0;
-    int64_t deathTime = 0;
+    std::optional<std::pair<int, int64_t>> wound; // Hit points and death time of the copy.
     if (isCard) {
-        const CursadeCard* card = getCursadeCardByInsId(insId);
-        if (!card)
-            return kNoRelive;
-        hp = card->hp;
-        deathTime = card->deathTime;
-    } else {
-        const CursadeHero* hero = getCrusadeHeroByInsId(insId);
-        if (!hero)
-            return kNoRelive;
-        hp = hero->hp;
-        deathTime = hero->deathTime;
+        if (const CursadeCard* card = getCursadeCardByInsId(insId))
+            wound.emplace(card->hp, card->deathTime);
+    } else if (const CursadeHero* hero = getCrusadeHeroByInsId(insId)) {
+        wound.emplace(hero->hp, hero->deathTime);
     }
-    if (hp != 0 || deathTime <= 0)
-        return kNoRelive;
-    const int64_t elapsed = saturatingSub(HandlerHeartbeat::getInstance()->getServerTime(), deathTime);
-    if (elapsed >= window)
-        return kNoRelive;
+    // An id that is none of the crusade's has no death to count from: its price is the whole window's.
+    int64_t elapsed = 0;
+    if (wound) {
+        const auto [hp, deathTime] = *wound;
+        if (hp != 0 || deathTime <= 0)
+            return kNoRelive;
+        elapsed = saturatingSub(HandlerHeartbeat::getInstance()->getServerTime(), deathTime);
+        if (elapsed >= window)
+            return kNoRelive;
+    }
 
     const int64_t remaining = window - elapsed;
     const int64_t minutes = (remaining + kSecondsAMinute - 1) / kSecondsAMinute;
@@ -313,19 +323,22 @@ int HandlerCrusade::getReliveCost(int insId, bool isCard) const {
 }
 
 void HandlerCrusade::relive(int insId, bool isCard) {
+    if (m_owner != currentPlayer())
+        return;
     if (isCard) {
         const auto index = findCardIndex(insId);
         if (!index)
             return;
         CardData view;
         view.initWithCardInsId(insId, true, kSource);
-        CursadeCard& copy = m_cardList.cards[*index];
+        CursadeCard& copy = m_records.cardList.cards[*index];
         copy.hp = view.m_iMaxHp;
         copy.deathTime = 0;
         return;
     }
-    const auto found = std::ranges::find(m_cardList.heroes, insId, &CursadeHero::heroInstanceId);
-    if (found == m_cardList.heroes.end())
+    auto& heroes = m_records.cardList.heroes;
+    const auto found = std::ranges::find(heroes, insId, &CursadeHero::heroInstanceId);
+    if (found == heroes.end())
         return;
     HeroData view;
     view.initWithHeroInstId(insId, HandlerRole::getInstance()->getLevel(), true, kSource);
@@ -353,24 +366,26 @@ std::vector<int> HandlerCrusade::listInstances(InstanceKind kind, int64_t /*owne
 }
 
 int HandlerCrusade::getDeckedInstance(InstanceKind kind, int position) const {
+    const MsgGetCursadeCardGoupResult& list = getCrusadeCardList();
     if (!isCardKind(kind))
-        return position == 0 ? m_cardList.deckHeroId : 0;
-    const auto& cards = m_cardList.deckCardIds;
+        return position == 0 ? list.deckHeroId : 0;
+    const auto& cards = list.deckCardIds;
     return position >= 0 && position < std::ssize(cards) ? cards[static_cast<size_t>(position)] : 0;
 }
 
 std::optional<InstanceState> HandlerCrusade::getState(InstanceKind kind, int insId) const {
+    const MsgGetCursadeCardGoupResult& list = getCrusadeCardList();
     InstanceState state;
-    state.equipment = m_equipment;
+    state.equipment = getEquipment();
     state.gemDefIds.emplace();
     if (isCardKind(kind)) {
         const auto index = findCardIndex(insId);
         if (!index)
             return std::nullopt;
-        const CursadeCard& copy = m_cardList.cards[*index];
+        const CursadeCard& copy = list.cards[*index];
         getCardGems(insId, *state.gemDefIds);
-        if (*index < m_cardList.cardSkills.size()) {
-            const auto& skills = m_cardList.cardSkills[*index].skillIds;
+        if (*index < list.cardSkills.size()) {
+            const auto& skills = list.cardSkills[*index].skillIds;
             state.skillIds.assign(skills.begin(), skills.end());
         }
         state.hp = copy.hp;
@@ -410,42 +425,45 @@ void HandlerCrusade::requestRelive(InstanceKind kind, int insId) {
 // Messages
 
 void HandlerCrusade::onMsgCrusadeState(const MsgGetCursadeStateResult& state) {
-    m_state = state;
+    claim().state = state;
     dispatchEvent(CrusadeEvent::CRUSADE_STATE_UPDATE);
 }
 
 void HandlerCrusade::onMsgCrusadeCardList(const MsgGetCursadeCardGoupResult& list) {
-    m_cardList = list;
-    m_cardInfos.clear();
-    m_cardGems.clear();
+    Records& records = claim();
+    records.cardList = list;
+    records.cardInfos.clear();
+    records.cardGems.clear();
     for (size_t index = 0; index < list.cards.size(); ++index) {
         const CursadeCard& card = list.cards[index];
-        m_cardInfos.push_back(cardInfoOf(card, index < list.cardSkills.size() ? &list.cardSkills[index] : nullptr));
-        insertFirst(m_cardGems, card.cardInstanceId, card.gemIds);
+        records.cardInfos.push_back(
+            cardInfoOf(card, index < list.cardSkills.size() ? &list.cardSkills[index] : nullptr));
+        insertFirst(records.cardGems, card.cardInstanceId, card.gemIds);
     }
-    m_heroInfos.clear();
-    m_heroGems.clear();
+    records.heroInfos.clear();
+    records.heroGems.clear();
     for (const CursadeHero& hero : list.heroes) {
-        insertFirst(m_heroGems, hero.heroInstanceId, hero.gemIds);
-        m_heroInfos.push_back(heroInfoOf(hero));
+        insertFirst(records.heroGems, hero.heroInstanceId, hero.gemIds);
+        records.heroInfos.push_back(heroInfoOf(hero));
     }
-    m_equipment = HandlerEquip::findEquipAttrAndSkill(list.equipModifiers, list.equipSkills);
+    records.equipment = HandlerEquip::findEquipAttrAndSkill(list.equipModifiers, list.equipSkills);
     dispatchEvent(CrusadeEvent::CRUSADE_CARD_LIST_RET);
 }
 
 void HandlerCrusade::onMsgCurrentAdversary(const MsgGetCursadeEnemyResult& adversary) {
-    m_adversary = adversary;
-    m_adversary.name = MonsterNameConfig::getInstance()->getMonsterName(adversary.name);
+    MsgGetCursadeEnemyResult& kept = claim().adversary;
+    kept = adversary;
+    kept.name = MonsterNameConfig::getInstance()->getMonsterName(adversary.name);
     dispatchEvent(CrusadeEvent::CRUSADE_ADVERSARY_RET);
 }
 
 void HandlerCrusade::onMsgOpenTreasureBoxResult(const MsgOpenCursadeBoxResult& answer) {
-    m_openBoxResult = answer;
+    claim().openBoxResult = answer;
     dispatchEvent(CrusadeEvent::CRUSADE_OPEN_BOX_RET);
 }
 
 void HandlerCrusade::onMsgStartCombatRet(const MsgStartCursadeCombatResult& answer) {
-    m_combatResult = answer;
+    claim().combatResult = answer;
     dispatchEvent(CrusadeEvent::CRUSADE_QUERY_CHALLENE_RET);
     if (answer.result != PlainResult::Ok)
         HandlerCombat::getInstance()->cancelCombat();
@@ -454,15 +472,16 @@ void HandlerCrusade::onMsgStartCombatRet(const MsgStartCursadeCombatResult& answ
 }
 
 void HandlerCrusade::onMsgResetRet(const MsgResetCursadeResult& answer) {
-    m_resetResult = answer;
+    claim().resetResult = answer;
     dispatchEvent(CrusadeEvent::CRUSADE_STATE_RESET_RET);
 }
 
 void HandlerCrusade::onMsgCrusadeStoreUpdate(const MsgFairyLandShopInfo& store) {
-    m_store.fill({store.slots.begin(), store.slots.end()}, {store.pricePercents.begin(), store.pricePercents.end()},
-                 kMaxStoreRows);
-    m_store.isLoaded = true;
-    m_store.refreshTime = store.refreshTime;
+    RefreshShop& kept = claim().store;
+    kept.fill({store.slots.begin(), store.slots.end()}, {store.pricePercents.begin(), store.pricePercents.end()},
+              kMaxStoreRows);
+    kept.isLoaded = true;
+    kept.refreshTime = store.refreshTime;
     dispatchEvent(CrusadeEvent::CRUSADE_STORE_UPDATE);
 }
 

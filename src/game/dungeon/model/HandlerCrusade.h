@@ -55,7 +55,8 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the whole crusade, so that the next account starts from what the server says of it.
+    /// Keeps the crusade as the server left it for the same player's return, but for the store's countdown, the
+    /// equipment that the next card list brings again and the last fight's artifacts; another account finds none of it.
     bool reset() override;
 
     // Requests
@@ -69,31 +70,31 @@ public:
     void requestPurchaseWithIndex(int index);
 
     // The chain
-    const MsgGetCursadeStateResult& getCrusadeState() const { return m_state; }
-    const MsgGetCursadeCardGoupResult& getCrusadeCardList() const { return m_cardList; }
+    const MsgGetCursadeStateResult& getCrusadeState() const { return mine().state; }
+    const MsgGetCursadeCardGoupResult& getCrusadeCardList() const { return mine().cardList; }
     /// Its name is the one to show.
-    const MsgGetCursadeEnemyResult& getAdversary() const { return m_adversary; }
-    const MsgOpenCursadeBoxResult& getOpenBoxResult() const { return m_openBoxResult; }
-    const MsgStartCursadeCombatResult& getCombatResult() const { return m_combatResult; }
-    const MsgResetCursadeResult& getResetResult() const { return m_resetResult; }
+    const MsgGetCursadeEnemyResult& getAdversary() const { return mine().adversary; }
+    const MsgOpenCursadeBoxResult& getOpenBoxResult() const { return mine().openBoxResult; }
+    const MsgStartCursadeCombatResult& getCombatResult() const { return mine().combatResult; }
+    const MsgResetCursadeResult& getResetResult() const { return mine().resetResult; }
 
-    int getCurNode() const { return m_state.currentNode; }
+    int getCurNode() const { return getCrusadeState().currentNode; }
     /// The lowest beaten node whose box is still shut, or kNoBox.
     static int getOpenBoxNode(const MsgGetCursadeStateResult& state);
-    int getOpenBoxNode() const { return getOpenBoxNode(m_state); }
+    int getOpenBoxNode() const { return getOpenBoxNode(getCrusadeState()); }
     /// Boxes come before fights; once past the last node with every box open, nothing is left.
     static NextAction getNextActionType(const MsgGetCursadeStateResult& state);
-    NextAction getNextActionType() const { return getNextActionType(m_state); }
+    NextAction getNextActionType() const { return getNextActionType(getCrusadeState()); }
     bool hasCompleted() const { return getNextActionType() == NextAction::Nothing; }
-    bool canResetCrusade() const { return m_state.resetBlock <= 0; }
-    int getMaxCombatPower() const { return m_state.maxPower; }
+    bool canResetCrusade() const { return getCrusadeState().resetBlock <= 0; }
+    int getMaxCombatPower() const { return getCrusadeState().maxPower; }
 
     // The store
-    bool isStoreReceived() const { return m_store.isLoaded; }
-    const RefreshShop& getStore() const { return m_store; }
-    size_t getNumStoreItems() const { return m_store.cells.size(); }
-    const std::vector<CrusadeStoreRow>& getStoreItems() const { return m_store.cells; }
-    int64_t getNextRefreshServerTime() const { return m_store.refreshTime; }
+    bool isStoreReceived() const { return getStore().isLoaded; }
+    const RefreshShop& getStore() const { return mine().store; }
+    size_t getNumStoreItems() const { return getStore().cells.size(); }
+    const std::vector<CrusadeStoreRow>& getStoreItems() const { return getStore().cells; }
+    int64_t getNextRefreshServerTime() const { return getStore().refreshTime; }
     /// What the next early refresh costs; 0 until the day's purchases are known.
     int getRefreshCost() const;
 
@@ -107,18 +108,18 @@ public:
     bool getHeroGems(int insId, std::vector<int>& gems) const;
     void getAllCommonCard(std::vector<int>& ids) const;
     void getAllCommonHero(std::vector<int>& ids) const;
-    const EquipBonus& getEquipment() const { return m_equipment; }
+    const EquipBonus& getEquipment() const { return mine().equipment; }
     /// The artifacts of the last fight, chosen again in the next deck edit.
-    const std::vector<int64_t>& getLastFightArtifacts() const { return m_lastFightArtifacts; }
-    void setLastFightArtifacts(std::vector<int64_t> artifacts) { m_lastFightArtifacts = std::move(artifacts); }
+    const std::vector<int64_t>& getLastFightArtifacts() const { return mine().lastFightArtifacts; }
+    void setLastFightArtifacts(std::vector<int64_t> artifacts) { claim().lastFightArtifacts = std::move(artifacts); }
 
     /// Fill a view of a copy that is not the player's, as the adversary's; the card answers its hit points.
     static int initCardData(CardData& card, const CursadeCard& copy, const CardSkill& skills, const EquipBonus& equip);
     static void initHeroData(HeroData& hero, const CursadeHero& copy, const EquipBonus& equip);
 
     /// The premium price of raising a dead copy now: a whole number of minutes left in its window, each at the
-    /// configured price, rounded up from a thousandth. kNoRelive for a copy that lives, whose window has passed, or
-    /// that is none of the crusade's.
+    /// configured price, rounded up from a thousandth. kNoRelive for a copy that lives or whose window has passed; an
+    /// id that is none of the crusade's is priced at the whole window.
     int getReliveCost(int insId, bool isCard) const;
     /// Back to full hit points, with no death time. An id that is not a copy changes nothing.
     void relive(int insId, bool isCard);
@@ -153,19 +154,31 @@ private:
     /// The index of the copy in the card list, if it is one.
     std::optional<size_t> findCardIndex(int insId) const;
 
-    RefreshShop m_store;
-    MsgGetCursadeStateResult m_state;
-    MsgGetCursadeCardGoupResult m_cardList;
-    MsgGetCursadeEnemyResult m_adversary;
-    MsgOpenCursadeBoxResult m_openBoxResult;
-    MsgStartCursadeCombatResult m_combatResult;
-    MsgResetCursadeResult m_resetResult;
-    std::vector<SC_CARDINFO> m_cardInfos; ///< In card-list order, one a copy.
-    std::vector<SC_HEROINFO_EX> m_heroInfos;
-    std::map<int, std::vector<int>> m_cardGems; ///< A repeated id keeps its first list.
-    std::map<int, std::vector<int>> m_heroGems;
-    EquipBonus m_equipment;
-    std::vector<int64_t> m_lastFightArtifacts;
+    /// What the server has said of one player's crusade.
+    struct Records {
+        RefreshShop store;
+        MsgGetCursadeStateResult state;
+        MsgGetCursadeCardGoupResult cardList;
+        MsgGetCursadeEnemyResult adversary;
+        MsgOpenCursadeBoxResult openBoxResult;
+        MsgStartCursadeCombatResult combatResult;
+        MsgResetCursadeResult resetResult;
+        std::vector<SC_CARDINFO> cardInfos; ///< In card-list order, one a copy.
+        std::vector<SC_HEROINFO_EX> heroInfos;
+        std::map<int, std::vector<int>> cardGems; ///< A repeated id keeps its first list.
+        std::map<int, std::vector<int>> heroGems;
+        EquipBonus equipment;
+        std::vector<int64_t> lastFightArtifacts;
+    };
+
+    static int64_t currentPlayer();
+    /// The records while they are the present player's; none for another account.
+    const Records& mine() const;
+    /// The records to write the present player's into, first emptied when they were another's.
+    Records& claim();
+
+    Records m_records;
+    int64_t m_owner = 0;
 };
 
 } // namespace qf
