@@ -188,8 +188,9 @@ TEST_F(TowerJourney, AFightWhoseBattleIsRefusedLeavesTheDoorsOpen) {
     EXPECT_TRUE(awaitScreen(ScreenId::Tower));
 }
 
-// A connection that breaks while a door opens leaves the doors idle and the back key working; no fight was asked for.
-TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsIdle) {
+// A connection that breaks while a door opens leaves the doors and the close button disabled: the fight asked for goes
+// after the reconnect, once, and its battle starts.
+TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsClosedAndTheFightGoesAfterTheReconnect) {
     const ToleratedError lost("receive message failed");
     enterTower();
     toTheDoors();
@@ -199,17 +200,18 @@ TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsIdle) {
     server().cut();
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     expect("MsgBoxCommon", "Reconnect?");
-    EXPECT_TRUE(isEnabled(kDoor1));
-    EXPECT_TRUE(isEnabled("m_BtnClose"));
+    // The opening ends meanwhile, and its request waits for the session.
+    wait(1.5f);
+    EXPECT_FALSE(isEnabled(kDoor1));
+    EXPECT_FALSE(isEnabled("PanelTowerEntry/m_BtnClose"));
+    shot("a break");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
-    wait(1.5f);
-    dismissNotices();
-    shot("after a break");
-    EXPECT_THAT(server().received<MsgTowerFightReq>(), testing::IsEmpty());
-    EXPECT_EQ(season().scrolls, 2);
-    back();
-    EXPECT_TRUE(awaitScreen(ScreenId::Tower));
+    ASSERT_NO_FATAL_FAILURE(awaitResult());
+    shot("fought after a break");
+    ASSERT_THAT(server().received<MsgTowerFightReq>(), testing::SizeIs(1));
+    EXPECT_EQ(server().received<MsgTowerFightReq>()[0].roomType, 1);
+    EXPECT_EQ(season().scrolls, 1);
 }
 
 TEST_F(TowerJourney, WithoutScrollsADoorOffersTheirPurchaseAndABoughtOneIsThere) {
