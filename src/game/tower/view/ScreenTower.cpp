@@ -106,7 +106,7 @@ bool PanelTower::initialize() {
 void PanelTower::onPostEnterScreen() {
     whileShown().listen(tower(),
                         {TowerEvent::TOWER_CLEAR, TowerEvent::TOWER_COUNT_DOWN, TowerEvent::TOWER_END,
-                         TowerEvent::TOWER_BATTLE_INFO, TowerEvent::TOWER_RANK_LIST, TowerEvent::TOWER_START},
+                         TowerEvent::TOWER_BATTLE_INFO, TowerEvent::TOWER_RANK_LIST},
                         &PanelTower::onDataUpdate);
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::CARD_SEL_GROUP, &PanelTower::updateUi);
     updateUi();
