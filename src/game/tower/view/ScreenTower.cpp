@@ -176,7 +176,7 @@ void PanelTower::updateCountDown() {
     Vector3 position = m_PicBgCD->getPosition();
     position.y = m_LblAwardCD->getPosition().y + m_LblAwardCD->getTextSize().y;
     m_PicBgCD->setPosition(position);
-    // The doors open and close with the battle phase, whose ends no event of their own tells on the second.
+    // The doors open and close with the battle phase, whose edges the page hears of only through the countdown.
     const bool canFight = tower().isBattleEnable();
     m_BtnFight->setEnabled(canFight);
     m_BtnFight->setTip(canFight ? std::string() : tr("TOWER_MAIN_C_DISABLE_BATTLE"));
