@@ -7,6 +7,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerSkyGate.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
 #include "game/tower/view/RewardBoxButton.h"
 #include "game/tower/view/ScreenSkyGate.h"
@@ -19,6 +20,7 @@
 #include "hosts/desktop/driver/Driver.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/engine/Engine.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
@@ -101,12 +103,14 @@ TEST_F(SkyGateJourney, ClimbsToTheChestOfTheFifthGateBuyingATryOnTheWay) {
     tap("MsgSkyGateRewardBox/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
-    // The gate refuses once: no battle waits for a script that will not come, and the button works again.
+    // The gate refuses once: the fight ends there, telling nothing, no battle waits for a script that will not come,
+    // and the button works again.
     server().refuseOnce<MsgZetaTauriFightReq, MsgZetaTauriFightRes>(PlainResult{2});
     tap("m_BtnWar");
-    dismissNotice("The gate will not open (2).");
-    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     ASSERT_TRUE(awaitIdle());
+    wait(0.5f);
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
 
     // A lost fight costs the last try, and the gate stays.
@@ -205,6 +209,102 @@ TEST_F(SkyGateJourney, SweepsTheGatesOfTheBestClimbAndShowsWhatItBrought) {
     expect("m_LblPassGate", "10/30 Gates");
     EXPECT_TRUE(isShown("m_GateBlock1/m_PicGate/m_LevelMark0"));
     shot("after");
+}
+
+// Each card and hero that a sweep brought in opens its view at a touch, the placeholders for any card or hero of a
+// star too.
+TEST_F(SkyGateJourney, TheCardsAndHeroesOfASweepOpenTheirViewsAtATouch) {
+    enter({.bestGate = 12});
+    constexpr int32_t kAnyThreeStarCard = 9001;
+    constexpr int32_t kAnyThreeStarHero = 43100;
+    constexpr int32_t kFenna = 701;
+    server().once([](Session& session, const MsgZetaTauriSweetReq&) {
+        session.send(MsgZetaTauriSweetRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 10;
+        info.bestGateId = 12;
+        session.send(info);
+        MsgZetaTauriAwardsInfo awards;
+        awards.cards = {{.key = kAnyThreeStarCard, .value = 1}};
+        awards.heroPieces = {{.key = kFenna, .value = 5}};
+        awards.heroes = {{.key = kAnyThreeStarHero, .value = 1}};
+        session.send(awards);
+    });
+    tap("m_BtnWar");
+    ASSERT_TRUE(await("MsgboxSkyGateClear/PanelGatePassClearCardItem"));
+    wait(0.5f);
+    const struct {
+        const char* cell;
+        const char* view;
+    } cases[] = {
+        {"PanelGatePassClearCardItem[0]", "MsgBoxCardView"},
+        {"PanelGatePassClearCardItem[1]", "MsgBoxHeroView"},
+        {"PanelGatePassClearCardItem[2]", "MsgBoxHeroView"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(tap(std::string("MsgboxSkyGateClear/") + c.cell + "/m_RewardIcon"));
+        const bool opened = await(c.view);
+        EXPECT_TRUE(opened);
+        if (!opened)
+            continue;
+        shot(c.cell);
+        back();
+        EXPECT_TRUE(awaitGone(c.view));
+    }
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitIdle());
+}
+
+// A cell that the layout cannot give is left out of a sweep's result: the cells that it holds fill whole pages on
+// their own, and page only when there are more than three.
+TEST_F(SkyGateJourney, ASweepsResultLeavesOutTheCellsThatItsLayoutCannotGive) {
+    ASSERT_TRUE(launch());
+    const std::string plainRow = R"(
+        <Panel id="m_Panel" implement_class="PanelGatePassClearNormalItem" width="176" height="260">
+            <Picture id="m_RewardIcon" width="80" height="80"/>
+            <RichLabel id="m_RewardName" y="124" width="156" height="36"/>
+            <RichLabel id="m_RewardCount" y="170" width="156" height="40"/>
+        </Panel>)";
+    const std::string cardCell = R"(
+        <Panel id="m_Panel4" implement_class="PanelGatePassClearCardItem" width="176" height="260">
+            <Panel id="m_RewardIcon" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+            <RichLabel id="m_RewardCount" y="124" width="156" height="90"/>
+        </Panel>)";
+    const auto layoutWith = [](const std::string& cells) {
+        return R"(<Panel width="700" height="460"><Button id="m_Button1"/><Button id="m_Button2"/>)"
+               R"(<Button id="m_Button"/><Button id="m_BtnOk"/>)"
+               R"(<List id="m_ScrollContainer" width="528" height="260">)" +
+               cells + "</List></Panel>";
+    };
+    const auto awardsOf = [](int32_t amounts, size_t cards) {
+        MsgZetaTauriAwardsInfo awards;
+        int32_t* fields[] = {&awards.gold, &awards.exp, &awards.score};
+        for (int32_t index = 0; index < amounts; ++index)
+            *fields[index] = 100;
+        awards.cards.assign(cards, {.key = 1101, .value = 1});
+        return awards;
+    };
+    const struct {
+        const char* what;
+        std::string cells;
+        MsgZetaTauriAwardsInfo awards;
+        int children;
+    } cases[] = {
+        {"m_Panel", cardCell, awardsOf(2, 2), 3},
+        {"m_Panel4", plainRow, awardsOf(3, 1), 3},
+        {"m_Panel4", plainRow, awardsOf(2, 2), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("without ") + c.what);
+        const ExpectedError missing(std::string("\"m_ScrollContainer/") + c.what + "\"");
+        MsgboxSkyGateClear box;
+        ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layoutWith(c.cells), &box));
+        box.setupUi(c.awards);
+        EXPECT_EQ(box.find("m_ScrollContainer")->getChildCount(), c.children);
+        EXPECT_FALSE(box.find("m_Button1")->isVisible());
+        EXPECT_FALSE(box.find("m_Button2")->isVisible());
+    }
 }
 
 TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
@@ -604,6 +704,31 @@ TEST_F(SkyGateJourney, ABattleRefusedAroundTheFightsAnswerEndsTheFight) {
     fightNextGate();
     tapNoticesAway();
     EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+}
+
+// A lost fight whose climb comes with the gate's answer, before its battle: no rewards are waited for, and the fight
+// ends with its battle, the try taken.
+TEST_F(SkyGateJourney, ALostFightWhoseClimbCameBeforeItsBattleEndsWithTheBattle) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 2});
+    server().once([this](Session& session, const MsgZetaTauriFightReq& request) {
+        session.send(MsgZetaTauriFightRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 3;
+        info.bestGateId = 3;
+        info.passedGates[0] = 0b111;
+        info.counters[0] = --climb().relives;
+        session.send(info);
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::SkyGate),
+                    .params = {request.gateId},
+                    .enemy = {.cardDefIds = {301, 401, 501}},
+                    .onEnd = [](Session& session, bool) { session.send(MsgAreaFightRs{}); }});
+    });
+    fightNextGate();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 3);
+    expect("m_CountLbl", "1");
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
 }
 
 // The back key leaves as the return button does: the sweep or fight under way ends, and shows nothing over the hub.

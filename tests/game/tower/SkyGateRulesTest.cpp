@@ -110,6 +110,26 @@ TEST(SkygateConfig, TheSweepTableGivesItsFirstGateAndTheLastPairThatReachesAGate
     EXPECT_EQ(std::pair(pass, enable), std::pair(-1, -1));
 }
 
+// A gate's lists of extra drops keep every piece in its place, an empty one as 0, and add to what they hold.
+TEST(SkygateConfig, AListOfNumbersKeepsEachPieceInItsPlace) {
+    const struct {
+        const char* text;
+        std::vector<int> list;
+        std::array<int, 2> array;
+    } cases[] = {
+        {"1,2,3", {7, 1, 2, 3}, {1, 2}}, {"1,,3", {7, 1, 0, 3}, {1, 0}}, {"5", {7, 5}, {5, -1}},
+        {"4x, 9", {7, 4, 9}, {4, 9}},    {"8,", {7, 8, 0}, {8, 0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> list{7};
+        SkygateConfig::splitString(c.text, list);
+        EXPECT_EQ(list, c.list) << c.text;
+        std::array<int, 2> array{-1, -1};
+        SkygateConfig::splitString(c.text, array);
+        EXPECT_EQ(array, c.array) << c.text;
+    }
+}
+
 TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirPlaceInTheGroup) {
     using Place = MsgBoxSkyGateExchange::ItemPlace;
     const auto place = [](int goods) {
