@@ -8,8 +8,10 @@
 #include "game/deck/view/ScreenCommonDeckEditor.h"
 #include "game/dungeon/model/HandlerCrusade.h"
 #include "game/dungeon/view/CrusadeMgr.h"
+#include "game/dungeon/view/MsgBoxCrusadeStore.h"
 #include "game/dungeon/view/ScreenCrusade.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/controls/GridList.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Session.h"
@@ -25,6 +27,8 @@ namespace {
 
 using CrusadeMap::ChallengeState;
 using CrusadeMap::TreasureState;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 } // namespace
 
@@ -346,6 +350,94 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     tap("m_Panel2/m_Button");
     ASSERT_TRUE(await(gold));
     EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+    tap("MsgBoxCrusadeStore/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+}
+
+// Until its first state the map shows its layout as it stands: the cloud over the first adversary, and no reset
+// glow. The state that follows leaves the cloud there.
+TEST_F(CrusadeJourney, BeforeItsFirstStateTheMapShowsItsLayoutsCloud) {
+    ASSERT_TRUE(launch());
+    const IWindow& cloud = *map().find<IWindow>("m_ScrollMap/m_PanelContent/m_Cloud");
+    const IWindow& resetGlow = *map().find<IWindow>("m_PanelProgress/m_BtnReset/m_SpriteReset");
+    EXPECT_TRUE(cloud.isVisible());
+    EXPECT_EQ(cloud.getPosition().x, map().getChallegeNodeById(CrusadeState::kFirstNode)->getCloudPosX());
+    EXPECT_FALSE(resetGlow.isVisible());
+
+    tap("m_BtnPortals");
+    tap("m_BtnCrusade");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_TRUE(cloud.isVisible());
+    EXPECT_EQ(cloud.getPosition().x, map().getChallegeNodeById(CrusadeState::kFirstNode)->getCloudPosX());
+    EXPECT_FALSE(resetGlow.isVisible());
+}
+
+// The back key leaves as the back button does: the box about to open is left shut, no reward follows the player
+// off the map, and the map left behind takes no touches. Entering again starts afresh.
+TEST_F(CrusadeJourney, TheBackKeyLeavesTheCrusadeAsItsBackButtonDoes) {
+    kept().currentNode = 2;
+    enter();
+    ASSERT_EQ(treasureOf(1), TreasureState::Openable);
+    tap("m_BtnAction");
+    ASSERT_TRUE(flows().isTaskRunning());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SecretPortals));
+    wait(2);
+    EXPECT_FALSE(flows().isTaskRunning());
+    EXPECT_TRUE(map().getData().isLeaving);
+    EXPECT_TRUE(sandbox().messages().received<MsgOpenCursadeBoxReq>().empty());
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_EQ(challengeOf(2), ChallengeState::Locked);
+
+    tap("m_BtnCrusade");
+    ASSERT_TRUE(awaitScreen(ScreenId::Crusade));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_FALSE(map().getData().isLeaving);
+    tap("m_BtnAction");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(sandbox().messages().received<MsgOpenCursadeBoxReq>().size(), 1U);
+}
+
+// The store's eight cells show the goods of the list in order and nothing else: the rest are hidden, a shorter list
+// hides more of them, and an empty one leaves the grid bare. Its goods scroll sideways.
+TEST_F(CrusadeJourney, TheStoresCellsShowTheListsGoodsAndNothingElse) {
+    enter();
+    tap("m_BtnStore");
+    ASSERT_TRUE(await("MsgBoxCrusadeStore/CrusadeStoreItem[0]"));
+    const auto& grid = *MsgBoxCrusadeStore::getInstance()->find<GridList>("m_Panel/m_GridList");
+    EXPECT_TRUE(grid.hasScrollState(SCROLL_STATE_HORIZONTAL));
+    const auto shownCells = [&grid] {
+        std::vector<int> shown;
+        for (const IWindow* child : grid.getChildren()) {
+            if (child->isVisible())
+                shown.push_back(dynamic_cast<const PanelBaseMallItem&>(*child).getItemIndex());
+        }
+        return shown;
+    };
+    const std::vector<HandlerCrusade::CrusadeStoreRow> goods = crusade().getStoreItems();
+    ASSERT_EQ(goods.size(), 6U);
+    EXPECT_THAT(shownCells(), ElementsAre(0, 1, 2, 3, 4, 5));
+    shot("store_cells");
+
+    MsgFairyLandShopInfo shorter;
+    shorter.refreshTime = static_cast<int32_t>(crusade().getStore().refreshTime);
+    for (size_t index = 0; index < 3; ++index) {
+        shorter.slots.push_back(goods[index]);
+        shorter.pricePercents.push_back(goods[index].payPercent);
+    }
+    server().push(shorter);
+    ASSERT_TRUE(driver().awaitThat("the shorter list", [] { return crusade().getNumStoreItems() == 3; }));
+    EXPECT_THAT(shownCells(), ElementsAre(0, 1, 2));
+    shot("store_three");
+
+    MsgFairyLandShopInfo empty;
+    empty.refreshTime = shorter.refreshTime;
+    server().push(empty);
+    ASSERT_TRUE(driver().awaitThat("the empty list", [] { return crusade().getNumStoreItems() == 0; }));
+    EXPECT_THAT(shownCells(), IsEmpty());
+    shot("store_empty");
+    EXPECT_FALSE(isShown("MsgBoxCrusadeStore/m_EmptyList"));
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 }

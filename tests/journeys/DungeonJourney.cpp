@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "game/cards/view/IButtonHero.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
@@ -7,6 +8,7 @@
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Maze.h"
 #include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -196,6 +198,50 @@ TEST_F(DungeonJourney, WithTooLittleEnergyTheFightOffersEnergyAndSendsNothing) {
     expect("MsgBoxDungeonChest/m_zhuangshi1/m_Picture3/m_RichLabel", "Ash Camp");
     tap("MsgBoxDungeonChest/m_BtnClose");
     ASSERT_TRUE(awaitGone("MsgBoxDungeonChest")) << driver().tree();
+}
+
+// The box buys energy as the maze does, with the maze last seen as the purchase's parameter.
+TEST_F(DungeonJourney, AFightShortOfEnergyBuysItForTheLastMaze) {
+    constexpr int16_t kLastMaze = 3;
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Energy] = 5; });
+    enter();
+    MsgMazeInfo maze;
+    maze.mazeId = kLastMaze;
+    server().push(maze);
+    openChest(0);
+    tap("MsgBoxDungeonChest/m_BtnFight");
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    // The price, then the diamonds that pay it.
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    const std::vector<MsgNormalBuyReq> purchases = sandbox().messages().received<MsgNormalBuyReq>();
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_EQ(purchases.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::Energy));
+    EXPECT_EQ(purchases.back().param, kLastMaze);
+    EXPECT_TRUE(sandbox().messages().received<MsgRaceFightReq>().empty());
+    dismissBoxes();
+    EXPECT_TRUE(isShown("MsgBoxDungeonChest"));
+}
+
+// The heads show whom the server names: an enemy that the hero table lacks leaves the head empty, not the last one.
+TEST_F(DungeonJourney, AnEnemyTheHeroTableLacksLeavesItsHeadEmpty) {
+    enter();
+    openChest(0);
+    const auto* enemy = dynamic_cast<IButtonHero*>(driver().find("MsgBoxDungeonChest/m_Picture/m_BtnHero1"));
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_NE(enemy->getHeroData().m_nDefId, 0);
+    const MsgRaceAreaInfoReq asked = sandbox().messages().received<MsgRaceAreaInfoReq>().back();
+    MsgRaceAreaInfoResult unknown;
+    unknown.raceId = asked.raceId;
+    unknown.areaId = asked.areaId;
+    unknown.energyCost = 6;
+    unknown.enemyHeroId = 999'999;
+    server().push(unknown);
+    ASSERT_TRUE(driver().awaitThat("the unknown enemy", [&] { return enemy->getHeroData().m_nDefId == 0; }));
+    EXPECT_EQ(enemy->getHeroData().m_nLevel, 0);
+    shot("unknown-enemy");
 }
 
 // The daily tasks' way to the race dungeon leads to its list.

@@ -1,18 +1,26 @@
+#include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerSkyGate.h"
+#include "game/tower/view/MsgboxSkyGateClear.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tower/view/ScreenSkyGate.h"
+#include "gui/animation/Particle.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/layout/UiParser.h"
 #include "hosts/desktop/driver/Driver.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/engine/Engine.h"
+#include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
@@ -23,8 +31,10 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/SkyGate.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 
@@ -93,12 +103,14 @@ TEST_F(SkyGateJourney, ClimbsToTheChestOfTheFifthGateBuyingATryOnTheWay) {
     tap("MsgSkyGateRewardBox/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
-    // The gate refuses once: no battle waits for a script that will not come, and the button works again.
+    // The gate refuses once: the fight ends there, telling nothing, no battle waits for a script that will not come,
+    // and the button works again.
     server().refuseOnce<MsgZetaTauriFightReq, MsgZetaTauriFightRes>(PlainResult{2});
     tap("m_BtnWar");
-    dismissNotice("The gate will not open (2).");
-    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     ASSERT_TRUE(awaitIdle());
+    wait(0.5f);
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
 
     // A lost fight costs the last try, and the gate stays.
@@ -199,6 +211,102 @@ TEST_F(SkyGateJourney, SweepsTheGatesOfTheBestClimbAndShowsWhatItBrought) {
     shot("after");
 }
 
+// Each card and hero that a sweep brought in opens its view at a touch, the placeholders for any card or hero of a
+// star too.
+TEST_F(SkyGateJourney, TheCardsAndHeroesOfASweepOpenTheirViewsAtATouch) {
+    enter({.bestGate = 12});
+    constexpr int32_t kAnyThreeStarCard = 9001;
+    constexpr int32_t kAnyThreeStarHero = 43100;
+    constexpr int32_t kFenna = 701;
+    server().once([](Session& session, const MsgZetaTauriSweetReq&) {
+        session.send(MsgZetaTauriSweetRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 10;
+        info.bestGateId = 12;
+        session.send(info);
+        MsgZetaTauriAwardsInfo awards;
+        awards.cards = {{.key = kAnyThreeStarCard, .value = 1}};
+        awards.heroPieces = {{.key = kFenna, .value = 5}};
+        awards.heroes = {{.key = kAnyThreeStarHero, .value = 1}};
+        session.send(awards);
+    });
+    tap("m_BtnWar");
+    ASSERT_TRUE(await("MsgboxSkyGateClear/PanelGatePassClearCardItem"));
+    wait(0.5f);
+    const struct {
+        const char* cell;
+        const char* view;
+    } cases[] = {
+        {"PanelGatePassClearCardItem[0]", "MsgBoxCardView"},
+        {"PanelGatePassClearCardItem[1]", "MsgBoxHeroView"},
+        {"PanelGatePassClearCardItem[2]", "MsgBoxHeroView"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        ASSERT_TRUE(tap(std::string("MsgboxSkyGateClear/") + c.cell + "/m_RewardIcon"));
+        const bool opened = await(c.view);
+        EXPECT_TRUE(opened);
+        if (!opened)
+            continue;
+        shot(c.cell);
+        back();
+        EXPECT_TRUE(awaitGone(c.view));
+    }
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitIdle());
+}
+
+// A cell that the layout cannot give is left out of a sweep's result: the cells that it holds fill whole pages on
+// their own, and page only when there are more than three.
+TEST_F(SkyGateJourney, ASweepsResultLeavesOutTheCellsThatItsLayoutCannotGive) {
+    ASSERT_TRUE(launch());
+    const std::string plainRow = R"(
+        <Panel id="m_Panel" implement_class="PanelGatePassClearNormalItem" width="176" height="260">
+            <Picture id="m_RewardIcon" width="80" height="80"/>
+            <RichLabel id="m_RewardName" y="124" width="156" height="36"/>
+            <RichLabel id="m_RewardCount" y="170" width="156" height="40"/>
+        </Panel>)";
+    const std::string cardCell = R"(
+        <Panel id="m_Panel4" implement_class="PanelGatePassClearCardItem" width="176" height="260">
+            <Panel id="m_RewardIcon" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
+            <RichLabel id="m_RewardCount" y="124" width="156" height="90"/>
+        </Panel>)";
+    const auto layoutWith = [](const std::string& cells) {
+        return R"(<Panel width="700" height="460"><Button id="m_Button1"/><Button id="m_Button2"/>)"
+               R"(<Button id="m_Button"/><Button id="m_BtnOk"/>)"
+               R"(<List id="m_ScrollContainer" width="528" height="260">)" +
+               cells + "</List></Panel>";
+    };
+    const auto awardsOf = [](int32_t amounts, size_t cards) {
+        MsgZetaTauriAwardsInfo awards;
+        int32_t* fields[] = {&awards.gold, &awards.exp, &awards.score};
+        for (int32_t index = 0; index < amounts; ++index)
+            *fields[index] = 100;
+        awards.cards.assign(cards, {.key = 1101, .value = 1});
+        return awards;
+    };
+    const struct {
+        const char* what;
+        std::string cells;
+        MsgZetaTauriAwardsInfo awards;
+        int children;
+    } cases[] = {
+        {"m_Panel", cardCell, awardsOf(2, 2), 3},
+        {"m_Panel4", plainRow, awardsOf(3, 1), 3},
+        {"m_Panel4", plainRow, awardsOf(2, 2), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("without ") + c.what);
+        const ExpectedError missing(std::string("\"m_ScrollContainer/") + c.what + "\"");
+        MsgboxSkyGateClear box;
+        ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layoutWith(c.cells), &box));
+        box.setupUi(c.awards);
+        EXPECT_EQ(box.find("m_ScrollContainer")->getChildCount(), c.children);
+        EXPECT_FALSE(box.find("m_Button1")->isVisible());
+        EXPECT_FALSE(box.find("m_Button2")->isVisible());
+    }
+}
+
 TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     enter({.bestGate = 3, .score = 150});
     tap("m_BtnStore");
@@ -206,9 +314,11 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     wait(0.5f);
     shot("shop");
     expect("MsgBoxSkyGateExchange/m_LblScore", "150");
-    // The first wares sell at 80%, the fourth at their own rate: none.
-    EXPECT_TRUE(isShown("m_PanelItem0/m_PicDiscount"));
-    EXPECT_FALSE(isShown("m_PanelItem3/m_PicDiscount"));
+    // The rates go by the place inside a group: the fourth goods, first of the second group, sells at the first rate
+    // (80%) as the first does; the second at 100% and the third, beyond the two rates, wear no badge.
+    for (const auto& [cell, badge] : {std::pair{0, true}, {1, false}, {2, false}, {3, true}})
+        EXPECT_EQ(isShown(formatText("m_PanelItem#0/m_PicDiscount", cell)), badge) << cell;
+    expect("m_PanelItem3/m_LblDiscount", tr("MSGE_SHOP_ITEM_DISCOUNT_#0", 20));
 
     // The back key closes the purchase box; its confirmation is not heard later.
     tap("m_PanelItem0/m_BtnExchange");
@@ -220,13 +330,10 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     shot("asking");
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return climb().sold[1]; }));
-    // The pieces bought are told.
-    await("MsgBoxReward");
+    // A purchase that went through tells nothing: the score and the badge show it.
     wait(0.5f);
-    expect("MsgBoxReward/m_LblTitle", "Hero shards");
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     shot("bought");
-    tap("MsgBoxReward");
-    wait(0.5f);
     EXPECT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgZetaPieceShopBuyReq>().front().goodsIndex, 1);
     expect("MsgBoxSkyGateExchange/m_LblScore", "70");
@@ -243,6 +350,40 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     shot("after");
     tap("MsgBoxSkyGateExchange/m_BtnReturn");
     awaitGone("MsgBoxSkyGateExchange");
+}
+
+// Each refusal of a purchase is a tip that stands where it shows; a code without a text of its own is an empty tip, and
+// a purchase that went through is none.
+TEST_F(SkyGateJourney, ThePieceShopTellsEachRefusalOfAPurchaseInATip) {
+    enter({.bestGate = 3, .score = 150});
+    tap("m_BtnStore");
+    await("MsgBoxSkyGateExchange/m_PanelItem0/m_BtnExchange");
+    using Result = MsgZetaPieceShopBuyRes::Result;
+    const struct {
+        int code;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {0, {}},
+        {1, {"Not enough gate score."}},
+        {2, {tr("yi jing gou mai guo")}},
+        {3, {tr("wu ci shang ping")}},
+        {4, {tr("wu ci sui pian")}},
+        {7, {""}},
+    };
+    Prompts& boxes = Prompts::get();
+    for (const auto& c : cases) {
+        RecordingPrompts recorded;
+        Prompts::connect(&recorded);
+        MsgZetaPieceShopBuyRes answer;
+        answer.result = static_cast<Result>(c.code);
+        deliverMessage(answer);
+        Prompts::connect(&boxes);
+        EXPECT_EQ(recorded.texts(), c.tips) << c.code;
+        EXPECT_EQ(recorded.notices.size(), c.tips.size()) << c.code;
+        for (const RewardShowOptions& options : recorded.optionsOf)
+            EXPECT_FALSE(options.slideIn || options.keepDoubles) << c.code;
+    }
+    expect("MsgBoxSkyGateExchange/m_LblScore", "150");
 }
 
 // The overview of the shops opens the same piece shop, over itself.
@@ -348,6 +489,125 @@ TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
                                    [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SkyGate; }));
 }
 
+// A gate that nobody has passed gets an empty list of replays, and the box says nothing more.
+TEST_F(SkyGateJourney, AGateWithoutReplaysLeavesTheListEmpty) {
+    enter({.curGate = 4, .bestGate = 4});
+    server().once([](Session& session, const MsgReqZetaTauriFightLogInfo& /*request*/) {
+        session.send(MsgZetaTauriFightlogInfos{});
+    });
+    tap("m_BtnMenu");
+    wait(0.5f);
+    tap("m_WarReportBtn");
+    await("MsgBoxSkyGateReport/m_BtnReturn");
+    wait(0.5f);
+    shot("no_replays");
+    EXPECT_FALSE(isShown("MsgBoxSkyGateReport/PanelFightItem"));
+    IWindow* list = driver().find("MsgBoxSkyGateReport/m_List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getChildren().empty());
+    EXPECT_FALSE(isShown("MsgBoxSkyGateReport/m_LblEmpty"));
+}
+
+// The glow stays on the chest that the opening leaves open, until the chest is reset; the animation stops.
+TEST_F(SkyGateJourney, AChestOpenedKeepsItsGlowUntilItIsReset) {
+    enter({.curGate = 4, .bestGate = 4});
+    auto* chest = panel().find<RewardBoxButton>("m_GateBlock0/m_TreasureBox0");
+    ASSERT_NE(chest, nullptr);
+    auto* closed = chest->find("m_Picture0");
+    auto* opened = chest->find("m_Picture1");
+    auto* sprite = chest->find<Sprite>("m_Sprite");
+    auto* glow = chest->find<Particle>("m_Particle");
+    chest->show(true);
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_FALSE(opened->isVisible());
+    EXPECT_FALSE(sprite->isVisible());
+    EXPECT_TRUE(glow->isVisible() && glow->isPlaying());
+
+    for (const bool toTheEnd : {false, true}) {
+        std::unique_ptr<TimeLine> opening = chest->createOpenATL();
+        opening->begin();
+        EXPECT_FALSE(closed->isVisible() || opened->isVisible());
+        EXPECT_TRUE(sprite->isVisible());
+        if (toTheEnd) {
+            for (int frame = 0; frame < 200 && opening->isRunning(); ++frame) {
+                opening->update(0.05f);
+                wait(0.05f);
+            }
+            EXPECT_TRUE(opening->isFinished());
+        }
+        TimeLine::destroy(std::move(opening));
+        EXPECT_FALSE(closed->isVisible()) << toTheEnd;
+        EXPECT_TRUE(opened->isVisible()) << toTheEnd;
+        EXPECT_FALSE(sprite->isVisible() || sprite->isPlaying()) << toTheEnd;
+        EXPECT_TRUE(glow->isVisible() && glow->isPlaying()) << toTheEnd;
+    }
+
+    chest->reset();
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_FALSE(opened->isVisible() || sprite->isVisible() || glow->isVisible());
+    chest->show(false);
+}
+
+// A shorter ranking gives up the lines at the top; those left keep their places and show the new rows.
+TEST_F(SkyGateJourney, AShorterRankingDropsTheTopLines) {
+    enter({.curGate = 4, .bestGate = 4});
+    tap("m_BtnMenu");
+    wait(0.5f);
+    tap("m_RankingBtn");
+    await("PanelSkyGateRankingItem");
+    const auto ranking = [](int rows) {
+        MsgZetaTauriRankInfoRes answer;
+        answer.ownRank = 2;
+        answer.rankType = 1;
+        for (int place = 1; place <= rows; ++place)
+            answer.rows.push_back({.rank = place, .clearances = 10 - place, .level = 30});
+        return answer;
+    };
+    IWindow* list = driver().find("m_LstTianGuanRank");
+    ASSERT_NE(list, nullptr);
+    deliverMessage(ranking(5));
+    const std::vector<IWindow*> five = list->getChildren();
+    ASSERT_EQ(five.size(), 5U);
+    deliverMessage(ranking(2));
+    EXPECT_EQ(list->getChildren(), (std::vector<IWindow*>{five[3], five[4]}));
+    // The line that showed the fourth place shows the first now, with its medal.
+    EXPECT_TRUE(five[3]->find("m_topThree")->isVisible());
+    EXPECT_FALSE(five[3]->find("m_RankingText")->isVisible());
+}
+
+// Whatever a layout puts in the ranking's list besides the sample line, such as lines to preview it by, goes when the
+// layout is attached: the list shows the ranking's lines only.
+TEST_F(SkyGateJourney, TheRankingListHoldsOnlyTheRankingsLines) {
+    ASSERT_TRUE(launch());
+    const std::string line = R"(<Panel id="m_Panel">
+            <Picture id="m_topThree"/><RichLabel id="m_RankingText"/>
+            <Picture id="m_PicVipMask"><PictureMask id="m_PlayerHeadImage" implement_class="PictureCard"/></Picture>
+            <RichLabel id="m_PlayerName"/><RichLabel id="m_LblFloor"/><RichLabel id="m_LblLevel"/>
+            <RichLabel id="m_LblTime"/><RichLabel id="m_LblDesc"/></Panel>)";
+    const std::string layout = R"(<Panel><Button id="m_BtnReturn"/><Button id="m_BtnHelp"/><Panel id="m_PanelContent">
+        <TabBar id="m_TabBar"><TabButton/><TabButton/><TabButton/><TabButton/></TabBar>
+        <Panel id="m_TianGuanRankingPanel"><List id="m_LstTianGuanRank">
+            <Panel id="m_PanelTemplateItem" implement_class="PanelSkyGateRankingItem">)" +
+                               line + R"(</Panel>
+            <Panel id="m_PreviewItem" implement_class="PanelSkyGateRankingItem">)" +
+                               line + R"(</Panel>
+            <Picture id="m_PreviewMark"/>
+        </List></Panel>
+        <RichLabel id="m_LblTianGuanDesc"/><Panel id="m_TianGuanMyRankPanel"><RichLabel id="m_LblMyRank"/></Panel>
+        </Panel></Panel>)";
+    PanelSkyGateRanking ranking;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layout, &ranking));
+    IWindow* list = ranking.find("m_LstTianGuanRank");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getChildren().empty());
+
+    MsgZetaTauriRankInfoRes answer;
+    answer.rankType = 1;
+    answer.rows.resize(2);
+    deliverMessage(answer);
+    EXPECT_EQ(list->getChildren().size(), 2U);
+}
+
 TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {
     climb() = {.curGate = 2, .bestGate = 2};
     ASSERT_TRUE(launch());
@@ -444,6 +704,31 @@ TEST_F(SkyGateJourney, ABattleRefusedAroundTheFightsAnswerEndsTheFight) {
     fightNextGate();
     tapNoticesAway();
     EXPECT_EQ(skyGate().getCurPassedGateId(), 4);
+}
+
+// A lost fight whose climb comes with the gate's answer, before its battle: no rewards are waited for, and the fight
+// ends with its battle, the try taken.
+TEST_F(SkyGateJourney, ALostFightWhoseClimbCameBeforeItsBattleEndsWithTheBattle) {
+    enter({.curGate = 3, .bestGate = 3, .relives = 2});
+    server().once([this](Session& session, const MsgZetaTauriFightReq& request) {
+        session.send(MsgZetaTauriFightRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 3;
+        info.bestGateId = 3;
+        info.passedGates[0] = 0b111;
+        info.counters[0] = --climb().relives;
+        session.send(info);
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::SkyGate),
+                    .params = {request.gateId},
+                    .enemy = {.cardDefIds = {301, 401, 501}},
+                    .onEnd = [](Session& session, bool) { session.send(MsgAreaFightRs{}); }});
+    });
+    fightNextGate();
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(skyGate().getCurPassedGateId(), 3);
+    expect("m_CountLbl", "1");
+    EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
 }
 
 // The back key leaves as the return button does: the sweep or fight under way ends, and shows nothing over the hub.

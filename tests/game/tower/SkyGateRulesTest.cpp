@@ -1,10 +1,13 @@
+#include "game/common/model/HandlerCommon.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
+#include "tests/support/Probe.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace qf {
@@ -110,7 +113,27 @@ TEST(SkygateConfig, TheSweepTableGivesItsFirstGateAndTheLastPairThatReachesAGate
     EXPECT_EQ(std::pair(pass, enable), std::pair(-1, -1));
 }
 
-TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirNumber) {
+// A gate's lists of extra drops keep every piece in its place, an empty one as 0, and add to what they hold.
+TEST(SkygateConfig, AListOfNumbersKeepsEachPieceInItsPlace) {
+    const struct {
+        const char* text;
+        std::vector<int> list;
+        std::array<int, 2> array;
+    } cases[] = {
+        {"1,2,3", {7, 1, 2, 3}, {1, 2}}, {"1,,3", {7, 1, 0, 3}, {1, 0}}, {"5", {7, 5}, {5, -1}},
+        {"4x, 9", {7, 4, 9}, {4, 9}},    {"8,", {7, 8, 0}, {8, 0}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> list{7};
+        SkygateConfig::splitString(c.text, list);
+        EXPECT_EQ(list, c.list) << c.text;
+        std::array<int, 2> array{-1, -1};
+        SkygateConfig::splitString(c.text, array);
+        EXPECT_EQ(array, c.array) << c.text;
+    }
+}
+
+TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirPlaceInTheGroup) {
     using Place = MsgBoxSkyGateExchange::ItemPlace;
     const auto place = [](int goods) {
         const Place found = MsgBoxSkyGateExchange::getRealItemIndex(goods);
@@ -123,13 +146,16 @@ TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirNumber) 
     EXPECT_EQ(place(10), std::pair(10, -1));
     EXPECT_EQ(place(-1), std::pair(10, -1));
 
-    // The fourth goods is the first of the second group, yet has a discount of its own.
+    // The fourth goods is the first of the second group, so it takes the first rate, as the first goods does.
     MsgZetaPieceShopStatRes shop;
-    for (int rate : {80, 100, 0, 50})
+    for (int rate : {80, 100, 50})
         shop.discounts.push_back(rate);
-    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 0), 80);
-    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 3), 50);
-    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 4), 0);
+    const auto rate = [&shop](int goods) {
+        return MsgBoxSkyGateExchange::rateOf(shop, MsgBoxSkyGateExchange::getRealItemIndex(goods).place);
+    };
+    const std::pair<int, int> rates[] = {{0, 80}, {1, 100}, {2, 50}, {3, 80}, {4, 100}, {6, 0}, {10, 0}};
+    for (const auto& [goods, expected] : rates)
+        EXPECT_EQ(rate(goods), expected) << goods;
 }
 
 class HandlerSkyGateTest : public testing::Test {
@@ -162,7 +188,9 @@ TEST_F(HandlerSkyGateTest, AFightRequestStartsAfreshTheRepliesThatBelongToIt) {
     EXPECT_FALSE(skyGate.hasAwardsSinceFight());
 }
 
-TEST_F(HandlerSkyGateTest, ARestartForgetsTheLastAccountsClimbScoreAndRewards) {
+TEST_F(HandlerSkyGateTest, ARestartKeepsTheClimbForTheSamePlayerAndShowsAnotherAccountNone) {
+    int64_t present = 7;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
     MsgZetaTauriInfoRes info = climbOf(7, 9, {1, 2, 3, 4, 5, 6, 7});
     info.counters = {2, 1, 0, 0};
     deliverMessage(info);
@@ -180,16 +208,77 @@ TEST_F(HandlerSkyGateTest, ARestartForgetsTheLastAccountsClimbScoreAndRewards) {
     ASSERT_EQ(skyGate.getReliveCount(), 3);
     ASSERT_EQ(skyGate.getScore(), 400);
 
+    // The rankings, the score and the since-fight marks go; the queries answer from the last climb until the next.
     skyGate.reset();
+    EXPECT_EQ(skyGate.getCurPassedGateId(), 7);
+    EXPECT_TRUE(skyGate.hasPassedGate(7));
+    EXPECT_EQ(skyGate.getReliveCount(), 3);
+    EXPECT_EQ(skyGate.getAwardsInfo().cash, 30);
+    EXPECT_EQ(skyGate.getPieceShop().score, 400);
+    EXPECT_FALSE(skyGate.hasInfoSinceFight());
+    EXPECT_FALSE(skyGate.hasAwardsSinceFight());
+    EXPECT_EQ(skyGate.getScore(), 0);
+    EXPECT_TRUE(skyGate.getRankList().empty());
+    EXPECT_EQ(skyGate.getMyRank(), 0);
+    EXPECT_EQ(skyGate.getRankType(), -1);
+
+    // Another account comes in: nothing of the last one's climb shows, and its first answer starts them afresh.
+    present = 8;
     EXPECT_EQ(skyGate.getCurPassedGateId(), 0);
     EXPECT_FALSE(skyGate.hasPassedGate(1));
     EXPECT_EQ(skyGate.getReliveCount(), 0);
     EXPECT_EQ(skyGate.getAwardsInfo().cash, 0);
-    EXPECT_EQ(skyGate.getScore(), 0);
     EXPECT_EQ(skyGate.getPieceShop().score, 0);
-    EXPECT_TRUE(skyGate.getRankList().empty());
-    EXPECT_EQ(skyGate.getMyRank(), 0);
-    EXPECT_EQ(skyGate.getRankType(), -1);
+    deliverMessage(climbOf(2, 3, {1, 2}));
+    EXPECT_EQ(skyGate.getCurPassedGateId(), 2);
+    EXPECT_EQ(skyGate.getAwardsInfo().cash, 0);
+    present = 7;
+    EXPECT_EQ(skyGate.getAwardsInfo().cash, 0) << "the first account's awards went with the second's climb";
+    EXPECT_EQ(skyGate.getCurPassedGateId(), 0);
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
+}
+
+// Two answers of a kind that come in one frame reach the listeners each in its own event.
+TEST_F(HandlerSkyGateTest, EachEventCarriesTheAnswerThatRaisedIt) {
+    Probe probe;
+    std::vector<std::string> heard;
+    const auto hear = [&](const HandlerSkyGateEvent::Name& name, auto read) {
+        skyGate.registerEvent(name, &probe, [&heard, read](const HandlerSkyGateEvent& event) {
+            heard.push_back(std::to_string(static_cast<int>(read(event))));
+        });
+    };
+    hear(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, [](const auto& event) { return event.m_info.curGateId; });
+    hear(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTRES, [](const auto& event) { return event.m_fightRes.result; });
+    hear(HandlerSkyGateEvent::SKYGATE_ZETATAURISWEETRES, [](const auto& event) { return event.m_sweepRes.result; });
+    hear(HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO, [](const auto& event) { return event.m_awardsInfo.gold; });
+    hear(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS,
+         [](const auto& event) { return event.m_fightLogInfos.logs.size(); });
+    hear(HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO, [](const auto& event) { return event.m_pieceShop.score; });
+
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    for (int round : {1, 2}) {
+        messages.addDispatchMessage(std::make_unique<MsgZetaTauriInfoRes>(climbOf(round, 9)));
+        auto fight = std::make_unique<MsgZetaTauriFightRes>();
+        fight->result = PlainResult{round + 1};
+        messages.addDispatchMessage(std::move(fight));
+        auto sweep = std::make_unique<MsgZetaTauriSweetRes>();
+        sweep->result = MsgZetaTauriSweetRes::Result{round + 2};
+        messages.addDispatchMessage(std::move(sweep));
+        auto awards = std::make_unique<MsgZetaTauriAwardsInfo>();
+        awards->gold = round * 100;
+        messages.addDispatchMessage(std::move(awards));
+        auto logs = std::make_unique<MsgZetaTauriFightlogInfos>();
+        logs->logs.resize(round);
+        messages.addDispatchMessage(std::move(logs));
+        auto shop = std::make_unique<MsgZetaPieceShopStatRes>();
+        shop->score = round * 10;
+        messages.addDispatchMessage(std::move(shop));
+    }
+    messages.dispatchMessageQueue();
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    skyGate.unregisterEvent(&probe);
+    // The fights' results are heard at once; the rest in the next update, in the order that they came.
+    EXPECT_THAT(heard, testing::ElementsAre("2", "3", "1", "3", "100", "1", "10", "2", "4", "200", "2", "20"));
 }
 
 } // namespace

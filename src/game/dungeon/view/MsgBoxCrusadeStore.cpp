@@ -35,11 +35,12 @@ uint32_t CrusadeStoreItem::getHeroViewDiaplayMode() const {
 }
 
 bool MsgBoxCrusadeStore::postAttachedFromXml() {
-    bindParts({.sampleCell = "m_Panel/m_GridList/m_Panel0",
-               .countdown = "m_Panel/m_Panel/m_Picture1/m_LblLimitTime",
-               .emptyList = "m_Panel/m_EmptyList",
-               .refresh = "m_Panel/m_Panel/m_BtnRefresh"});
+    bindParts({.countdown = "m_Panel/m_Panel/m_Picture1/m_LblLimitTime", .refresh = "m_Panel/m_Panel/m_BtnRefresh"});
     m_GridList = bind<GridList>("m_Panel/m_GridList");
+    m_GridList->setScrollState(SCROLL_STATE_HORIZONTAL, true);
+    bindEach(m_cells, "m_Panel/m_GridList/m_Panel#0", 0);
+    for (CrusadeStoreItem* cell : m_cells)
+        cell->setVisible(false);
     return true;
 }
 
@@ -52,7 +53,14 @@ void MsgBoxCrusadeStore::onShow() {
 }
 
 void MsgBoxCrusadeStore::onStoreUpdate() {
-    showCells(crusade().getStore());
+    const size_t count = crusade().getNumStoreItems();
+    for (size_t index = 0; index < kNumCells; ++index) {
+        m_cells[index]->setVisible(false);
+        if (index < count) {
+            m_cells[index]->setVisible(true);
+            m_cells[index]->setItemIndex(static_cast<int>(index));
+        }
+    }
     resetTimeLabel();
 }
 

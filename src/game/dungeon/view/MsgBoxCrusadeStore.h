@@ -3,6 +3,8 @@
 #include "game/common/view/MsgBox.h"
 #include "game/shop/view/RefreshShopBox.h"
 
+#include <array>
+
 namespace qf {
 
 class GridList;
@@ -38,7 +40,11 @@ private:
     void resetTimeLabel();
     void onBtnRefresh() override;
 
+    static constexpr size_t kNumCells = 8;
+
     GridList* m_GridList = nullptr;
+    /// The layout's cells, in order: cell i shows row i of the store while the list has one.
+    std::array<CrusadeStoreItem*, kNumCells> m_cells{};
 };
 
 } // namespace qf

@@ -4,12 +4,12 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/common/model/HandlerCommon.h"
 #include "game/dungeon/model/HandlerDungeon.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/map/model/MapTexts.h"
 #include "game/map/model/MissionRules.h"
 #include "game/map/view/PanelSidesPreview.h"
+#include "game/maze/model/HandlerMaze.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/RichLabel.h"
@@ -42,8 +42,9 @@ bool PanelDungeonCondition::postAttachedFromXml() {
 
 void PanelDungeonCondition::setupUi(int index, const AREA_PASS_CONDITION_tag& condition, int dropId, int count) {
     m_RichLabel->setText(formatPassConditionDesc(PassConditions(&condition, 1)));
+    // A press is handed on as the reward button's own click; the count line stays hidden.
     m_PanelReward->setData(
-        {.type = ERewardItemType::DungeonMaterial, .count = count, .id = dropId, .showCount = count > 0});
+        {.type = ERewardItemType::DungeonMaterial, .count = count, .id = dropId, .notify = true, .showCount = false});
     m_RichLabel1->setText(tr(index == 0 ? "DUNGEON_CHEST_MAY_OBTAIN" : "DUNGEON_CHEST_EXTRA_OBTAIN"));
 }
 
@@ -80,10 +81,11 @@ void MsgBoxDungeonChest::onClose() {
 
 void MsgBoxDungeonChest::updateUi() {
     const HandlerRole& player = *HandlerRole::getInstance();
-    // Without a hero of the player's the rest still belongs to this area.
-    const SC_HEROINFO_EX* own = player.getHeroInfoByIndex(0);
-    if (HeroData hero; own && hero.initWithHeroDefId(own->heroDefId, player.getLevel())) {
-        hero.loadAwaken(own->awakenLevel);
+    // Without a hero of the player's the rest still belongs to this area. A hero that the table lacks shows as none.
+    if (const SC_HEROINFO_EX* own = player.getHeroInfoByIndex(0)) {
+        HeroData hero;
+        if (hero.initWithHeroDefId(own->heroDefId, player.getLevel()))
+            hero.loadAwaken(own->awakenLevel);
         m_BtnHero0->setHeroData(hero);
     }
 
@@ -91,8 +93,9 @@ void MsgBoxDungeonChest::updateUi() {
     if (!area)
         return;
     m_LblName->setText(escapeMarkup(area->name));
-    if (HeroData enemy; enemy.initWithHeroDefId(area->enemy, player.getLevel()))
-        m_BtnHero1->setHeroData(enemy);
+    HeroData enemy;
+    enemy.initWithHeroDefId(area->enemy, player.getLevel());
+    m_BtnHero1->setHeroData(enemy);
     const std::string_view style = player.getEnergy() < area->costEnergy ? "cs_RedColor" : "cs_White";
     m_LblCost->setText(trMarkup("DUNGEON_CHEST_FIGHT_COST_#0_#1", style, area->costEnergy));
 
@@ -110,7 +113,7 @@ void MsgBoxDungeonChest::onBtnFightClicked() {
     if (!area)
         return;
     if (HandlerRole::getInstance()->getEnergy() < area->costEnergy) {
-        HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::Energy);
+        HandlerMaze::getInstance()->requestNormalBuy(E_NORMAL_BUY_TYPE::Energy);
         return;
     }
     closeModal();

@@ -163,8 +163,6 @@ bool PanelCrusade::postAttachedFromXml() {
                                     [this, treasure] { onBtnTreasureClicked(*treasure); });
         m_treasures[index] = treasure;
     }
-    m_Cloud->setVisible(false);
-    eanbleResetSprite(false);
     return true;
 }
 
@@ -174,6 +172,11 @@ void PanelCrusade::onPreEnterScreen() {
 
 void PanelCrusade::onPostEnterScreen() {
     triggerTutorial("crusade_enter");
+}
+
+bool PanelCrusade::onBackKey() {
+    onBtnBackClicked();
+    return true;
 }
 
 void PanelCrusade::setData(const Data& data) {

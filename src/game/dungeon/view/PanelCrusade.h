@@ -101,6 +101,8 @@ public:
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPostEnterScreen() override;
+    /// Leaves as the back button does, so that the crusade's flows end with the map.
+    bool onBackKey() override;
 
     void setData(const Data& data);
     const Data& getData() const { return m_data; }

@@ -11,7 +11,7 @@ class ScreenCrusade final : public PanelScreen<PanelCrusade, ScreenId::Crusade> 
 public:
     QF_RTTI(ScreenCrusade, VykScreen);
 
-    /// Also gives the battle's result box the crusade's victory.
+    /// Sets up the map, and then the adversaries' panels.
     bool initialize() override;
     void terminate() override {
         PanelScreen::terminate();

@@ -6,7 +6,8 @@
 namespace qf {
 
 void RefreshShopBox::bindParts(const Parts& parts) {
-    m_cells.bind(*this, parts.sampleCell);
+    if (parts.sampleCell)
+        m_cells.bind(*this, parts.sampleCell);
     m_LblCountdown = bind<RichLabel>(parts.countdown);
     m_LblCountdown->setText({});
     if (parts.emptyList) {

@@ -18,7 +18,8 @@ public:
 
 protected:
     struct Parts {
-        const char* sampleCell;
+        /// Optional: a box without a sample keeps cells of its own and does not call `showCells`.
+        const char* sampleCell = nullptr;
         const char* countdown;
         /// Optional, like the next.
         const char* emptyList = nullptr;

@@ -88,14 +88,23 @@ bool HandlerSkyGate::reset() {
     m_lastLadderBuffId = 0;
     m_infoSinceFight = false;
     m_awardsSinceFight = false;
-    // The last account's climb and rewards must not show as this one's.
+    return true;
+}
+
+bool HandlerSkyGate::ownsAnswers() const {
+    return m_answersOwner == HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
+void HandlerSkyGate::claimAnswers() {
+    if (ownsAnswers())
+        return;
     m_info = {};
     m_fightRes = {};
     m_sweepRes = {};
     m_awardsInfo = {};
     m_fightLogInfos = {};
     m_pieceShop = {};
-    return true;
+    m_answersOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
 }
 
 void HandlerSkyGate::requestZetaTauriInfo() {
@@ -168,14 +177,14 @@ void HandlerSkyGate::requestPieceShopBuy(int goodsIndex) {
 }
 
 bool HandlerSkyGate::isAllowedCombatting(int gate) const {
-    return SkyGateRules::mayFight(m_info, SkygateConfig::getInstance()->getGateCount(), gate);
+    return SkyGateRules::mayFight(getSkyGateInfo(), SkygateConfig::getInstance()->getGateCount(), gate);
 }
 
 bool HandlerSkyGate::isAllowedSweeping() const {
     const bool isSweepOpen = FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::SkyGateSweep);
     return SkyGateRules::maySweep({
-        .curGateId = m_info.curGateId,
-        .bestGateId = m_info.bestGateId,
+        .curGateId = getSkyGateInfo().curGateId,
+        .bestGateId = getSkyGateInfo().bestGateId,
         .minSweepGate = SkygateConfig::getInstance()->getMinSkyClearId(),
         .isSweepOpen = isSweepOpen,
         .isVipExpired = HandlerChat::getInstance()->getVipNoticeType() == HandlerChat::kVipExpired,
@@ -185,27 +194,31 @@ bool HandlerSkyGate::isAllowedSweeping() const {
 }
 
 void HandlerSkyGate::onMsgInfo(const MsgZetaTauriInfoRes& message) {
+    claimAnswers();
     m_info = message;
     m_infoSinceFight = true;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES);
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, {.m_info = message});
 }
 
 void HandlerSkyGate::onMsgFight(const MsgZetaTauriFightRes& answer) {
+    claimAnswers();
     m_fightRes = answer;
-    invokeEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTRES);
+    invokeEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTRES, {.m_fightRes = answer});
     if (answer.result == PlainResult::Ok)
         HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::SkyGateFightEnded, 0, {}, 0);
 }
 
 void HandlerSkyGate::onMsgSweep(const MsgZetaTauriSweetRes& answer) {
+    claimAnswers();
     m_sweepRes = answer;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURISWEETRES);
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURISWEETRES, {.m_sweepRes = answer});
 }
 
 void HandlerSkyGate::onMsgAwards(const MsgZetaTauriAwardsInfo& message) {
+    claimAnswers();
     m_awardsInfo = message;
     m_awardsSinceFight = true;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO);
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO, {.m_awardsInfo = message});
 }
 
 void HandlerSkyGate::onMsgNormalBuy(const MsgNormalBuyRes& answer) {
@@ -213,8 +226,9 @@ void HandlerSkyGate::onMsgNormalBuy(const MsgNormalBuyRes& answer) {
 }
 
 void HandlerSkyGate::onMsgFightLogs(const MsgZetaTauriFightlogInfos& message) {
+    claimAnswers();
     m_fightLogInfos = message;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS);
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS, {.m_fightLogInfos = message});
 }
 
 void HandlerSkyGate::onMsgRank(const MsgZetaTauriRankInfoRes& answer) {
@@ -230,9 +244,10 @@ void HandlerSkyGate::onMsgLadderShop(const MsgLadderBuffShopUpdate& message) {
 }
 
 void HandlerSkyGate::onMsgPieceShop(const MsgZetaPieceShopStatRes& message) {
+    claimAnswers();
     m_pieceShop = message;
     m_score = message.score;
-    dispatchEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO);
+    dispatchEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO, {.m_pieceShop = message});
 }
 
 } // namespace qf

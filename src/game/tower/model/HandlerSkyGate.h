@@ -28,13 +28,18 @@ struct HandlerSkyGateEvent : Event<HandlerSkyGateEvent> {
     QF_EVENT(SKYGATE_PIECESHOPREFRESH);
     QF_EVENT(SKYGATE_PIECESHOPBUYRES);
 
-    // The state that the handler keeps is read from it; the other answers travel in their events alone.
+    MsgZetaTauriInfoRes m_info;
+    MsgZetaTauriFightRes m_fightRes;
+    MsgZetaTauriSweetRes m_sweepRes;
+    MsgZetaTauriAwardsInfo m_awardsInfo;
     MsgNormalBuyRes m_normalBuyRes;
+    MsgZetaTauriFightlogInfos m_fightLogInfos;
     MsgBuyLadderBuffResult m_ladderBuffBuyRes;
     MsgLadderBuffShopUpdate m_ladderShop;
     MsgRefreshLadderBuffShopResult m_ladderShopRefreshRes;
     MsgBuyLadderScoreResult m_ladderScoreRes;
     MsgBuyLadderShopRefleshTimeResult m_ladderShopTimeRes;
+    MsgZetaPieceShopStatRes m_pieceShop;
     MsgZetaPieceShopRefreshRes m_pieceShopRefreshRes;
     MsgZetaPieceShopBuyRes m_pieceShopBuyRes;
 };
@@ -81,8 +86,8 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the climb, the rewards, the rankings and the shops, so that the next account starts from what the
-    /// server says.
+    /// Forgets the rankings, the score and what has come since the last fight. The climb and the last answers stay
+    /// for the same player's return; another account finds none of them.
     bool reset() override;
 
     // Requests; each answer comes as an event.
@@ -103,22 +108,22 @@ public:
     void requestPieceShopBuy(int goodsIndex);
 
     // The climb
-    const MsgZetaTauriInfoRes& getSkyGateInfo() const { return m_info; }
-    int getCurPassedGateId() const { return m_info.curGateId; }
-    int getNextChanllengeGateId() const { return SkyGateRules::getNextChallengeGate(m_info); }
-    bool hasPassedGate(int gate) const { return SkyGateRules::hasPassedGate(m_info, gate); }
-    int getReliveCount() const { return m_info.counters[0] + m_info.counters[1]; }
+    const MsgZetaTauriInfoRes& getSkyGateInfo() const { return own(m_info); }
+    int getCurPassedGateId() const { return getSkyGateInfo().curGateId; }
+    int getNextChanllengeGateId() const { return SkyGateRules::getNextChallengeGate(getSkyGateInfo()); }
+    bool hasPassedGate(int gate) const { return SkyGateRules::hasPassedGate(getSkyGateInfo(), gate); }
+    int getReliveCount() const { return getSkyGateInfo().counters[0] + getSkyGateInfo().counters[1]; }
     bool isAllowedCombatting(int gate) const;
-    bool isAllowedCombatting() const { return isAllowedCombatting(m_info.curGateId + 1); }
+    bool isAllowedCombatting() const { return isAllowedCombatting(getCurPassedGateId() + 1); }
     bool isAllowedSweeping() const;
     static bool hasTreasureBoxAtGate(int gate) { return SkyGateRules::hasChest(gate); }
 
     // The last answers
-    const MsgZetaTauriFightRes& getFightRes() const { return m_fightRes; }
-    const MsgZetaTauriSweetRes& getSweepRes() const { return m_sweepRes; }
-    const MsgZetaTauriAwardsInfo& getAwardsInfo() const { return m_awardsInfo; }
-    const MsgZetaTauriFightlogInfos& getFightLogInfos() const { return m_fightLogInfos; }
-    const MsgZetaPieceShopStatRes& getPieceShop() const { return m_pieceShop; }
+    const MsgZetaTauriFightRes& getFightRes() const { return own(m_fightRes); }
+    const MsgZetaTauriSweetRes& getSweepRes() const { return own(m_sweepRes); }
+    const MsgZetaTauriAwardsInfo& getAwardsInfo() const { return own(m_awardsInfo); }
+    const MsgZetaTauriFightlogInfos& getFightLogInfos() const { return own(m_fightLogInfos); }
+    const MsgZetaPieceShopStatRes& getPieceShop() const { return own(m_pieceShop); }
     /// An info, and awards, have come since the last fight request.
     bool hasInfoSinceFight() const { return m_infoSinceFight; }
     bool hasAwardsSinceFight() const { return m_awardsSinceFight; }
@@ -147,6 +152,16 @@ private:
     void onMsgLadderShop(const MsgLadderBuffShopUpdate& message);
     void onMsgPieceShop(const MsgZetaPieceShopStatRes& message);
 
+    /// The answers kept are the player's who received them; another player sees them empty.
+    template <class Answer>
+    const Answer& own(const Answer& answer) const {
+        static const Answer kNone;
+        return ownsAnswers() ? answer : kNone;
+    }
+    bool ownsAnswers() const;
+    /// An answer for another player than the last starts the kept answers afresh.
+    void claimAnswers();
+
     std::vector<CHARTS_ZETATAURI_INFO_DB> m_rankList;
     int m_myRank = 0;
     int m_rankType = -1;
@@ -158,6 +173,7 @@ private:
     MsgZetaTauriAwardsInfo m_awardsInfo;
     MsgZetaTauriFightlogInfos m_fightLogInfos;
     MsgZetaPieceShopStatRes m_pieceShop;
+    int64_t m_answersOwner = 0;
     bool m_infoSinceFight = false;
     bool m_awardsSinceFight = false;
 };

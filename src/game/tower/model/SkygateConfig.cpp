@@ -1,8 +1,11 @@
 #include "game/tower/model/SkygateConfig.h"
 
 #include "base/StringBuilder.h"
+#include "base/StringUtil.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+
+#include <cstdlib>
 
 namespace qf {
 namespace {
@@ -12,19 +15,18 @@ void readMission(const XmlRow& gate, const char* name, SkygateConfig::Mission& m
     if (!element)
         return;
     element.text().read(mission.kind);
-    const std::vector<int> params = element.attribute("para").toInts();
-    for (size_t i = 0; i < params.size() && i < mission.params.size(); ++i)
-        mission.params[i] = params[i];
+    if (const XmlField params = element.attribute("para"))
+        SkygateConfig::splitString(params.c_str(), mission.params);
 }
 
 void appendList(const XmlRow& gate, const char* name, std::vector<int>& values, std::vector<int>& params) {
     const XmlRow element = gate.section(name);
     if (!element)
         return;
-    for (int value : element.text().toInts())
-        values.push_back(value);
-    for (int value : element.attribute("para").toInts())
-        params.push_back(value);
+    if (const XmlField text = element.text())
+        SkygateConfig::splitString(text.c_str(), values);
+    if (const XmlField para = element.attribute("para"))
+        SkygateConfig::splitString(para.c_str(), params);
 }
 
 TableLog logOf(const char* readFailed, const char* parseFailed) {
@@ -32,6 +34,17 @@ TableLog logOf(const char* readFailed, const char* parseFailed) {
 }
 
 } // namespace
+
+void SkygateConfig::splitString(std::string_view text, std::vector<int>& values) {
+    for (const std::string& piece : StringUtil::splitString(text, ","))
+        values.push_back(std::atoi(piece.c_str()));
+}
+
+void SkygateConfig::splitString(std::string_view text, std::span<int> values) {
+    const std::vector<std::string> pieces = StringUtil::splitString(text, ",");
+    for (size_t index = 0; index < pieces.size() && index < values.size(); ++index)
+        values[index] = std::atoi(pieces[index].c_str());
+}
 
 bool SkygateConfig::initialize() {
     return loadGates() && loadSweeps() && loadRankAwards() && loadLadderBuffs() && loadAwardTexts();

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qf {
@@ -76,6 +78,11 @@ public:
     /// An empty buff for an unknown id.
     const LADDERBUFF_tag& getBuffById(int id) const;
     std::string getAwardInfo(int key) const;
+
+    /// Each piece between commas read as a number, an empty one as 0, appended to the list.
+    static void splitString(std::string_view text, std::vector<int>& values);
+    /// The same, into the first elements of the array, as many as it holds; the others stay as they were.
+    static void splitString(std::string_view text, std::span<int> values);
 
     // For a table built in a test.
     void addRankReward(int bracket, const SKYGATERANK_REWARD_CFG_tag& row) { m_rankAwards[bracket].push_back(row); }

@@ -3,6 +3,8 @@
 #include "base/Translate.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/StringConfig.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
@@ -52,7 +54,28 @@ void PanelGatePassClearNormalItem::updateUi(bool doubled, int bonusPercent) {
 bool PanelGatePassClearCardItem::postAttachedFromXml() {
     m_RewardIcon = bind<ButtonReward>("m_RewardIcon");
     m_RewardCount = bind<RichLabel>("m_RewardCount");
+    m_RewardIcon->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelGatePassClearCardItem::onCardClickButtonEvent);
     return true;
+}
+
+void PanelGatePassClearCardItem::onCardClickButtonEvent(const ButtonEvent& event) {
+    const auto* button = event.getSender<ButtonReward>();
+    if (!button)
+        return;
+    // Every card and hero opens its view here, the placeholders for any of a star as well.
+    switch (button->getData().type) {
+    case ERewardItemType::Card:
+    case ERewardItemType::CardPiece:
+        if (const CardData* card = button->getCardData())
+            MsgBoxCardView::open(*card);
+        break;
+    case ERewardItemType::Hero:
+    case ERewardItemType::HeroPiece:
+        if (const HeroData* hero = button->getHeroData())
+            MsgBoxHeroView::open(*hero, {.mode = MsgBoxHeroView::MODE_VIEW});
+        break;
+    default: break;
+    }
 }
 
 void PanelGatePassClearCardItem::updateUi(const KEY_VAL& reward, bool isPiece) {
@@ -70,8 +93,8 @@ void PanelGatePassClearCardItem::updateUi(const KEY_VAL& reward, bool isPiece) {
         name = card.m_sDisplayName;
         type = isPiece ? ERewardItemType::CardPiece : ERewardItemType::Card;
     }
-    // The button opens the card's or hero's view by itself.
-    m_RewardIcon->setData({.type = type, .count = 0, .id = reward.key, .showCount = false});
+    // A touch comes to the cell, which opens the view.
+    m_RewardIcon->setData({.type = type, .count = 0, .id = reward.key, .notify = true, .showCount = false});
     m_RewardIcon->setVisible(true);
     const std::string_view key = isPiece ? "SKYGATE_CLEAR_AWARD_CARDPIECE" : "SKYGATE_CLEAR_AWARD_CARD";
     m_RewardCount->setText(formatText(StringConfig::getInstance()->getStringByKey(key), name, reward.value));
@@ -119,9 +142,10 @@ void MsgboxSkyGateClear::setupUi(const MsgZetaTauriAwardsInfo& awards) {
     for (const auto& amount : amounts) {
         if (amount.amount <= 0)
             continue;
-        PanelGatePassClearNormalItem& row = m_plainRows.append();
-        row.setReward(amount.kind, amount.amount);
-        row.updateUi(amount.doubled, amount.kind == Kind::Exp ? awards.expBonusPercent : 0);
+        if (PanelGatePassClearNormalItem* row = appendCell(m_plainRows)) {
+            row->setReward(amount.kind, amount.amount);
+            row->updateUi(amount.doubled, amount.kind == Kind::Exp ? awards.expBonusPercent : 0);
+        }
     }
     const struct {
         const std::vector<KEY_VAL>& rewards;
@@ -135,20 +159,39 @@ void MsgboxSkyGateClear::setupUi(const MsgZetaTauriAwardsInfo& awards) {
     };
     for (const auto& list : lists) {
         for (const KEY_VAL& reward : list.rewards) {
-            PanelGatePassClearCardItem& cell = m_cardCells.append();
-            cell.setHero(list.isHero);
-            cell.updateUi(reward, list.isPiece);
+            if (PanelGatePassClearCardItem* cell = appendCell(m_cardCells)) {
+                cell->setHero(list.isHero);
+                cell->updateUi(reward, list.isPiece);
+            }
         }
     }
     // Whole pages only, so that the pages line up.
-    while ((m_plainRows.size() + m_cardCells.size()) % kCellsAPage != 0)
-        m_cardCells.append().setVisible(false);
-    const bool hasPages = m_plainRows.size() + m_cardCells.size() > kCellsAPage;
+    while (cellCount() % kCellsAPage != 0) {
+        PanelGatePassClearCardItem* filler = appendCell(m_cardCells);
+        if (!filler)
+            break;
+        filler->setVisible(false);
+    }
+    const bool hasPages = cellCount() > kCellsAPage;
     m_ScrollContainer->setDragEnabled(hasPages);
     m_Button1->setVisible(hasPages);
     m_Button2->setVisible(hasPages);
     m_ScrollContainer->scrollToPageX(0);
     updateBtns();
+}
+
+template <class Cell>
+Cell* MsgboxSkyGateClear::appendCell(RowList<Cell>& cells) {
+    Cell& cell = cells.append();
+    // A stand-in for a cell that the layout could not give, which is left out.
+    if (cell.hasLayoutSource() && cell.getParent() == m_ScrollContainer)
+        return &cell;
+    cell.destroyLater();
+    return nullptr;
+}
+
+size_t MsgboxSkyGateClear::cellCount() const {
+    return static_cast<size_t>(m_ScrollContainer->getChildCount());
 }
 
 void MsgboxSkyGateClear::updateBtns() {

@@ -7,6 +7,7 @@
 namespace qf {
 
 class Button;
+struct ButtonEvent;
 class ButtonReward;
 class List;
 class Picture;
@@ -46,6 +47,8 @@ public:
     void updateUi(const KEY_VAL& reward, bool isPiece);
 
 private:
+    void onCardClickButtonEvent(const ButtonEvent& event);
+
     KEY_VAL m_reward;
     bool m_isHero = false;
     ButtonReward* m_RewardIcon = nullptr;
@@ -66,6 +69,10 @@ public:
 private:
     void clearCells();
     void close();
+    /// A copy of the layout's cell at the end of the list, or null when the layout cannot give one.
+    template <class Cell>
+    Cell* appendCell(RowList<Cell>& cells);
+    size_t cellCount() const;
 
     List* m_ScrollContainer = nullptr;
     Button* m_Button1 = nullptr;

@@ -7,7 +7,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/WaitCombatEndATL.h"
 #include "game/common/model/DefineConfig.h"
-#include "game/common/model/Prompts.h"
 #include "game/common/model/StringConfig.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
@@ -32,8 +31,10 @@ constexpr float kWalkPause = 0.2f;
 /// A sweep walks this many gates, one more when it ends on an odd gate, so that the hero stands right.
 constexpr int kSweepSteps = 4;
 
-std::unique_ptr<MsgBoxRewardATL> rewardNotice(RewardNotice notice, std::string name) {
-    return std::make_unique<MsgBoxRewardATL>(std::move(notice), std::move(name));
+/// Slides in, and keeps the marks of doubled rewards unless told otherwise.
+std::unique_ptr<MsgBoxRewardATL> rewardNotice(RewardNotice notice, std::string name,
+                                              const RewardShowOptions& options = {.keepDoubles = true}) {
+    return std::make_unique<MsgBoxRewardATL>(std::move(notice), std::move(name), options);
 }
 
 std::unique_ptr<MsgBoxCardRewardATL> cardNotice(const MsgBoxCardRewardATL::Info& info, std::string name) {
@@ -71,11 +72,10 @@ void SkyGateChallengeRequestATL::onFightReply() {
     m_record->fightRes = HandlerSkyGate::getInstance()->getFightRes();
     m_record->replyReceived = true;
     // A refused fight sends no script: a battle begun for it would wait for one for ever. Nor does a fight whose
-    // battle the server refused ahead of this answer, which the player has been told of already.
+    // battle the server refused ahead of this answer, which the player has been told of already. The refusal itself
+    // only ends the flow.
     HandlerCombat& combat = *HandlerCombat::getInstance();
-    if (m_record->fightRes.result != PlainResult::Ok)
-        notice("SKYGATE_FIGHT_REFUSED_#0", static_cast<int>(m_record->fightRes.result));
-    else if (combat.getNumFailures() == m_record->failuresBefore)
+    if (m_record->fightRes.result == PlainResult::Ok && combat.getNumFailures() == m_record->failuresBefore)
         combat.beginFight();
 }
 
@@ -224,7 +224,8 @@ std::unique_ptr<TimeLine> SkyGateChallengeATL::makeExtraRewardChain() const {
                                  "SkyGateChallengeATL:ExtraRewardATL:CashReward"));
     if (awards.scrolls > 0)
         chain->then(rewardNotice(AmountTip{.type = TipType::Scroll, .amount = awards.scrolls},
-                                 "SkyGateChallengeATL:ExtraRewardATL:scrollReward"));
+                                 "SkyGateChallengeATL:ExtraRewardATL:scrollReward",
+                                 {.keepDoubles = awards.honourDoubled != 0}));
     for (const KEY_VAL& piece : awards.cardPieces)
         chain->then(cardNotice({.id = piece.key, .count = piece.value, .isPiece = true},
                                "SkyGateChallengeATL:ExtraRewardATL:cardPiece"));
