@@ -1,13 +1,18 @@
+#include "base/Translate.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/view/MsgboxSkyGateClear.h"
 #include "game/tower/view/PanelSkyGateRanking.h"
+#include "game/tower/view/RewardBoxButton.h"
 #include "game/tower/view/ScreenSkyGate.h"
+#include "gui/animation/Particle.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ToggleButton.h"
@@ -26,8 +31,10 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/answers/SkyGate.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 
@@ -307,9 +314,11 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     wait(0.5f);
     shot("shop");
     expect("MsgBoxSkyGateExchange/m_LblScore", "150");
-    // The first wares sell at 80%, the fourth at their own rate: none.
-    EXPECT_TRUE(isShown("m_PanelItem0/m_PicDiscount"));
-    EXPECT_FALSE(isShown("m_PanelItem3/m_PicDiscount"));
+    // The rates go by the place inside a group: the fourth goods, first of the second group, sells at the first rate
+    // (80%) as the first does; the second at 100% and the third, beyond the two rates, wear no badge.
+    for (const auto& [cell, badge] : {std::pair{0, true}, {1, false}, {2, false}, {3, true}})
+        EXPECT_EQ(isShown(formatText("m_PanelItem#0/m_PicDiscount", cell)), badge) << cell;
+    expect("m_PanelItem3/m_LblDiscount", tr("MSGE_SHOP_ITEM_DISCOUNT_#0", 20));
 
     // The back key closes the purchase box; its confirmation is not heard later.
     tap("m_PanelItem0/m_BtnExchange");
@@ -321,13 +330,10 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     shot("asking");
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return climb().sold[1]; }));
-    // The pieces bought are told.
-    await("MsgBoxReward");
+    // A purchase that went through tells nothing: the score and the badge show it.
     wait(0.5f);
-    expect("MsgBoxReward/m_LblTitle", "Hero shards");
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     shot("bought");
-    tap("MsgBoxReward");
-    wait(0.5f);
     EXPECT_THAT(server().received<MsgZetaPieceShopBuyReq>(), SizeIs(1));
     EXPECT_EQ(server().received<MsgZetaPieceShopBuyReq>().front().goodsIndex, 1);
     expect("MsgBoxSkyGateExchange/m_LblScore", "70");
@@ -344,6 +350,40 @@ TEST_F(SkyGateJourney, BuysPiecesInTheShopOnceEachAndTellsWhyNot) {
     shot("after");
     tap("MsgBoxSkyGateExchange/m_BtnReturn");
     awaitGone("MsgBoxSkyGateExchange");
+}
+
+// Each refusal of a purchase is a tip that stands where it shows; a code without a text of its own is an empty tip, and
+// a purchase that went through is none.
+TEST_F(SkyGateJourney, ThePieceShopTellsEachRefusalOfAPurchaseInATip) {
+    enter({.bestGate = 3, .score = 150});
+    tap("m_BtnStore");
+    await("MsgBoxSkyGateExchange/m_PanelItem0/m_BtnExchange");
+    using Result = MsgZetaPieceShopBuyRes::Result;
+    const struct {
+        int code;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {0, {}},
+        {1, {"Not enough gate score."}},
+        {2, {tr("yi jing gou mai guo")}},
+        {3, {tr("wu ci shang ping")}},
+        {4, {tr("wu ci sui pian")}},
+        {7, {""}},
+    };
+    Prompts& boxes = Prompts::get();
+    for (const auto& c : cases) {
+        RecordingPrompts recorded;
+        Prompts::connect(&recorded);
+        MsgZetaPieceShopBuyRes answer;
+        answer.result = static_cast<Result>(c.code);
+        deliverMessage(answer);
+        Prompts::connect(&boxes);
+        EXPECT_EQ(recorded.texts(), c.tips) << c.code;
+        EXPECT_EQ(recorded.notices.size(), c.tips.size()) << c.code;
+        for (const RewardShowOptions& options : recorded.optionsOf)
+            EXPECT_FALSE(options.slideIn || options.keepDoubles) << c.code;
+    }
+    expect("MsgBoxSkyGateExchange/m_LblScore", "150");
 }
 
 // The overview of the shops opens the same piece shop, over itself.
@@ -447,6 +487,125 @@ TEST_F(SkyGateJourney, ShowsTheReplaysOfTheGateAndTheRankingOfTheBracket) {
     back();
     EXPECT_TRUE(driver().awaitThat("the sky gate left",
                                    [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::SkyGate; }));
+}
+
+// A gate that nobody has passed gets an empty list of replays, and the box says nothing more.
+TEST_F(SkyGateJourney, AGateWithoutReplaysLeavesTheListEmpty) {
+    enter({.curGate = 4, .bestGate = 4});
+    server().once([](Session& session, const MsgReqZetaTauriFightLogInfo& /*request*/) {
+        session.send(MsgZetaTauriFightlogInfos{});
+    });
+    tap("m_BtnMenu");
+    wait(0.5f);
+    tap("m_WarReportBtn");
+    await("MsgBoxSkyGateReport/m_BtnReturn");
+    wait(0.5f);
+    shot("no_replays");
+    EXPECT_FALSE(isShown("MsgBoxSkyGateReport/PanelFightItem"));
+    IWindow* list = driver().find("MsgBoxSkyGateReport/m_List");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getChildren().empty());
+    EXPECT_FALSE(isShown("MsgBoxSkyGateReport/m_LblEmpty"));
+}
+
+// The glow stays on the chest that the opening leaves open, until the chest is reset; the animation stops.
+TEST_F(SkyGateJourney, AChestOpenedKeepsItsGlowUntilItIsReset) {
+    enter({.curGate = 4, .bestGate = 4});
+    auto* chest = panel().find<RewardBoxButton>("m_GateBlock0/m_TreasureBox0");
+    ASSERT_NE(chest, nullptr);
+    auto* closed = chest->find("m_Picture0");
+    auto* opened = chest->find("m_Picture1");
+    auto* sprite = chest->find<Sprite>("m_Sprite");
+    auto* glow = chest->find<Particle>("m_Particle");
+    chest->show(true);
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_FALSE(opened->isVisible());
+    EXPECT_FALSE(sprite->isVisible());
+    EXPECT_TRUE(glow->isVisible() && glow->isPlaying());
+
+    for (const bool toTheEnd : {false, true}) {
+        std::unique_ptr<TimeLine> opening = chest->createOpenATL();
+        opening->begin();
+        EXPECT_FALSE(closed->isVisible() || opened->isVisible());
+        EXPECT_TRUE(sprite->isVisible());
+        if (toTheEnd) {
+            for (int frame = 0; frame < 200 && opening->isRunning(); ++frame) {
+                opening->update(0.05f);
+                wait(0.05f);
+            }
+            EXPECT_TRUE(opening->isFinished());
+        }
+        TimeLine::destroy(std::move(opening));
+        EXPECT_FALSE(closed->isVisible()) << toTheEnd;
+        EXPECT_TRUE(opened->isVisible()) << toTheEnd;
+        EXPECT_FALSE(sprite->isVisible() || sprite->isPlaying()) << toTheEnd;
+        EXPECT_TRUE(glow->isVisible() && glow->isPlaying()) << toTheEnd;
+    }
+
+    chest->reset();
+    EXPECT_TRUE(closed->isVisible());
+    EXPECT_FALSE(opened->isVisible() || sprite->isVisible() || glow->isVisible());
+    chest->show(false);
+}
+
+// A shorter ranking gives up the lines at the top; those left keep their places and show the new rows.
+TEST_F(SkyGateJourney, AShorterRankingDropsTheTopLines) {
+    enter({.curGate = 4, .bestGate = 4});
+    tap("m_BtnMenu");
+    wait(0.5f);
+    tap("m_RankingBtn");
+    await("PanelSkyGateRankingItem");
+    const auto ranking = [](int rows) {
+        MsgZetaTauriRankInfoRes answer;
+        answer.ownRank = 2;
+        answer.rankType = 1;
+        for (int place = 1; place <= rows; ++place)
+            answer.rows.push_back({.rank = place, .clearances = 10 - place, .level = 30});
+        return answer;
+    };
+    IWindow* list = driver().find("m_LstTianGuanRank");
+    ASSERT_NE(list, nullptr);
+    deliverMessage(ranking(5));
+    const std::vector<IWindow*> five = list->getChildren();
+    ASSERT_EQ(five.size(), 5U);
+    deliverMessage(ranking(2));
+    EXPECT_EQ(list->getChildren(), (std::vector<IWindow*>{five[3], five[4]}));
+    // The line that showed the fourth place shows the first now, with its medal.
+    EXPECT_TRUE(five[3]->find("m_topThree")->isVisible());
+    EXPECT_FALSE(five[3]->find("m_RankingText")->isVisible());
+}
+
+// Whatever a layout puts in the ranking's list besides the sample line, such as lines to preview it by, goes when the
+// layout is attached: the list shows the ranking's lines only.
+TEST_F(SkyGateJourney, TheRankingListHoldsOnlyTheRankingsLines) {
+    ASSERT_TRUE(launch());
+    const std::string line = R"(<Panel id="m_Panel">
+            <Picture id="m_topThree"/><RichLabel id="m_RankingText"/>
+            <Picture id="m_PicVipMask"><PictureMask id="m_PlayerHeadImage" implement_class="PictureCard"/></Picture>
+            <RichLabel id="m_PlayerName"/><RichLabel id="m_LblFloor"/><RichLabel id="m_LblLevel"/>
+            <RichLabel id="m_LblTime"/><RichLabel id="m_LblDesc"/></Panel>)";
+    const std::string layout = R"(<Panel><Button id="m_BtnReturn"/><Button id="m_BtnHelp"/><Panel id="m_PanelContent">
+        <TabBar id="m_TabBar"><TabButton/><TabButton/><TabButton/><TabButton/></TabBar>
+        <Panel id="m_TianGuanRankingPanel"><List id="m_LstTianGuanRank">
+            <Panel id="m_PanelTemplateItem" implement_class="PanelSkyGateRankingItem">)" +
+                               line + R"(</Panel>
+            <Panel id="m_PreviewItem" implement_class="PanelSkyGateRankingItem">)" +
+                               line + R"(</Panel>
+            <Picture id="m_PreviewMark"/>
+        </List></Panel>
+        <RichLabel id="m_LblTianGuanDesc"/><Panel id="m_TianGuanMyRankPanel"><RichLabel id="m_LblMyRank"/></Panel>
+        </Panel></Panel>)";
+    PanelSkyGateRanking ranking;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layout, &ranking));
+    IWindow* list = ranking.find("m_LstTianGuanRank");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getChildren().empty());
+
+    MsgZetaTauriRankInfoRes answer;
+    answer.rankType = 1;
+    answer.rows.resize(2);
+    deliverMessage(answer);
+    EXPECT_EQ(list->getChildren().size(), 2U);
 }
 
 TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {

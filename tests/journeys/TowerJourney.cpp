@@ -264,6 +264,31 @@ TEST_F(TowerJourney, TheFightButtonFollowsTheEndOfTheBattles) {
     shot("battles over");
 }
 
+// The season opens under the page: the doors open with it, and the rank waits for the tower's next news of the
+// ranking or the scrolls, as a summary alone does not redraw it.
+TEST_F(TowerJourney, TheDoorsOpenAsTheSeasonStartsUnderThePage) {
+    season().startsIn = 12;
+    enterTower();
+    ASSERT_FALSE(tower().isTowerEnable());
+    EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
+    EXPECT_TRUE(expect("m_Panel2/m_LblRank", "21"));
+    MsgTowerSummaryRes summary;
+    summary.openTime = season().start;
+    summary.battleEndTime = season().battleEnd;
+    summary.closeTime = season().awardEnd;
+    summary.score = season().score;
+    summary.rank = 5;
+    server().push(summary);
+    ASSERT_TRUE(driver().awaitThat("the summary", [this] { return tower().getRank() == 5; }));
+
+    ASSERT_TRUE(driver().awaitThat("the start", [this] { return tower().isBattleEnable(); }, 20));
+    wait(2.2f); // The season's time left counts from the second after its start.
+    EXPECT_TRUE(isEnabled("m_Panel/m_BtnFight"));
+    EXPECT_TRUE(expect("m_PicBgCD/m_LblCD", "Season ends in"));
+    EXPECT_TRUE(expect("m_Panel2/m_LblRank", "21"));
+    shot("started");
+}
+
 // A rival's head in the ranking opens that rival's box, with the level and power that the row names.
 TEST_F(TowerJourney, ARivalsHeadInTheRankingOpensThatRivalsBox) {
     enterTower();

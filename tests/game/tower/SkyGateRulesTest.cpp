@@ -133,7 +133,7 @@ TEST(SkygateConfig, AListOfNumbersKeepsEachPieceInItsPlace) {
     }
 }
 
-TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirNumber) {
+TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirPlaceInTheGroup) {
     using Place = MsgBoxSkyGateExchange::ItemPlace;
     const auto place = [](int goods) {
         const Place found = MsgBoxSkyGateExchange::getRealItemIndex(goods);
@@ -146,13 +146,16 @@ TEST(SkyGateShop, GoodsAreNumberedAcrossTheTwoGroupsAndDiscountedByTheirNumber) 
     EXPECT_EQ(place(10), std::pair(10, -1));
     EXPECT_EQ(place(-1), std::pair(10, -1));
 
-    // The fourth goods is the first of the second group, yet has a discount of its own.
+    // The fourth goods is the first of the second group, so it takes the first rate, as the first goods does.
     MsgZetaPieceShopStatRes shop;
-    for (int rate : {80, 100, 0, 50})
+    for (int rate : {80, 100, 50})
         shop.discounts.push_back(rate);
-    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 0), 80);
-    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 3), 50);
-    EXPECT_EQ(MsgBoxSkyGateExchange::rateOf(shop, 4), 0);
+    const auto rate = [&shop](int goods) {
+        return MsgBoxSkyGateExchange::rateOf(shop, MsgBoxSkyGateExchange::getRealItemIndex(goods).place);
+    };
+    const std::pair<int, int> rates[] = {{0, 80}, {1, 100}, {2, 50}, {3, 80}, {4, 100}, {6, 0}, {10, 0}};
+    for (const auto& [goods, expected] : rates)
+        EXPECT_EQ(rate(goods), expected) << goods;
 }
 
 class HandlerSkyGateTest : public testing::Test {

@@ -137,8 +137,8 @@ MsgBoxSkyGateExchange::ItemPlace MsgBoxSkyGateExchange::getRealItemIndex(int goo
     return {kNumGoods, -1};
 }
 
-int MsgBoxSkyGateExchange::rateOf(const MsgZetaPieceShopStatRes& shop, int goods) {
-    return goods < 0 ? 0 : shop.discounts.ItemAt(static_cast<size_t>(goods));
+int MsgBoxSkyGateExchange::rateOf(const MsgZetaPieceShopStatRes& shop, int place) {
+    return place < 0 ? 0 : shop.discounts.ItemAt(static_cast<size_t>(place));
 }
 
 bool MsgBoxSkyGateExchange::postAttachedFromXml() {
@@ -183,7 +183,7 @@ void MsgBoxSkyGateExchange::onPieceShopInfo() {
             continue;
         const auto fill = [&](const auto& group) {
             cell.setPieceId(group.pieceIds[place.place], group.pieceCounts[place.place]);
-            cell.setBuyCost(group.piecePrices[place.place], rateOf(m_shopState, index),
+            cell.setBuyCost(group.piecePrices[place.place], rateOf(m_shopState, place.place),
                             group.pieceSoldOut[place.place] != 0);
         };
         if (place.groupSize == kFirstGroupSize)
@@ -196,22 +196,12 @@ void MsgBoxSkyGateExchange::onPieceShopInfo() {
 }
 
 void MsgBoxSkyGateExchange::onPieceShopBuy(const HandlerSkyGateEvent& event) {
-    if (event.m_pieceShopBuyRes.result != BuyResult::Ok) {
-        noticeResult(kBuyRefusals, event.m_pieceShopBuyRes.result);
-        return;
-    }
-    // The player sees what the score bought: the pieces of the goods last asked for.
-    const ItemPlace place = getRealItemIndex(m_buyIndex);
-    const auto tell = [&](const auto& group) {
-        announce(RewardTip{
-            .type = TipType::HeroPiece, .id = group.pieceIds[place.place], .count = group.pieceCounts[place.place]});
-    };
-    if (place.place < 0)
-        return;
-    if (place.groupSize == kFirstGroupSize)
-        tell(m_shopState.goods);
-    else
-        tell(m_shopState.extraGoods);
+    const BuyResult result = event.m_pieceShopBuyRes.result;
+    if (result == BuyResult::Ok)
+        return; // the new score and the sold-out badge come with the next shop state
+    // A code without a text of its own still tells the player that the purchase failed, in an empty tip.
+    const std::string_view key = findResultKey(kBuyRefusals, result);
+    noticeText(key.empty() ? std::string{} : trMarkup(key), {.slideIn = false});
 }
 
 } // namespace qf

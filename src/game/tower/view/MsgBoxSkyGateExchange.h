@@ -86,8 +86,9 @@ public:
     };
     /// Goods 0 to 2 are the first group, 3 to 9 the second.
     static ItemPlace getRealItemIndex(int goods);
-    /// The share of the price that the goods are sold at: the discount is kept by goods number, 0 beyond the list.
-    static int rateOf(const MsgZetaPieceShopStatRes& shop, int goods);
+    /// The share of the price that the goods are sold at: the discount is kept by the place inside the group, so the
+    /// first goods of each group share one; 0 beyond the list.
+    static int rateOf(const MsgZetaPieceShopStatRes& shop, int place);
 
     bool postAttachedFromXml() override;
     void refreshSkyGateScore(int /*score*/) {}

@@ -3,14 +3,12 @@
 #include "base/Translate.h"
 #include "game/tower/model/HandlerSkyGate.h"
 #include "gui/controls/Button.h"
-#include "gui/controls/RichLabel.h"
 
 namespace qf {
 
 bool MsgBoxSkyGateReport::postAttachedFromXml() {
     bindButton("m_BtnReturn", &MsgBoxSkyGateReport::closeModal);
     m_lines.bind(*this, "m_List/m_GateReport");
-    m_LblEmpty = bind<RichLabel>("m_LblEmpty");
     // An answer that comes while the box is closed still fills it.
     HandlerSkyGate::getInstance()->registerEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS, this,
                                                  &MsgBoxSkyGateReport::onSkyGateFightLogInfo);
@@ -18,8 +16,6 @@ bool MsgBoxSkyGateReport::postAttachedFromXml() {
 }
 
 void MsgBoxSkyGateReport::onShow() {
-    // Until the answer tells.
-    m_LblEmpty->setVisible(false);
     HandlerSkyGate::getInstance()->requestZetaTauriFightLogInfo(m_gateId);
 }
 
@@ -28,8 +24,6 @@ void MsgBoxSkyGateReport::onSkyGateFightLogInfo() {
     const auto& logs = HandlerSkyGate::getInstance()->getFightLogInfos().logs;
     for (size_t index = 0; index < logs.size(); ++index)
         m_lines.append().setupUi(logs[index], static_cast<int32_t>(index), PanelFightItem::Kind::SkyGate);
-    // Shown beside the lines, it would peek out from under them as the list is dragged.
-    m_LblEmpty->setVisible(m_lines.empty());
 }
 
 } // namespace qf

@@ -6,7 +6,6 @@
 
 namespace qf {
 
-class RichLabel;
 struct HandlerSkyGateEvent;
 
 /// The recorded fights of one gate, each with a replay. Each showing asks for them again.
@@ -25,8 +24,6 @@ private:
     void onSkyGateFightLogInfo();
 
     int m_gateId = 0;
-    /// Says that the gate has no recorded fight; it shows only then.
-    RichLabel* m_LblEmpty = nullptr;
     RowList<PanelFightItem> m_lines;
 };
 

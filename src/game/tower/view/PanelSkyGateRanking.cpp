@@ -64,6 +64,10 @@ bool PanelSkyGateRanking::postAttachedFromXml() {
     m_TabBar = bind<TabBar>("m_PanelContent/m_TabBar");
     m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelSkyGateRanking::onBtnRankClicked);
     m_lines.bind(*this, "m_PanelContent/m_TianGuanRankingPanel/m_LstTianGuanRank/m_PanelTemplateItem");
+    // Whatever else the layout put in the list, such as lines to preview it by, goes: the list holds only lines.
+    bind<IWindow>("m_PanelContent/m_TianGuanRankingPanel/m_LstTianGuanRank")->removeAllChildren();
+    // A shorter ranking gives up the top lines; those left are filled again in place.
+    m_lines.shrinkFromFront();
     m_LblTianGuanDesc = bind<RichLabel>("m_PanelContent/m_LblTianGuanDesc");
     m_LblMyRank = bind<RichLabel>("m_PanelContent/m_TianGuanMyRankPanel/m_LblMyRank");
     bindButton("m_BtnReturn", [] {

@@ -16,7 +16,8 @@ bool RewardBoxButton::postAttachedFromXml() {
     m_Picture1 = bind<Picture>("m_Picture1");
     m_Sprite = bind<Sprite>("m_Sprite");
     m_Particle = bind<Particle>("m_Particle");
-    reset();
+    // The chests and the animation show as the layout has them.
+    m_Particle->setVisible(false);
     return Button::postAttachedFromXml();
 }
 
@@ -57,8 +58,8 @@ void RewardBoxButton::onOpenATLInternalStop() {
     m_Picture0->setVisible(false);
     m_Picture1->setVisible(true);
     m_Sprite->setVisible(false);
-    m_Particle->setVisible(false);
-    m_Particle->stop();
+    m_Sprite->stop();
+    // The glow stays on the opened chest until the chest is hidden or reset.
 }
 
 bool MsgSkyGateRewardBox::postAttachedFromXml() {
