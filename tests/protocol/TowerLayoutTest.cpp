@@ -81,6 +81,32 @@ TEST(TowerLayout, MineCellsAreKeyedByTheirIndex) {
     EXPECT_EQ(more.cells.at(6).cost, 2);
 }
 
+TEST(TowerLayout, AMineBodyCutShortKeepsWhatItHoldsWhole) {
+    // A preview cut short keeps the rewards it holds whole.
+    const RewardItem card{.kind = ERewardItemType::Card, .id = 1001, .count = 1};
+    const struct {
+        const char* previews;
+        MINE::RewardPreviews expected;
+    } cases[] = {
+        {"i32:2 i32:5 i32:1 i32:2 i32:1001 i32:1 i32:9 i32:2 i32:2 i32:1001 i32:1 i32:11", {{5, {card}}, {9, {card}}}},
+        {"i32:2 i32:5 i32:0 i32:9", {{5, {}}, {9, {}}}},
+        {"i32:2 i32:5 i32:0 i16:9", {{5, {}}}},
+    };
+    for (const auto& cut : cases) {
+        const auto more = decodeLoosely<MsgMineEventPasv>(std::string("i32:1 i32:0 ") + cut.previews);
+        EXPECT_EQ(more.rewardPreviews, cut.expected) << cut.previews;
+    }
+
+    // Three entrances; the second path announces two cells and holds one and a half.
+    const auto sync = decodeLoosely<MsgMineSyncR>("i32:0 i32:4 i32:3 i32:1 z:8 i32:0 i16:5 i32:2 i32:7 "
+                                                  "i32:2 z:8 i32:1 i16:6 i32:3 i32:7 z:8 i32:1");
+    ASSERT_EQ(sync.entranceCells.size(), 3u);
+    EXPECT_EQ(sync.entranceCells[0].at(2).cost, 5);
+    ASSERT_EQ(sync.entranceCells[1].size(), 1u);
+    EXPECT_EQ(sync.entranceCells[1].at(3).cost, 6);
+    EXPECT_TRUE(sync.entranceCells[2].empty());
+}
+
 TEST(TowerLayout, TheSecondAttendanceCounts) {
     const auto force = decodeLoosely<MsgBattleJoinInfoRes>("i32:1 i32:2 i32:3 i32:4 i32:0");
     EXPECT_EQ(encode(force), bytesOf("i32:1 i32:4 i32:3 i32:4 i32:0"));
