@@ -1,3 +1,4 @@
+#include "protocol/messages/Capsule.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
@@ -27,6 +28,11 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     // A missing result would read as a success: a level-up that never came. A chip exchange's success shows nothing.
     EXPECT_TRUE(isRejected<MsgGemLevelUpResult>(""));
     EXPECT_FALSE(isRejected<MsgGemChipExchangeResult>(""));
+    // Nor may a capsule answer without its result open a capsule or give keys, with every figure at -1.
+    EXPECT_TRUE(isRejected<MsgMazeTreasureOpenRes>(""));
+    EXPECT_TRUE(isRejected<MsgMazeTreasureExchangeKeyRes>("z:3"));
+    EXPECT_TRUE(isRejected<MsgMazeTreasureBuyKeyRes>(""));
+    EXPECT_FALSE(isRejected<MsgMazeTreasureBuyKeyRes>("i32:0")) << "the rest of the body may be left out";
     EXPECT_TRUE(isRejected<MsgCardSkillUpReq>("z:8 i32:2 i32:1"));
     EXPECT_EQ(decodeLoosely<MsgCardSkillUpReq>("z:8 i32:1 i32:1").part, BatchMarker::Last);
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
