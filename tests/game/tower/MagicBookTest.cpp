@@ -1,4 +1,5 @@
 #include "base/Translate.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "game/tower/model/MagicBookConfig.h"
 #include "net/IMsgMgr.h"
@@ -164,6 +165,35 @@ TEST_F(HandlerMagicBookTest, RefusalsAreToldAndAnExchangeWithoutItsGemStillRefre
     deliverMessage(refused);
     EXPECT_EQ(book.m_nExchangeGemId, 1201) << "a refusal keeps it";
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("MAGIC_BOOK_EXCHANGE_RES_FAIL_COUNT")));
+}
+
+// Every word of the mode stands in place; only the gem that an exchange brings slides in.
+TEST_F(HandlerMagicBookTest, TheModesTextsStandInPlaceAndOnlyTheExchangedGemSlidesIn) {
+    MsgProphesyFightRes fight;
+    fight.result = E_PROPHESY_FIGHT_RES::NoEnergy;
+    deliverMessage(fight);
+    MsgProphesyOpenBoxRes search;
+    search.result = MsgProphesyOpenBoxRes::Result::Failed;
+    deliverMessage(search);
+    MsgGemExchangeRes refused;
+    refused.result = MsgGemExchangeRes::Result::InvalidGem;
+    deliverMessage(refused);
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.invokeEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = E_NORMAL_BUY_TYPE::ProphesyFight});
+    common.invokeEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = E_NORMAL_BUY_TYPE::ProphesyFight, .state = 2});
+    book.requestMagicBookExchange(9, 1201);
+    deliverMessage(MsgGemExchangeRes{});
+
+    ASSERT_EQ(prompts.notices.size(), 6U);
+    for (size_t told = 0; told < prompts.notices.size(); ++told) {
+        SCOPED_TRACE(prompts.described()[told]);
+        EXPECT_EQ(prompts.optionsOf[told].slideIn, told == prompts.notices.size() - 1);
+        EXPECT_FALSE(prompts.optionsOf[told].keepDoubles);
+    }
+    EXPECT_THAT(prompts.described(),
+                ElementsAre(tr("MAGIC_BOOK_FIGHT_RES_FAIL_ENERGY"), tr("MAGIC_BOOK_SEARCH_RES_FAIL"),
+                            tr("MAGIC_BOOK_EXCHANGE_RES_FAIL_GEM"), tr("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC"),
+                            tr("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL"), testing::StartsWith("tip ")));
 }
 
 TEST_F(HandlerMagicBookTest, AResetForgetsTheAccountAndASwitchedOffBookIsClosed) {

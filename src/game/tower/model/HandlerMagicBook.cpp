@@ -46,6 +46,22 @@ constexpr ResultText<Search> kSearchRefusals[] = {
     {Search::NoSearchesLeft, "MAGIC_BOOK_SEARCH_RES_COUNT"},
 };
 
+/// The mode's words stand in place; only a gain slides in.
+constexpr RewardShowOptions kPlainNotice{.slideIn = false};
+
+void plainNotice(std::string_view key) {
+    noticeText(trMarkup(key), kPlainNotice);
+}
+
+/// Shows the table's text for a result, or else `otherwise`. False if there was nothing to show.
+template <class Result, size_t Count>
+bool plainResult(const ResultText<Result> (&table)[Count], Result result, std::string_view otherwise = {}) {
+    const std::string_view key = findResultKey(table, result, otherwise);
+    if (!key.empty())
+        plainNotice(key);
+    return !key.empty();
+}
+
 } // namespace
 
 HandlerMagicBook* HandlerMagicBook::getInstance() {
@@ -156,11 +172,11 @@ bool HandlerMagicBook::isEnable(std::string& reason) const {
 }
 
 bool HandlerMagicBook::notifyFightMsg(E_PROPHESY_FIGHT_RES code) {
-    return code == Fight::Ok || !noticeResult(kFightRefusals, code, kFightFault);
+    return code == Fight::Ok || !plainResult(kFightRefusals, code, kFightFault);
 }
 
 bool HandlerMagicBook::notifyExchangeMsg(MsgGemExchangeRes::Result code) {
-    return code == Exchange::Ok || !noticeResult(kExchangeRefusals, code, kExchangeFault);
+    return code == Exchange::Ok || !plainResult(kExchangeRefusals, code, kExchangeFault);
 }
 
 // Answers
@@ -230,17 +246,17 @@ void HandlerMagicBook::onMsgMagicBookCfgResult(const MsgProphesyBossCfgRes& boss
 }
 
 void HandlerMagicBook::onMsgMagicBookSearchResult(const MsgProphesyOpenBoxRes& answer) {
-    noticeResult(kSearchRefusals, answer.result);
+    plainResult(kSearchRefusals, answer.result);
 }
 
 void HandlerMagicBook::onNormalBuyUpdate(const HandlerCommonEvent& purchase) {
     if (purchase.type != E_NORMAL_BUY_TYPE::ProphesyFight)
         return;
     if (purchase.state == 0) {
-        notice("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC");
+        plainNotice("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC");
         requestMagicBookInfo();
     } else {
-        notice("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL");
+        plainNotice("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL");
     }
 }
 
