@@ -1,15 +1,18 @@
 #include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "gui/core/IWindow.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
@@ -234,6 +237,54 @@ TEST_F(MagicBookJourney, AFightTheServerRefusesLeavesThePlayerOnThePage) {
     ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
     EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+}
+
+// The page asks for the new day's boss once the server's midnight has passed, whichever second its tick falls on, and
+// only once; a resync that sets the clock back a little in the day asks for nothing.
+TEST_F(MagicBookJourney, TheNewDaysBossIsAskedForOnceMidnightHasPassed) {
+    // The pongs tell the server's clock as the journey has set it.
+    int64_t shift = 0;
+    server().replace([&shift](Session& session, const MsgPing& ping) {
+        MsgPong pong;
+        pong.clientTimeMs = ping.clientTimeMs;
+        pong.serverTime = TimeUtil::getNowTimeStamp() + shift;
+        session.send(pong);
+    });
+    enter();
+    HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    const auto setClock = [&](int64_t time) {
+        shift = time - TimeUtil::getNowTimeStamp();
+        clock.synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
+    };
+    const int64_t zone = clock.getServerTimeOfZoneInSecs();
+    const int64_t midnight = (clock.getServerTime() + zone) / kSecondsPerDay * kSecondsPerDay + kSecondsPerDay - zone;
+    const struct {
+        const char* what;
+        int64_t from;
+        int64_t to;
+        size_t asks;
+    } cases[] = {
+        {"a resync two seconds back at noon", midnight - kSecondsPerDay / 2, midnight - kSecondsPerDay / 2 - 2, 0},
+        {"the ticks through midnight", midnight - 3, midnight - 1, 1},
+        {"a game put aside over midnight", midnight + kSecondsPerDay - 10, midnight + kSecondsPerDay + 30, 1},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        setClock(expected.from);
+        wait(1.5f);
+        const size_t asked = server().received<MsgProphesyBossInfoReq>().size();
+        setClock(expected.to);
+        wait(3);
+        EXPECT_EQ(server().received<MsgProphesyBossInfoReq>().size(), asked + expected.asks);
+    }
+    // Entered in midnight's own second, the page asks once, though the answer redraws it within that second.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SecretPortals));
+    const size_t asked = server().received<MsgProphesyBossInfoReq>().size();
+    setClock(midnight + 2 * kSecondsPerDay);
+    tap("m_BtnMagicBook");
+    wait(3);
+    EXPECT_EQ(server().received<MsgProphesyBossInfoReq>().size(), asked + 1);
 }
 
 // The stores' piece screen has a way to the same exchange.

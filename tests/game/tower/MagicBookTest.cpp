@@ -66,22 +66,25 @@ TEST(MagicBookRules, TheDayEndsAtTheServersMidnight) {
 }
 
 TEST(MagicBookRules, ANewDayIsTheCrossingOfMidnightWhicheverSecondTheTickFallsOn) {
+    using Clock = HandlerMagicBook::DayClock;
+    constexpr int64_t kMidnight = 1'800'000'000;
     const struct {
-        int64_t lastLeft;
-        int64_t left;
+        Clock last;
+        Clock now;
         bool turned;
     } cases[] = {
-        {1, 86400, true},      // the tick on midnight itself
-        {2, 86399, true},      // a tick that fell a second past it
-        {5, 86000, true},      // a frame held up for minutes
-        {100, 99, false},      // the day counting down
-        {86400, 86400, false}, // a redraw within midnight's second
-        {86400, 86399, false}, // the first second of the new day, already heard
-        {0, 86400, false},     // the first reading after entering: the entry asked already
+        {{kMidnight - 1, 1}, {kMidnight, 86400}, true},        // the tick on midnight itself
+        {{kMidnight - 2, 2}, {kMidnight + 1, 86399}, true},    // a tick that fell a second past it
+        {{kMidnight - 5, 5}, {kMidnight + 400, 86000}, true},  // a frame held up for minutes
+        {{kMidnight - 100, 100}, {kMidnight - 99, 99}, false}, // the day counting down
+        {{kMidnight, 86400}, {kMidnight, 86400}, false},       // a redraw within midnight's second
+        {{kMidnight, 86400}, {kMidnight + 1, 86399}, false},   // the first second of the new day, already heard
+        {{}, {kMidnight, 86400}, false},                       // the first reading after entering: the entry asked
+        {{kMidnight - 5000, 5000}, {kMidnight - 5002, 5002}, false}, // a resync that sets the clock back in the day
     };
     for (const auto& expected : cases) {
-        SCOPED_TRACE(testing::Message() << expected.lastLeft << " then " << expected.left);
-        EXPECT_EQ(HandlerMagicBook::hasDayTurned(expected.lastLeft, expected.left), expected.turned);
+        SCOPED_TRACE(testing::Message() << expected.last.left << " then " << expected.now.left);
+        EXPECT_EQ(HandlerMagicBook::hasDayTurned(expected.last, expected.now), expected.turned);
     }
 }
 

@@ -152,14 +152,19 @@ int64_t HandlerMagicBook::getLeftTimeAt(int hour, int minute, int second) {
     return kSecondsPerDay - (int64_t{hour} * kSecondsPerHour + minute * kSecondsPerMinute + second);
 }
 
-bool HandlerMagicBook::hasDayTurned(int64_t lastLeft, int64_t left) {
-    return lastLeft > 0 && left > lastLeft;
+bool HandlerMagicBook::hasDayTurned(const DayClock& last, const DayClock& now) {
+    return last.time > 0 && now.time + now.left > last.time + last.left;
+}
+
+HandlerMagicBook::DayClock HandlerMagicBook::readDayClock() const {
+    const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    const int64_t time = clock.getServerTime();
+    const ZoneTime now = TimeUtil::getTimeOfZone(time, clock.getServerTimeOfZoneInSecs());
+    return {.time = time, .left = getLeftTimeAt(now.hour, now.minute, now.second)};
 }
 
 int64_t HandlerMagicBook::getLeftTime() const {
-    const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
-    const ZoneTime now = TimeUtil::getTimeOfZone(clock.getServerTime(), clock.getServerTimeOfZoneInSecs());
-    return getLeftTimeAt(now.hour, now.minute, now.second);
+    return readDayClock().left;
 }
 
 bool HandlerMagicBook::isEnable(std::string& reason) const {

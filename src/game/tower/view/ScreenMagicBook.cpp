@@ -132,7 +132,7 @@ void PanelMagicBook::stopListening() {
 
 void PanelMagicBook::onPostEnterScreen() {
     stopListening();
-    m_lastLeft = 0;
+    m_lastClock = {};
     UiSystem::getInstance()->scheduleUpdate(1.0f, this, &PanelMagicBook::onCountDown);
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelMagicBook::onRoleUpdate);
     book().registerEvent(HandlerMagicBookEvent::MAGIC_BOOK_UPDATE, this, &PanelMagicBook::onMagicBookUpdate);
@@ -191,10 +191,12 @@ void PanelMagicBook::onRoleUpdate() {
 }
 
 void PanelMagicBook::onCountDown() {
-    const int64_t left = book().getLeftTime();
-    // Only the crossing counts: a redraw within midnight's own second must not ask again.
-    const bool hasDayTurned = HandlerMagicBook::hasDayTurned(m_lastLeft, left);
-    m_lastLeft = left;
+    const HandlerMagicBook::DayClock clock = book().readDayClock();
+    const int64_t left = clock.left;
+    // Only the passing of midnight counts: a redraw within midnight's own second, which the boss's answer brings, and
+    // a clock set back a little by a resync ask nothing.
+    const bool hasDayTurned = HandlerMagicBook::hasDayTurned(m_lastClock, clock);
+    m_lastClock = clock;
     if (left <= 0) {
         m_LblTime->setText(tr("MAGIC_BOOK_C_COUNT_DOWN_OVER"));
         UiSystem::getInstance()->unscheduleUpdate(this, &PanelMagicBook::onCountDown);
