@@ -74,6 +74,8 @@ HandlerMagicBook* HandlerMagicBook::getInstance() {
 }
 
 bool HandlerMagicBook::initialize() {
+    // The tables of this start, which a start after an earlier one in the same process may have brought anew.
+    readDefines();
     subscribe(&HandlerMagicBook::onMsgMagicBookInfoResult);
     subscribe(&HandlerMagicBook::onMsgMagicBookFightResult);
     subscribe(&HandlerMagicBook::onMsgMagicBookChipInfoResult);
@@ -91,14 +93,18 @@ void HandlerMagicBook::terminate() {
     HandlerCommon::getInstance()->unregisterEvent(this);
 }
 
-bool HandlerMagicBook::reset() {
+void HandlerMagicBook::readDefines() {
     const DefineConfig& defines = *DefineConfig::getInstance();
-    m_nLeftFightCount = 0;
     m_nMaxFightCount = defines.ProphesyFightCount;
+    m_nFightEnergy = defines.ProphesyFightEnergy;
+}
+
+bool HandlerMagicBook::reset() {
+    readDefines();
+    m_nLeftFightCount = 0;
     m_nTodayBossType = 0;
     m_nNextBossType = 0;
     m_nSelectedDifficulty = 1;
-    m_nFightEnergy = defines.ProphesyFightEnergy;
     m_mapGemExchange.clear();
     m_vecAreaInfo.clear();
     m_nExchangeGemId = 0;

@@ -102,6 +102,8 @@ public:
 private:
     HandlerMagicBook() = default;
 
+    /// The day's fights and a fight's energy, as the tables say.
+    void readDefines();
     void buildGemExchange();
 
     void onMsgMagicBookInfoResult(const MsgProphesyBossInfoRes& info);
