@@ -5,6 +5,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Combat.h"
@@ -223,6 +224,39 @@ TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
         wait(0.5f);
         EXPECT_FALSE(isShown("MsgBoxMagicBookExchange/m_ListMore"));
         shot(formatText("exchange#0", shape.width));
+        quit();
+    }
+}
+
+// Each row of the boss is as tall as its description's text and a margin: 15 under a skill, 5 under the boss's own
+// line. Nothing in a row reaches into the next, at each shape.
+TEST_F(MagicBookJourney, EachRowOfTheBossIsAsTallAsItsText) {
+    constexpr float kSkillMargin = 15;
+    constexpr float kLineMargin = 5;
+    for (const PixelSize shape : {PixelSize{1280, 720}, PixelSize{1560, 720}, PixelSize{960, 720}}) {
+        SCOPED_TRACE(shape.width);
+        deviceSize = shape;
+        enter();
+        shot(formatText("page#0", shape.width));
+        expect("m_PicFightCount/m_LblFightCount", "5/5");
+        int rows = 0;
+        for (;; ++rows) {
+            const std::string path = formatText("PanelMagicBookSkillItem[#0]", rows);
+            const IWindow* row = driver().find(path);
+            if (!row)
+                break;
+            SCOPED_TRACE(path);
+            auto* skill = dynamic_cast<RichLabel*>(driver().find(path + "/m_LblSkillDesc"));
+            auto* line = dynamic_cast<RichLabel*>(driver().find(path + "/m_LblDesc"));
+            ASSERT_NE(skill == nullptr, line == nullptr) << "a skill or a line, never both";
+            RichLabel& text = skill ? *skill : *line;
+            EXPECT_FLOAT_EQ(row->getHeight(), text.getTextSize().y + (skill ? kSkillMargin : kLineMargin));
+            for (const char* label : {"/m_LblSkillName", "/m_LblSkillDesc", "/m_LblDesc"}) {
+                if (auto* shown = dynamic_cast<RichLabel*>(driver().find(path + label)))
+                    EXPECT_LE(shown->getPosition().y + shown->getTextSize().y, row->getHeight()) << label;
+            }
+        }
+        EXPECT_EQ(rows, 5) << "four skills and the boss's line";
         quit();
     }
 }

@@ -69,7 +69,7 @@ void PanelMagicBookSkillItem::setupUi(const std::string& name, const std::string
     m_LblSkillDesc->setText(description);
     const float height = m_LblSkillDesc->getTextSize().y;
     m_LblSkillDesc->setSize({m_LblSkillDesc->getWidth(), height, 0});
-    setSize({getWidth(), m_LblSkillDesc->getPosition().y + height + kSkillRowPadding, 0});
+    setSize({getWidth(), height + kSkillRowPadding, 0});
 }
 
 void PanelMagicBookSkillItem::setupUi(const std::string& text) {
@@ -79,7 +79,7 @@ void PanelMagicBookSkillItem::setupUi(const std::string& text) {
     m_LblDesc->setText(text);
     const float height = m_LblDesc->getTextSize().y;
     m_LblDesc->setSize({m_LblDesc->getWidth(), height, 0});
-    setSize({getWidth(), m_LblDesc->getPosition().y + height + kDescRowPadding, 0});
+    setSize({getWidth(), height + kDescRowPadding, 0});
 }
 
 // The main page
