@@ -2,9 +2,11 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
+#include "game/tower/view/ScreenMagicBook.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
 #include "net/HandlerHeartbeat.h"
@@ -259,6 +261,20 @@ TEST_F(MagicBookJourney, EachRowOfTheBossIsAsTallAsItsText) {
         EXPECT_EQ(rows, 5) << "four skills and the boss's line";
         quit();
     }
+}
+
+// The lit stars follow the chosen difficulty, though it be above the highest that the tables offer now.
+TEST_F(MagicBookJourney, TheLitStarsFollowTheDifficulty) {
+    ASSERT_TRUE(launch());
+    constexpr int kChosen = 7;
+    ASSERT_LT(DefineConfig::getInstance()->MagicBookMaxStar, kChosen);
+    HandlerMagicBook::getInstance()->m_nSelectedDifficulty = kChosen;
+    tap("m_BtnPortals");
+    tap("m_BtnMagicBook");
+    ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+    for (int star = 0; star < PanelMagicBook::kMaxStars; ++star)
+        EXPECT_EQ(isShown(formatText("m_PicStar/m_PicStar#0", star)), star < kChosen) << star;
+    EXPECT_FALSE(isShown("m_PanelStar/m_ToggleButton6")) << "the choices stay as the tables offer them";
 }
 
 // A fight that the server refuses, such as one that another device has used up, tells why and leaves the player on

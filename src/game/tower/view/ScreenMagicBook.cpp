@@ -157,8 +157,7 @@ void PanelMagicBook::onMagicBookUpdate(const HandlerMagicBookEvent& event) {
 void PanelMagicBook::updateUi() {
     for (int star = 0; star < kMaxStars; ++star) {
         m_starToggles[star]->setChecked(star + 1 == m_difficulty);
-        if (star < DefineConfig::getInstance()->MagicBookMaxStar)
-            m_stars[star]->setVisible(star < m_difficulty);
+        m_stars[star]->setVisible(star < m_difficulty);
     }
     onRoleUpdate();
     onCountDown();
