@@ -351,6 +351,8 @@ TEST_F(MagicBookJourney, WithoutEnergyOrFightsTheFightIsRefusedHere) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Energy] = 3; });
     enter();
     press("m_BtnFight");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    shot("energy");
     dismissNotice("You do not have enough energy.");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
     // Fights are bought only once none are left.
