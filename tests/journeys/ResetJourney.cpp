@@ -47,6 +47,9 @@ const std::set<std::string> kNotThePlayers = {
     "HandlerCapsule.getBuyCountDiscount", "HandlerCapsule.getBuyDiscount", "HandlerCapsule.getBuyDiscountText",
     "HandlerCapsule.getCashConsumeBaseCount", "HandlerCapsule.getOperatorCardDefID",
     "HandlerCapsule.getTreasureInitCount", "HandlerCapsule.isOpenMazeTreasure",
+    // The tower season's score awards, the same for every player, which a reset keeps until the next configuration
+    // replaces them.
+    "HandlerTower.getScoreAwards",
     // The shops' menus and discounts, the same for every player, which the next answers replace.
     // The fragments a scroll costs, the same for every player, which the next report replaces.
     "HandlerAssistant.getNeedFragments", "HandlerMall.getShopMenuList", "HandlerMall.getShopOffAllViewCount",

@@ -2,6 +2,7 @@
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tower/model/HandlerTower.h"
+#include "game/tower/view/MsgBoxTowerReward.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
@@ -187,8 +188,9 @@ TEST_F(TowerJourney, AFightWhoseBattleIsRefusedLeavesTheDoorsOpen) {
     EXPECT_TRUE(awaitScreen(ScreenId::Tower));
 }
 
-// A connection that breaks while a door opens leaves the doors idle and the back key working; no fight was asked for.
-TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsIdle) {
+// A connection that breaks while a door opens leaves the doors and the close button disabled: the fight asked for goes
+// after the reconnect, once, and its battle starts.
+TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsClosedAndTheFightGoesAfterTheReconnect) {
     const ToleratedError lost("receive message failed");
     enterTower();
     toTheDoors();
@@ -198,17 +200,18 @@ TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsIdle) {
     server().cut();
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     expect("MsgBoxCommon", "Reconnect?");
-    EXPECT_TRUE(isEnabled(kDoor1));
-    EXPECT_TRUE(isEnabled("m_BtnClose"));
+    // The opening ends meanwhile, and its request waits for the session.
+    wait(1.5f);
+    EXPECT_FALSE(isEnabled(kDoor1));
+    EXPECT_FALSE(isEnabled("PanelTowerEntry/m_BtnClose"));
+    shot("a break");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the reconnect", [&] { return !server().received<MsgClientReConnect>().empty(); }));
-    wait(1.5f);
-    dismissNotices();
-    shot("after a break");
-    EXPECT_THAT(server().received<MsgTowerFightReq>(), testing::IsEmpty());
-    EXPECT_EQ(season().scrolls, 2);
-    back();
-    EXPECT_TRUE(awaitScreen(ScreenId::Tower));
+    ASSERT_NO_FATAL_FAILURE(awaitResult());
+    shot("fought after a break");
+    ASSERT_THAT(server().received<MsgTowerFightReq>(), testing::SizeIs(1));
+    EXPECT_EQ(server().received<MsgTowerFightReq>()[0].roomType, 1);
+    EXPECT_EQ(season().scrolls, 1);
 }
 
 TEST_F(TowerJourney, WithoutScrollsADoorOffersTheirPurchaseAndABoughtOneIsThere) {
@@ -261,6 +264,31 @@ TEST_F(TowerJourney, TheFightButtonFollowsTheEndOfTheBattles) {
     shot("battles over");
 }
 
+// The season opens under the page: the doors open with it, and the rank waits for the tower's next news of the
+// ranking or the scrolls, as a summary alone does not redraw it.
+TEST_F(TowerJourney, TheDoorsOpenAsTheSeasonStartsUnderThePage) {
+    season().startsIn = 12;
+    enterTower();
+    ASSERT_FALSE(tower().isTowerEnable());
+    EXPECT_FALSE(isEnabled("m_Panel/m_BtnFight"));
+    EXPECT_TRUE(expect("m_Panel2/m_LblRank", "21"));
+    MsgTowerSummaryRes summary;
+    summary.openTime = season().start;
+    summary.battleEndTime = season().battleEnd;
+    summary.closeTime = season().awardEnd;
+    summary.score = season().score;
+    summary.rank = 5;
+    server().push(summary);
+    ASSERT_TRUE(driver().awaitThat("the summary", [this] { return tower().getRank() == 5; }));
+
+    ASSERT_TRUE(driver().awaitThat("the start", [this] { return tower().isBattleEnable(); }, 20));
+    wait(2.2f); // The season's time left counts from the second after its start.
+    EXPECT_TRUE(isEnabled("m_Panel/m_BtnFight"));
+    EXPECT_TRUE(expect("m_PicBgCD/m_LblCD", "Season ends in"));
+    EXPECT_TRUE(expect("m_Panel2/m_LblRank", "21"));
+    shot("started");
+}
+
 // A rival's head in the ranking opens that rival's box, with the level and power that the row names.
 TEST_F(TowerJourney, ARivalsHeadInTheRankingOpensThatRivalsBox) {
     enterTower();
@@ -278,6 +306,55 @@ TEST_F(TowerJourney, ARivalsHeadInTheRankingOpensThatRivalsBox) {
     EXPECT_TRUE(expect(kRowan, std::to_string(rowan.power())));
     EXPECT_TRUE(expect("MsgBoxPlayerInfo", std::to_string(rowan.power())));
     shot("rival");
+}
+
+// A shorter ranking gives up the first rows of its tab, and the rows left show the new entries; every place up to the
+// third shows its medal, a place of 0 among them, and the places after it their number.
+TEST_F(TowerJourney, AShorterRankingGivesUpItsFirstRowsAndThePlacesUpToTheThirdShowAMedal) {
+    struct Tab {
+        std::string_view button;
+        std::string_view rows;
+        int32_t type;
+        size_t count;
+    };
+    struct Place {
+        int32_t rank;
+        bool hasMedal;
+    };
+    constexpr Place kPlaces[] = {{0, true}, {3, true}, {4, false}};
+    enterTower();
+    tap("m_BtnRank");
+    for (const Tab& tab : {Tab{"TabButton[0]", "MsgBoxTowerRank/m_ListRank0/TowerRankItem", 1, 21},
+                           Tab{"TabButton[1]", "MsgBoxTowerRank/m_ListRank1/TowerRankItem", 0, 10}}) {
+        SCOPED_TRACE(tab.rows);
+        const auto row = [&tab](size_t index) { return std::string(tab.rows) + "[" + std::to_string(index) + "]"; };
+        tap("MsgBoxTowerRank/m_TbrGroup/" + std::string(tab.button));
+        ASSERT_TRUE(await(row(tab.count - 1)));
+        wait(0.5f);
+        std::vector<Handle<IWindow>> old;
+        for (size_t index = 0; index < tab.count; ++index)
+            old.emplace_back(driver().find(row(index)));
+        MsgTowerRankListRes shorter;
+        shorter.rankType = tab.type;
+        shorter.rank = tower().getRank();
+        shorter.score = tower().getScore();
+        const std::vector<TowerUserRankInfo>& entries = tower().getRankList(tab.type);
+        shorter.entries.assign(entries.end() - std::ssize(kPlaces), entries.end());
+        for (size_t index = 0; index < std::size(kPlaces); ++index)
+            shorter.entries[index].rank = kPlaces[index].rank;
+        server().push(shorter);
+        ASSERT_TRUE(awaitGone(row(std::size(kPlaces))));
+        wait(0.5f);
+        for (size_t index = 0; index < std::size(kPlaces); ++index) {
+            SCOPED_TRACE(kPlaces[index].rank);
+            EXPECT_EQ(driver().find(row(index)), old[tab.count - std::size(kPlaces) + index].get());
+            EXPECT_EQ(isShown(row(index) + "/m_PicRankIcon"), kPlaces[index].hasMedal);
+            EXPECT_EQ(isShown(row(index) + "/m_LblRank"), !kPlaces[index].hasMedal);
+            EXPECT_TRUE(expect(row(index), shorter.entries[index].name.str()));
+        }
+        EXPECT_FALSE(old.front());
+        shot(std::string("shorter ranking ") + std::string(tab.button));
+    }
 }
 
 TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
@@ -309,6 +386,61 @@ TEST_F(TowerJourney, TheRankingShowsThePlayersPlaceAndAScoreAwardIsClaimed) {
     EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
     EXPECT_FALSE(isShown("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
     EXPECT_EQ(season().claimed, towerScoreAwardMask(1));
+}
+
+// The award box follows the award tables from its making until its first close, shown or not, and afterwards only
+// while shown; a shorter table gives up the first rows of either page.
+TEST_F(TowerJourney, TheAwardBoxFollowsTheTablesUnseenUntilItsFirstCloseAndShorterOnesGiveUpTheirFirstRows) {
+    const auto rowsOf = [](std::string_view page) {
+        return MsgBoxTowerReward::getInstance()->findChildById(page)->findChildById("m_ListRank")->getChildren();
+    };
+    const auto tables = [this](size_t dropped) {
+        MsgTowerAwardCfgRes config;
+        config.rankAwardsEx.assign(tower().getRankAwards().begin() + static_cast<std::ptrdiff_t>(dropped),
+                                   tower().getRankAwards().end());
+        // The handler holds the score awards in the other order than the server sends them.
+        config.scoreAwardsEx.assign(tower().getScoreAwards().rbegin() + static_cast<std::ptrdiff_t>(dropped),
+                                    tower().getScoreAwards().rend());
+        return config;
+    };
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(driver().awaitThat("the award tables", [this] { return !tower().getScoreAwards().empty(); }));
+    wait(0.5f);
+    const MsgTowerAwardCfgRes full = tables(0);
+    ASSERT_GT(full.rankAwardsEx.size(), 1U);
+    ASSERT_GT(full.scoreAwardsEx.size(), 1U);
+    EXPECT_EQ(rowsOf("m_Panel0").size(), full.rankAwardsEx.size()) << "the box has never been shown";
+    EXPECT_EQ(rowsOf("m_Panel1").size(), full.scoreAwardsEx.size());
+
+    enterTower();
+    tap("m_BtnReward");
+    ASSERT_TRUE(await("MsgBoxTowerReward/m_Panel0/m_ListRank/TowerRankRewardItem"));
+    wait(1);
+    for (std::string_view page : {"m_Panel0", "m_Panel1"}) {
+        SCOPED_TRACE(page);
+        const std::vector<IWindow*> old = rowsOf(page);
+        ASSERT_EQ(old.size(), page == "m_Panel0" ? full.rankAwardsEx.size() : full.scoreAwardsEx.size());
+        const Handle<IWindow> first(old.front());
+        server().push(tables(1));
+        ASSERT_TRUE(driver().awaitThat("the shorter table", [&] { return rowsOf(page).size() == old.size() - 1; }));
+        wait(0.5f);
+        EXPECT_FALSE(first);
+        EXPECT_THAT(rowsOf(page), testing::ElementsAreArray(old.begin() + 1, old.end()));
+        server().push(full);
+        ASSERT_TRUE(driver().awaitThat("the full table", [&] { return rowsOf(page).size() == old.size(); }));
+    }
+    tap("MsgBoxTowerReward/m_BtnClose");
+    ASSERT_TRUE(awaitGone("MsgBoxTowerReward"));
+    server().push(tables(1));
+    ASSERT_TRUE(driver().awaitThat("the shorter table",
+                                   [&] { return tower().getRankAwards().size() == full.rankAwardsEx.size() - 1; }));
+    wait(0.5f);
+    EXPECT_EQ(rowsOf("m_Panel0").size(), full.rankAwardsEx.size()) << "a closed box no longer follows the tables";
+    tap("m_BtnReward");
+    ASSERT_TRUE(await("MsgBoxTowerReward/m_Panel0/m_ListRank/TowerRankRewardItem"));
+    EXPECT_EQ(rowsOf("m_Panel0").size(), full.rankAwardsEx.size() - 1);
+    EXPECT_EQ(rowsOf("m_Panel1").size(), full.scoreAwardsEx.size() - 1);
+    shot("shorter award tables");
 }
 
 TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {

@@ -141,7 +141,7 @@ TEST_F(HandlerTowerTest, AFightResultIsKeptWhole) {
     EXPECT_EQ(tower.getFightRewards()[2].getLook().ratio, "");
 }
 
-// Award 32 has no bit of its own: its claim is remembered for the season, and the rank award's bit does not count.
+// Award 32 shares bit 0 with the rank award: the summary's bit 0 tells of both, and a new season's mask frees it.
 TEST_F(HandlerTowerTest, AnAwardNumberedAMultipleOf32IsClaimedByBit0OfEverySummary) {
     MsgTowerAwardCfgRes config;
     config.scoreAwardsEx = {{32, 100, {}}, {1, 50, {}}};
@@ -181,23 +181,85 @@ TEST_F(HandlerTowerTest, OnlyABoughtScrollAsksForTheBattleInfo) {
     common.terminate();
 }
 
-TEST_F(HandlerTowerTest, AResetForgetsTheLastAccountsSeasonAwardsAndResult) {
+// The season's score awards are the same for every player and stay until the next configuration replaces them; the
+// last fight result stays for the same player's return, and another account finds none.
+TEST_F(HandlerTowerTest, AResetKeepsTheScoreAwardsAndTheSamePlayersLastResult) {
+    int64_t present = 7;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
     deliverMessage(summary(250, 21));
     MsgTowerAwardCfgRes config;
     config.scoreAwardsEx = {{1, 100, {}}};
+    config.rankAwardsEx = {{1, 10, {}}};
     deliverMessage(config);
     MsgTowerFightResult result;
     result.towerScore = 120;
+    result.dropAdjustType = 3;
     deliverMessage(result);
 
     tower.reset();
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(tower.getScore(), 0);
-    EXPECT_TRUE(tower.getScoreAwards().empty());
-    EXPECT_FALSE(tower.getFightResult().isPresent);
+    EXPECT_TRUE(tower.getRankAwards().empty());
+    ASSERT_EQ(tower.getScoreAwards().size(), 1U);
+    EXPECT_TRUE(tower.getFightResult().isPresent);
+    EXPECT_EQ(tower.getFightResult().score, 120);
     EXPECT_EQ(tower.getScrollPrice(), HandlerTower::kScrollPrice);
     EXPECT_FALSE(tower.isTowerEnable());
     EXPECT_EQ(events.back(), "TOWER_CLEAR");
+
+    present = 8;
+    EXPECT_FALSE(tower.getFightResult().isPresent);
+    EXPECT_EQ(tower.getFightResult().score, 0);
+    EXPECT_EQ(tower.getFightResult().dropAdjustType, E_ITEM_DROP_ADJUST_TYPE::Experience);
+    EXPECT_EQ(tower.getFightRewards()[2].amount, 0);
+    EXPECT_EQ(tower.getScoreAwards().size(), 1U) << "the season's table is every player's";
+    deliverMessage(MsgTowerFightRes{}); // Another account's fight begins: its result is still to come.
+    EXPECT_FALSE(tower.getFightResult().isPresent);
+    EXPECT_EQ(tower.getFightResult().dropAdjustType, E_ITEM_DROP_ADJUST_TYPE::Experience);
+    result.towerScore = 60;
+    deliverMessage(result);
+    EXPECT_EQ(tower.getFightResult().score, 60);
+    config.scoreAwardsEx = {{2, 200, {}}, {3, 300, {}}};
+    deliverMessage(config);
+    ASSERT_EQ(tower.getScoreAwards().size(), 2U);
+    EXPECT_EQ(tower.getScoreAwards()[0].awardId, 3);
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
+}
+
+// The countdown tells of the start and of the battles' end on the tick that reads their second. A tick that reads a
+// later one, after a slow frame or a new reading of the server's clock, tells of neither.
+TEST_F(HandlerTowerTest, TheStartAndTheBattlesEndAreToldOnlyOnTheirSecond) {
+    // The first tick reads kNow + 1, the second kNow + 2 unless the clock has been moved on between them.
+    constexpr int64_t kSecondTick = kNow + 2;
+    const struct {
+        std::string_view event;
+        int64_t start, battleEnd;
+    } moments[] = {
+        {"TOWER_START", kSecondTick, kSecondTick + 100},
+        {"TOWER_BATTER_END", kNow - 100, kSecondTick - TowerTick::kBattleEndDelay},
+    };
+    recordEvents({TowerEvent::TOWER_START, TowerEvent::TOWER_BATTER_END});
+    HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
+    for (const auto& moment : moments) {
+        for (const int64_t skipped : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << moment.event << ", " << skipped << " seconds skipped");
+            const auto synchronisedAt = static_cast<int32_t>(TimeUtil::getTime());
+            heartbeat.synchronizeServerTime(kNow, synchronisedAt);
+            events.clear();
+            MsgTowerSummaryRes season = summary(0, HandlerTower::kNotRanked);
+            season.openTime = moment.start;
+            season.battleEndTime = moment.battleEnd;
+            deliverMessage(season);
+            driver.wait(1.5F);
+            heartbeat.synchronizeServerTime(kNow + skipped, synchronisedAt);
+            driver.wait(1.0F);
+            ASSERT_EQ(tower.getSeason().start, moment.start);
+            if (skipped == 0)
+                EXPECT_THAT(events, testing::ElementsAre(moment.event));
+            else
+                EXPECT_TRUE(events.empty());
+        }
+    }
 }
 
 } // namespace

@@ -87,6 +87,25 @@ TEST_F(TowerNoticesTest, AGraceAwardComesUnderItsTitleWithTheDropAdjustCarriedAn
     }
 }
 
+// A fight's doubled gold is the battle result panel's to show; the coins that come later, from elsewhere, were not
+// doubled.
+TEST_F(TowerNoticesTest, AFightsDoubledMarksEndWithItsOwnNotices) {
+    MsgTowerFightResult result;
+    result.gold = 1500;
+    result.goldDoubled = true;
+    result.cash = 5;
+    result.cashDoubled = true;
+    announceTowerFightResult(result);
+    ASSERT_EQ(prompts.marksOf.size(), 1U);
+    EXPECT_TRUE(prompts.marksOf[0].cash);
+    EXPECT_TRUE(prompts.marksOf[0].gold);
+
+    announce(CoinsAndExpTip{.coins = 500});
+    ASSERT_EQ(prompts.marksOf.size(), 2U);
+    EXPECT_FALSE(prompts.marksOf[1].gold);
+    EXPECT_FALSE(prompts.marksOf[1].cash);
+}
+
 TEST_F(TowerNoticesTest, AResultThatArrivesAfterTheBoxesAreGoneTellsNothing) {
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
     boxes.terminate();

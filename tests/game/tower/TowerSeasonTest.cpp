@@ -55,20 +55,23 @@ TEST(TowerSeason, TheClosingFeverComesBeforeThePlayersOwn) {
     }
 }
 
-TEST(TowerTick, TheStartAndTheBattlesEndCountOnceTheyAreCrossedEvenByALateTick) {
+TEST(TowerTick, TheStartAndTheBattlesEndAreToldOnlyByATickOnTheirSecond) {
     const int64_t battleOver = kBattleEnd + TowerTick::kBattleEndDelay;
     const struct {
         int64_t lastTick, now;
         bool started, battleEnded;
     } cases[] = {
         {kStart - 1, kStart, true, false},
-        {kStart - 1, kStart + 3, true, false}, // Late, and still the start.
-        {kStart, kStart + 1, false, false},    // A summary in the start second has missed it.
+        {kStart - 100, kStart, true, false},    // The wait before the start ends on it.
+        {kStart - 1, kStart + 3, false, false}, // Late: the start second has gone by.
+        {kStart, kStart + 1, false, false},     // A summary in the start second has missed it.
         {kStart + 1, kStart + 2, false, false},
         {battleOver - 1, battleOver, false, true},
-        {battleOver - 2, battleOver + 7, false, true},
-        {battleOver, battleOver + 1, false, false}, // Only once.
-        {kStart - 10, battleOver, true, true},
+        {battleOver - 3, battleOver, false, true},
+        {battleOver - 2, battleOver + 7, false, false}, // Late.
+        {battleOver, battleOver + 1, false, false},     // Only once,
+        {battleOver, battleOver, false, false},         // even when a new reading of the clock shows it again.
+        {kStart - 10, battleOver, false, true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.lastTick - kStart << " to " << expected.now - kStart);

@@ -96,9 +96,6 @@ bool HandlerTower::reset() {
     m_ticks.restart(0);
     m_rankLists.clear();
     m_rankAwards.clear();
-    // The score awards and the last result would be another account's: they go too.
-    m_scoreAwards.clear();
-    m_fightResult = {};
     UiSystem::getInstance()->unscheduleUpdate(this, &HandlerTower::onCountDown);
     dispatchEvent(TowerEvent::TOWER_CLEAR);
     return true;
@@ -187,10 +184,15 @@ const std::vector<TowerUserRankInfo>& HandlerTower::getRankList(int32_t type) {
     return m_rankLists[rankTypeOf(type)];
 }
 
+const HandlerTower::FightResult& HandlerTower::getFightResult() const {
+    static const FightResult kNone;
+    return m_fightResultOwner == HandlerCommon::getInstance()->hooks.getPlayerId() ? m_fightResult : kNone;
+}
+
 std::vector<CombatReward> HandlerTower::getFightRewards() const {
     // The score's ratio is kept in hundredths of a percent; its cell tells whole percent.
     constexpr int32_t kHundredthsAPercent = 100;
-    const FightResult& result = m_fightResult;
+    const FightResult& result = getFightResult();
     return {{.kind = CombatReward::Kind::Gold,
              .amount = result.gold,
              .adjustType = result.dropAdjustType,
@@ -323,6 +325,7 @@ void HandlerTower::onMsgTowerFightResultRes(const MsgTowerFightResult& result) {
                      .dropAdjustPercent = result.dropAdjustPercent,
                      .expBonus = result.expExtra,
                      .isFever = result.fever};
+    m_fightResultOwner = HandlerCommon::getInstance()->hooks.getPlayerId();
     hooks.announceFightResult(result);
     dispatchEvent(TowerEvent::TOWER_FIGHT_RESULT);
     requestTower();

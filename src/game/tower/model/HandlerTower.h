@@ -71,7 +71,9 @@ public:
 
     bool initialize() override;
     void terminate() override;
-    /// Forgets the season and the player's place in it, so that the next account starts from what the server says.
+    /// Forgets the season and the player's place in it, so that the next account starts from what the server says. The
+    /// season's score awards stay until the next configuration replaces them, and the last fight result stays for the
+    /// same player's return.
     bool reset() override;
 
     // Requests
@@ -114,7 +116,8 @@ public:
     const std::vector<TowerRankAwardEx>& getRankAwards() const { return m_rankAwards; }
     const std::vector<TowerScoreAwardEx>& getScoreAwards() const { return m_scoreAwards; }
     bool isAdditionCfgReceived() const { return m_isAdditionReceived; }
-    const FightResult& getFightResult() const { return m_fightResult; }
+    /// Another account's reads as none.
+    const FightResult& getFightResult() const;
     /// Gold, experience and score, as a result panel lists them.
     std::vector<CombatReward> getFightRewards() const;
 
@@ -156,6 +159,8 @@ private:
     std::vector<TowerRankAwardEx> m_rankAwards;
     std::vector<TowerScoreAwardEx> m_scoreAwards;
     FightResult m_fightResult;
+    /// The player whom the last fight result was for.
+    int64_t m_fightResultOwner = 0;
     /// The battles that had failed when the last fight was asked for: one more, and its battle was refused.
     uint32_t m_failuresAtFight = 0;
 };

@@ -35,8 +35,10 @@ TowerTick TowerTick::at(const TowerSeason& season, ClockSpan span) {
         tick.ended = true;
         return tick;
     }
-    tick.battleEnded = span.reaches(saturatingAdd(season.battleEnd, kBattleEndDelay));
-    tick.started = span.reaches(season.start);
+    // Told only by the tick that reads the moment's own second, once: a later one passes it by.
+    const auto fallsOn = [&span](int64_t moment) { return span.upTo == moment && span.reaches(moment); };
+    tick.battleEnded = fallsOn(saturatingAdd(season.battleEnd, kBattleEndDelay));
+    tick.started = fallsOn(season.start);
     tick.countDown = true;
     tick.seconds = saturatingSub(season.awardEnd, now);
     tick.nextTickIn = 1;

@@ -42,15 +42,15 @@ struct TowerTick {
     bool ended = false;
     int64_t nextTickIn = kNoMoreTicks;
 
-    /// `span` runs from the server time of the tick before, or of the summary, to now. A moment counts in the span
-    /// that reaches it, so a tick that comes late still raises it.
+    /// `span` runs from the server time of the tick before, or of the summary, to now. The start and the battles' end
+    /// are raised only by a tick that falls on their second, and once: a tick that comes later does not raise them.
     static TowerTick at(const TowerSeason& season, ClockSpan span);
 };
 
 enum class TowerAwardStatus : int32_t { NotClaimable = 0, Claimable = 1, Claimed = 2 };
 
-/// The score award's status: claimed by its bit, else claimable once the score reaches the first row of that id.
-/// An award without a bit is known claimed only as `isClaimedUnmarked` says.
+/// The score award's status: claimed by its bit (its id modulo 32), else claimable once the score reaches the first
+/// row of that id.
 TowerAwardStatus scoreAwardStatus(const std::vector<TowerScoreAwardEx>& awards, int32_t claimedMask, int32_t score,
                                   int32_t awardId);
 

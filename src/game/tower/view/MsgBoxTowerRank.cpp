@@ -46,7 +46,7 @@ bool TowerRankItem::postAttachedFromXml() {
 
 void TowerRankItem::setupUi(const TowerUserRankInfo& entry) {
     m_playerId = entry.playerId;
-    RankMedal::show(entry.rank, *m_PicRankIcon, *m_LblRank);
+    RankMedal::showUpToLastMedal(entry.rank, *m_PicRankIcon, *m_LblRank);
     m_PicBg->setVisible(entry.playerId == ownId());
     m_LblName->setText(StringUtilEx::formatSystemFont(entry.name.str()));
     m_LblLevel->setText(trMarkup("TOWER_RANK_ITEM_C_LVL", entry.level));
@@ -71,6 +71,8 @@ bool MsgBoxTowerRank::postAttachedFromXml() {
     m_ListRank1 = bind<List>("m_Panel1/m_ListRank1");
     m_rows0.bind(*this, "m_Panel0/m_ListRank0/m_ItemTemplate");
     m_rows1.bind(*this, "m_Panel1/m_ListRank1/m_ItemTemplate");
+    m_rows0.shrinkFromFront();
+    m_rows1.shrinkFromFront();
     m_ListRank0->removeAllChildren();
     m_ListRank1->removeAllChildren();
     // The rows follow every ranking that comes, shown or not.

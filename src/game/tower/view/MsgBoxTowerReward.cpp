@@ -89,6 +89,7 @@ void TowerScoreRewardItem::onBtnClaimClicked() {
 
 bool PanelTowerRankReward::postAttachedFromXml() {
     m_rows.bind(*this, "m_ListRank/m_ItemTemplate");
+    m_rows.shrinkFromFront();
     bind("m_ListRank")->removeAllChildren();
     return true;
 }
@@ -101,6 +102,7 @@ void PanelTowerRankReward::updateUi() {
 bool PanelTowerScoreReward::postAttachedFromXml() {
     m_LblCD = bind<RichLabel>("m_LblCD");
     m_rows.bind(*this, "m_ListRank/m_ItemTemplate");
+    m_rows.shrinkFromFront();
     bind("m_ListRank")->removeAllChildren();
     return true;
 }
@@ -121,15 +123,22 @@ bool MsgBoxTowerReward::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxTowerReward::closeModal);
     m_Panel0 = bind<PanelTowerRankReward>("m_Panel0");
     m_Panel1 = bind<PanelTowerScoreReward>("m_Panel1");
+    // Until its first close the box follows the award tables even while hidden.
+    tower().registerEvent(TowerEvent::TOWER_AWARD_CFG, this, &MsgBoxTowerReward::onDataUpdate);
     return true;
 }
 
 void MsgBoxTowerReward::onShow() {
-    whileShown().listen(
-        tower(),
-        {TowerEvent::TOWER_AWARD_CFG, TowerEvent::TOWER_COUNT_DOWN, TowerEvent::TOWER_END, TowerEvent::TOWER_SUMMARY},
-        &MsgBoxTowerReward::onDataUpdate);
+    if (!tower().findRegisterEvent(TowerEvent::TOWER_AWARD_CFG, this, &MsgBoxTowerReward::onDataUpdate))
+        whileShown().listen(tower(), TowerEvent::TOWER_AWARD_CFG, &MsgBoxTowerReward::onDataUpdate);
+    whileShown().listen(tower(), {TowerEvent::TOWER_COUNT_DOWN, TowerEvent::TOWER_END, TowerEvent::TOWER_SUMMARY},
+                        &MsgBoxTowerReward::onDataUpdate);
     setupUi();
+}
+
+void MsgBoxTowerReward::onClose() {
+    // From the first close on, the box hears the tower only while it is shown.
+    tower().unregisterEvent(this);
 }
 
 void MsgBoxTowerReward::setupUi() {

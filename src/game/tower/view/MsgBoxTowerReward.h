@@ -96,6 +96,7 @@ public:
 
 protected:
     void onShow() override;
+    void onClose() override;
 
 private:
     void onDataUpdate(const HandlerTowerEvent& event);

@@ -106,7 +106,7 @@ bool PanelTower::initialize() {
 void PanelTower::onPostEnterScreen() {
     whileShown().listen(tower(),
                         {TowerEvent::TOWER_CLEAR, TowerEvent::TOWER_COUNT_DOWN, TowerEvent::TOWER_END,
-                         TowerEvent::TOWER_BATTLE_INFO, TowerEvent::TOWER_RANK_LIST, TowerEvent::TOWER_START},
+                         TowerEvent::TOWER_BATTLE_INFO, TowerEvent::TOWER_RANK_LIST},
                         &PanelTower::onDataUpdate);
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::CARD_SEL_GROUP, &PanelTower::updateUi);
     updateUi();
@@ -176,7 +176,7 @@ void PanelTower::updateCountDown() {
     Vector3 position = m_PicBgCD->getPosition();
     position.y = m_LblAwardCD->getPosition().y + m_LblAwardCD->getTextSize().y;
     m_PicBgCD->setPosition(position);
-    // The doors open and close with the battle phase, whose ends no event of their own tells on the second.
+    // The doors open and close with the battle phase, whose edges the page hears of only through the countdown.
     const bool canFight = tower().isBattleEnable();
     m_BtnFight->setEnabled(canFight);
     m_BtnFight->setTip(canFight ? std::string() : tr("TOWER_MAIN_C_DISABLE_BATTLE"));

@@ -6,7 +6,6 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/ScreenMgr.h"
-#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/ScreenTower.h"
@@ -76,11 +75,9 @@ bool PanelTowerEntry::postAttachedFromXml() {
 void PanelTowerEntry::onPostEnterScreen() {
     whileShown().listen(tower(), {TowerEvent::TOWER_CLEAR, TowerEvent::TOWER_COUNT_DOWN, TowerEvent::TOWER_BATTLE_INFO},
                         &PanelTowerEntry::onDataUpdate);
-    // A refused fight leaves the doors as they were before it, with its notice; so does a broken connection, whose
-    // reconnect brings the answer of a fight that was asked for.
+    // A refused fight leaves the doors as they were before it, with its notice. A broken connection does not: the
+    // fight asked for goes after the reconnect, and its answer comes through it.
     whileShown().listen(tower(), TowerEvent::TOWER_FIGHT_REFUSED, [this] { setEffectMode(kIdle); });
-    whileShown().listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
-                        [this] { setEffectMode(kIdle); });
     // So does a battle that fails before its screen has taken the doors' place.
     whileShown().listen(*HandlerCombat::getInstance(), HandlerCombatEvent::COMBAT_END,
                         [this](const HandlerCombatEvent& event) {
