@@ -196,7 +196,7 @@ TEST_F(HandlerMagicBookTest, TheModesTextsStandInPlaceAndOnlyTheExchangedGemSlid
     EXPECT_THAT(prompts.described(),
                 ElementsAre(tr("MAGIC_BOOK_FIGHT_RES_FAIL_ENERGY"), tr("MAGIC_BOOK_SEARCH_RES_FAIL"),
                             tr("MAGIC_BOOK_EXCHANGE_RES_FAIL_GEM"), tr("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC"),
-                            tr("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL"), testing::StartsWith("tip ")));
+                            tr("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL"), "tip 18 1201x1"));
 }
 
 TEST_F(HandlerMagicBookTest, AResetForgetsTheAccountAndASwitchedOffBookIsClosed) {

@@ -230,7 +230,7 @@ void HandlerMagicBook::onMsgMagicBookChipInfoResult(const MsgGemPieceInfoRes& ch
 void HandlerMagicBook::onMsgMagicBookExchangeResult(const MsgGemExchangeRes& answer) {
     if (notifyExchangeMsg(answer.result)) {
         if (m_nExchangeGemId > 0)
-            announce(RewardTip{.type = TipType::Gem, .id = std::exchange(m_nExchangeGemId, 0), .count = 1});
+            announce(RewardTip{.type = TipType::GemPiece, .id = std::exchange(m_nExchangeGemId, 0), .count = 1});
         requestMagicBookChipInfo();
     }
     dispatchEvent(HandlerMagicBookEvent::MAGIC_BOOK_EXCHANGE_RESULT);
