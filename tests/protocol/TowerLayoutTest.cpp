@@ -103,13 +103,15 @@ TEST(TowerLayout, AMineBodyCutShortKeepsWhatItHoldsWhole) {
         EXPECT_EQ(more.rewardPreviews, cut.expected) << cut.previews;
     }
 
-    // Three entrances; the second path announces two cells and holds one and a half.
+    // Three entrances; the second path announces two cells and holds one and a half, which must not touch the
+    // whole one before it.
     const auto sync = decodeLoosely<MsgMineSyncR>("i32:0 i32:4 i32:3 i32:1 z:8 i32:0 i16:5 i32:2 i32:7 "
-                                                  "i32:2 z:8 i32:1 i16:6 i32:3 i32:7 z:8 i32:1");
+                                                  "i32:2 z:8 i32:0 i16:6 i32:3 i32:7 z:8 i32:1");
     ASSERT_EQ(sync.entranceCells.size(), 3u);
     EXPECT_EQ(sync.entranceCells[0].at(2).cost, 5);
     ASSERT_EQ(sync.entranceCells[1].size(), 1u);
     EXPECT_EQ(sync.entranceCells[1].at(3).cost, 6);
+    EXPECT_EQ(sync.entranceCells[1].at(3).costType, 0);
     EXPECT_TRUE(sync.entranceCells[2].empty());
 }
 
