@@ -86,6 +86,7 @@ inline constexpr int32_t kNoRewardCategory = 4; ///< 0 and 1 are the two ranking
 
 struct BattleFightVideo {
     static constexpr size_t kWireSize = 93;
+    static constexpr uint8_t kWon = 1; ///< Any other value of `won` is not a win.
 
     int64_t unused1 = 0;
     int64_t opponentId = 0; ///< 0 or less: the computer.

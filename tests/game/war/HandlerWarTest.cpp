@@ -177,6 +177,27 @@ TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestT
     EXPECT_EQ(std::ranges::count(prompts.texts(), "WAR_BATTLE_RESULT_C_OVER"), 2);
 }
 
+TEST_F(HandlerWarTest, OnlyARecordThatSaysWonCarriesTheChainOn) {
+    const struct {
+        uint8_t won;
+        bool chainGoesOn;
+    } cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
+    for (const auto& c : cases) {
+        openWar();
+        deliverMessage(fight(true, 3));
+        ASSERT_EQ(war.m_winStreak, 3);
+        events.clear();
+        sent.clear();
+        MsgBattleField record = fight(true, 4);
+        record.fight.won = c.won;
+        deliverMessage(record);
+        EXPECT_EQ(std::ranges::count(events, "WAR_BATTLE_FIGHT_OVER"), c.chainGoesOn ? 0 : 1) << int{c.won};
+        EXPECT_EQ(war.m_winStreak, c.chainGoesOn ? 4 : 0) << int{c.won};
+        // The power-fight award is asked for after a won fight only.
+        EXPECT_EQ(std::ranges::count(sent, MsgBattleStrongReawrdReq::ID), c.chainGoesOn ? 1 : 0) << int{c.won};
+    }
+}
+
 TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThem) {
     openWar();
     screen = ScreenId::WarBattle;
