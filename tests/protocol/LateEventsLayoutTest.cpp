@@ -227,6 +227,7 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_TRUE(isRejected<MsgRichmanGameShopRefreshRes>("")) << "a refresh would be announced";
     EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
+    EXPECT_TRUE(isRejected<MsgEquipmentMaterialSmeltBuyRes>("")) << "a new smelt slot would be announced";
     EXPECT_TRUE(isRejected<MsgZTRewardRes>("i32:3")) << "a task would be rewarded";
     EXPECT_FALSE(isRejected<MsgZTRewardRes>("i32:3 i32:2"));
 
@@ -235,6 +236,16 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
     EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
+}
+
+TEST(LateEventsLayout, SmeltFieldsAreReadFromWhereTheLastWholeSlotEnds) {
+    // The fourth pair is cut short: the slot list ends at the third, and the first field after it is still there.
+    const auto info = decodeLoosely<MsgEquipmentMaterialSmeltInfoRes>("i32:5 i32:2 i32:7 i32:3 i32:8 i32:77");
+    EXPECT_EQ(info.slots, (std::vector<KEY_VAL>{{2, 7}, {3, 8}}));
+    EXPECT_EQ(info.smeltSecondsLeft, 77);
+    EXPECT_EQ(info.clearCdCost, 0);
+    EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialSmeltInfoRes>("i32:-1 i32:2 i32:7 i32:600").smeltSecondsLeft, 600);
+    EXPECT_EQ(decodeLoosely<MsgEquipmentMaterial>("i32:5 i32:1 i32:2 i32:3 i32:4 i32:5").materia.size(), 2u);
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {

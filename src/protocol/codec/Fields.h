@@ -40,6 +40,12 @@ struct ListRule {
     /// Even under a cap, the list ends with the last element that the body holds whole: an element past the end
     /// would stand for something that the sender never named, such as a row of zeros in a list that a player sees.
     bool endsWithBody = false;
+    /// The element that the body ends inside is kept, as far as it was read: its reads copy what the body holds and
+    /// leave the rest at its defaults.
+    bool keepsCutElement = false;
+    /// A sized element that the body cannot hold whole ends this list only: it is not read, and the fields after the
+    /// list are read from the end of the last whole element.
+    bool cutEndsOnlyList = false;
 };
 
 /// An element travels by its own field list, unless a list is given another form:

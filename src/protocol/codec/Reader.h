@@ -119,15 +119,22 @@ private:
 
         Element<Container> element{};
         for (size_t index = 0; index < count && (!m_ended || index < filled); ++index) {
+            if constexpr (SizedRecord<Element<Container>>) {
+                if (rule.cutEndsOnlyList && Element<Container>::kWireSize > remaining())
+                    return;
+            }
             if (!rule.heldElement)
                 element = Element<Container>{};
             // What lies over the cap is only passed over: a body that ends inside it refuses nothing.
             const bool wasRejected = m_rejected;
+            const uint8_t* const start = m_next;
             field.form(*this, element);
             if (m_ended && index >= filled) {
                 if (index >= cap)
                     m_rejected = wasRejected;
                 m_rejected |= rule.strict && index < cap;
+                if (rule.keepsCutElement && m_next != start && index < cap)
+                    add(field.container, std::move(element), rule.duplicates);
                 return;
             }
             if (index < cap)
