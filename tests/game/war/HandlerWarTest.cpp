@@ -414,6 +414,33 @@ TEST_F(HandlerWarTest, AcceptedFightsSpendHornsAndZoneListsOfTheWrongLengthAreDr
     EXPECT_EQ(war.getBattleField(BATTLE_ZONE_NORTH)->sides[BATTLE_CAMP_EMPIRE].score, 8);
 }
 
+TEST_F(HandlerWarTest, ATakenQuestAwardLeavesTheAwardListWhicheverArrivesFirst) {
+    openWar();
+    const auto questsListed = [this] {
+        std::vector<int32_t> quests;
+        for (const BATTLE::QuestReward& award : war.m_questRewards)
+            quests.push_back(award.questTask);
+        return quests;
+    };
+    MsgBattleRewardCfgR config;
+    config.result = MsgBattleRewardCfgR::Result::Ok;
+    config.questRewards = {{0, {}}, {1, {}}, {2, {}}};
+    deliverMessage(config);
+    MsgBattleQuestUpdatePasv quests;
+    quests.quests = {{{3, 5}, {HandlerWar::kQuestTaken, 5}, {1, 2}}};
+    deliverMessage(quests);
+    EXPECT_THAT(questsListed(), ElementsAre(0, 2));
+    EXPECT_EQ(war.getQuestTaskByID(1)->progress, HandlerWar::kQuestTaken); // The claimed mark reads it.
+
+    deliverMessage(config); // Tables that still hold it.
+    EXPECT_THAT(questsListed(), ElementsAre(0, 2));
+    MsgBattleQuestUpdateOnePasv one;
+    one.questTask = 2;
+    one.progress = HandlerWar::kQuestTaken;
+    deliverMessage(one);
+    EXPECT_THAT(questsListed(), ElementsAre(0));
+}
+
 TEST_F(HandlerWarTest, ResetForgetsTheLastAccountsClaimsQuestsAndRanks) {
     openWar();
     MsgBattleRewardStatePasv state;
