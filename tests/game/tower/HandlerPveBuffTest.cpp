@@ -71,6 +71,20 @@ TEST_F(HandlerPveBuffTest, ABuffActivatedLateInTheClocksRangeStillRuns) {
     EXPECT_EQ(entry.getLeftTime(lastSecond), entry.type->duration - 10);
 }
 
+TEST_F(HandlerPveBuffTest, TheAddValueIsTheRateInPercentForTheFirstTypeAndNothingForTheOthers) {
+    struct Case {
+        int32_t buffType;
+        float rate;
+        int32_t addValue;
+    };
+    constexpr float kPastAnInt = 1e30F; // A factor from the server that no int holds in percent.
+    for (const Case& slot : {Case{1, 0.05F, 5}, Case{1, -0.029F, -2}, Case{1, kPastAnInt, INT32_MAX},
+                             Case{1, -kPastAnInt, INT32_MIN}, Case{4, 0.5F, 0}, Case{5, 0.5F, 0}}) {
+        SCOPED_TRACE(testing::Message() << slot.buffType << " at " << slot.rate);
+        EXPECT_EQ(HandlerPveBuff::getBuffAddValue({.buffType = slot.buffType, .value = slot.rate}), slot.addValue);
+    }
+}
+
 TEST_F(HandlerPveBuffTest, AFailedLevelUpSaysSoAndKeepsTheLevel) {
     const TestCatalog catalog{{"PVE_BUFF_LEVUP_FAIL", "No luck"}};
     deliverList({{.buffType = 1, .level = 2, .value = 0.1F, .startTime = kNow - 60}});
