@@ -39,6 +39,7 @@ public:
     static HandlerPveBuff* getInstance();
 
     bool initialize() override;
+    /// Gives up its subscriptions only, so that a later initialize may take them again; the slots stay.
     void terminate() override;
     /// Keeps the slots over a restart; they are shown again to the same player only.
     bool reset() override;
