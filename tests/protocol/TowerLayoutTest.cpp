@@ -1,6 +1,7 @@
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Fund.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/LuckyBag.h"
@@ -104,6 +105,28 @@ TEST(TowerLayout, WarDecksComeInColumns) {
         EXPECT_EQ(deck.cards.at(0).skills.skillIds[0], kNoDefinition);
         EXPECT_EQ(deck.heroes.at(0).awakeningId, 51);
     }
+}
+
+TEST(TowerLayout, AWarTableKeepsTheEntryThatItsBodyEndsInside) {
+    // The entry cut short keeps what it holds and leaves the rest at 0; a body that ends between entries adds none.
+    const auto zone = decodeLoosely<MsgBattleZoneInfoRes>("i32:2 i32:3 z:60 i32:3 z:40 i32:7 i32:12");
+    ASSERT_EQ(zone.unionLines.size(), 3u);
+    EXPECT_EQ(zone.unionLines[2].lineValue, 7);
+    EXPECT_EQ(zone.unionLines[2].players, 12);
+    EXPECT_EQ(zone.unionLines[2].marks, 0);
+    EXPECT_EQ(decodeLoosely<MsgBattleZoneInfoRes>("i32:2 i32:3 z:60 i32:3 z:40").unionLines.size(), 2u);
+
+    const auto fronts = decodeLoosely<MsgBattleZoneStateRes>("i32:3 z:12 i32:3 z:36 i32:3 z:24 i32:5 i32:1");
+    ASSERT_EQ(fronts.unionZones.size(), 3u);
+    EXPECT_EQ(fronts.unionZones[2].players, 5);
+    EXPECT_EQ(fronts.unionZones[2].score, 0);
+
+    const auto towers = decodeLoosely<MsgBattleTowerCfg>("s:0 s:0 i32:0 i32:0 i32:2 i32:1 z:12 i32:4 i32:9");
+    ASSERT_EQ(towers.contributionLevels.size(), 2u);
+    EXPECT_EQ(towers.contributionLevels[1].level, 4);
+    EXPECT_EQ(towers.contributionLevels[1].buffType, 9);
+    EXPECT_EQ(decodeLoosely<MsgBattleLineBuff>("i32:0 i32:2 i32:1 i32:5 i32:6 i32:2").lineBuffs.size(), 2u);
+    EXPECT_TRUE(decodeLoosely<MsgBattleLineBuff>("i32:0 i32:-1 i32:1 i32:5 i32:6").lineBuffs.empty());
 }
 
 TEST(TowerLayout, WarReports) {

@@ -87,7 +87,7 @@ struct MsgBattleZoneStateRes : Message<MsgBattleZoneStateRes, 5177> {
     std::vector<PeopleBattle> empireZones;
     std::vector<PeopleBattle> unionZones;
 
-    void fields(auto& io) { io(zoneStates, wire::list<int32_t>(empireZones), wire::list<int32_t>(unionZones)); }
+    void fields(auto& io) { io(zoneStates, wire::countedList(empireZones), wire::countedList(unionZones)); }
 };
 
 struct MsgBattleZoneJionReq : Message<MsgBattleZoneJionReq, 5178> {
@@ -130,7 +130,7 @@ struct MsgBattleZoneInfoRes : Message<MsgBattleZoneInfoRes, 5181> {
     int32_t unionPlayers = 0;
 
     void fields(auto& io) {
-        io(zone, wire::list<int32_t>(empireLines), wire::list<int32_t>(unionLines), empireScore, unionScore);
+        io(zone, wire::countedList(empireLines), wire::countedList(unionLines), empireScore, unionScore);
         io(empirePlayers, unionPlayers);
     }
 };

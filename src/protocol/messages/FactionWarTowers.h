@@ -100,8 +100,8 @@ struct MsgBattleTowerCfg : Message<MsgBattleTowerCfg, 5259> {
     std::vector<BATTLE::battle_tower_cfg_contribution_level_t> contributionLevels;
 
     void fields(auto& io) {
-        io(unused1, unused2, wire::list<int32_t>(materialOffers), wire::list<int32_t>(towerLevels));
-        io(wire::list<int32_t>(contributionLevels));
+        io(unused1, unused2, wire::countedList(materialOffers), wire::countedList(towerLevels));
+        io(wire::countedList(contributionLevels));
     }
 };
 
@@ -111,7 +111,7 @@ struct MsgBattleLineBuff : Message<MsgBattleLineBuff, 5261> {
     E_BATTLE_RES result = E_BATTLE_RES::Ok;
     std::vector<BATTLE::BattleLineRandBuff_t> lineBuffs;
 
-    void fields(auto& io) { io(result, wire::required, wire::list<int32_t>(lineBuffs)); }
+    void fields(auto& io) { io(result, wire::required, wire::countedList(lineBuffs)); }
 };
 
 } // namespace qf
