@@ -175,6 +175,12 @@ TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestT
     EXPECT_EQ(war.m_liveFeed.front().video.won, 0);
     // The notice shows on the battlefield, as the chain ends.
     EXPECT_EQ(std::ranges::count(prompts.texts(), "WAR_BATTLE_RESULT_C_OVER"), 2);
+
+    // The war information's streak is held in a byte.
+    MsgBattleInfoRes info;
+    info.winStreak = 300;
+    deliverMessage(info);
+    EXPECT_EQ(war.m_winStreak, 44);
 }
 
 TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThem) {
