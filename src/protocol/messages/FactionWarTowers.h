@@ -92,9 +92,29 @@ struct MsgBattleTowerBattleFieldBuild : Message<MsgBattleTowerBattleFieldBuild, 
 
 struct MsgBattleTowerGetCfg : Message<MsgBattleTowerGetCfg, 5258> {};
 
+/// A number that travels as its decimal text: written with six significant digits, read as far as the text reads as
+/// a number.
+struct FloatText {
+    float value = 0;
+
+    static std::string format(float value);
+    static float parse(const std::string& text);
+
+    void fields(auto& io) {
+        if constexpr (std::remove_reference_t<decltype(io)>::isReading()) {
+            std::string text;
+            io(text);
+            if (!io.hasEnded())
+                value = parse(text);
+        } else {
+            io(format(value));
+        }
+    }
+};
+
 struct MsgBattleTowerCfg : Message<MsgBattleTowerCfg, 5259> {
-    std::string unused1 = "0"; ///< Like the next, a number in decimal.
-    std::string unused2 = "0";
+    FloatText unused1;
+    FloatText unused2;
     std::vector<BATTLE::battle_tower_cfg_material_buy_t> materialOffers;
     std::vector<BATTLE::battle_tower_cfg_level_t> towerLevels;
     std::vector<BATTLE::battle_tower_cfg_contribution_level_t> contributionLevels;
