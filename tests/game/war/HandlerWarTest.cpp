@@ -529,7 +529,7 @@ TEST_F(HandlerWarTest, AnEditOfAMatchedFightCancelsItFirstAndOpensTheEditorOnThe
     deliverMessage(refused);
     EXPECT_TRUE(edited.empty());
     EXPECT_EQ(war.m_fightState, HandlerWar::FIGHT_MATCHED);
-    // The line-up hears of the refusal too, so that its buttons wait no longer.
+    // The line-up hears of the refusal too, and shows the fight that goes on.
     EXPECT_THAT(events, ElementsAre("WAR_BATTLE_STATE_UPDATE"));
     EXPECT_THAT(prompts.texts(), ElementsAre("WAR_RES_FAIL"));
 

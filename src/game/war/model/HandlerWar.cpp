@@ -526,7 +526,7 @@ void HandlerWar::onMsgBattleFightExitRes(const MsgBattleFightExitRes& answer) {
         else if (toEdit)
             hooks.editLineUp(E_BATTLE_LINE{m_currLine});
     }
-    // A refused exit is told too: the line-up's buttons wait for an answer either way.
+    // A refused exit is told too, so that the line-up shows the fight that goes on as it stands.
     dispatchEvent(WarEvent::WAR_BATTLE_STATE_UPDATE);
 }
 
