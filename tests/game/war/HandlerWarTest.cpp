@@ -484,9 +484,12 @@ TEST_F(HandlerWarTest, AHeroesHealthChangesOnlyItsWarRecord) {
     MsgBattleCardGoupUpdate update;
     update.instanceId = 77;
     update.kind = MsgBattleCardGoupUpdate::Kind::HeroAttributes;
-    update.changes = {{1, 10}, {6, 33}};
+    update.changes = {{1, 10}, {6, 33}, {8, 6}};
     deliverMessage(update);
     EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->hp, 10);
+    // Attribute 8 is a value of the war record's own; the level that selects the definition stays.
+    EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->level, 3);
+    EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->unused, 6);
     EXPECT_THAT(war.copies().getHeroInfoByInsId(hero)->innateSkillIds, ElementsAre(0, 33));
     EXPECT_EQ(war.copies().getHeroInfo(hero)->skillIds, before.skillIds);
     EXPECT_EQ(war.copies().getHeroInfo(hero)->talentIds[1], 33);
