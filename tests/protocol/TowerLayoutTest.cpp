@@ -2,6 +2,7 @@
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Fund.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/LuckyBag.h"
@@ -38,6 +39,23 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8"));
     EXPECT_FALSE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8 i32:1 z:11"));
+}
+
+TEST(TowerLayout, AWarAnswerCutBeforeItsResultIsRejectedWhereASuccessWouldAct) {
+    // Read as successes, these would join a force, enter a zone, spend a ticket, leave a fight, tell of a donation or
+    // a purchase, or empty the towers and the line buffs.
+    EXPECT_TRUE(isRejected<MsgBattleJoinRes>("i32:1"));
+    EXPECT_TRUE(isRejected<MsgBattleZoneJionRes>("i32:1"));
+    EXPECT_TRUE(isRejected<MsgBattleFightRes>("i32:-1 i32:-1"));
+    EXPECT_TRUE(isRejected<MsgBattleFightExitRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleLogisticsFightRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleTowerContributeRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleTowerBuyMaterialRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleTowerBattleFieldBuild>(""));
+    EXPECT_TRUE(isRejected<MsgBattleLineBuff>(""));
+    // A revive or a cure without its result names no card or hero, so its success changes nothing.
+    EXPECT_FALSE(isRejected<MsgBattleReliveRes>(""));
+    EXPECT_FALSE(isRejected<MsgBattleCureRes>(""));
 }
 
 TEST(TowerLayout, ACountTheBodyCannotHoldKeepsTheTiersUpToTheCap) {
@@ -138,6 +156,63 @@ TEST(TowerLayout, WarDecksComeInColumns) {
         EXPECT_EQ(deck.cards.at(0).skills.skillIds[0], kNoDefinition);
         EXPECT_EQ(deck.heroes.at(0).awakeningId, 51);
     }
+}
+
+TEST(TowerLayout, AWarTableKeepsTheEntryThatItsBodyEndsInside) {
+    // The entry cut short keeps what it holds and leaves the rest at 0; a body that ends between entries adds none.
+    const auto zone = decodeLoosely<MsgBattleZoneInfoRes>("i32:2 i32:3 z:60 i32:3 z:40 i32:7 i32:12");
+    ASSERT_EQ(zone.unionLines.size(), 3u);
+    EXPECT_EQ(zone.unionLines[2].lineValue, 7);
+    EXPECT_EQ(zone.unionLines[2].players, 12);
+    EXPECT_EQ(zone.unionLines[2].marks, 0);
+    EXPECT_EQ(decodeLoosely<MsgBattleZoneInfoRes>("i32:2 i32:3 z:60 i32:3 z:40").unionLines.size(), 2u);
+
+    const auto fronts = decodeLoosely<MsgBattleZoneStateRes>("i32:3 z:12 i32:3 z:36 i32:3 z:24 i32:5 i32:1");
+    ASSERT_EQ(fronts.unionZones.size(), 3u);
+    EXPECT_EQ(fronts.unionZones[2].players, 5);
+    EXPECT_EQ(fronts.unionZones[2].score, 0);
+
+    const auto towers = decodeLoosely<MsgBattleTowerCfg>("s:0 s:0 i32:0 i32:0 i32:2 i32:1 z:12 i32:4 i32:9");
+    ASSERT_EQ(towers.contributionLevels.size(), 2u);
+    EXPECT_EQ(towers.contributionLevels[1].level, 4);
+    EXPECT_EQ(towers.contributionLevels[1].buffType, 9);
+    EXPECT_EQ(decodeLoosely<MsgBattleLineBuff>("i32:0 i32:2 i32:1 i32:5 i32:6 i32:2").lineBuffs.size(), 2u);
+    EXPECT_TRUE(decodeLoosely<MsgBattleLineBuff>("i32:0 i32:-1 i32:1 i32:5 i32:6").lineBuffs.empty());
+}
+
+TEST(TowerLayout, TheTowerConfigurationsNumbersTravelAsDecimalText) {
+    struct Case {
+        const char* received;
+        float value;
+        const char* sent;
+    };
+    for (const Case& number :
+         {Case{"1.50", 1.5F, "1.5"}, Case{"1234567", 1234567.F, "1.23457e+06"}, Case{"0.0001", 0.0001F, "0.0001"},
+          Case{"-2.5e-5x", -2.5e-5F, "-2.5e-05"}, Case{"many", 0, "0"}}) {
+        const auto config = decodeLoosely<MsgBattleTowerCfg>(std::string("s:") + number.received + " s:7");
+        EXPECT_FLOAT_EQ(config.unused1.value, number.value) << number.received;
+        EXPECT_EQ(encode(config), bytesOf(std::string("s:") + number.sent + " s:7 z:12")) << number.received;
+    }
+}
+
+TEST(TowerLayout, AWarDeckOfMoreCardsThanAreKeptStillFindsItsLaterColumns) {
+    // The server sends every card, so the columns after the kept ones begin after all of them.
+    constexpr int kSent = 1'200;
+    std::string cards = "i32:" + std::to_string(kSent);
+    std::string cardGems;
+    for (int card = 1; card <= kSent; ++card) {
+        cards += " i64:" + std::to_string(card) + " i32:1 i32:2 i32:3 i32:0";
+        cardGems += " i32:1 i32:" + std::to_string(card);
+    }
+    const Bytes body = bytesOf("i32:1 i64:1 i32:2 i32:3 i32:4 i32:0 i32:5 i32:0 i32:6 " + cards + " i32:1 i32:77" +
+                               cardGems + " i32:0 i32:51");
+    MsgGetBattleCardGoupRes deck;
+    EXPECT_EQ(decode(deck, body), body.size());
+    ASSERT_EQ(deck.cards.size(), wire::kShortListCap);
+    EXPECT_EQ(deck.cards.back().instanceId, 1'000);
+    EXPECT_EQ(deck.cards.back().gemIds, Ids{1'000});
+    EXPECT_EQ(deck.heroes.at(0).gemIds, Ids{77});
+    EXPECT_EQ(deck.heroes.at(0).awakeningId, 51);
 }
 
 TEST(TowerLayout, WarReports) {

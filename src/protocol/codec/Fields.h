@@ -40,6 +40,9 @@ struct ListRule {
     /// Even under a cap, the list ends with the last element that the body holds whole: an element past the end
     /// would stand for something that the sender never named, such as a row of zeros in a list that a player sees.
     bool endsWithBody = false;
+    /// Without a cap, the element that the body ends inside is still added, with what it holds, before the list
+    /// ends. One that the body holds nothing of is not.
+    bool keepsCutElement = false;
 };
 
 /// An element travels by its own field list, unless a list is given another form:
@@ -116,6 +119,12 @@ List<uint32_t, Container, OwnForm> strictList(Container& container, size_t cap =
 template <class Count = uint32_t, class Container>
 List<Count, Container, OwnForm> cutList(Container& container, size_t cap = kShortListCap) {
     return {container, {.cap = cap, .writeCap = cap, .surplus = Surplus::Absent}, {}};
+}
+
+/// A list with a signed count that keeps the element the body ends inside.
+template <class Container>
+List<int32_t, Container, OwnForm> countedList(Container& container) {
+    return {container, {.keepsCutElement = true}, {}};
 }
 
 /// A list with a signed count, which is rejected when it announces more than `limit` elements.
