@@ -1,17 +1,23 @@
 #include "base/StringBuilder.h"
+#include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
+#include "game/tower/view/ScreenMagicBook.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
 #include "net/Frame.h"
+#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
@@ -249,6 +255,53 @@ TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
     }
 }
 
+// Each row of the boss is as tall as its description's text and a margin: 15 under a skill, 5 under the boss's own
+// line. Nothing in a row reaches into the next, at each shape.
+TEST_F(MagicBookJourney, EachRowOfTheBossIsAsTallAsItsText) {
+    constexpr float kSkillMargin = 15;
+    constexpr float kLineMargin = 5;
+    for (const PixelSize shape : {PixelSize{1280, 720}, PixelSize{1560, 720}, PixelSize{960, 720}}) {
+        SCOPED_TRACE(shape.width);
+        deviceSize = shape;
+        enter();
+        shot(formatText("page#0", shape.width));
+        expect("m_PicFightCount/m_LblFightCount", "5/5");
+        int rows = 0;
+        for (;; ++rows) {
+            const std::string path = formatText("PanelMagicBookSkillItem[#0]", rows);
+            const IWindow* row = driver().find(path);
+            if (!row)
+                break;
+            SCOPED_TRACE(path);
+            auto* skill = dynamic_cast<RichLabel*>(driver().find(path + "/m_LblSkillDesc"));
+            auto* line = dynamic_cast<RichLabel*>(driver().find(path + "/m_LblDesc"));
+            ASSERT_NE(skill == nullptr, line == nullptr) << "a skill or a line, never both";
+            RichLabel& text = skill ? *skill : *line;
+            EXPECT_FLOAT_EQ(row->getHeight(), text.getTextSize().y + (skill ? kSkillMargin : kLineMargin));
+            for (const char* label : {"/m_LblSkillName", "/m_LblSkillDesc", "/m_LblDesc"}) {
+                if (auto* shown = dynamic_cast<RichLabel*>(driver().find(path + label)))
+                    EXPECT_LE(shown->getPosition().y + shown->getTextSize().y, row->getHeight()) << label;
+            }
+        }
+        EXPECT_EQ(rows, 5) << "four skills and the boss's line";
+        quit();
+    }
+}
+
+// The lit stars follow the chosen difficulty, though it be above the highest that the tables offer now.
+TEST_F(MagicBookJourney, TheLitStarsFollowTheDifficulty) {
+    ASSERT_TRUE(launch());
+    constexpr int kChosen = 7;
+    ASSERT_LT(DefineConfig::getInstance()->MagicBookMaxStar, kChosen);
+    HandlerMagicBook::getInstance()->m_nSelectedDifficulty = kChosen;
+    tap("m_BtnPortals");
+    tap("m_BtnMagicBook");
+    ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+    for (int star = 0; star < PanelMagicBook::kMaxStars; ++star)
+        EXPECT_EQ(isShown(formatText("m_PicStar/m_PicStar#0", star)), star < kChosen) << star;
+    EXPECT_FALSE(isShown("m_PanelStar/m_ToggleButton6")) << "the choices stay as the tables offer them";
+}
+
 // A fight that the server refuses, such as one that another device has used up, tells why and leaves the player on
 // the page, with no battle left behind.
 TEST_F(MagicBookJourney, AFightTheServerRefusesLeavesThePlayerOnThePage) {
@@ -259,6 +312,54 @@ TEST_F(MagicBookJourney, AFightTheServerRefusesLeavesThePlayerOnThePage) {
     ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
     EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
     ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
+}
+
+// The page asks for the new day's boss once the server's midnight has passed, whichever second its tick falls on, and
+// only once; a resync that sets the clock back a little in the day asks for nothing.
+TEST_F(MagicBookJourney, TheNewDaysBossIsAskedForOnceMidnightHasPassed) {
+    // The pongs tell the server's clock as the journey has set it.
+    int64_t shift = 0;
+    server().replace([&shift](Session& session, const MsgPing& ping) {
+        MsgPong pong;
+        pong.clientTimeMs = ping.clientTimeMs;
+        pong.serverTime = TimeUtil::getNowTimeStamp() + shift;
+        session.send(pong);
+    });
+    enter();
+    HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    const auto setClock = [&](int64_t time) {
+        shift = time - TimeUtil::getNowTimeStamp();
+        clock.synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
+    };
+    const int64_t zone = clock.getServerTimeOfZoneInSecs();
+    const int64_t midnight = (clock.getServerTime() + zone) / kSecondsPerDay * kSecondsPerDay + kSecondsPerDay - zone;
+    const struct {
+        const char* what;
+        int64_t from;
+        int64_t to;
+        size_t asks;
+    } cases[] = {
+        {"a resync two seconds back at noon", midnight - kSecondsPerDay / 2, midnight - kSecondsPerDay / 2 - 2, 0},
+        {"the ticks through midnight", midnight - 3, midnight - 1, 1},
+        {"a game put aside over midnight", midnight + kSecondsPerDay - 10, midnight + kSecondsPerDay + 30, 1},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        setClock(expected.from);
+        wait(1.5f);
+        const size_t asked = server().received<MsgProphesyBossInfoReq>().size();
+        setClock(expected.to);
+        wait(3);
+        EXPECT_EQ(server().received<MsgProphesyBossInfoReq>().size(), asked + expected.asks);
+    }
+    // Entered in midnight's own second, the page asks once, though the answer redraws it within that second.
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SecretPortals));
+    const size_t asked = server().received<MsgProphesyBossInfoReq>().size();
+    setClock(midnight + 2 * kSecondsPerDay);
+    tap("m_BtnMagicBook");
+    wait(3);
+    EXPECT_EQ(server().received<MsgProphesyBossInfoReq>().size(), asked + 1);
 }
 
 // The stores' piece screen has a way to the same exchange.
@@ -275,6 +376,8 @@ TEST_F(MagicBookJourney, WithoutEnergyOrFightsTheFightIsRefusedHere) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::Energy] = 3; });
     enter();
     press("m_BtnFight");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    shot("energy");
     dismissNotice("You do not have enough energy.");
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
     // Fights are bought only once none are left.

@@ -1,4 +1,5 @@
 #include "base/Translate.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "game/tower/model/MagicBookConfig.h"
 #include "net/IMsgMgr.h"
@@ -65,22 +66,25 @@ TEST(MagicBookRules, TheDayEndsAtTheServersMidnight) {
 }
 
 TEST(MagicBookRules, ANewDayIsTheCrossingOfMidnightWhicheverSecondTheTickFallsOn) {
+    using Clock = HandlerMagicBook::DayClock;
+    constexpr int64_t kMidnight = 1'800'000'000;
     const struct {
-        int64_t lastLeft;
-        int64_t left;
+        Clock last;
+        Clock now;
         bool turned;
     } cases[] = {
-        {1, 86400, true},      // the tick on midnight itself
-        {2, 86399, true},      // a tick that fell a second past it
-        {5, 86000, true},      // a frame held up for minutes
-        {100, 99, false},      // the day counting down
-        {86400, 86400, false}, // a redraw within midnight's second
-        {86400, 86399, false}, // the first second of the new day, already heard
-        {0, 86400, false},     // the first reading after entering: the entry asked already
+        {{kMidnight - 1, 1}, {kMidnight, 86400}, true},        // the tick on midnight itself
+        {{kMidnight - 2, 2}, {kMidnight + 1, 86399}, true},    // a tick that fell a second past it
+        {{kMidnight - 5, 5}, {kMidnight + 400, 86000}, true},  // a frame held up for minutes
+        {{kMidnight - 100, 100}, {kMidnight - 99, 99}, false}, // the day counting down
+        {{kMidnight, 86400}, {kMidnight, 86400}, false},       // a redraw within midnight's second
+        {{kMidnight, 86400}, {kMidnight + 1, 86399}, false},   // the first second of the new day, already heard
+        {{}, {kMidnight, 86400}, false},                       // the first reading after entering: the entry asked
+        {{kMidnight - 5000, 5000}, {kMidnight - 5002, 5002}, false}, // a resync that sets the clock back in the day
     };
     for (const auto& expected : cases) {
-        SCOPED_TRACE(testing::Message() << expected.lastLeft << " then " << expected.left);
-        EXPECT_EQ(HandlerMagicBook::hasDayTurned(expected.lastLeft, expected.left), expected.turned);
+        SCOPED_TRACE(testing::Message() << expected.last.left << " then " << expected.now.left);
+        EXPECT_EQ(HandlerMagicBook::hasDayTurned(expected.last, expected.now), expected.turned);
     }
 }
 
@@ -164,6 +168,35 @@ TEST_F(HandlerMagicBookTest, RefusalsAreToldAndAnExchangeWithoutItsGemStillRefre
     deliverMessage(refused);
     EXPECT_EQ(book.m_nExchangeGemId, 1201) << "a refusal keeps it";
     EXPECT_THAT(prompts.texts(), ElementsAre(tr("MAGIC_BOOK_EXCHANGE_RES_FAIL_COUNT")));
+}
+
+// Every word of the mode stands in place; only the gem that an exchange brings slides in.
+TEST_F(HandlerMagicBookTest, TheModesTextsStandInPlaceAndOnlyTheExchangedGemSlidesIn) {
+    MsgProphesyFightRes fight;
+    fight.result = E_PROPHESY_FIGHT_RES::NoEnergy;
+    deliverMessage(fight);
+    MsgProphesyOpenBoxRes search;
+    search.result = MsgProphesyOpenBoxRes::Result::Failed;
+    deliverMessage(search);
+    MsgGemExchangeRes refused;
+    refused.result = MsgGemExchangeRes::Result::InvalidGem;
+    deliverMessage(refused);
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.invokeEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = E_NORMAL_BUY_TYPE::ProphesyFight});
+    common.invokeEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, {.type = E_NORMAL_BUY_TYPE::ProphesyFight, .state = 2});
+    book.requestMagicBookExchange(9, 1201);
+    deliverMessage(MsgGemExchangeRes{});
+
+    ASSERT_EQ(prompts.notices.size(), 6U);
+    for (size_t told = 0; told < prompts.notices.size(); ++told) {
+        SCOPED_TRACE(prompts.described()[told]);
+        EXPECT_EQ(prompts.optionsOf[told].slideIn, told == prompts.notices.size() - 1);
+        EXPECT_FALSE(prompts.optionsOf[told].keepDoubles);
+    }
+    EXPECT_THAT(prompts.described(),
+                ElementsAre(tr("MAGIC_BOOK_FIGHT_RES_FAIL_ENERGY"), tr("MAGIC_BOOK_SEARCH_RES_FAIL"),
+                            tr("MAGIC_BOOK_EXCHANGE_RES_FAIL_GEM"), tr("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC"),
+                            tr("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL"), "tip 18 1201x1"));
 }
 
 TEST_F(HandlerMagicBookTest, AResetForgetsTheAccountAndASwitchedOffBookIsClosed) {

@@ -46,6 +46,22 @@ constexpr ResultText<Search> kSearchRefusals[] = {
     {Search::NoSearchesLeft, "MAGIC_BOOK_SEARCH_RES_COUNT"},
 };
 
+/// The mode's words stand in place; only a gain slides in.
+constexpr RewardShowOptions kPlainNotice{.slideIn = false};
+
+void plainNotice(std::string_view key) {
+    noticeText(trMarkup(key), kPlainNotice);
+}
+
+/// Shows the table's text for a result, or else `otherwise`. False if there was nothing to show.
+template <class Result, size_t Count>
+bool plainResult(const ResultText<Result> (&table)[Count], Result result, std::string_view otherwise = {}) {
+    const std::string_view key = findResultKey(table, result, otherwise);
+    if (!key.empty())
+        plainNotice(key);
+    return !key.empty();
+}
+
 } // namespace
 
 HandlerMagicBook* HandlerMagicBook::getInstance() {
@@ -58,6 +74,8 @@ HandlerMagicBook* HandlerMagicBook::getInstance() {
 }
 
 bool HandlerMagicBook::initialize() {
+    // The tables of this start, which a start after an earlier one in the same process may have brought anew.
+    readDefines();
     subscribe(&HandlerMagicBook::onMsgMagicBookInfoResult);
     subscribe(&HandlerMagicBook::onMsgMagicBookFightResult);
     subscribe(&HandlerMagicBook::onMsgMagicBookChipInfoResult);
@@ -75,14 +93,18 @@ void HandlerMagicBook::terminate() {
     HandlerCommon::getInstance()->unregisterEvent(this);
 }
 
-bool HandlerMagicBook::reset() {
+void HandlerMagicBook::readDefines() {
     const DefineConfig& defines = *DefineConfig::getInstance();
-    m_nLeftFightCount = 0;
     m_nMaxFightCount = defines.ProphesyFightCount;
+    m_nFightEnergy = defines.ProphesyFightEnergy;
+}
+
+bool HandlerMagicBook::reset() {
+    readDefines();
+    m_nLeftFightCount = 0;
     m_nTodayBossType = 0;
     m_nNextBossType = 0;
     m_nSelectedDifficulty = 1;
-    m_nFightEnergy = defines.ProphesyFightEnergy;
     m_mapGemExchange.clear();
     m_vecAreaInfo.clear();
     m_nExchangeGemId = 0;
@@ -136,14 +158,19 @@ int64_t HandlerMagicBook::getLeftTimeAt(int hour, int minute, int second) {
     return kSecondsPerDay - (int64_t{hour} * kSecondsPerHour + minute * kSecondsPerMinute + second);
 }
 
-bool HandlerMagicBook::hasDayTurned(int64_t lastLeft, int64_t left) {
-    return lastLeft > 0 && left > lastLeft;
+bool HandlerMagicBook::hasDayTurned(const DayClock& last, const DayClock& now) {
+    return last.time > 0 && now.time + now.left > last.time + last.left;
+}
+
+HandlerMagicBook::DayClock HandlerMagicBook::readDayClock() const {
+    const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    const int64_t time = clock.getServerTime();
+    const ZoneTime now = TimeUtil::getTimeOfZone(time, clock.getServerTimeOfZoneInSecs());
+    return {.time = time, .left = getLeftTimeAt(now.hour, now.minute, now.second)};
 }
 
 int64_t HandlerMagicBook::getLeftTime() const {
-    const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
-    const ZoneTime now = TimeUtil::getTimeOfZone(clock.getServerTime(), clock.getServerTimeOfZoneInSecs());
-    return getLeftTimeAt(now.hour, now.minute, now.second);
+    return readDayClock().left;
 }
 
 bool HandlerMagicBook::isEnable(std::string& reason) const {
@@ -156,11 +183,11 @@ bool HandlerMagicBook::isEnable(std::string& reason) const {
 }
 
 bool HandlerMagicBook::notifyFightMsg(E_PROPHESY_FIGHT_RES code) {
-    return code == Fight::Ok || !noticeResult(kFightRefusals, code, kFightFault);
+    return code == Fight::Ok || !plainResult(kFightRefusals, code, kFightFault);
 }
 
 bool HandlerMagicBook::notifyExchangeMsg(MsgGemExchangeRes::Result code) {
-    return code == Exchange::Ok || !noticeResult(kExchangeRefusals, code, kExchangeFault);
+    return code == Exchange::Ok || !plainResult(kExchangeRefusals, code, kExchangeFault);
 }
 
 // Answers
@@ -203,7 +230,7 @@ void HandlerMagicBook::onMsgMagicBookChipInfoResult(const MsgGemPieceInfoRes& ch
 void HandlerMagicBook::onMsgMagicBookExchangeResult(const MsgGemExchangeRes& answer) {
     if (notifyExchangeMsg(answer.result)) {
         if (m_nExchangeGemId > 0)
-            announce(RewardTip{.type = TipType::Gem, .id = std::exchange(m_nExchangeGemId, 0), .count = 1});
+            announce(RewardTip{.type = TipType::GemPiece, .id = std::exchange(m_nExchangeGemId, 0), .count = 1});
         requestMagicBookChipInfo();
     }
     dispatchEvent(HandlerMagicBookEvent::MAGIC_BOOK_EXCHANGE_RESULT);
@@ -230,17 +257,17 @@ void HandlerMagicBook::onMsgMagicBookCfgResult(const MsgProphesyBossCfgRes& boss
 }
 
 void HandlerMagicBook::onMsgMagicBookSearchResult(const MsgProphesyOpenBoxRes& answer) {
-    noticeResult(kSearchRefusals, answer.result);
+    plainResult(kSearchRefusals, answer.result);
 }
 
 void HandlerMagicBook::onNormalBuyUpdate(const HandlerCommonEvent& purchase) {
     if (purchase.type != E_NORMAL_BUY_TYPE::ProphesyFight)
         return;
     if (purchase.state == 0) {
-        notice("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC");
+        plainNotice("MAGIC_BOOK_BUY_TICKET_C_RES_SUCC");
         requestMagicBookInfo();
     } else {
-        notice("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL");
+        plainNotice("MAGIC_BOOK_BUY_TICKET_C_RES_FAIL");
     }
 }
 

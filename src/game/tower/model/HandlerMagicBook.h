@@ -64,13 +64,21 @@ public:
     bool requestMagicBookExchange(int gemPieceId, int gemId);
     bool requestMagicBookSearch();
 
+    /// One reading of the day's clock: the server's time, and the seconds from it to the server's next midnight.
+    struct DayClock {
+        int64_t time = 0;
+        int64_t left = 0;
+    };
+
     const AREA_INFO_tag* getArea(int bossType, int difficulty) const;
     /// Seconds to the server's next midnight: 1 to 86400.
     int64_t getLeftTime() const;
     static int64_t getLeftTimeAt(int hour, int minute, int second);
-    /// Whether midnight fell between two readings of the time left: it jumps up again, whichever second the tick
-    /// falls on. The first reading (none before, 0) tells nothing.
-    static bool hasDayTurned(int64_t lastLeft, int64_t left);
+    DayClock readDayClock() const;
+    /// Whether a midnight passed between two readings: the midnight that the clock looks to has moved on, whichever
+    /// second the tick falls on, while a clock set back within the day looks to the same one. The first reading
+    /// (none before) tells nothing.
+    static bool hasDayTurned(const DayClock& last, const DayClock& now);
     /// Writes why the magic book cannot be entered, empty when it can.
     bool isEnable(std::string& reason) const;
 
@@ -94,6 +102,8 @@ public:
 private:
     HandlerMagicBook() = default;
 
+    /// The day's fights and a fight's energy, as the tables say.
+    void readDefines();
     void buildGemExchange();
 
     void onMsgMagicBookInfoResult(const MsgProphesyBossInfoRes& info);

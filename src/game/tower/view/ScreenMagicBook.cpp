@@ -69,7 +69,7 @@ void PanelMagicBookSkillItem::setupUi(const std::string& name, const std::string
     m_LblSkillDesc->setText(description);
     const float height = m_LblSkillDesc->getTextSize().y;
     m_LblSkillDesc->setSize({m_LblSkillDesc->getWidth(), height, 0});
-    setSize({getWidth(), m_LblSkillDesc->getPosition().y + height + kSkillRowPadding, 0});
+    setSize({getWidth(), height + kSkillRowPadding, 0});
 }
 
 void PanelMagicBookSkillItem::setupUi(const std::string& text) {
@@ -79,7 +79,7 @@ void PanelMagicBookSkillItem::setupUi(const std::string& text) {
     m_LblDesc->setText(text);
     const float height = m_LblDesc->getTextSize().y;
     m_LblDesc->setSize({m_LblDesc->getWidth(), height, 0});
-    setSize({getWidth(), m_LblDesc->getPosition().y + height + kDescRowPadding, 0});
+    setSize({getWidth(), height + kDescRowPadding, 0});
 }
 
 // The main page
@@ -132,7 +132,7 @@ void PanelMagicBook::stopListening() {
 
 void PanelMagicBook::onPostEnterScreen() {
     stopListening();
-    m_lastLeft = 0;
+    m_lastClock = {};
     UiSystem::getInstance()->scheduleUpdate(1.0f, this, &PanelMagicBook::onCountDown);
     HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelMagicBook::onRoleUpdate);
     book().registerEvent(HandlerMagicBookEvent::MAGIC_BOOK_UPDATE, this, &PanelMagicBook::onMagicBookUpdate);
@@ -157,8 +157,7 @@ void PanelMagicBook::onMagicBookUpdate(const HandlerMagicBookEvent& event) {
 void PanelMagicBook::updateUi() {
     for (int star = 0; star < kMaxStars; ++star) {
         m_starToggles[star]->setChecked(star + 1 == m_difficulty);
-        if (star < DefineConfig::getInstance()->MagicBookMaxStar)
-            m_stars[star]->setVisible(star < m_difficulty);
+        m_stars[star]->setVisible(star < m_difficulty);
     }
     onRoleUpdate();
     onCountDown();
@@ -191,10 +190,12 @@ void PanelMagicBook::onRoleUpdate() {
 }
 
 void PanelMagicBook::onCountDown() {
-    const int64_t left = book().getLeftTime();
-    // Only the crossing counts: a redraw within midnight's own second must not ask again.
-    const bool hasDayTurned = HandlerMagicBook::hasDayTurned(m_lastLeft, left);
-    m_lastLeft = left;
+    const HandlerMagicBook::DayClock clock = book().readDayClock();
+    const int64_t left = clock.left;
+    // Only the passing of midnight counts: a redraw within midnight's own second, which the boss's answer brings, and
+    // a clock set back a little by a resync ask nothing.
+    const bool hasDayTurned = HandlerMagicBook::hasDayTurned(m_lastClock, clock);
+    m_lastClock = clock;
     if (left <= 0) {
         m_LblTime->setText(tr("MAGIC_BOOK_C_COUNT_DOWN_OVER"));
         UiSystem::getInstance()->unscheduleUpdate(this, &PanelMagicBook::onCountDown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/view/PanelScreen.h"
+#include "game/tower/model/HandlerMagicBook.h"
 #include "gui/core/WindowState.h"
 #include "gui/layout/RowList.h"
 
@@ -14,7 +15,6 @@ class Picture;
 class PanelMagicBookRecommend;
 class RichLabel;
 class ToggleButton;
-struct HandlerMagicBookEvent;
 struct PanelCommonDeckEditorEvent;
 
 /// A skill of the boss, or a line of its description.
@@ -68,8 +68,8 @@ private:
     int m_hero = -1;
     std::vector<int64_t> m_cards;
     std::vector<int64_t> m_artifacts;
-    /// The second of the last tick, so that the day's turn is seen however the ticks fall.
-    int64_t m_lastLeft = 0;
+    /// The clock at the last tick, so that the day's turn is seen however the ticks fall.
+    HandlerMagicBook::DayClock m_lastClock;
 
     ButtonHero* m_BtnHero = nullptr;
     RichLabel* m_LblTime = nullptr;
