@@ -617,6 +617,8 @@ TEST_F(SellJourney, SkillCardsBecomePointsAfterASaleThatKeepsThem) {
         session.send(answer);
     });
     sell("m_PanelCardSell");
+    wait(0.5f);
+    shot("kept");
     EXPECT_THAT(dismissNotices(), testing::ElementsAre(testing::HasSubstr("x0")));
     EXPECT_TRUE(holdsCard(kScroll));
 
