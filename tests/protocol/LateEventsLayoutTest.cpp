@@ -5,6 +5,7 @@
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
+#include "protocol/messages/Giveaways.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
@@ -226,6 +227,8 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_TRUE(isRejected<MsgRichmanGameShopRefreshRes>("")) << "a refresh would be announced";
     EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
+    EXPECT_TRUE(isRejected<MsgZTRewardRes>("i32:3")) << "a task would be rewarded";
+    EXPECT_FALSE(isRejected<MsgZTRewardRes>("i32:3 i32:2"));
 
     EXPECT_FALSE(isRejected<MsgRichmanShopBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGameShopBuyRes>(""));

@@ -1,4 +1,5 @@
 #include "protocol/messages/Buffs.h"
+#include "protocol/messages/Capsule.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
@@ -30,6 +31,11 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     // A missing result would read as a success: a level-up that never came. A chip exchange's success shows nothing.
     EXPECT_TRUE(isRejected<MsgGemLevelUpResult>(""));
     EXPECT_FALSE(isRejected<MsgGemChipExchangeResult>(""));
+    // Nor may a capsule answer without its result open a capsule or give keys, with every figure at -1.
+    EXPECT_TRUE(isRejected<MsgMazeTreasureOpenRes>(""));
+    EXPECT_TRUE(isRejected<MsgMazeTreasureExchangeKeyRes>("z:3"));
+    EXPECT_TRUE(isRejected<MsgMazeTreasureBuyKeyRes>(""));
+    EXPECT_FALSE(isRejected<MsgMazeTreasureBuyKeyRes>("i32:0")) << "the rest of the body may be left out";
     EXPECT_TRUE(isRejected<MsgCardSkillUpReq>("z:8 i32:2 i32:1"));
     EXPECT_EQ(decodeLoosely<MsgCardSkillUpReq>("z:8 i32:1 i32:1").part, BatchMarker::Last);
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
@@ -82,6 +88,34 @@ TEST(TowerLayout, MineCellsAreKeyedByTheirIndex) {
     const auto more = decodeLoosely<MsgMineEventPasv>("i32:0 i32:2 z:12 i16:1 i32:6 z:4 z:12 i16:2 i32:6 z:4 i32:0");
     ASSERT_EQ(more.cells.size(), 1u);
     EXPECT_EQ(more.cells.at(6).cost, 2);
+}
+
+TEST(TowerLayout, AMineBodyCutShortKeepsWhatItHoldsWhole) {
+    // A preview cut short keeps the rewards it holds whole.
+    const RewardItem card{.kind = ERewardItemType::Card, .id = 1001, .count = 1};
+    const struct {
+        const char* previews;
+        MINE::RewardPreviews expected;
+    } cases[] = {
+        {"i32:2 i32:5 i32:1 i32:2 i32:1001 i32:1 i32:9 i32:2 i32:2 i32:1001 i32:1 i32:11", {{5, {card}}, {9, {card}}}},
+        {"i32:2 i32:5 i32:0 i32:9", {{5, {}}, {9, {}}}},
+        {"i32:2 i32:5 i32:0 i16:9", {{5, {}}}},
+    };
+    for (const auto& cut : cases) {
+        const auto more = decodeLoosely<MsgMineEventPasv>(std::string("i32:1 i32:0 ") + cut.previews);
+        EXPECT_EQ(more.rewardPreviews, cut.expected) << cut.previews;
+    }
+
+    // Three entrances; the second path announces two cells and holds one and a half, which must not touch the
+    // whole one before it.
+    const auto sync = decodeLoosely<MsgMineSyncR>("i32:0 i32:4 i32:3 i32:1 z:8 i32:0 i16:5 i32:2 i32:7 "
+                                                  "i32:2 z:8 i32:0 i16:6 i32:3 i32:7 z:8 i32:1");
+    ASSERT_EQ(sync.entranceCells.size(), 3u);
+    EXPECT_EQ(sync.entranceCells[0].at(2).cost, 5);
+    ASSERT_EQ(sync.entranceCells[1].size(), 1u);
+    EXPECT_EQ(sync.entranceCells[1].at(3).cost, 6);
+    EXPECT_EQ(sync.entranceCells[1].at(3).costType, 0);
+    EXPECT_TRUE(sync.entranceCells[2].empty());
 }
 
 TEST(TowerLayout, TheSecondAttendanceCounts) {

@@ -33,6 +33,38 @@ inline constexpr auto kCellsForm = [](auto& io, auto& cells) {
     io(wire::updates(cells, wire::keyedBy(&MineInfo::cellIndex)));
 };
 
+/// A body cut short inside the paths still names every entrance: a path cut short keeps the cells it holds whole,
+/// and the paths after it are empty, so that later news of their cells is taken.
+inline constexpr wire::ListRule kEntrancesRule{.cap = wire::kShortListCap};
+
+/// The reward-preview map. An entry that the body cuts short is kept with the rewards it holds whole; a reward it
+/// lacks is left out rather than shown as a row of zeros.
+struct PreviewsField {
+    RewardPreviews& previews;
+
+    void fields(auto& io) {
+        if constexpr (std::remove_cvref_t<decltype(io)>::isReading()) {
+            uint32_t count = 0;
+            io(count);
+            for (uint32_t entry = 0; entry < count && !io.hasEnded(); ++entry) {
+                int32_t previewId = 0;
+                io(previewId);
+                if (io.hasEnded())
+                    break;
+                std::vector<RewardItem> rewards;
+                io(rewards);
+                previews.insert_or_assign(previewId, std::move(rewards));
+            }
+        } else {
+            io(wire::updates(previews));
+        }
+    }
+};
+
+inline PreviewsField previewsField(RewardPreviews& previews) {
+    return {previews};
+}
+
 } // namespace MINE
 
 struct MsgMineInfo : Message<MsgMineInfo, 4650> {};
@@ -114,7 +146,8 @@ struct MsgMineSyncR : Message<MsgMineSyncR, 4663> {
     std::vector<std::string> entrancePreviewTexts; ///< More rewards, as kind_id_count|kind_id_count.
 
     void fields(auto& io) {
-        io(result, configVersion, wire::list(entranceCells, {}, MINE::kCellsForm), wire::updates(rewardPreviews));
+        io(result, configVersion, wire::list(entranceCells, MINE::kEntrancesRule, MINE::kCellsForm),
+           MINE::previewsField(rewardPreviews));
         io(doubleEndTime, entrancePreviewIds, wire::list(entrancePreviewTexts, {}, wire::boundedText));
     }
 };
@@ -128,7 +161,7 @@ struct MsgMineEventPasv : Message<MsgMineEventPasv, 4664> {
     void fields(auto& io) {
         io(entranceType);
         MINE::kCellsForm(io, cells);
-        io(wire::updates(rewardPreviews));
+        io(MINE::previewsField(rewardPreviews));
     }
 };
 
