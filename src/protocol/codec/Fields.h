@@ -40,8 +40,8 @@ struct ListRule {
     /// Even under a cap, the list ends with the last element that the body holds whole: an element past the end
     /// would stand for something that the sender never named, such as a row of zeros in a list that a player sees.
     bool endsWithBody = false;
-    /// The element that the body ends inside is kept, as far as it was read: its reads copy what the body holds and
-    /// leave the rest at its defaults.
+    /// Without a cap, the element that the body ends inside is still added, with what it holds, before the list
+    /// ends. One that the body holds nothing of is not.
     bool keepsCutElement = false;
     /// A sized element that the body cannot hold whole ends this list only: it is not read, and the fields after the
     /// list are read from the end of the last whole element.
@@ -124,6 +124,12 @@ List<Count, Container, OwnForm> cutList(Container& container, size_t cap = kShor
     return {container, {.cap = cap, .writeCap = cap, .surplus = Surplus::Absent}, {}};
 }
 
+/// A list with a signed count that keeps the element the body ends inside.
+template <class Container>
+List<int32_t, Container, OwnForm> countedList(Container& container) {
+    return {container, {.keepsCutElement = true}, {}};
+}
+
 /// A list with a signed count, which is rejected when it announces more than `limit` elements.
 template <class Container>
 List<int32_t, Container, OwnForm> limitedList(Container& container, size_t limit = kShortListCap) {
@@ -201,11 +207,19 @@ Slots<Array, Form> slots(Array& array, Form form = {}) {
 struct Bounded {
     std::string& text;
     size_t cap;
+    /// A length that the body cannot hold came without its bytes: the next field follows it.
+    bool mayComeAlone = false;
 };
 
 /// A string that reading takes only when it holds no more than `cap` bytes; a longer one leaves the text as it was.
 inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
+}
+
+/// A string whose length announces more bytes than the body holds leaves the text as it was, and does not end the
+/// body: the next field follows the length.
+inline Bounded looseText(std::string& text) {
+    return {text, kNoCap, true};
 }
 
 /// The form of a list of bounded strings.
