@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/StringUtil.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -61,7 +62,9 @@ std::string fromTheSecondSeat(const std::string& script) {
     opening["swap"] = 1;
     Json::Value& players = opening["players"];
     std::swap(players[0], players[1]);
-    return Json::writeString(Json::StreamWriterBuilder(), steps);
+    // Written out again, the steps no longer open as plain ones do: the server sends them compressed.
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), steps);
+    return std::string(asText(StringUtil::compressData(asBytes(text)).value_or(Bytes())));
 }
 
 class ArenaJourney : public JourneyTest, public IEventDispatcher {
