@@ -235,6 +235,14 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
     EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
+
+    EXPECT_TRUE(isRejected<MsgPVPPreFightInfo>("")) << "a battle would start between empty sides";
+    EXPECT_TRUE(isRejected<MsgBombOpenBoxRes>("i32:1")) << "the box would open and its score count";
+    EXPECT_TRUE(isRejected<MsgBombGetRewardRes>("")) << "the reward would be marked collected";
+    EXPECT_EQ(decodeLoosely<MsgPVPFightRes>("").result, E_PVP_RES::Ok) << "the match is awaited";
+    EXPECT_EQ(decodeLoosely<MsgPVPSurrenderRes>("").result, E_PVP_RES::Ok) << "nothing is shown";
+    for (const char* body : {"", "i32:0"})
+        EXPECT_EQ(decodeLoosely<MsgBombBidRes>(body).result, E_BOMB_RES::Ok) << "the room is redrawn";
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {

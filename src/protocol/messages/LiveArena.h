@@ -153,7 +153,8 @@ struct MsgPVPFightReq : Message<MsgPVPFightReq, 7212> {};
 struct MsgPVPFightRes : Message<MsgPVPFightRes, 7213> {
     E_PVP_RES result = E_PVP_RES::Ok;
 
-    void fields(auto& io) { io(result, wire::required); }
+    // Without a result the match is awaited, as on success: the pre-fight information tells what came of it.
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgPVPContinueCombatReq : Message<MsgPVPContinueCombatReq, 7214> {
@@ -173,7 +174,8 @@ struct MsgPVPSurrenderRes : Message<MsgPVPSurrenderRes, 7216> {
     E_PVP_RES result = E_PVP_RES::Ok;
     int32_t unused = 0;
 
-    void fields(auto& io) { io(result, wire::required, unused); }
+    // Success only shows nothing, so a body without a result is read as one.
+    void fields(auto& io) { io(result, unused); }
 };
 
 struct MsgPVPCombatInitInfo : Message<MsgPVPCombatInitInfo, 7217> {

@@ -374,11 +374,13 @@ TEST_F(ArenaBattleTest, AMatchAnswerShowsItsCodeAndOnlySuccessStartsTheBattle) {
         E_PVP_RES result;
         std::vector<std::string> shown;
         std::vector<MsgId> sent;
-        bool starts;
+        bool starts = false;
+        int fightInfos = 1;
     };
     const std::vector<Case> cases{
         {"a fight answer in a room asks for that battle", false, E_PVP_RES::InRoom, {}, {MsgPVPCombatInitInfoReq::ID}},
         {"a fight answer's other code is shown", false, E_PVP_RES::Matching, {"Matching"}, {}},
+        {"an accepted fight answer awaits the match", false, E_PVP_RES::Ok, {}, {}, false, 0},
         {"a match in a room is shown", true, E_PVP_RES::InRoom, {"In a room"}, {}},
         {"a match without a code to show starts nothing", true, E_PVP_RES::None, {}, {}},
         {"a made match starts its battle", true, E_PVP_RES::Ok, {}, {}, true},
@@ -400,7 +402,7 @@ TEST_F(ArenaBattleTest, AMatchAnswerShowsItsCodeAndOnlySuccessStartsTheBattle) {
         }
         EXPECT_EQ(prompts.texts(), c.shown);
         EXPECT_EQ(sent, c.sent);
-        EXPECT_EQ(fightInfos, 1);
+        EXPECT_EQ(fightInfos, c.fightInfos);
         EXPECT_EQ(combat.isCombatRunning(), c.starts);
         combat.cancelCombat();
     }

@@ -243,6 +243,9 @@ bool HandlerCombat::requestChampionFightLog(int64_t videoId) {
 }
 
 void HandlerCombat::onMsgPvPFightRes(const MsgPVPFightRes& answer) {
+    // Accepted: the match is awaited, and the pre-fight information ends the matching.
+    if (answer.result == E_PVP_RES::Ok)
+        return;
     // Already in a room: the battle that runs there is asked for again, and comes back by itself.
     const bool isInRoom = answer.result == E_PVP_RES::InRoom;
     if (isInRoom)
