@@ -294,7 +294,8 @@ TEST_F(ArenaJourney, BackLeavesTheMatchingGoingAndLeavingTheLobbyGivesItUp) {
     EXPECT_FALSE(isShown("MsgBoxCommon"));
 }
 
-// A matching that outlasts the time the season allows it is given up, before the third second's fight request too.
+// A matching that outlasts the time the season allows it is given up, before the third second's fight request too,
+// or in that second, right after the request.
 TEST_F(ArenaJourney, AMatchingOverItsTimeIsGivenUpAtTheNextSecond) {
     ASSERT_TRUE(launch());
     enterLobby();
@@ -310,6 +311,17 @@ TEST_F(ArenaJourney, AMatchingOverItsTimeIsGivenUpAtTheNextSecond) {
         wait(3);
         EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
     }
+
+    constexpr int32_t kShorterThanTheRequestsWait = 2;
+    PvpConfig::getInstance()->matchOverTime = kShorterThanTheRequestsWait;
+    sandbox().messages().once([](Session&, const MsgPVPFightReq&) {});
+    const size_t cancels = received(MsgPVPCancelFightReq{});
+    startMatching();
+    wait(static_cast<float>(kShorterThanTheRequestsWait) + 1.5f);
+    EXPECT_EQ(received(MsgPVPFightReq{}), 1U);
+    EXPECT_FALSE(lobby().isMatching());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(received(MsgPVPCancelFightReq{}), cancels + 1);
 }
 
 // Every card the deck names has its head in the lobby, one that the player no longer holds as an empty card.
