@@ -3,6 +3,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
@@ -11,6 +12,7 @@
 #include "game/tower/view/ScreenMagicBook.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
+#include "net/Frame.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/MagicBook.h"
@@ -22,6 +24,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -172,6 +175,28 @@ TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
     expect("MsgBoxMagicBookSearch/m_Panel2/m_LblCount", "100");
     EXPECT_FALSE(driver().find("MsgBoxMagicBookSearch/m_BtnSearch")->isEnabled());
     press("MsgBoxMagicBookSearch/m_BtnClose");
+}
+
+// A search's answer that ends before its result is a success, which shows nothing: the wait for it ends.
+TEST_F(MagicBookJourney, ASearchAnswerWithoutItsResultEndsTheWait) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::MagicBookScore] = 600; });
+    enter();
+    press("m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxMagicBookSearch/m_BtnSearch"));
+    sandbox().messages().ignore<MsgProphesyOpenBoxReq>();
+    press("MsgBoxMagicBookSearch/m_BtnSearch");
+    const MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
+    ASSERT_THAT(delays.getWaitingMsgIds(), testing::HasSubstr(std::to_string(MsgProphesyOpenBoxRes::ID)));
+
+    // The frame of an empty body: its header alone, with the answer's id.
+    Bytes answer = *encodeFrame(MsgProphesyOpenBoxReq());
+    ASSERT_EQ(answer.size(), Frame::kHeaderSize);
+    constexpr size_t kIdOffset = sizeof(uint16_t);
+    const uint16_t id = MsgProphesyOpenBoxRes::ID;
+    std::memcpy(answer.data() + kIdOffset, &id, sizeof(id));
+    sandbox().messages().pushBytes(answer);
+    EXPECT_TRUE(driver().awaitThat("the wait's end", [&delays] { return delays.getWaitingMsgIds().empty(); }));
+    EXPECT_TRUE(driver().find("MsgBoxMagicBookSearch/m_BtnSearch"));
 }
 
 TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {

@@ -1,11 +1,14 @@
+#include "protocol/messages/Buffs.h"
 #include "protocol/messages/Capsule.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Fund.h"
+#include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mine.h"
 #include "protocol/messages/Mixing.h"
 #include "protocol/messages/Offers.h"
@@ -280,6 +283,78 @@ TEST(TowerLayout, SendersOfMoreThanTheyLetTravel) {
     EXPECT_EQ(encode(rebate), bytesOf("z:24 i32:2 z:12 z:12 s:one"));
     rebate.texts = {"one", "two", "three"};
     EXPECT_EQ(encode(rebate), bytesOf("z:24 i32:2 z:12 z:12 s:one s:two s:three"));
+}
+
+// An answer is refused when the result that it lacks would read as a success: a drawn gem, an upgraded skill, an
+// activated buff, an accepted fight, an exchanged gem or a bought or claimed fund. One whose defaults report a failure,
+// or nothing at all, is delivered.
+TEST(TowerLayout, ShortAnswersAreRefusedOnlyWhereTheirDefaultsWouldReportASuccess) {
+    const struct {
+        const char* answer;
+        bool rejected;
+        bool expected;
+    } cases[] = {
+        {"one gem drawn", isRejected<MsgGemDrawOneResult>(""), true},
+        {"ten gems drawn", isRejected<MsgGemDrawTenResult>(""), true},
+        {"skill upgraded", isRejected<MsgCardSkillUpRes>(""), true},
+        {"buff activated", isRejected<MsgActivateBuffSlotResult>(""), true},
+        {"fight accepted", isRejected<MsgProphesyFightRes>("z:8"), true},
+        {"gem exchanged", isRejected<MsgGemExchangeRes>("i32:0"), true},
+        {"fund bought", isRejected<MsgZaruvFundBuyRes>("i32:1 i32:1"), true},
+        {"fund claimed", isRejected<MsgZaruvFundTakeRes>("i32:1 i32:1"), true},
+        {"buff levelled up, empty", isRejected<MsgLevelupBuffSlotResult>(""), false},
+        {"buff levelled up, result alone", isRejected<MsgLevelupBuffSlotResult>("i32:0"), false},
+        {"box searched", isRejected<MsgProphesyOpenBoxRes>(""), false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(entry.rejected, entry.expected) << entry.answer;
+    EXPECT_FALSE(decodeLoosely<MsgLevelupBuffSlotResult>("i32:0").succeeded) << "a level-up without its luck failed";
+}
+
+// A list's sender lets no more than its cap travel, whatever count it announces: the field after the list is read
+// from the bytes that follow the last element kept.
+TEST(TowerLayout, TheFieldAfterAListAtItsCapFollowsItsLastKeptElement) {
+    std::string gems;
+    for (int card = 1; card <= 12; ++card)
+        gems += " i32:1 i32:" + std::to_string(card);
+    const auto boss = decodeLoosely<MsgProphesyBossCfgRes>("z:20 i32:0 i32:0 i32:0 i32:12" + gems + " i32:77");
+    ASSERT_EQ(boss.cardGems.size(), MsgProphesyBossCfgRes::kMaxCards);
+    EXPECT_EQ(boss.cardGems.back(), Ids{10});
+    EXPECT_EQ(boss.searchCost, 1) << "the count of the eleventh list";
+
+    MsgProphesyBossCfgRes twelve;
+    twelve.cardGems.resize(12, Ids{3});
+    twelve.searchCost = 4;
+    std::string ten;
+    for (size_t card = 0; card < MsgProphesyBossCfgRes::kMaxCards; ++card)
+        ten += " i32:1 i32:3";
+    EXPECT_EQ(encode(twelve), bytesOf("z:20 i32:0 i32:0 i32:0 i32:10" + ten + " i32:4"));
+
+    const auto idsThenPart = [](size_t count) {
+        std::string ids;
+        for (size_t id = 0; id < count; ++id)
+            ids += " i32:5";
+        return "i32:" + std::to_string(count + 1) + ids + " i32:1 i32:2";
+    };
+    const auto upgrade = decodeLoosely<MsgCardSkillUpReq>("i32:7 i32:0 " + idsThenPart(wire::kShortListCap));
+    EXPECT_EQ(upgrade.materialIds.size(), wire::kShortListCap);
+    EXPECT_EQ(upgrade.part, BatchMarker::Middle) << "the id after the thousandth";
+    const auto sale = decodeLoosely<MsgSellSkillCardReq>(idsThenPart(MsgSellSkillCardReq::kMaxCards));
+    EXPECT_EQ(sale.skillCardIds.size(), MsgSellSkillCardReq::kMaxCards);
+    EXPECT_EQ(sale.part, BatchMarker::Middle) << "the id after the two thousandth";
+}
+
+// A winner's name that the body cannot hold stays empty; the prize is read from the bytes after its length.
+TEST(TowerLayout, APrizeIsAnnouncedThoughItsWinnersNameCannotBeRead) {
+    for (const char* length : {"i32:1000", "i32:-1"}) {
+        const auto prize = decodeLoosely<MsgDragonBroadcastPasv>(std::string("i64:1 ") + length + " i32:9 i32:5 i32:0");
+        EXPECT_EQ(prize.playerName, "") << length;
+        EXPECT_EQ(prize.prizeKind, 9) << length;
+        EXPECT_EQ(prize.prizeId, 5) << length;
+    }
+    const auto named = decodeExactly<MsgDragonBroadcastPasv>("i64:1 s:Ann i32:9 i32:5 i32:0");
+    EXPECT_EQ(named.playerName, "Ann");
+    EXPECT_EQ(named.prizeId, 5);
 }
 
 } // namespace

@@ -204,11 +204,19 @@ Slots<Array, Form> slots(Array& array, Form form = {}) {
 struct Bounded {
     std::string& text;
     size_t cap;
+    /// A length that the body cannot hold came without its bytes: the next field follows it.
+    bool mayComeAlone = false;
 };
 
 /// A string that reading takes only when it holds no more than `cap` bytes; a longer one leaves the text as it was.
 inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
+}
+
+/// A string whose length announces more bytes than the body holds leaves the text as it was, and does not end the
+/// body: the next field follows the length.
+inline Bounded looseText(std::string& text) {
+    return {text, kNoCap, true};
 }
 
 /// The form of a list of bounded strings.
