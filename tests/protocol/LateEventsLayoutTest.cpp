@@ -256,6 +256,9 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
     EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
+    EXPECT_EQ(decodeLoosely<MsgPHGetRewardRes>("").result, PlainResult::Failed)
+        << "the claim is still answered, but no reward is marked as collected";
+    EXPECT_EQ(decodeExactly<MsgPHGetRewardRes>("i32:0").result, PlainResult::Ok);
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {
