@@ -248,6 +248,7 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_TRUE(isRejected<MsgRichmanGameShopRefreshRes>("")) << "a refresh would be announced";
     EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
+    EXPECT_TRUE(isRejected<MsgPHUseItemRes>("")) << "an item would be reported used";
     EXPECT_TRUE(isRejected<MsgZTRewardRes>("i32:3")) << "a task would be rewarded";
     EXPECT_FALSE(isRejected<MsgZTRewardRes>("i32:3 i32:2"));
 
