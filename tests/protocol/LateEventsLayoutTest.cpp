@@ -67,19 +67,40 @@ TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     EXPECT_EQ(pool.equipModifiers.size(), 14u);
     EXPECT_EQ(pool.heroes.at(0).awaken, 4);
 
-    const auto bag = decodeLoosely<MsgEquipment>(
-        "i32:1 i64:5 z:16 i32:4 i32:7 i32:70 i32:8 i32:80 i32:9 i32:90 i32:10 i32:100 i32:1 i32:1");
-    ASSERT_EQ(bag.equips.size(), 1u);
-    EXPECT_EQ(bag.equips[0].attrs.size(), 3u);
-    EXPECT_THAT(bag.locks, testing::ElementsAre(1)) << "the locks are not read out of the fourth attribute";
-
-    const auto shop = decodeLoosely<MsgMaterialShopUpdate>("z:12 u16:7 z:2 z:168 u16:1 i32:80");
-    EXPECT_EQ(shop.slots.size(), 6u);
-    EXPECT_EQ(shop.pricePercents.ItemAt(0), 80);
-
     const auto ruins = decodeLoosely<MsgGodRuinsGetUserInfoRes>("z:28 i32:1000 z:8000 i32:-1 i32:0 i32:5 z:28");
     EXPECT_TRUE(ruins.ruins.resources.empty()) << "more than the 999 that a list may hold: none of them";
     EXPECT_EQ(ruins.ruins.usedChallenges, 5);
+}
+
+TEST(LateEventsLayout, BagItemsAndMaterialShopListsPastTheirCapReadOnFromTheCount) {
+    // An item announcing four attributes carries none; the next item starts right after the count.
+    const auto bag = decodeLoosely<MsgEquipment>("i32:2 i64:5 z:16 i32:4 i64:6 z:16 i32:1 i32:7 i32:70 i32:1 i32:1");
+    ASSERT_EQ(bag.equips.size(), 2u);
+    EXPECT_TRUE(bag.equips[0].attrs.empty());
+    EXPECT_EQ(bag.equips[1].equipId, 6);
+    EXPECT_EQ(bag.equips[1].attrs.ItemAt(0).value, 70);
+    EXPECT_THAT(bag.locks, testing::ElementsAre(1));
+
+    struct ShopCase {
+        const char* body;
+        size_t slots;
+        std::vector<int32_t> percents;
+        const char* why;
+    };
+    const std::vector<ShopCase> cases = {
+        {"z:12 u16:7 z:2 z:144 u16:1 i32:80 z:18", 6, {80}, "a seventh slot's bytes are the discounts"},
+        {"z:12 u16:3 z:2 z:48", 3, {}, "a slot past the end keeps its defaults"},
+        {"z:12 u16:1 z:2 z:24 u16:9 i32:80", 1, {80, 0, 0, 0, 0, 0}, "six discounts at most, zero past the end"},
+    };
+    for (const auto& [body, slots, percents, why] : cases) {
+        const auto shop = decodeLoosely<MsgMaterialShopUpdate>(body);
+        EXPECT_EQ(shop.slots.size(), slots) << why;
+        EXPECT_THAT(std::vector<int32_t>(shop.pricePercents.begin(), shop.pricePercents.end()),
+                    testing::ElementsAreArray(percents))
+            << why;
+    }
+    EXPECT_TRUE(decodeLoosely<MsgMaterialShopUpdate>("z:12 u16:3 z:2 z:48").slots.ItemAt(2).slotFlag)
+        << "the missing slot shows as sold out";
 }
 
 TEST(LateEventsLayout, RejectsImpossibleCountsAndMissingResults) {
@@ -228,6 +249,7 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentMaterialSmeltBuyRes>("")) << "a new smelt slot would be announced";
+    EXPECT_TRUE(isRejected<MsgPHUseItemRes>("")) << "an item would be reported used";
     EXPECT_TRUE(isRejected<MsgZTRewardRes>("i32:3")) << "a task would be rewarded";
     EXPECT_FALSE(isRejected<MsgZTRewardRes>("i32:3 i32:2"));
 
@@ -244,6 +266,9 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_EQ(decodeLoosely<MsgPVPSurrenderRes>("").result, E_PVP_RES::Ok) << "nothing is shown";
     for (const char* body : {"", "i32:0"})
         EXPECT_EQ(decodeLoosely<MsgBombBidRes>(body).result, E_BOMB_RES::Ok) << "the room is redrawn";
+    EXPECT_EQ(decodeLoosely<MsgPHGetRewardRes>("").result, PlainResult::Failed)
+        << "the claim is still answered, but no reward is marked as collected";
+    EXPECT_EQ(decodeExactly<MsgPHGetRewardRes>("i32:0").result, PlainResult::Ok);
 }
 
 TEST(LateEventsLayout, ReplaysOverTheCapStayUnread) {

@@ -26,7 +26,14 @@ struct SC_BaseEquipment {
     int32_t skillId = -1;
     FixedArray<EquipmentAttri, 3> attrs; ///< The first is the base attribute.
 
-    void fields(auto& io) { io(equipId, holderId, equipDefId, skillId, wire::list<int32_t>(attrs)); }
+    void fields(auto& io) {
+        int32_t attrCount = 0;
+        io(equipId, holderId, equipDefId, skillId, wire::countOf(attrCount, attrs));
+        // More attributes than a record holds are none: the next item is read from where the count ends.
+        if (io.isReading() && attrCount > static_cast<int32_t>(attrs.max_size()))
+            return;
+        io(wire::elements(attrs, attrCount));
+    }
 };
 
 /// Read alone in its message: nothing follows it.

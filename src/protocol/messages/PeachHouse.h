@@ -96,7 +96,12 @@ struct MsgPHGetRewardReq : Message<MsgPHGetRewardReq, 6861> {};
 struct MsgPHGetRewardRes : Message<MsgPHGetRewardRes, 6862> {
     PlainResult result = PlainResult::Ok;
 
-    void fields(auto& io) { io(result, wire::required); }
+    void fields(auto& io) {
+        // The claim is answered even without its result, which then collects nothing.
+        if (io.isReading())
+            result = PlainResult::Failed;
+        io(result);
+    }
 };
 
 struct MsgPHTradeInfo : Message<MsgPHTradeInfo, 6863> {};

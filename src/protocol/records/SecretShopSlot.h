@@ -35,10 +35,15 @@ struct SlotShopBody {
     FixedArray<SecretShopSlot, kMaxSlots> slots;
     FixedArray<int32_t, kMaxSlots> pricePercents; ///< By slot; only 1 to 99 is a discount.
 
-    void fields(auto& io) {
+    void fields(auto& io) { fieldsWith(io, {}); }
+
+    /// `rule` reads both the slots and the discounts.
+    void fieldsWith(auto& io, const wire::ListRule& rule) {
         uint16_t count = 0;
         io(refreshTime, unused, refreshPrice, wire::countOf(count, slots), wire::pad(2));
-        io(wire::elements(slots, count), wire::list<uint16_t>(pricePercents));
+        uint16_t percentCount = 0;
+        io(wire::elements(slots, count, rule), wire::countOf(percentCount, pricePercents));
+        io(wire::elements(pricePercents, percentCount, rule));
     }
 };
 

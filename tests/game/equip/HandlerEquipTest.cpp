@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(HandlerEquipTest, AnItemGoneLeavesTheLaterOfTwoPositionsThatNamedIt) {
+TEST_F(HandlerEquipTest, AnItemGoneLeavesEveryPositionThatNamedIt) {
     MsgEquipment bag;
     bag.equips = {record(10)};
     deliverMessage(bag);
@@ -55,13 +55,13 @@ TEST_F(HandlerEquipTest, AnItemGoneLeavesTheLaterOfTwoPositionsThatNamedIt) {
     deliverMessage(gone);
     EXPECT_EQ(handler.getEquip(10), nullptr);
 
-    // The same item comes back: the armour position still names it, the weapon position no longer does.
+    // The same item comes back: no position wears it any more.
     MsgEquipmentRefresh back;
     static_cast<SC_BaseEquipment&>(back.equip) = record(10);
     deliverMessage(back);
-    ASSERT_NE(handler.getDressEquip(Position::Armor), nullptr);
-    EXPECT_TRUE(handler.getEquip(10)->dressed);
+    EXPECT_EQ(handler.getDressEquip(Position::Armor), nullptr);
     EXPECT_EQ(handler.getDressEquip(Position::Weapon), nullptr);
+    EXPECT_FALSE(handler.getEquip(10)->dressed);
 }
 
 TEST_F(HandlerEquipTest, ADressRequestThatCannotBeSentLeavesTheWornSetAsTheServerHasIt) {

@@ -64,6 +64,11 @@ TEST_F(RefreshShopsTest, ACellWithoutItsPercentPaysFullPrice) {
     deliverMessage(gifts);
     EXPECT_THAT(percentsOf(mall.getPeachHouse()), testing::ElementsAre(50, 20, 0, 0, 0, 0, 0)) << "all its slots";
     EXPECT_EQ(mall.getPeachHouseShopNextTime(), 0) << "never below 0";
+
+    constexpr int64_t kPastThirtyTwoBits = (int64_t{1} << 32) + 100;
+    gifts.nextRefreshTime = kPastThirtyTwoBits;
+    deliverMessage(gifts);
+    EXPECT_EQ(mall.getPeachHouse().refreshTime, kPastThirtyTwoBits) << "the server's time, whole";
 }
 
 TEST_F(RefreshShopsTest, AtMostSixCellsAndADiscountOnlyBelowFullPrice) {

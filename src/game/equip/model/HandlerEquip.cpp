@@ -253,14 +253,10 @@ void HandlerEquip::onMsgEquipmentRefresh(const MsgEquipmentRefresh& message) {
 }
 
 void HandlerEquip::onMsgEquipmentDel(const MsgEquipmentDel& message) {
-    const auto forget = [&](WornIds& worn) {
-        const auto found = std::ranges::find(worn, message.equipId, &WornIds::value_type::second);
-        if (found != worn.end())
-            worn.erase(found);
-    };
+    const auto namesIt = [&](const WornIds::value_type& entry) { return entry.second == message.equipId; };
     m_bag.erase(message.equipId);
-    forget(m_confirmedWorn);
-    forget(m_worn);
+    std::erase_if(m_confirmedWorn, namesIt);
+    std::erase_if(m_worn, namesIt);
     dispatchEvent(HandlerEquipEvent::BASE_EQUIP_UPDATE);
 }
 

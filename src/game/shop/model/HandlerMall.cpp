@@ -460,7 +460,7 @@ void HandlerMall::onMateriaShopBuyRes(const MsgMaterialShopBuyResult& answer) {
 }
 
 void HandlerMall::onPeachHouseShopInfoRes(const MsgPHTradeInfoR& answer) {
-    m_PeachHouse.refreshTime = static_cast<int32_t>(answer.nextRefreshTime);
+    m_PeachHouse.refreshTime = answer.nextRefreshTime;
     m_PeachHouse.fill(answer.slots, answer.pricePercents, answer.slots.size());
     m_PeachHouse.isLoaded = true;
     dispatchEvent(HandlerMallEvent::PEACH_HOUSE_ITEMS_LOADED);
