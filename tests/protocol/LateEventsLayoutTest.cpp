@@ -235,6 +235,10 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
     EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
+    for (const char* cut : {"", "i32:0 u8:1 i32:7"}) {
+        EXPECT_EQ(decodeLoosely<MsgGuildWarCardsReliveRes>(cut).instanceId, 0) << "no card or hero is revived: " << cut;
+        EXPECT_EQ(decodeLoosely<MsgGuildWarCardsCureRes>(cut).instanceId, 0) << "no card or hero is cured: " << cut;
+    }
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {

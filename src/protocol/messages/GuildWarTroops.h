@@ -80,7 +80,8 @@ struct GuildWarCareResultBody {
     uint8_t isCard = 0;
     int64_t instanceId = 0;
 
-    void fields(auto& io) { io(result, wire::required, isCard, instanceId); }
+    /// Cut before its result, an answer names no card or hero, so its success revives or cures nothing.
+    void fields(auto& io) { io(result, isCard, instanceId); }
 };
 
 struct MsgGuildWarApplyReq : Message<MsgGuildWarApplyReq, 6900> {};
