@@ -9,6 +9,8 @@
 #include "protocol/messages/RaceDungeon.h"
 #include "tests/protocol/WireCases.h"
 
+#include <cstring>
+
 namespace qf {
 namespace {
 
@@ -152,6 +154,27 @@ TEST(GuildLayout, AWarDecksIdListsEndWithTheirLastValue) {
     // A hostile count reads no more than the body holds.
     EXPECT_THAT(decodeLoosely<MsgGuildWarMonsterDetailRes>(deck + "i32:-1 i32:11 i32:12").group.hero.innateSkills,
                 testing::ElementsAre(11, 12));
+}
+
+TEST(GuildLayout, AGarrisonListOverItsCapLeavesTheRestForTheNextList) {
+    // The sender writes at most 10,000 troops a list; a count above that announces troops it never sent.
+    MsgGuildWarHoldTroopsRes garrison;
+    garrison.holdId = 3;
+    garrison.attackers.resize(wire::kStreamListCap);
+    garrison.defenders.push_back({.troopId = 7});
+    garrison.monsters.push_back({.troopId = 9});
+    std::optional<Bytes> body = encode(garrison);
+    ASSERT_TRUE(body);
+    const uint32_t announced = wire::kStreamListCap + 1;
+    std::memcpy(body->data() + 2 * sizeof(int32_t), &announced, sizeof(announced));
+
+    MsgGuildWarHoldTroopsRes read;
+    ASSERT_TRUE(decode(read, *body));
+    EXPECT_EQ(read.attackers.size(), wire::kStreamListCap);
+    ASSERT_EQ(read.defenders.size(), 1u);
+    EXPECT_EQ(read.defenders[0].troopId, 7);
+    ASSERT_EQ(read.monsters.size(), 1u);
+    EXPECT_EQ(read.monsters[0].troopId, 9);
 }
 
 } // namespace

@@ -61,6 +61,35 @@ TEST(LateEventsLayout, AwakenLevelsComeLast) {
     EXPECT_EQ(reports.reports.at(0).enemyGroup.hero.awaken, 2);
 }
 
+TEST(LateEventsLayout, AListThatItsSenderWritesWholeKeepsItsCapAndTheFieldsAfterIt) {
+    // The sender writes every report it holds and then the two levels of each; reading keeps 50 reports.
+    MsgGuildWarReportRes sent;
+    sent.reports.resize(MsgGuildWarReportRes::kMaxReports + 10);
+    for (size_t index = 0; index < sent.reports.size(); ++index) {
+        sent.reports[index].selfGroup.hero.awaken = static_cast<int32_t>(100 + index);
+        sent.reports[index].enemyGroup.hero.awaken = static_cast<int32_t>(200 + index);
+    }
+    const std::optional<Bytes> body = encode(sent);
+    ASSERT_TRUE(body);
+    MsgGuildWarReportRes read;
+    ASSERT_TRUE(decode(read, *body));
+    ASSERT_EQ(read.reports.size(), MsgGuildWarReportRes::kMaxReports);
+    EXPECT_EQ(read.reports.front().selfGroup.hero.awaken, 100);
+    EXPECT_EQ(read.reports.back().enemyGroup.hero.awaken, 249);
+
+    // The pool's sender writes every hero too, and reading keeps 1,000: the cards still follow the last hero.
+    MsgGetGuildWarCardsRes pool;
+    pool.heroes.resize(wire::kShortListCap + 1);
+    pool.cards.push_back({.cardInsId = 77});
+    const std::optional<Bytes> poolBody = encode(pool);
+    ASSERT_TRUE(poolBody);
+    MsgGetGuildWarCardsRes poolRead;
+    ASSERT_TRUE(decode(poolRead, *poolBody));
+    EXPECT_EQ(poolRead.heroes.size(), wire::kShortListCap);
+    ASSERT_EQ(poolRead.cards.size(), 1u);
+    EXPECT_EQ(poolRead.cards[0].cardInsId, 77);
+}
+
 TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     const auto pool = decodeLoosely<MsgGetGuildWarCardsRes>("0101 i32:1" + kMirroredHero + "i32:1" + kMirroredCard +
                                                             "i32:15 z:120 i32:7 z:28 i32:4");
@@ -258,6 +287,10 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
     EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
+    for (const char* cut : {"", "i32:0 u8:1 i32:7"}) {
+        EXPECT_EQ(decodeLoosely<MsgGuildWarCardsReliveRes>(cut).instanceId, 0) << "no card or hero is revived: " << cut;
+        EXPECT_EQ(decodeLoosely<MsgGuildWarCardsCureRes>(cut).instanceId, 0) << "no card or hero is cured: " << cut;
+    }
 
     EXPECT_TRUE(isRejected<MsgPVPPreFightInfo>("")) << "a battle would start between empty sides";
     EXPECT_TRUE(isRejected<MsgBombOpenBoxRes>("i32:1")) << "the box would open and its score count";

@@ -122,7 +122,7 @@ struct MsgGuildWarMainInfoRes : Message<MsgGuildWarMainInfoRes, 6905> {
     std::array<int32_t, 3> unused3{};
     std::vector<GuildWar_Holds_Summary> holds;
 
-    void fields(auto& io) { io(unused1, unused2, unused3, wire::streamList(holds)); }
+    void fields(auto& io) { io(unused1, unused2, unused3, wire::cutList(holds, wire::kStreamListCap)); }
 };
 
 struct MsgGuildWarCheckStorageReq : Message<MsgGuildWarCheckStorageReq, 6920> {};
@@ -175,7 +175,7 @@ struct MsgGuildWarPointsDetailRes : Message<MsgGuildWarPointsDetailRes, 6933>, G
 
     void fields(auto& io) {
         GuildWarResultBody::fields(io);
-        io(wire::streamList(entries));
+        io(wire::cutList(entries, wire::kStreamListCap));
     }
 };
 
@@ -195,7 +195,8 @@ struct MsgGuildWarMainInfoNewRes : Message<MsgGuildWarMainInfoNewRes, 6937> {
     std::vector<GuildWar_Holds_Simple> holds;
 
     void fields(auto& io) {
-        io(isSignedUp, endTime, supportCallsUsed, guildPoints, signedUpGuilds, isHeader, wire::streamList(holds));
+        io(isSignedUp, endTime, supportCallsUsed, guildPoints, signedUpGuilds, isHeader,
+           wire::cutList(holds, wire::kStreamListCap));
     }
 };
 
@@ -204,7 +205,7 @@ struct MsgGuildWarHoldDetailsReq : Message<MsgGuildWarHoldDetailsReq, 6938>, Gui
 struct MsgGuildWarHoldDetailsRes : Message<MsgGuildWarHoldDetailsRes, 6939> {
     std::vector<GuildWar_Holds_Details> details;
 
-    void fields(auto& io) { io(wire::streamList(details)); }
+    void fields(auto& io) { io(wire::cutList(details, wire::kStreamListCap)); }
 };
 
 struct MsgGWRankRewardCfgReq : Message<MsgGWRankRewardCfgReq, 6950>, GuildWarRankTypeBody {};

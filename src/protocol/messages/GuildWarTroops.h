@@ -80,7 +80,8 @@ struct GuildWarCareResultBody {
     uint8_t isCard = 0;
     int64_t instanceId = 0;
 
-    void fields(auto& io) { io(result, wire::required, isCard, instanceId); }
+    /// Cut before its result, an answer names no card or hero, so its success revives or cures nothing.
+    void fields(auto& io) { io(result, isCard, instanceId); }
 };
 
 struct MsgGuildWarApplyReq : Message<MsgGuildWarApplyReq, 6900> {};
@@ -101,7 +102,7 @@ struct MsgGuildWarToopRes : Message<MsgGuildWarToopRes, 6907> {
     uint8_t troopListKind = 0;
     std::vector<GuildWar_Troop_Summary> troops;
 
-    void fields(auto& io) { io(troopListKind, wire::streamList(troops)); }
+    void fields(auto& io) { io(troopListKind, wire::cutList(troops, wire::kStreamListCap)); }
 };
 
 struct MsgGuildWarSetToopReq : Message<MsgGuildWarSetToopReq, 6908> {
@@ -110,7 +111,7 @@ struct MsgGuildWarSetToopReq : Message<MsgGuildWarSetToopReq, 6908> {
     int64_t heroId = 0;
     std::vector<KEY_I64_BY_I64> artifacts; ///< Instance and definition.
 
-    void fields(auto& io) { io(troopId, cardIds, heroId, wire::streamList(artifacts)); }
+    void fields(auto& io) { io(troopId, cardIds, heroId, wire::cutList(artifacts, wire::kStreamListCap)); }
 };
 
 struct MsgGuildWarSetToopRes : Message<MsgGuildWarSetToopRes, 6909> {
@@ -200,7 +201,8 @@ struct MsgGuildWarHoldTroopsRes : Message<MsgGuildWarHoldTroopsRes, 6929>, Guild
 
     void fields(auto& io) {
         GuildWarHoldResultBody::fields(io);
-        io(wire::streamList(attackers), wire::streamList(defenders), wire::streamList(monsters));
+        io(wire::cutList(attackers, wire::kStreamListCap), wire::cutList(defenders, wire::kStreamListCap),
+           wire::cutList(monsters, wire::kStreamListCap));
     }
 };
 
@@ -269,7 +271,7 @@ struct MsgGuildWarReinListRes : Message<MsgGuildWarReinListRes, 6968>, GuildWarR
 
     void fields(auto& io) {
         GuildWarResultBody::fields(io);
-        io(wire::streamList(reinforcements));
+        io(wire::cutList(reinforcements, wire::kStreamListCap));
     }
 };
 
