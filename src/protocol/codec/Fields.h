@@ -195,11 +195,18 @@ Slots<Array, Form> slots(Array& array, Form form = {}) {
 struct Bounded {
     std::string& text;
     size_t cap;
+    /// A body that ends inside the text leaves it as many zero bytes as its length, rather than as it was.
+    bool zerosWhenCut = false;
 };
 
 /// A string that reading takes only when it holds no more than `cap` bytes; a longer one leaves the text as it was.
 inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
+}
+
+/// A bounded string that a body ending inside it leaves as that many zero bytes.
+inline Bounded zeroFilledWhenCut(std::string& text) {
+    return {text, kBoundedStringCap, true};
 }
 
 /// The form of a list of bounded strings.
