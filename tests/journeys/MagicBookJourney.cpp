@@ -3,12 +3,16 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/tower/model/HandlerMagicBook.h"
+#include "game/tower/view/MsgBoxMagicBookExchange.h"
+#include "game/tower/view/PanelMagicBookRecommend.h"
 #include "game/tower/view/ScreenMagicBook.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/IWindow.h"
+#include "net/Frame.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/MagicBook.h"
@@ -20,6 +24,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -172,6 +177,28 @@ TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
     press("MsgBoxMagicBookSearch/m_BtnClose");
 }
 
+// A search's answer that ends before its result is a success, which shows nothing: the wait for it ends.
+TEST_F(MagicBookJourney, ASearchAnswerWithoutItsResultEndsTheWait) {
+    playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::MagicBookScore] = 600; });
+    enter();
+    press("m_BtnSearch");
+    ASSERT_TRUE(await("MsgBoxMagicBookSearch/m_BtnSearch"));
+    sandbox().messages().ignore<MsgProphesyOpenBoxReq>();
+    press("MsgBoxMagicBookSearch/m_BtnSearch");
+    const MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
+    ASSERT_THAT(delays.getWaitingMsgIds(), testing::HasSubstr(std::to_string(MsgProphesyOpenBoxRes::ID)));
+
+    // The frame of an empty body: its header alone, with the answer's id.
+    Bytes answer = *encodeFrame(MsgProphesyOpenBoxReq());
+    ASSERT_EQ(answer.size(), Frame::kHeaderSize);
+    constexpr size_t kIdOffset = sizeof(uint16_t);
+    const uint16_t id = MsgProphesyOpenBoxRes::ID;
+    std::memcpy(answer.data() + kIdOffset, &id, sizeof(id));
+    sandbox().messages().pushBytes(answer);
+    EXPECT_TRUE(driver().awaitThat("the wait's end", [&delays] { return delays.getWaitingMsgIds().empty(); }));
+    EXPECT_TRUE(driver().find("MsgBoxMagicBookSearch/m_BtnSearch"));
+}
+
 TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {
     enter();
     press("m_BtnRecommend");
@@ -181,6 +208,54 @@ TEST_F(MagicBookJourney, TheRecommendationsReplaceThePageUntilBack) {
     back();
     ASSERT_TRUE(await("m_BtnFight"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::MagicBook);
+}
+
+// A shorter exchange table gives up the box's first rows, and a shorter recommendation the first cells of each grid:
+// the rows and cells that stay are the last ones, filled again.
+TEST_F(MagicBookJourney, AShorterTableGivesUpTheFirstRowsAndCells) {
+    const auto windows = [this](const std::string& path, size_t count) {
+        std::vector<Handle<IWindow>> found;
+        for (size_t index = 0; index < count; ++index)
+            found.emplace_back(driver().find(path + "[" + std::to_string(index) + "]"));
+        return found;
+    };
+    for (const PixelSize shape : {PixelSize{1280, 720}, PixelSize{1560, 720}, PixelSize{960, 720}}) {
+        SCOPED_TRACE(shape.width);
+        deviceSize = shape;
+        enter();
+        press("m_BtnExchange");
+        const std::string rows = "MsgBoxMagicBookExchange/PanelMagicBookExchangeItem";
+        ASSERT_TRUE(await(rows + "[2]"));
+        wait(0.5f);
+        const std::vector<Handle<IWindow>> oldRows = windows(rows, 3);
+        std::map<int, HandlerMagicBook::GEM_EXCHANGE_tag>& table = HandlerMagicBook::getInstance()->m_mapGemExchange;
+        const auto first = *table.begin();
+        table.erase(table.begin());
+        MsgBoxMagicBookExchange::getInstance()->updateUi();
+        wait(0.2f);
+        EXPECT_FALSE(oldRows[0]);
+        EXPECT_EQ(windows(rows, 2), std::vector(oldRows.begin() + 1, oldRows.end()));
+        expect(rows + "[1]/m_LblProgress", "14/15");
+        shot(formatText("shorter exchange#0", shape.width));
+        table.insert(first);
+        press("MsgBoxMagicBookExchange/m_BtnClose");
+
+        // Today's boss has four cards and two heroes recommended; the second boss two cards and one hero.
+        press("m_BtnRecommend");
+        const std::string cards = "m_CardGridList/ButtonCardHeadEx";
+        const std::string heroes = "m_HeroGridList/ButtonHeroHeadEx";
+        ASSERT_TRUE(await(cards + "[3]"));
+        const std::vector<Handle<IWindow>> oldCards = windows(cards, 4);
+        const std::vector<Handle<IWindow>> oldHeroes = windows(heroes, 2);
+        ScreenMgr::getInstance()->getScreen<ScreenMagicBook>()->recommendPanel().setupUi(2, 1);
+        wait(0.2f);
+        EXPECT_FALSE(oldCards[0] || oldCards[1] || oldHeroes[0]);
+        EXPECT_EQ(windows(cards, 2), std::vector(oldCards.begin() + 2, oldCards.end()));
+        EXPECT_EQ(windows(heroes, 1), std::vector(oldHeroes.begin() + 1, oldHeroes.end()));
+        EXPECT_FALSE(driver().find(cards + "[2]"));
+        shot(formatText("shorter recommendation#0", shape.width));
+        quit();
+    }
 }
 
 // A win brings what the boss's box promised, each told with its count, and then the score, at each shape.

@@ -603,20 +603,23 @@ TEST_F(SellJourney, TheBoxThatChoosesAnItemLeavesItsStarsWhole) {
     EXPECT_THAT(marksUnderItsBox(formatText("#0/ButtonHeroHead[0]/m_SelectAll", kHeroes)), IsEmpty());
 }
 
-TEST_F(SellJourney, SkillCardsBecomePointsAfterARefusalThatKeepsThem) {
+TEST_F(SellJourney, SkillCardsBecomePointsAfterASaleThatKeepsThem) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::SkillSell));
     constexpr char kSkillCards[] = "m_PanelCardSell/m_GridList";
     choose(cardBox(kScroll, kSkillCards));
     const int points = SaleValues::calCardScore(kScroll);
 
-    // A refusal is told, and its points notice shows what the answer carries.
-    sandbox().messages().refuseOnce<MsgSellSkillCardReq, MsgSellSkillCardRes>(PlainResult::Failed);
+    // A sale that the server does not carry out is told by its points alone: the answer's first word is not read.
+    sandbox().messages().once([](Session& session, const MsgSellSkillCardReq&) {
+        MsgSellSkillCardRes answer;
+        answer.unused = 1;
+        session.send(answer);
+    });
     sell("m_PanelCardSell");
-    const std::vector<std::string> told = dismissNotices();
-    ASSERT_EQ(told.size(), 2U);
-    EXPECT_THAT(told[0], testing::HasSubstr("could not be sold"));
-    EXPECT_THAT(told[1], testing::HasSubstr("x0"));
+    wait(0.5f);
+    shot("kept");
+    EXPECT_THAT(dismissNotices(), testing::ElementsAre(testing::HasSubstr("x0")));
     EXPECT_TRUE(holdsCard(kScroll));
 
     const int64_t before = HandlerRole::getInstance()->getBalance(money_type::SkillScore);

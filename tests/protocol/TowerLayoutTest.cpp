@@ -1,10 +1,14 @@
+#include "protocol/messages/Buffs.h"
 #include "protocol/messages/Capsule.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarDeck.h"
 #include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Fund.h"
+#include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
 #include "protocol/messages/LuckyBag.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mine.h"
 #include "protocol/messages/Mixing.h"
 #include "protocol/messages/Offers.h"
@@ -38,6 +42,23 @@ TEST(TowerLayout, WhichShortBodiesAreRejected) {
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("i32:1 z:8 i32:1 z:11"));
     EXPECT_TRUE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8"));
     EXPECT_FALSE(isRejected<MsgTowerAwardCfgRes>("z:12 i32:1 z:8 i32:1 z:11"));
+}
+
+TEST(TowerLayout, AWarAnswerCutBeforeItsResultIsRejectedWhereASuccessWouldAct) {
+    // Read as successes, these would join a force, enter a zone, spend a ticket, leave a fight, tell of a donation or
+    // a purchase, or empty the towers and the line buffs.
+    EXPECT_TRUE(isRejected<MsgBattleJoinRes>("i32:1"));
+    EXPECT_TRUE(isRejected<MsgBattleZoneJionRes>("i32:1"));
+    EXPECT_TRUE(isRejected<MsgBattleFightRes>("i32:-1 i32:-1"));
+    EXPECT_TRUE(isRejected<MsgBattleFightExitRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleLogisticsFightRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleTowerContributeRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleTowerBuyMaterialRes>(""));
+    EXPECT_TRUE(isRejected<MsgBattleTowerBattleFieldBuild>(""));
+    EXPECT_TRUE(isRejected<MsgBattleLineBuff>(""));
+    // A revive or a cure without its result names no card or hero, so its success changes nothing.
+    EXPECT_FALSE(isRejected<MsgBattleReliveRes>(""));
+    EXPECT_FALSE(isRejected<MsgBattleCureRes>(""));
 }
 
 TEST(TowerLayout, ACountTheBodyCannotHoldKeepsTheTiersUpToTheCap) {
@@ -140,6 +161,63 @@ TEST(TowerLayout, WarDecksComeInColumns) {
     }
 }
 
+TEST(TowerLayout, AWarTableKeepsTheEntryThatItsBodyEndsInside) {
+    // The entry cut short keeps what it holds and leaves the rest at 0; a body that ends between entries adds none.
+    const auto zone = decodeLoosely<MsgBattleZoneInfoRes>("i32:2 i32:3 z:60 i32:3 z:40 i32:7 i32:12");
+    ASSERT_EQ(zone.unionLines.size(), 3u);
+    EXPECT_EQ(zone.unionLines[2].lineValue, 7);
+    EXPECT_EQ(zone.unionLines[2].players, 12);
+    EXPECT_EQ(zone.unionLines[2].marks, 0);
+    EXPECT_EQ(decodeLoosely<MsgBattleZoneInfoRes>("i32:2 i32:3 z:60 i32:3 z:40").unionLines.size(), 2u);
+
+    const auto fronts = decodeLoosely<MsgBattleZoneStateRes>("i32:3 z:12 i32:3 z:36 i32:3 z:24 i32:5 i32:1");
+    ASSERT_EQ(fronts.unionZones.size(), 3u);
+    EXPECT_EQ(fronts.unionZones[2].players, 5);
+    EXPECT_EQ(fronts.unionZones[2].score, 0);
+
+    const auto towers = decodeLoosely<MsgBattleTowerCfg>("s:0 s:0 i32:0 i32:0 i32:2 i32:1 z:12 i32:4 i32:9");
+    ASSERT_EQ(towers.contributionLevels.size(), 2u);
+    EXPECT_EQ(towers.contributionLevels[1].level, 4);
+    EXPECT_EQ(towers.contributionLevels[1].buffType, 9);
+    EXPECT_EQ(decodeLoosely<MsgBattleLineBuff>("i32:0 i32:2 i32:1 i32:5 i32:6 i32:2").lineBuffs.size(), 2u);
+    EXPECT_TRUE(decodeLoosely<MsgBattleLineBuff>("i32:0 i32:-1 i32:1 i32:5 i32:6").lineBuffs.empty());
+}
+
+TEST(TowerLayout, TheTowerConfigurationsNumbersTravelAsDecimalText) {
+    struct Case {
+        const char* received;
+        float value;
+        const char* sent;
+    };
+    for (const Case& number :
+         {Case{"1.50", 1.5F, "1.5"}, Case{"1234567", 1234567.F, "1.23457e+06"}, Case{"0.0001", 0.0001F, "0.0001"},
+          Case{"-2.5e-5x", -2.5e-5F, "-2.5e-05"}, Case{"many", 0, "0"}}) {
+        const auto config = decodeLoosely<MsgBattleTowerCfg>(std::string("s:") + number.received + " s:7");
+        EXPECT_FLOAT_EQ(config.unused1.value, number.value) << number.received;
+        EXPECT_EQ(encode(config), bytesOf(std::string("s:") + number.sent + " s:7 z:12")) << number.received;
+    }
+}
+
+TEST(TowerLayout, AWarDeckOfMoreCardsThanAreKeptStillFindsItsLaterColumns) {
+    // The server sends every card, so the columns after the kept ones begin after all of them.
+    constexpr int kSent = 1'200;
+    std::string cards = "i32:" + std::to_string(kSent);
+    std::string cardGems;
+    for (int card = 1; card <= kSent; ++card) {
+        cards += " i64:" + std::to_string(card) + " i32:1 i32:2 i32:3 i32:0";
+        cardGems += " i32:1 i32:" + std::to_string(card);
+    }
+    const Bytes body = bytesOf("i32:1 i64:1 i32:2 i32:3 i32:4 i32:0 i32:5 i32:0 i32:6 " + cards + " i32:1 i32:77" +
+                               cardGems + " i32:0 i32:51");
+    MsgGetBattleCardGoupRes deck;
+    EXPECT_EQ(decode(deck, body), body.size());
+    ASSERT_EQ(deck.cards.size(), wire::kShortListCap);
+    EXPECT_EQ(deck.cards.back().instanceId, 1'000);
+    EXPECT_EQ(deck.cards.back().gemIds, Ids{1'000});
+    EXPECT_EQ(deck.heroes.at(0).gemIds, Ids{77});
+    EXPECT_EQ(deck.heroes.at(0).awakeningId, 51);
+}
+
 TEST(TowerLayout, WarReports) {
     const auto reports = decodeExactly<MsgBattleReportRes>(
         "i64:0 u8:1 u8:1 i64:0 i64:2 i64:3 i32:4 i32:0 i16:3 t34:Ann u8:50 u8:2 u8:1 z:6 i64:6 i32:7 i32:8");
@@ -205,6 +283,78 @@ TEST(TowerLayout, SendersOfMoreThanTheyLetTravel) {
     EXPECT_EQ(encode(rebate), bytesOf("z:24 i32:2 z:12 z:12 s:one"));
     rebate.texts = {"one", "two", "three"};
     EXPECT_EQ(encode(rebate), bytesOf("z:24 i32:2 z:12 z:12 s:one s:two s:three"));
+}
+
+// An answer is refused when the result that it lacks would read as a success: a drawn gem, an upgraded skill, an
+// activated buff, an accepted fight, an exchanged gem or a bought or claimed fund. One whose defaults report a failure,
+// or nothing at all, is delivered.
+TEST(TowerLayout, ShortAnswersAreRefusedOnlyWhereTheirDefaultsWouldReportASuccess) {
+    const struct {
+        const char* answer;
+        bool rejected;
+        bool expected;
+    } cases[] = {
+        {"one gem drawn", isRejected<MsgGemDrawOneResult>(""), true},
+        {"ten gems drawn", isRejected<MsgGemDrawTenResult>(""), true},
+        {"skill upgraded", isRejected<MsgCardSkillUpRes>(""), true},
+        {"buff activated", isRejected<MsgActivateBuffSlotResult>(""), true},
+        {"fight accepted", isRejected<MsgProphesyFightRes>("z:8"), true},
+        {"gem exchanged", isRejected<MsgGemExchangeRes>("i32:0"), true},
+        {"fund bought", isRejected<MsgZaruvFundBuyRes>("i32:1 i32:1"), true},
+        {"fund claimed", isRejected<MsgZaruvFundTakeRes>("i32:1 i32:1"), true},
+        {"buff levelled up, empty", isRejected<MsgLevelupBuffSlotResult>(""), false},
+        {"buff levelled up, result alone", isRejected<MsgLevelupBuffSlotResult>("i32:0"), false},
+        {"box searched", isRejected<MsgProphesyOpenBoxRes>(""), false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(entry.rejected, entry.expected) << entry.answer;
+    EXPECT_FALSE(decodeLoosely<MsgLevelupBuffSlotResult>("i32:0").succeeded) << "a level-up without its luck failed";
+}
+
+// A list's sender lets no more than its cap travel, whatever count it announces: the field after the list is read
+// from the bytes that follow the last element kept.
+TEST(TowerLayout, TheFieldAfterAListAtItsCapFollowsItsLastKeptElement) {
+    std::string gems;
+    for (int card = 1; card <= 12; ++card)
+        gems += " i32:1 i32:" + std::to_string(card);
+    const auto boss = decodeLoosely<MsgProphesyBossCfgRes>("z:20 i32:0 i32:0 i32:0 i32:12" + gems + " i32:77");
+    ASSERT_EQ(boss.cardGems.size(), MsgProphesyBossCfgRes::kMaxCards);
+    EXPECT_EQ(boss.cardGems.back(), Ids{10});
+    EXPECT_EQ(boss.searchCost, 1) << "the count of the eleventh list";
+
+    MsgProphesyBossCfgRes twelve;
+    twelve.cardGems.resize(12, Ids{3});
+    twelve.searchCost = 4;
+    std::string ten;
+    for (size_t card = 0; card < MsgProphesyBossCfgRes::kMaxCards; ++card)
+        ten += " i32:1 i32:3";
+    EXPECT_EQ(encode(twelve), bytesOf("z:20 i32:0 i32:0 i32:0 i32:10" + ten + " i32:4"));
+
+    const auto idsThenPart = [](size_t count) {
+        std::string ids;
+        for (size_t id = 0; id < count; ++id)
+            ids += " i32:5";
+        return "i32:" + std::to_string(count + 1) + ids + " i32:1 i32:2";
+    };
+    const auto upgrade = decodeLoosely<MsgCardSkillUpReq>("i32:7 i32:0 " + idsThenPart(wire::kShortListCap));
+    EXPECT_EQ(upgrade.materialIds.size(), wire::kShortListCap);
+    EXPECT_EQ(upgrade.part, BatchMarker::Middle) << "the id after the thousandth";
+    const auto sale = decodeLoosely<MsgSellSkillCardReq>(idsThenPart(MsgSellSkillCardReq::kMaxCards));
+    EXPECT_EQ(sale.skillCardIds.size(), MsgSellSkillCardReq::kMaxCards);
+    EXPECT_EQ(sale.part, BatchMarker::Middle) << "the id after the two thousandth";
+}
+
+// A winner's name that the body cannot hold stays empty; the prize is read from the bytes after its length.
+TEST(TowerLayout, APrizeIsAnnouncedThoughItsWinnersNameCannotBeRead) {
+    for (const char* length : {"i32:1000", "i32:-1"}) {
+        const auto prize = decodeLoosely<MsgDragonBroadcastPasv>(std::string("i64:1 ") + length + " i32:9 i32:5 i32:0");
+        EXPECT_EQ(prize.playerName, "") << length;
+        EXPECT_EQ(prize.prizeKind, 9) << length;
+        EXPECT_EQ(prize.prizeId, 5) << length;
+    }
+    const auto named = decodeExactly<MsgDragonBroadcastPasv>("i64:1 s:Ann i32:9 i32:5 i32:0");
+    EXPECT_EQ(named.playerName, "Ann");
+    EXPECT_EQ(named.prizeId, 5);
 }
 
 } // namespace

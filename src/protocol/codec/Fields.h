@@ -40,6 +40,9 @@ struct ListRule {
     /// Even under a cap, the list ends with the last element that the body holds whole: an element past the end
     /// would stand for something that the sender never named, such as a row of zeros in a list that a player sees.
     bool endsWithBody = false;
+    /// Without a cap, the element that the body ends inside is still added, with what it holds, before the list
+    /// ends. One that the body holds nothing of is not.
+    bool keepsCutElement = false;
 };
 
 /// An element travels by its own field list, unless a list is given another form:
@@ -116,6 +119,12 @@ List<uint32_t, Container, OwnForm> strictList(Container& container, size_t cap =
 template <class Count = uint32_t, class Container>
 List<Count, Container, OwnForm> cutList(Container& container, size_t cap = kShortListCap) {
     return {container, {.cap = cap, .writeCap = cap, .surplus = Surplus::Absent}, {}};
+}
+
+/// A list with a signed count that keeps the element the body ends inside.
+template <class Container>
+List<int32_t, Container, OwnForm> countedList(Container& container) {
+    return {container, {.keepsCutElement = true}, {}};
 }
 
 /// A list with a signed count, which is rejected when it announces more than `limit` elements.
@@ -195,6 +204,8 @@ Slots<Array, Form> slots(Array& array, Form form = {}) {
 struct Bounded {
     std::string& text;
     size_t cap;
+    /// A length that the body cannot hold came without its bytes: the next field follows it.
+    bool mayComeAlone = false;
     /// A body that ends inside the text leaves it as many zero bytes as its length, rather than as it was.
     bool zerosWhenCut = false;
 };
@@ -204,9 +215,15 @@ inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
     return {text, cap};
 }
 
+/// A string whose length announces more bytes than the body holds leaves the text as it was, and does not end the
+/// body: the next field follows the length.
+inline Bounded looseText(std::string& text) {
+    return {text, kNoCap, true};
+}
+
 /// A bounded string that a body ending inside it leaves as that many zero bytes.
 inline Bounded zeroFilledWhenCut(std::string& text) {
-    return {text, kBoundedStringCap, true};
+    return {text, kBoundedStringCap, false, true};
 }
 
 /// The form of a list of bounded strings.

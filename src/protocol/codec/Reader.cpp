@@ -10,8 +10,9 @@ void Reader::read(Bounded field) {
     if (m_ended)
         return;
     // A text over its cap is refused. Its bytes are passed over, so that the next field is still found; where the
-    // body cannot hold them, they were never sent, and the next field follows the length.
-    if (length > field.cap) {
+    // body cannot hold them, they were never sent, and the next field follows the length. So it is for a text whose
+    // length may come alone.
+    if (length > field.cap || (field.mayComeAlone && length > remaining())) {
         if (length <= remaining())
             m_next += length;
         return;

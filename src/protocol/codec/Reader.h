@@ -123,11 +123,14 @@ private:
                 element = Element<Container>{};
             // What lies over the cap is only passed over: a body that ends inside it refuses nothing.
             const bool wasRejected = m_rejected;
+            const bool begunInBody = !m_ended && remaining() > 0;
             field.form(*this, element);
             if (m_ended && index >= filled) {
                 if (index >= cap)
                     m_rejected = wasRejected;
                 m_rejected |= rule.strict && index < cap;
+                if (rule.keepsCutElement && begunInBody && index < cap)
+                    add(field.container, std::move(element), rule.duplicates);
                 return;
             }
             if (index < cap)

@@ -54,7 +54,8 @@ struct MsgLevelupBuffSlotResult : Message<MsgLevelupBuffSlotResult, 4610> {
     bool succeeded = false; ///< Whether the attempt was lucky; it is looked at before the result.
     BuffSlot slot;
 
-    void fields(auto& io) { io(result, wire::required, succeeded, slot); }
+    /// A body that ends before the luck is an attempt that failed.
+    void fields(auto& io) { io(result, succeeded, slot); }
 };
 
 } // namespace qf

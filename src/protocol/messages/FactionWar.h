@@ -87,7 +87,7 @@ struct MsgBattleZoneStateRes : Message<MsgBattleZoneStateRes, 5177> {
     std::vector<PeopleBattle> empireZones;
     std::vector<PeopleBattle> unionZones;
 
-    void fields(auto& io) { io(zoneStates, wire::list<int32_t>(empireZones), wire::list<int32_t>(unionZones)); }
+    void fields(auto& io) { io(zoneStates, wire::countedList(empireZones), wire::countedList(unionZones)); }
 };
 
 struct MsgBattleZoneJionReq : Message<MsgBattleZoneJionReq, 5178> {
@@ -130,7 +130,7 @@ struct MsgBattleZoneInfoRes : Message<MsgBattleZoneInfoRes, 5181> {
     int32_t unionPlayers = 0;
 
     void fields(auto& io) {
-        io(zone, wire::list<int32_t>(empireLines), wire::list<int32_t>(unionLines), empireScore, unionScore);
+        io(zone, wire::countedList(empireLines), wire::countedList(unionLines), empireScore, unionScore);
         io(empirePlayers, unionPlayers);
     }
 };
@@ -230,6 +230,7 @@ struct MsgBattleSystem : Message<MsgBattleSystem, 5200> {
 
 struct MsgBattleReliveReq : Message<MsgBattleReliveReq, 5220>, WarDeckMemberBody {};
 
+/// Cut before its result, like the cure's answer, it names no card or hero: read as a success, it changes nothing.
 struct MsgBattleReliveRes : Message<MsgBattleReliveRes, 5221> {
     enum class Result : int32_t {
         Ok = 0,
@@ -245,7 +246,7 @@ struct MsgBattleReliveRes : Message<MsgBattleReliveRes, 5221> {
     bool isCard = false;
     int64_t instanceId = 0;
 
-    void fields(auto& io) { io(result, wire::required, isCard, instanceId); }
+    void fields(auto& io) { io(result, isCard, instanceId); }
 };
 
 struct MsgBattleCureReq : Message<MsgBattleCureReq, 5233>, WarDeckMemberBody {};
@@ -257,7 +258,7 @@ struct MsgBattleCureRes : Message<MsgBattleCureRes, 5234> {
     bool isCard = false;
     int64_t instanceId = 0;
 
-    void fields(auto& io) { io(result, wire::required, isCard, instanceId); }
+    void fields(auto& io) { io(result, isCard, instanceId); }
 };
 
 /// The same values as in the overview.

@@ -39,6 +39,8 @@ struct MsgGetBattleCardGoupRes : Message<MsgGetBattleCardGoupRes, 5223> {
         uint32_t heroCount = 0;
         uint32_t cardCount = 0;
         uint32_t skillCount = 0;
+        // The server sends every hero and card, and skills for as many cards as it names: those past what is kept are
+        // read and dropped, so that each later column is found where it begins.
         io(wire::countOf(heroCount, heroes), wire::elements(heroes, heroCount, {.cap = wire::kShortListCap}));
         io(wire::countOf(cardCount, cards), wire::elements(cards, cardCount, {.cap = wire::kShortListCap}));
         io(wire::pass(heroes, heroCount, wire::only(&BattleHero::gemIds)));

@@ -92,16 +92,36 @@ struct MsgBattleTowerBattleFieldBuild : Message<MsgBattleTowerBattleFieldBuild, 
 
 struct MsgBattleTowerGetCfg : Message<MsgBattleTowerGetCfg, 5258> {};
 
+/// A number that travels as its decimal text: written with six significant digits, read as far as the text reads as
+/// a number.
+struct FloatText {
+    float value = 0;
+
+    static std::string format(float value);
+    static float parse(const std::string& text);
+
+    void fields(auto& io) {
+        if constexpr (std::remove_reference_t<decltype(io)>::isReading()) {
+            std::string text;
+            io(text);
+            if (!io.hasEnded())
+                value = parse(text);
+        } else {
+            io(format(value));
+        }
+    }
+};
+
 struct MsgBattleTowerCfg : Message<MsgBattleTowerCfg, 5259> {
-    std::string unused1 = "0"; ///< Like the next, a number in decimal.
-    std::string unused2 = "0";
+    FloatText unused1;
+    FloatText unused2;
     std::vector<BATTLE::battle_tower_cfg_material_buy_t> materialOffers;
     std::vector<BATTLE::battle_tower_cfg_level_t> towerLevels;
     std::vector<BATTLE::battle_tower_cfg_contribution_level_t> contributionLevels;
 
     void fields(auto& io) {
-        io(unused1, unused2, wire::list<int32_t>(materialOffers), wire::list<int32_t>(towerLevels));
-        io(wire::list<int32_t>(contributionLevels));
+        io(unused1, unused2, wire::countedList(materialOffers), wire::countedList(towerLevels));
+        io(wire::countedList(contributionLevels));
     }
 };
 
@@ -111,7 +131,7 @@ struct MsgBattleLineBuff : Message<MsgBattleLineBuff, 5261> {
     E_BATTLE_RES result = E_BATTLE_RES::Ok;
     std::vector<BATTLE::BattleLineRandBuff_t> lineBuffs;
 
-    void fields(auto& io) { io(result, wire::required, wire::list<int32_t>(lineBuffs)); }
+    void fields(auto& io) { io(result, wire::required, wire::countedList(lineBuffs)); }
 };
 
 } // namespace qf

@@ -45,7 +45,8 @@ struct MsgDragonBroadcastPasv : Message<MsgDragonBroadcastPasv, 6114> {
     int32_t prizeId = 0;
     int32_t unused2 = 0;
 
-    void fields(auto& io) { io(unused1, playerName, prizeKind, prizeId, unused2); }
+    /// A name that cannot be read stays empty, and the prize is still told.
+    void fields(auto& io) { io(unused1, wire::looseText(playerName), prizeKind, prizeId, unused2); }
 };
 
 } // namespace qf

@@ -92,7 +92,9 @@ struct MsgProphesyBossCfgRes : Message<MsgProphesyBossCfgRes, 4629> {
 
     void fields(auto& io) {
         io(bossId, starLevel, bossHeroId, unused, cardDefIds, cardEvolveSkillIds, heroGemIds);
-        io(wire::list<int32_t>(cardGems, {.cap = kMaxCards, .writeCap = kMaxCards}), searchCost);
+        // A sender lets ten lists travel at most, whatever count it announces: the search cost follows the tenth.
+        io(wire::list<int32_t>(cardGems, {.cap = kMaxCards, .writeCap = kMaxCards, .surplus = wire::Surplus::Absent}),
+           searchCost);
     }
 };
 
@@ -109,9 +111,9 @@ struct MsgProphesyOpenBoxReq : Message<MsgProphesyOpenBoxReq, 5290> {};
 struct MsgProphesyOpenBoxRes : Message<MsgProphesyOpenBoxRes, 5291> {
     enum class Result : int32_t { Ok = 0, Failed, BadConfig, NoSearchesLeft };
 
-    Result result = Result::Ok;
+    Result result = Result::Ok; ///< A success shows nothing, so a body without it is taken as one.
 
-    void fields(auto& io) { io(result, wire::required); }
+    void fields(auto& io) { io(result); }
 };
 
 } // namespace qf

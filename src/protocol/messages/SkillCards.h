@@ -9,13 +9,22 @@ namespace qf {
 
 MessageTypes skillCardsMessages();
 
+/// Ids of which reading keeps `cap`, all of them whole. A sender lets no more than the cap travel, whatever count it
+/// announces: the batch marker follows the last id kept.
+template <class Container>
+auto sentIds(Container& ids, size_t cap) {
+    return wire::list(ids, {.cap = cap, .surplus = wire::Surplus::Absent, .strict = true});
+}
+
 struct MsgCardSkillUpReq : Message<MsgCardSkillUpReq, 6060> {
+    static constexpr size_t kMaxMaterials = wire::kShortListCap;
+
     int32_t cardInstanceId = 0;
     int32_t skillSlot = -1;
     std::vector<int32_t> materialIds;
     BatchMarker part = BatchMarker::Last;
 
-    void fields(auto& io) { io(cardInstanceId, skillSlot, wire::strictList(materialIds), part); }
+    void fields(auto& io) { io(cardInstanceId, skillSlot, sentIds(materialIds, kMaxMaterials), part); }
 };
 
 struct MsgCardSkillUpRes : Message<MsgCardSkillUpRes, 6061> {
@@ -31,14 +40,15 @@ struct MsgSellSkillCardReq : Message<MsgSellSkillCardReq, 6065> {
     std::vector<int32_t> skillCardIds;
     BatchMarker part = BatchMarker::Last;
 
-    void fields(auto& io) { io(wire::strictList(skillCardIds, kMaxCards), part); }
+    void fields(auto& io) { io(sentIds(skillCardIds, kMaxCards), part); }
 };
 
+/// Every sale's answer, whether the cards went or not: it tells only the points granted.
 struct MsgSellSkillCardRes : Message<MsgSellSkillCardRes, 6066> {
-    PlainResult result = PlainResult::Ok;
+    int32_t unused = 0;
     int32_t amount = 0;
 
-    void fields(auto& io) { io(result, amount); }
+    void fields(auto& io) { io(unused, amount); }
 };
 
 } // namespace qf

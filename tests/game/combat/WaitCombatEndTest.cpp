@@ -2,6 +2,9 @@
 #include "game/combat/model/BattlePlayback.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/WaitCombatEndATL.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/MagicBook.h"
+#include "tests/support/HandlerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,19 @@ TEST_F(WaitCombatEnd, ABattleThatNoLongerPlaysHasEndedAlready) {
     EXPECT_FALSE(wait.isRegistered());
     wait.update(0.1f);
     EXPECT_TRUE(wait.isEnded());
+}
+
+using MagicBookOutcome = HandlerFixture<HandlerCombat>;
+
+// A magic-book fight that is not replayed: its outcome is told as the fight's sequence arriving.
+TEST_F(MagicBookOutcome, IsToldAsTheFightsSequence) {
+    std::vector<MsgId> dispatched;
+    listening.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE,
+                     [&dispatched](const IMsgMgrEvent& event) { dispatched.push_back(event.msgId); });
+    MsgProphesyFightResult outcome;
+    outcome.outcome = 1;
+    deliverMessage(outcome);
+    EXPECT_THAT(dispatched, testing::ElementsAre(MsgProphesyFightResult::ID, MsgCombatSequenceAll::ID));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/tower/model/HandlerPveBuff.h"
 
 #include "base/TimeUtil.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/tower/view/MsgBoxEventPVEBuff.h"
 #include "net/HandlerHeartbeat.h"
 #include "tests/gui/GuiTest.h"
@@ -70,6 +71,20 @@ TEST_F(HandlerPveBuffTest, ABuffActivatedLateInTheClocksRangeStillRuns) {
     EXPECT_EQ(entry.getLeftTime(lastSecond), entry.type->duration - 10);
 }
 
+TEST_F(HandlerPveBuffTest, TheAddValueIsTheRateInPercentForTheFirstTypeAndNothingForTheOthers) {
+    struct Case {
+        int32_t buffType;
+        float rate;
+        int32_t addValue;
+    };
+    constexpr float kPastAnInt = 1e30F; // A factor from the server that no int holds in percent.
+    for (const Case& slot : {Case{1, 0.05F, 5}, Case{1, -0.029F, -2}, Case{1, kPastAnInt, INT32_MAX},
+                             Case{1, -kPastAnInt, INT32_MIN}, Case{4, 0.5F, 0}, Case{5, 0.5F, 0}}) {
+        SCOPED_TRACE(testing::Message() << slot.buffType << " at " << slot.rate);
+        EXPECT_EQ(HandlerPveBuff::getBuffAddValue({.buffType = slot.buffType, .value = slot.rate}), slot.addValue);
+    }
+}
+
 TEST_F(HandlerPveBuffTest, AFailedLevelUpSaysSoAndKeepsTheLevel) {
     const TestCatalog catalog{{"PVE_BUFF_LEVUP_FAIL", "No luck"}};
     deliverList({{.buffType = 1, .level = 2, .value = 0.1F, .startTime = kNow - 60}});
@@ -91,9 +106,37 @@ TEST_F(HandlerPveBuffTest, AFailedLevelUpSaysSoAndKeepsTheLevel) {
     activation.slot = {.buffType = 1, .level = 1};
     deliverMessage(activation);
     EXPECT_EQ(buffs.getBuffInfoByType(1)->level, 3);
+}
 
-    buffs.reset();
-    EXPECT_TRUE(buffs.getTvPevBuff().empty());
+TEST_F(HandlerPveBuffTest, ARestartKeepsTheSlotsForTheSamePlayerOnly) {
+    constexpr int64_t kPlayer = 5;
+    constexpr int64_t kOtherPlayer = 6;
+    struct Case {
+        int64_t signedInAfter;
+        size_t slots;
+        bool running;
+    };
+    for (const Case& next : {Case{kPlayer, 1, true}, Case{kOtherPlayer, 0, false}}) {
+        SCOPED_TRACE(next.signedInAfter);
+        int64_t present = kPlayer;
+        HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+        deliverList({{.buffType = 1, .level = 2, .value = 0.1F, .startTime = kNow - 60}});
+        buffs.reset();
+        present = next.signedInAfter;
+        EXPECT_EQ(buffs.getTvPevBuff().size(), next.slots);
+        EXPECT_EQ(buffs.getPveBuffIsExist(), next.running);
+        EXPECT_EQ(buffs.getBuffInfoByType(1) != nullptr, next.running);
+
+        // The last player's slots take no activation of the next one's.
+        MsgActivateBuffSlotResult activation;
+        activation.slot = {.buffType = 1, .level = 4, .value = 0.2F, .startTime = kNow};
+        deliverMessage(activation);
+        present = kPlayer;
+        const HandlerPveBuff::Pve_Buff_Info_Tag* kept = buffs.getBuffInfoByType(1);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->level, next.running ? 4 : 2);
+        HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
+    }
 }
 
 TEST(PanelEventPVEBuffItem, AChangeShowsTheGainOrElseTheNewValue) {

@@ -175,6 +175,12 @@ TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestT
     EXPECT_EQ(war.m_liveFeed.front().video.won, 0);
     // The notice shows on the battlefield, as the chain ends.
     EXPECT_EQ(std::ranges::count(prompts.texts(), "WAR_BATTLE_RESULT_C_OVER"), 2);
+
+    // The war information's streak is held in a byte.
+    MsgBattleInfoRes info;
+    info.winStreak = 300;
+    deliverMessage(info);
+    EXPECT_EQ(war.m_winStreak, 44);
 }
 
 TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThem) {
@@ -478,9 +484,12 @@ TEST_F(HandlerWarTest, AHeroesHealthChangesOnlyItsWarRecord) {
     MsgBattleCardGoupUpdate update;
     update.instanceId = 77;
     update.kind = MsgBattleCardGoupUpdate::Kind::HeroAttributes;
-    update.changes = {{1, 10}, {6, 33}};
+    update.changes = {{1, 10}, {6, 33}, {8, 6}};
     deliverMessage(update);
     EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->hp, 10);
+    // Attribute 8 is a value of the war record's own; the level that selects the definition stays.
+    EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->level, 3);
+    EXPECT_EQ(war.copies().getHeroInfoByInsId(hero)->unused, 6);
     EXPECT_THAT(war.copies().getHeroInfoByInsId(hero)->innateSkillIds, ElementsAre(0, 33));
     EXPECT_EQ(war.copies().getHeroInfo(hero)->skillIds, before.skillIds);
     EXPECT_EQ(war.copies().getHeroInfo(hero)->talentIds[1], 33);
@@ -523,7 +532,7 @@ TEST_F(HandlerWarTest, AnEditOfAMatchedFightCancelsItFirstAndOpensTheEditorOnThe
     deliverMessage(refused);
     EXPECT_TRUE(edited.empty());
     EXPECT_EQ(war.m_fightState, HandlerWar::FIGHT_MATCHED);
-    // The line-up hears of the refusal too, so that its buttons wait no longer.
+    // The line-up hears of the refusal too, and shows the fight that goes on.
     EXPECT_THAT(events, ElementsAre("WAR_BATTLE_STATE_UPDATE"));
     EXPECT_THAT(prompts.texts(), ElementsAre("WAR_RES_FAIL"));
 

@@ -10,6 +10,7 @@
 #include "game/common/model/GameResMgr.h"
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/Prompts.h"
+#include "net/IMsgMgr.h"
 #include "net/TransportMessages.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/BettingTournament.h"
@@ -182,7 +183,10 @@ void HandlerCombat::settleFight(CombatType type, int outcome) {
     initializeCombatData(true, formatText(R"([{"o":#0,"d":#1}])", static_cast<int>(BattleOp::End), outcome));
 }
 
+// The outcome stands for the fight's sequence, which is told as arrived before the fight is settled by its one step.
 void HandlerCombat::onMsgMagicBookFightReportSkip(const MsgProphesyFightResult& answer) {
+    IMsgMgr::getInstance()->invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE,
+                                        {.msgId = MsgCombatSequenceAll::ID, .source = IMsgMgr::MSG_SOURCE_LOCAL});
     setCombatState(AwaitsAnswer, false);
     settleFight(CombatType::MagicBook, int{answer.outcome});
 }

@@ -47,9 +47,7 @@ void HandlerRole::subscribeToCards() {
         notifyRoleEvent(HandlerRoleEvent::CARDS_INFO_UPDATE);
     });
     subscribe([this](const MsgSellSkillCardRes& answer) {
-        if (answer.result != PlainResult::Ok)
-            notice("CARD_SKILL_SELL_ERR_#0", answer.result);
-        notifyRoleEvent(HandlerRoleEvent::CARD_SELL_SKILL_UPDATE, answer.amount, static_cast<int>(answer.result));
+        notifyRoleEvent(HandlerRoleEvent::CARD_SELL_SKILL_UPDATE, answer.amount);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Saturating.h"
 #include "base/Translate.h"
+#include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/role/model/HandlerRole.h"
@@ -29,6 +30,10 @@ int64_t now() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
+int64_t presentPlayer() {
+    return HandlerCommon::getInstance()->hooks.getPlayerId();
+}
+
 } // namespace
 
 int64_t HandlerPveBuff::Pve_Buff_Info_Tag::getLeftTime(int64_t time) const {
@@ -53,12 +58,19 @@ bool HandlerPveBuff::initialize() {
 
 void HandlerPveBuff::terminate() {
     unsubscribeAll();
-    reset();
 }
 
 bool HandlerPveBuff::reset() {
-    m_buffs.clear();
     return true;
+}
+
+const std::vector<HandlerPveBuff::Pve_Buff_Info_Tag>& HandlerPveBuff::getTvPevBuff() const {
+    static const std::vector<Pve_Buff_Info_Tag> kNone;
+    return m_buffsOwner == presentPlayer() ? m_buffs : kNone;
+}
+
+std::vector<HandlerPveBuff::Pve_Buff_Info_Tag>* HandlerPveBuff::ownModel() {
+    return m_buffsOwner == presentPlayer() ? &m_buffs : nullptr;
 }
 
 bool HandlerPveBuff::isEnabled() {
@@ -89,12 +101,13 @@ int64_t HandlerPveBuff::getLeftTime(const BuffSlot& slot, const PveBuffConfig::P
 
 bool HandlerPveBuff::getPveBuffIsExist() const {
     const int64_t time = now();
-    return std::ranges::any_of(m_buffs, [time](const Pve_Buff_Info_Tag& buff) { return buff.isRunning(time); });
+    return std::ranges::any_of(getTvPevBuff(), [time](const Pve_Buff_Info_Tag& buff) { return buff.isRunning(time); });
 }
 
 const HandlerPveBuff::Pve_Buff_Info_Tag* HandlerPveBuff::getBuffInfoByType(int32_t buffType) const {
-    const auto found = std::ranges::find(m_buffs, buffType, &Pve_Buff_Info_Tag::buffType);
-    return found == m_buffs.end() ? nullptr : &*found;
+    const std::vector<Pve_Buff_Info_Tag>& model = getTvPevBuff();
+    const auto found = std::ranges::find(model, buffType, &Pve_Buff_Info_Tag::buffType);
+    return found == model.end() ? nullptr : &*found;
 }
 
 int32_t HandlerPveBuff::getBuffAddValue(const BuffSlot& slot) {
@@ -109,7 +122,10 @@ int32_t HandlerPveBuff::getBuffAddValue(const BuffSlot& slot) {
 }
 
 void HandlerPveBuff::setBuffInfo(const BuffSlot& slot) {
-    for (Pve_Buff_Info_Tag& buff : m_buffs) {
+    std::vector<Pve_Buff_Info_Tag>* model = ownModel();
+    if (!model)
+        return;
+    for (Pve_Buff_Info_Tag& buff : *model) {
         if (buff.buffType != slot.buffType)
             continue;
         buff.level = slot.level;
@@ -123,6 +139,7 @@ void HandlerPveBuff::setBuffInfo(const BuffSlot& slot) {
 
 void HandlerPveBuff::onMsgQueryBuffListResult(const MsgQueryBuffListResult& list) {
     m_buffs.clear();
+    m_buffsOwner = presentPlayer();
     const int64_t time = now();
     for (const BuffSlot& slot : list.slots) {
         const auto* type = config().getPveBuffTypeInfo(slot.buffType);

@@ -39,15 +39,17 @@ public:
     static HandlerPveBuff* getInstance();
 
     bool initialize() override;
+    /// Gives up its subscriptions only, so that a later initialize may take them again; the slots stay.
     void terminate() override;
-    /// Forgets the slots, which were the last account's.
+    /// Keeps the slots over a restart; they are shown again to the same player only.
     bool reset() override;
 
     void requestBuffList();
     void requestActivateBuff(int32_t buffType);
     void requestLevelupBuff(int32_t buffType);
 
-    const std::vector<Pve_Buff_Info_Tag>& getTvPevBuff() const { return m_buffs; }
+    /// The slots of the last list, when they are the present player's; none for another.
+    const std::vector<Pve_Buff_Info_Tag>& getTvPevBuff() const;
     bool getPveBuffIsExist() const;
     const Pve_Buff_Info_Tag* getBuffInfoByType(int32_t buffType) const;
     static int32_t getBuffAddValue(const BuffSlot& slot);
@@ -64,7 +66,11 @@ private:
     void onMsgActivateBuffSlotResult(const MsgActivateBuffSlotResult& answer);
     void onMsgLevelupBuffSlotResult(const MsgLevelupBuffSlotResult& answer);
 
+    std::vector<Pve_Buff_Info_Tag>* ownModel();
+
     std::vector<Pve_Buff_Info_Tag> m_buffs;
+    /// The player whose list the slots are.
+    int64_t m_buffsOwner = 0;
 };
 
 } // namespace qf

@@ -64,6 +64,8 @@ void PanelMagicBookExchangeItem::onBtnIconClicked() {
 bool MsgBoxMagicBookExchange::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxMagicBookExchange::closeModal);
     m_rows.bind(*this, "m_List/m_PanelItem");
+    // A row whose gem cannot be built keeps what it showed; a shorter table lets the first rows go.
+    m_rows.shrinkFromFront();
     return true;
 }
 

@@ -23,6 +23,9 @@ bool PanelMagicBookRecommend::postAttachedFromXml() {
         cell.registerEvent(ButtonEvent::BUTTON_CLICKED, &cell,
                            [&cell] { MsgBoxHeroView::open(cell.getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW}); });
     });
+    // A shorter recommendation lets the first cells go.
+    m_cards.shrinkFromFront();
+    m_heroes.shrinkFromFront();
     bind<TabBar>("m_TabBar");
     bindButton("m_BtnClose", [] {
         if (ScreenMagicBook* screen = ScreenMgr::getInstance()->getScreen<ScreenMagicBook>())

@@ -147,7 +147,7 @@ void PanelSkillSell::doSellCard() {
     HandlerRole::getInstance()->requestCardSkillSell(ids);
 }
 
-// Every result shows the points that it carries, a refusal's too, beside the refusal's own notice.
+// Every sale's result shows the points that it carries, none when the cards were kept.
 void PanelSkillSell::onCardSkilSellUpdate(const HandlerRoleEvent& event) {
     noticeText(formatText(kPointsReceived, event.value));
     m_GridList->addSelectChildList(FastListBase::IdSet{});

@@ -445,7 +445,7 @@ void HandlerWar::onMsgBattleInfoRes(const MsgBattleInfoRes& answer) {
     m_construction = answer.constructionScore;
     upDataMyRankInfo(BATTLE::RANK_TYPE_EXPLOIT, m_exploit);
     upDataMyRankInfo(BATTLE::RANK_TYPE_CONSTRUCTION, m_construction);
-    m_winStreak = answer.winStreak;
+    m_winStreak = static_cast<uint8_t>(answer.winStreak);
     m_battleFields[BATTLE_ZONE_NORTH].state = answer.zoneState2;
     m_battleFields[BATTLE_ZONE_EAST].state = answer.zoneState0;
     m_battleFields[BATTLE_ZONE_WEST].state = answer.zoneState1;
@@ -526,7 +526,7 @@ void HandlerWar::onMsgBattleFightExitRes(const MsgBattleFightExitRes& answer) {
         else if (toEdit)
             hooks.editLineUp(E_BATTLE_LINE{m_currLine});
     }
-    // A refused exit is told too: the line-up's buttons wait for an answer either way.
+    // A refused exit is told too, so that the line-up shows the fight that goes on as it stands.
     dispatchEvent(WarEvent::WAR_BATTLE_STATE_UPDATE);
 }
 
@@ -542,13 +542,13 @@ void HandlerWar::onMsgBattleVedioOnline(const MsgBattleField& message) {
             requestBattlePowerFightAward();
     }
     if (won && fight.winStreak < kChainWins) {
-        m_winStreak = fight.winStreak;
+        m_winStreak = static_cast<uint8_t>(fight.winStreak);
     } else {
         m_fightState = FIGHT_IDLE;
         m_popupFlags = (m_popupFlags & ~POPUP_NONE) | POPUP_FIGHT_OVER;
         popupFightOver();
         dispatchEvent(WarEvent::WAR_BATTLE_FIGHT_OVER);
-        m_winStreak = won ? fight.winStreak : 0;
+        m_winStreak = won ? static_cast<uint8_t>(fight.winStreak) : 0;
     }
     dispatchEvent(WarEvent::WAR_BATTLE_VEDIO_ONLINE);
 }

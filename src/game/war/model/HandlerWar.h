@@ -239,7 +239,7 @@ public:
     int32_t m_construction = 0;
     int32_t m_constructionRank = 0;
     int32_t m_towerMaterials = 0;
-    int32_t m_winStreak = 0;
+    uint8_t m_winStreak = 0;
     int32_t m_horns = 0;
     std::vector<BATTLE::ScoreReward> m_scoreRewards;
     std::vector<BATTLE::QuestReward> m_questRewards;

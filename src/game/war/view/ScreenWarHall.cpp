@@ -127,8 +127,9 @@ void PanelWarHall::onBattleInfo() {
     m_LblConstruction->setInt(handler.m_construction);
     m_RLExploitRank->setText(rankText("WAR_FORCE_HALL_EXPLOIT_RANK_#0", handler.m_exploitRank));
     m_RLConstructionRank->setText(rankText("WAR_FORCE_HALL_CONSTRUCTION_RANK_#0", handler.m_constructionRank));
-    m_RLWinStreak->setText(handler.m_winStreak == 0 ? tr("WAR_FORCE_HALL_DISPATCH_TROOP")
-                                                    : trMarkup("WAR_FORCE_HALL_WIN_STREAK_#0", handler.m_winStreak));
+    m_RLWinStreak->setText(handler.m_winStreak == 0
+                               ? tr("WAR_FORCE_HALL_DISPATCH_TROOP")
+                               : trMarkup("WAR_FORCE_HALL_WIN_STREAK_#0", int{handler.m_winStreak}));
     m_RLWinStreak->setVisible(handler.isCombating());
 
     const bool isDecided = handler.m_warResult != HandlerWar::kWarUndecided;
