@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/StringUtil.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -61,7 +62,9 @@ std::string fromTheSecondSeat(const std::string& script) {
     opening["swap"] = 1;
     Json::Value& players = opening["players"];
     std::swap(players[0], players[1]);
-    return Json::writeString(Json::StreamWriterBuilder(), steps);
+    // Written out again, the steps no longer open as plain ones do: the server sends them compressed.
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), steps);
+    return std::string(asText(StringUtil::compressData(asBytes(text)).value_or(Bytes())));
 }
 
 class ArenaJourney : public JourneyTest, public IEventDispatcher {
@@ -291,7 +294,8 @@ TEST_F(ArenaJourney, BackLeavesTheMatchingGoingAndLeavingTheLobbyGivesItUp) {
     EXPECT_FALSE(isShown("MsgBoxCommon"));
 }
 
-// A matching that outlasts the time the season allows it is given up, before the third second's fight request too.
+// A matching that outlasts the time the season allows it is given up, before the third second's fight request too,
+// or in that second, right after the request.
 TEST_F(ArenaJourney, AMatchingOverItsTimeIsGivenUpAtTheNextSecond) {
     ASSERT_TRUE(launch());
     enterLobby();
@@ -307,6 +311,17 @@ TEST_F(ArenaJourney, AMatchingOverItsTimeIsGivenUpAtTheNextSecond) {
         wait(3);
         EXPECT_EQ(received(MsgPVPFightReq{}), 0U);
     }
+
+    constexpr int32_t kShorterThanTheRequestsWait = 2;
+    PvpConfig::getInstance()->matchOverTime = kShorterThanTheRequestsWait;
+    sandbox().messages().once([](Session&, const MsgPVPFightReq&) {});
+    const size_t cancels = received(MsgPVPCancelFightReq{});
+    startMatching();
+    wait(static_cast<float>(kShorterThanTheRequestsWait) + 1.5f);
+    EXPECT_EQ(received(MsgPVPFightReq{}), 1U);
+    EXPECT_FALSE(lobby().isMatching());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(received(MsgPVPCancelFightReq{}), cancels + 1);
 }
 
 // Every card the deck names has its head in the lobby, one that the player no longer holds as an empty card.

@@ -453,6 +453,7 @@ TEST_F(WarJourney, AwardsAreClaimedAndShowWhatTheyGave) {
     ASSERT_TRUE(await(awards + "[2]"));
     wait(1);
     EXPECT_TRUE(expect(awards + "[1]/m_Panel_Exp/m_LblPercent", "1/5"));
+    EXPECT_FALSE(isShown(awards + "[2]")) << "the quest whose award was taken before is not listed";
     shot("quests");
     tap(awards + "[0]/m_BtnClaim");
     EXPECT_FALSE(dismissNotices().empty());
@@ -460,6 +461,16 @@ TEST_F(WarJourney, AwardsAreClaimedAndShowWhatTheyGave) {
     EXPECT_EQ(kept().quests[0].progress, -1);
     tap("MsgBoxWarAward/m_BtnReturn");
     ASSERT_TRUE(awaitGone("MsgBoxWarAward"));
+
+    // Opened again, the box lists the quests whose awards are still to be taken.
+    tap("m_BtnReward");
+    ASSERT_TRUE(await("MsgBoxWarAward/m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]"));
+    tap("MsgBoxWarAward/m_PanelMgr/m_TabBar/m_TabBuildAward");
+    ASSERT_TRUE(await(awards + "[0]"));
+    wait(1);
+    EXPECT_FALSE(isShown(awards + "[1]")) << "the quest just claimed has left the list";
+    EXPECT_TRUE(expect(awards + "[0]/m_Panel_Exp/m_LblPercent", "1/5"));
+    shot("quests-after-claim");
 }
 
 // After the war's end the awards are still shown, but a quest's claim is refused here, and the box stays.

@@ -275,6 +275,7 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_TRUE(isRejected<MsgRichmanGameShopRefreshRes>("")) << "a refresh would be announced";
     EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
+    EXPECT_TRUE(isRejected<MsgEquipmentMaterialSmeltBuyRes>("")) << "a new smelt slot would be announced";
     EXPECT_TRUE(isRejected<MsgZTRewardRes>("i32:3")) << "a task would be rewarded";
     EXPECT_FALSE(isRejected<MsgZTRewardRes>("i32:3 i32:2"));
 
@@ -283,6 +284,50 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_FALSE(isRejected<MsgEquipmentMaterialRBuyRes>(""));
     EXPECT_FALSE(isRejected<MsgRichmanGetAwardReq>(""));
     EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialRBuyRes>("").status, 0) << "no buy state: nothing changes";
+
+    EXPECT_TRUE(isRejected<MsgPVPPreFightInfo>("")) << "a battle would start between empty sides";
+    EXPECT_TRUE(isRejected<MsgBombOpenBoxRes>("i32:1")) << "the box would open and its score count";
+    EXPECT_TRUE(isRejected<MsgBombGetRewardRes>("")) << "the reward would be marked collected";
+    EXPECT_EQ(decodeLoosely<MsgPVPFightRes>("").result, E_PVP_RES::Ok) << "the match is awaited";
+    EXPECT_EQ(decodeLoosely<MsgPVPSurrenderRes>("").result, E_PVP_RES::Ok) << "nothing is shown";
+    for (const char* body : {"", "i32:0"})
+        EXPECT_EQ(decodeLoosely<MsgBombBidRes>(body).result, E_BOMB_RES::Ok) << "the room is redrawn";
+}
+
+TEST(LateEventsLayout, ReplaysOverTheCapStayUnread) {
+    constexpr size_t kAnnounced = 60;
+    const std::string layout =
+        "i64:0 u8:" + std::to_string(kAnnounced) + " z:" + std::to_string(kAnnounced * PVPFightVideo::kWireSize);
+    MsgPVPVideoListRes list;
+    EXPECT_EQ(decode(list, bytesOf(layout)),
+              sizeof(int64_t) + sizeof(uint8_t) + MsgPVPVideoListRes::kMaxVideos * PVPFightVideo::kWireSize);
+    EXPECT_EQ(list.videos.size(), MsgPVPVideoListRes::kMaxVideos);
+}
+
+TEST(LateEventsLayout, AReplaysSegmentIsShownForAnyFlagAndItsCarriedWordsGoBack) {
+    const std::string head = "i64:1 i64:2 i32:3 i32:0 z:36 u8:4 u8:0 u8:1 u8:0 ";
+    const std::string tail = " i32:7 i32:8 i32:9 i64:6";
+    for (const int32_t flag : {1, 0x10000, 0}) {
+        SCOPED_TRACE(flag);
+        const auto list =
+            decodeExactly<MsgPVPVideoListRes>("i64:0 u8:1 " + head + "i32:" + std::to_string(flag) + " i32:500" + tail);
+        const PVPFightSegment& segment = list.videos.at(0).segment;
+        EXPECT_EQ(segment.flag, flag);
+        EXPECT_EQ(segment.points, 500);
+        EXPECT_EQ(list.videos.at(0).fightId, 6);
+    }
+    EXPECT_EQ(decodeLoosely<MsgPVPVideoListRes>("i64:0 u8:1 " + head).videos.at(0).segment.flag,
+              PVPFightSegment::kUnreadFlag);
+}
+
+TEST(LateEventsLayout, SmeltFieldsAreReadFromWhereTheLastWholeSlotEnds) {
+    // The fourth pair is cut short: the slot list ends at the third, and the first field after it is still there.
+    const auto info = decodeLoosely<MsgEquipmentMaterialSmeltInfoRes>("i32:5 i32:2 i32:7 i32:3 i32:8 i32:77");
+    EXPECT_EQ(info.slots, (std::vector<KEY_VAL>{{2, 7}, {3, 8}}));
+    EXPECT_EQ(info.smeltSecondsLeft, 77);
+    EXPECT_EQ(info.clearCdCost, 0);
+    EXPECT_EQ(decodeLoosely<MsgEquipmentMaterialSmeltInfoRes>("i32:-1 i32:2 i32:7 i32:600").smeltSecondsLeft, 600);
+    EXPECT_EQ(decodeLoosely<MsgEquipmentMaterial>("i32:5 i32:1 i32:2 i32:3 i32:4 i32:5").materia.size(), 2u);
 }
 
 TEST(LateEventsLayout, SurrenderIsSentAndAnsweredUnderOneId) {

@@ -228,6 +228,31 @@ TEST(TowerLayout, WarReports) {
     EXPECT_EQ(decodeLoosely<MsgBattleDayLineScorePasv>("i32:1 i32:2").dailyExploit[0], 0);
 }
 
+TEST(TowerLayout, WarListsKeepTheEntryThatTheBodyEndsIn) {
+    // Read as far as the body goes, the name cut short left empty; no entry is made up past the body's end.
+    const auto ranks = decodeLoosely<MsgBattleRankListR>(
+        "i32:0 i32:7 i32:1 i32:2 i32:3 i32:0 i32:3 i64:1 i32:1 i32:5 i32:6 u8:3 i32:11 i16:0 t34:Ann "
+        "i64:2 i32:2 i32:4 i32:6 u8:2 i32:11 i16:0 t4:Bo");
+    ASSERT_EQ(ranks.ranks.size(), 2u);
+    EXPECT_EQ(ranks.ranks[0].name.str(), "Ann");
+    EXPECT_EQ(ranks.ranks[1].maxForce, 11);
+    EXPECT_EQ(ranks.ranks[1].name.str(), "");
+
+    const auto awards =
+        decodeLoosely<MsgBattleRewardCfgR>("i32:0 i32:5 i32:-1 i32:2 i32:1 i32:3 i32:2 i32:1 i32:10 i32:100 i32:2");
+    ASSERT_EQ(awards.exploitRankRewards.size(), 1u);
+    const auto& band = awards.exploitRankRewards[0];
+    ASSERT_EQ(band.rewards.size(), 2u);
+    EXPECT_EQ(band.rewards[1].type, 2);
+    EXPECT_EQ(band.rewards[1].count, 0);
+
+    const auto days = decodeLoosely<MsgBattleZoneRankListR>(
+        "i32:1 i32:9 i32:0 i32:2 i32:3 i32:1 i64:1 i32:1 i32:5 i32:6 u8:3 i32:11");
+    ASSERT_EQ(days.dayRanks.count(3), 1u);
+    ASSERT_EQ(days.dayRanks.at(3).empireLines[0].size(), 1u);
+    EXPECT_EQ(days.dayRanks.at(3).empireLines[0][0].maxForce, 11);
+}
+
 TEST(TowerLayout, AnEmptyHuntStateIsZerosAndOneCutShortIsRefused) {
     const auto empty = decodeLoosely<MsgQueryHuntInfoResult>("");
     EXPECT_EQ(empty.huntChances, 0);

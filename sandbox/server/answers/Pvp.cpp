@@ -577,7 +577,6 @@ void sendArenaVideos(Sandbox& sandbox, Session& session) {
         video.name = NameBlock<36>(rivalName(i + 4));
         video.level = static_cast<uint8_t>(rivalLevel(i + 4));
         video.won = i % 2 == 0 ? 1 : 0;
-        video.scores = FixedArray<int32_t, 4>::full();
         list.videos.push_back(video);
     }
     session.send(list);

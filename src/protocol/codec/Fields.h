@@ -43,6 +43,9 @@ struct ListRule {
     /// Without a cap, the element that the body ends inside is still added, with what it holds, before the list
     /// ends. One that the body holds nothing of is not.
     bool keepsCutElement = false;
+    /// A sized element that the body cannot hold whole ends this list only: it is not read, and the fields after the
+    /// list are read from the end of the last whole element.
+    bool cutEndsOnlyList = false;
 };
 
 /// An element travels by its own field list, unless a list is given another form:

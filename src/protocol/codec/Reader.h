@@ -119,6 +119,10 @@ private:
 
         Element<Container> element{};
         for (size_t index = 0; index < count && (!m_ended || index < filled); ++index) {
+            if constexpr (SizedRecord<Element<Container>>) {
+                if (rule.cutEndsOnlyList && Element<Container>::kWireSize > remaining())
+                    return;
+            }
             if (!rule.heldElement)
                 element = Element<Container>{};
             // What lies over the cap is only passed over: a body that ends inside it refuses nothing.

@@ -137,7 +137,8 @@ struct MsgBombBidRes : Message<MsgBombBidRes, 6987> {
     int32_t unused = 0;
     E_BOMB_RES result = E_BOMB_RES::Ok;
 
-    void fields(auto& io) { io(unused, result, wire::required); }
+    // Only a want of gems is told; success redraws the room as it stands.
+    void fields(auto& io) { io(unused, result); }
 };
 
 struct MsgBombSeeTrapReq : Message<MsgBombSeeTrapReq, 6988> {

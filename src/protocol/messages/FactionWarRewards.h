@@ -14,6 +14,12 @@ MessageTypes factionWarRewardsMessages();
 
 namespace BATTLE {
 
+/// The award, reward and ranking lists: an entry that the body ends inside stays, as far as the body holds it.
+template <class Container>
+auto sizedList(Container& container) {
+    return wire::list(container, {.keepsCutElement = true});
+}
+
 /// Unlike a RewardItem, it has the count before the id.
 struct Reward {
     static constexpr size_t kWireSize = 12;
@@ -30,7 +36,7 @@ struct RankReward {
     int32_t lastRank = 0;
     std::vector<Reward> rewards;
 
-    void fields(auto& io) { io(firstRank, lastRank, rewards); }
+    void fields(auto& io) { io(firstRank, lastRank, sizedList(rewards)); }
 };
 
 struct ScoreReward {
@@ -38,14 +44,14 @@ struct ScoreReward {
     int32_t score = 0;
     std::vector<Reward> rewards;
 
-    void fields(auto& io) { io(awardId, score, rewards); }
+    void fields(auto& io) { io(awardId, score, sizedList(rewards)); }
 };
 
 struct QuestReward {
     int32_t questTask = 0;
     std::vector<Reward> rewards;
 
-    void fields(auto& io) { io(questTask, rewards); }
+    void fields(auto& io) { io(questTask, sizedList(rewards)); }
 };
 
 struct QuestTask {
@@ -75,7 +81,12 @@ struct DayZoneRankInfo {
     std::array<std::vector<RankInfo>, 3> empireLines{};
     std::array<std::vector<RankInfo>, 3> unionLines{};
 
-    void fields(auto& io) { io(empireLines, unionLines); }
+    void fields(auto& io) {
+        for (auto& line : empireLines)
+            io(sizedList(line));
+        for (auto& line : unionLines)
+            io(sizedList(line));
+    }
 };
 
 inline constexpr int32_t kNoRankType = 2; ///< 0 is the exploit ranking, 1 the construction ranking.
@@ -86,6 +97,7 @@ inline constexpr int32_t kNoRewardCategory = 4; ///< 0 and 1 are the two ranking
 
 struct BattleFightVideo {
     static constexpr size_t kWireSize = 93;
+    static constexpr uint8_t kWon = 1; ///< Any other value of `won` is not a win.
 
     int64_t unused1 = 0;
     int64_t opponentId = 0; ///< 0 or less: the computer.
@@ -127,7 +139,9 @@ struct MsgBattleRewardCfgR : Message<MsgBattleRewardCfgR, 5151> {
     std::vector<BATTLE::QuestReward> questRewards;
 
     void fields(auto& io) {
-        io(result, stamp, unused, exploitRankRewards, constructionRankRewards, scoreRewards, questRewards);
+        using BATTLE::sizedList;
+        io(result, stamp, unused, sizedList(exploitRankRewards), sizedList(constructionRankRewards),
+           sizedList(scoreRewards), sizedList(questRewards));
     }
 };
 
@@ -161,7 +175,7 @@ struct MsgBattleRankListR : Message<MsgBattleRankListR, 5155> {
     int32_t rankType = BATTLE::kNoRankType;
     std::vector<BATTLE::RankInfo> ranks;
 
-    void fields(auto& io) { io(result, stamp, ownRank, ownMaxForce, ownScore, rankType, ranks); }
+    void fields(auto& io) { io(result, stamp, ownRank, ownMaxForce, ownScore, rankType, BATTLE::sizedList(ranks)); }
 };
 
 struct MsgBattleZoneRankList : Message<MsgBattleZoneRankList, 5156> {
@@ -177,7 +191,11 @@ struct MsgBattleZoneRankListR : Message<MsgBattleZoneRankListR, 5157> {
     int32_t zone = -1;
     std::map<int32_t, BATTLE::DayZoneRankInfo> dayRanks;
 
-    void fields(auto& io) { io(unused, stamp, zone, wire::updates(dayRanks)); }
+    /// A day that the body ends inside stays, as far as the body holds it.
+    void fields(auto& io) {
+        io(unused, stamp, zone,
+           wire::list(dayRanks, {.duplicates = wire::Duplicates::LastWins, .keepsCutElement = true}));
+    }
 };
 
 struct MsgBattleQuestUpdatePasv : Message<MsgBattleQuestUpdatePasv, 5158> {

@@ -4,9 +4,10 @@
 
 #include "protocol/Message.h"
 #include "protocol/records/Common.h"
-#include "protocol/records/FixedArray.h"
 #include "protocol/records/FixedText.h"
 #include "protocol/records/Ranking.h"
+
+#include <array>
 
 namespace qf {
 
@@ -39,6 +40,19 @@ enum class E_PVP_RES : int32_t {
     None = -1,
 };
 
+/// The opponent's segment in a replay: a flag, the points whose segment is shown while it is set, and what the client
+/// only carries. An entry read from a short body holds the flag as set.
+struct PVPFightSegment {
+    static constexpr int32_t kUnreadFlag = 4;
+    static constexpr size_t kCarriedWords = 3;
+
+    int32_t flag = kUnreadFlag;
+    int32_t points = 0;
+    std::array<int32_t, kCarriedWords> carried{};
+
+    void fields(auto& io) { io(flag, points, carried); }
+};
+
 struct PVPFightVideo {
     static constexpr size_t kWireSize = 92;
 
@@ -51,11 +65,11 @@ struct PVPFightVideo {
     uint8_t unused2 = 0;
     uint8_t won = 0;
     uint8_t unused3 = 0;
-    FixedArray<int32_t, 4> scores = FixedArray<int32_t, 4>::full(); ///< The first picks the opponent's segment.
+    PVPFightSegment segment;
     int64_t fightId = 0;
 
     void fields(auto& io) {
-        io(resultPlayerId, videoId, heroId, unused1, name, level, unused2, won, unused3, scores, fightId);
+        io(resultPlayerId, videoId, heroId, unused1, name, level, unused2, won, unused3, segment, fightId);
     }
 };
 
@@ -153,7 +167,8 @@ struct MsgPVPFightReq : Message<MsgPVPFightReq, 7212> {};
 struct MsgPVPFightRes : Message<MsgPVPFightRes, 7213> {
     E_PVP_RES result = E_PVP_RES::Ok;
 
-    void fields(auto& io) { io(result, wire::required); }
+    // Without a result the match is awaited, as on success: the pre-fight information tells what came of it.
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgPVPContinueCombatReq : Message<MsgPVPContinueCombatReq, 7214> {
@@ -173,7 +188,8 @@ struct MsgPVPSurrenderRes : Message<MsgPVPSurrenderRes, 7216> {
     E_PVP_RES result = E_PVP_RES::Ok;
     int32_t unused = 0;
 
-    void fields(auto& io) { io(result, wire::required, unused); }
+    // Success only shows nothing, so a body without a result is read as one.
+    void fields(auto& io) { io(result, unused); }
 };
 
 struct MsgPVPCombatInitInfo : Message<MsgPVPCombatInitInfo, 7217> {
@@ -244,7 +260,10 @@ struct MsgPVPVideoListRes : Message<MsgPVPVideoListRes, 7227> {
     int64_t unused = 0;
     std::vector<PVPFightVideo> videos;
 
-    void fields(auto& io) { io(unused, wire::list<uint8_t>(videos, {.cap = kMaxVideos})); }
+    // The replays over the cap stay unread: nothing follows them, and the body is reported as longer than read.
+    void fields(auto& io) {
+        io(unused, wire::list<uint8_t>(videos, {.cap = kMaxVideos, .surplus = wire::Surplus::Absent}));
+    }
 };
 
 struct MsgPVPSeeVideoReq : Message<MsgPVPSeeVideoReq, 7228> {

@@ -104,7 +104,10 @@ struct MsgEquipmentMaterialSmeltInfoRes : Message<MsgEquipmentMaterialSmeltInfoR
     int32_t freeSlots = 0;
     int32_t slotCost = 0; ///< Of the first paid slot; each further one costs double.
 
-    void fields(auto& io) { io(slots, smeltSecondsLeft, clearCdCost, freeSlots, slotCost); }
+    /// A slot that the body cuts short ends only the slots: the fields are read after the last whole one.
+    void fields(auto& io) {
+        io(wire::list(slots, {.cutEndsOnlyList = true}), smeltSecondsLeft, clearCdCost, freeSlots, slotCost);
+    }
 };
 
 struct MsgEquipmentMaterialSmeltReq : Message<MsgEquipmentMaterialSmeltReq, 6562> {

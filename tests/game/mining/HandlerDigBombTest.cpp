@@ -265,6 +265,16 @@ TEST_F(HandlerDigBombTest, TheSummaryFetchesItselfAtTheStartAndTheRankingAtTheAw
     EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID));
     pass(HandlerDigBomb::kSecondRankRefreshSeconds);
     EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID, MsgBombRankInfoReq::ID));
+
+    // The summary fetched at the start comes within that second, and brings the ranking at the award time.
+    sent.clear();
+    const int64_t start = kNow + m_secondsPassed + 10;
+    deliverMessage(summary(start, start + 90, start + 190));
+    pass(10);
+    EXPECT_THAT(sent, ElementsAre(MsgBombSummaryReq::ID));
+    deliverMessage(summary(start, start + 90, start + 190));
+    pass(90);
+    EXPECT_THAT(sent, ElementsAre(MsgBombSummaryReq::ID, MsgBombRankInfoReq::ID));
 }
 
 TEST_F(HandlerDigBombTest, AResetKeepsTheEventsTimesTiersAndTimersUntilTheNextSummary) {

@@ -1,6 +1,10 @@
 #include "game/pvp/model/HandlerPvp.h"
 
+#include "base/StringUtil.h"
 #include "base/TimeUtil.h"
+#include "base/events/EventDispatcherMgr.h"
+#include "game/combat/model/BattlePlayback.h"
+#include "game/combat/model/HandlerCombat.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "net/HandlerHeartbeat.h"
 #include "tests/gui/GuiTest.h"
@@ -15,7 +19,9 @@ namespace qf {
 namespace {
 
 using PvpEvent = HandlerPvpEvent;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 ChallengeUserRankInfo entry(int64_t playerId, int32_t rank) {
@@ -327,6 +333,131 @@ TEST_F(HandlerPvpTest, ArenaResultsShowTheirTextOrTheirNumber) {
     EXPECT_TRUE(HandlerPvp::notifyPvP(E_PVP_RES::NoOpponent));
     EXPECT_TRUE(HandlerPvp::notifyPvP(E_PVP_RES{22}));
     EXPECT_THAT(prompts.texts(), ElementsAre("System", "Nobody", "Failed: 22"));
+}
+
+/// The arena's battles, with a battle screen that plays each until it is cancelled.
+class ArenaBattleTest : public HandlerPvpTest {
+protected:
+    ArenaBattleTest() {
+        combat.initialize();
+        combat.hooks.makePlayback = [](HandlerCombat&) { return std::make_unique<EndlessPlayback>(); };
+        combat.hooks.leaveScreen = [] {};
+        listening.listen(pvp, PvpEvent::PVP_FIGHT_INFO, [this](const HandlerPvpEvent&) { ++fightInfos; });
+    }
+    ~ArenaBattleTest() override {
+        combat.cancelCombat();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+        combat.hooks.makePlayback = nullptr;
+        combat.hooks.leaveScreen = nullptr;
+        combat.terminate();
+    }
+
+    class EndlessPlayback final : public BattlePlayback {
+    public:
+        EndlessPlayback() : BattlePlayback("EndlessPlayback") {}
+        void setPlaybackPaused(bool /*paused*/) override {}
+        void skip() override {}
+
+    protected:
+        bool onInternalUpdate(float /*dt*/) override { return true; }
+    };
+
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    int fightInfos = 0;
+};
+
+TEST_F(ArenaBattleTest, AMatchAnswerShowsItsCodeAndOnlySuccessStartsTheBattle) {
+    const TestCatalog catalog{{"PVP_RES_FAILE_C_IN_ROOM", "In a room"}, {"PVP_RES_FAILE_C_MATCHING", "Matching"}};
+    struct Case {
+        const char* what;
+        bool isPreFight;
+        E_PVP_RES result;
+        std::vector<std::string> shown;
+        std::vector<MsgId> sent;
+        bool starts = false;
+        int fightInfos = 1;
+    };
+    const std::vector<Case> cases{
+        {"a fight answer in a room asks for that battle", false, E_PVP_RES::InRoom, {}, {MsgPVPCombatInitInfoReq::ID}},
+        {"a fight answer's other code is shown", false, E_PVP_RES::Matching, {"Matching"}, {}},
+        {"an accepted fight answer awaits the match", false, E_PVP_RES::Ok, {}, {}, false, 0},
+        {"a match in a room is shown", true, E_PVP_RES::InRoom, {"In a room"}, {}},
+        {"a match without a code to show starts nothing", true, E_PVP_RES::None, {}, {}},
+        {"a made match starts its battle", true, E_PVP_RES::Ok, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.notices.clear();
+        sent.clear();
+        fightInfos = 0;
+        if (c.isPreFight) {
+            MsgPVPPreFightInfo info;
+            info.result = c.result;
+            info.side2.playerId = 1;
+            deliverMessage(info);
+        } else {
+            MsgPVPFightRes answer;
+            answer.result = c.result;
+            deliverMessage(answer);
+        }
+        EXPECT_EQ(prompts.texts(), c.shown);
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(fightInfos, c.fightInfos);
+        EXPECT_EQ(combat.isCombatRunning(), c.starts);
+        combat.cancelCombat();
+    }
+}
+
+TEST_F(ArenaBattleTest, TheOwnSeatIsTheSideThatNamesThePlayerAndAMatchNamingNeitherKeepsTheLastOne) {
+    constexpr int64_t kOwnId = 0;
+    constexpr int64_t kOtherId = 7;
+    MsgPVPPreFightInfo info;
+    info.side1 = {.playerId = kOtherId, .seat = 0};
+    info.side2 = {.playerId = kOwnId, .seat = 1};
+    info.currentPlayer = 1;
+    deliverMessage(info);
+    EXPECT_EQ(pvp.getSelfSeat(), 1);
+    EXPECT_THAT(LogGuard::lines(), Contains(HasSubstr("MsgPVPPreFightInfo Round:0 currPlayer:1 selfPlayer:1")));
+    combat.cancelCombat();
+
+    const ToleratedError neither("MsgPVPPreFightInfo error ");
+    info.side1 = {.playerId = kOtherId, .seat = 1};
+    info.side2 = {.playerId = kOtherId + 1, .seat = 0};
+    deliverMessage(info);
+    EXPECT_EQ(neither.count(), 1);
+    EXPECT_EQ(pvp.getSelfSeat(), 1);
+}
+
+TEST_F(ArenaBattleTest, BattleDataIsPlainOnlyWhenItOpensWithItsFirstStepAndIsInflatedOtherwise) {
+    placeSeason(100);
+    // Not a battle that can be played: a text read as steps fails as a bad script, one that is not starts nothing.
+    const std::string plain = R"([{"o":0,"d":{}}])";
+    const auto compressed = [](const std::string& text) {
+        return std::string(asText(StringUtil::compressData(asBytes(text)).value()));
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool isRead;
+    };
+    const std::vector<Case> cases{
+        {"plain steps", plain, true},
+        {"compressed steps", compressed(plain), true},
+        {"plain steps laid out otherwise", R"([ {"o":0,"d":{}}])", false},
+        {"steps in another order", R"([{"d":{},"o":0}])", false},
+        {"compressed nothing", compressed(""), false},
+    };
+    const ToleratedError bad("bad battle script");
+    const ToleratedError uninflated("cannot be inflated");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t failuresBefore = combat.getNumFailures();
+        MsgPVPCombatInitInfo info;
+        info.combatScript = c.text;
+        deliverMessage(info);
+        EXPECT_EQ(combat.getNumFailures() - failuresBefore, c.isRead ? 1U : 0U);
+        combat.cancelCombat();
+    }
 }
 
 TEST_F(HandlerPvpTest, AResetKeepsBothArenaRankingsAndForgetsTheRest) {

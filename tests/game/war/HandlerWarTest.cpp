@@ -183,6 +183,27 @@ TEST_F(HandlerWarTest, AChainEndsOnTheTenthWinOrOnALossAndTheFeedKeepsTheNewestT
     EXPECT_EQ(war.m_winStreak, 44);
 }
 
+TEST_F(HandlerWarTest, OnlyARecordThatSaysWonCarriesTheChainOn) {
+    const struct {
+        uint8_t won;
+        bool chainGoesOn;
+    } cases[] = {{1, true}, {0, false}, {2, false}, {255, false}};
+    for (const auto& c : cases) {
+        openWar();
+        deliverMessage(fight(true, 3));
+        ASSERT_EQ(war.m_winStreak, 3);
+        events.clear();
+        sent.clear();
+        MsgBattleField record = fight(true, 4);
+        record.fight.won = c.won;
+        deliverMessage(record);
+        EXPECT_EQ(std::ranges::count(events, "WAR_BATTLE_FIGHT_OVER"), c.chainGoesOn ? 0 : 1) << int{c.won};
+        EXPECT_EQ(war.m_winStreak, c.chainGoesOn ? 4 : 0) << int{c.won};
+        // The power-fight award is asked for after a won fight only.
+        EXPECT_EQ(std::ranges::count(sent, MsgBattleStrongReawrdReq::ID), c.chainGoesOn ? 1 : 0) << int{c.won};
+    }
+}
+
 TEST_F(HandlerWarTest, EndNoticesWaitForAScreenThatTakesThem) {
     openWar();
     screen = ScreenId::WarBattle;
@@ -397,6 +418,33 @@ TEST_F(HandlerWarTest, AcceptedFightsSpendHornsAndZoneListsOfTheWrongLengthAreDr
     deliverMessage(states);
     EXPECT_EQ(war.getBattleField(BATTLE_ZONE_NORTH)->state, 3);
     EXPECT_EQ(war.getBattleField(BATTLE_ZONE_NORTH)->sides[BATTLE_CAMP_EMPIRE].score, 8);
+}
+
+TEST_F(HandlerWarTest, ATakenQuestAwardLeavesTheAwardListWhicheverArrivesFirst) {
+    openWar();
+    const auto questsListed = [this] {
+        std::vector<int32_t> quests;
+        for (const BATTLE::QuestReward& award : war.m_questRewards)
+            quests.push_back(award.questTask);
+        return quests;
+    };
+    MsgBattleRewardCfgR config;
+    config.result = MsgBattleRewardCfgR::Result::Ok;
+    config.questRewards = {{0, {}}, {1, {}}, {2, {}}};
+    deliverMessage(config);
+    MsgBattleQuestUpdatePasv quests;
+    quests.quests = {{{3, 5}, {HandlerWar::kQuestTaken, 5}, {1, 2}}};
+    deliverMessage(quests);
+    EXPECT_THAT(questsListed(), ElementsAre(0, 2));
+    EXPECT_EQ(war.getQuestTaskByID(1)->progress, HandlerWar::kQuestTaken); // The claimed mark reads it.
+
+    deliverMessage(config); // Tables that still hold it.
+    EXPECT_THAT(questsListed(), ElementsAre(0, 2));
+    MsgBattleQuestUpdateOnePasv one;
+    one.questTask = 2;
+    one.progress = HandlerWar::kQuestTaken;
+    deliverMessage(one);
+    EXPECT_THAT(questsListed(), ElementsAre(0));
 }
 
 TEST_F(HandlerWarTest, ResetForgetsTheLastAccountsClaimsQuestsAndRanks) {

@@ -31,6 +31,8 @@ namespace qf {
 namespace {
 
 constexpr size_t kMaxCompressedSize = 4 << 20;
+/// How the arena's plain battle steps open: with the opening step. Anything else the server sends is compressed.
+constexpr std::string_view kArenaPlainHead = R"([{"o":0,")";
 constexpr uint32_t kStatesOfOneBattle =
     HandlerCombat::Paused | HandlerCombat::AwaitsAnswer | HandlerCombat::AutoPlay | HandlerCombat::Skipped;
 
@@ -245,15 +247,20 @@ bool HandlerCombat::requestChampionFightLog(int64_t videoId) {
 }
 
 void HandlerCombat::onMsgPvPFightRes(const MsgPVPFightRes& answer) {
-    // Already in a room: the battle that runs there is asked for again.
-    if (answer.result == E_PVP_RES::InRoom)
+    // Accepted: the match is awaited, and the pre-fight information ends the matching.
+    if (answer.result == E_PVP_RES::Ok)
+        return;
+    // Already in a room: the battle that runs there is asked for again, and comes back by itself.
+    const bool isInRoom = answer.result == E_PVP_RES::InRoom;
+    if (isInRoom)
         sendMessage(MsgPVPCombatInitInfoReq{});
-    arena.refused(static_cast<int32_t>(answer.result));
+    arena.refused(static_cast<int32_t>(answer.result), !isInRoom);
 }
 
 void HandlerCombat::onMsgPvPPreFightInfo(const MsgPVPPreFightInfo& info) {
+    // Only a match that the server reports as made starts a battle; every other code is shown, where it has a text.
     if (info.result != E_PVP_RES::Ok)
-        return arena.refused(static_cast<int32_t>(info.result));
+        return arena.refused(static_cast<int32_t>(info.result), true);
     if (!beginFight())
         return;
     arena.matched(info);
@@ -263,8 +270,22 @@ void HandlerCombat::onMsgPvPCombatInitInfo(const MsgPVPCombatInitInfo& info) {
     // An empty script: no battle runs for the player. One that does is shown from its opening, and goes on from there.
     if (info.combatScript.empty() || !arena.mayResume())
         return;
-    if (startHeldScript(info.combatScript, true, false))
+    if (startArenaScript(info.combatScript))
         arena.resumed();
+}
+
+bool HandlerCombat::startArenaScript(std::string_view text) {
+    if (text.starts_with(kArenaPlainHead))
+        return startHeldScript(text, true, false);
+    if (refuseWhileRunning())
+        return false;
+    m_joinedParts += text;
+    const std::optional<std::string> script = inflate(std::exchange(m_joinedParts, {}));
+    if (!script || script->empty()) {
+        logError("the arena's battle data cannot be inflated");
+        return false;
+    }
+    return startHeldScript(*script, true, false);
 }
 
 void HandlerCombat::announce(CombatMoment moment) {

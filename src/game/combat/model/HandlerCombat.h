@@ -78,7 +78,8 @@ public:
     struct ArenaHooks {
         /// A match was found, and its battle is started; or it was refused, with its code.
         Hook<void(const MsgPVPPreFightInfo& info)> matched{"HandlerCombat.arena.matched"};
-        Hook<void(int32_t result)> refused{"HandlerCombat.arena.refused"};
+        /// Shows the code unless told otherwise.
+        Hook<void(int32_t result, bool isShown)> refused{"HandlerCombat.arena.refused"};
         /// Whether a battle that was running when the client lost it may come back: only while the season fights.
         Hook<bool()> mayResume{"HandlerCombat.arena.mayResume"};
         /// Such a battle has come back.
@@ -208,6 +209,9 @@ private:
     bool refuseWhileRunning() const;
     void startCombat(std::string splashText);
     bool startHeldScript(std::string_view script, bool isOwnFight, bool mustEnd = true);
+    /// The arena's battle data: plain steps when it opens as they do, otherwise compressed data that joins the
+    /// pending parts and is inflated with them. Data that inflates to nothing starts no battle.
+    bool startArenaScript(std::string_view text);
     void stopPlayback();
     void dropBattle();
     /// For the playback that is to show it: the battle whose script has come, or null while it has not.

@@ -393,9 +393,10 @@ void HandlerDigBomb::onMsgBombSummaryRes(const MsgBombSummaryRes& summary) {
     // The moments are watched on the server's clock, which runs on while the frames' clock stands, as when the game
     // is put aside.
     const int64_t time = now();
+    // The summary fetched at the opening comes within its second: from that second on, the award time is awaited.
     if (time < m_nStartTime)
         m_opening.arm(m_nStartTime, time);
-    else if (time > m_nStartTime && time < m_nAwardTime)
+    else if (time < m_nAwardTime)
         m_awardBegins.arm(m_nAwardTime, time);
     if (m_opening.armed() || m_awardBegins.armed())
         UiSystem::getInstance()->scheduleUpdate(kMomentWatchSeconds, this, &HandlerDigBomb::onWatchMoments);

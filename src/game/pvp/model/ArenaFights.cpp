@@ -1,5 +1,6 @@
 #include "game/pvp/model/ArenaFights.h"
 
+#include "base/Log.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/pvp/model/HandlerPvp.h"
@@ -13,24 +14,33 @@ ArenaFights::Hooks& ArenaFights::hooks() {
     return hooks;
 }
 
-int32_t ArenaFights::ownSeat(const MsgPVPPreFightInfo& info, int64_t ownId) {
-    return info.side1.playerId == ownId ? info.side1.seat : info.side2.seat;
+std::optional<int32_t> ArenaFights::ownSeat(const MsgPVPPreFightInfo& info, int64_t ownId) {
+    for (const MsgPVPPreFightInfo::PVPPreFightInfo* side : {&info.side1, &info.side2}) {
+        if (side->playerId == ownId)
+            return side->seat;
+    }
+    return std::nullopt;
 }
 
 void ArenaFights::connect(HandlerPvp& pvp) {
     HandlerCombat& combat = *HandlerCombat::getInstance();
     combat.arena.matched = [&pvp](const MsgPVPPreFightInfo& info) {
-        pvp.setSelfSeat(ownSeat(info, HandlerRole::getInstance()->getPlayerId()));
+        // A match that names neither side as the player's leaves the seat the player had.
+        if (const std::optional<int32_t> seat = ownSeat(info, HandlerRole::getInstance()->getPlayerId()))
+            pvp.setSelfSeat(*seat);
+        else
+            logError("MsgPVPPreFightInfo error ");
+        constexpr int32_t kOpeningRound = 0;
+        logInfo("MsgPVPPreFightInfo Round:%d currPlayer:%d selfPlayer:%d", kOpeningRound, info.currentPlayer,
+                pvp.getSelfSeat());
         pvp.noteBattleInPlay();
         pvp.updatePvPRoundThinkTime();
         hooks().showPreFight(info);
         pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
     };
-    combat.arena.refused = [&pvp](int32_t result) {
-        const auto code = static_cast<E_PVP_RES>(result);
-        // In a room already: the battle there is asked for again, and comes back by itself.
-        if (code != E_PVP_RES::InRoom)
-            HandlerPvp::notifyPvP(code);
+    combat.arena.refused = [&pvp](int32_t result, bool isShown) {
+        if (isShown)
+            HandlerPvp::notifyPvP(static_cast<E_PVP_RES>(result));
         pvp.dispatchEvent(HandlerPvpEvent::PVP_FIGHT_INFO);
     };
     combat.arena.mayResume = [&pvp] { return pvp.isFightingTime(); };

@@ -3,6 +3,8 @@
 #include "base/events/Hook.h"
 #include "protocol/messages/LiveArena.h"
 
+#include <optional>
+
 namespace qf {
 
 class HandlerPvp;
@@ -22,8 +24,8 @@ public:
     static void connect(HandlerPvp& pvp);
     static void disconnect();
 
-    /// The seat of the record whose player is the player, else of the second record.
-    static int32_t ownSeat(const MsgPVPPreFightInfo& info, int64_t ownId);
+    /// The seat of the record whose player is the player; none when neither record is the player's.
+    static std::optional<int32_t> ownSeat(const MsgPVPPreFightInfo& info, int64_t ownId);
 };
 
 } // namespace qf

@@ -252,9 +252,10 @@ void PanelPvPLobby::onMatchCountDown() {
     if (!MsgBoxCommon::getInstance()->isAskedBy(getDispatcherId()))
         return cancelMatching();
     ++m_matchingSeconds;
+    // A matching time shorter than the wait for the request gives the matching up right after the request.
     if (m_matchingSeconds == kRequestSecond)
         HandlerCombat::getInstance()->requestPvPFight();
-    else if (m_matchingSeconds > PvpConfig::getInstance()->matchOverTime)
+    if (m_matchingSeconds > PvpConfig::getInstance()->matchOverTime)
         return cancelMatching();
     showMatchingBox();
 }

@@ -69,7 +69,8 @@ void PanelPvpLogItem::setupUi(const PVPFightVideo& video) {
     m_videoId = video.videoId;
     const bool won = video.won != 0 && video.resultPlayerId == HandlerRole::getInstance()->getPlayerId();
     m_face.show(video.heroId, video.level, video.name.str(), won);
-    const int32_t score = video.scores.empty() ? 0 : video.scores[0];
+    // Without the flag, the default segment: the one of no points.
+    const int32_t score = video.segment.flag != 0 ? video.segment.points : 0;
     const PvpConfig::PVP_SEGMENT_INFO* segment = PvpConfig::getInstance()->getPvPSegmentInfo(score);
     m_PicSegment->setPieceInfo(segment ? std::string_view(segment->icon) : "null");
     m_LblSegment->setText(segment ? segment->name : std::string());

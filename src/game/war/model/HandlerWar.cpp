@@ -535,7 +535,7 @@ void HandlerWar::onMsgBattleVedioOnline(const MsgBattleField& message) {
     m_liveFeed.insert(m_liveFeed.begin(), takeFight(fight));
     if (m_liveFeed.size() > kMaxLiveFeed)
         m_liveFeed.resize(kMaxLiveFeed);
-    const bool won = fight.won != 0;
+    const bool won = fight.won == BattleFightVideo::kWon;
     if (won) {
         const ScreenId screen = hooks.currentScreen();
         if (screen == ScreenId::WarHall || screen == ScreenId::WarBattle)

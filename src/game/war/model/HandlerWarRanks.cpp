@@ -146,6 +146,8 @@ void HandlerWar::reSetScoreRewardsData() {
                   [this](const BATTLE::ScoreReward& tier) { return getAwardScoreStatus(tier.awardId) == kClaimed; });
 }
 
+// Called whenever the quests or the tables change: a taken quest's award leaves the list, while an open award box
+// still shows it, claimed, from its own copy of the tables.
 void HandlerWar::reSetQuestRewardData() {
     std::erase_if(m_questRewards, [this](const BATTLE::QuestReward& tier) {
         const auto found = m_questTasks.find(tier.questTask);
@@ -196,6 +198,7 @@ void HandlerWar::onMsgBattleRewardCfgInfo(const MsgBattleRewardCfgR& answer) {
         m_scoreRewards = answer.scoreRewards;
         std::ranges::sort(m_scoreRewards, std::ranges::less(), &BATTLE::ScoreReward::score);
         m_questRewards = answer.questRewards;
+        reSetQuestRewardData();
     } else if (answer.result != Result::Unchanged) {
         return;
     }
@@ -243,11 +246,13 @@ void HandlerWar::onMsgBattleZoneRankList(const MsgBattleZoneRankListR& answer) {
 void HandlerWar::onMsgBattleQuestUpdatePasv(const MsgBattleQuestUpdatePasv& message) {
     for (size_t quest = 0; quest < message.quests.size(); ++quest)
         m_questTasks[static_cast<int32_t>(quest)] = message.quests[quest];
+    reSetQuestRewardData();
     dispatchEvent(WarEvent::WAR_AWARD_UPDATE_PASV);
 }
 
 void HandlerWar::onMsgBattleQuestUpdateOnePasv(const MsgBattleQuestUpdateOnePasv& message) {
     m_questTasks[message.questTask].progress = message.progress;
+    reSetQuestRewardData();
     dispatchEvent(WarEvent::WAR_AWARD_UPDATE_PASV);
 }
 
