@@ -38,14 +38,16 @@ protected:
     SandboxTournament& tournament() { return tournamentOf(sandbox()); }
     HandlerChampion& champion() { return *HandlerChampion::getInstance(); }
 
-    /// From the lobby's own button.
+    /// From the lobby's own button. The client asks for no summary: the pages ask for their lists at the server's
+    /// next one, and their countdowns take up the answers at the second after.
     void enterTournament() {
         ASSERT_TRUE(launch());
         ASSERT_TRUE(await("m_BtnTournament"));
         wait(1);
         tap("m_BtnTournament");
         ASSERT_TRUE(awaitScreen(ScreenId::Champion));
-        wait(1);
+        pushTournament(sandbox());
+        wait(2);
     }
 
     /// What a label shows now, to see a countdown run on.
@@ -794,6 +796,8 @@ TEST_F(ChampionJourney, TheFinalsCountdownIsRedrawnByTheScheduleAndNotByASummary
     ASSERT_TRUE(await(kCountdown));
     auto* countdown = dynamic_cast<RichLabel*>(driver().find(kCountdown));
     ASSERT_NE(countdown, nullptr);
+    // Drawn for this very moment, which the clock's next second would leave behind.
+    champion().invokeEvent(HandlerChampionEvent::CHAMPION_SCHEDULE_UPDATE);
     const std::string shown = countdown->getText();
     ASSERT_FALSE(shown.empty());
     countdown->setText("");

@@ -39,6 +39,29 @@ TEST(LateEventsLayout, BetBuffsFollowTheFightsAndTheTime) {
     const auto tooMany = decodeLoosely<MsgWQXBetRes>("i32:0" + heads + "i32:1001 z:16016 i64:5");
     EXPECT_TRUE(tooMany.fight.videos.empty());
     EXPECT_EQ(tooMany.fight.replayExtra, 5) << "read after the replays, not from them";
+
+    // In a division's list, the fights after one with too many replays, the time and the buffs are their own.
+    const auto after = decodeLoosely<MsgWQXPlayOffDivisionInfo>("i32:2" + heads + "i32:1001 z:16016 i64:5" + fight +
+                                                                "i64:500 i32:1 i32:2 i32:3 i32:0");
+    ASSERT_EQ(after.fights.size(), 2u);
+    EXPECT_EQ(after.fights[1].videos.at(0).videoId, 90);
+    EXPECT_EQ(after.nextRoundTime, 500);
+    EXPECT_EQ(after.fights[1].buff1, 3);
+}
+
+// Nothing follows these lists: what is over their cap stays unread, and the frame's length check tells of it.
+TEST(LateEventsLayout, ArtifactListsOverTheirCapLeaveTheRestUnread) {
+    constexpr size_t kOver = wire::kStreamListCap + 1;
+    const std::string count = "i32:" + std::to_string(kOver);
+    MsgPlayerArtifacts artifacts;
+    const Bytes artifactBody = bytesOf(count + " z:" + std::to_string(kOver * 24));
+    EXPECT_EQ(decode(artifacts, artifactBody), artifactBody.size() - 24);
+    EXPECT_EQ(artifacts.artifacts.size(), wire::kStreamListCap);
+
+    MsgOnQueryArtifactPieces pieces;
+    const Bytes pieceBody = bytesOf(count + " z:" + std::to_string(kOver * 12));
+    EXPECT_EQ(decode(pieces, pieceBody), pieceBody.size() - 12);
+    EXPECT_EQ(pieces.pieces.size(), wire::kStreamListCap);
 }
 
 TEST(LateEventsLayout, AwakenLevelsComeLast) {
@@ -191,6 +214,31 @@ TEST(LateEventsLayout, ATextOverItsBoundIsRefusedAndPassedOver) {
                   .players.at(0)
                   .name,
               longest);
+}
+
+// A tournament name whose count runs past the body's end is that many zero bytes; the fields after it keep their
+// defaults.
+TEST(LateEventsLayout, ATournamentNameCutShortIsAsManyZeroBytesAsItsCount) {
+    const std::string cutName = "i32:50 t2:ab";
+    const std::string zeros(50, '\0');
+    const auto players = decodeLoosely<MsgWQXAllPlayOffPlayer>("i32:1 i64:7 i32:10 i32:150 " + cutName);
+    ASSERT_EQ(players.players.size(), 1u);
+    EXPECT_EQ(players.players[0].name, zeros);
+    EXPECT_EQ(players.players[0].heroId, -1);
+
+    const auto audition = decodeLoosely<MsgWQXAuditionInfo>("i32:1 i64:7 " + cutName);
+    ASSERT_EQ(audition.reports.size(), 1u);
+    EXPECT_EQ(audition.reports[0].opponentName, zeros);
+    EXPECT_EQ(audition.reports[0].heroId, -1);
+}
+
+// A tier that announces more items than the 1,000 kept is read to its end: the next tier comes from its own bytes.
+TEST(LateEventsLayout, ATierOverItsItemCapIsReadToItsEnd) {
+    const auto tiers = decodeLoosely<MsgWQXRewardCfg>("i32:4 01 u8:2 i32:1 i32:3 i32:1200 z:14400 i32:7 i32:8 i32:0");
+    ASSERT_EQ(tiers.tiers.size(), 2u);
+    EXPECT_EQ(tiers.tiers[0].rewards.size(), wire::kShortListCap);
+    EXPECT_EQ(tiers.tiers[1].rankFrom, 7);
+    EXPECT_EQ(tiers.tiers[1].rankTo, 8);
 }
 
 TEST(LateEventsLayout, WhatABodyLeavesOutKeepsItsOwnDefault) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <tuple>
 
 namespace qf {
 namespace {
@@ -251,14 +252,42 @@ std::vector<WQXReward> rewardTable(int32_t kind) {
     }
 }
 
+/// The client never asks for the summary: besides one at each step of the tournament, it hears one at this rhythm,
+/// at which its pages, which ask for their lists when one comes, fill in.
+constexpr int64_t kSummaryEverySeconds = 60;
+
+/// The moment of the tournament that the player's client last heard of, by the summary: what the summary tells
+/// but its times, which follow the clock; and when.
+struct TournamentHeard {
+    using Moment = std::tuple<int32_t, int32_t, bool, int64_t, int64_t>;
+    std::optional<Moment> moment;
+    int64_t at = 0;
+
+    static Moment of(const Tournament& tournament) {
+        return {tournament.stage, tournament.round, tournament.signedUp, tournament.signUpLeft, tournament.endsIn};
+    }
+};
+
 } // namespace
 
 SandboxTournament& tournamentOf(Sandbox& sandbox) {
     return playerOf(sandbox).state<SandboxTournament>();
 }
 
+namespace {
+
+void tellSummary(Sandbox& sandbox, Session& session) {
+    const Tournament& tournament = tournamentOf(sandbox);
+    TournamentHeard& heard = playerOf(sandbox).state<TournamentHeard>();
+    heard.moment = TournamentHeard::of(tournament);
+    heard.at = now();
+    session.send(summaryOf(tournament));
+}
+
+} // namespace
+
 void pushTournament(Sandbox& sandbox) {
-    sandbox.messages().push(summaryOf(tournamentOf(sandbox)));
+    sandbox.messages().withNewestSession([&sandbox](Session& session) { tellSummary(sandbox, session); });
 }
 
 void answerChampion(Sandbox& sandbox) {
@@ -268,9 +297,17 @@ void answerChampion(Sandbox& sandbox) {
         const Tournament& tournament = tournamentOf(sandbox);
         if (tournament.signedUp)
             session.send(ownGroups(tournament, playerOf(sandbox)));
-        session.send(summaryOf(tournament));
+        tellSummary(sandbox, session);
     });
-    server.on([&sandbox](Session& session, const MsgWQXGetMain&) { session.send(summaryOf(tournamentOf(sandbox))); });
+    // The client never asks for the summary: it is told of each step of the tournament as the step comes, and
+    // again at a steady rhythm.
+    server.everyRound([&sandbox](Session& session) {
+        const TournamentHeard& heard = playerOf(sandbox).state<TournamentHeard>();
+        if (heard.moment &&
+            (heard.moment != TournamentHeard::of(tournamentOf(sandbox)) || now() - heard.at >= kSummaryEverySeconds))
+            tellSummary(sandbox, session);
+    });
+    server.on([&sandbox](Session& session, const MsgWQXGetMain&) { tellSummary(sandbox, session); });
 
     server.on([&sandbox](Session& session, const MsgWQXSetCardGroupReq& request) {
         SandboxPlayer& player = playerOf(sandbox);
@@ -285,7 +322,7 @@ void answerChampion(Sandbox& sandbox) {
         tournament.groups = request.groups;
         tournament.signedUp = true;
         session.send(ownGroups(tournament, player));
-        session.send(summaryOf(tournament));
+        tellSummary(sandbox, session);
     });
     server.on([&sandbox](Session& session, const MsgWQXGetRegisterListReq&) {
         const Tournament& tournament = tournamentOf(sandbox);

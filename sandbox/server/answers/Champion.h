@@ -12,8 +12,8 @@ namespace qf {
 
 class Sandbox;
 
-/// The betting tournament as one player sees it. A test sets the stage, and whatever goes with it, before the
-/// client asks; `pushTournament` tells a client that is already in the game.
+/// The betting tournament as one player sees it. A test sets the stage, and whatever goes with it; a client that is
+/// already in the game hears the summary of a new stage at the next round, or at once by `pushTournament`.
 struct SandboxTournament {
     static constexpr int64_t kHour = 3600;
     static constexpr int64_t kDay = 24 * kHour;

@@ -209,6 +209,8 @@ struct Bounded {
     size_t cap;
     /// A length that the body cannot hold came without its bytes: the next field follows it.
     bool mayComeAlone = false;
+    /// A body that ends inside the text leaves it as many zero bytes as its length, rather than as it was.
+    bool zerosWhenCut = false;
 };
 
 /// A string that reading takes only when it holds no more than `cap` bytes; a longer one leaves the text as it was.
@@ -220,6 +222,11 @@ inline Bounded bounded(std::string& text, size_t cap = kBoundedStringCap) {
 /// body: the next field follows the length.
 inline Bounded looseText(std::string& text) {
     return {text, kNoCap, true};
+}
+
+/// A bounded string that a body ending inside it leaves as that many zero bytes.
+inline Bounded zeroFilledWhenCut(std::string& text) {
+    return {text, kBoundedStringCap, false, true};
 }
 
 /// The form of a list of bounded strings.

@@ -19,6 +19,8 @@ void Reader::read(Bounded field) {
     }
     if (!fits(length)) {
         m_overran = true;
+        if (field.zerosWhenCut)
+            field.text.assign(length, '\0');
         return;
     }
     field.text.assign(m_next, m_next + length);

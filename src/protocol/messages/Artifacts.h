@@ -56,7 +56,8 @@ struct MsgDeleteArtifact : Message<MsgDeleteArtifact, 7091> {
 struct MsgPlayerArtifacts : Message<MsgPlayerArtifacts, 7092> {
     std::vector<SC_ARTIFACTINFO> artifacts;
 
-    void fields(auto& io) { io(wire::streamList(artifacts)); }
+    // Nothing follows the list: the records over its cap stay unread.
+    void fields(auto& io) { io(wire::cutList(artifacts, wire::kStreamListCap)); }
 };
 
 struct MsgArtifactParamUpdate : Message<MsgArtifactParamUpdate, 7093> {
@@ -134,7 +135,8 @@ struct MsgOnQueryArtifactPieces : Message<MsgOnQueryArtifactPieces, 7101> {
         return *this;
     }
 
-    void fields(auto& io) { io(wire::streamList(pieces)); }
+    // Nothing follows the list: the entries over its cap stay unread.
+    void fields(auto& io) { io(wire::cutList(pieces, wire::kStreamListCap)); }
 };
 
 struct MsgChangeArtifactPieces : Message<MsgChangeArtifactPieces, 7102> {

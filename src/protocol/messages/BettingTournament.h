@@ -41,7 +41,7 @@ struct WQXUserInfo {
     int32_t level = -1;
     int32_t power = -1;
 
-    void fields(auto& io) { io(playerId, bet, odds, wire::bounded(name), heroId, level, power); }
+    void fields(auto& io) { io(playerId, bet, odds, wire::zeroFilledWhenCut(name), heroId, level, power); }
 };
 
 struct WQXAuditionFightReport {
@@ -53,7 +53,9 @@ struct WQXAuditionFightReport {
     int32_t outcome = -1;
     int64_t fightTime = -1;
 
-    void fields(auto& io) { io(opponentId, wire::bounded(opponentName), heroId, level, power, outcome, fightTime); }
+    void fields(auto& io) {
+        io(opponentId, wire::zeroFilledWhenCut(opponentName), heroId, level, power, outcome, fightTime);
+    }
 };
 
 struct WQXFightRecord {

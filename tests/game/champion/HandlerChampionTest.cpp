@@ -4,6 +4,7 @@
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/role/model/HandlerRole.h"
+#include "gui/core/UiSystem.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/Matchers.h"
 
@@ -140,7 +141,10 @@ TEST_F(HandlerChampionTest, TheFinalsMarqueeKeepsItsRhythmThroughTheSummaries) {
 }
 
 TEST_F(HandlerChampionTest, ADivisionOrAnAuditionMovesTheStartTimerOnlyToANextStepAhead) {
-    // In the sign-up the summary asks again a second after the sign-up ends.
+    const auto startArmed = [this] {
+        return UiSystem::getInstance()->isScheduled(&champion, &HandlerChampion::onChampionStart);
+    };
+    // In the sign-up the start timer runs out a second after the sign-up ends.
     MsgWQXMain signUp;
     signUp.startTime = kNow - 3600;
     signUp.signUpEndTime = kNow + 5;
@@ -151,20 +155,33 @@ TEST_F(HandlerChampionTest, ADivisionOrAnAuditionMovesTheStartTimerOnlyToANextSt
     MsgWQXPlayOffDivisionInfo passed;
     passed.nextRoundTime = kNow - 10;
     deliverMessage(passed);
-    sent.clear();
+    EXPECT_TRUE(startArmed());
     driver.wait(8);
-    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 1);
+    EXPECT_FALSE(startArmed());
 
     // An audition whose next step is ahead moves it there.
     deliverMessage(signUp);
     MsgWQXAuditionInfo ahead;
     ahead.nextRoundTime = kNow + 20;
     deliverMessage(ahead);
-    sent.clear();
     driver.wait(8);
-    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 0);
+    EXPECT_TRUE(startArmed());
     driver.wait(15);
-    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 1);
+    EXPECT_FALSE(startArmed());
+}
+
+// The summary comes from the server unasked: neither an entry, nor the start timer, nor a minute of ticks asks.
+TEST_F(HandlerChampionTest, TheSummaryIsNeverAskedFor) {
+    MsgWQXMain signUp;
+    signUp.startTime = kNow - 3600;
+    signUp.signUpEndTime = kNow + 5;
+    signUp.endTime = kNow + 3600;
+    signUp.stage = Stage::STAGE_SIGN_UP;
+    deliverMessage(signUp);
+    champion.requestChampion();
+    champion.requestChampionSummary();
+    driver.wait(2 * HandlerChampion::kSummaryTicks + 1);
+    EXPECT_EQ(std::ranges::count(sent, MsgWQXGetMain::ID), 0);
 }
 
 TEST_F(HandlerChampionTest, FightsAreFiledUnderTheirOwnDivision) {

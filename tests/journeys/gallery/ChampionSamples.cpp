@@ -21,6 +21,8 @@ Gallery::Opener openAt(int32_t stage, std::string ready) {
         pushTournament(game.sandbox());
         game.wait(1);
         game.open(ScreenId::Champion);
+        // The pages fill in at the server's next summary.
+        pushTournament(game.sandbox());
         settle(game, ready);
     };
 }

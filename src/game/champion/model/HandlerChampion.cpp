@@ -129,13 +129,10 @@ bool HandlerChampion::reset() {
 
 // Requests
 
-bool HandlerChampion::requestChampion() {
-    return sendMessage(MsgWQXGetMain{});
-}
+// The summary is never asked for: the server pushes it whenever the tournament moves on.
+void HandlerChampion::requestChampion() {}
 
-bool HandlerChampion::requestChampionSummary() {
-    return sendMessage(MsgWQXGetMain{});
-}
+void HandlerChampion::requestChampionSummary() {}
 
 bool HandlerChampion::requestGetRegisterList() {
     return sendMessage(MsgWQXGetRegisterListReq{});

@@ -79,7 +79,8 @@ public:
     static constexpr int32_t kSpecialGrade = 7;
     /// Bet ranks that are rewarded.
     static constexpr int32_t kRewardedBetRanks = 100;
-    /// The summary is asked for again after so many seconds without a tournament message.
+    /// The summary would be asked for again after so many seconds without a tournament message, but the server
+    /// pushes it of its own accord.
     static constexpr int64_t kSummaryTicks = 60;
     static constexpr int kGroups = 3;
 
@@ -97,9 +98,10 @@ public:
 
     // Requests
 
-    /// The summary, on entry to the lobby and the tournament.
-    bool requestChampion();
-    bool requestChampionSummary();
+    /// On entry to the lobby and the tournament, and at each step of the tournament. Neither sends anything: the
+    /// summary comes from the server unasked.
+    void requestChampion();
+    void requestChampionSummary();
     bool requestGetRegisterList();
     bool requestGetAuditionReport();
     /// Nothing for DIV_NONE.

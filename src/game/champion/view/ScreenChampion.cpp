@@ -60,7 +60,7 @@ void PanelChampionLobby::onPreEnterScreen() {
 void PanelChampionLobby::onPostEnterScreen() {
     m_audition->enter();
     m_finals->enter();
-    // Asked for once the pages listen, so that none of them misses the answer.
+    // Once the pages listen; the summary itself comes from the server unasked.
     champion().requestChampion();
 }
 
