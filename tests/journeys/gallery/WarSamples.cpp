@@ -80,10 +80,11 @@ void addWarSamples(Gallery& gallery) {
         MsgBoxWarAward::getInstance()->showTab(MsgBoxWarAward::TAB_HONOR_AWARD);
         settle(game, awards);
     });
-    gallery.add("MsgBoxWarAward.quests", [awards](JourneyTest& game) {
+    gallery.add("MsgBoxWarAward.quests", [](JourneyTest& game) {
         showBox<MsgBoxWarAward>(game, "m_PanelMgr/m_PanelHonorRank/m_ListHonorRank/PanelWarAwardRankItem[2]");
         MsgBoxWarAward::getInstance()->showTab(MsgBoxWarAward::TAB_TASK_AWARD);
-        settle(game, awards);
+        // The sandbox's player has taken one quest's award already: the two still to take are listed.
+        settle(game, "m_PanelMgr/m_PanelHonorAward/m_ListHonorAward/PanelWarGetAwardItem[1]");
     });
     gallery.add("ScreenWarBattleVedio", [](JourneyTest& game) {
         game.open(ScreenId::WarBattleVedio);
