@@ -2,6 +2,7 @@
 #include "game/tower/model/HandlerSkyGate.h"
 #include "game/tower/model/SkygateConfig.h"
 #include "game/tower/view/MsgBoxSkyGateExchange.h"
+#include "game/tower/view/SkyGateSteps.h"
 #include "net/IMsgMgr.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
@@ -279,6 +280,29 @@ TEST_F(HandlerSkyGateTest, EachEventCarriesTheAnswerThatRaisedIt) {
     skyGate.unregisterEvent(&probe);
     // The fights' results are heard at once; the rest in the next update, in the order that they came.
     EXPECT_THAT(heard, testing::ElementsAre("2", "3", "1", "3", "100", "1", "10", "2", "4", "200", "2", "20"));
+}
+
+// A wait takes the first answer after its start, even when a second of the kind comes in the same frame.
+TEST_F(HandlerSkyGateTest, AWaitKeepsTheFirstAnswerOfTwoThatComeInOneFrame) {
+    SkyGateInfoSlot info;
+    SkyGateAwardsSlot awards;
+    WaitSkyGateInfoMsgATL infoWait(&info);
+    WaitSkyGateRewardMsgATL awardsWait(&awards);
+    infoWait.begin();
+    awardsWait.begin();
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    for (int round : {1, 2}) {
+        messages.addDispatchMessage(std::make_unique<MsgZetaTauriInfoRes>(climbOf(round, 9)));
+        auto gold = std::make_unique<MsgZetaTauriAwardsInfo>();
+        gold->gold = round * 100;
+        messages.addDispatchMessage(std::move(gold));
+    }
+    messages.dispatchMessageQueue();
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    ASSERT_TRUE(info.received);
+    ASSERT_TRUE(awards.received);
+    EXPECT_EQ(info.info.curGateId, 1);
+    EXPECT_EQ(awards.awards.gold, 100);
 }
 
 } // namespace

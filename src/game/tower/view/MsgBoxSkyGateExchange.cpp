@@ -170,8 +170,8 @@ void MsgBoxSkyGateExchange::onExchange(const PanelSkyGateBuffEvent& event) {
     skyGate().requestPieceShopBuy(event.index);
 }
 
-void MsgBoxSkyGateExchange::onPieceShopInfo() {
-    m_shopState = skyGate().getPieceShop();
+void MsgBoxSkyGateExchange::onPieceShopInfo(const HandlerSkyGateEvent& event) {
+    m_shopState = event.m_pieceShop;
     m_shownScore = m_shopState.score;
     m_LblScore->setInt(m_shownScore);
     m_LblScore->setTip(tr("tian guan ji fen: #0", m_shownScore));

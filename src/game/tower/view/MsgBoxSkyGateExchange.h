@@ -99,7 +99,7 @@ protected:
 
 private:
     void onExchange(const PanelSkyGateBuffEvent& event);
-    void onPieceShopInfo();
+    void onPieceShopInfo(const HandlerSkyGateEvent& event);
     void onPieceShopBuy(const HandlerSkyGateEvent& event);
 
     MsgZetaPieceShopStatRes m_shopState;

@@ -19,9 +19,9 @@ void MsgBoxSkyGateReport::onShow() {
     HandlerSkyGate::getInstance()->requestZetaTauriFightLogInfo(m_gateId);
 }
 
-void MsgBoxSkyGateReport::onSkyGateFightLogInfo() {
+void MsgBoxSkyGateReport::onSkyGateFightLogInfo(const HandlerSkyGateEvent& event) {
     m_lines.clear();
-    const auto& logs = HandlerSkyGate::getInstance()->getFightLogInfos().logs;
+    const auto& logs = event.m_fightLogInfos.logs;
     for (size_t index = 0; index < logs.size(); ++index)
         m_lines.append().setupUi(logs[index], static_cast<int32_t>(index), PanelFightItem::Kind::SkyGate);
 }

@@ -21,7 +21,7 @@ protected:
     void onShow() override;
 
 private:
-    void onSkyGateFightLogInfo();
+    void onSkyGateFightLogInfo(const HandlerSkyGateEvent& event);
 
     int m_gateId = 0;
     RowList<PanelFightItem> m_lines;

@@ -33,17 +33,17 @@ std::unique_ptr<ActionTimeLine> followAction(Step* step, IWindow& proxy, std::st
 } // namespace
 
 void WaitSkyGateInfoMsgATL::onStart() {
-    m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, [this] {
+    m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, [this](const HandlerSkyGateEvent& event) {
         m_events.clear();
-        m_slot->info = skyGate().getSkyGateInfo();
+        m_slot->info = event.m_info;
         m_slot->received = true;
     });
 }
 
 void WaitSkyGateRewardMsgATL::onStart() {
-    m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO, [this] {
+    m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO, [this](const HandlerSkyGateEvent& event) {
         m_events.clear();
-        m_slot->awards = skyGate().getAwardsInfo();
+        m_slot->awards = event.m_awardsInfo;
         m_slot->received = true;
     });
 }
