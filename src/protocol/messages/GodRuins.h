@@ -156,7 +156,7 @@ struct MsgGodRuinsSearchRes : Message<MsgGodRuinsSearchRes, 5109> {
     PlainResult result = PlainResult::Ok;
     int64_t opponentId = -1;
     std::array<uint8_t, 40> opponentSummary{}; ///< Only kept.
-    int64_t growEndTime = 0;
+    int64_t growEndTime = -1;
     int64_t unused = 0;
     GodRuinsState ruins;
 
