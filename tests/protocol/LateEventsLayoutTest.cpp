@@ -291,15 +291,16 @@ TEST(LateEventsLayout, BoardGameShopsCarryTheirSlotsInTwoForms) {
     EXPECT_TRUE(decodeLoosely<MsgRichmanShopInfo>("i32:0 i64:9 u16:2 z:400").slots.empty());
 }
 
-// A text that comes alone in its frame, cut short, is as many zero bytes as its length: a turn joined from parts
-// keeps the place of each. A length that no frame could carry is no text.
-TEST(LateEventsLayout, ABoardGameTextCutShortIsAsManyZeroBytesAsItsLength) {
-    EXPECT_EQ(decodeLoosely<MsgRichmanStringRes>("i32:2 i32:0 i32:10 t4:abcd").part, std::string(10, '\0'));
+// A fight's opening text cut short is as many zero bytes as its length; a length that no frame could carry is no
+// text. A turn's part cut short adds nothing to the joined answer, which would otherwise open with a success.
+TEST(LateEventsLayout, ABoardGameTextCutShortIsZerosUnlessItIsAPartOfATurn) {
     EXPECT_EQ(decodeLoosely<MsgRichmanCombatInitInfo>("i32:10 t4:abcd").combatText, std::string(10, '\0'));
-    EXPECT_EQ(decodeLoosely<MsgRichmanStringRes>("i32:2 i32:0 i32:65536 t4:abcd").part, "");
-
+    EXPECT_EQ(decodeLoosely<MsgRichmanCombatInitInfo>("i32:65536 t4:abcd").combatText, "");
     const std::string longest(kBoardGameFrameText, 'a');
-    EXPECT_EQ(decodeExactly<MsgRichmanStringRes>("i32:1 i32:0 s:" + longest).part, longest);
+    EXPECT_EQ(decodeExactly<MsgRichmanCombatInitInfo>("s:" + longest).combatText, longest);
+
+    EXPECT_EQ(decodeLoosely<MsgRichmanStringRes>("i32:0 i32:0 i32:40 t4:abcd").part, "");
+    EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>("")) << "what the joined answer then holds ends the turn as failed";
 }
 
 // The board's sender writes 10,000 cells and users at most: a count above that is followed by the next field.

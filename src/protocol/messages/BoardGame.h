@@ -229,9 +229,11 @@ struct MsgRichmanSurrenderRes : Message<MsgRichmanSurrenderRes, 7362> {
 struct MsgRichmanStringRes : Message<MsgRichmanStringRes, 7364> {
     BatchMarker marker = BatchMarker::First;
     int32_t unused = 0;
+    /// A part that its frame cuts short adds nothing: as zeros, a leading one would read as a turn answered with
+    /// success, the token on cell 0, that the server never sent.
     std::string part;
 
-    void fields(auto& io) { io(marker, unused, boardGameFrameText(part)); }
+    void fields(auto& io) { io(marker, unused, part); }
 };
 
 struct MsgRichmanSupplementaryCards : Message<MsgRichmanSupplementaryCards, 7372> {};
