@@ -148,6 +148,32 @@ TEST_F(SocialJourney, AWorldLineGoesOutCoolsDownAndAnAnswerSharesACard) {
     EXPECT_EQ(server().received<MsgChatInfo>()[1].text, "<sfont>Again</sfont>");
 }
 
+TEST_F(SocialJourney, ALineCommittedDuringTheWorldCoolDownGoesThroughAndLeavesTheCountdownAlone) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    send("Hello, realm");
+    ASSERT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+    const auto pause = static_cast<float>(Config::getInstance()->getChatPauseDuration());
+    wait(pause / 2);
+
+    // The send path of the chat, as other screens call it while the button waits.
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    chat.commitText("<sfont>@setfps 20</sfont>");
+    EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 20);
+    chat.commitText("<sfont>Again</sfont>");
+    wait(0.3f);
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1].channel, kWorld);
+    EXPECT_EQ(sent[1].text, "<sfont>Again</sfont>");
+    EXPECT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+
+    // The countdown runs on from the first line.
+    wait(pause / 2 + 1.5f);
+    EXPECT_TRUE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+}
+
 TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
     ASSERT_TRUE(launch());
     openChat();
@@ -319,6 +345,30 @@ TEST_F(SocialJourney, AGemLinkOpensItsDetailsAlsoForAGemThatThisClientDoesNotKno
     EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnEquipedInfo"));
 }
 
+TEST_F(SocialJourney, ACardOrHeroLinkThatThisClientDoesNotKnowIsToldByItsView) {
+    ASSERT_TRUE(launch());
+    openChat();
+    struct Case {
+        const char* line;
+        LinkElement::E_TYPE type;
+        const char* told;
+    };
+    const Case cases[] = {
+        {R"(<link color="cs_GreenTxt" id="99999" type="1" extra="0">[Lost Card]</link>)", LinkElement::E_TYPE::Card,
+         "Nothing is known about this card."},
+        {R"(<link color="cs_yellowTxt" id="99999" type="2">[Lost Hero]</link>)", LinkElement::E_TYPE::Hero,
+         "Nothing is known of this hero."},
+    };
+    for (const Case& link : cases) {
+        pushLine(kWorld, link.line);
+        ASSERT_TRUE(tapLink(newestLine(), link.type)) << link.told;
+        ASSERT_TRUE(await("MsgBoxCommon")) << link.told;
+        expect("MsgBoxCommon", link.told);
+        tap("MsgBoxCommon/m_BtnOk");
+        awaitGone("MsgBoxCommon");
+    }
+}
+
 TEST_F(SocialJourney, AWhisperToALongNameLeavesRoomToWrite) {
     ASSERT_TRUE(launch());
     openChat();
@@ -415,10 +465,10 @@ TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
         {"@setfps 90", 0, kAt60},         // at most 60
         {"@setfps 20 more", 0, 1.0 / 20}, // further words are passed over
         {"@setfps", 1, 1.0 / 20},         // no number: it is chat
-        {"@setfps 60", 1, kAt60},
-        {"@errorsend ping 500", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
-        {"@errorsend", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
-        {"@nothing", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@setfps 60", 1, kAt60},          {"@setfps 5", 1, 1.0 / 5},
+        {"@setfps 99999999999", 1, kAt60}, // too large for a frame count, still more than 60
+        {"@errorsend ping 70", 71, kAt60}, {"@errorsend ping 0", 72, kAt60},
+        {"@errorsend", 73, kAt60},         {"@nothing", 74, kAt60},
     };
     for (const Case& line : cases) {
         send(line.line);
