@@ -15,6 +15,7 @@
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/PanelFriend.h"
+#include "game/social/view/PanelFriendAdd.h"
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
@@ -35,6 +36,7 @@
 #include "sandbox/server/answers/Social.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/LoginJourney.h"
 #include "tests/support/LogGuard.h"
 
 #include <cstring>
@@ -48,7 +50,7 @@ constexpr int64_t kMorwen = 7002;
 /// Far enough apart to find any link in a line.
 constexpr float kProbeStep = 6;
 
-class SocialJourney : public JourneyTest {
+class SocialJourney : public LoginJourney {
 protected:
     void openChat() {
         tap("m_BtnChat");
@@ -848,22 +850,34 @@ TEST_F(FriendsJourney, TheChatSlidesInToWhereItsOpenerStands) {
     opensAt("PanelFriendExpand/m_BtnChat", ScreenSocial::find()->getPosition());
 }
 
-TEST_F(FriendsJourney, ARestartForgetsTheLeavingPlayersPages) {
+TEST_F(FriendsJourney, ARestartKeepsThePagesForTheSamePlayerAndAnotherAccountStartsOnAnEmptyFriendList) {
     ASSERT_TRUE(launch());
     openFriends();
     tap("PanelFriendItem[1]/m_LblName");
     await("PanelFriendExpand/m_BtnRemove");
+    ScreenSocial::openAddFriend();
+    await("PanelFriendAddItem");
     ScreenSocial::openRequests();
     await("PanelFriendApplyItem");
-
-    IApplication::getInstance()->restartGame({});
-    ASSERT_TRUE(awaitGame());
     const PanelSocial* social = ScreenSocial::find();
     ASSERT_NE(social, nullptr);
-    EXPECT_TRUE(social->friendList().rows().empty());
-    EXPECT_EQ(social->getPanelView(), PanelSocial::Friends);
 
-    // The next visit starts on the friend list, with no friend's detail left open over it.
+    // The same player comes back to the pages as they were left.
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(social->friendList().rows().empty());
+    EXPECT_FALSE(social->addFriend().rows().empty());
+    EXPECT_EQ(social->getPanelView(), PanelSocial::Requests);
+    ScreenSocial::openFriendList();
+    ASSERT_TRUE(open(ScreenId::Social));
+    await("PanelFriendItem");
+    EXPECT_TRUE(isShown("PanelFriendExpand/m_BtnRemove"));
+
+    // Another account finds nothing of the last one's pages, and starts on the friend list.
+    ASSERT_TRUE(restartAsAnotherAccount());
+    EXPECT_TRUE(social->friendList().rows().empty());
+    EXPECT_TRUE(social->addFriend().rows().empty());
+    EXPECT_EQ(social->getPanelView(), PanelSocial::Friends);
     openFriends();
     EXPECT_TRUE(isShown("m_PanelFriend/m_BtnRequest"));
     EXPECT_FALSE(isShown("PanelFriendExpand/m_BtnRemove"));
