@@ -627,6 +627,8 @@ TEST_F(FriendsJourney, TheListIsSortedAGiftGoesOutUpToTheLimitAndAFriendIsRemove
     expect("PanelFriendItem[3]", "Isolde");
     expect("PanelFriendItem[3]/m_LblLoginDate", "Last Online");
     expect("m_LblNumSend", "4/5");
+    // A friend's name is its text only; the add page's lines carry it as their tip too.
+    EXPECT_EQ(driver().find("PanelFriendItem[0]/m_LblName")->getTip(), "");
     shot("list");
 
     tap("PanelFriendItem[0]/m_BtnSend");
@@ -715,6 +717,7 @@ TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
     EXPECT_TRUE(server().received<MsgSearchFriendInConReq>()[0].byName);
     EXPECT_EQ(driver().text("m_ListSearch").find("Gwendolyn"), std::string::npos);
     expect("PanelFriendAddItem[0]", "Hadrian");
+    EXPECT_EQ(driver().find("PanelFriendAddItem[0]/m_LblName")->getTip(), "<sfont>Hadrian</sfont>");
     tap("PanelFriendAddItem[0]/m_BtnAdd");
     dismissNotice("Your request has been sent.");
     awaitGone("PanelFriendAddItem");
@@ -733,6 +736,13 @@ TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
     tap("PanelFriendAddItem[0]/m_BtnAdd");
     dismissNotice("You have already sent a request.");
     EXPECT_TRUE(isShown("PanelFriendAddItem[0]/m_BtnAdd"));
+
+    // The page's own way back asks for the friend list again and shows it.
+    const size_t asked = server().received<MsgQueryFriendListReq>().size();
+    tap("PanelFriendAdd/m_BtnReturn");
+    wait(1.0f);
+    EXPECT_EQ(server().received<MsgQueryFriendListReq>().size(), asked + 1);
+    EXPECT_EQ(ScreenSocial::find()->getPanelView(), PanelSocial::Friends);
 }
 
 TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
