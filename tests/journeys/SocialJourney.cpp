@@ -366,6 +366,7 @@ TEST_F(SocialJourney, ACardOrHeroLinkThatThisClientDoesNotKnowIsToldByItsView) {
         ASSERT_TRUE(tapLink(newestLine(), link.type)) << link.told;
         ASSERT_TRUE(await("MsgBoxCommon")) << link.told;
         expect("MsgBoxCommon", link.told);
+        shot(link.type == LinkElement::E_TYPE::Card ? "unknown card" : "unknown hero");
         tap("MsgBoxCommon/m_BtnOk");
         awaitGone("MsgBoxCommon");
     }
