@@ -136,6 +136,14 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
 TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
     ASSERT_TRUE(launch());
     openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    // A plain failure says nothing, and the button answers again.
+    sandbox().messages().refuseOnce<MsgCardEvoluteReq, MsgCardEvoluteResult>(MsgCardEvoluteResult::Result::Failed);
+    tap("m_BtnEvolve");
+    ASSERT_TRUE(driver().awaitThat("the failure", [this] { return evolveRequests() == 1; }));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_FALSE(isEvolved(kEvolvable));
+
     sandbox().messages().refuseOnce<MsgCardEvoluteReq, MsgCardEvoluteResult>(
         MsgCardEvoluteResult::Result::NotEnoughGold);
     tap("m_BtnEvolve");
@@ -146,7 +154,7 @@ TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
 
     tap("m_BtnEvolve");
     await("MsgBoxEvolveDisplay");
-    EXPECT_EQ(evolveRequests(), 2);
+    EXPECT_EQ(evolveRequests(), 3);
     // Cut short while its particles play: nothing of the show goes on emitting.
     const MsgBoxEvolveDisplay& show = *MsgBoxEvolveDisplay::getInstance();
     ASSERT_TRUE(driver().awaitThat("the show's particles", [&] { return !particlesPlaying(show).empty(); }, 6));
