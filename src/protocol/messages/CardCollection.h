@@ -50,7 +50,8 @@ struct MsgQueryCollectionResultEx : Message<MsgQueryCollectionResultEx, 3287> {
     std::vector<CollectFormulaEx> formulas;
     std::vector<std::vector<int32_t>> planLists; ///< By formula and slot: the materials placed so far.
 
-    void fields(auto& io) { io(wire::wholeList(formulas), wire::wholeList(planLists)); }
+    // A formula past the body's end would be one that the server never named; a plan list there is only empty.
+    void fields(auto& io) { io(wire::wholeList(formulas), wire::shortList(planLists)); }
 };
 
 struct MsgExchangeCollectionReqEx : Message<MsgExchangeCollectionReqEx, 3288> {
@@ -78,7 +79,7 @@ struct MsgExchangeCollectionReqExNew : Message<MsgExchangeCollectionReqExNew, 33
 struct MsgExchangeCollectionResultExNew : Message<MsgExchangeCollectionResultExNew, 3326> {
     PlainResult result = PlainResult::Ok;
 
-    void fields(auto& io) { io(result, wire::required); }
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
@@ -96,7 +97,7 @@ struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {
     int32_t typeId = 0; ///< Names the slot that was planned.
     int32_t plannedCount = 0;
 
-    void fields(auto& io) { io(result, wire::required, formulaId, unused, typeId, plannedCount); }
+    void fields(auto& io) { io(result, formulaId, unused, typeId, plannedCount); }
 };
 
 } // namespace qf
