@@ -1,5 +1,6 @@
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/Evolution.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
 #include "protocol/messages/GuildDungeon.h"
@@ -71,6 +72,15 @@ TEST(GuildLayout, CrusadeAndCollectionListsOverTheirCaps) {
     const auto collection = decodeLoosely<MsgQueryCollectionResultEx>("i32:1001 z:24024 i32:1 i32:1 i32:3");
     EXPECT_EQ(collection.formulas.size(), wire::kShortListCap);
     EXPECT_THAT(collection.planLists, ElementsAre(Ids{3}));
+
+    // Lists that end their bodies leave what lies over the cap unread.
+    const auto unread = [](IMsg&& message, std::string_view layout) {
+        const Bytes body = bytesOf(layout);
+        return body.size() - decode(message, body).value_or(0);
+    };
+    EXPECT_EQ(unread(MsgQueryCardInheritInfoResult(), "i32:7 i32:1001 z:8008"), 8u);
+    EXPECT_EQ(unread(MsgCollectionAddPlanReq(), "i32:1 i32:1 i32:1001 z:4004"), 4u);
+    EXPECT_EQ(unread(MsgExchangeCollectionReqExNew(), "i32:1 i32:0 i32:1001 z:4004"), 4u);
 }
 
 TEST(GuildLayout, RaceListsMustBeWholeOnceTheyBegin) {

@@ -26,6 +26,11 @@ enum class CollectionResult : int32_t {
     CardDefendsInHunt, ///< Only when planning.
 };
 
+/// An id list that ends a body: it ends with the last id the body holds, and leaves those over its cap unread.
+inline auto lastIdList(std::vector<int32_t>& ids) {
+    return wire::list(ids, {.cap = wire::kShortListCap, .surplus = wire::Surplus::Absent, .endsWithBody = true});
+}
+
 /// The three lists describe the material slots, by position.
 struct CollectFormulaEx {
     static constexpr int kKindBits = 16;
@@ -73,7 +78,9 @@ struct MsgExchangeCollectionReqExNew : Message<MsgExchangeCollectionReqExNew, 33
     std::vector<int32_t> materialInstanceIds;
     std::vector<int32_t> extraIds; ///< Always empty.
 
-    void fields(auto& io) { io(formulaId, wire::wholeList(materialInstanceIds), wire::wholeList(extraIds)); }
+    // The materials are sent whole, so those over the cap are passed over; ids over the cap of the last list are left
+    // unread.
+    void fields(auto& io) { io(formulaId, wire::wholeList(materialInstanceIds), lastIdList(extraIds)); }
 };
 
 struct MsgExchangeCollectionResultExNew : Message<MsgExchangeCollectionResultExNew, 3326> {
@@ -87,7 +94,7 @@ struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
     int32_t planKind = 0; ///< 1 cards, 2 heroes.
     std::vector<int32_t> instanceIds;
 
-    void fields(auto& io) { io(formulaId, planKind, wire::wholeList(instanceIds)); }
+    void fields(auto& io) { io(formulaId, planKind, lastIdList(instanceIds)); }
 };
 
 struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {
