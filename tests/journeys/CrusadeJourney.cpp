@@ -332,6 +332,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     ASSERT_TRUE(driver().awaitThat("the new goods", [] { return !crusade().getStoreItems()[1].isSold(); }));
     EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
     dismissNotices();
+    shot("refreshed");
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
