@@ -69,9 +69,14 @@ TEST_F(RankingJourney, TheSpendingRankingShowsThePlayersRowAndItsClaim) {
 TEST_F(RankingJourney, TheFestivalRankingRefreshesOnceAndItsQuestIsClaimed) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(await("m_BtnEventPiece"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgFestivalSummaryReq>(), testing::SizeIs(1)) << "asked as the lobby is entered";
+    // The button asks for the quests as it opens the box, whose first tab asks for the ranking.
     tap("m_BtnEventPiece");
     ASSERT_TRUE(await(in(kFestival, "PanelEventPieceRankItem[1]")));
     wait(0.5f);
+    EXPECT_THAT(server().received<MsgFestivalMultiCfg>(), testing::SizeIs(1));
+    EXPECT_THAT(server().received<MsgFestivalRankingReq>(), testing::SizeIs(1));
     expect(in(kFestival, "PanelEventPieceRankItem[0]/m_LblName"), "Marrow");
     expect(in(kFestival, "m_Panelindividual/m_PanelRank/m_LblSelfRank"), "2");
     EXPECT_FALSE(isShown(in(kFestival, "m_Panelindividual/m_PanelRank/m_LblNoRank")));
