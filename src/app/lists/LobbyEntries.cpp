@@ -290,7 +290,7 @@ std::vector<LobbyEntry> listLobbyEntries() {
         {.place = Events, .id = "m_BtnEventPiece", .labelKey = "LOBBY_EVENT_PIECE_RANK", .icon = "icon_trophy",
          .open = openEventPieceRank,
          .isOffered = [] { return HandlerActivity::getInstance()->isEventPieceRankOpen(); },
-         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
+         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }, .asksThroughBreak = true},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",
