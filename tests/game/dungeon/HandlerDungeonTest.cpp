@@ -138,8 +138,13 @@ TEST_F(HandlerDungeonTest, AWonFightRaisesThePassedAreaOnlyAndTellsTheSummaryFir
 }
 
 TEST_F(HandlerDungeonTest, EveryAnswerToAFightEndsTheResultsWaitAndOnlyAWinRecords) {
-    dungeon.registerEvent(HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT, &probe,
-                          [this](const HandlerDungeonEvent& event) { heard.emplace_back(event.getName()); });
+    for (const auto& name :
+         {HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE, HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT})
+        dungeon.registerEvent(name, &probe,
+                              [this](const HandlerDungeonEvent& event) { heard.emplace_back(event.getName()); });
+    using Heard = std::vector<std::string>;
+    const Heard recorded{"DUNGEON_SUMMARY_UPDATE", "DUNGEON_AREA_FIGHT_RESULT"};
+    const Heard ended{"DUNGEON_AREA_FIGHT_RESULT"};
     const auto answered = [](int32_t won, std::vector<int32_t> results) {
         return [won, results] {
             MsgRaceFightResult answer;
@@ -158,14 +163,14 @@ TEST_F(HandlerDungeonTest, EveryAnswerToAFightEndsTheResultsWaitAndOnlyAWinRecor
         const char* answer;
         int race;
         std::function<void()> deliver;
-        bool ends;
+        Heard heard;
         int passedArea;
     } cases[] = {
-        {"a win with no results", 0, answered(1, {}), true, 2},
-        {"nothing to record", 0, answered(0, {1}), true, 0},
-        {"a win of a race the model lacks", 9, answered(1, {}), true, 0},
-        {"a fight result that could not be read", 0, refused(MsgRaceFightResult::ID), true, 0},
-        {"another answer that could not be read", 0, refused(MsgRaceAreaInfoResult::ID), false, 0},
+        {"a win with no results", 0, answered(1, {}), recorded, 2},
+        {"nothing to record", 0, answered(0, {1}), ended, 0},
+        {"a win of a race the model lacks", 9, answered(1, {}), ended, 0},
+        {"a fight result that could not be read", 0, refused(MsgRaceFightResult::ID), ended, 0},
+        {"another answer that could not be read", 0, refused(MsgRaceAreaInfoResult::ID), {}, 0},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.answer);
@@ -176,8 +181,8 @@ TEST_F(HandlerDungeonTest, EveryAnswerToAFightEndsTheResultsWaitAndOnlyAWinRecor
         heard.clear();
         expected.deliver();
         EventDispatcherMgr::getInstance()->dispatchEvents();
-        EXPECT_EQ(dungeon.m_bFightAnswered, expected.ends);
-        EXPECT_EQ(heard.size(), expected.ends ? 1U : 0U);
+        EXPECT_EQ(dungeon.m_bFightAnswered, !expected.heard.empty());
+        EXPECT_EQ(heard, expected.heard);
         EXPECT_TRUE(dungeon.m_vecFightResults.empty());
         EXPECT_EQ(dungeon.getDungeonRaceById(0)->passedArea, expected.passedArea);
     }

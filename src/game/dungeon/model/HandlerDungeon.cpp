@@ -229,10 +229,11 @@ void HandlerDungeon::onDungeonAreaFightResult(const MsgRaceFightResult& result) 
         return;
     }
     m_vecFightResults.assign(result.conditionResults.begin(), result.conditionResults.end());
-    if (DUNGEON_RACE_tag* race = getDungeonRaceById(m_iFightRace))
+    if (DUNGEON_RACE_tag* race = getDungeonRaceById(m_iFightRace)) {
         race->passedArea = std::max(race->passedArea, m_iFightArea);
-    requestDungeonMaterial();
-    dispatchEvent(HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE);
+        requestDungeonMaterial();
+        dispatchEvent(HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE);
+    }
     dispatchEvent(HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT);
 }
 
