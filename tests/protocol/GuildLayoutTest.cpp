@@ -8,6 +8,7 @@
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/RaceDungeon.h"
+#include "protocol/messages/System.h"
 #include "tests/protocol/WireCases.h"
 
 #include <cstring>
@@ -108,6 +109,13 @@ TEST(GuildLayout, AFestivalEntryThatTheBodyEndsInsideIsKeptAndNoneAfterIt) {
     EXPECT_EQ(summary.quests[0].serverTarget, 0);
     EXPECT_TRUE(summary.quests[0].rewards.empty());
     EXPECT_EQ(summary.cfgVersion, 0);
+}
+
+TEST(GuildLayout, ABattleReportsAnswerWithoutItsResultIsDropped) {
+    // Read as 0, a missing result would tell of a report that was never filed.
+    EXPECT_TRUE(isRejected<MsgReportBattleErrorResult>("i16:0"));
+    EXPECT_EQ(decodeLoosely<MsgReportBattleErrorResult>("i32:0").reportNumber, 0);
+    EXPECT_EQ(decodeExactly<MsgReportBattleErrorResult>("i32:0 i64:9").reportNumber, 9);
 }
 
 TEST(GuildLayout, PackStatesMayBeAnnouncedAndNotSent) {
