@@ -212,6 +212,7 @@ TEST(GuildLayout, PackListsAreFilledOutToTheirCountsFromWhatTheBodyHolds) {
     ASSERT_EQ(packs.packs.size(), 2u);
     EXPECT_EQ(packs.packs[0].configId, 6);
     EXPECT_EQ(packs.packs[0].saleEnd, 0);
+    EXPECT_TRUE(packs.states.empty()) << "no state follows a body cut in its packs, so none of them is listed";
 
     // A state that the body ends inside still files its pack under its group.
     const auto states = decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:2 i32:2 i32:3");
