@@ -15,6 +15,7 @@
 #include "game/social/view/MsgBoxChat.h"
 #include "game/social/view/MsgBoxLanguageSetting.h"
 #include "game/social/view/PanelFriend.h"
+#include "game/social/view/PanelFriendAdd.h"
 #include "game/social/view/ScreenSocial.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
@@ -35,6 +36,7 @@
 #include "sandbox/server/answers/Social.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/LoginJourney.h"
 #include "tests/support/LogGuard.h"
 
 #include <cstring>
@@ -48,7 +50,7 @@ constexpr int64_t kMorwen = 7002;
 /// Far enough apart to find any link in a line.
 constexpr float kProbeStep = 6;
 
-class SocialJourney : public JourneyTest {
+class SocialJourney : public LoginJourney {
 protected:
     void openChat() {
         tap("m_BtnChat");
@@ -146,6 +148,32 @@ TEST_F(SocialJourney, AWorldLineGoesOutCoolsDownAndAnAnswerSharesACard) {
     wait(0.3f);
     ASSERT_EQ(server().received<MsgChatInfo>().size(), 2U);
     EXPECT_EQ(server().received<MsgChatInfo>()[1].text, "<sfont>Again</sfont>");
+}
+
+TEST_F(SocialJourney, ALineCommittedDuringTheWorldCoolDownGoesThroughAndLeavesTheCountdownAlone) {
+    edition.environment = ENVIRONMENT::PreAlpha;
+    ASSERT_TRUE(launch());
+    openChat();
+    send("Hello, realm");
+    ASSERT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+    const auto pause = static_cast<float>(Config::getInstance()->getChatPauseDuration());
+    wait(pause / 2);
+
+    // The send path of the chat, as other screens call it while the button waits.
+    MsgBoxChat& chat = *MsgBoxChat::getInstance();
+    chat.commitText("<sfont>@setfps 20</sfont>");
+    EXPECT_DOUBLE_EQ(Engine::getInstance()->frameInterval(), 1.0 / 20);
+    chat.commitText("<sfont>Again</sfont>");
+    wait(0.3f);
+    const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[1].channel, kWorld);
+    EXPECT_EQ(sent[1].text, "<sfont>Again</sfont>");
+    EXPECT_FALSE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
+
+    // The countdown runs on from the first line.
+    wait(pause / 2 + 1.5f);
+    EXPECT_TRUE(driver().find("MsgBoxChat/m_BtnEnter")->isEnabled());
 }
 
 TEST_F(SocialJourney, ARefusedLineIsToldInTheChannelAndTheChatStaysUsable) {
@@ -319,6 +347,31 @@ TEST_F(SocialJourney, AGemLinkOpensItsDetailsAlsoForAGemThatThisClientDoesNotKno
     EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnEquipedInfo"));
 }
 
+TEST_F(SocialJourney, ACardOrHeroLinkThatThisClientDoesNotKnowIsToldByItsView) {
+    ASSERT_TRUE(launch());
+    openChat();
+    struct Case {
+        const char* line;
+        LinkElement::E_TYPE type;
+        const char* told;
+    };
+    const Case cases[] = {
+        {R"(<link color="cs_GreenTxt" id="99999" type="1" extra="0">[Lost Card]</link>)", LinkElement::E_TYPE::Card,
+         "Nothing is known about this card."},
+        {R"(<link color="cs_yellowTxt" id="99999" type="2">[Lost Hero]</link>)", LinkElement::E_TYPE::Hero,
+         "Nothing is known of this hero."},
+    };
+    for (const Case& link : cases) {
+        pushLine(kWorld, link.line);
+        ASSERT_TRUE(tapLink(newestLine(), link.type)) << link.told;
+        ASSERT_TRUE(await("MsgBoxCommon")) << link.told;
+        expect("MsgBoxCommon", link.told);
+        shot(link.type == LinkElement::E_TYPE::Card ? "unknown card" : "unknown hero");
+        tap("MsgBoxCommon/m_BtnOk");
+        awaitGone("MsgBoxCommon");
+    }
+}
+
 TEST_F(SocialJourney, AWhisperToALongNameLeavesRoomToWrite) {
     ASSERT_TRUE(launch());
     openChat();
@@ -415,10 +468,10 @@ TEST_F(SocialJourney, OutsideProductionAClientCommandIsTakenAndNotSent) {
         {"@setfps 90", 0, kAt60},         // at most 60
         {"@setfps 20 more", 0, 1.0 / 20}, // further words are passed over
         {"@setfps", 1, 1.0 / 20},         // no number: it is chat
-        {"@setfps 60", 1, kAt60},
-        {"@errorsend ping 500", 1 + MsgBoxChat::kMaxRepeatedLines, kAt60}, // capped
-        {"@errorsend", 2 + MsgBoxChat::kMaxRepeatedLines, kAt60},
-        {"@nothing", 3 + MsgBoxChat::kMaxRepeatedLines, kAt60},
+        {"@setfps 60", 1, kAt60},          {"@setfps 5", 1, 1.0 / 5},
+        {"@setfps 99999999999", 1, kAt60}, // too large for a frame count, still more than 60
+        {"@errorsend ping 70", 71, kAt60}, {"@errorsend ping 0", 72, kAt60},
+        {"@errorsend", 73, kAt60},         {"@nothing", 74, kAt60},
     };
     for (const Case& line : cases) {
         send(line.line);
@@ -575,6 +628,8 @@ TEST_F(FriendsJourney, TheListIsSortedAGiftGoesOutUpToTheLimitAndAFriendIsRemove
     expect("PanelFriendItem[3]", "Isolde");
     expect("PanelFriendItem[3]/m_LblLoginDate", "Last Online");
     expect("m_LblNumSend", "4/5");
+    // A friend's name is its text only; the add page's lines carry it as their tip too.
+    EXPECT_EQ(driver().find("PanelFriendItem[0]/m_LblName")->getTip(), "");
     shot("list");
 
     tap("PanelFriendItem[0]/m_BtnSend");
@@ -663,6 +718,7 @@ TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
     EXPECT_TRUE(server().received<MsgSearchFriendInConReq>()[0].byName);
     EXPECT_EQ(driver().text("m_ListSearch").find("Gwendolyn"), std::string::npos);
     expect("PanelFriendAddItem[0]", "Hadrian");
+    EXPECT_EQ(driver().find("PanelFriendAddItem[0]/m_LblName")->getTip(), "<sfont>Hadrian</sfont>");
     tap("PanelFriendAddItem[0]/m_BtnAdd");
     dismissNotice("Your request has been sent.");
     awaitGone("PanelFriendAddItem");
@@ -681,6 +737,13 @@ TEST_F(FriendsJourney, PlayersAreFoundByNameAndByIdAndAskedOnce) {
     tap("PanelFriendAddItem[0]/m_BtnAdd");
     dismissNotice("You have already sent a request.");
     EXPECT_TRUE(isShown("PanelFriendAddItem[0]/m_BtnAdd"));
+
+    // The page's own way back asks for the friend list again and shows it.
+    const size_t asked = server().received<MsgQueryFriendListReq>().size();
+    tap("PanelFriendAdd/m_BtnReturn");
+    wait(1.0f);
+    EXPECT_EQ(server().received<MsgQueryFriendListReq>().size(), asked + 1);
+    EXPECT_EQ(ScreenSocial::find()->getPanelView(), PanelSocial::Friends);
 }
 
 TEST_F(FriendsJourney, RequestsAreApprovedUpToTheLimitAndRejected) {
@@ -798,22 +861,34 @@ TEST_F(FriendsJourney, TheChatSlidesInToWhereItsOpenerStands) {
     opensAt("PanelFriendExpand/m_BtnChat", ScreenSocial::find()->getPosition());
 }
 
-TEST_F(FriendsJourney, ARestartForgetsTheLeavingPlayersPages) {
+TEST_F(FriendsJourney, ARestartKeepsThePagesForTheSamePlayerAndAnotherAccountStartsOnAnEmptyFriendList) {
     ASSERT_TRUE(launch());
     openFriends();
     tap("PanelFriendItem[1]/m_LblName");
     await("PanelFriendExpand/m_BtnRemove");
+    ScreenSocial::openAddFriend();
+    await("PanelFriendAddItem");
     ScreenSocial::openRequests();
     await("PanelFriendApplyItem");
-
-    IApplication::getInstance()->restartGame({});
-    ASSERT_TRUE(awaitGame());
     const PanelSocial* social = ScreenSocial::find();
     ASSERT_NE(social, nullptr);
-    EXPECT_TRUE(social->friendList().rows().empty());
-    EXPECT_EQ(social->getPanelView(), PanelSocial::Friends);
 
-    // The next visit starts on the friend list, with no friend's detail left open over it.
+    // The same player comes back to the pages as they were left.
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(social->friendList().rows().empty());
+    EXPECT_FALSE(social->addFriend().rows().empty());
+    EXPECT_EQ(social->getPanelView(), PanelSocial::Requests);
+    ScreenSocial::openFriendList();
+    ASSERT_TRUE(open(ScreenId::Social));
+    await("PanelFriendItem");
+    EXPECT_TRUE(isShown("PanelFriendExpand/m_BtnRemove"));
+
+    // Another account finds nothing of the last one's pages, and starts on the friend list.
+    ASSERT_TRUE(restartAsAnotherAccount());
+    EXPECT_TRUE(social->friendList().rows().empty());
+    EXPECT_TRUE(social->addFriend().rows().empty());
+    EXPECT_EQ(social->getPanelView(), PanelSocial::Friends);
     openFriends();
     EXPECT_TRUE(isShown("m_PanelFriend/m_BtnRequest"));
     EXPECT_FALSE(isShown("PanelFriendExpand/m_BtnRemove"));

@@ -7,6 +7,7 @@
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Giveaways.h"
 #include "protocol/messages/GodRuins.h"
+#include "protocol/messages/GuildInvitations.h"
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "protocol/messages/LiveArena.h"
@@ -15,6 +16,7 @@
 #include "protocol/messages/MoneyBox.h"
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/SevenDays.h"
+#include "protocol/messages/Trader.h"
 #include "tests/protocol/WireCases.h"
 
 namespace qf {
@@ -113,6 +115,52 @@ TEST(LateEventsLayout, AListThatItsSenderWritesWholeKeepsItsCapAndTheFieldsAfter
     EXPECT_EQ(poolRead.cards[0].cardInsId, 77);
 }
 
+// These senders never write more than 10,000 elements: a count above it announces elements that were never sent, and
+// the next field follows the 10,000th element.
+TEST(LateEventsLayout, AListThatItsSenderCapsLeavesWhatItsCountAnnouncesOverTheCapToTheNextField) {
+    const auto overCap = [](size_t elementSize) {
+        return " i32:" + std::to_string(wire::kStreamListCap + 1) +
+               " z:" + std::to_string(wire::kStreamListCap * elementSize) + " ";
+    };
+    const auto tiers = decodeLoosely<MsgRichmanAwardCfgRes>(overCap(12) + "i32:1 i32:3 i32:0 i32:1 i32:8 i32:9 i32:0");
+    EXPECT_EQ(tiers.rankAwards.size(), wire::kStreamListCap);
+    EXPECT_EQ(tiers.floorAwards.at(0).rankFrom, 3);
+
+    const std::string products = "i32:1 i32:6001 i32:2 z:12 i32:1 i32:6002 i32:0 i32:0";
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("i64:0" + overCap(24) + products).products.at(0).productId, 6001);
+    const std::string box = "i32:1 i32:0 i32:100 i32:1000 z:4";
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("i64:0 i32:1 " + box + overCap(12) +
+                                               "i32:1 i32:6001 i32:0 i32:1 i32:6002 i32:0 i32:0")
+                  .products.at(0)
+                  .productId,
+              6001)
+        << "milestones";
+
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxStatusRes>("i64:0" + overCap(17) + "i32:1 i32:7 i32:8 z:5 i32:1 i32:3 i32:4")
+                  .unused.at(0)
+                  .unused1,
+              7);
+    EXPECT_EQ(
+        decodeLoosely<MsgMysteryCfgRes>("z:12" + overCap(8) + "i32:1 i32:5 i32:1 i32:3 i32:4").favorBonuses.at(0).key,
+        5);
+    EXPECT_EQ(decodeLoosely<MsgMysteryInfoRes>("z:16" + overCap(20) + "i32:1 i32:0 i32:0 i32:0 i32:9 i32:2 z:24")
+                  .additions.size(),
+              1u);
+}
+
+// A mail's sender writes all its texts, of which reading keeps 1,000: the next mail follows the last of them.
+TEST(LateEventsLayout, AMailWithMoreTextsThanAreKeptLeavesTheNextMailWhole) {
+    std::string texts;
+    for (size_t index = 0; index <= wire::kShortListCap; ++index)
+        texts += " s:a";
+    const auto mails = decodeLoosely<MsgMailInvitesRes>("i32:0 i32:2 i64:11 00 i64:4 s:KEY i32:1001" + texts +
+                                                        " i64:12 01 i64:5 s:KEY i32:0");
+    ASSERT_EQ(mails.mails.size(), 2u);
+    EXPECT_EQ(mails.mails[0].params.size(), wire::kShortListCap);
+    EXPECT_EQ(mails.mails[1].mailId, 12);
+    EXPECT_EQ(mails.mails[1].time, 5);
+}
+
 TEST(LateEventsLayout, WhatIsOverACapDoesNotShiftLaterFields) {
     const auto pool = decodeLoosely<MsgGetGuildWarCardsRes>("0101 i32:1" + kMirroredHero + "i32:1" + kMirroredCard +
                                                             "i32:15 z:120 i32:7 z:28 i32:4");
@@ -209,6 +257,13 @@ TEST(LateEventsLayout, ATextOverItsBoundIsRefusedAndPassedOver) {
     EXPECT_EQ(refused.players[0].heroId, 301) << "not read from the bytes of the name";
     EXPECT_EQ(refused.championBetWinnings, 5);
 
+    // Its sender writes milestone texts of any length: the next milestone still follows a refused one.
+    const auto boxes = decodeLoosely<MsgMoneyBoxCfgRes>("i64:0 i32:1 i32:0 z:16 i32:2 i32:5 i32:0 i32:2045 z:2045 "
+                                                        "i32:55 i32:0 i32:0 i32:0 i32:0");
+    ASSERT_EQ(boxes.boxes.at(0).milestones.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].milestones[0].text, "");
+    EXPECT_EQ(boxes.boxes[0].milestones[1].ratio, 55);
+
     const std::string longest(wire::kBoundedStringCap, 'a');
     EXPECT_EQ(decodeExactly<MsgWQXAllPlayOffPlayer>(player + "s:" + longest + " i32:301 i32:40 i32:900 i32:5")
                   .players.at(0)
@@ -216,8 +271,8 @@ TEST(LateEventsLayout, ATextOverItsBoundIsRefusedAndPassedOver) {
               longest);
 }
 
-// A tournament name whose count runs past the body's end is that many zero bytes; the fields after it keep their
-// defaults.
+// A tournament name, a trader's order text or a box's preview whose count runs past the body's end is that many zero
+// bytes; the fields after it keep their defaults.
 TEST(LateEventsLayout, ATournamentNameCutShortIsAsManyZeroBytesAsItsCount) {
     const std::string cutName = "i32:50 t2:ab";
     const std::string zeros(50, '\0');
@@ -230,6 +285,13 @@ TEST(LateEventsLayout, ATournamentNameCutShortIsAsManyZeroBytesAsItsCount) {
     ASSERT_EQ(audition.reports.size(), 1u);
     EXPECT_EQ(audition.reports[0].opponentName, zeros);
     EXPECT_EQ(audition.reports[0].heroId, -1);
+
+    const auto orders = decodeLoosely<MsgMysteryInfoRes>("z:16 i32:1 i32:7 i32:0 " + cutName);
+    ASSERT_EQ(orders.orders.size(), 1u);
+    EXPECT_EQ(orders.orders[0].orderId, 7);
+    EXPECT_EQ(orders.orders[0].bonusText, zeros);
+    EXPECT_EQ(decodeLoosely<MsgMoneyBoxCfgRes>("z:16 i32:2 " + cutName).previewTexts,
+              (std::vector<std::string>{zeros, ""}));
 }
 
 // A tier that announces more items than the 1,000 kept is read to its end: the next tier comes from its own bytes.
@@ -323,6 +385,7 @@ TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeR
     EXPECT_TRUE(isRejected<MsgRichmanShopRefreshRes>("")) << "a refresh would be announced";
     EXPECT_TRUE(isRejected<MsgRichmanCellShopBuyRes>("")) << "a reward would be announced";
     EXPECT_TRUE(isRejected<MsgRichmanGameShopRefreshRes>("")) << "a refresh would be announced";
+    EXPECT_TRUE(isRejected<MsgMoneyBoxOpenRes>("i32:1")) << "a box would be marked opened";
     EXPECT_TRUE(isRejected<MsgEquipmentForgingRes>("")) << "a forge would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentUpdateRes>("")) << "an upgrade would succeed";
     EXPECT_TRUE(isRejected<MsgEquipmentMaterialSmeltBuyRes>("")) << "a new smelt slot would be announced";

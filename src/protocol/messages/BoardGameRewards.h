@@ -63,7 +63,7 @@ struct MsgRichmanAwardCfgRes : Message<MsgRichmanAwardCfgRes, 7335> {
     std::vector<RankAward> rankAwards;
     std::vector<RankAward> floorAwards;
 
-    void fields(auto& io) { io(wire::streamList(rankAwards), wire::streamList(floorAwards)); }
+    void fields(auto& io) { io(wire::cutList(rankAwards, wire::kStreamListCap), wire::streamList(floorAwards)); }
 };
 
 struct MsgRichmanGetAwardReq : Message<MsgRichmanGetAwardReq, 7336> {

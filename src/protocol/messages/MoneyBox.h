@@ -15,7 +15,7 @@ struct BoxArriveAward {
     int32_t unused = 0;
     std::string text; ///< Text keys, as key:argument:argument|key.
 
-    void fields(auto& io) { io(ratio, unused, wire::bounded(text)); }
+    void fields(auto& io) { io(ratio, unused, wire::zeroFilledWhenCut(text)); }
 };
 
 struct SC_MoneyBoxCfg {
@@ -27,7 +27,7 @@ struct SC_MoneyBoxCfg {
     std::vector<BoxArriveAward> milestones;
 
     void fields(auto& io) {
-        io(boxType, baseCash, fullCash, starTaskCash, chargeTaskCash, wire::streamList(milestones));
+        io(boxType, baseCash, fullCash, starTaskCash, chargeTaskCash, wire::cutList(milestones, wire::kStreamListCap));
     }
 };
 
@@ -59,9 +59,10 @@ struct MsgMoneyBoxCfgRes : Message<MsgMoneyBoxCfgRes, 7021> {
 
     void fields(auto& io) {
         uint32_t previewCount = 0;
-        io(endTime, wire::streamList(boxes), wire::streamList(products), wire::countOf(previewCount, previewTexts),
-           wire::required);
-        io(wire::elements(previewTexts, previewCount, {.cap = wire::kStreamListCap}, wire::boundedText));
+        io(endTime, wire::cutList(boxes, wire::kStreamListCap), wire::cutList(products, wire::kStreamListCap),
+           wire::countOf(previewCount, previewTexts), wire::required);
+        io(wire::elements(previewTexts, previewCount, {.cap = wire::kStreamListCap},
+                          [](auto& io, std::string& text) { io(wire::zeroFilledWhenCut(text)); }));
     }
 };
 
@@ -81,7 +82,7 @@ struct MsgMoneyBoxStatusRes : Message<MsgMoneyBoxStatusRes, 7023> {
     std::vector<MoneyBoxStatusItem> states;
     std::vector<Pair> unused;
 
-    void fields(auto& io) { io(endTime, wire::streamList(states), wire::streamList(unused)); }
+    void fields(auto& io) { io(endTime, wire::cutList(states, wire::kStreamListCap), wire::streamList(unused)); }
 };
 
 struct MsgMoneyBoxOpenReq : Message<MsgMoneyBoxOpenReq, 7024> {

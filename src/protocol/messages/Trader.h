@@ -16,7 +16,9 @@ struct SC_MYSTERY_ORDER {
     std::string goodsText;   ///< Rewards, as kind_id_count|kind_id_count.
     int32_t celebration = 0; ///< 1 marks the celebration order.
 
-    void fields(auto& io) { io(orderId, unused, wire::bounded(bonusText), wire::bounded(goodsText), celebration); }
+    void fields(auto& io) {
+        io(orderId, unused, wire::zeroFilledWhenCut(bonusText), wire::zeroFilledWhenCut(goodsText), celebration);
+    }
 };
 
 struct SC_MYSTERY_ORDER_ADDITION {
@@ -46,7 +48,8 @@ struct MsgMysteryCfgRes : Message<MsgMysteryCfgRes, 7031> {
     std::vector<KEY_VAL> favorBonuses; ///< Favour type and its bonus, in ten-thousandths of the base.
 
     void fields(auto& io) {
-        io(celebrationFactor, firstOrderFactor, bonusBase, wire::streamList(favorLevels), favorBonuses);
+        io(celebrationFactor, firstOrderFactor, bonusBase, wire::cutList(favorLevels, wire::kStreamListCap),
+           favorBonuses);
     }
 };
 
@@ -61,7 +64,8 @@ struct MsgMysteryInfoRes : Message<MsgMysteryInfoRes, 7033> {
     std::vector<SC_MYSTERY_ORDER_ADDITION> additions; ///< By order.
 
     void fields(auto& io) {
-        io(favor, ordersBought, stage, favorTrend, wire::streamList(orders), wire::streamList(additions));
+        io(favor, ordersBought, stage, favorTrend, wire::cutList(orders, wire::kStreamListCap),
+           wire::streamList(additions));
     }
 };
 

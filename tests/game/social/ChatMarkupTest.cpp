@@ -26,6 +26,8 @@ constexpr Case kCases[] = {
      R"(<link color="cs_yellowTxt" id="201" type="2" extra="">[Orrin]</link>)"},
     {R"(<link color="cs_Evil" id="12" type="6" extra="3">Keep</link>)",
      R"(<link color="cs_GreenTxt" id="12" type="6" extra="3">Keep</link>)"},
+    {R"(<link color="cs_title_color_01" id="12" type="6" extra="">Keep</link>)",
+     R"(<link color="cs_title_color_01" id="12" type="6" extra="">Keep</link>)"},
     // The player link is made by the receiving client; a function link opens whatever it names.
     {R"(<link id="3" type="4">[Admin]</link>)", "<sfont>[Admin]</sfont>"},
     {R"(<link id="139" type="5" extra="1_2_3">[Free gold]</link>)", "<sfont>[Free gold]</sfont>"},

@@ -1,5 +1,6 @@
 #include "game/social/model/HandlerSocial.h"
 
+#include "game/common/model/HandlerCommon.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Friends.h"
 #include "tests/support/Deliver.h"
@@ -117,18 +118,39 @@ TEST_F(HandlerSocialTest, AQuietRequestShowsNoConfirmationUntilTheNextLoudOne) {
     EXPECT_THAT(events, ElementsAre(std::pair<std::string_view, int64_t>{"FRIEND_APPLY_FOR", 7}));
 }
 
-TEST_F(HandlerSocialTest, AResetForgetsTheLeavingPlayersFriends) {
-    deliverMessage(part(BatchMarker::Last, {1}));
+TEST_F(HandlerSocialTest, AResetKeepsTheListsForTheSamePlayerAndAnotherPlayerSeesNothingOfThem) {
+    int64_t present = 11;
+    HandlerCommon::getInstance()->hooks.getPlayerId = [&present] { return present; };
+    deliverMessage(part(BatchMarker::First, {1}));
+    deliverMessage(part(BatchMarker::Last, {2}));
     MsgNewFriendApplyNotify waiting;
     waiting.applicationWaits = true;
     deliverMessage(waiting);
     social.applyForFriend(7, false);
     social.reset();
-    EXPECT_EQ(social.getNumFriend(), 0);
-    EXPECT_EQ(social.getFriendLimit(), 0);
-    EXPECT_EQ(social.getRemovalLimit(), 0);
     EXPECT_FALSE(social.hasNewApply());
     EXPECT_TRUE(social.showsApplyFeedback());
+
+    struct Case {
+        int64_t player;
+        std::vector<int64_t> friends;
+        int32_t friendLimit;
+        int32_t removalLimit;
+    };
+    const Case cases[] = {{11, {1, 2}, 20, 3}, {12, {}, 0, 0}, {11, {1, 2}, 20, 3}};
+    for (const Case& after : cases) {
+        present = after.player;
+        EXPECT_EQ(friendIds(), after.friends) << after.player;
+        EXPECT_EQ(social.isFriend(1), !after.friends.empty()) << after.player;
+        EXPECT_EQ(social.getFriendLimit(), after.friendLimit) << after.player;
+        EXPECT_EQ(social.getRemovalLimit(), after.removalLimit) << after.player;
+    }
+
+    // The next player's first reply builds on nothing of the last one's.
+    present = 12;
+    deliverMessage(part(BatchMarker::Last, {5}));
+    EXPECT_THAT(friendIds(), ElementsAre(5));
+    HandlerCommon::getInstance()->hooks.getPlayerId = nullptr;
 }
 
 TEST(FriendOrderTest, TheLatestLoginComesFirstThenTheLowerRank) {

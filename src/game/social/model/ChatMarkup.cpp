@@ -17,8 +17,9 @@ namespace qf::ChatMarkup {
 namespace {
 
 constexpr std::string_view kEmoticonPrefix = "chat_emot_";
-constexpr std::array<std::string_view, 5> kLinkColors{"cs_White", "cs_GreenTxt", "cs_BlueTxt", "cs_PurpleTxt",
-                                                      "cs_yellowTxt"};
+/// The styles that the share operations write: the card, hero and gem colours and the stronghold's title colour.
+constexpr std::array<std::string_view, 6> kLinkColors{"cs_White",     "cs_GreenTxt",  "cs_BlueTxt",
+                                                      "cs_PurpleTxt", "cs_yellowTxt", "cs_title_color_01"};
 constexpr std::string_view kDefaultLinkColor = "cs_GreenTxt";
 /// A card link names the card and at most two further skills.
 constexpr size_t kMaxCardLinkParts = 3;

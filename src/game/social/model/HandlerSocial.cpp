@@ -35,24 +35,30 @@ bool HandlerSocial::initialize() {
 void HandlerSocial::terminate() {
     unsubscribeAll();
     HandlerCommon::getInstance()->getServerNotices().wantsFriendRequestFeedback = [] { return false; };
-    forgetSession();
+    m_session = {};
+    m_sessionOwner = 0;
+    m_hasNewApply = false;
+    m_showApplyFeedback = true;
 }
 
 bool HandlerSocial::reset() {
-    // The lists and counters belong to the player who leaves: the next one must not see them.
-    forgetSession();
+    // The lists, limits and counters stay until the server sends new ones; only the player who had them sees them.
+    m_hasNewApply = false;
+    m_showApplyFeedback = true;
     return true;
 }
 
-void HandlerSocial::forgetSession() {
-    m_friendList.clear();
-    m_searchList.clear();
-    m_applyList.clear();
-    m_friendLimit = m_sendGiftLimit = m_claimGiftLimit = 0;
-    m_giftsSentToday = m_giftsClaimedToday = 0;
-    m_removalLimit = m_removalsToday = 0;
-    m_hasNewApply = false;
-    m_showApplyFeedback = true;
+const HandlerSocial::Session& HandlerSocial::session() const {
+    static const Session kNone;
+    return m_sessionOwner == HandlerCommon::getInstance()->hooks.getPlayerId() ? m_session : kNone;
+}
+
+HandlerSocial::Session& HandlerSocial::ownSession() {
+    if (const int64_t player = HandlerCommon::getInstance()->hooks.getPlayerId(); m_sessionOwner != player) {
+        m_session = {};
+        m_sessionOwner = player;
+    }
+    return m_session;
 }
 
 void HandlerSocial::queryFriendList() const {
@@ -105,19 +111,23 @@ void HandlerSocial::deleteFriendApply(int64_t playerId) const {
 }
 
 const HandlerSocial::_ST_FRIEND_DATA* HandlerSocial::getFriendData(int64_t id) const {
-    const auto found = std::ranges::find(m_friendList, id, &_ST_FRIEND_DATA::id);
-    return found == m_friendList.end() ? nullptr : &*found;
+    const std::vector<_ST_FRIEND_DATA>& friends = getFriendList();
+    const auto found = std::ranges::find(friends, id, &_ST_FRIEND_DATA::id);
+    return found == friends.end() ? nullptr : &*found;
 }
 
 HandlerSocial::_ST_FRIEND_DATA* HandlerSocial::findFriend(int64_t id) {
-    return const_cast<_ST_FRIEND_DATA*>(std::as_const(*this).getFriendData(id));
+    std::vector<_ST_FRIEND_DATA>& friends = ownSession().friendList;
+    const auto found = std::ranges::find(friends, id, &_ST_FRIEND_DATA::id);
+    return found == friends.end() ? nullptr : &*found;
 }
 
 bool HandlerSocial::removeApply(int64_t id) {
-    const auto found = std::ranges::find(m_applyList, id, &_ST_PLAYER_DATA::id);
-    if (found == m_applyList.end())
+    std::vector<_ST_PLAYER_DATA>& applicants = ownSession().applyList;
+    const auto found = std::ranges::find(applicants, id, &_ST_PLAYER_DATA::id);
+    if (found == applicants.end())
         return false;
-    m_applyList.erase(found);
+    applicants.erase(found);
     return true;
 }
 
@@ -137,28 +147,29 @@ int64_t HandlerSocial::lastOnlineOf(int64_t playerId, int32_t wireTime) {
 }
 
 void HandlerSocial::onMsgFriendList(const MsgQueryFriendlistResult& part) {
+    Session& own = ownSession();
     if (part.marker == BatchMarker::First) {
-        m_friendLimit = part.friendLimit;
-        m_friendList.clear();
+        own.friendLimit = part.friendLimit;
+        own.friendList.clear();
     }
     for (size_t index = 0; index < part.friends.size(); ++index) {
         const FriendListEntry& entry = part.friends[index];
-        m_friendList.push_back({.id = entry.id,
-                                .name = entry.name.str(),
-                                .level = entry.level,
-                                .rank = entry.rank,
-                                .winRate = entry.winRate,
-                                .heroId = entry.heroId,
-                                .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
-                                .power = entry.power,
-                                .canSendGift = entry.canSendGift,
-                                .canClaimGift = entry.canClaimGift,
-                                .spareFlag = entry.spareFlag,
-                                .online = index < part.online.size() && part.online[index] != 0});
+        own.friendList.push_back({.id = entry.id,
+                                  .name = entry.name.str(),
+                                  .level = entry.level,
+                                  .rank = entry.rank,
+                                  .winRate = entry.winRate,
+                                  .heroId = entry.heroId,
+                                  .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
+                                  .power = entry.power,
+                                  .canSendGift = entry.canSendGift,
+                                  .canClaimGift = entry.canClaimGift,
+                                  .spareFlag = entry.spareFlag,
+                                  .online = index < part.online.size() && part.online[index] != 0});
     }
     if (part.marker == BatchMarker::Last) {
-        m_removalLimit = part.removalLimit;
-        m_removalsToday = part.removalsToday;
+        own.removalLimit = part.removalLimit;
+        own.removalsToday = part.removalsToday;
         dispatchEvent(HandlerSocialEvent::FRIEND_LIST_REFRESH);
     }
 }
@@ -178,18 +189,19 @@ void HandlerSocial::onMsgClaimGiftResult(const MsgTakeGiftResult& answer) {
 }
 
 void HandlerSocial::onMsgFriendApplyList(const MsgQueryFriendAppListResult& part) {
+    Session& own = ownSession();
     if (part.marker == BatchMarker::First)
-        m_applyList.clear();
+        own.applyList.clear();
     for (const FriendApplyEntry& entry : part.applicants) {
-        m_applyList.push_back({.id = entry.id,
-                               .name = entry.name.str(),
-                               .level = entry.level,
-                               .rank = entry.rank,
-                               .winRate = entry.winRate,
-                               .heroId = entry.heroId,
-                               .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
-                               .power = entry.power,
-                               .requestFlag = entry.requestFlag});
+        own.applyList.push_back({.id = entry.id,
+                                 .name = entry.name.str(),
+                                 .level = entry.level,
+                                 .rank = entry.rank,
+                                 .winRate = entry.winRate,
+                                 .heroId = entry.heroId,
+                                 .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
+                                 .power = entry.power,
+                                 .requestFlag = entry.requestFlag});
     }
     if (part.marker == BatchMarker::Last)
         dispatchEvent(HandlerSocialEvent::FRIEND_APPLY_LIST_REFRESH);
@@ -214,25 +226,27 @@ void HandlerSocial::onMsgFriendDetailInfo(const MsgGetFriendDetailResult& answer
 }
 
 void HandlerSocial::onMsgUnfriendResult(const MsgDeleteAFriendResult& answer) {
-    const auto found = std::ranges::find(m_friendList, answer.playerId, &_ST_FRIEND_DATA::id);
-    if (found != m_friendList.end()) {
-        m_friendList.erase(found);
+    Session& own = ownSession();
+    const auto found = std::ranges::find(own.friendList, answer.playerId, &_ST_FRIEND_DATA::id);
+    if (found != own.friendList.end()) {
+        own.friendList.erase(found);
         dispatchEvent(HandlerSocialEvent::FRIEND_DELETE, {.playerId = answer.playerId});
     }
-    ++m_removalsToday;
+    ++own.removalsToday;
 }
 
 void HandlerSocial::onMsgSearchFriendResult(const MsgSearchFriendResult& answer) {
-    m_searchList.clear();
+    Session& own = ownSession();
+    own.searchList.clear();
     for (const PlayerSearchEntry& entry : answer.players) {
-        m_searchList.push_back({.id = entry.id,
-                                .name = entry.name.str(),
-                                .level = entry.level,
-                                .rank = entry.rank,
-                                .winRate = entry.winRate,
-                                .heroId = entry.heroId,
-                                .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
-                                .power = entry.power});
+        own.searchList.push_back({.id = entry.id,
+                                  .name = entry.name.str(),
+                                  .level = entry.level,
+                                  .rank = entry.rank,
+                                  .winRate = entry.winRate,
+                                  .heroId = entry.heroId,
+                                  .lastOnline = lastOnlineOf(entry.id, entry.lastOnline),
+                                  .power = entry.power});
     }
     dispatchEvent(HandlerSocialEvent::FRIEND_SEARCH_LIST_REFRESH);
 }
@@ -243,11 +257,12 @@ void HandlerSocial::onMsgApplyForFriendResult(const MsgApplyForFriendResult& ans
 }
 
 void HandlerSocial::onMsgFriendConfig(const MsgFriendConfig& config) {
-    m_friendLimit = config.friendLimit;
-    m_sendGiftLimit = config.sendGiftLimit;
-    m_claimGiftLimit = config.claimGiftLimit;
-    m_giftsSentToday = config.giftsSentToday;
-    m_giftsClaimedToday = config.giftsClaimedToday;
+    Session& own = ownSession();
+    own.friendLimit = config.friendLimit;
+    own.sendGiftLimit = config.sendGiftLimit;
+    own.claimGiftLimit = config.claimGiftLimit;
+    own.giftsSentToday = config.giftsSentToday;
+    own.giftsClaimedToday = config.giftsClaimedToday;
     dispatchEvent(HandlerSocialEvent::FRIEND_UPDATE_CONFIG);
 }
 

@@ -100,19 +100,19 @@ public:
     void deleteFriendApply(int64_t playerId) const;
 
     const _ST_FRIEND_DATA* getFriendData(int64_t id) const;
-    const std::vector<_ST_FRIEND_DATA>& getFriendList() const { return m_friendList; }
-    const std::vector<_ST_PLAYER_DATA>& getSearchList() const { return m_searchList; }
-    const std::vector<_ST_PLAYER_DATA>& getApplyList() const { return m_applyList; }
+    const std::vector<_ST_FRIEND_DATA>& getFriendList() const { return session().friendList; }
+    const std::vector<_ST_PLAYER_DATA>& getSearchList() const { return session().searchList; }
+    const std::vector<_ST_PLAYER_DATA>& getApplyList() const { return session().applyList; }
     bool isFriend(int64_t id) const { return getFriendData(id) != nullptr; }
-    int getNumFriend() const { return static_cast<int>(m_friendList.size()); }
+    int getNumFriend() const { return static_cast<int>(getFriendList().size()); }
 
-    int32_t getFriendLimit() const { return m_friendLimit; }
-    int32_t getSendGiftLimit() const { return m_sendGiftLimit; }
-    int32_t getClaimGiftLimit() const { return m_claimGiftLimit; }
-    int32_t getGiftsSentToday() const { return m_giftsSentToday; }
-    int32_t getGiftsClaimedToday() const { return m_giftsClaimedToday; }
-    int32_t getRemovalLimit() const { return m_removalLimit; }
-    int32_t getRemovalsToday() const { return m_removalsToday; }
+    int32_t getFriendLimit() const { return session().friendLimit; }
+    int32_t getSendGiftLimit() const { return session().sendGiftLimit; }
+    int32_t getClaimGiftLimit() const { return session().claimGiftLimit; }
+    int32_t getGiftsSentToday() const { return session().giftsSentToday; }
+    int32_t getGiftsClaimedToday() const { return session().giftsClaimedToday; }
+    int32_t getRemovalLimit() const { return session().removalLimit; }
+    int32_t getRemovalsToday() const { return session().removalsToday; }
     bool hasNewApply() const { return m_hasNewApply; }
     bool showsApplyFeedback() const { return m_showApplyFeedback; }
 
@@ -150,18 +150,28 @@ private:
     bool removeApply(int64_t id);
     /// The wire's 32-bit time, or now for a player met in a dig room.
     int64_t lastOnlineOf(int64_t playerId, int32_t wireTime);
-    void forgetSession();
 
-    std::vector<_ST_FRIEND_DATA> m_friendList;
-    std::vector<_ST_PLAYER_DATA> m_searchList;
-    std::vector<_ST_PLAYER_DATA> m_applyList;
-    int32_t m_friendLimit = 0;
-    int32_t m_sendGiftLimit = 0;
-    int32_t m_claimGiftLimit = 0;
-    int32_t m_giftsSentToday = 0;
-    int32_t m_giftsClaimedToday = 0;
-    int32_t m_removalLimit = 0;
-    int32_t m_removalsToday = 0;
+    /// What the server last told of the player's friends, limits and counters.
+    struct Session {
+        std::vector<_ST_FRIEND_DATA> friendList;
+        std::vector<_ST_PLAYER_DATA> searchList;
+        std::vector<_ST_PLAYER_DATA> applyList;
+        int32_t friendLimit = 0;
+        int32_t sendGiftLimit = 0;
+        int32_t claimGiftLimit = 0;
+        int32_t giftsSentToday = 0;
+        int32_t giftsClaimedToday = 0;
+        int32_t removalLimit = 0;
+        int32_t removalsToday = 0;
+    };
+
+    /// A restart keeps the session for the same player; another player sees nothing of it.
+    const Session& session() const;
+    /// The session to change for a reply: another player's is forgotten first.
+    Session& ownSession();
+
+    Session m_session;
+    int64_t m_sessionOwner = 0;
     bool m_hasNewApply = false;
     bool m_showApplyFeedback = true;
 };

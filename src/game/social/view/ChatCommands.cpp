@@ -21,11 +21,12 @@
 #include <charconv>
 #include <csignal>
 #include <functional>
+#include <limits>
 
 namespace qf {
 namespace {
 
-constexpr int kMaxFrameRate = 60;
+constexpr int64_t kMaxFrameRate = 60;
 constexpr int32_t kWorld = static_cast<int32_t>(E_CHAT_CHANNEL::World);
 constexpr int32_t kUserInfoTries = 5;
 constexpr const char* kTestBattle = "combat.txt";
@@ -34,10 +35,12 @@ constexpr const char* kTestBattle = "combat.txt";
 constexpr const char* kGmLines[] = {"<sfont>@openmap 3 8 1</sfont>", "<sfont>@givemoney 0 999999999</sfont>",
                                     "<sfont>@givemoney 1 999999999</sfont>", "<sfont>@levelup 55</sfont>"};
 
-/// A positive number, or else 1.
-int positiveOr1(std::string_view word) {
-    int value = 0;
+/// A positive number, or else 1. A number too large to be held is still positive and stands as the largest one.
+int64_t positiveOr1(std::string_view word) {
+    int64_t value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return word.starts_with('-') ? 1 : std::numeric_limits<int64_t>::max();
     return error == std::errc() && value > 0 ? value : 1;
 }
 
@@ -63,15 +66,16 @@ const std::vector<Command>& commands() {
          [](const Line& line) {
              if (!line.has(1))
                  return false;
-             Engine::getInstance()->setFrameInterval(1.0 / std::min(positiveOr1(line.words[1]), kMaxFrameRate));
+             Engine::getInstance()->setFrameInterval(
+                 1.0 / static_cast<double>(std::min(positiveOr1(line.words[1]), kMaxFrameRate)));
              return true;
          }},
         {"@errorsend",
          [](const Line& line) {
              if (!line.has(1))
                  return false;
-             const int count = std::min(line.has(2) ? positiveOr1(line.words[2]) : 1, MsgBoxChat::kMaxRepeatedLines);
-             for (int sent = 0; sent < count; ++sent)
+             const int64_t count = line.has(2) ? positiveOr1(line.words[2]) : 1;
+             for (int64_t sent = 0; sent < count; ++sent)
                  HandlerChat::getInstance()->sendChatMsg(line.channel, line.words[1], line.target);
              return true;
          }},

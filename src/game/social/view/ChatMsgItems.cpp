@@ -57,17 +57,19 @@ void openCard(const LinkElement::Target& target) {
     if (parts.size() > 2)
         skills.extraSkill = numberOf(parts[2]).value_or(CardData::kNoSkill);
     const auto usage = static_cast<GameDefine::DECK_USAGE>(numberOf(target.extra).value_or(0));
+    // A card that this client does not know still opens its view, as a card left blank.
     CardData card;
-    // A card that this client does not know has nothing to show.
-    if (card.initWithCardDefId(*defId, true, &skills, usage))
-        MsgBoxCardView::open(card, {.mode = CardViewMode::Share});
+    card.initWithCardDefId(*defId, true, &skills, usage);
+    MsgBoxCardView::open(card, {.mode = CardViewMode::Share});
 }
 
 void openHero(const LinkElement::Target& target) {
-    HeroData hero;
-    if (const std::optional<int> defId = numberOf(target.id);
-        defId && hero.initWithHeroDefId(*defId, HandlerRole::getInstance()->getLevel()))
+    // A hero that this client does not know still opens its view, as a hero left blank.
+    if (const std::optional<int> defId = numberOf(target.id)) {
+        HeroData hero;
+        hero.initWithHeroDefId(*defId, HandlerRole::getInstance()->getLevel());
         MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_SHARE});
+    }
 }
 
 void openGem(const LinkElement::Target& target) {

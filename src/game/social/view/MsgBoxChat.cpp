@@ -387,13 +387,15 @@ void MsgBoxChat::commitText(const std::string& text) {
     int32_t channel = tab;
     std::string target;
     if (tab == channelOf(System) || tab == channelOf(World)) {
-        // The cool-down holds for the return key as for the button.
-        if (!m_canSend)
-            return;
+        // Only the button waits for the cool-down: a line from the return key goes out during it, and the countdown
+        // runs on from the line that started it.
         channel = channelOf(World);
-        m_lastSendTime = HandlerHeartbeat::getInstance()->getServerTime();
+        if (m_canSend) {
+            m_lastSendTime = HandlerHeartbeat::getInstance()->getServerTime();
+            m_canSend = false;
+            updateCd();
+        }
         m_canSend = false;
-        updateCd();
         updateEnter();
     } else if (tab == channelOf(Private)) {
         if (m_whisperTarget.empty()) {

@@ -27,8 +27,6 @@ public:
     static constexpr std::string_view kLayout = "ui/huds/chat.ui";
 
     static constexpr int kMaxInputChars = 100;
-    /// How often a client command may repeat a line.
-    static constexpr int kMaxRepeatedLines = 50;
     static constexpr size_t kMaxListItems = 100;
     static constexpr float kSlideSeconds = 0.3f;
     /// How much of the box stays in sight while it slides out.

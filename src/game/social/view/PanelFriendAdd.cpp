@@ -76,6 +76,9 @@ void PanelFriendAdd::reset() {
     // The lobby's entry resets every screen after the login's news has come: the mark shows what is known now, which
     // after a restart is nothing.
     onNewApplyNotify();
+}
+
+void PanelFriendAdd::forgetResults() {
     m_rows.clear();
 }
 

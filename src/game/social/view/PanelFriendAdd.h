@@ -44,6 +44,9 @@ public:
     bool postAttachedFromXml() override;
     void setupUi();
     void reset();
+    /// Empties the result list, for another player.
+    void forgetResults();
+    const RowList<PanelFriendAddItem>& rows() const { return m_rows; }
 
 private:
     void onSearchListRefresh();

@@ -24,6 +24,7 @@ void PanelFriendNormal::setupUi(const HandlerSocial::_ST_FRIEND_DATA& friendData
     PlayerSummary::Player summary = PlayerSummary::of(friendData);
     summary.online = friendData.online;
     summary.knowsOnline = true;
+    summary.nameAsTip = false;
     m_summary.show(summary);
     m_BtnSend->setEnabled(friendData.canSendGift);
     m_BtnClaim->setEnabled(friendData.canClaimGift);

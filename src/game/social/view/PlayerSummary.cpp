@@ -26,7 +26,8 @@ std::string PlayerSummary::lastOnlineText(std::string_view key, int64_t lastOnli
 void PlayerSummary::show(const Player& player) const {
     const std::string name = StringUtilEx::formatSystemFont(player.name);
     m_LblName->setText(name);
-    m_LblName->setTip(name);
+    if (player.nameAsTip)
+        m_LblName->setTip(name);
     m_LblLevel->setText(tr("Level: <font color='cs_WhiteTxt'>#0</font>", player.level));
     m_LblPower->setText(tr("Power: <font color='cs_WhiteTxt'>#0</font>", player.power));
     m_LblLoginDate->setText(

@@ -21,6 +21,8 @@ public:
         /// Only friends say whether they are online; the portrait of one who is not is dimmed.
         bool online = false;
         bool knowsOnline = false;
+        /// Search results and requests carry the name as the tip of their name too; a friend's line does not.
+        bool nameAsTip = true;
     };
 
     void bind(IWindow& row);

@@ -1,6 +1,7 @@
 #include "game/social/view/ScreenSocial.h"
 
 #include "game/common/view/ScreenMgr.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelTitleBar.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/PanelFriend.h"
@@ -44,9 +45,15 @@ bool PanelSocial::initialize() {
 }
 
 void PanelSocial::reset() {
-    // The next player starts on the friend list and sees nothing of the one who left.
-    m_PanelFriend->reset();
     m_add->reset();
+    // The pages stay as they were for the same player's return; another player starts on the friend list and sees
+    // nothing of the one who left. Before the login nobody is known yet, and the lobby's entry resets again.
+    const int64_t player = HandlerRole::getInstance()->getPlayerId();
+    if (player == 0 || player == m_pagesOwner)
+        return;
+    m_pagesOwner = player;
+    m_PanelFriend->reset();
+    m_add->forgetResults();
     m_apply->reset();
     showPanelView(Friends);
 }

@@ -35,6 +35,8 @@ private:
     PanelFriendAdd* m_add = nullptr;
     PanelFriendApply* m_apply = nullptr;
     int m_view = Friends;
+    /// The player whom the pages were last shown to.
+    int64_t m_pagesOwner = 0;
 };
 
 struct ScreenSocial final : PanelScreen<PanelSocial, ScreenId::Social> {

@@ -41,11 +41,12 @@ void WaitSkyGateInfoMsgATL::onStart() {
 }
 
 void WaitSkyGateRewardMsgATL::onStart() {
-    m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO, [this](const HandlerSkyGateEvent& event) {
-        m_events.clear();
-        m_slot->awards = event.m_awardsInfo;
-        m_slot->received = true;
-    });
+    m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO,
+                    [this](const HandlerSkyGateEvent& event) {
+                        m_events.clear();
+                        m_slot->awards = event.m_awardsInfo;
+                        m_slot->received = true;
+                    });
 }
 
 void RequestSkyGateInfoATL::onStart() {
