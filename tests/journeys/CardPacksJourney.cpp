@@ -413,6 +413,7 @@ TEST_F(CardPacksJourney, ARefusedPurchaseIsToldByItsCodeAndThePackCanBeBoughtAga
 
 TEST_F(CardPacksJourney, APurchaseAnsweredWithOnlyAHeaderEndsItsWaitAndCountsNothing) {
     ASSERT_TRUE(openPackTab());
+    const std::string times = driver().text(std::string(kFirstPack) + "/m_LblTimes");
     server().once([](Session&, const MsgAwardBagBuyOneReq&) {});
     tap(std::string(kFirstPack) + "/m_BtnDraw");
     confirmIfAsked();
@@ -422,7 +423,7 @@ TEST_F(CardPacksJourney, APurchaseAnsweredWithOnlyAHeaderEndsItsWaitAndCountsNot
     wait(1);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
-    expect(std::string(kFirstPack) + "/m_LblTimes", "Times bought: 3");
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTimes"), times);
 }
 
 TEST_F(CardPacksJourney, TheSpecialPieceTabShowsItsCardAndLeadsToTheExchange) {
