@@ -1,4 +1,6 @@
+#include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/Evolution.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
@@ -15,6 +17,7 @@
 namespace qf {
 namespace {
 
+using testing::ElementsAre;
 using Ids = std::vector<int32_t>;
 
 TEST(GuildLayout, CrusadeDeckComesInColumns) {
@@ -37,10 +40,48 @@ TEST(GuildLayout, CrusadeDeckComesInColumns) {
     EXPECT_EQ(deck.equipModifiers.ItemAt(0).second, 2.5f);
 }
 
-TEST(GuildLayout, CrusadeStoreSkipsSlotsBeyondEight) {
-    const auto store = decodeLoosely<MsgFairyLandShopInfo>("i32:9 i32:10 z:210 i32:1 i32:80");
+TEST(GuildLayout, CrusadeStoreReadsThePercentagesRightAfterTheEighthSlot) {
+    // The ninth slot's first bytes are taken for the count of percentages and the first of them.
+    const auto store = decodeLoosely<MsgFairyLandShopInfo>("i32:9 i32:10 z:168 i32:1 i32:80 z:13 z:21 i32:1 i32:90");
     EXPECT_EQ(store.slots.size(), 8u);
-    EXPECT_EQ(store.pricePercents.ItemAt(0), 80);
+    EXPECT_THAT(store.pricePercents, ElementsAre(80));
+}
+
+// Each list announces one element over its cap. Its writer sends as many as it announces, so they are passed over and
+// the next field is its own; or its writer stops at the cap, so the next field follows the last kept element.
+TEST(GuildLayout, CrusadeAndCollectionListsOverTheirCaps) {
+    const auto deck = decodeLoosely<MsgGetCursadeCardGoupResult>("i32:1001 z:28028 i32:1 i32:21 z:12 i32:5");
+    EXPECT_EQ(deck.heroes.size(), wire::kShortListCap);
+    ASSERT_EQ(deck.cards.size(), 1u);
+    EXPECT_EQ(deck.cards[0].cardInstanceId, 21);
+    EXPECT_EQ(deck.deckHeroId, 5);
+
+    const auto equipment = decodeLoosely<MsgGetCursadeCardGoupResult>("z:28 i32:1001 z:8000 i32:1 i32:51");
+    EXPECT_EQ(equipment.equipModifiers.size(), equipment.equipModifiers.max_size());
+    EXPECT_THAT(equipment.equipSkills, ElementsAre(51));
+
+    const auto adversary = decodeLoosely<MsgGetCursadeEnemyResult>("z:28 i32:1001 z:16016 s:Ogre");
+    EXPECT_EQ(adversary.cards.size(), wire::kShortListCap);
+    EXPECT_EQ(adversary.name, "Ogre");
+
+    MsgGetCursadeEnemyResult artifacts;
+    const Bytes twelve = bytesOf("z:28 i32:0 s: i32:0 i32:0 i32:0 i32:12 i32:1 i32:2 i32:3 i32:4 i32:5 i32:6 i32:7 "
+                                 "i32:8 i32:9 i32:10 i32:11 i32:12");
+    EXPECT_EQ(decode(artifacts, twelve), twelve.size() - 2 * sizeof(int32_t)) << "the last two are left unread";
+    EXPECT_EQ(artifacts.artifactDefIds.size(), 10u);
+
+    const auto collection = decodeLoosely<MsgQueryCollectionResultEx>("i32:1001 z:24024 i32:1 i32:1 i32:3");
+    EXPECT_EQ(collection.formulas.size(), wire::kShortListCap);
+    EXPECT_THAT(collection.planLists, ElementsAre(Ids{3}));
+
+    // Lists that end their bodies leave what lies over the cap unread.
+    const auto unread = [](IMsg&& message, std::string_view layout) {
+        const Bytes body = bytesOf(layout);
+        return body.size() - decode(message, body).value_or(0);
+    };
+    EXPECT_EQ(unread(MsgQueryCardInheritInfoResult(), "i32:7 i32:1001 z:8008"), 8u);
+    EXPECT_EQ(unread(MsgCollectionAddPlanReq(), "i32:1 i32:1 i32:1001 z:4004"), 4u);
+    EXPECT_EQ(unread(MsgExchangeCollectionReqExNew(), "i32:1 i32:0 i32:1001 z:4004"), 4u);
 }
 
 TEST(GuildLayout, RaceListsMustBeWholeOnceTheyBegin) {
