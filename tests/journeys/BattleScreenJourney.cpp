@@ -112,8 +112,9 @@ protected:
         awaitGone("PanelCombat");
     }
 
-    /// Opens a fight at the player's turn. The server then keeps silent.
-    void dealHand(CombatType type) {
+    /// Opens a fight at the player's turn. The server then keeps silent. `deal` may add cards to the own side's hand
+    /// and field.
+    void dealHand(CombatType type, const std::function<void(const Figures&, Json::Value&)>& deal = {}) {
         const Figures& figures = figuresOf(sandbox());
         std::vector<Figures::Card> cards = {figures.makeCard(kReady, 110), figures.makeCard(kAlsoReady, 210),
                                             figures.makeCard(kCooling, 310),
@@ -124,6 +125,8 @@ protected:
             card["cd"] = card["id"] == kCooling ? 2 : 0;
             first["hcards"].append(card["id"]);
         }
+        if (deal)
+            deal(figures, first);
         Json::Value second =
             figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
         second["bcards"].append(kFoe);
@@ -186,6 +189,24 @@ protected:
         wait(0.1f);
     }
     void tapHand(int32_t cardId) { tapOn(panel().getRowView(CombatSide::Own).findCardHead(cardId)); }
+    /// Its button when it stands on the field, else its head in the hand.
+    void tapCard(int32_t cardId) {
+        ButtonCard* button = panel().getField().findButton(cardId);
+        button ? tapOn(button) : tapHand(cardId);
+    }
+
+    /// The choice mark that a field card shows: 0, or CHOICE_MARK_SHOWN with the marks that are seen.
+    static int32_t markOn(int32_t cardId) {
+        const IWindow* flag = panel().getField().findButton(cardId)->find("m_PanelFlag");
+        if (!flag->isVisible())
+            return 0;
+        int32_t marks = CHOICE_MARK_SHOWN;
+        for (const IWindow* child : flag->getChildren()) {
+            if (child->isVisible())
+                marks |= dynamic_cast<const Sprite*>(child) ? CHOICE_MARK_OFFERED : CHOICE_MARK_CHOSEN;
+        }
+        return marks;
+    }
 
     std::vector<KEY_VAL> awaitSentChoices() {
         driver().awaitThat("the choices",
@@ -490,6 +511,88 @@ TEST_F(BattleScreenJourney, SendsTheCardsAndTargetsThatThePlayerChose) {
     EXPECT_TRUE(panel().getRowView(CombatSide::Own).findCardHead(kReady)->find("m_PanelActive")->isVisible());
     EXPECT_FALSE(panel().getRowView(CombatSide::Own).findCardHead(kCooling)->find("m_PanelActive")->isVisible());
     shot("awaiting_answer");
+
+    // What was sent stands until the answer comes.
+}
+
+TEST_F(BattleScreenJourney, MarksEveryCardOnTheSideThatTheSelectedArtifactNames) {
+    constexpr int32_t kFieldCharm = 15, kFoeCurse = 16, kOtherFoeCurse = 17;
+    dealHand(CombatType::Custom, [](const Figures& figures, Json::Value& own) {
+        const auto deal = [&](int32_t id, int targetKind, const char* container) {
+            Json::Value card =
+                figures.describe({}, {figures.makeCard(id, artifactAimedAt(targetKind), true)})["cards"][0];
+            card["cd"] = 0;
+            own["cards"].append(card);
+            if (container)
+                own[container].append(id);
+        };
+        deal(kFieldCharm, 1, "bcards");
+        // First in the hand, where a tap reaches them.
+        Json::Value hand = ScriptWriter::list<int32_t>({kFoeCurse, kOtherFoeCurse});
+        for (const Json::Value& id : own["hcards"])
+            hand.append(id);
+        own["hcards"] = hand;
+        deal(kFoeCurse, 2, nullptr);
+        deal(kOtherFoeCurse, 2, nullptr);
+    });
+    ASSERT_NE(panel().getField().findButton(kFieldCharm), nullptr);
+
+    // The own field holds only an artifact, which the charm cannot take; yet it is a card on the charm's side.
+    tapHand(kCardCharm);
+    EXPECT_FALSE(isShown("m_PanelArtifactTip"));
+    shot("aiming_at_an_artifact");
+    tapCard(kFieldCharm);
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    back();
+    awaitGone("MsgBoxCardView");
+
+    constexpr int32_t kOffered = CHOICE_MARK_SHOWN | CHOICE_MARK_OFFERED;
+    constexpr int32_t kChosen = CHOICE_MARK_SHOWN | CHOICE_MARK_CHOSEN;
+    constexpr int32_t kBoth = kOffered | kChosen;
+    struct Tap {
+        int32_t cardId;
+        int32_t onFieldCharm, onFoe;
+    };
+    for (const Tap& step :
+         {Tap{kCardCharm, 0, 0}, Tap{kFoeCurse, 0, kOffered}, Tap{kFoe, 0, kChosen}, Tap{kOtherFoeCurse, 0, kChosen},
+          Tap{kOtherFoeCurse, 0, kChosen}, Tap{kCardCharm, kOffered, kBoth}}) {
+        SCOPED_TRACE(formatText("after a tap on #0", step.cardId));
+        tapCard(step.cardId);
+        EXPECT_EQ(markOn(kFieldCharm), step.onFieldCharm);
+        EXPECT_EQ(markOn(kFoe), step.onFoe);
+    }
+}
+
+TEST_F(BattleScreenJourney, TakingEveryChoiceBackLeavesTheHandAsTheCardsCameBackAndTheFieldOnItsFirstPage) {
+    dealHand(CombatType::Custom);
+    const std::vector<int32_t> hand = own().copyCardList(Hand);
+    ScrollContainer& field = panel().getField().getLayer();
+    field.setScrollPosition(200, 0, 0);
+    panel().cleanTargetList();
+    EXPECT_FLOAT_EQ(field.getScrollPosition().x, 0) << "also when nothing was chosen";
+
+    tapHand(kAlsoReady);
+    tapHand(kReady);
+    panel().cleanTargetList();
+    EXPECT_THAT(own().getCardIds(Hand), ElementsAre(kCooling, kCardCharm, kHeroCurse, kAlsoReady, kReady));
+    EXPECT_TRUE(own().getCardIds(Field).empty());
+    expectScreenShowsModel();
+
+    // The order from before the round's first choice is still the one that a card taken back restores.
+    tapHand(kReady);
+    tapHand(kReady);
+    EXPECT_EQ(own().getCardIds(Hand), hand);
+}
+
+TEST_F(BattleScreenJourney, TakingACardBackFreesTheArtifactAimedAtIt) {
+    dealHand(CombatType::Custom);
+    tapHand(kAlsoReady);
+    tapHand(kCardCharm);
+    tapCard(kAlsoReady);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    tap("m_BtnSkip");
+    EXPECT_THAT(awaitSentChoices(), ElementsAre(KEY_VAL{kReady, kNoCard}));
 }
 
 TEST_F(BattleScreenJourney, PlaysAFightByHandAndThenByItself) {
@@ -581,6 +684,20 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
                 ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
     panel().cleanTargetList();
     EXPECT_EQ(own().getNumCards(Field), 0);
+}
+
+// Once sent, the choices stand as they were sent until the answer comes.
+TEST_F(BattleScreenJourney, NothingMoreIsChosenInTheArenaOnceTheChoicesAreSent) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
+    dealHand(CombatType::Arena);
+    tapHand(kReady);
+    tap("m_BtnSkip");
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    tapHand(kAlsoReady);
+    EXPECT_THAT(own().getCardIds(Field), ElementsAre(kReady));
+    EXPECT_FALSE(panel().getField().findButton(kAlsoReady));
 }
 
 TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
