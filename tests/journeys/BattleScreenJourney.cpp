@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace qf {
 namespace {
@@ -698,6 +699,89 @@ TEST_F(BattleScreenJourney, NothingMoreIsChosenInTheArenaOnceTheChoicesAreSent) 
     tapHand(kAlsoReady);
     EXPECT_THAT(own().getCardIds(Field), ElementsAre(kReady));
     EXPECT_FALSE(panel().getField().findButton(kAlsoReady));
+}
+
+TEST_F(BattleScreenJourney, ACasterIsShownInTheLayerWhereItRests) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    const std::vector<IWindow*> field = panel().getField().getLayer().getChildren();
+    ActionPtr cast = panel().createSkillCasterAct(Skill{}, CombatSide::Own, kReady, false, nullptr, ActionMgr::genId());
+    EXPECT_NE(cast, nullptr);
+    EXPECT_EQ(panel().getField().getLayer().getChildren(), field);
+}
+
+// A target is sought where the model holds it: on the field by its button, in the hand by its head.
+TEST_F(BattleScreenJourney, ATargetThatIsNotWhereTheModelHoldsItIsLoggedAndLeftOut) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    // The model has moved them on; their button and head are still there.
+    own().moveCard(kReady, Field, Bag);
+    own().moveCard(kAlsoReady, Hand, Dead);
+    const ExpectedError unseen("can not found target");
+
+    std::set<int32_t> hit;
+    std::vector<SkillTarget> targets;
+    for (const int32_t id : {kReady, kAlsoReady, kFoe, heroIdOf(CombatSide::Enemy)})
+        targets.push_back({.cardId = id, .changes = act::call(this, [&hit, id] { hit.insert(id); })});
+    act::run(panel().createSkillTargetAct(Skill{}, CombatSide::Own, battle(), std::move(targets), ActionMgr::genId()));
+    wait(0.2f);
+    EXPECT_THAT(hit, ElementsAre(heroIdOf(CombatSide::Enemy), kFoe));
+}
+
+TEST_F(BattleScreenJourney, AHitFromACasterOutOfSightStillShowsOnItsTarget) {
+    openWith(
+        [](Json::Value& first) {
+            first["hcards"].append(kReady);
+            first["tcards"].append(kAlsoReady);
+        },
+        [](ScriptWriter& script) {
+            script.addCast(kAlsoReady, ScriptWriter::kPlainAttack, {ScriptWriter::hit(kFoe, -50)});
+        });
+    ASSERT_TRUE(awaitTurn());
+    const CombatCard& foe = *battle().getCardById(kFoe);
+    EXPECT_EQ(foe.hp, foe.maxHp - 50);
+    EXPECT_EQ(figureOf(*panel().getField().findButton(kFoe), "m_LblHp"), std::to_string(foe.hp));
+}
+
+TEST_F(BattleScreenJourney, AGraveyardLockedByACasterOutOfSightIsShownLocked) {
+    openWith([](Json::Value& first) { first["hcards"] = ScriptWriter::list<int32_t>({kReady, kAlsoReady}); },
+             [](ScriptWriter& script) { script.add(ScriptWriter::LockDead, {{"id", kAlsoReady}, {"side", 0}}); });
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_TRUE(panel().getRowView(CombatSide::Own).find("m_SpriteLock")->isVisible());
+}
+
+TEST_F(BattleScreenJourney, AReorderPlacesTheCardsOfTheModelsFieldAndLeavesTheOthersWhereTheyWere) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    own().moveCard(kReady, Field, Bag);
+    panel().updateBattleCardsIndex(own(), CombatSide::Own);
+    EXPECT_EQ(panel().getBattleCardIndex(kAlsoReady), 0);
+    EXPECT_EQ(panel().getBattleCardIndex(kReady), 0);
+}
+
+// A card keeps the button it has, so that no button is left on the screen without a card.
+TEST_F(BattleScreenJourney, ACardCheckedOutAgainKeepsItsOneButton) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    const auto numShown = [] {
+        size_t count = 0;
+        for (const IWindow* layer : std::initializer_list<const IWindow*>{&panel(), &panel().getField().getLayer()}) {
+            count += std::ranges::count_if(layer->getChildren(), [](const IWindow* child) {
+                return dynamic_cast<const ButtonCard*>(child) && child->isVisible();
+            });
+        }
+        return count;
+    };
+    const size_t shown = numShown();
+    ButtonCard* button = panel().getField().findButton(kReady);
+    constexpr int32_t kOtherPlace = 3;
+    EXPECT_EQ(panel().getField().checkOutCard(*own().getCardById(kReady), CombatSide::Own,
+                                              panel().getField().getSlot(CombatSide::Own, kOtherPlace), kOtherPlace),
+              button);
+    EXPECT_EQ(numShown(), shown);
+    EXPECT_EQ(panel().getBattleCardIndex(kReady), 0);
 }
 
 TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
