@@ -11,6 +11,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
+#include "gui/animation/SpriteMgr.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
@@ -528,8 +529,12 @@ TEST_F(BattleScreenJourney, EndsAlikeAtEachSpeedAndWhenSkipped) {
             tap(button);
         const auto sides =
             button == "m_BtnSkip" ? std::array{own(), battle().getPlayer(CombatSide::Enemy)} : awaitEnd();
+        // The speed is the whole game's: the result and what follows it keep the battle's until the next one sets it.
+        await("MsgBoxCombatResult");
+        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
         leave();
-        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, 1);
+        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
+        EXPECT_EQ(SpriteMgr::getInstance()->getTimeScale(), timeScale);
         return sides;
     };
     const auto calm = play("", 1.4f);
