@@ -588,6 +588,29 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
     EXPECT_EQ(own().getNumCards(Field), 0);
 }
 
+TEST_F(BattleScreenJourney, TheArenasNextRoundTakesBackIntoItsOwnHandOrder) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    dealHand(CombatType::Arena);
+    sandbox().messages().once([](Session& session, const MsgPVPContinueCombatReq&) {
+        ScriptWriter next;
+        next.add(ScriptWriter::Round, {{"side", 0}, {"round", 2}});
+        sendScript(session, next.take(), {.isOpening = false});
+    });
+    // A card played and taken back leaves nothing to send: the round is over with an empty list.
+    tapHand(kReady);
+    tapHand(kReady);
+    tap("m_BtnSkip");
+    driver().awaitThat("the second round", [this] { return awaitTurn() && battle().getRound() == 2; });
+
+    // The hand now lies in another order, and a card taken back goes back to its place in that one.
+    std::vector<int32_t> hand = own().copyCardList(Hand);
+    std::ranges::reverse(hand);
+    own().sortCards(Hand, hand);
+    tapHand(kAlsoReady);
+    tapHand(kAlsoReady);
+    EXPECT_EQ(own().getCardIds(Hand), hand);
+}
+
 TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
     dealHand(CombatType::Custom);
     const auto hero = heroIdOf(CombatSide::Enemy);

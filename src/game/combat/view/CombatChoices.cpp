@@ -230,7 +230,8 @@ bool CombatChoices::onContinueCombat(bool isAuto) {
     }
     // The arena's next script plays the cards from the hand again, so there they are taken back when it comes.
     if (!getBattle()->isArena())
-        reset();
+        m_TargetList.clear();
+    m_HandOrder.clear();
     deselect();
     m_stage.enableBattleScrolling(false);
     m_stage.getField().scrollToStart();
