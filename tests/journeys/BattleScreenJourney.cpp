@@ -29,7 +29,9 @@
 #include "tests/support/MemoryFiles.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <ranges>
 
 namespace qf {
 namespace {
@@ -586,6 +588,36 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
                 ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
     panel().cleanTargetList();
     EXPECT_EQ(own().getNumCards(Field), 0);
+}
+
+TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAtTheFieldInTheOrderItsCardsCame) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
+    dealHand(CombatType::Arena);
+    // The later card by id comes first onto the field.
+    tapHand(kAlsoReady);
+    tapHand(kReady);
+    wait(1);
+    battle().setCombatState(CombatData::ArenaAuto, true);
+
+    // Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
+    const auto takesEach = [](unsigned seed) {
+        static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
+        std::srand(seed);
+        return std::ranges::all_of(std::views::iota(0, kDraws),
+                                   [](int) { return std::rand() % kRolls <= kHighestTakingRoll; });
+    };
+    UiMath::random();
+    unsigned seed = 1;
+    while (!takesEach(seed))
+        ++seed;
+    std::srand(seed);
+    panel().startSimulatorCombat();
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kAlsoReady}));
 }
 
 TEST_F(BattleScreenJourney, TheArenasNextRoundTakesBackIntoItsOwnHandOrder) {
