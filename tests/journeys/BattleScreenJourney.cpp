@@ -545,6 +545,23 @@ TEST_F(BattleScreenJourney, EndsAlikeAtEachSpeedAndWhenSkipped) {
     EXPECT_EQ(play("m_BtnSkip", 2.5f), calm);
 }
 
+TEST_F(BattleScreenJourney, TheGodRuinsTimeIsNotWrittenOnceTheBattlesEndIsKnown) {
+    const Figures& figures = figuresOf(sandbox());
+    Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101}, {});
+    Json::Value second = figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {});
+    ScriptWriter script;
+    script.add(ScriptWriter::Begin, {{"type", static_cast<int>(CombatType::PvpGods)},
+                                     {"players", ScriptWriter::list<Json::Value>({first, second})}});
+    script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
+    script.addEnd(true);
+    sandbox().messages().once(
+        [text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    combat.requestCustomCombat(kShortFight);
+    await("PanelCombat/m_PanelTime");
+    EXPECT_EQ(driver().find("m_PanelTime/m_RLTime")->getShownText(), "");
+}
+
 TEST_F(BattleScreenJourney, ShowsAReplayWithoutAskingAnything) {
     combat.setCombatState(HandlerCombat::AutoChosen, false);
     combat.requestVideoFightLog(1, 2);
