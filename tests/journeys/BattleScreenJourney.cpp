@@ -559,7 +559,9 @@ TEST_F(BattleScreenJourney, TheGodRuinsTimeIsNotWrittenOnceTheBattlesEndIsKnown)
     combat.setCombatState(HandlerCombat::AutoChosen, false);
     combat.requestCustomCombat(kShortFight);
     await("PanelCombat/m_PanelTime");
+    awaitGone("MsgBoxCombatLoading");
     EXPECT_EQ(driver().find("m_PanelTime/m_RLTime")->getShownText(), "");
+    shot("god_ruins_time");
 }
 
 TEST_F(BattleScreenJourney, ShowsAReplayWithoutAskingAnything) {
