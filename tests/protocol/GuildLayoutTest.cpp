@@ -1,6 +1,8 @@
+#include "base/StringBuilder.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
+#include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/GuildMembership.h"
 #include "protocol/messages/GuildWarTroops.h"
@@ -66,6 +68,71 @@ TEST(GuildLayout, DungeonStagesCarryRawArrays) {
     EXPECT_EQ(stage.monsterExtraSkillIds.ItemAt(0), 7);
     EXPECT_EQ(stage.booty, "2:9");
     EXPECT_EQ(config.coinRewards.at(0).guildCoins, 30);
+}
+
+/// One stage of the dungeons' configuration: its block, then its booty as the text layout gives it.
+std::string dungeonStage(int32_t areaId, std::string_view booty = "s:") {
+    return formatText("i32:1 i32:#0 i32:0 i32:0 i16:10 z:42 i16:10 z:42 #1 ", areaId, booty);
+}
+
+// A list over its cap is followed by what its writer sends after it: the stages' writer stops at its cap, where the
+// dungeons' and the fight counts' writers send every entry.
+TEST(GuildLayout, DungeonListsOverTheirCapsAreFollowedByWhatTheirWritersSendNext) {
+    std::string stages = "i32:0 i32:1001 ";
+    for (int32_t areaId = 1; areaId <= 1000; ++areaId)
+        stages += dungeonStage(areaId);
+    const auto config = decodeLoosely<MsgLegionCopyCfgRes>(stages + "i32:1 i32:120000 i32:0");
+    EXPECT_EQ(config.areas.size(), 1000u);
+    EXPECT_EQ(config.autoAssignTimes, Ids{120000}) << "read where the stages stopped";
+
+    std::string dungeons = "i32:501 ";
+    for (int copy = 0; copy < 501; ++copy)
+        dungeons += "i32:1 z:12 i64:0 z:12 s: ";
+    const auto list = decodeLoosely<MsgLegionCopyInfo>(dungeons + "i32:1 i32:5 i32:7 i32:3 i32:0");
+    EXPECT_EQ(list.copies.size(), 500u);
+    ASSERT_EQ(list.buyLimits.size(), 1u);
+    EXPECT_EQ(list.buyLimits[0].maxBuys, 7);
+    EXPECT_EQ(list.maxBootyPerMember, 3);
+
+    std::string usage = "i32:1001 ";
+    for (int entry = 0; entry < 1001; ++entry)
+        usage += "i32:2 i32:1 i64:0 ";
+    const auto fights = decodeLoosely<MsgLegionCopyPlayerInfo>(usage + "i32:1 i32:2 i32:4 i32:1");
+    EXPECT_EQ(fights.usage.size(), 1000u);
+    ASSERT_EQ(fights.purchases.size(), 1u);
+    EXPECT_EQ(fights.purchases[0].boughtFights, 4);
+}
+
+// What a body does not hold keeps its default: a text whose length the body cannot hold leaves the fields after it
+// to be read from just after the length, a state block cut short is read not at all, and a result that is missing is
+// success.
+TEST(GuildLayout, DungeonBodiesCutShortKeepTheirDefaults) {
+    const auto list = decodeLoosely<MsgLegionCopyInfo>("i32:1 i32:1 z:12 i64:0 z:12 i32:100 i32:1 i32:5 i32:7 i32:3");
+    ASSERT_EQ(list.copies.size(), 1u);
+    EXPECT_EQ(list.copies[0].extraReward, "");
+    ASSERT_EQ(list.buyLimits.size(), 1u);
+    EXPECT_EQ(list.buyLimits[0].maxBuys, 7);
+    EXPECT_EQ(list.maxBootyPerMember, 3);
+
+    const auto config =
+        decodeLoosely<MsgLegionCopyCfgRes>("i32:0 i32:1 " + dungeonStage(1, "i32:50") + "i32:1 i32:120000");
+    ASSERT_EQ(config.areas.size(), 1u);
+    EXPECT_EQ(config.areas[0].booty, "");
+    EXPECT_EQ(config.autoAssignTimes, Ids{120000});
+
+    const auto monsters =
+        decodeLoosely<MsgLegionCopyMonsterInfoRes>("i32:2 i32:3 i32:0 i32:301 i32:500 i16:10 z:2 i32:203 z:36 i16:10");
+    EXPECT_EQ(monsters.currentAreaId, 3);
+    EXPECT_EQ(monsters.state.bossHeroId, 0);
+    EXPECT_EQ(monsters.state.bossHp, 0);
+    EXPECT_EQ(monsters.state.monsterIds.ItemAt(0), 0);
+
+    const auto withdrawn = decodeLoosely<MsgLegionCopySpoilsApplyRes>("i32:-1");
+    EXPECT_EQ(withdrawn.itemId, -1);
+    EXPECT_EQ(withdrawn.result, ELegionCopyResult::Ok);
+    const auto queue = decodeLoosely<MsgLegionCopySpoilsListRes>("");
+    EXPECT_EQ(queue.result, ELegionCopyResult::Ok);
+    EXPECT_TRUE(queue.queue.empty());
 }
 
 TEST(GuildLayout, TwoShipsInterleaveBySection) {
