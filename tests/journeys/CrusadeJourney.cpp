@@ -328,10 +328,11 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
         awaitGone("MsgBoxCommon");
         wait(0.2f);
     }
-    // The server sends the new goods by itself.
+    // The store is asked for again once the refresh is bought.
     ASSERT_TRUE(driver().awaitThat("the new goods", [] { return !crusade().getStoreItems()[1].isSold(); }));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 1U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
     dismissNotices();
+    shot("refreshed");
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
@@ -339,7 +340,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     tap("m_BtnStore");
     CrusadeMgr::getInstance()->requestOpenStore();
     ASSERT_TRUE(await(gold));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 
@@ -349,7 +350,7 @@ TEST_F(CrusadeJourney, TheStoreSellsItsGoodsAndIsRefreshed) {
     wait(0.5f);
     tap("m_Panel2/m_Button");
     ASSERT_TRUE(await(gold));
-    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 3U);
+    EXPECT_EQ(sandbox().messages().received<MsgQueryFairyLandShopReq>().size(), 4U);
     tap("MsgBoxCrusadeStore/m_BtnClose");
     ASSERT_TRUE(awaitIdle());
 }

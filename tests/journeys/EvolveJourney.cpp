@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -11,9 +12,11 @@
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
+#include "net/Frame.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Evolution.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
@@ -136,6 +139,14 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
 TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
     ASSERT_TRUE(launch());
     openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    // A plain failure says nothing, and the button answers again.
+    sandbox().messages().refuseOnce<MsgCardEvoluteReq, MsgCardEvoluteResult>(MsgCardEvoluteResult::Result::Failed);
+    tap("m_BtnEvolve");
+    ASSERT_TRUE(driver().awaitThat("the failure", [this] { return evolveRequests() == 1; }));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_FALSE(isEvolved(kEvolvable));
+
     sandbox().messages().refuseOnce<MsgCardEvoluteReq, MsgCardEvoluteResult>(
         MsgCardEvoluteResult::Result::NotEnoughGold);
     tap("m_BtnEvolve");
@@ -146,12 +157,40 @@ TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
 
     tap("m_BtnEvolve");
     await("MsgBoxEvolveDisplay");
-    EXPECT_EQ(evolveRequests(), 2);
+    EXPECT_EQ(evolveRequests(), 3);
     // Cut short while its particles play: nothing of the show goes on emitting.
     const MsgBoxEvolveDisplay& show = *MsgBoxEvolveDisplay::getInstance();
     ASSERT_TRUE(driver().awaitThat("the show's particles", [&] { return !particlesPlaying(show).empty(); }, 6));
     closeDisplay();
     EXPECT_THAT(particlesPlaying(show), testing::IsEmpty());
+    EXPECT_TRUE(isEvolved(kEvolvable));
+}
+
+// An answer cut before its result is dropped: the spinner stands over the held button until the game has started
+// again, and then the card can be evolved.
+TEST_F(EvolveJourney, AnAnswerCutBeforeItsResultHoldsTheButtonOnlyUntilTheGameRecovers) {
+    const ExpectedError rejected("parse message failed, type=MsgCardEvoluteResult");
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    MessageServer& server = sandbox().messages();
+    server.once([](Session& session, const MsgCardEvoluteReq&) {
+        Bytes frame = *encodeFrame(MsgCardEvoluteResult());
+        frame.resize(Frame::kHeaderSize);
+        frame[0] = static_cast<uint8_t>(Frame::kHeaderSize);
+        session.sendFrame(MsgCardEvoluteResult::ID, frame);
+    });
+    tap("m_BtnEvolve");
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgCardEvoluteReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat(
+        "a new login", [&server] { return server.received<MsgClientLoginToG>().size() == 2; }, 3 * limit));
+    ASSERT_TRUE(awaitGame());
+    EXPECT_FALSE(isEvolved(kEvolvable));
+
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    tap("m_BtnEvolve");
+    ASSERT_TRUE(await("MsgBoxEvolveDisplay"));
+    EXPECT_EQ(evolveRequests(), 2);
+    closeDisplay();
     EXPECT_TRUE(isEvolved(kEvolvable));
 }
 

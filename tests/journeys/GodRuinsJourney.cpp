@@ -789,6 +789,21 @@ TEST_F(GodRuinsJourney, ProtectionIsOfferedForItsHoursAndItsSpendingAskedOnceMor
     ASSERT_TRUE(driver().awaitThat("the purchase",
                                    [this] { return server().received<MsgGodRuinsSetProtectTimeReq>().size() == 1; }));
     dismissNotice("Bought.");
+
+    // A purchase that the server refuses names the protection that still runs, and the countdown goes on.
+    constexpr const char* kCountdown = "m_Panel_Main/m_PicDefTime/m_RCDefTime";
+    EXPECT_NE(driver().text(kCountdown), TimeUtil::getTimeDurationStringHMS(0));
+    playerOf(sandbox()).balances[money_type::Cash] = 0;
+    HandlerTrade::setChargeWarn(false);
+    tap("m_Panel_Main/m_PicDefTime/m_BtnAddCash");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the refusal",
+                                   [this] { return server().received<MsgGodRuinsSetProtectTimeReq>().size() == 2; }));
+    wait(1);
+    shot("protection-refused");
+    EXPECT_NE(driver().text(kCountdown), TimeUtil::getTimeDurationStringHMS(0));
+    EXPECT_GT(HandlerPvpGods::getInstance()->getProtectedTimeEnd(), TimeUtil::getNowTimeStamp());
 }
 
 TEST_F(GodRuinsJourney, TheLineUpShowsTheDefendersThatHaveFallenAndLeavesNoGapForAnEmptyPlace) {

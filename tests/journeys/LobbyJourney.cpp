@@ -348,7 +348,18 @@ TEST_F(LobbyJourney, ALockedEntryExplainsItselfAndOneThatIsSwitchedOffIsGone) {
 
 TEST_F(LobbyJourney, AFriendsCodeIsEnteredOnce) {
     ASSERT_TRUE(launch());
-    openFromMenu("m_BtnInviteCode");
+    // The menu follows the invite data that comes while it is open.
+    tap("m_BtnMenu");
+    ASSERT_TRUE(awaitScreen(ScreenId::LobbyMenu));
+    ASSERT_TRUE(isShown("m_BtnInviteCode"));
+    for (const int32_t entered : {1, 0}) {
+        MsgInviteInfoResult info;
+        info.codeEntered = entered;
+        server().push(info);
+        ASSERT_TRUE(entered == 1 ? awaitGone("m_BtnInviteCode") : await("m_BtnInviteCode")) << entered;
+    }
+    tap("m_BtnInviteCode");
+    wait(0.5f);
     tap("m_EditCode");
     driver().type(Mailbox::kFriendsCode);
     tap("m_BtnExchange");

@@ -1,5 +1,8 @@
 #include "base/StringBuilder.h"
+#include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Crusade.h"
+#include "protocol/messages/Evolution.h"
+#include "protocol/messages/Festival.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
 #include "protocol/messages/GuildBooty.h"
@@ -9,6 +12,7 @@
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/RaceDungeon.h"
+#include "protocol/messages/System.h"
 #include "tests/protocol/WireCases.h"
 
 #include <cstring>
@@ -16,6 +20,7 @@
 namespace qf {
 namespace {
 
+using testing::ElementsAre;
 using Ids = std::vector<int32_t>;
 
 TEST(GuildLayout, CrusadeDeckComesInColumns) {
@@ -38,10 +43,48 @@ TEST(GuildLayout, CrusadeDeckComesInColumns) {
     EXPECT_EQ(deck.equipModifiers.ItemAt(0).second, 2.5f);
 }
 
-TEST(GuildLayout, CrusadeStoreSkipsSlotsBeyondEight) {
-    const auto store = decodeLoosely<MsgFairyLandShopInfo>("i32:9 i32:10 z:210 i32:1 i32:80");
+TEST(GuildLayout, CrusadeStoreReadsThePercentagesRightAfterTheEighthSlot) {
+    // The ninth slot's first bytes are taken for the count of percentages and the first of them.
+    const auto store = decodeLoosely<MsgFairyLandShopInfo>("i32:9 i32:10 z:168 i32:1 i32:80 z:13 z:21 i32:1 i32:90");
     EXPECT_EQ(store.slots.size(), 8u);
-    EXPECT_EQ(store.pricePercents.ItemAt(0), 80);
+    EXPECT_THAT(store.pricePercents, ElementsAre(80));
+}
+
+// Each list announces one element over its cap. Its writer sends as many as it announces, so they are passed over and
+// the next field is its own; or its writer stops at the cap, so the next field follows the last kept element.
+TEST(GuildLayout, CrusadeAndCollectionListsOverTheirCaps) {
+    const auto deck = decodeLoosely<MsgGetCursadeCardGoupResult>("i32:1001 z:28028 i32:1 i32:21 z:12 i32:5");
+    EXPECT_EQ(deck.heroes.size(), wire::kShortListCap);
+    ASSERT_EQ(deck.cards.size(), 1u);
+    EXPECT_EQ(deck.cards[0].cardInstanceId, 21);
+    EXPECT_EQ(deck.deckHeroId, 5);
+
+    const auto equipment = decodeLoosely<MsgGetCursadeCardGoupResult>("z:28 i32:1001 z:8000 i32:1 i32:51");
+    EXPECT_EQ(equipment.equipModifiers.size(), equipment.equipModifiers.max_size());
+    EXPECT_THAT(equipment.equipSkills, ElementsAre(51));
+
+    const auto adversary = decodeLoosely<MsgGetCursadeEnemyResult>("z:28 i32:1001 z:16016 s:Ogre");
+    EXPECT_EQ(adversary.cards.size(), wire::kShortListCap);
+    EXPECT_EQ(adversary.name, "Ogre");
+
+    MsgGetCursadeEnemyResult artifacts;
+    const Bytes twelve = bytesOf("z:28 i32:0 s: i32:0 i32:0 i32:0 i32:12 i32:1 i32:2 i32:3 i32:4 i32:5 i32:6 i32:7 "
+                                 "i32:8 i32:9 i32:10 i32:11 i32:12");
+    EXPECT_EQ(decode(artifacts, twelve), twelve.size() - 2 * sizeof(int32_t)) << "the last two are left unread";
+    EXPECT_EQ(artifacts.artifactDefIds.size(), 10u);
+
+    const auto collection = decodeLoosely<MsgQueryCollectionResultEx>("i32:1001 z:24024 i32:1 i32:1 i32:3");
+    EXPECT_EQ(collection.formulas.size(), wire::kShortListCap);
+    EXPECT_THAT(collection.planLists, ElementsAre(Ids{3}));
+
+    // Lists that end their bodies leave what lies over the cap unread.
+    const auto unread = [](IMsg&& message, std::string_view layout) {
+        const Bytes body = bytesOf(layout);
+        return body.size() - decode(message, body).value_or(0);
+    };
+    EXPECT_EQ(unread(MsgQueryCardInheritInfoResult(), "i32:7 i32:1001 z:8008"), 8u);
+    EXPECT_EQ(unread(MsgCollectionAddPlanReq(), "i32:1 i32:1 i32:1001 z:4004"), 4u);
+    EXPECT_EQ(unread(MsgExchangeCollectionReqExNew(), "i32:1 i32:0 i32:1001 z:4004"), 4u);
 }
 
 TEST(GuildLayout, RaceListsMustBeWholeOnceTheyBegin) {
@@ -50,6 +93,72 @@ TEST(GuildLayout, RaceListsMustBeWholeOnceTheyBegin) {
     EXPECT_TRUE(isRejected<MsgRaceAreaInfoResult>("z:16 i32:0 i32:1 z:19"));
     const auto area = decodeLoosely<MsgRaceAreaInfoResult>("z:16 i32:0 i32:0 z:8 i32:0 i32:2 i32:7 0000");
     EXPECT_EQ(area.enemyHeroGems, Ids{7});
+}
+
+TEST(GuildLayout, AnAreaOverItsCapsReadsItsLaterFieldsAfterTheSurplus) {
+    // The server writes every enemy card and every result: what is over a cap is passed over, not read as later fields.
+    MsgRaceAreaInfoResult area;
+    area.enemyCards.assign(wire::kShortListCap + 1, 203);
+    area.conditions.push_back({.conditionType = 4, .param1 = 8, .dropId = 31});
+    area.enemyHeroGems = {7};
+    const std::optional<Bytes> areaBody = encode(area);
+    ASSERT_TRUE(areaBody);
+    MsgRaceAreaInfoResult areaRead;
+    ASSERT_TRUE(decode(areaRead, *areaBody));
+    EXPECT_EQ(areaRead.enemyCards.size(), wire::kShortListCap);
+    ASSERT_EQ(areaRead.conditions.size(), 1u);
+    EXPECT_EQ(areaRead.conditions[0].dropId, 31);
+    EXPECT_EQ(areaRead.unused2, 100);
+    EXPECT_EQ(areaRead.enemyHeroGems, Ids{7});
+
+    MsgRaceFightResult fight;
+    fight.won = 1;
+    fight.conditionResults.assign(wire::kShortListCap + 1, 1);
+    fight.unused2 = 5;
+    const std::optional<Bytes> fightBody = encode(fight);
+    ASSERT_TRUE(fightBody);
+    MsgRaceFightResult fightRead;
+    ASSERT_EQ(decode(fightRead, *fightBody), fightBody->size());
+    EXPECT_EQ(fightRead.conditionResults.size(), wire::kShortListCap);
+    EXPECT_EQ(fightRead.unused2, 5);
+}
+
+TEST(GuildLayout, AFestivalEntryThatTheBodyEndsInsideIsKeptAndNoneAfterIt) {
+    // A count of 3: one whole total, one cut after its kind, and one the body never begins.
+    const auto totals = decodeLoosely<MsgFestivalMultiPieceR>("u32:3 i32:40 i32:9 i32:203 i32:0 i32:5 i32:10").totals;
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0].pieceDefId, 203);
+    EXPECT_EQ(totals[1].count, 5);
+    EXPECT_EQ(totals[1].pieceKind, 10);
+    EXPECT_EQ(totals[1].pieceDefId, 0);
+
+    // A quest cut inside its second reward keeps its whole reward and what the body holds of the other.
+    const auto config =
+        decodeLoosely<MsgFestivalMultiCfgR>("i32:0 i32:4 i32:1 i32:0 u32:2 "
+                                            "i32:6 i32:9 i32:203 i32:100 i32:10 u32:2 i32:1 i32:0 i32:500 i32:9");
+    EXPECT_EQ(config.cfgVersion, 4);
+    ASSERT_EQ(config.quests.size(), 1u);
+    EXPECT_EQ(config.quests[0].questId, 6);
+    EXPECT_EQ(config.quests[0].personalTarget, 10);
+    ASSERT_EQ(config.quests[0].rewards.size(), 2u);
+    EXPECT_EQ(config.quests[0].rewards[0].count, 500);
+    EXPECT_EQ(config.quests[0].rewards[1].kind, ERewardItemType{9});
+    EXPECT_EQ(config.quests[0].rewards[1].count, 0);
+
+    // A summary cut after a quest's id keeps that quest; the mask and version after the list stay 0.
+    const auto summary = decodeLoosely<MsgFestivalSummaryResult>("z:60 u32:1 i32:3");
+    ASSERT_EQ(summary.quests.size(), 1u);
+    EXPECT_EQ(summary.quests[0].questId, 3);
+    EXPECT_EQ(summary.quests[0].serverTarget, 0);
+    EXPECT_TRUE(summary.quests[0].rewards.empty());
+    EXPECT_EQ(summary.cfgVersion, 0);
+}
+
+TEST(GuildLayout, ABattleReportsAnswerWithoutItsResultIsDropped) {
+    // Read as 0, a missing result would tell of a report that was never filed.
+    EXPECT_TRUE(isRejected<MsgReportBattleErrorResult>("i16:0"));
+    EXPECT_EQ(decodeLoosely<MsgReportBattleErrorResult>("i32:0").reportNumber, 0);
+    EXPECT_EQ(decodeExactly<MsgReportBattleErrorResult>("i32:0 i64:9").reportNumber, 9);
 }
 
 TEST(GuildLayout, PackStatesMayBeAnnouncedAndNotSent) {

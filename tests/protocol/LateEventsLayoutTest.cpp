@@ -353,6 +353,45 @@ TEST(LateEventsLayout, BoardGameShopsCarryTheirSlotsInTwoForms) {
     EXPECT_TRUE(decodeLoosely<MsgRichmanShopInfo>("i32:0 i64:9 u16:2 z:400").slots.empty());
 }
 
+// A fight's opening text cut short is as many zero bytes as its length; a length that no frame could carry is no
+// text. A turn's part cut short adds nothing to the joined answer, which would otherwise open with a success.
+TEST(LateEventsLayout, ABoardGameTextCutShortIsZerosUnlessItIsAPartOfATurn) {
+    EXPECT_EQ(decodeLoosely<MsgRichmanCombatInitInfo>("i32:10 t4:abcd").combatText, std::string(10, '\0'));
+    EXPECT_EQ(decodeLoosely<MsgRichmanCombatInitInfo>("i32:65536 t4:abcd").combatText, "");
+    const std::string longest(kBoardGameFrameText, 'a');
+    EXPECT_EQ(decodeExactly<MsgRichmanCombatInitInfo>("s:" + longest).combatText, longest);
+
+    EXPECT_EQ(decodeLoosely<MsgRichmanStringRes>("i32:0 i32:0 i32:40 t4:abcd").part, "");
+    EXPECT_TRUE(isRejected<MsgRichmanRoundRollRes>("")) << "what the joined answer then holds ends the turn as failed";
+}
+
+// The board's sender writes 10,000 cells and users at most: a count above that is followed by the next field.
+TEST(LateEventsLayout, ABoardThatAnnouncesMoreCellsThanItsSenderWritesReadsTheUsersNext) {
+    const auto board =
+        decodeLoosely<MsgRichmanMapInfoRes>("z:28 i32:0 i32:10001 z:80000 i32:1 i16:3 z:46 i32:0 i32:7 i32:9");
+    EXPECT_EQ(board.cells.size(), wire::kStreamListCap);
+    ASSERT_EQ(board.users.size(), 1u);
+    EXPECT_EQ(board.users[0].userIndex, 3);
+    EXPECT_EQ(board.users[0].headHeroId, 9);
+}
+
+// The found ruins' growth end, like the player's own, is -1 where the body leaves it out.
+TEST(LateEventsLayout, FoundRuinsCutBeforeTheirGrowthEndKeepItsDefault) {
+    const auto found = decodeLoosely<MsgGodRuinsSearchRes>("i32:0 i64:7 z:40");
+    EXPECT_EQ(found.opponentId, 7);
+    EXPECT_EQ(found.growEndTime, -1);
+}
+
+// A fight past the body's end would be a row of the log, with a replay button, that the server never named.
+TEST(LateEventsLayout, AFightLogListsOnlyTheFightsItsBodyHolds) {
+    const std::string fight = "i32:1 i64:50 i32:1 i32:900 i32:12 i64:3 i32:0 s:Ann i32:77 i32:1 i64:9 i32:1 i32:1 ";
+    const auto log = decodeLoosely<MsgGodRuinsGetVideoListRes>("i32:3 " + fight + "i32:0 i64:60");
+    ASSERT_EQ(log.fights.size(), 1u);
+    EXPECT_EQ(log.fights[0].opponentName, "Ann");
+    ASSERT_EQ(log.fights[0].videos.size(), 1u);
+    EXPECT_EQ(log.fights[0].videos[0].videoId, 9);
+}
+
 TEST(LateEventsLayout, ABoardNameThatTheClientFillsInIsCutTo32Bytes) {
     MsgRichmanMapInfoRes map;
     map.users.resize(1);
@@ -381,6 +420,15 @@ TEST(LateEventsLayout, AnEquipmentAloneInItsMessageStopsAtMoreAttributesThanItHo
 // success only asks for a list again, or changes nothing, it is read with its defaults.
 TEST(LateEventsLayout, AnAnswerWithoutItsResultIsDroppedOnlyWhereSuccessWouldBeReported) {
     EXPECT_TRUE(isRejected<MsgRichmanEnterMapRes>("")) << "a ticket would be used";
+    EXPECT_TRUE(isRejected<MsgRichmanRoundActionRes>("")) << "the token would stand on cell 0";
+    EXPECT_TRUE(isRejected<MsgGodRuinsGetUserInfoRes>("")) << "the ruins would empty";
+    EXPECT_TRUE(isRejected<MsgGodRuinsGetResourceRes>("")) << "a crop would be collected";
+    EXPECT_TRUE(isRejected<MsgGodRuinsSearchRes>("")) << "a challenge would begin against nobody";
+    EXPECT_TRUE(isRejected<MsgGodRuinsSetDefendRes>("")) << "the slots would empty";
+    EXPECT_TRUE(isRejected<MsgGodRuinsGetRewardRes>("")) << "a booty card would be granted";
+    EXPECT_TRUE(isRejected<MsgGodRuinsSetProtectTimeRes>("")) << "a protection would be bought";
+    EXPECT_TRUE(isRejected<MsgGodRuinsBuyChallengeRes>("")) << "a challenge would be bought";
+    EXPECT_EQ(decodeLoosely<MsgGodRuinsBeginGrowUpRes>("").result, PlainResult::Failed) << "no growth begins";
     EXPECT_TRUE(isRejected<MsgRichmanShopInfo>("")) << "the shop would empty";
     EXPECT_TRUE(isRejected<MsgRichmanShopRefreshRes>("")) << "a refresh would be announced";
     EXPECT_TRUE(isRejected<MsgRichmanCellShopBuyRes>("")) << "a reward would be announced";

@@ -4,6 +4,7 @@
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildDungeon.h"
+#include "protocol/messages/Invitation.h"
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/SkyGate.h"
 #include "tests/protocol/WireCases.h"
@@ -79,13 +80,48 @@ TEST(ShortBody, SomeCappedListsEndWithTheBody) {
         {"planned materials", decodeLoosely<MsgCollectionAddPlanReq>("i32:1 i32:1 i32:2 i32:5").instanceIds.size()},
         {"collections",
          decodeLoosely<MsgQueryCollectionResultEx>("i32:2 i32:9 i32:0 i16:1 i16:5 i32:0 i32:0 i32:0").formulas.size()},
-        {"collection plans", decodeLoosely<MsgQueryCollectionResultEx>("i32:0 i32:2 i32:1 i32:4").planLists.size()},
         {"packs", decodeLoosely<MsgAwardBagGetInfoResult>("i16:2 z:40").packs.size()},
         {"pack states", decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:2 z:24").states.size()},
         {"pack contents", decodeLoosely<MsgAwardBagPreviewResult>("i16:3 z:12").items.size()},
     };
     for (const auto& [name, entries] : cases)
         EXPECT_EQ(entries, 1u) << name;
+}
+
+TEST(ShortBody, APlanListPastTheEndIsEmpty) {
+    const auto plans = decodeLoosely<MsgQueryCollectionResultEx>("i32:0 i32:3 i32:2 i32:4");
+    EXPECT_THAT(plans.planLists, ElementsAre(std::vector<int32_t>{4}, std::vector<int32_t>{}, std::vector<int32_t>{}));
+}
+
+TEST(ShortBody, ATextLongerThanTheBodyIsLeftEmptyAndTheNextFieldFollowsItsLength) {
+    const auto adversary =
+        decodeLoosely<MsgGetCursadeEnemyResult>("z:28 i32:0 i32:100 i32:0 i32:0 i32:0 i32:2 i32:77 i32:78");
+    EXPECT_EQ(adversary.name, "");
+    EXPECT_THAT(adversary.artifactDefIds, ElementsAre(77, 78));
+
+    const auto invite = decodeLoosely<MsgInviteInfoResult>("i32:0 i32:50 s:AB s:CD");
+    EXPECT_EQ(invite.codeEntered, 0);
+    EXPECT_EQ(invite.inviteCode, "");
+    EXPECT_EQ(invite.androidText, "AB");
+    EXPECT_EQ(invite.iosText, "CD");
+}
+
+// A body cut before its result is dropped where a result of 0 would tell of a success that never happened; where 0
+// reports nothing, it is read as 0.
+TEST(ShortBody, AResultThatABodyCutsOff) {
+    EXPECT_TRUE(isRejected<MsgOpenCursadeBoxResult>(""));
+    EXPECT_TRUE(isRejected<MsgStartCursadeCombatResult>(""));
+    EXPECT_TRUE(isRejected<MsgResetCursadeResult>(""));
+    EXPECT_TRUE(isRejected<MsgExchangeCollectionResultEx>(""));
+    EXPECT_TRUE(isRejected<MsgCardEvoluteResult>(""));
+    EXPECT_TRUE(isRejected<MsgInheritSkillResult>(""));
+
+    EXPECT_EQ(decodeLoosely<MsgFairyLandShopBuyResult>("").result, PlainResult::Ok);
+    EXPECT_EQ(decodeLoosely<MsgExchangeCollectionResultExNew>("").result, PlainResult::Ok);
+    EXPECT_EQ(decodeLoosely<MsgCollectionAddPlanRes>("").result, CollectionResult::Ok);
+    const auto revive = decodeLoosely<MsgCursadeReliveResult>("");
+    EXPECT_EQ(revive.result, MsgCursadeReliveResult::Result::Ok);
+    EXPECT_EQ(revive.instanceId, 0);
 }
 
 TEST(ShortBody, AProficiencyCutShortRepeatsTheLastOne) {

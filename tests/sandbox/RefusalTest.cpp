@@ -2,6 +2,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/PeachHouse.h"
 #include "protocol/messages/PieceHunt.h"
@@ -135,6 +136,21 @@ TEST_F(Refusals, AnAnswerWithoutAResultIsSaidWholeThoughASideMessageAfterItHasOn
     send(MsgContinueCombatReq{});
     EXPECT_EQ(said, (std::vector<MsgId>{MsgCombatSequenceAll::ID})) << "the script comes";
     EXPECT_EQ(heard, (std::vector<Heard>{{MsgQueryHuntInfoResult::ID, kOk}})) << "and what follows it, as it was said";
+}
+
+// The client takes a protection answer's times whatever its result, so a purchase refused for its price names the
+// protection that still runs.
+TEST_F(Refusals, ARefusedProtectionNamesTheEndThatStillStands) {
+    std::vector<int64_t> ends;
+    listener.subscribe([&ends](const MsgGodRuinsSetProtectTimeRes& answer) {
+        ends.push_back(answer.protectBase + static_cast<int64_t>(answer.protectSeconds));
+    });
+    send(MsgGodRuinsSetProtectTimeReq{});
+    player().balances[money_type::Cash] = 0;
+    send(MsgGodRuinsSetProtectTimeReq{});
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_GT(ends[0], 0);
+    EXPECT_EQ(ends[1], ends[0]);
 }
 
 struct Counter {

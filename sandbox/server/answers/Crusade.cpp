@@ -360,12 +360,11 @@ void fight(Sandbox& sandbox, Session& session, SandboxPlayer& player, const MsgS
 void answerCrusade(Sandbox& sandbox) {
     SandboxPlayers& players = playersOf(sandbox);
     whenPlayerEnters(sandbox, [&players](Session&) { furnish(players.current()); });
-    // A refresh bought brings the new goods at once.
-    players.onPurchase(E_NORMAL_BUY_TYPE::CrusadeShopRefresh, [](Session& session, SandboxPlayer& player, int32_t) {
+    // A refresh bought puts the goods back on sale; the client asks for them again.
+    players.onPurchase(E_NORMAL_BUY_TYPE::CrusadeShopRefresh, [](Session&, SandboxPlayer& player, int32_t) {
         CrusadeState& state = stateOf(player);
         state.sold.assign(std::size(kStoreSlots), false);
         state.refreshTime = TimeUtil::getNowTimeStamp() + kStoreRefreshSeconds;
-        sendStore(session, state);
     });
 
     MessageServer& server = sandbox.messages();

@@ -487,7 +487,9 @@ void answerGodRuins(Sandbox& sandbox) {
         GodRuinsVault& vault = vaultOf(sandbox);
         MsgGodRuinsSetProtectTimeRes answer;
         if (!playerOf(sandbox).charge(session, money_type::Cash, kProtectPrice)) {
+            // A refusal still names the protection end, which stays as it was.
             answer.result = PlainResult{NotEnoughMoney};
+            answer.protectBase = vault.protectEnd;
             return session.send(answer);
         }
         answer.protectBase = std::max(now(), vault.protectEnd);

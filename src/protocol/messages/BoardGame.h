@@ -16,6 +16,15 @@ class Reader;
 
 MessageTypes boardGameMessages();
 
+/// The longest text that one frame carries: its length field is a u16.
+inline constexpr size_t kBoardGameFrameText = UINT16_MAX;
+
+/// A text that comes alone in its frame. One that the body ends inside is as many zero bytes as its length, which
+/// the frame bounds.
+inline wire::Bounded boardGameFrameText(std::string& text) {
+    return {.text = text, .cap = kBoardGameFrameText, .zerosWhenCut = true};
+}
+
 /// One event of a turn. What the amount and the parameters mean depends on the action.
 struct RICHMAN_ACTION_EVENT {
     int16_t ownerUser = 0;
@@ -152,8 +161,10 @@ struct MsgRichmanMapInfoRes : Message<MsgRichmanMapInfoRes, 7343> {
     std::vector<RichmanUserInfo> users; ///< The opponents.
 
     void fields(auto& io) {
-        io(floor, mapIndex, gold, cellIndex, round, userStatus, actionStatus, hiddenUsers, wire::streamList(cells));
-        io(wire::streamList(users));
+        // The sender writes 10,000 cells or users at most, so what a count announces beyond them is not there.
+        io(floor, mapIndex, gold, cellIndex, round, userStatus, actionStatus, hiddenUsers,
+           wire::cutList(cells, wire::kStreamListCap));
+        io(wire::cutList(users, wire::kStreamListCap));
     }
 };
 
@@ -194,7 +205,7 @@ struct MsgRichmanCombatInitInfoReq : Message<MsgRichmanCombatInitInfoReq, 7353> 
 struct MsgRichmanCombatInitInfo : Message<MsgRichmanCombatInitInfo, 7354> {
     std::string combatText;
 
-    void fields(auto& io) { io(combatText); }
+    void fields(auto& io) { io(boardGameFrameText(combatText)); }
 };
 
 struct MsgRichmanGameOver : Message<MsgRichmanGameOver, 7361> {
@@ -218,6 +229,8 @@ struct MsgRichmanSurrenderRes : Message<MsgRichmanSurrenderRes, 7362> {
 struct MsgRichmanStringRes : Message<MsgRichmanStringRes, 7364> {
     BatchMarker marker = BatchMarker::First;
     int32_t unused = 0;
+    /// A part that its frame cuts short adds nothing: as zeros, a leading one would read as a turn answered with
+    /// success, the token on cell 0, that the server never sent.
     std::string part;
 
     void fields(auto& io) { io(marker, unused, part); }

@@ -26,6 +26,11 @@ enum class CollectionResult : int32_t {
     CardDefendsInHunt, ///< Only when planning.
 };
 
+/// An id list that ends a body: it ends with the last id the body holds, and leaves those over its cap unread.
+inline auto lastIdList(std::vector<int32_t>& ids) {
+    return wire::list(ids, {.cap = wire::kShortListCap, .surplus = wire::Surplus::Absent, .endsWithBody = true});
+}
+
 /// The three lists describe the material slots, by position.
 struct CollectFormulaEx {
     static constexpr int kKindBits = 16;
@@ -50,7 +55,8 @@ struct MsgQueryCollectionResultEx : Message<MsgQueryCollectionResultEx, 3287> {
     std::vector<CollectFormulaEx> formulas;
     std::vector<std::vector<int32_t>> planLists; ///< By formula and slot: the materials placed so far.
 
-    void fields(auto& io) { io(wire::wholeList(formulas), wire::wholeList(planLists)); }
+    // A formula past the body's end would be one that the server never named; a plan list there is only empty.
+    void fields(auto& io) { io(wire::wholeList(formulas), wire::shortList(planLists)); }
 };
 
 struct MsgExchangeCollectionReqEx : Message<MsgExchangeCollectionReqEx, 3288> {
@@ -72,13 +78,15 @@ struct MsgExchangeCollectionReqExNew : Message<MsgExchangeCollectionReqExNew, 33
     std::vector<int32_t> materialInstanceIds;
     std::vector<int32_t> extraIds; ///< Always empty.
 
-    void fields(auto& io) { io(formulaId, wire::wholeList(materialInstanceIds), wire::wholeList(extraIds)); }
+    // The materials are sent whole, so those over the cap are passed over; ids over the cap of the last list are left
+    // unread.
+    void fields(auto& io) { io(formulaId, wire::wholeList(materialInstanceIds), lastIdList(extraIds)); }
 };
 
 struct MsgExchangeCollectionResultExNew : Message<MsgExchangeCollectionResultExNew, 3326> {
     PlainResult result = PlainResult::Ok;
 
-    void fields(auto& io) { io(result, wire::required); }
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
@@ -86,7 +94,7 @@ struct MsgCollectionAddPlanReq : Message<MsgCollectionAddPlanReq, 3500> {
     int32_t planKind = 0; ///< 1 cards, 2 heroes.
     std::vector<int32_t> instanceIds;
 
-    void fields(auto& io) { io(formulaId, planKind, wire::wholeList(instanceIds)); }
+    void fields(auto& io) { io(formulaId, planKind, lastIdList(instanceIds)); }
 };
 
 struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {
@@ -96,7 +104,7 @@ struct MsgCollectionAddPlanRes : Message<MsgCollectionAddPlanRes, 3501> {
     int32_t typeId = 0; ///< Names the slot that was planned.
     int32_t plannedCount = 0;
 
-    void fields(auto& io) { io(result, wire::required, formulaId, unused, typeId, plannedCount); }
+    void fields(auto& io) { io(result, formulaId, unused, typeId, plannedCount); }
 };
 
 } // namespace qf

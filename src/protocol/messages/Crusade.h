@@ -48,8 +48,19 @@ struct MsgGetCursadeCardGoupResult : Message<MsgGetCursadeCardGoupResult, 3255> 
         io(wire::pass(heroes, heroCount, wire::only(&CursadeHero::gemIds)));
         io(wire::pass(cards, cardCount, wire::only(&CursadeCard::gemIds)));
         // These lists, not those of 3257, take up to 1,000 turns; a skill id read past the end repeats the last.
-        io(wire::shortList(cardSkills), wire::list(equipModifiers, {.cap = wire::kShortListCap}),
-           wire::list(equipSkills, {.cap = wire::kShortListCap, .heldElement = true}));
+        // The heroes, cards and card skills are sent whole, so what lies over their cap is passed over. The writer
+        // never sends more than 14 modifiers or 6 skills, so after 1,000 of them the next field follows.
+        io(wire::shortList(cardSkills));
+        if (io.isReading()) {
+            std::vector<TModifier> modifiers;
+            std::vector<int32_t> skills;
+            io(wire::list(modifiers, {.cap = wire::kShortListCap, .surplus = wire::Surplus::Absent}),
+               wire::list(skills, {.cap = wire::kShortListCap, .surplus = wire::Surplus::Absent, .heldElement = true}));
+            keepFirst(modifiers, equipModifiers);
+            keepFirst(skills, equipSkills);
+        } else {
+            io(wire::list(equipModifiers), wire::list(equipSkills));
+        }
         io(wire::pass(heroes, wire::capped(heroCount), wire::only(&CursadeHero::awakening)));
         if (io.isReading()) {
             handOut(heroDeathTimes, heroes);
@@ -58,6 +69,11 @@ struct MsgGetCursadeCardGoupResult : Message<MsgGetCursadeCardGoupResult, 3255> 
     }
 
 private:
+    static void keepFirst(const auto& read, auto& kept) {
+        kept.clear();
+        for (const auto& element : read)
+            kept.push_back(element);
+    }
     static void handOut(const std::vector<int32_t>& deathTimes, auto& copies) {
         for (size_t index = 0; index < deathTimes.size() && index < copies.size(); ++index)
             copies[index].deathTime = deathTimes[index];
@@ -76,9 +92,13 @@ struct MsgGetCursadeEnemyResult : Message<MsgGetCursadeEnemyResult, 3257> {
     ArtifactDefIds artifactDefIds;
 
     void fields(auto& io) {
-        io(hero, wire::shortList(cards), name, wire::shortList(cardSkills), wire::list(equipModifiers));
+        // A name longer than the body is left empty, and the card skills follow its length. The writer sends at
+        // most 10 artifacts, so any more that a count announces are not there.
+        io(hero, wire::shortList(cards), wire::looseText(name), wire::shortList(cardSkills),
+           wire::list(equipModifiers));
         io(wire::list(equipSkills),
-           wire::list(artifactDefIds, {.cap = ArtifactDefIds::max_size(), .heldElement = true}));
+           wire::list(artifactDefIds,
+                      {.cap = ArtifactDefIds::max_size(), .surplus = wire::Surplus::Absent, .heldElement = true}));
     }
 };
 
@@ -127,9 +147,10 @@ struct MsgFairyLandShopInfo : Message<MsgFairyLandShopInfo, 3271> {
     FixedArray<SecretShopSlot, kMaxSlots> slots;
     FixedArray<int32_t, kMaxSlots> pricePercents; ///< By slot; 1 to 99 is a discount.
 
+    // The writer sends at most 8 of each, so the percentages follow the eighth slot whatever the count says.
     void fields(auto& io) {
-        io(refreshTime, wire::list<int32_t>(slots, {.cap = kMaxSlots}, wire::packed),
-           wire::list<int32_t>(pricePercents, {.cap = kMaxSlots}));
+        io(refreshTime, wire::list<int32_t>(slots, {.cap = kMaxSlots, .surplus = wire::Surplus::Absent}, wire::packed),
+           wire::list<int32_t>(pricePercents, {.cap = kMaxSlots, .surplus = wire::Surplus::Absent}));
     }
 };
 
@@ -138,7 +159,7 @@ struct MsgFairyLandShopBuyReq : Message<MsgFairyLandShopBuyReq, 3272>, StoreSlot
 struct MsgFairyLandShopBuyResult : Message<MsgFairyLandShopBuyResult, 3273> {
     PlainResult result = PlainResult::Ok;
 
-    void fields(auto& io) { io(result, wire::required); }
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgFairyLandShopRefreshReq : Message<MsgFairyLandShopRefreshReq, 3274> {};
@@ -157,7 +178,7 @@ struct MsgCursadeReliveResult : Message<MsgCursadeReliveResult, 4281> {
     bool isCard = false;
     int32_t instanceId = 0;
 
-    void fields(auto& io) { io(result, wire::required, isCard, instanceId); }
+    void fields(auto& io) { io(result, isCard, instanceId); }
 };
 
 } // namespace qf

@@ -46,9 +46,11 @@ struct MsgQueryCardInheritInfoResult : Message<MsgQueryCardInheritInfoResult, 33
 
     void fields(auto& io) {
         io(cardInstanceId);
-        // A pair read past the body's end repeats the last one, so it adds nothing.
-        io(wire::list(proficiencies,
-                      {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins, .heldElement = true}));
+        // A pair read past the body's end repeats the last one, so it adds nothing. Pairs over the cap are left unread.
+        io(wire::list(proficiencies, {.cap = wire::kShortListCap,
+                                      .surplus = wire::Surplus::Absent,
+                                      .duplicates = wire::Duplicates::LastWins,
+                                      .heldElement = true}));
     }
 };
 

@@ -12,7 +12,8 @@ MessageTypes godRuinsMessages();
 
 inline constexpr size_t kGodRuinsSlots = 3;
 
-/// The form of this feature's lists of records, which hold 999 at most: a longer one is passed over and left empty.
+/// The form of this feature's lists of records, which hold 999 at most. Their sender writes every entry it announces,
+/// so a longer one is passed over and left empty: the fields after it are still found.
 template <class Container>
 auto godRuinsList(Container& records) {
     constexpr size_t kCap = 999;
@@ -156,7 +157,7 @@ struct MsgGodRuinsSearchRes : Message<MsgGodRuinsSearchRes, 5109> {
     PlainResult result = PlainResult::Ok;
     int64_t opponentId = -1;
     std::array<uint8_t, 40> opponentSummary{}; ///< Only kept.
-    int64_t growEndTime = 0;
+    int64_t growEndTime = -1;
     int64_t unused = 0;
     GodRuinsState ruins;
 

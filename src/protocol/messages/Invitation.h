@@ -17,7 +17,10 @@ struct MsgInviteInfoResult : Message<MsgInviteInfoResult, 3281> {
     std::string androidText;
     std::string iosText;
 
-    void fields(auto& io) { io(codeEntered, inviteCode, androidText, iosText); }
+    /// A text longer than the body is left empty, and the next one follows its length.
+    void fields(auto& io) {
+        io(codeEntered, wire::looseText(inviteCode), wire::looseText(androidText), wire::looseText(iosText));
+    }
 };
 
 struct MsgInviteVertifyReq : Message<MsgInviteVertifyReq, 3282> {

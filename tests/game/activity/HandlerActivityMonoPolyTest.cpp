@@ -158,17 +158,17 @@ TEST_F(HandlerActivityMonoPolyTest, TheOpeningChainFillsTheStandingAndLaterAsksF
     EXPECT_EQ(event().bagCards.at(4), 101); // the first pair of an id stands
     EXPECT_EQ(event().bagCardInfos.size(), 3U);
     EXPECT_EQ(event().monoPolyTicketTime, kNow + 500);
-    // A time landing exactly on now is not yet in the future: it moves on by one more interval.
-    for (const auto& [given, expected] :
-         {std::pair{kNow - 600, kNow + 600}, std::pair{kNow, kNow + 600}, std::pair{kNow + 5, kNow + 5}}) {
+    // Only a time in the past moves on: one landing exactly on now, or a whole interval behind it, is due now.
+    for (const auto& [given, expected] : {std::pair{kNow - 600, kNow}, std::pair{kNow, kNow},
+                                          std::pair{kNow - 601, kNow + 599}, std::pair{kNow + 5, kNow + 5}}) {
         info.nextTicketTime = given;
         deliverMessage(info);
         EXPECT_EQ(event().monoPolyTicketTime, expected) << given;
     }
     info.nextTicketTime = INT64_MIN; // as far back as the field goes: counted in one step, not looped through
     deliverMessage(info);
-    EXPECT_GT(event().monoPolyTicketTime, kNow);
-    EXPECT_LE(event().monoPolyTicketTime, kNow + 600);
+    EXPECT_GE(event().monoPolyTicketTime, kNow);
+    EXPECT_LT(event().monoPolyTicketTime, kNow + 600);
     EXPECT_EQ((static_cast<uint64_t>(event().monoPolyTicketTime) - static_cast<uint64_t>(INT64_MIN)) % 600, 0U);
     ASSERT_EQ(event().propBag.size(), 1U); // the dice themselves are no prop
     EXPECT_EQ(event().propBag[0].type, 3);

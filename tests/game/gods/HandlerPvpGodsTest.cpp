@@ -199,7 +199,7 @@ TEST_F(HandlerPvpGodsTest, AProtectionAnswerMovesTheEndToTheTimesItNamesAndPurch
     MsgGodRuinsSetProtectTimeRes answer;
     answer.result = PlainResult::Failed;
     deliverMessage(answer);
-    EXPECT_EQ(gods.getProtectedTimeEnd(), kNow + 200) << "a refusal that names no time keeps the running protection";
+    EXPECT_EQ(gods.getProtectedTimeEnd(), 0) << "a refusal's times stand too: the server names the running end";
     answer.protectBase = kNow + 200;
     answer.protectSeconds = 0;
     deliverMessage(answer);

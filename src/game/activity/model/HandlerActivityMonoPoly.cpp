@@ -481,13 +481,13 @@ void HandlerActivity::onMonoPolyInfoRes(const MsgRichmanInfoRes& message) {
         event.bagHeroInfos.push_back(heroRecordOf(hero.key, hero.value));
     }
 
-    // The next ticket moves on by whole intervals until it lies in the future: a time landing on now moves once
-    // more. The steps are counted rather than taken one by one, however long ago the given time lies.
+    // The next ticket moves on by whole intervals until it is no longer in the past: one landing on now is due now.
+    // The steps are counted rather than taken one by one, however long ago the given time lies.
     const int64_t interval = getMonoPolyTicketDuration();
-    if (const int64_t serverTime = now(); interval > 0 && event.monoPolyTicketTime <= serverTime) {
+    if (const int64_t serverTime = now(); interval > 0 && event.monoPolyTicketTime < serverTime) {
         const auto behind = static_cast<uint64_t>(serverTime) - static_cast<uint64_t>(event.monoPolyTicketTime);
         const auto step = static_cast<uint64_t>(interval);
-        const uint64_t steps = behind / step + 1;
+        const uint64_t steps = behind / step + (behind % step != 0 ? 1 : 0);
         event.monoPolyTicketTime = static_cast<int64_t>(static_cast<uint64_t>(event.monoPolyTicketTime) + steps * step);
     }
 

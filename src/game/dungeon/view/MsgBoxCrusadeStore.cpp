@@ -46,6 +46,8 @@ bool MsgBoxCrusadeStore::postAttachedFromXml() {
 
 void MsgBoxCrusadeStore::onShow() {
     whileShown().listen(crusade(), HandlerCrusadeEvent::CRUSADE_STORE_UPDATE, &MsgBoxCrusadeStore::onStoreUpdate);
+    whileShown().listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE,
+                        &MsgBoxCrusadeStore::onPurchase);
     tickWhileShown({this, &MsgBoxCrusadeStore::resetTimeLabel});
     onStoreUpdate();
     m_GridList->scrollToPageX(0);
@@ -74,6 +76,12 @@ void MsgBoxCrusadeStore::resetTimeLabel() {
 
 void MsgBoxCrusadeStore::onBtnRefresh() {
     HandlerCommon::getInstance()->requestNormalBuy(1, E_NORMAL_BUY_TYPE::CrusadeShopRefresh);
+}
+
+// A refresh bought is seen by asking for the store again.
+void MsgBoxCrusadeStore::onPurchase(const HandlerCommonEvent& purchase) {
+    if (purchase.type == E_NORMAL_BUY_TYPE::CrusadeShopRefresh && purchase.state == HandlerCommonEvent::kBought)
+        crusade().queryStoreList();
 }
 
 } // namespace qf

@@ -8,6 +8,7 @@
 namespace qf {
 
 class GridList;
+struct HandlerCommonEvent;
 
 /// A cell of the crusade's store.
 class CrusadeStoreItem final : public PanelBaseMallItem {
@@ -39,6 +40,7 @@ private:
     void onStoreUpdate();
     void resetTimeLabel();
     void onBtnRefresh() override;
+    void onPurchase(const HandlerCommonEvent& purchase);
 
     static constexpr size_t kNumCells = 8;
 

@@ -704,9 +704,8 @@ void HandlerPvpGods::onMsgGetVideoList(const MsgGodRuinsGetVideoListRes& answer)
 }
 
 void HandlerPvpGods::onMsgSetProTimeResInfo(const MsgGodRuinsSetProtectTimeRes& answer) {
-    // The server's times stand whatever its result; a refusal that names no time leaves a running protection be.
-    if (isOk(answer.result) || answer.protectBase != 0)
-        kept().m_myData.m_llProtectTimeEnd = answer.protectBase + static_cast<int64_t>(answer.protectSeconds);
+    // The server's times stand whatever its result: a refusal names the protection that still runs.
+    kept().m_myData.m_llProtectTimeEnd = answer.protectBase + static_cast<int64_t>(answer.protectSeconds);
     if (isOk(answer.result))
         notice("PVP_GODS_BUY_SUCCESSS");
     raise(GodsEvent::PVP_GODS_SET_SPEED_TIMES);

@@ -37,9 +37,8 @@ constexpr std::array<std::string_view, 8> kRefusalKeys{"EVOLVE_E_SELECT_CARD_FIR
                                                        "EVOLVE_E_NOT_ENOUGH_STAR",    "EVOLVE_E_NOT_ENOUGH_LEVEL",
                                                        "EVOLVE_E_SYSTEM_ERROR",       "EVOLVE_E_HAS_EVOLVED"};
 
-/// How the server's refusals are told; the others say nothing.
+/// How the server's refusals are told; the others, a plain failure among them, say nothing.
 constexpr std::pair<Result, EvolveRefusal> kServerRefusals[] = {
-    {Result::Failed, EvolveRefusal::SystemError},
     {Result::AlreadyEvolved, EvolveRefusal::Evolved},
     {Result::NotEnoughGold, EvolveRefusal::GoldShort},
     {Result::MaterialsMissing, EvolveRefusal::MaterialsShort},
