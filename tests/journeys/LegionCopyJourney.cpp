@@ -925,6 +925,15 @@ TEST_P(LegionCopyShapesJourney, WhatStandsBesideTheMapIsTheLitWallOfTheCave) {
     EXPECT_TRUE(litBetween(size.width - side, size.width)) << "the right side";
 }
 
+// Each row of the dungeons' list holds its cost and its extra reward's time whole, whatever the screen's shape.
+TEST_P(LegionCopyShapesJourney, EveryRowOfTheListShowsItsLinesWhole) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    wait(1);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("list");
+}
+
 INSTANTIATE_TEST_SUITE_P(, LegionCopyShapesJourney,
                          testing::Values(MapShape{"4x3", {1024, 768}}, MapShape{"16x9", {1138, 640}},
                                          MapShape{"19_5x9", {2340, 1080}}),
