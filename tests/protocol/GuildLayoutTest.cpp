@@ -3,6 +3,7 @@
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Festival.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
 #include "protocol/messages/GuildBooty.h"
@@ -351,6 +352,101 @@ TEST(GuildLayout, AGarrisonListOverItsCapLeavesTheRestForTheNextList) {
     EXPECT_EQ(read.defenders[0].troopId, 7);
     ASSERT_EQ(read.monsters.size(), 1u);
     EXPECT_EQ(read.monsters[0].troopId, 9);
+}
+
+TEST(GuildLayout, AnswersCutBeforeTheirResultAreReadAsResultZero) {
+    // Result 0 of a body that holds nothing names no map, pack or member: it reports nothing, and ends the wait.
+    const auto bought = decodeLoosely<MsgMapShopBuyResult>("");
+    EXPECT_EQ(bought.result, MsgMapShopBuyResult::Result::Ok);
+    EXPECT_EQ(bought.map.mapId, 0);
+    EXPECT_EQ(decodeLoosely<MsgAwardBagBuyOneResult>("i16:0").packId, 0);
+    EXPECT_EQ(decodeLoosely<MsgGetGuildMemberDetailResult>("").memberId, 0);
+}
+
+TEST(GuildLayout, AMapShopPurchaseIsReadAsOneBlock) {
+    const struct {
+        const char* body;
+        int32_t mapId;
+        int32_t boughtCount;
+    } cases[] = {
+        {"i32:0 i32:7 i32:2", 7, 2},
+        {"i32:0 i32:7", 0, 0}, // a count cut off is no count of map 7
+        {"i32:0 i32:7 0200", 0, 0},
+    };
+    for (const auto& [body, mapId, boughtCount] : cases) {
+        const auto bought = decodeLoosely<MsgMapShopBuyResult>(body);
+        EXPECT_EQ(bought.map.mapId, mapId) << body;
+        EXPECT_EQ(bought.map.boughtCount, boughtCount) << body;
+    }
+    const auto shop = decodeLoosely<MsgMapShopInfo>("i32:3 i32:7 i32:2 i32:8 i32:1 i32:9");
+    ASSERT_EQ(shop.maps.size(), 2u);
+    EXPECT_EQ(shop.maps[1].boughtCount, 1);
+}
+
+TEST(GuildLayout, PackListsAreFilledOutToTheirCountsFromWhatTheBodyHolds) {
+    const auto packs = decodeLoosely<MsgAwardBagGetInfoResult>("i16:2 i32:5 i32:6 i64:1");
+    ASSERT_EQ(packs.packs.size(), 2u);
+    EXPECT_EQ(packs.packs[0].configId, 6);
+    EXPECT_EQ(packs.packs[0].saleEnd, 0);
+    EXPECT_TRUE(packs.states.empty()) << "no state follows a body cut in its packs, so none of them is listed";
+
+    // A state that the body ends inside still files its pack under its group.
+    const auto states = decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:2 i32:2 i32:3");
+    ASSERT_EQ(states.states.size(), 2u);
+    EXPECT_EQ(states.states[0].group, 2);
+    EXPECT_EQ(states.states[0].times, 3);
+    EXPECT_EQ(states.states[1].group, 0);
+
+    // Contents are shown as named: the one cut short, and none past the body's end.
+    const auto contents = decodeLoosely<MsgAwardBagPreviewResult>("i16:3 i32:2 i32:5 i32:1 i32:9 i32:6");
+    ASSERT_EQ(contents.items.size(), 2u);
+    EXPECT_EQ(contents.items[1].kind, 9);
+    EXPECT_EQ(contents.items[1].defId, 6);
+}
+
+TEST(GuildLayout, PacksOverTheCapAreSentAndPassedOverWhileStatesOverItAreOnlyCounted) {
+    MsgAwardBagGetInfoResult sent;
+    sent.packs.resize(wire::kShortListCap + 1, {.packId = 4});
+    sent.states.resize(wire::kShortListCap + 1, {.group = 2});
+    sent.listVersion = 77;
+    const std::optional<Bytes> body = encode(sent);
+    ASSERT_TRUE(body);
+    const size_t statesAt = sizeof(uint16_t) + sent.packs.size() * AwardBagPack::kWireSize;
+    ASSERT_EQ(body->size(),
+              statesAt + sizeof(uint16_t) + wire::kShortListCap * AwardBagPackState::kWireSize + sizeof(int32_t));
+    uint16_t stateCount = 0;
+    std::memcpy(&stateCount, body->data() + statesAt, sizeof stateCount);
+    EXPECT_EQ(stateCount, wire::kShortListCap + 1) << "the count tells every state";
+
+    MsgAwardBagGetInfoResult read;
+    ASSERT_TRUE(decode(read, *body));
+    EXPECT_EQ(read.packs.size(), wire::kShortListCap);
+    ASSERT_EQ(read.states.size(), wire::kShortListCap);
+    EXPECT_EQ(read.states.back().group, 2) << "the states follow the last pack sent, not the 1,000th";
+    EXPECT_EQ(read.listVersion, 77);
+}
+
+TEST(GuildLayout, AGuildShopOverTheCapPassesOverTheSlotsToItsPercentages) {
+    // The server sends every slot it has: the percentages follow the last of them.
+    MsgGuildShopUpdate sent;
+    sent.slots.resize(1'200);
+    sent.pricePercents = {80};
+    const std::optional<Bytes> body = encode(sent);
+    ASSERT_TRUE(body);
+    MsgGuildShopUpdate read;
+    ASSERT_TRUE(decode(read, *body));
+    EXPECT_EQ(read.slots.size(), wire::kShortListCap);
+    EXPECT_EQ(read.pricePercents, Ids{80});
+}
+
+TEST(GuildLayout, AGuildNameLongerThanTheBodyLeavesTheRestOfItsEntryUnread) {
+    // What follows the length is the name's own bytes: no banner, count or level is taken from them.
+    const auto search = decodeLoosely<MsgSearchGuildsResult>("i32:1 i64:4 i32:20 i32:1 i32:2 i32:3 i32:4");
+    ASSERT_EQ(search.guilds.size(), 1u);
+    EXPECT_EQ(search.guilds[0].guildId, 4);
+    EXPECT_EQ(search.guilds[0].notice, "");
+    EXPECT_EQ(search.guilds[0].flagId, 0);
+    EXPECT_EQ(search.guilds[0].memberCount, 0);
 }
 
 } // namespace
