@@ -229,8 +229,8 @@ TEST(GuildLayout, AWarGuildsNameThatOverrunsTheBodyLeavesTheNextGuildToFollowIts
     EXPECT_EQ(main.guilds[1].name, "Elm");
 }
 
-TEST(GuildLayout, ListsWrittenWholeArePassedOverPastTheirCap) {
-    // Their senders write every entry, so what follows such a list is found only after all of them.
+TEST(GuildLayout, WhatASenderWritesWholeIsPassedOverPastItsCap) {
+    // Its sender writes every entry and every byte, so what follows is found only after all of them.
     constexpr size_t kMany = wire::kShortListCap + 1;
     MsgGetWorldGuildRankListResult ranking;
     ranking.ranks.resize(kMany, {.guildId = 8});
@@ -243,6 +243,13 @@ TEST(GuildLayout, ListsWrittenWholeArePassedOverPastTheirCap) {
     EXPECT_EQ(rankingRead.ranks.size(), wire::kShortListCap);
     EXPECT_EQ(rankingRead.selfRewardTitle, 55);
     EXPECT_EQ(rankingRead.rewardTitles, (Ids{1, 2}));
+
+    const std::string longName = "i32:3000 z:3000 ";
+    const auto reports =
+        decodeLoosely<MsgGetShipBattleRecordListResult>("i32:9 i32:1 i64:0 i64:8 " + longName + "i32:77 z:21");
+    ASSERT_EQ(reports.records.size(), 1u);
+    EXPECT_EQ(reports.records[0].attackerName, "");
+    EXPECT_EQ(reports.records[0].attackerPower, 77);
 
     MsgJoinGuildBattleResult roster;
     roster.heroes.resize(kMany);

@@ -113,6 +113,10 @@ TEST(ShortBody, AResultThatABodyCutsOff) {
     EXPECT_TRUE(isRejected<MsgExchangeCollectionResultEx>(""));
     EXPECT_TRUE(isRejected<MsgCardEvoluteResult>(""));
     EXPECT_TRUE(isRejected<MsgInheritSkillResult>(""));
+    EXPECT_TRUE(isRejected<MsgStartShipingTreasureResult>(""));
+    EXPECT_TRUE(isRejected<MsgQueryBattleMainResult>(""));
+    EXPECT_TRUE(isRejected<MsgAttackBattleGuildResult>(""));
+    EXPECT_TRUE(isRejected<MsgGetBattleGuildDetailResult>(""));
 
     EXPECT_EQ(decodeLoosely<MsgFairyLandShopBuyResult>("").result, PlainResult::Ok);
     EXPECT_EQ(decodeLoosely<MsgExchangeCollectionResultExNew>("").result, PlainResult::Ok);
