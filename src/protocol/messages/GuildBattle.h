@@ -136,7 +136,7 @@ struct MsgGetMyShipListResult : Message<MsgGetMyShipListResult, 4255> {
         int32_t treasures = 0;
         int32_t heroType = 0;
         int32_t heroLevel = 0;
-        int8_t failed = 0; ///< Only 1 means that it has.
+        int8_t failed = 0; ///< The server sends 1 for a failed transport; the list takes anything but 0 as failed.
         int8_t unused2 = 0;
 
         void fields(auto& io) {
