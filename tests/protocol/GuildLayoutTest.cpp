@@ -219,7 +219,7 @@ TEST(GuildLayout, ListsOverTheirCapAnnounceEveryEntryAndSendAThousand) {
     EXPECT_EQ(warRead.guilds.size(), wire::kShortListCap);
 }
 
-TEST(GuildLayout, AWarGuildsNameThatOverrunsTheBodyLeavesTheNextGuildToFollowItsLength) {
+TEST(GuildLayout, ATextThatOverrunsTheBodyIsLeftEmptyAndTheNextFieldFollowsItsLength) {
     const auto main = decodeLoosely<MsgQueryBattleMainResult>(
         "i32:0 z:24 u8:1 i32:2 i64:4 i32:1 u8:0 i32:100 i64:5 i32:2 u8:0 s:Elm");
     ASSERT_EQ(main.guilds.size(), 2u);
@@ -227,6 +227,16 @@ TEST(GuildLayout, AWarGuildsNameThatOverrunsTheBodyLeavesTheNextGuildToFollowIts
     EXPECT_EQ(main.guilds[0].name, "");
     EXPECT_EQ(main.guilds[1].guildId, 5);
     EXPECT_EQ(main.guilds[1].name, "Elm");
+
+    const auto target = decodeLoosely<MsgGetBattleGuildDetailResult>("i32:0 i64:4 i32:3 i32:100 i32:50 i32:2 i32:1");
+    EXPECT_EQ(target.name, "");
+    EXPECT_EQ(target.treasure, 50);
+    EXPECT_EQ(target.robbedTimes, 1);
+
+    const auto enemy = decodeLoosely<MsgGGRetrievingEnemyShipResult>("i32:1 i32:500 i64:7 i32:3");
+    EXPECT_EQ(enemy.unused2, "");
+    EXPECT_EQ(enemy.ship.shipUid, 7);
+    EXPECT_EQ(enemy.ship.shipId, 3);
 }
 
 TEST(GuildLayout, WhatASenderWritesWholeIsPassedOverPastItsCap) {

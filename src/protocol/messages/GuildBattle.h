@@ -193,7 +193,9 @@ struct MsgGetBattleGuildDetailResult : Message<MsgGetBattleGuildDetailResult, 42
     int32_t shipCount = 0;
     int32_t robbedTimes = 0;
 
-    void fields(auto& io) { io(result, wire::required, guildId, rank, name, treasure, shipCount, robbedTimes); }
+    void fields(auto& io) {
+        io(result, wire::required, guildId, rank, wire::looseText(name), treasure, shipCount, robbedTimes);
+    }
 };
 
 struct MsgGetWorldGuildRankListReq : Message<MsgGetWorldGuildRankListReq, 4263> {};
