@@ -782,13 +782,22 @@ TEST_F(CampaignJourney, SellsTheGuidesPackOnce) {
     EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
 }
 
-TEST_F(CampaignJourney, AGuidesPackUnderWayTakesNoSecondTap) {
+TEST_F(CampaignJourney, AGuidesPackUnderWayTakesNoSecondTapUntilItsAnswerComesThoughEmpty) {
     launchAt("1000");
     tap("m_BtnHelp");
     sandbox().messages().once([](Session&, const MsgMapShopBuyReq&) {});
     tap("m_BtnBuy");
     ASSERT_EQ(numSent<MsgMapShopBuyReq>(), 1);
     EXPECT_FALSE(driver().find("m_BtnBuy")->isEnabled());
+
+    // An answer that holds only its header tells nothing and buys nothing, yet the purchase is over.
+    const int cash = HandlerRole::getInstance()->getCash();
+    const std::array<uint8_t, 4> header{4, 0, MsgMapShopBuyResult::ID & 0xff, MsgMapShopBuyResult::ID >> 8};
+    sandbox().messages().pushBytes(header);
+    wait(0.5f);
+    EXPECT_TRUE(driver().find("m_BtnBuy")->isEnabled());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash);
 }
 
 TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {

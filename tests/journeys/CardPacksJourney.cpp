@@ -411,6 +411,21 @@ TEST_F(CardPacksJourney, ARefusedPurchaseIsToldByItsCodeAndThePackCanBeBoughtAga
     dismissNotices();
 }
 
+TEST_F(CardPacksJourney, APurchaseAnsweredWithOnlyAHeaderEndsItsWaitAndCountsNothing) {
+    ASSERT_TRUE(openPackTab());
+    const std::string times = driver().text(std::string(kFirstPack) + "/m_LblTimes");
+    server().once([](Session&, const MsgAwardBagBuyOneReq&) {});
+    tap(std::string(kFirstPack) + "/m_BtnDraw");
+    confirmIfAsked();
+    ASSERT_EQ(server().received<MsgAwardBagBuyOneReq>().size(), 1U);
+    const std::array<uint8_t, 4> header{4, 0, MsgAwardBagBuyOneResult::ID & 0xff, MsgAwardBagBuyOneResult::ID >> 8};
+    server().pushBytes(header);
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(driver().text(std::string(kFirstPack) + "/m_LblTimes"), times);
+}
+
 TEST_F(CardPacksJourney, TheSpecialPieceTabShowsItsCardAndLeadsToTheExchange) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(goToHubTab(*this, ActivityHubRules::TAB_ID::TAB_EXCHANGE_CARD, "m_PanelExchangeCard/m_BtnExchange"));

@@ -7,15 +7,21 @@
 #include "gui/controls/TipMgr.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/UiSystem.h"
+#include "net/Frame.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
+#include "sandbox/server/Rivals.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Combat.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+
+#include <cstring>
 
 namespace qf {
 
@@ -112,6 +118,45 @@ TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMe
     shot("materials");
     tap("MsgBoxDungeonMaterial/m_BtnClose");
     awaitGone("MsgBoxDungeonMaterial");
+}
+
+TEST_F(DungeonJourney, AWonFightWhoseResultCannotBeReadLeavesTheResultBoxWithoutConditions) {
+    // The fight's result names three conditions and holds one: the client drops it.
+    const ExpectedError dropped("parse message failed, type=MsgRaceFightResult");
+    forceOutcome(sandbox(), true);
+    server().replace([this](Session& session, const MsgRaceFightReq& request) {
+        startFight(sandbox(), session,
+                   {.type = static_cast<int32_t>(CombatType::Dungeon),
+                    .params = {request.raceId, request.areaId},
+                    .enemy = monster(7).lineUp(10, {203}),
+                    .onEnd = [](Session& session, bool) {
+                        MsgRaceFightResult result;
+                        result.won = 1;
+                        result.conditionResults = {1, 1, 1};
+                        Bytes frame = *encodeFrame(result);
+                        constexpr size_t kKept = 3 * sizeof(int32_t);
+                        frame.resize(Frame::kHeaderSize + kKept);
+                        const auto size = static_cast<uint16_t>(frame.size());
+                        std::memcpy(frame.data(), &size, sizeof(size));
+                        session.sendFrame(MsgRaceFightResult::ID, frame);
+                    }});
+    });
+    enter();
+    openChest(0);
+    tap("MsgBoxDungeonChest/m_BtnFight");
+    playFight();
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultDungeon"));
+    wait(1);
+    shot("unread");
+    EXPECT_FALSE(isShown("PanelProgress"));
+    for (const char* line : {"m_PanelCondition0", "m_PanelCondition1", "m_PanelCondition2"})
+        EXPECT_FALSE(isShown(std::string("MsgBoxCombatResult/m_PanelResultDungeon/") + line)) << line;
+    tap("MsgBoxCombatResult");
+    ASSERT_TRUE(awaitScreen(ScreenId::Dungeon));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    // The race's record comes with the next summary: this answer told nothing.
+    expect("PanelDungeonItem[0]/m_LblStatus", "Ready to challenge");
 }
 
 TEST_F(DungeonJourney, AClosedRaceCountsDownAndItsLockExplainsWhy) {

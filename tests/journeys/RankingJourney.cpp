@@ -1,8 +1,10 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/view/ScreenMgr.h"
 #include "gui/core/IWindow.h"
 #include "hosts/desktop/driver/Driver.h"
+#include "net/IMsgMgr.h"
 #include "net/local/ServiceMessages.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/ConsumeRanking.h"
@@ -69,9 +71,14 @@ TEST_F(RankingJourney, TheSpendingRankingShowsThePlayersRowAndItsClaim) {
 TEST_F(RankingJourney, TheFestivalRankingRefreshesOnceAndItsQuestIsClaimed) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(await("m_BtnEventPiece"));
+    wait(1);
+    EXPECT_THAT(server().received<MsgFestivalSummaryReq>(), testing::SizeIs(1)) << "asked as the lobby is entered";
+    // The button asks for the quests as it opens the box, whose first tab asks for the ranking.
     tap("m_BtnEventPiece");
     ASSERT_TRUE(await(in(kFestival, "PanelEventPieceRankItem[1]")));
     wait(0.5f);
+    EXPECT_THAT(server().received<MsgFestivalMultiCfg>(), testing::SizeIs(1));
+    EXPECT_THAT(server().received<MsgFestivalRankingReq>(), testing::SizeIs(1));
     expect(in(kFestival, "PanelEventPieceRankItem[0]/m_LblName"), "Marrow");
     expect(in(kFestival, "m_Panelindividual/m_PanelRank/m_LblSelfRank"), "2");
     EXPECT_FALSE(isShown(in(kFestival, "m_Panelindividual/m_PanelRank/m_LblNoRank")));
@@ -107,6 +114,25 @@ TEST_F(RankingJourney, TheFestivalRankingRefreshesOnceAndItsQuestIsClaimed) {
         driver().await(in(kFestival, "PanelPieceAllServerItem[0]/m_PicDone"), awaitedLimit<MsgFestivalMultiReward>()));
     EXPECT_THAT(server().received<MsgFestivalMultiReward>(), testing::SizeIs(2));
     EXPECT_FALSE(isShown(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim")));
+}
+
+TEST_F(RankingJourney, TheLobbyEnteredDuringABreakAsksForTheFestivalOnceTheGameIsBack) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(await("m_BtnEventPiece"));
+    tap("m_BtnPortals");
+    tap("m_BtnDungeon");
+    ASSERT_TRUE(awaitScreen(ScreenId::Dungeon));
+    wait(1);
+    server().forgetRequests();
+    server().cut();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ScreenMgr::getInstance()->popToScreen(ScreenId::Lobby);
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
+        tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [] { return IMsgMgr::getInstance()->isConnected(); }));
+    wait(1);
+    EXPECT_THAT(server().received<MsgFestivalSummaryReq>(), testing::SizeIs(1));
 }
 
 TEST_F(RankingJourney, ACrossPromotionCodeIsExchangedOnceItIsTyped) {

@@ -1,6 +1,8 @@
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Evolution.h"
+#include "protocol/messages/Festival.h"
+#include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
 #include "protocol/messages/GuildDungeon.h"
@@ -9,6 +11,7 @@
 #include "protocol/messages/Packs.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/RaceDungeon.h"
+#include "protocol/messages/System.h"
 #include "tests/protocol/WireCases.h"
 
 #include <cstring>
@@ -89,6 +92,72 @@ TEST(GuildLayout, RaceListsMustBeWholeOnceTheyBegin) {
     EXPECT_TRUE(isRejected<MsgRaceAreaInfoResult>("z:16 i32:0 i32:1 z:19"));
     const auto area = decodeLoosely<MsgRaceAreaInfoResult>("z:16 i32:0 i32:0 z:8 i32:0 i32:2 i32:7 0000");
     EXPECT_EQ(area.enemyHeroGems, Ids{7});
+}
+
+TEST(GuildLayout, AnAreaOverItsCapsReadsItsLaterFieldsAfterTheSurplus) {
+    // The server writes every enemy card and every result: what is over a cap is passed over, not read as later fields.
+    MsgRaceAreaInfoResult area;
+    area.enemyCards.assign(wire::kShortListCap + 1, 203);
+    area.conditions.push_back({.conditionType = 4, .param1 = 8, .dropId = 31});
+    area.enemyHeroGems = {7};
+    const std::optional<Bytes> areaBody = encode(area);
+    ASSERT_TRUE(areaBody);
+    MsgRaceAreaInfoResult areaRead;
+    ASSERT_TRUE(decode(areaRead, *areaBody));
+    EXPECT_EQ(areaRead.enemyCards.size(), wire::kShortListCap);
+    ASSERT_EQ(areaRead.conditions.size(), 1u);
+    EXPECT_EQ(areaRead.conditions[0].dropId, 31);
+    EXPECT_EQ(areaRead.unused2, 100);
+    EXPECT_EQ(areaRead.enemyHeroGems, Ids{7});
+
+    MsgRaceFightResult fight;
+    fight.won = 1;
+    fight.conditionResults.assign(wire::kShortListCap + 1, 1);
+    fight.unused2 = 5;
+    const std::optional<Bytes> fightBody = encode(fight);
+    ASSERT_TRUE(fightBody);
+    MsgRaceFightResult fightRead;
+    ASSERT_EQ(decode(fightRead, *fightBody), fightBody->size());
+    EXPECT_EQ(fightRead.conditionResults.size(), wire::kShortListCap);
+    EXPECT_EQ(fightRead.unused2, 5);
+}
+
+TEST(GuildLayout, AFestivalEntryThatTheBodyEndsInsideIsKeptAndNoneAfterIt) {
+    // A count of 3: one whole total, one cut after its kind, and one the body never begins.
+    const auto totals = decodeLoosely<MsgFestivalMultiPieceR>("u32:3 i32:40 i32:9 i32:203 i32:0 i32:5 i32:10").totals;
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0].pieceDefId, 203);
+    EXPECT_EQ(totals[1].count, 5);
+    EXPECT_EQ(totals[1].pieceKind, 10);
+    EXPECT_EQ(totals[1].pieceDefId, 0);
+
+    // A quest cut inside its second reward keeps its whole reward and what the body holds of the other.
+    const auto config =
+        decodeLoosely<MsgFestivalMultiCfgR>("i32:0 i32:4 i32:1 i32:0 u32:2 "
+                                            "i32:6 i32:9 i32:203 i32:100 i32:10 u32:2 i32:1 i32:0 i32:500 i32:9");
+    EXPECT_EQ(config.cfgVersion, 4);
+    ASSERT_EQ(config.quests.size(), 1u);
+    EXPECT_EQ(config.quests[0].questId, 6);
+    EXPECT_EQ(config.quests[0].personalTarget, 10);
+    ASSERT_EQ(config.quests[0].rewards.size(), 2u);
+    EXPECT_EQ(config.quests[0].rewards[0].count, 500);
+    EXPECT_EQ(config.quests[0].rewards[1].kind, ERewardItemType{9});
+    EXPECT_EQ(config.quests[0].rewards[1].count, 0);
+
+    // A summary cut after a quest's id keeps that quest; the mask and version after the list stay 0.
+    const auto summary = decodeLoosely<MsgFestivalSummaryResult>("z:60 u32:1 i32:3");
+    ASSERT_EQ(summary.quests.size(), 1u);
+    EXPECT_EQ(summary.quests[0].questId, 3);
+    EXPECT_EQ(summary.quests[0].serverTarget, 0);
+    EXPECT_TRUE(summary.quests[0].rewards.empty());
+    EXPECT_EQ(summary.cfgVersion, 0);
+}
+
+TEST(GuildLayout, ABattleReportsAnswerWithoutItsResultIsDropped) {
+    // Read as 0, a missing result would tell of a report that was never filed.
+    EXPECT_TRUE(isRejected<MsgReportBattleErrorResult>("i16:0"));
+    EXPECT_EQ(decodeLoosely<MsgReportBattleErrorResult>("i32:0").reportNumber, 0);
+    EXPECT_EQ(decodeExactly<MsgReportBattleErrorResult>("i32:0 i64:9").reportNumber, 9);
 }
 
 TEST(GuildLayout, PackStatesMayBeAnnouncedAndNotSent) {
@@ -362,6 +431,101 @@ TEST(GuildLayout, AGarrisonListOverItsCapLeavesTheRestForTheNextList) {
     EXPECT_EQ(read.defenders[0].troopId, 7);
     ASSERT_EQ(read.monsters.size(), 1u);
     EXPECT_EQ(read.monsters[0].troopId, 9);
+}
+
+TEST(GuildLayout, AnswersCutBeforeTheirResultAreReadAsResultZero) {
+    // Result 0 of a body that holds nothing names no map, pack or member: it reports nothing, and ends the wait.
+    const auto bought = decodeLoosely<MsgMapShopBuyResult>("");
+    EXPECT_EQ(bought.result, MsgMapShopBuyResult::Result::Ok);
+    EXPECT_EQ(bought.map.mapId, 0);
+    EXPECT_EQ(decodeLoosely<MsgAwardBagBuyOneResult>("i16:0").packId, 0);
+    EXPECT_EQ(decodeLoosely<MsgGetGuildMemberDetailResult>("").memberId, 0);
+}
+
+TEST(GuildLayout, AMapShopPurchaseIsReadAsOneBlock) {
+    const struct {
+        const char* body;
+        int32_t mapId;
+        int32_t boughtCount;
+    } cases[] = {
+        {"i32:0 i32:7 i32:2", 7, 2},
+        {"i32:0 i32:7", 0, 0}, // a count cut off is no count of map 7
+        {"i32:0 i32:7 0200", 0, 0},
+    };
+    for (const auto& [body, mapId, boughtCount] : cases) {
+        const auto bought = decodeLoosely<MsgMapShopBuyResult>(body);
+        EXPECT_EQ(bought.map.mapId, mapId) << body;
+        EXPECT_EQ(bought.map.boughtCount, boughtCount) << body;
+    }
+    const auto shop = decodeLoosely<MsgMapShopInfo>("i32:3 i32:7 i32:2 i32:8 i32:1 i32:9");
+    ASSERT_EQ(shop.maps.size(), 2u);
+    EXPECT_EQ(shop.maps[1].boughtCount, 1);
+}
+
+TEST(GuildLayout, PackListsAreFilledOutToTheirCountsFromWhatTheBodyHolds) {
+    const auto packs = decodeLoosely<MsgAwardBagGetInfoResult>("i16:2 i32:5 i32:6 i64:1");
+    ASSERT_EQ(packs.packs.size(), 2u);
+    EXPECT_EQ(packs.packs[0].configId, 6);
+    EXPECT_EQ(packs.packs[0].saleEnd, 0);
+    EXPECT_TRUE(packs.states.empty()) << "no state follows a body cut in its packs, so none of them is listed";
+
+    // A state that the body ends inside still files its pack under its group.
+    const auto states = decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:2 i32:2 i32:3");
+    ASSERT_EQ(states.states.size(), 2u);
+    EXPECT_EQ(states.states[0].group, 2);
+    EXPECT_EQ(states.states[0].times, 3);
+    EXPECT_EQ(states.states[1].group, 0);
+
+    // Contents are shown as named: the one cut short, and none past the body's end.
+    const auto contents = decodeLoosely<MsgAwardBagPreviewResult>("i16:3 i32:2 i32:5 i32:1 i32:9 i32:6");
+    ASSERT_EQ(contents.items.size(), 2u);
+    EXPECT_EQ(contents.items[1].kind, 9);
+    EXPECT_EQ(contents.items[1].defId, 6);
+}
+
+TEST(GuildLayout, PacksOverTheCapAreSentAndPassedOverWhileStatesOverItAreOnlyCounted) {
+    MsgAwardBagGetInfoResult sent;
+    sent.packs.resize(wire::kShortListCap + 1, {.packId = 4});
+    sent.states.resize(wire::kShortListCap + 1, {.group = 2});
+    sent.listVersion = 77;
+    const std::optional<Bytes> body = encode(sent);
+    ASSERT_TRUE(body);
+    const size_t statesAt = sizeof(uint16_t) + sent.packs.size() * AwardBagPack::kWireSize;
+    ASSERT_EQ(body->size(),
+              statesAt + sizeof(uint16_t) + wire::kShortListCap * AwardBagPackState::kWireSize + sizeof(int32_t));
+    uint16_t stateCount = 0;
+    std::memcpy(&stateCount, body->data() + statesAt, sizeof stateCount);
+    EXPECT_EQ(stateCount, wire::kShortListCap + 1) << "the count tells every state";
+
+    MsgAwardBagGetInfoResult read;
+    ASSERT_TRUE(decode(read, *body));
+    EXPECT_EQ(read.packs.size(), wire::kShortListCap);
+    ASSERT_EQ(read.states.size(), wire::kShortListCap);
+    EXPECT_EQ(read.states.back().group, 2) << "the states follow the last pack sent, not the 1,000th";
+    EXPECT_EQ(read.listVersion, 77);
+}
+
+TEST(GuildLayout, AGuildShopOverTheCapPassesOverTheSlotsToItsPercentages) {
+    // The server sends every slot it has: the percentages follow the last of them.
+    MsgGuildShopUpdate sent;
+    sent.slots.resize(1'200);
+    sent.pricePercents = {80};
+    const std::optional<Bytes> body = encode(sent);
+    ASSERT_TRUE(body);
+    MsgGuildShopUpdate read;
+    ASSERT_TRUE(decode(read, *body));
+    EXPECT_EQ(read.slots.size(), wire::kShortListCap);
+    EXPECT_EQ(read.pricePercents, Ids{80});
+}
+
+TEST(GuildLayout, AGuildNameLongerThanTheBodyLeavesTheRestOfItsEntryUnread) {
+    // What follows the length is the name's own bytes: no banner, count or level is taken from them.
+    const auto search = decodeLoosely<MsgSearchGuildsResult>("i32:1 i64:4 i32:20 i32:1 i32:2 i32:3 i32:4");
+    ASSERT_EQ(search.guilds.size(), 1u);
+    EXPECT_EQ(search.guilds[0].guildId, 4);
+    EXPECT_EQ(search.guilds[0].notice, "");
+    EXPECT_EQ(search.guilds[0].flagId, 0);
+    EXPECT_EQ(search.guilds[0].memberCount, 0);
 }
 
 } // namespace

@@ -78,8 +78,6 @@ TEST(ShortBody, SomeCappedListsEndWithTheBody) {
         {"planned materials", decodeLoosely<MsgCollectionAddPlanReq>("i32:1 i32:1 i32:2 i32:5").instanceIds.size()},
         {"collections",
          decodeLoosely<MsgQueryCollectionResultEx>("i32:2 i32:9 i32:0 i16:1 i16:5 i32:0 i32:0 i32:0").formulas.size()},
-        {"packs", decodeLoosely<MsgAwardBagGetInfoResult>("i16:2 z:40").packs.size()},
-        {"pack states", decodeLoosely<MsgAwardBagGetInfoResult>("i16:0 i16:2 z:24").states.size()},
         {"pack contents", decodeLoosely<MsgAwardBagPreviewResult>("i16:3 z:12").items.size()},
     };
     for (const auto& [name, entries] : cases)

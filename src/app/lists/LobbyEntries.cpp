@@ -150,6 +150,12 @@ void refreshTimedEnergy() {
 
 constexpr int32_t kConsumeClaimable = static_cast<int32_t>(ActivityRules::ConsumeAwardStatus::Claimable);
 
+/// The festival's quests are asked for as its box opens, whichever tab the box then shows.
+void openEventPieceRank() {
+    HandlerActivity::getInstance()->requestFestivalMultiCfg();
+    shows<MsgBoxEventPieceRank>();
+}
+
 /// A box that is due is taken; one that is not shows what it holds.
 void openOnlineBox() {
     HandlerActivity& activity = *HandlerActivity::getInstance();
@@ -282,9 +288,9 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .badge = [] { return HandlerActivity::getInstance()->getConsumeAwardStatus() == kConsumeClaimable ? 1 : 0; },
          .onEnter = [] { HandlerActivity::getInstance()->requestConsumeSummary(); }},
         {.place = Events, .id = "m_BtnEventPiece", .labelKey = "LOBBY_EVENT_PIECE_RANK", .icon = "icon_trophy",
-         .open = shows<MsgBoxEventPieceRank>,
+         .open = openEventPieceRank,
          .isOffered = [] { return HandlerActivity::getInstance()->isEventPieceRankOpen(); },
-         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }},
+         .onEnter = [] { HandlerActivity::getInstance()->requestEventPieceInfo(); }, .asksThroughBreak = true},
         {.place = Events, .id = "m_BtnPelmora", .labelKey = "LOBBY_PELMORA", .icon = "icon_ticket",
          .open = shows<MsgBoxPelmora>, .isOffered = MsgBoxPelmora::isOffered},
         {.place = Events, .id = "m_BtnTrader", .labelKey = "LOBBY_TRADER", .icon = "bs_mysterious_shop_01",

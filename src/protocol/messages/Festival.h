@@ -10,6 +10,10 @@ namespace qf {
 
 MessageTypes festivalMessages();
 
+/// The festival's lists carry no cap. An entry that the body ends inside is kept with what it holds, since the
+/// server named it; none is made up past the body's end.
+inline constexpr wire::ListRule kFestivalList{.keepsCutElement = true};
+
 namespace FestivalMultiCfg {
 
 struct MultiQuest {
@@ -20,7 +24,9 @@ struct MultiQuest {
     int32_t personalTarget = 0;
     std::vector<RewardItem> rewards;
 
-    void fields(auto& io) { io(questId, pieceKind, pieceDefId, serverTarget, personalTarget, rewards); }
+    void fields(auto& io) {
+        io(questId, pieceKind, pieceDefId, serverTarget, personalTarget, wire::list(rewards, kFestivalList));
+    }
 };
 
 } // namespace FestivalMultiCfg
@@ -39,7 +45,7 @@ struct FestivalPieceCount {
 struct FestivalTotalsBody {
     std::vector<FestivalPieceCount> totals;
 
-    void fields(auto& io) { io(totals); }
+    void fields(auto& io) { io(wire::list(totals, kFestivalList)); }
 };
 
 struct MsgFestivalSummaryReq : Message<MsgFestivalSummaryReq, 3305> {};
@@ -61,7 +67,7 @@ struct MsgFestivalSummaryResult : Message<MsgFestivalSummaryResult, 3306> {
 
     void fields(auto& io) {
         io(unused1, pieceDefId, rankStart, unused2, rankEnd, festivalId, festivalStart, festivalEnd, pieceKind);
-        io(questValue, quests, claimedMask, cfgVersion);
+        io(questValue, wire::list(quests, kFestivalList), claimedMask, cfgVersion);
     }
 };
 
@@ -127,7 +133,7 @@ struct MsgFestivalMultiCfgR : Message<MsgFestivalMultiCfgR, 6107> {
     int32_t questValue = 0; ///< Only kept.
     std::vector<FestivalMultiCfg::MultiQuest> quests;
 
-    void fields(auto& io) { io(result, cfgVersion, claimedMask, questValue, quests); }
+    void fields(auto& io) { io(result, cfgVersion, claimedMask, questValue, wire::list(quests, kFestivalList)); }
 };
 
 } // namespace qf

@@ -55,7 +55,7 @@ struct MsgGetGuildMemberDetailResult : Message<MsgGetGuildMemberDetailResult, 40
     int32_t activity = 0;
 
     void fields(auto& io) {
-        io(result, wire::required, memberId, unused1, unused2, level, heroId, power, rank, winRate, unused3);
+        io(result, memberId, unused1, unused2, level, heroId, power, rank, winRate, unused3);
         io(activity);
     }
 };

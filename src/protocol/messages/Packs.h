@@ -45,8 +45,11 @@ struct _AwardBagPreviewItem {
     void fields(auto& io) { io(kind, defId, unused); }
 };
 
+/// Travels as one block: a body that cuts it short leaves both fields at 0, so that no map is given a count that
+/// did not come.
 struct MapShopPurchases {
     static constexpr size_t kWireSize = 8;
+    static constexpr bool kCopiedWhole = true;
 
     int32_t mapId = 0;
     int32_t boughtCount = 0;
@@ -66,7 +69,7 @@ struct MsgMapShopBuyResult : Message<MsgMapShopBuyResult, 2441> {
     Result result = Result::Ok;
     MapShopPurchases map;
 
-    void fields(auto& io) { io(result, wire::required, map); }
+    void fields(auto& io) { io(result, map); }
 };
 
 struct MsgMapShopInfoReq : Message<MsgMapShopInfoReq, 2442> {};
@@ -88,14 +91,14 @@ struct MsgAwardBagGetInfoResult : Message<MsgAwardBagGetInfoResult, 3331> {
     std::vector<AwardBagPackState> states; ///< By pack.
     int32_t listVersion = 0;
 
-    /// The sender stops at the cap yet may announce more; a record the body does not hold is no pack's state.
-    static constexpr wire::ListRule kStateRule{.cap = wire::kShortListCap,
-                                               .writeCap = wire::kShortListCap,
-                                               .surplus = wire::Surplus::Absent,
-                                               .endsWithBody = true};
+    /// The sender writes every pack, but no more than 1,000 states under a count that tells all of them.
+    static constexpr wire::ListRule kStateRule{
+        .cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .surplus = wire::Surplus::Absent};
 
     void fields(auto& io) {
-        io(wire::wholeList<uint16_t>(packs), wire::list<uint16_t>(states, kStateRule), listVersion);
+        uint16_t stateCount = 0;
+        io(wire::shortList<uint16_t>(packs), wire::countOf(stateCount, states),
+           wire::elements(states, stateCount, kStateRule), listVersion);
     }
 };
 
@@ -111,7 +114,7 @@ struct MsgAwardBagBuyOneResult : Message<MsgAwardBagBuyOneResult, 3333> {
     int32_t packId = 0;
     int32_t times = 0;
 
-    void fields(auto& io) { io(result, wire::required, group, packId, times); }
+    void fields(auto& io) { io(result, group, packId, times); }
 };
 
 struct MsgAwardBagPreviewReq : Message<MsgAwardBagPreviewReq, 3334> {
@@ -123,7 +126,11 @@ struct MsgAwardBagPreviewReq : Message<MsgAwardBagPreviewReq, 3334> {
 struct MsgAwardBagPreviewResult : Message<MsgAwardBagPreviewResult, 3335> {
     std::vector<_AwardBagPreviewItem> items;
 
-    void fields(auto& io) { io(wire::wholeList<uint16_t>(items)); }
+    /// An item that the body ends inside was named, and is shown; none is made up past the body's end.
+    static constexpr wire::ListRule kItemRule{
+        .cap = wire::kShortListCap, .endsWithBody = true, .keepsCutElement = true};
+
+    void fields(auto& io) { io(wire::list<uint16_t>(items, kItemRule)); }
 };
 
 } // namespace qf

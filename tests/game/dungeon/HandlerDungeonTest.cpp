@@ -10,6 +10,8 @@
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/Probe.h"
 
+#include <functional>
+
 namespace qf {
 namespace {
 
@@ -133,6 +135,57 @@ TEST_F(HandlerDungeonTest, AWonFightRaisesThePassedAreaOnlyAndTellsTheSummaryFir
     dungeon.m_vecFightResults.clear();
     deliverMessage(lost);
     EXPECT_TRUE(dungeon.m_vecFightResults.empty());
+}
+
+TEST_F(HandlerDungeonTest, EveryAnswerToAFightEndsTheResultsWaitAndOnlyAWinRecords) {
+    for (const auto& name :
+         {HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE, HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT})
+        dungeon.registerEvent(name, &probe,
+                              [this](const HandlerDungeonEvent& event) { heard.emplace_back(event.getName()); });
+    using Heard = std::vector<std::string>;
+    const Heard recorded{"DUNGEON_SUMMARY_UPDATE", "DUNGEON_AREA_FIGHT_RESULT"};
+    const Heard ended{"DUNGEON_AREA_FIGHT_RESULT"};
+    const auto answered = [](int32_t won, std::vector<int32_t> results) {
+        return [won, results] {
+            MsgRaceFightResult answer;
+            answer.won = won;
+            answer.conditionResults = results;
+            deliverMessage(answer);
+        };
+    };
+    const auto refused = [](MsgId id) {
+        return [id] {
+            IMsgMgr::getInstance()->invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE,
+                                                {.msgId = id, .source = IMsgMgr::MSG_SOURCE_NETWORK, .rejected = true});
+        };
+    };
+    const struct {
+        const char* answer;
+        int race;
+        std::function<void()> deliver;
+        Heard heard;
+        int passedArea;
+    } cases[] = {
+        {"a win with no results", 0, answered(1, {}), recorded, 2},
+        {"nothing to record", 0, answered(0, {1}), ended, 0},
+        {"a win of a race the model lacks", 9, answered(1, {}), ended, 0},
+        {"a fight result that could not be read", 0, refused(MsgRaceFightResult::ID), ended, 0},
+        {"another answer that could not be read", 0, refused(MsgRaceAreaInfoResult::ID), {}, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.answer);
+        dungeon.getDungeonRaceById(0)->passedArea = 0;
+        dungeon.m_iFightRace = expected.race;
+        dungeon.m_iFightArea = 2;
+        dungeon.m_bFightAnswered = false;
+        heard.clear();
+        expected.deliver();
+        EventDispatcherMgr::getInstance()->dispatchEvents();
+        EXPECT_EQ(dungeon.m_bFightAnswered, !expected.heard.empty());
+        EXPECT_EQ(heard, expected.heard);
+        EXPECT_TRUE(dungeon.m_vecFightResults.empty());
+        EXPECT_EQ(dungeon.getDungeonRaceById(0)->passedArea, expected.passedArea);
+    }
 }
 
 TEST_F(HandlerDungeonTest, TheAreaInformationReplacesTheTablesConditionsAndDropsEmptyArtifacts) {

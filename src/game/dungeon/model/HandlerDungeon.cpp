@@ -5,6 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/map/model/MapTexts.h"
 #include "net/HandlerHeartbeat.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/RaceDungeon.h"
 
 #include <algorithm>
@@ -38,11 +39,13 @@ bool HandlerDungeon::initialize() {
     subscribe(&HandlerDungeon::onDungeonMaterialResult);
     subscribe(&HandlerDungeon::onDungeonAreaInfoResult);
     subscribe(&HandlerDungeon::onDungeonAreaFightResult);
+    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, this, &HandlerDungeon::onDispatchMessage);
     return true;
 }
 
 void HandlerDungeon::terminate() {
     unsubscribeAll();
+    IMsgMgr::getInstance()->unregisterEvent(this);
     reset();
 }
 
@@ -50,6 +53,7 @@ bool HandlerDungeon::reset() {
     m_vecRaces.clear();
     m_vecMaterials.clear();
     m_vecFightResults.clear();
+    m_bFightAnswered = false;
     m_iFightRace = 0;
     m_iFightArea = -1;
     m_bInfoRequested = false;
@@ -92,6 +96,7 @@ void HandlerDungeon::requestDungeonAreaFight(int race, int area) {
     m_iFightRace = race;
     m_iFightArea = area;
     m_vecFightResults.clear();
+    m_bFightAnswered = false;
     HandlerCombat::getInstance()->requestDungeonAreaFight(race, area);
 }
 
@@ -217,15 +222,25 @@ void HandlerDungeon::onDungeonAreaInfoResult(const MsgRaceAreaInfoResult& info) 
 }
 
 void HandlerDungeon::onDungeonAreaFightResult(const MsgRaceFightResult& result) {
-    if (result.won == 0)
+    // Every answer ends the result box's wait, even one with nothing to record: nothing else would.
+    m_bFightAnswered = true;
+    if (result.won == 0) {
+        dispatchEvent(HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT);
         return;
+    }
     m_vecFightResults.assign(result.conditionResults.begin(), result.conditionResults.end());
-    DUNGEON_RACE_tag* race = getDungeonRaceById(m_iFightRace);
-    if (!race)
+    if (DUNGEON_RACE_tag* race = getDungeonRaceById(m_iFightRace)) {
+        race->passedArea = std::max(race->passedArea, m_iFightArea);
+        requestDungeonMaterial();
+        dispatchEvent(HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE);
+    }
+    dispatchEvent(HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT);
+}
+
+void HandlerDungeon::onDispatchMessage(const IMsgMgrEvent& event) {
+    if (!event.rejected || event.msgId != MsgRaceFightResult::ID)
         return;
-    race->passedArea = std::max(race->passedArea, m_iFightArea);
-    requestDungeonMaterial();
-    dispatchEvent(HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE);
+    m_bFightAnswered = true;
     dispatchEvent(HandlerDungeonEvent::DUNGEON_AREA_FIGHT_RESULT);
 }
 

@@ -9,6 +9,7 @@
 
 namespace qf {
 
+struct IMsgMgrEvent;
 struct MsgRaceAreaInfoResult;
 struct MsgRaceFightResult;
 struct MsgRaceMaterialResult;
@@ -77,6 +78,8 @@ public:
     int m_iFightRace = 0;
     int m_iFightArea = -1;
     std::vector<int> m_vecFightResults; ///< By condition: 1 met, 0 not.
+    /// The server has answered the last fight, whether or not the answer recorded anything or could be read.
+    bool m_bFightAnswered = false;
 
 private:
     HandlerDungeon() = default;
@@ -88,6 +91,8 @@ private:
     void onDungeonMaterialResult(const MsgRaceMaterialResult& materials);
     void onDungeonAreaInfoResult(const MsgRaceAreaInfoResult& info);
     void onDungeonAreaFightResult(const MsgRaceFightResult& result);
+    /// A fight's answer that could not be read ends what waits for it, with nothing recorded.
+    void onDispatchMessage(const IMsgMgrEvent& event);
 
     std::vector<DUNGEON_RACE_tag> m_vecRaces;
     std::vector<std::pair<int, int>> m_vecMaterials;

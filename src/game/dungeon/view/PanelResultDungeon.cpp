@@ -31,7 +31,8 @@ bool PanelResultDungeon::postAttachedFromXml() {
 
 void PanelResultDungeon::setupUi() {
     HandlerDungeon& dungeon = *HandlerDungeon::getInstance();
-    if (!dungeon.m_vecFightResults.empty())
+    // An answer with no results, or none that could be read, has come all the same: nothing more will.
+    if (dungeon.m_bFightAnswered)
         return showResult();
     dungeon.unregisterEvent(this);
     if (!m_isWaiting)

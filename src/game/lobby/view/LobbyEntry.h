@@ -49,6 +49,9 @@ struct LobbyEntry {
     std::function<std::string()> caption;
     /// Runs whenever the player comes to its place: the moment to ask the server for what the badge needs.
     std::function<void()> onEnter;
+    /// `onEnter` runs through a broken connection as well, its request held until the session is open again, for what
+    /// the reconnect does not bring of itself.
+    bool asksThroughBreak = false;
 
     bool isAvailable() const;
     bool isLocked() const;

@@ -8,12 +8,14 @@
 namespace qf {
 
 void PanelEntryPage::onPreEnterScreen() {
-    // The entries ask the server for what their badges show. A player sent here by a lost connection asks nothing:
-    // the reconnect's first requests bring it.
-    const bool canAsk = IMsgMgr::getInstance()->isConnected();
+    // The entries ask the server for what their badges show. A player sent here by a lost connection asks nothing
+    // that the reconnect's first requests bring; what they do not bring waits for the session with the held requests.
+    const IMsgMgr& net = *IMsgMgr::getInstance();
+    const bool canAsk = net.isConnected();
+    const bool isHeld = net.isHoldingRequests();
     for (const LobbyPlace place : m_places) {
         for (const LobbyEntry* entry : LobbyEntries::at(place)) {
-            if (entry->onEnter && canAsk)
+            if (entry->onEnter && (canAsk || (isHeld && entry->asksThroughBreak)))
                 entry->onEnter();
         }
     }
