@@ -212,6 +212,21 @@ protected:
         return marks;
     }
 
+    /// Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
+    static void rollToTakeEachTarget() {
+        const auto takesEach = [](unsigned seed) {
+            static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
+            std::srand(seed);
+            return std::ranges::all_of(std::views::iota(0, kDraws),
+                                       [](int) { return std::rand() % kRolls <= kHighestTakingRoll; });
+        };
+        UiMath::random();
+        unsigned seed = 1;
+        while (!takesEach(seed))
+            ++seed;
+        std::srand(seed);
+    }
+
     std::vector<KEY_VAL> awaitSentChoices() {
         driver().awaitThat("the choices",
                            [this] { return !sandbox().messages().received<MsgContinueCombatReq>().empty(); });
@@ -820,24 +835,31 @@ TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAtTheFieldInTheOrderItsCardsCam
     wait(1);
     battle().setCombatState(CombatData::ArenaAuto, true);
 
-    // Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
-    const auto takesEach = [](unsigned seed) {
-        static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
-        std::srand(seed);
-        return std::ranges::all_of(std::views::iota(0, kDraws),
-                                   [](int) { return std::rand() % kRolls <= kHighestTakingRoll; });
-    };
-    UiMath::random();
-    unsigned seed = 1;
-    while (!takesEach(seed))
-        ++seed;
-    std::srand(seed);
+    rollToTakeEachTarget();
     panel().startSimulatorCombat();
     driver().awaitThat("the arena's choices",
                        [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
     const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
     ASSERT_FALSE(answers.empty());
     EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kAlsoReady}));
+}
+
+// The artifact is known by the own side's cards, also when its head is not in the hand's row.
+TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAnArtifactThatHasNoHeadInTheRow) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
+    dealHand(CombatType::Arena);
+    tapHand(kReady);
+    wait(1);
+    ASSERT_TRUE(panel().getRowView(CombatSide::Own).removeCardCandidate(kCardCharm));
+    battle().setCombatState(CombatData::ArenaAuto, true);
+    rollToTakeEachTarget();
+    panel().startSimulatorCombat();
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kReady}));
 }
 
 TEST_F(BattleScreenJourney, TheArenasNextRoundTakesBackIntoItsOwnHandOrder) {
