@@ -1,4 +1,5 @@
 #include "base/AtomicFile.h"
+#include "base/TimeUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/combat/model/CombatData.h"
@@ -23,6 +24,7 @@
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "loader/FileLoaderMgr.h"
+#include "net/HandlerHeartbeat.h"
 #include "platform/engine/Image.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Guild.h"
@@ -103,6 +105,10 @@ TEST_F(LegionCopyJourney, TheGuildsDungeonsAreListedWithTheirStatesAndTheOpenOne
     expect("PanelLegionCopyItem[0]/m_LblName", "Dungeon 1: The Ashen Crypt");
     expect("PanelLegionCopyItem[0]/m_LblExp", "100.00%");
     expect("PanelLegionCopyItem[1]/m_LblExp", "33.33%");
+    // An open dungeon's row tells both what a reset costs and how long its extra reward waits.
+    expect("PanelLegionCopyItem[1]/m_LblDesc", "Reset: 500 activity");
+    expect("PanelLegionCopyItem[1]/m_LblTime", "Beat it within");
+    expect("PanelLegionCopyItem[0]/m_LblTime", "Beaten");
     expect("PanelLegionCopyItem[2]/m_LblExp", "Not opened");
     expect("PanelLegionCopyItem[3]/m_LblDesc", "cannot open it yet");
     EXPECT_FALSE(isShown("PanelLegionCopyItem[3]/m_BtnEnter"));
@@ -531,6 +537,7 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
     wait(0.5f);
     dismissNotice("Only the guild's officers");
+    const size_t queuesAsked = server().received<MsgLegionCopySpoilsListReq>().size();
     ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/PanelBootyAssignItem[1]/m_BtnAllocation"));
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
@@ -539,6 +546,100 @@ TEST_F(LegionCopyJourney, BootyIsAppliedForAndAnOfficerAssignsItAfterARefusal) {
     wait(1);
     expect("MsgBoxLegionCopyBootyDetail/m_PanelBootyManual/m_LblDesc", "2");
     EXPECT_EQ(server().received<MsgLegionCopySpoilsAssignReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgLegionCopySpoilsListReq>().size(), queuesAsked) << "no queue is shown to ask for";
+}
+
+// An item with no piece left cannot be applied for, and a player who has received all the booty he may is told so,
+// in the booty list and in an item's queue alike, and sees that he may receive no more.
+TEST_F(LegionCopyJourney, BootyThatIsGoneOrBeyondTheAllowanceIsNotAppliedFor) {
+    server().replace([](Session& session, const MsgLegionCopyAreaItemReq& request) {
+        MsgLegionCopyAreaItemRes items;
+        items.copyId = request.copyId;
+        items.items = {{.itemId = 61, .kind = 2, .defId = 203, .count = 0},
+                       {.itemId = 62, .kind = 9, .defId = 203, .count = 5},
+                       {.itemId = 63, .kind = 2, .defId = 303, .count = 1, .applyCount = 2}};
+        session.send(items);
+    });
+    ASSERT_TRUE(openFirstBooty("m_LblNums"));
+    const auto isEnabled = [this](std::string_view path) { return driver().find(path)->isEnabled(); };
+    EXPECT_FALSE(isEnabled("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnApply")) << "none left";
+    EXPECT_TRUE(isEnabled("MsgBoxLegionCopyBooty/PanelBootyItem[1]/m_BtnApply"));
+    expect("MsgBoxLegionCopyBooty/m_LblCount", "2 of 2");
+
+    server().refuseOnce<MsgLegionCopySpoilsApplyReq, MsgLegionCopySpoilsApplyRes>(Result::MaxBootyReceived);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[1]/m_BtnApply"));
+    dismissNotice("all the booty you may");
+    expect("MsgBoxLegionCopyBooty/m_LblCount", "0 of 2");
+    shot("full");
+
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[2]/m_BtnDetail"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/m_BtnClaim"));
+    wait(1);
+    const size_t applied = server().received<MsgLegionCopySpoilsApplyReq>().size();
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/m_BtnClaim"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnOk"));
+    expect("MsgBoxCommon", "all the booty you may");
+    EXPECT_EQ(server().received<MsgLegionCopySpoilsApplyReq>().size(), applied) << "nothing was sent";
+}
+
+// A player who withdraws his application in an item's queue leaves the queue shown.
+TEST_F(LegionCopyJourney, AWithdrawalInAQueueTakesThePlayerOutOfIt) {
+    ASSERT_TRUE(openFirstBooty("m_BtnApply"));
+    ASSERT_TRUE(driver().awaitThat("the application", [this] { return copies().getApplied() > 0; }));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBooty/PanelBootyItem[0]/m_BtnDetail"));
+    ASSERT_TRUE(await("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[1]"));
+    wait(1);
+    ASSERT_TRUE(tap("MsgBoxLegionCopyBootyDetail/m_BtnClaim1"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+    ASSERT_TRUE(driver().awaitThat("the withdrawal", [this] { return copies().getApplied() == 0; }));
+    wait(1);
+    EXPECT_TRUE(isShown("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[0]"));
+    EXPECT_FALSE(isShown("MsgBoxLegionCopyBootyDetail/PanelBootyQueueItem[1]")) << "the player is no longer queued";
+}
+
+// When the automatic share-out comes while the dungeon's map is shown, the booty and the player's applications are
+// asked for again.
+TEST_F(LegionCopyJourney, TheShareOutOnTheMapAsksForTheBootyAgain) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    wait(1);
+    constexpr int64_t kSoon = 3;
+    const HandlerHeartbeat& clock = *HandlerHeartbeat::getInstance();
+    const ZoneTime at = TimeUtil::getTimeOfZone(clock.getServerTime() + kSoon, clock.getServerTimeOfZoneInSecs());
+    constexpr int kHourDigits = 10000, kMinuteDigits = 100; // HHMMSS
+    MsgLegionCopyCfgRes times;
+    times.autoAssignTimes = {at.hour * kHourDigits + at.minute * kMinuteDigits + at.second};
+    server().push(times);
+    wait(1);
+    const size_t booty = server().received<MsgLegionCopyAreaItemReq>().size();
+    const size_t own = server().received<MsgLegionCopySelfSpoilsApplyListReq>().size();
+    wait(kSoon + 1);
+    EXPECT_EQ(server().received<MsgLegionCopyAreaItemReq>().size(), booty + 1);
+    ASSERT_GT(server().received<MsgLegionCopySelfSpoilsApplyListReq>().size(), own);
+    EXPECT_EQ(server().received<MsgLegionCopyAreaItemReq>().back().copyId, kOpenDungeon);
+}
+
+// A fight's drops show every reward but the entries that stand for none, whatever their ids.
+TEST_F(LegionCopyJourney, AFightsDropsLeaveOutOnlyTheEntriesThatStandForNoReward) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterDungeon());
+    MsgLegionCopyFightResultRes result;
+    result.copyId = kOpenDungeon;
+    result.areaId = 2;
+    result.extraRewards = {{.kind = ERewardItemType::Nothing, .id = 7, .count = 1},
+                           {.kind = ERewardItemType::Gold, .id = 0, .count = 100},
+                           {.kind = ERewardItemType::Cash, .id = 0, .count = 5}};
+    server().push(result);
+    wait(0.5f);
+    HandlerCombat::getInstance()->beginFight();
+    HandlerCombat::getInstance()->settleFight(CombatType::LegionCopy, true);
+    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionCopy"));
+    wait(1);
+    const IWindow* drops = driver().find("MsgBoxCombatResult/m_PanelResultLegionCopy/m_Panel1/m_LstDrop");
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->getChildren().size(), 2U) << "the gold and the cash";
 }
 
 // A dismissal from the guild while an item's queue is open takes the dungeon away with its boxes: the queue's closing
@@ -822,6 +923,15 @@ TEST_P(LegionCopyShapesJourney, WhatStandsBesideTheMapIsTheLitWallOfTheCave) {
     };
     EXPECT_TRUE(litBetween(0, side)) << "the left side";
     EXPECT_TRUE(litBetween(size.width - side, size.width)) << "the right side";
+}
+
+// Each row of the dungeons' list holds its cost and its extra reward's time whole, whatever the screen's shape.
+TEST_P(LegionCopyShapesJourney, EveryRowOfTheListShowsItsLinesWhole) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(enterList());
+    wait(1);
+    EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
+    shot("list");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LegionCopyShapesJourney,

@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Evolution.h"
@@ -5,6 +6,7 @@
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBattleRelay.h"
+#include "protocol/messages/GuildBooty.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/GuildMembership.h"
 #include "protocol/messages/GuildWarTroops.h"
@@ -178,6 +180,71 @@ TEST(GuildLayout, DungeonStagesCarryRawArrays) {
     EXPECT_EQ(config.coinRewards.at(0).guildCoins, 30);
 }
 
+/// One stage of the dungeons' configuration: its block, then its booty as the text layout gives it.
+std::string dungeonStage(int32_t areaId, std::string_view booty = "s:") {
+    return formatText("i32:1 i32:#0 i32:0 i32:0 i16:10 z:42 i16:10 z:42 #1 ", areaId, booty);
+}
+
+// A list over its cap is followed by what its writer sends after it: the stages' writer stops at its cap, where the
+// dungeons' and the fight counts' writers send every entry.
+TEST(GuildLayout, DungeonListsOverTheirCapsAreFollowedByWhatTheirWritersSendNext) {
+    std::string stages = "i32:0 i32:1001 ";
+    for (int32_t areaId = 1; areaId <= 1000; ++areaId)
+        stages += dungeonStage(areaId);
+    const auto config = decodeLoosely<MsgLegionCopyCfgRes>(stages + "i32:1 i32:120000 i32:0");
+    EXPECT_EQ(config.areas.size(), 1000u);
+    EXPECT_EQ(config.autoAssignTimes, Ids{120000}) << "read where the stages stopped";
+
+    std::string dungeons = "i32:501 ";
+    for (int copy = 0; copy < 501; ++copy)
+        dungeons += "i32:1 z:12 i64:0 z:12 s: ";
+    const auto list = decodeLoosely<MsgLegionCopyInfo>(dungeons + "i32:1 i32:5 i32:7 i32:3 i32:0");
+    EXPECT_EQ(list.copies.size(), 500u);
+    ASSERT_EQ(list.buyLimits.size(), 1u);
+    EXPECT_EQ(list.buyLimits[0].maxBuys, 7);
+    EXPECT_EQ(list.maxBootyPerMember, 3);
+
+    std::string usage = "i32:1001 ";
+    for (int entry = 0; entry < 1001; ++entry)
+        usage += "i32:2 i32:1 i64:0 ";
+    const auto fights = decodeLoosely<MsgLegionCopyPlayerInfo>(usage + "i32:1 i32:2 i32:4 i32:1");
+    EXPECT_EQ(fights.usage.size(), 1000u);
+    ASSERT_EQ(fights.purchases.size(), 1u);
+    EXPECT_EQ(fights.purchases[0].boughtFights, 4);
+}
+
+// What a body does not hold keeps its default: a text whose length the body cannot hold leaves the fields after it
+// to be read from just after the length, a state block cut short is read not at all, and a result that is missing is
+// success.
+TEST(GuildLayout, DungeonBodiesCutShortKeepTheirDefaults) {
+    const auto list = decodeLoosely<MsgLegionCopyInfo>("i32:1 i32:1 z:12 i64:0 z:12 i32:100 i32:1 i32:5 i32:7 i32:3");
+    ASSERT_EQ(list.copies.size(), 1u);
+    EXPECT_EQ(list.copies[0].extraReward, "");
+    ASSERT_EQ(list.buyLimits.size(), 1u);
+    EXPECT_EQ(list.buyLimits[0].maxBuys, 7);
+    EXPECT_EQ(list.maxBootyPerMember, 3);
+
+    const auto config =
+        decodeLoosely<MsgLegionCopyCfgRes>("i32:0 i32:1 " + dungeonStage(1, "i32:50") + "i32:1 i32:120000");
+    ASSERT_EQ(config.areas.size(), 1u);
+    EXPECT_EQ(config.areas[0].booty, "");
+    EXPECT_EQ(config.autoAssignTimes, Ids{120000});
+
+    const auto monsters =
+        decodeLoosely<MsgLegionCopyMonsterInfoRes>("i32:2 i32:3 i32:0 i32:301 i32:500 i16:10 z:2 i32:203 z:36 i16:10");
+    EXPECT_EQ(monsters.currentAreaId, 3);
+    EXPECT_EQ(monsters.state.bossHeroId, 0);
+    EXPECT_EQ(monsters.state.bossHp, 0);
+    EXPECT_EQ(monsters.state.monsterIds.ItemAt(0), 0);
+
+    const auto withdrawn = decodeLoosely<MsgLegionCopySpoilsApplyRes>("i32:-1");
+    EXPECT_EQ(withdrawn.itemId, -1);
+    EXPECT_EQ(withdrawn.result, ELegionCopyResult::Ok);
+    const auto queue = decodeLoosely<MsgLegionCopySpoilsListRes>("");
+    EXPECT_EQ(queue.result, ELegionCopyResult::Ok);
+    EXPECT_TRUE(queue.queue.empty());
+}
+
 TEST(GuildLayout, TwoShipsInterleaveBySection) {
     const auto result = decodeExactly<MsgGGGuildBattleResult>(
         "z:2 i64:1 z:21 z:36 i32:1 i64:5 z:16 i64:2 z:21 z:36 i32:0 " // bases: one card, and none
@@ -194,6 +261,152 @@ TEST(GuildLayout, TwoShipsInterleaveBySection) {
     EXPECT_EQ(result.shipB.equipSkills.ItemAt(0), 31);
     EXPECT_EQ(result.shipB.artifactDefIds.ItemAt(0), 41);
     EXPECT_EQ(result.shipB.hero.awakenLevel, 52);
+}
+
+/// A ship's detail up to its card count: the leading value, the base fields and a hero with no innate skills.
+const std::string kShipBase = "i32:0 i64:1 i32:2 z:17 i64:3 z:24 i32:0 ";
+const std::string kOneCard = "i32:1 i64:5 i32:50 i32:301 z:8 ";
+
+template <class Array>
+std::vector<typename Array::value_type> itemsOf(const Array& array) {
+    return {array.begin(), array.end()};
+}
+
+TEST(GuildLayout, AShipReadsOneGemListAndOneSkillTripleACard) {
+    // Each count says more than the one card; what follows the card's entry is the next section.
+    const std::string rest = "i32:0 i32:0 i32:0 i32:9";
+    for (const std::string& sections : {"i32:0 i32:2 i32:1 i32:11 i32:1 i32:21 i32:22 i32:23 " + rest,
+                                        "i32:0 i32:-1 i32:1 i32:11 i32:1 i32:21 i32:22 i32:23 " + rest,
+                                        "i32:0 i32:1 i32:1 i32:11 i32:2 i32:21 i32:22 i32:23 " + rest}) {
+        const auto detail = decodeLoosely<MsgGetBattleShipDetailResult>(kShipBase + kOneCard + sections);
+        ASSERT_EQ(detail.ship.cards.size(), 1u) << sections;
+        EXPECT_EQ(detail.ship.cards[0].gemDefIds, Ids{11}) << sections;
+        EXPECT_THAT(detail.ship.cards[0].skillDefIds, ElementsAre(21, 22, 23)) << sections;
+        EXPECT_EQ(detail.ship.hero.awakenLevel, 9) << sections;
+    }
+}
+
+TEST(GuildLayout, AShipsBonusesReadAThousandAndCountWhatTheBodyCutsShort) {
+    const std::string noCards = kShipBase + "i32:0 i32:0 i32:0 i32:0 ";
+    struct Case {
+        std::string bonuses;
+        size_t modifiers;
+        Ids skills;
+        Ids artifacts;
+        int32_t awakening;
+    };
+    for (const Case& ship : {
+             // A thousand pairs are read; the next two numbers are the skill count and its one id.
+             Case{"i32:1002 z:8000 i32:1 i32:31 i32:0 i32:9", 14, {31}, {}, 9},
+             Case{"i32:3 i32:5 i32:6", 3, {}, {}, 0},
+             Case{"i32:0 i32:2 i32:31", 0, {31}, {}, 0},
+             Case{"i32:0 i32:0 i32:2 i32:44", 0, {}, {44, 0}, 0},
+         }) {
+        const auto detail = decodeLoosely<MsgGetBattleShipDetailResult>(noCards + ship.bonuses);
+        EXPECT_EQ(detail.ship.equipAttrs.size(), ship.modifiers) << ship.bonuses;
+        EXPECT_EQ(itemsOf(detail.ship.equipSkills), ship.skills) << ship.bonuses;
+        EXPECT_EQ(itemsOf(detail.ship.artifactDefIds), ship.artifacts) << ship.bonuses;
+        EXPECT_EQ(detail.ship.hero.awakenLevel, ship.awakening) << ship.bonuses;
+    }
+    const auto cut = decodeLoosely<MsgGetBattleShipDetailResult>(noCards + "i32:3 i32:5 i32:6");
+    EXPECT_EQ(cut.ship.equipAttrs.ItemAt(0).second, 6.0f);
+    EXPECT_EQ(cut.ship.equipAttrs.ItemAt(2).first, 0.0f);
+}
+
+TEST(GuildLayout, AShipKeepsItsAnnouncedCardsWhenTheBodyEndsAmongThem) {
+    const auto detail = decodeLoosely<MsgGetBattleShipDetailResult>(kShipBase + "i32:2 i64:5 i32:50 i32:301");
+    ASSERT_EQ(detail.ship.cards.size(), 2u);
+    EXPECT_EQ(detail.ship.cards[0].uuid, 5);
+    EXPECT_EQ(detail.ship.cards[0].cardDefId, 301);
+    EXPECT_EQ(detail.ship.cards[1].cardDefId, 0);
+}
+
+TEST(GuildLayout, ListsOverTheirCapAnnounceEveryEntryAndSendAThousand) {
+    constexpr uint32_t kMany = wire::kShortListCap + 1;
+    const auto countAt = [](const Bytes& body, size_t offset) {
+        uint32_t count = 0;
+        std::memcpy(&count, body.data() + offset, sizeof count);
+        return count;
+    };
+
+    MsgGetBattleShipDetailResult detail;
+    detail.ship.cards.resize(kMany);
+    detail.ship.cards.back().cardDefId = 77;
+    detail.ship.artifactDefIds = {44};
+    detail.ship.hero.awakenLevel = 9;
+    const std::optional<Bytes> ship = encode(detail);
+    ASSERT_TRUE(ship);
+    constexpr size_t kCardCountAt = 69;
+    EXPECT_EQ(countAt(*ship, kCardCountAt), kMany);
+    MsgGetBattleShipDetailResult shipRead;
+    ASSERT_EQ(decode(shipRead, *ship), ship->size());
+    EXPECT_EQ(shipRead.ship.cards.size(), wire::kShortListCap);
+    EXPECT_EQ(itemsOf(shipRead.ship.artifactDefIds), Ids{44});
+    EXPECT_EQ(shipRead.ship.hero.awakenLevel, 9);
+
+    MsgQueryBattleMainResult main;
+    main.guilds.resize(kMany);
+    const std::optional<Bytes> war = encode(main);
+    ASSERT_TRUE(war);
+    constexpr size_t kGuildCountAt = 29;
+    EXPECT_EQ(countAt(*war, kGuildCountAt), kMany);
+    MsgQueryBattleMainResult warRead;
+    ASSERT_EQ(decode(warRead, *war), war->size());
+    EXPECT_EQ(warRead.guilds.size(), wire::kShortListCap);
+}
+
+TEST(GuildLayout, ATextThatOverrunsTheBodyIsLeftEmptyAndTheNextFieldFollowsItsLength) {
+    const auto main = decodeLoosely<MsgQueryBattleMainResult>(
+        "i32:0 z:24 u8:1 i32:2 i64:4 i32:1 u8:0 i32:100 i64:5 i32:2 u8:0 s:Elm");
+    ASSERT_EQ(main.guilds.size(), 2u);
+    EXPECT_EQ(main.guilds[0].guildId, 4);
+    EXPECT_EQ(main.guilds[0].name, "");
+    EXPECT_EQ(main.guilds[1].guildId, 5);
+    EXPECT_EQ(main.guilds[1].name, "Elm");
+
+    const auto target = decodeLoosely<MsgGetBattleGuildDetailResult>("i32:0 i64:4 i32:3 i32:100 i32:50 i32:2 i32:1");
+    EXPECT_EQ(target.name, "");
+    EXPECT_EQ(target.treasure, 50);
+    EXPECT_EQ(target.robbedTimes, 1);
+
+    const auto enemy = decodeLoosely<MsgGGRetrievingEnemyShipResult>("i32:1 i32:500 i64:7 i32:3");
+    EXPECT_EQ(enemy.unused2, "");
+    EXPECT_EQ(enemy.ship.shipUid, 7);
+    EXPECT_EQ(enemy.ship.shipId, 3);
+}
+
+TEST(GuildLayout, WhatASenderWritesWholeIsPassedOverPastItsCap) {
+    // Its sender writes every entry and every byte, so what follows is found only after all of them.
+    constexpr size_t kMany = wire::kShortListCap + 1;
+    MsgGetWorldGuildRankListResult ranking;
+    ranking.ranks.resize(kMany, {.guildId = 8});
+    ranking.selfRewardTitle = 55;
+    ranking.rewardTitles = {1, 2};
+    MsgGetWorldGuildRankListResult rankingRead;
+    const std::optional<Bytes> ranks = encode(ranking);
+    ASSERT_TRUE(ranks);
+    ASSERT_TRUE(decode(rankingRead, *ranks));
+    EXPECT_EQ(rankingRead.ranks.size(), wire::kShortListCap);
+    EXPECT_EQ(rankingRead.selfRewardTitle, 55);
+    EXPECT_EQ(rankingRead.rewardTitles, (Ids{1, 2}));
+
+    const std::string longName = "i32:3000 z:3000 ";
+    const auto reports =
+        decodeLoosely<MsgGetShipBattleRecordListResult>("i32:9 i32:1 i64:0 i64:8 " + longName + "i32:77 z:21");
+    ASSERT_EQ(reports.records.size(), 1u);
+    EXPECT_EQ(reports.records[0].attackerName, "");
+    EXPECT_EQ(reports.records[0].attackerPower, 77);
+
+    MsgJoinGuildBattleResult roster;
+    roster.heroes.resize(kMany);
+    roster.cards = {{.uuid = 7}};
+    MsgJoinGuildBattleResult rosterRead;
+    const std::optional<Bytes> team = encode(roster);
+    ASSERT_TRUE(team);
+    ASSERT_TRUE(decode(rosterRead, *team));
+    EXPECT_EQ(rosterRead.heroes.size(), wire::kShortListCap);
+    ASSERT_EQ(rosterRead.cards.size(), 1u);
+    EXPECT_EQ(rosterRead.cards[0].uuid, 7);
 }
 
 TEST(GuildLayout, TeamListsMustReachTheCardFlags) {

@@ -60,7 +60,6 @@ TEST(ShortBody, ListsWithoutACapEndWithTheBody) {
 TEST(ShortBody, SomeCappedListsEndWithTheBody) {
     // Each announces two entries and holds one: a second one of zeros would be a row, a stage or an id that the
     // sender never named.
-    const std::string ship = "i64:1 i32:2 z:17 i64:3 z:24 i32:0 i32:2 i64:4 z:16"; // base, hero, one of two cards
     const struct {
         const char* name;
         size_t entries;
@@ -74,7 +73,6 @@ TEST(ShortBody, SomeCappedListsEndWithTheBody) {
          decodeLoosely<MsgGetWorldPersonRankListResult>("i64:1 s: z:28 i32:2 i64:2 s:Bo z:28").ranks.size()},
         {"dungeon stages",
          decodeLoosely<MsgLegionCopyCfgRes>("i32:0 i32:2 i32:1 i32:1 z:8 i16:10 z:42 i16:10 z:42 s:2:9").areas.size()},
-        {"cards of a transport team", decodeLoosely<MsgGetBattleShipDetailResult>("i32:0 " + ship).ship.cards.size()},
         {"exchanged materials",
          decodeLoosely<MsgExchangeCollectionReqExNew>("i32:1 i32:2 i32:5").materialInstanceIds.size()},
         {"planned materials", decodeLoosely<MsgCollectionAddPlanReq>("i32:1 i32:1 i32:2 i32:5").instanceIds.size()},
@@ -113,6 +111,10 @@ TEST(ShortBody, AResultThatABodyCutsOff) {
     EXPECT_TRUE(isRejected<MsgExchangeCollectionResultEx>(""));
     EXPECT_TRUE(isRejected<MsgCardEvoluteResult>(""));
     EXPECT_TRUE(isRejected<MsgInheritSkillResult>(""));
+    EXPECT_TRUE(isRejected<MsgStartShipingTreasureResult>(""));
+    EXPECT_TRUE(isRejected<MsgQueryBattleMainResult>(""));
+    EXPECT_TRUE(isRejected<MsgAttackBattleGuildResult>(""));
+    EXPECT_TRUE(isRejected<MsgGetBattleGuildDetailResult>(""));
 
     EXPECT_EQ(decodeLoosely<MsgFairyLandShopBuyResult>("").result, PlainResult::Ok);
     EXPECT_EQ(decodeLoosely<MsgExchangeCollectionResultExNew>("").result, PlainResult::Ok);

@@ -54,7 +54,7 @@ struct MsgQueryBattleMainResult : Message<MsgQueryBattleMainResult, 4245> {
         bool highlight = false;
         std::string name;
 
-        void fields(auto& io) { io(guildId, shipCount, highlight, name); }
+        void fields(auto& io) { io(guildId, shipCount, highlight, wire::looseText(name)); }
     };
 
     Result result = Result::Ok;
@@ -68,8 +68,13 @@ struct MsgQueryBattleMainResult : Message<MsgQueryBattleMainResult, 4245> {
     std::vector<BattleGuild> guilds;
 
     void fields(auto& io) {
-        io(result, wire::required, treasureRank, treasureCount, shipCount, warStartTime, warEndTime, unused, joined);
-        io(wire::cutList(guilds));
+        uint32_t guildCount = 0;
+        io(result, wire::required, treasureRank, treasureCount, shipCount, warStartTime, warEndTime, unused, joined,
+           wire::countOf(guildCount, guilds));
+        // The sender announces every guild, yet stops at the cap.
+        io(wire::elements(
+            guilds, guildCount,
+            {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .surplus = wire::Surplus::Absent}));
     }
 };
 
@@ -117,7 +122,7 @@ struct MsgAttackBattleGuildResult : Message<MsgAttackBattleGuildResult, 4249> {
     int32_t rollValue = 0; ///< Picks the level of the roll wheel.
     std::string unused2;
 
-    void fields(auto& io) { io(result, wire::required, unused1, rollValue, unused2); }
+    void fields(auto& io) { io(result, wire::required, unused1, rollValue, wire::looseText(unused2)); }
 };
 
 struct MsgGetMyShipListReq : Message<MsgGetMyShipListReq, 4254> {};
@@ -131,7 +136,7 @@ struct MsgGetMyShipListResult : Message<MsgGetMyShipListResult, 4255> {
         int32_t treasures = 0;
         int32_t heroType = 0;
         int32_t heroLevel = 0;
-        int8_t failed = 0; ///< Only 1 means that it has.
+        int8_t failed = 0; ///< The server sends 1 for a failed transport; the list takes anything but 0 as failed.
         int8_t unused2 = 0;
 
         void fields(auto& io) {
@@ -188,7 +193,9 @@ struct MsgGetBattleGuildDetailResult : Message<MsgGetBattleGuildDetailResult, 42
     int32_t shipCount = 0;
     int32_t robbedTimes = 0;
 
-    void fields(auto& io) { io(result, wire::required, guildId, rank, name, treasure, shipCount, robbedTimes); }
+    void fields(auto& io) {
+        io(result, wire::required, guildId, rank, wire::looseText(name), treasure, shipCount, robbedTimes);
+    }
 };
 
 struct MsgGetWorldGuildRankListReq : Message<MsgGetWorldGuildRankListReq, 4263> {};

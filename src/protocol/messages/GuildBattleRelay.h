@@ -33,7 +33,7 @@ struct MsgGGRetrievingEnemyShipResult : Message<MsgGGRetrievingEnemyShipResult, 
     GuildBattleShip ship;
 
     void fields(auto& io) {
-        io(unused1, unused2);
+        io(unused1, wire::looseText(unused2));
         ship.allFields(io);
     }
 };

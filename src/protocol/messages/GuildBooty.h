@@ -82,7 +82,7 @@ struct MsgLegionCopySpoilsApplyRes : Message<MsgLegionCopySpoilsApplyRes, 4111> 
     int32_t itemId = 0; ///< Echoed from the request.
     ELegionCopyResult result = ELegionCopyResult::Ok;
 
-    void fields(auto& io) { io(itemId, result, wire::required); }
+    void fields(auto& io) { io(itemId, result); }
 };
 
 struct MsgLegionCopySpoilsListReq : Message<MsgLegionCopySpoilsListReq, 4112> {
@@ -96,9 +96,7 @@ struct MsgLegionCopySpoilsListRes : Message<MsgLegionCopySpoilsListRes, 4113> {
     int32_t unused = 0;
     std::vector<BootyQueueEntry> queue;
 
-    void fields(auto& io) {
-        io(result, wire::required, unused, wire::list<int32_t>(queue, {.cap = kLegionCopyListCap}));
-    }
+    void fields(auto& io) { io(result, unused, wire::list<int32_t>(queue, {.cap = kLegionCopyListCap})); }
 };
 
 struct MsgLegionCopySpoilsAssignReq : Message<MsgLegionCopySpoilsAssignReq, 4114> {

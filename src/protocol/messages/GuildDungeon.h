@@ -55,7 +55,9 @@ struct SC_LegionCopyAreaCfgInfo {
     AreaMonsterValues monsterExtraSkillIds = AreaMonsterValues::full();
     std::string booty; ///< What it can drop, as kind:id|kind:id.
 
-    void fields(auto& io) { io(copyId, areaId, energyCost, bossHeroId, monsterIds, monsterExtraSkillIds, booty); }
+    void fields(auto& io) {
+        io(copyId, areaId, energyCost, bossHeroId, monsterIds, monsterExtraSkillIds, wire::looseText(booty));
+    }
 };
 
 struct AreaCoinReward {
@@ -70,6 +72,7 @@ struct AreaCoinReward {
 
 struct AreaMonsterState {
     static constexpr size_t kWireSize = 144;
+    static constexpr bool kCopiedWhole = true;
 
     int32_t unused = 0;
     int32_t bossHeroId = 0;
@@ -133,7 +136,8 @@ struct MsgLegionCopyInfo : Message<MsgLegionCopyInfo, 4103> {
         std::string extraReward; ///< As kind:id:count|kind:id:count.
 
         void fields(auto& io) {
-            io(copyId, progress, openCost, unused1, openTime, dailyFights, extraRewardSeconds, unused2, extraReward);
+            io(copyId, progress, openCost, unused1, openTime, dailyFights, extraRewardSeconds, unused2,
+               wire::looseText(extraReward));
         }
     };
 
@@ -197,9 +201,11 @@ struct MsgLegionCopyCfgRes : Message<MsgLegionCopyCfgRes, 4123> {
     std::vector<AreaCoinReward> coinRewards;
 
     void fields(auto& io) {
-        // A stage past the body's end would add a dungeon that the server never named.
-        io(unused, wire::list<int32_t>(
-                       areas, {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .endsWithBody = true}));
+        // A stage past the body's end would add a dungeon that the server never named. The writer stops at the cap.
+        io(unused, wire::list<int32_t>(areas, {.cap = wire::kShortListCap,
+                                               .writeCap = wire::kShortListCap,
+                                               .surplus = wire::Surplus::Absent,
+                                               .endsWithBody = true}));
         io(autoAssignTimes, coinRewards);
     }
 };

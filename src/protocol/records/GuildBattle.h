@@ -5,6 +5,8 @@
 #include "protocol/codec/Fields.h"
 #include "protocol/records/Formation.h"
 
+#include <algorithm>
+
 namespace qf {
 
 struct GuildBattleHero {
@@ -49,20 +51,22 @@ struct GuildBattleShip {
     ArtifactDefIds artifactDefIds;
 
     void fields(auto& io) {
-        // The sender stops at the cap and may announce more; no card stands past the body's end.
-        io(shipUid, shipId, unused1, unused2, hero,
-           wire::list(cards, {.cap = wire::kShortListCap,
-                              .writeCap = wire::kShortListCap,
-                              .surplus = wire::Surplus::Absent,
-                              .endsWithBody = true}));
+        // The sender announces every card, yet stops at the cap.
+        uint32_t cardCount = 0;
+        io(shipUid, shipId, unused1, unused2, hero, wire::countOf(cardCount, cards));
+        io(wire::elements(
+            cards, cardCount,
+            {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .surplus = wire::Surplus::Absent}));
     }
 
     /// The sections that follow the base. Where there are several ships, each section comes for all of them in turn.
     static void detailFields(auto& io, auto&... ships) {
         (io(ships.hero.gemDefIds, PerCard{ships.cards, &GuildBattleCard::gemDefIds}), ...);
         (io(PerCard{ships.cards, &GuildBattleCard::skillDefIds}), ...);
-        (io(wire::list(ships.equipAttrs, {}, kWholeNumbers), wire::list(ships.equipSkills)), ...);
-        (io(wire::list(ships.artifactDefIds)), ...);
+        (io(Bonuses{ships.equipAttrs, {.cap = wire::kShortListCap}, kWholeNumbers},
+            Bonuses{ships.equipSkills, {.cap = wire::kShortListCap, .endsWithBody = true}}),
+         ...);
+        (io(Bonuses{ships.artifactDefIds, {.cap = wire::kShortListCap}}), ...);
         (io(ships.hero.awakenLevel), ...);
     }
 
@@ -81,12 +85,34 @@ private:
         void fields(auto& io) {
             uint32_t count = 0;
             io(wire::countOf(count, cards));
-            io(wire::pass(cards, wire::capped(count), wire::only(member)));
+            // One entry a card: whatever a larger count announces stays unread.
+            io(wire::pass(cards, wire::capped(std::min<size_t>(count, cards.size())), wire::only(member)));
+        }
+    };
+
+    /// A count, then the entries of an equipment or artifact array. Of at most a thousand entries read, the array
+    /// keeps those it has room for. A body cut short still counts the missing modifiers and artifacts, as zeros
+    /// that add nothing. A skill id that never came is not made up: the hero's view lists every one.
+    template <class Array, class Form = wire::OwnForm>
+    struct Bonuses {
+        Array& array;
+        wire::ListRule rule;
+        Form form{};
+
+        void fields(auto& io) {
+            uint32_t count = 0;
+            io(wire::countOf(count, array));
+            io(wire::elements(array, wire::capped(count), rule, form));
         }
     };
 
     template <class Member>
     PerCard(std::vector<GuildBattleCard>&, Member GuildBattleCard::*) -> PerCard<Member>;
+
+    template <class Array, class Form>
+    Bonuses(Array&, wire::ListRule, Form) -> Bonuses<Array, Form>;
+    template <class Array>
+    Bonuses(Array&, wire::ListRule) -> Bonuses<Array>;
 
     static constexpr auto kWholeNumbers = [](auto& io, TModifier& modifier) {
         io(wire::as<int32_t>(modifier.first), wire::as<int32_t>(modifier.second));

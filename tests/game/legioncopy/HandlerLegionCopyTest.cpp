@@ -5,12 +5,15 @@
 #include "game/legioncopy/model/LegionCopyConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
+#include "protocol/messages/Guild.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestCatalog.h"
+
+#include <cstring>
 
 namespace qf {
 namespace {
@@ -293,6 +296,75 @@ TEST_F(HandlerLegionCopyTest, FightCountsAddBoughtToFreeAndAPurchaseKeepsWithinI
     EXPECT_THAT(events, ElementsAre("LEGIONCOPY_AREA_SCHEDULE 0", "LEGIONCOPY_FIGHT_BUY_UPDATE 2"));
 }
 
+// Each answer that names a dungeon's fights counts them again from what it has: the free ones of the list less those
+// used, and the bought ones, whichever answer changed.
+TEST_F(HandlerLegionCopyTest, FightsLeftFollowEveryAnswerThatChangesWhatTheyAreCountedFrom) {
+    deliverGuildDungeons();
+    MsgLegionCopyPlayerInfo info;
+    info.usage = {{.copyId = 2, .usedFights = 1}};
+    info.purchases = {{.copyId = 1, .boughtFights = 2, .buyTimes = 8}};
+    deliverMessage(info);
+    EXPECT_EQ(copies.getLegionCopyById(2)->fightsLeft, 2);
+    EXPECT_EQ(copies.getLegionCopyById(1)->fightsLeft, 5) << "named by its purchases alone: 2 bought and 3 free";
+    EXPECT_EQ(copies.getLegionCopyById(1)->buyTimes, 0) << "no more purchases than its limit, none in the list";
+
+    info.purchases = {{.copyId = 2, .boughtFights = 0, .buyTimes = 8}};
+    deliverMessage(info);
+    EXPECT_EQ(copies.getLegionCopyById(2)->buyTimes, 5);
+
+    MsgLegionCopyInfo list;
+    list.copies = {record(2, 2500, kNow - 60)};
+    list.copies[0].dailyFights = 5;
+    deliverMessage(list);
+    EXPECT_EQ(copies.getLegionCopyById(2)->fightsLeft, 4) << "five free a day now, one of them used";
+}
+
+// The stage that the monsters' answer names is the dungeon's current one from then on: the next question about its
+// monsters asks for that stage, and the stage box lets the player fight it.
+TEST_F(HandlerLegionCopyTest, TheMonstersAnswerMakesItsStageTheDungeonsCurrentOne) {
+    deliverGuildDungeons();
+    MsgLegionCopyAreaInfo progress;
+    progress.copyId = 2;
+    progress.currentAreaId = 1;
+    deliverMessage(progress);
+    MsgLegionCopyMonsterInfoRes monsters;
+    monsters.copyId = 2;
+    monsters.currentAreaId = 2;
+    deliverMessage(monsters);
+    EXPECT_EQ(copies.getLegionCopyById(2)->curAreaId, 2);
+    EXPECT_EQ(copies.getCopyAreaById(2, 1)->progress, Copy::kFullProgress);
+
+    std::vector<uint8_t> frame;
+    listening.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::PRE_SEND_MESSAGE,
+                     [&frame](const IMsgMgrEvent& event) { frame.assign(event.frame.begin(), event.frame.end()); });
+    copies.requestLegionCopyMonsterInfo(2);
+    int32_t askedArea = 0;
+    ASSERT_GE(frame.size(), sizeof askedArea);
+    std::memcpy(&askedArea, frame.data() + frame.size() - sizeof askedArea, sizeof askedArea);
+    EXPECT_EQ(askedArea, 2) << "the request ends with the stage";
+}
+
+// An opening tells of itself and asks for the guild's spent points whichever dungeon it names; one that the list did
+// not name is open from then on.
+TEST_F(HandlerLegionCopyTest, AnOpeningMakesTheDungeonOpenAndAsksForTheGuildsPointsEvenForOneUnknown) {
+    deliverGuildDungeons();
+    MsgLegionCopyCfgRes config;
+    config.areas = {stage(5, 1, "")};
+    deliverMessage(config);
+    ASSERT_EQ(copies.getLegionCopyById(5)->status, Copy::NotListed);
+    events.clear();
+    for (const int32_t copyId : {5, 42}) {
+        MsgLegionCopyOpenRes opened;
+        opened.copyId = copyId;
+        deliverMessage(opened);
+    }
+    EXPECT_EQ(copies.getLegionCopyById(5)->status, Copy::Open);
+    EXPECT_EQ(copies.getLegionCopyById(5)->curAreaId, 1);
+    EXPECT_EQ(copies.getLegionCopyById(42), nullptr);
+    EXPECT_THAT(events, ElementsAre("LEGIONCOPY_OPEN 5", "LEGIONCOPY_OPEN 42"));
+    EXPECT_EQ(std::ranges::count(sent, MsgGetGuildDetailReq::ID), 2);
+}
+
 TEST_F(HandlerLegionCopyTest, AFightResultListsItsRewardsAndTellsOfAFallenBossAndABetterRank) {
     deliverGuildDungeons();
     copies.requestLegionCopyFight(2, 1);
@@ -328,6 +400,12 @@ TEST_F(HandlerLegionCopyTest, AFightResultListsItsRewardsAndTellsOfAFallenBossAn
     EXPECT_EQ(fight.itemRewardTypes.size(), 1U) << "the drops come whole";
     EXPECT_THAT(sent, ElementsAre(MsgLegionCopyPlayerInfoReq::ID, MsgLegionCopyAreaItemReq::ID));
     EXPECT_EQ(prompts.texts().size(), 2U);
+
+    sent.clear();
+    result.copyId = 9;
+    deliverMessage(result);
+    EXPECT_THAT(sent, ElementsAre(MsgLegionCopyPlayerInfoReq::ID, MsgLegionCopyAreaItemReq::ID))
+        << "asked again after the fight of a dungeon unknown yet";
 
     MsgLegionCopyFightRes refused;
     refused.copyId = 2;

@@ -1,6 +1,7 @@
 #include "base/StreamReader.h"
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
+#include "game/cards/model/CardData.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/hero/model/HeroConfig.h"
@@ -51,6 +52,7 @@ protected:
 
     ~LegionShipWarTest() override {
         IMsgMgr::getInstance()->unregisterEvent(&probe);
+        HandlerCommon::getInstance()->m_globalCfg = {};
         legion.terminate();
         HeroConfig::getInstance()->terminate();
         CardConfig::getInstance()->terminate();
@@ -209,20 +211,36 @@ TEST_F(LegionShipWarTest, AGuildTeamsHeroKeepsTheCallersLevelAndOnlyTheBattleTea
     deliverMessage(roster<MsgJoinGuildBattleResult>(1000));
     deliverMessage(roster<MsgQueryMyBattleCardGroupResult>(1000));
     constexpr int kPlayerLevel = 10;
-    constexpr int kFallen = 2; ///< At level 1 in its team record, fallen at time 5.
+    constexpr int kFallenHero = 2; ///< At level 1 in its team record, fallen at time 5.
+    constexpr int kFallenCard = 4; ///< Fallen at time 7.
+    constexpr int heroRebirth = 60;
+    constexpr int cardRebirth = 30;
+    DynamicAttribute& config = HandlerCommon::getInstance()->m_globalCfg;
+    config.setInt(HandlerCommon::formatGlobalCfgKey(GlobalCfg::GuildBattleHeroReborn), heroRebirth);
+    config.setInt(HandlerCommon::formatGlobalCfgKey(GlobalCfg::GuildBattleCardReborn), cardRebirth);
 
-    HeroData transport;
-    ASSERT_TRUE(transport.initWithHeroInstId(kFallen, kPlayerLevel, true, GameDefine::INSTANCE_SRC_LEGION_SHIP));
-    EXPECT_EQ(transport.m_nLevel, kPlayerLevel) << "the team record's level is not shown";
-    EXPECT_EQ(transport.m_nHp, 0);
-    EXPECT_EQ(transport.m_lDeathTime, 0) << "the transport team has no falling, so no countdown";
-    EXPECT_EQ(transport.m_nReliveTime, 0);
+    struct Case {
+        GameDefine::INSTANCE_SRC source;
+        int64_t heroDeath;
+        int heroRebirth;
+        int64_t cardDeath;
+        int cardRebirth;
+    };
+    // The transport team has no falling, so no countdown: only its hit points count.
+    for (const Case& team : {Case{GameDefine::INSTANCE_SRC_LEGION_SHIP, 0, 0, 0, 0},
+                             Case{GameDefine::INSTANCE_SRC_LEGION_BATTLE, 5, heroRebirth, 7, cardRebirth}}) {
+        HeroData hero;
+        ASSERT_TRUE(hero.initWithHeroInstId(kFallenHero, kPlayerLevel, true, team.source));
+        EXPECT_EQ(hero.m_nLevel, kPlayerLevel) << "the team record's level is not shown";
+        EXPECT_EQ(hero.m_nHp, 0);
+        EXPECT_EQ(hero.m_lDeathTime, team.heroDeath) << team.source;
+        EXPECT_EQ(hero.m_nReliveTime, team.heroRebirth) << team.source;
 
-    HeroData battle;
-    ASSERT_TRUE(battle.initWithHeroInstId(kFallen, kPlayerLevel, true, GameDefine::INSTANCE_SRC_LEGION_BATTLE));
-    EXPECT_EQ(battle.m_nLevel, kPlayerLevel);
-    EXPECT_EQ(battle.m_lDeathTime, 5);
-    EXPECT_EQ(battle.m_nReliveTime, HandlerCommon::getInstance()->getGlobalInt(GlobalCfg::GuildBattleHeroReborn));
+        CardData card;
+        ASSERT_TRUE(card.initWithCardInsId(kFallenCard, true, team.source));
+        EXPECT_EQ(card.m_llDeadTime, team.cardDeath) << team.source;
+        EXPECT_EQ(card.m_iReliveTime, team.cardRebirth) << team.source;
+    }
 }
 
 TEST_F(LegionShipWarTest, ALineUpSendsOnlyWhatItsTeamHoldsAndTheAttackIsKeptWhole) {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace qf {
@@ -450,19 +451,25 @@ int32_t HandlerLegionCopy::fullBossHp(int32_t bossHeroId) const {
     return boss.m_nMaxHp;
 }
 
+void HandlerLegionCopy::countFightsLeft(LEGIONCOPY_tag& copy) {
+    const int64_t freeLeft = std::max<int64_t>(0, int64_t{copy.dailyFreeFights} - copy.usedFights);
+    copy.fightsLeft =
+        static_cast<int32_t>(std::clamp<int64_t>(copy.boughtFights + freeLeft, 0, std::numeric_limits<int32_t>::max()));
+}
+
 // Answers
 
 void HandlerLegionCopy::onMsgLegionCopyOpenRes(const MsgLegionCopyOpenRes& answer) {
     if (notifyMsg(answer.result))
         return;
-    LEGIONCOPY_tag* copy = find(answer.copyId);
-    if (!copy)
-        return;
-    copy->status = copy->status == NotListed ? NeverOpened : Open;
-    copy->curAreaProgress = 0;
-    copy->curAreaId = 1;
-    copy->openTime = HandlerHeartbeat::getInstance()->getServerTime();
-    copy->progress = 0;
+    // Opened now, at the first stage: whatever the list said of it, it is open.
+    if (LEGIONCOPY_tag* copy = find(answer.copyId)) {
+        copy->status = Open;
+        copy->curAreaProgress = 0;
+        copy->curAreaId = 1;
+        copy->openTime = HandlerHeartbeat::getInstance()->getServerTime();
+        copy->progress = 0;
+    }
     dispatchEvent(HandlerLegionCopyEvent::LEGIONCOPY_OPEN, {.copyId = answer.copyId});
     HandlerLegion::getInstance()->queryLegionDetail();
 }
@@ -481,6 +488,7 @@ void HandlerLegionCopy::onMsgLegionCopyListRes(const MsgLegionCopyInfo& answer) 
         copy.openTime = record.openTime;
         copy.status = record.progress == kFullProgress ? Beaten : record.openTime == 0 ? NeverOpened : Open;
         copy.dailyFreeFights = record.dailyFights;
+        countFightsLeft(copy);
         copy.extraTime = record.extraRewardSeconds;
         for (const std::vector<int32_t>& piece : numberPieces(record.extraReward)) {
             constexpr size_t kRewardNumbers = 3;
@@ -574,6 +582,7 @@ void HandlerLegionCopy::onMsgLegionCopyMonsterInfoRes(const MsgLegionCopyMonster
     if (!copy)
         return;
     curAreaId = answer.currentAreaId;
+    copy->curAreaId = answer.currentAreaId;
     for (AREA_INFO_tag& area : copy->areas) {
         if (area.areaId < answer.currentAreaId || copy->status == Beaten) {
             markBeaten(area);
@@ -613,13 +622,14 @@ void HandlerLegionCopy::onMsgLegionCopyPlayerInfoRes(const MsgLegionCopyPlayerIn
     for (const CopyFightPurchase& purchase : answer.purchases) {
         if (LEGIONCOPY_tag* copy = find(purchase.copyId)) {
             copy->boughtFights = purchase.boughtFights;
-            copy->buyTimes = purchase.buyTimes;
+            copy->buyTimes = std::min(purchase.buyTimes, copy->maxBuyTimes);
+            countFightsLeft(*copy);
         }
     }
     for (const CopyFightUsage& usage : answer.usage) {
         if (LEGIONCOPY_tag* copy = find(usage.copyId)) {
-            copy->freeFightsLeft = std::max(0, copy->dailyFreeFights - usage.usedFights);
-            copy->fightsLeft = std::max(0, copy->boughtFights + copy->freeFightsLeft);
+            copy->usedFights = usage.usedFights;
+            countFightsLeft(*copy);
         }
     }
     dispatchEvent(HandlerLegionCopyEvent::LEGIONCOPY_AREA_SCHEDULE, {.copyId = curCopyId});
@@ -634,7 +644,7 @@ void HandlerLegionCopy::onMsgLegionCopyFightBuyRes(const MsgLegionCopyBuyFightCo
         return;
     copy->boughtFights = answer.boughtFights;
     copy->buyTimes = std::min(answer.buyTimes, copy->maxBuyTimes);
-    copy->fightsLeft = std::max(0, copy->boughtFights + copy->freeFightsLeft);
+    countFightsLeft(*copy);
     dispatchEvent(HandlerLegionCopyEvent::LEGIONCOPY_FIGHT_BUY_UPDATE, {.copyId = answer.copyId});
 }
 
@@ -792,11 +802,12 @@ void HandlerLegionCopy::onMsgLegionCopyFightResultRes(const MsgLegionCopyFightRe
     fightResult = std::move(result);
     dispatchEvent(HandlerLegionCopyEvent::LEGIONCOPY_FIGHT_RESULT, {.copyId = curCopyId});
 
+    requestLegionCopyPlayInfo();
+    requestLegionCopyAreaItemReq(answer.copyId);
+    // The fight's own notices name the dungeon.
     const LEGIONCOPY_tag* copy = getLegionCopyById(fightResult.fightCopyId);
     if (!copy)
         return;
-    requestLegionCopyPlayInfo();
-    requestLegionCopyAreaItemReq(answer.copyId);
     const RewardShowOptions options{.slideIn = true};
     if (fightResult.fightKill == 1)
         noticeText(trMarkup("LEGION_COPY_FIGHT_KILL", copy->name, formatText("#0-#1", answer.copyId, answer.areaId)),

@@ -91,8 +91,8 @@ public:
         int32_t extraRewardCount = 0;
         std::vector<AREAITEM_INFO_tag> booty;
         std::string name;
-        int32_t fightsLeft = 0;
-        int32_t freeFightsLeft = 0;
+        int32_t fightsLeft = 0; ///< Bought ones and the free ones left.
+        int32_t usedFights = 0; ///< Of the free ones.
         int32_t boughtFights = 0;
         int32_t dailyFreeFights = 0; ///< 0: no limit.
         int32_t maxBuyTimes = 0;
@@ -214,6 +214,7 @@ private:
     LEGIONCOPY_tag* find(int32_t copyId);
     std::vector<int32_t> openOrBeatenIds() const;
     int32_t fullBossHp(int32_t bossHeroId) const;
+    static void countFightsLeft(LEGIONCOPY_tag& copy);
 
     void onMsgLegionCopyOpenRes(const MsgLegionCopyOpenRes& answer);
     void onMsgLegionCopyListRes(const MsgLegionCopyInfo& answer);

@@ -45,6 +45,13 @@ std::string bootyApplyQuestion(int32_t itemId) {
     return wanted ? trMarkup("LEGION_COPY_APPLY_CONFIRM", nameOf(*current), rank, nameOf(*wanted)) : std::string();
 }
 
+void applyForBooty(int32_t itemId) {
+    if (isBelowAllowance())
+        copies().requestLegionCopyBootApply(itemId);
+    else
+        alert(tr("LEGION_COPY_MAX_BOOTY"));
+}
+
 // A row
 
 bool PanelBootyItem::postAttachedFromXml() {
@@ -53,7 +60,7 @@ bool PanelBootyItem::postAttachedFromXml() {
     m_LblNums = bind<RichLabel>("m_LblNums");
     m_PanelReward = bind<ButtonReward>("m_PanelReward");
     m_BtnApply = bindButton("m_BtnApply", &PanelBootyItem::onBtnApplyClicked);
-    bindButton("m_BtnApply1", &PanelBootyItem::onBtnApplyClicked);
+    m_BtnApplied = bindButton("m_BtnApply1", &PanelBootyItem::onBtnApplyClicked);
     m_BtnDetail = bindButton("m_BtnDetail", [this] { openDetail(MsgBoxLegionCopyBootyDetail::VIEW_QUEUE); });
     m_BtnSpecify = bindButton("m_BtnSpecify", [this] { openDetail(MsgBoxLegionCopyBootyDetail::VIEW_MANUAL); });
     return true;
@@ -68,7 +75,10 @@ void PanelBootyItem::setupUi(const Copy::AREAITEM_INFO_tag& item) {
     m_LblDesc->setText(rank > 0 ? tr("LEGION_COPY_BOOTY_APPLYRANK", rank)
                                 : tr("LEGION_COPY_BOOTY_APPLYNUMS", item.applicants));
     m_LblDesc->setVisible(item.applicants > 0);
+    // Applying takes a piece that is left; the application that the player holds may be withdrawn whatever is left.
     m_BtnApply->setVisible(rank <= 0);
+    m_BtnApply->setEnabled(item.count > 0);
+    m_BtnApplied->setVisible(rank > 0);
     m_LblName->setText(escapeMarkup(nameOf(item)));
     m_PanelReward->setData(
         {.type = ERewardItemType{item.rewardType}, .count = item.count, .id = item.rewardId, .showCount = false});
@@ -79,10 +89,7 @@ void PanelBootyItem::onBtnApplyClicked() {
     if (m_itemId < 1)
         return;
     if (copies().getApplied() == 0) {
-        if (isBelowAllowance())
-            copies().requestLegionCopyBootApply(m_itemId);
-        else
-            alert(tr("LEGION_COPY_MAX_BOOTY"));
+        applyForBooty(m_itemId);
         return;
     }
     if (std::string question = bootyApplyQuestion(m_itemId); !question.empty())
@@ -94,10 +101,8 @@ void PanelBootyItem::onBtnApplyClicked() {
 void PanelBootyItem::onMsgBoxConfirm(int32_t itemId) {
     if (itemId == copies().getApplied())
         copies().requestLegionCopyBootyApplyCancel();
-    else if (isBelowAllowance())
-        copies().requestLegionCopyBootApply(itemId);
     else
-        alert(tr("LEGION_COPY_MAX_BOOTY"));
+        applyForBooty(itemId);
 }
 
 void PanelBootyItem::openDetail(int mode) {
@@ -125,10 +130,18 @@ void MsgBoxLegionCopyBooty::setupUi(int copyId) {
     for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL,
                              CopyEvent::LEGIONCOPY_BOOTY_ASSIGN})
         m_listening.listen(handler, name, [this] { copies().requestLegionCopyAreaItemReq(m_copyId); });
+    // A new list, or a refusal that counts the player's booty as full, changes what he may still receive.
+    m_listening.listen(handler, CopyEvent::LEGIONCOPY_LIST, &MsgBoxLegionCopyBooty::showAllowance);
+    m_listening.listen(*HandlerLegion::getInstance(), HandlerLegionEvent::LEGION_DETAIL_INFO,
+                       &MsgBoxLegionCopyBooty::showAllowance);
     handler.requestLegionCopyAreaItemReq(copyId);
 }
 
 void MsgBoxLegionCopyBooty::onShow() {
+    showAllowance();
+}
+
+void MsgBoxLegionCopyBooty::showAllowance() {
     const int32_t allowance = copies().getBootyAllowance();
     m_LblCount->setText(tr("LEGION_COPY_MAIN_C_BOOTY",
                            allowance - copies().getBootyCount(HandlerRole::getInstance()->getPlayerId()), allowance));

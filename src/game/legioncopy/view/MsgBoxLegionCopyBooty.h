@@ -16,6 +16,9 @@ class RichLabel;
 /// it to `itemId`. Empty when he has none, or an item is gone.
 std::string bootyApplyQuestion(int32_t itemId);
 
+/// Applies for the item, unless the player has received all the booty he may, which he is told instead.
+void applyForBooty(int32_t itemId);
+
 /// One item of a dungeon's booty: what and how many, the queue for it, the player's application, and an officer's
 /// way to assign it.
 class PanelBootyItem final : public Panel {
@@ -37,6 +40,7 @@ private:
     RichLabel* m_LblNums = nullptr;
     ButtonReward* m_PanelReward = nullptr;
     Button* m_BtnApply = nullptr;
+    Button* m_BtnApplied = nullptr;
     Button* m_BtnDetail = nullptr;
     Button* m_BtnSpecify = nullptr;
 };
@@ -55,6 +59,7 @@ public:
 private:
     void onShow() override;
     void onClose() override;
+    void showAllowance();
 
     int m_copyId = 0;
     Subscriptions m_listening{*this};

@@ -83,8 +83,8 @@ bool PanelBootyQueue::postAttachedFromXml() {
     for (const auto& name :
          {CopyEvent::LEGIONCOPY_BOOTY_APPLY_QUEUE, CopyEvent::LEGIONCOPY_BOOTY, CopyEvent::LEGIONCOPY_APPLY_RANK})
         handler.registerEvent(name, this, &PanelBootyQueue::onAssignQueue);
-    for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL,
-                             CopyEvent::LEGIONCOPY_BOOTY_ASSIGN})
+    // A withdrawal takes the player out of the queue shown, as an application puts him in.
+    for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL})
         handler.registerEvent(name, this, [this] {
             // Until it has shown an item the panel has no queue to ask for: the server would refuse item 0 and the
             // player, who applied from the booty list, would be told that the booty is gone.
@@ -122,8 +122,10 @@ void PanelBootyQueue::onAssignQueue() {
     const int32_t rank = copies().getApplyRank(m_itemId);
     m_LblRank->setText(rank != 0 ? tr("LEGION_COPY_BOOTY_DETAIL_SELFRANK", rank) : std::string());
     m_LblRank->setVisible(true);
+    const Copy::AREAITEM_INFO_tag* item = copies().getAreaItemInfoById(m_itemId);
     m_BtnClaim->setVisible(rank <= 0);
-    m_BtnClaim1->setVisible(true);
+    m_BtnClaim->setEnabled(item && item->count > 0);
+    m_BtnClaim1->setVisible(rank > 0);
     onCountDown();
 }
 
@@ -137,7 +139,7 @@ void PanelBootyQueue::onBtnClaimClicked() {
     if (m_itemId < 1)
         return;
     if (copies().getApplied() == 0) {
-        copies().requestLegionCopyBootApply(m_itemId);
+        applyForBooty(m_itemId);
         return;
     }
     if (std::string question = bootyApplyQuestion(m_itemId); !question.empty())
@@ -150,7 +152,7 @@ void PanelBootyQueue::onMsgBoxConfirm() {
     if (m_itemId == copies().getApplied())
         copies().requestLegionCopyBootyApplyCancel();
     else
-        copies().requestLegionCopyBootApply(m_itemId);
+        applyForBooty(m_itemId);
 }
 
 // The manual assignment

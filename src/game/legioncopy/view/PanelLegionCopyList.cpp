@@ -43,6 +43,7 @@ bool PanelLegionCopyItem::postAttachedFromXml() {
     m_BtnReset = bindButton("m_BtnReset", &PanelLegionCopyItem::onBtnResetClicked);
     m_BtnLock = bind<Button>("m_BtnLock");
     m_LblDesc = bind<RichLabel>("m_LblDesc");
+    m_LblTime = bind<RichLabel>("m_LblTime");
     m_ProgressBarH = bind<ProgressBarH>("m_PanelProgressBar/m_ProgressBarH");
     m_LblExp = bind<RichLabel>("m_PanelProgressBar/m_LblExp");
     // The portrait takes taps: it shows what the dungeon can drop.
@@ -110,9 +111,7 @@ void PanelLegionCopyItem::setupUi(int copyId) {
 }
 
 void PanelLegionCopyItem::updateUi() {
-    const Copy::LEGIONCOPY_tag* copy = copies().getLegionCopyById(m_copyId);
-    if (copy && copy->status == Copy::Open)
-        m_LblDesc->setText(copies().getCopyLeftExtraTime(m_copyId));
+    m_LblTime->setText(copies().getCopyLeftExtraTime(m_copyId));
 }
 
 void PanelLegionCopyItem::onBtnResetClicked() {

@@ -23,7 +23,7 @@ public:
     void resetWindowState(uint32_t state) override { Panel::resetWindowState(state | WINDOW_STATE_KEEP_XML); }
 
     void setupUi(int copyId);
-    /// The time-dependent line of an open dungeon.
+    /// The line of the extra reward's time.
     void updateUi();
     int getCopyId() const { return m_copyId; }
 
@@ -42,6 +42,7 @@ private:
     Button* m_BtnReset = nullptr;
     Button* m_BtnLock = nullptr;
     RichLabel* m_LblDesc = nullptr;
+    RichLabel* m_LblTime = nullptr;
     ProgressBarH* m_ProgressBarH = nullptr;
     RichLabel* m_LblExp = nullptr;
 };

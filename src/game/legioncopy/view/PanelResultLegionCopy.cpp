@@ -67,10 +67,10 @@ void PanelResultLegionCopy::onFightResult() {
 }
 
 void PanelResultLegionCopy::fill(GridList& grid, const std::vector<int32_t>& kinds, const std::vector<int32_t>& ids,
-                                 const std::vector<int32_t>& counts, bool onlyNamed) {
+                                 const std::vector<int32_t>& counts) {
     grid.removeAllChildren();
     for (size_t index = 0; index < kinds.size() && index < ids.size() && index < counts.size(); ++index) {
-        if (onlyNamed && ids[index] <= 0)
+        if (kinds[index] == kLegionCopyNoReward)
             continue;
         ButtonReward& cell = *grid.addChild(cloneWindow(*m_template));
         cell.setData({.type = ERewardItemType{kinds[index]},
@@ -92,11 +92,11 @@ bool PanelResultLegionCopy::showCopyFightResult() {
         label->setText(trMarkup("LEGION_COPY_RESULT_REWARD", Markup{icon}, thousandsOf(result.resultRewardCount)));
 
     for (GridList* grid : m_rewardGrids)
-        fill(*grid, result.rewardTypes, result.rewardIds, result.rewardCounts, false);
+        fill(*grid, result.rewardTypes, result.rewardIds, result.rewardCounts);
     const bool hasRewards = !result.rewardTypes.empty() && !m_rewardGrids.empty();
     bool hasDrops = false;
     for (GridList* grid : m_dropGrids) {
-        fill(*grid, result.itemRewardTypes, result.itemRewardIds, result.itemRewardCounts, true);
+        fill(*grid, result.itemRewardTypes, result.itemRewardIds, result.itemRewardCounts);
         hasDrops = hasDrops || !grid->getChildren().empty();
     }
 

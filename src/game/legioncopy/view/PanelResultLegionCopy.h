@@ -30,8 +30,9 @@ public:
 
 private:
     void onFightResult();
+    /// A cell for each reward of the lists, but none for an entry that stands for no reward.
     void fill(GridList& grid, const std::vector<int32_t>& kinds, const std::vector<int32_t>& ids,
-              const std::vector<int32_t>& counts, bool onlyNamed);
+              const std::vector<int32_t>& counts);
 
     std::array<IWindow*, kNumLayouts> m_layouts{};
     std::vector<RichLabel*> m_hurtLabels;

@@ -1,5 +1,6 @@
 #include "game/legioncopy/view/ScreenLegionCopy.h"
 
+#include "base/Saturating.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
 #include "base/Translate.h"
@@ -33,6 +34,7 @@
 #include "gui/layout/UiParser.h"
 #include "gui/render/IRenderSystem.h"
 #include "loader/FileLoaderMgr.h"
+#include "net/HandlerHeartbeat.h"
 #include "platform/system/ISystemUtil.h"
 
 #include <limits>
@@ -441,6 +443,15 @@ void PanelLegionCopy::onDataUpdate(const HandlerLegionCopyEvent& event) {
 
 void PanelLegionCopy::onCountDown() {
     updateUi();
+    // Once the booty has been shared out, what is left of it and the player's places in its queues have changed.
+    const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
+    if (m_assignAt > 0 && now >= m_assignAt) {
+        if (m_copyId > 0)
+            copies().requestLegionCopyAreaItemReq(m_copyId);
+        copies().requestLegionCopySelfApplyList();
+    }
+    const int64_t left = copies().getCopyAutoAssignTime();
+    m_assignAt = left > 0 ? saturatingAdd(now, left) : 0;
 }
 
 // Buying fights

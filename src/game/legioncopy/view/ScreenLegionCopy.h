@@ -107,6 +107,7 @@ private:
     int m_copyId = 0;
     int m_areaId = 0;
     int m_downloadingCopyId = 0;
+    int64_t m_assignAt = 0; ///< Server time of the next automatic assignment; 0 without one.
     std::map<int, IWindow*> m_pages;
     std::map<int, std::map<std::string, LegionCopyPoint*>> m_points;
 

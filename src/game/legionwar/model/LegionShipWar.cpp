@@ -138,7 +138,8 @@ public:
             state.gemDefIds = entry->card.gemDefIds;
             state.skillIds.assign(entry->card.skillDefIds.begin(), entry->card.skillDefIds.end());
             state.hp = entry->card.hp;
-            state.deathTime = entry->card.deathTime;
+            if (m_isBattle) // A transport team never falls: only its hit points count.
+                state.deathTime = entry->card.deathTime;
             return state;
         }
         const ST_LEGION_HERO* entry = m_team.findHero(insId);
@@ -147,12 +148,12 @@ public:
         state.gemDefIds = entry->hero.gemDefIds;
         state.awakenLevel = entry->hero.awakenLevel; // The shown level stays the player's.
         state.hp = entry->hero.hp;
-        if (m_isBattle) // A transport hero never falls: only its hit points count.
+        if (m_isBattle)
             state.deathTime = entry->hero.deathTime;
         return state;
     }
     int getReliveTime(InstanceKind kind) const override {
-        if (kind != InstanceKind::Card && !m_isBattle)
+        if (!m_isBattle)
             return 0;
         return HandlerCommon::getInstance()->getGlobalInt(
             kind == InstanceKind::Card ? GlobalCfg::GuildBattleCardReborn : GlobalCfg::GuildBattleHeroReborn);
