@@ -6,14 +6,18 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
+#include "game/combat/view/PanelCombatHero.h"
 #include "game/combat/view/PanelFinalSkill.h"
+#include "game/common/model/Skill.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
+#include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/LayoutOrigin.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
@@ -606,6 +610,45 @@ TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
     EXPECT_THAT(labelsOver(heroView), ElementsAre("+-5"));
     panel().checkInHpLabel(second);
     EXPECT_THAT(labelsOver(heroView), testing::IsEmpty());
+}
+
+TEST_F(BattleScreenJourney, AChangeOfACardOrHeroThatLacksItsNumberOrIconAnimatesNothing) {
+    dealHand(CombatType::Custom);
+    const int32_t hero = heroIdOf(CombatSide::Enemy);
+    const struct {
+        int32_t cardId;
+        std::string_view control;
+        bool isAttack;
+    } cases[] = {{hero, "m_LblHp", false},
+                 {hero, "m_PicHp", false},
+                 {kFoe, "m_PicHp", false},
+                 {kFoe, "m_LblAtk", true},
+                 {kFoe, "m_PicAtk", true}};
+    const auto numFloating = [] {
+        size_t count = 0;
+        for (const IWindow* layer : {static_cast<const IWindow*>(&panel().getHeroView(CombatSide::Enemy)),
+                                     static_cast<const IWindow*>(&panel().getField().getLayer())}) {
+            for (const IWindow* child : layer->getChildren())
+                count += dynamic_cast<const RichLabelFloating*>(child) != nullptr;
+        }
+        return count;
+    };
+    for (const auto& [cardId, control, isAttack] : cases) {
+        SCOPED_TRACE(formatText("#0 #1", cardId, control));
+        IWindow* bearer = cardId == hero ? static_cast<IWindow*>(panel().getHeroView(CombatSide::Enemy).getButton())
+                                         : panel().getField().findButton(cardId);
+        ASSERT_NE(bearer, nullptr);
+        IWindow* missing = bearer->find(control);
+        ASSERT_NE(missing, nullptr);
+        IWindow* parent = missing->getParent();
+        std::unique_ptr<IWindow> kept = parent->takeChild(missing);
+        const CombatChangeValue value{.cardId = cardId, .from = 50, .change = -30, .to = 20, .max = 100, .flags = 2};
+        EXPECT_EQ(isAttack ? panel().createCardAtkChangeAct(value, 0)
+                           : panel().createCardHpChangeAct(battle(), value, 0),
+                  nullptr);
+        EXPECT_EQ(numFloating(), 0);
+        parent->addChild(std::move(kept));
+    }
 }
 
 TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {
