@@ -651,6 +651,72 @@ TEST_F(BattleScreenJourney, AChangeOfACardOrHeroThatLacksItsNumberOrIconAnimates
     }
 }
 
+TEST_F(BattleScreenJourney, TheRageGaugeScrollsByItsRageAlsoBeyondFullOrEmpty) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Own);
+    const Mesh* front = hero.find<Mesh>("m_MeshFg");
+    const Mesh* back = hero.find<Mesh>("m_MeshBg");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    const struct {
+        int32_t rage;
+        float offset;
+    } cases[] = {{0, 0}, {50, -0.25f}, {100, -0.5f}, {150, -0.75f}, {-20, 0.1f}};
+    for (const auto& [rage, offset] : cases) {
+        hero.setRage(rage, false);
+        EXPECT_NEAR(front->getTexOffset().x, offset, 1e-4f) << rage;
+        EXPECT_NEAR(back->getTexOffset().x, offset, 1e-4f) << rage;
+    }
+    // Rising by half a full gauge, the front layer takes 8 s a width: 2 s after the first tenth.
+    hero.setRage(100, false);
+    hero.setRage(150, true);
+    EXPECT_NEAR(back->getTexOffset().x, -0.75f, 1e-4f);
+    wait(1.1f);
+    EXPECT_GT(front->getTexOffset().x, -0.7f);
+    EXPECT_LT(front->getTexOffset().x, -0.55f);
+    wait(1.2f);
+    EXPECT_NEAR(front->getTexOffset().x, -0.75f, 1e-3f);
+    shot("rage_over_full");
+}
+
+TEST_F(BattleScreenJourney, ATalentsIconShowsItsSlotAndAnAwakeningSoundsOnlyWithItsFlash) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Enemy);
+    const int32_t innateId = battle().getPlayer(CombatSide::Enemy).innate[0];
+    IWindow* slot = hero.getButton()->find("m_PicPower0");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->isVisible()) << innateId;
+    for (const auto& mark : std::vector<std::function<void()>>{[&] { hero.restoreInnateSkillIcon(innateId); },
+                                                               [&] { hero.playInnateSkillRemain(innateId); }}) {
+        slot->setVisible(false);
+        mark();
+        EXPECT_TRUE(slot->isVisible());
+    }
+
+    const auto numHeard = [](size_t start) {
+        const auto lines = LogGuard::lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), [](const auto& line) {
+            return line.find("sound/effect/ingame_final_skill.mp3") != std::string::npos;
+        });
+    };
+    IWindow* flash = hero.getButton()->find("m_SpriteFrame1");
+    ASSERT_NE(flash, nullptr);
+    size_t start = LogGuard::lines().size();
+    act::run(panel().createHeroCastAwakeSkillAct(CombatSide::Enemy, 0));
+    wait(0.1f);
+    EXPECT_EQ(numHeard(start), 1);
+    EXPECT_TRUE(flash->isVisible());
+    wait(1.5f);
+
+    IWindow* parent = flash->getParent();
+    std::unique_ptr<IWindow> kept = parent->takeChild(flash);
+    start = LogGuard::lines().size();
+    act::run(panel().createHeroCastAwakeSkillAct(CombatSide::Enemy, 0));
+    wait(1.5f);
+    EXPECT_EQ(numHeard(start), 0);
+    parent->addChild(std::move(kept));
+}
+
 TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {
     // The opponent's turn: choosing auto play there starts nothing that would refresh the screen.
     HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Enemy));
