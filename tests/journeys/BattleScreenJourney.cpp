@@ -717,6 +717,26 @@ TEST_F(BattleScreenJourney, ATalentsIconShowsItsSlotAndAnAwakeningSoundsOnlyWith
     parent->addChild(std::move(kept));
 }
 
+TEST_F(BattleScreenJourney, ABuffWhoseSpriteIsGoneIsLoggedByTheSpritesId) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Own);
+    const int32_t heroId = heroIdOf(CombatSide::Own);
+    const Buff burning{.id = 7, .sprite = "buff_burning"};
+    ASSERT_TRUE(hero.addBuff(heroId, burning));
+    Sprite* icon = nullptr;
+    for (IWindow* child : hero.getButton()->getChildren())
+        icon = dynamic_cast<Sprite*>(child) ? static_cast<Sprite*>(child) : icon;
+    ASSERT_NE(icon, nullptr);
+    const DispatcherId spriteId = icon->getDispatcherId();
+    ASSERT_NE(spriteId, burning.id);
+    hero.getButton()->removeChild(icon);
+    {
+        const ExpectedError gone(formatText("find buff sprite error #0", spriteId));
+        EXPECT_TRUE(hero.removeBuff(heroId, burning.id));
+    }
+    EXPECT_FALSE(hero.removeBuff(heroId, burning.id));
+}
+
 TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {
     // The opponent's turn: choosing auto play there starts nothing that would refresh the screen.
     HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Enemy));
