@@ -737,6 +737,28 @@ TEST_F(BattleScreenJourney, ABuffWhoseSpriteIsGoneIsLoggedByTheSpritesId) {
     EXPECT_FALSE(hero.removeBuff(heroId, burning.id));
 }
 
+TEST_F(BattleScreenJourney, FloatingNumbersAreCopiedWithoutReadingTheLayoutAgain) {
+    dealHand(CombatType::Custom);
+    const MemoryFiles files;
+    LayoutOrigin::forgetRecent();
+    const int32_t hero = heroIdOf(CombatSide::Enemy);
+    auto numbers = act::combine();
+    for (int32_t change : {-30, -5, 7})
+        numbers->addAction(panel().createCardHpChangeAct(
+            battle(), {.cardId = hero, .from = 50, .change = change, .to = 50 + change, .max = 100, .flags = 2}, 0));
+    act::run(std::move(numbers));
+    wait(0.1f);
+    EXPECT_EQ(files.readCount(PanelCombat::kLayout), 0);
+    std::vector<std::string> shown;
+    for (const IWindow* child : panel().getHeroView(CombatSide::Enemy).getChildren()) {
+        if (dynamic_cast<const RichLabelFloating*>(child))
+            shown.push_back(child->getShownText());
+    }
+    EXPECT_THAT(shown, ElementsAre("-30", "-5", "+7"));
+    for (int i = 0; i < 3; ++i)
+        panel().checkInHpLabel({.cardId = hero});
+}
+
 TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {
     // The opponent's turn: choosing auto play there starts nothing that would refresh the screen.
     HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Enemy));
