@@ -14,6 +14,7 @@
 #include "gui/actions/Actions.h"
 #include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
+#include "gui/animation/SpriteMgr.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
@@ -32,7 +33,9 @@
 #include "tests/support/MemoryFiles.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <ranges>
 
 namespace qf {
 namespace {
@@ -532,14 +535,37 @@ TEST_F(BattleScreenJourney, EndsAlikeAtEachSpeedAndWhenSkipped) {
             tap(button);
         const auto sides =
             button == "m_BtnSkip" ? std::array{own(), battle().getPlayer(CombatSide::Enemy)} : awaitEnd();
+        // The speed is the whole game's: the result and what follows it keep the battle's until the next one sets it.
+        await("MsgBoxCombatResult");
+        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
         leave();
-        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, 1);
+        EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, timeScale);
+        EXPECT_EQ(SpriteMgr::getInstance()->getTimeScale(), timeScale);
         return sides;
     };
     const auto calm = play("", 1.4f);
     EXPECT_EQ(play("m_BtnSpeedUp", 2.5f), calm);
     EXPECT_EQ(Cache::getInt(speedKey), 1);
     EXPECT_EQ(play("m_BtnSkip", 2.5f), calm);
+}
+
+TEST_F(BattleScreenJourney, TheGodRuinsTimeIsNotWrittenOnceTheBattlesEndIsKnown) {
+    const Figures& figures = figuresOf(sandbox());
+    Json::Value first = figures.describe({.name = "Maribel", .level = 30, .heroDefId = 101}, {});
+    Json::Value second = figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {});
+    ScriptWriter script;
+    script.add(ScriptWriter::Begin, {{"type", static_cast<int>(CombatType::PvpGods)},
+                                     {"players", ScriptWriter::list<Json::Value>({first, second})}});
+    script.add(ScriptWriter::Round, {{"side", 0}, {"round", 1}});
+    script.addEnd(true);
+    sandbox().messages().once(
+        [text = script.take()](Session& session, const MsgRequestCustomCombat&) { sendScript(session, text); });
+    combat.setCombatState(HandlerCombat::AutoChosen, false);
+    combat.requestCustomCombat(kShortFight);
+    await("PanelCombat/m_PanelTime");
+    awaitGone("MsgBoxCombatLoading");
+    EXPECT_EQ(driver().find("m_PanelTime/m_RLTime")->getShownText(), "");
+    shot("god_ruins_time");
 }
 
 TEST_F(BattleScreenJourney, ShowsAReplayWithoutAskingAnything) {
@@ -585,6 +611,59 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
                 ElementsAre(KEY_VAL{kReady, kNoCard}, KEY_VAL{kAlsoReady, kNoCard}));
     panel().cleanTargetList();
     EXPECT_EQ(own().getNumCards(Field), 0);
+}
+
+TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAtTheFieldInTheOrderItsCardsCame) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
+    dealHand(CombatType::Arena);
+    // The later card by id comes first onto the field.
+    tapHand(kAlsoReady);
+    tapHand(kReady);
+    wait(1);
+    battle().setCombatState(CombatData::ArenaAuto, true);
+
+    // Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
+    const auto takesEach = [](unsigned seed) {
+        static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
+        std::srand(seed);
+        return std::ranges::all_of(std::views::iota(0, kDraws),
+                                   [](int) { return std::rand() % kRolls <= kHighestTakingRoll; });
+    };
+    UiMath::random();
+    unsigned seed = 1;
+    while (!takesEach(seed))
+        ++seed;
+    std::srand(seed);
+    panel().startSimulatorCombat();
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kAlsoReady}));
+}
+
+TEST_F(BattleScreenJourney, TheArenasNextRoundTakesBackIntoItsOwnHandOrder) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    dealHand(CombatType::Arena);
+    sandbox().messages().once([](Session& session, const MsgPVPContinueCombatReq&) {
+        ScriptWriter next;
+        next.add(ScriptWriter::Round, {{"side", 0}, {"round", 2}});
+        sendScript(session, next.take(), {.isOpening = false});
+    });
+    // A card played and taken back leaves nothing to send: the round is over with an empty list.
+    tapHand(kReady);
+    tapHand(kReady);
+    tap("m_BtnSkip");
+    driver().awaitThat("the second round", [this] { return awaitTurn() && battle().getRound() == 2; });
+
+    // The hand now lies in another order, and a card taken back goes back to its place in that one.
+    std::vector<int32_t> hand = own().copyCardList(Hand);
+    std::ranges::reverse(hand);
+    own().sortCards(Hand, hand);
+    tapHand(kAlsoReady);
+    tapHand(kAlsoReady);
+    EXPECT_EQ(own().getCardIds(Hand), hand);
 }
 
 TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {

@@ -57,6 +57,23 @@ TEST(BattleScript, SkipsAnUnknownOperation) {
     EXPECT_EQ(script->steps.size(), 2);
 }
 
+TEST(BattleScript, StartsTheCardsThatItCanAndPassesOverTheRest) {
+    // 9 is no card of the side, and 3 has left the bag for the hand before the field asks for it.
+    std::string text = opening();
+    text.replace(text.find(R"("hcards":[3])"), std::string_view(R"("hcards":[3])").size(),
+                 R"("hcards":[9,3],"bcards":[3,2],"tcards":[9])");
+    std::string error;
+    const auto script = BattleScriptDecoder().decode("[" + text + "]", error);
+    ASSERT_TRUE(script) << error;
+    CombatData data;
+    data.addScript(*script);
+    const CombatPlayer& first = data.getPlayer(CombatSide::Own);
+    EXPECT_THAT(first.getCardIds(CardContainer::Hand), ElementsAre(3));
+    EXPECT_THAT(first.getCardIds(CardContainer::Field), ElementsAre(2));
+    EXPECT_THAT(first.getCardIds(CardContainer::Dead), testing::IsEmpty());
+    EXPECT_THAT(first.getCardIds(CardContainer::Bag), testing::IsEmpty());
+}
+
 TEST(BattleScript, ShowsASwappedBattleFromTheSecondSeat) {
     BattleScriptDecoder decoder;
     CombatData data;

@@ -165,9 +165,10 @@ private:
 
         for (const Value& card : list(data, "cards"))
             player.addCard(readCard(card, side), CardContainer::Bag);
+        // A card that is not in the bag, or has left it for another start, stays where it is.
         for (const auto& [key, container] : kStarts) {
             for (const int32_t id : numbers(data, key))
-                require(player.moveCard(id, CardContainer::Bag, container), "unknown card " + std::to_string(id));
+                player.moveCard(id, CardContainer::Bag, container);
         }
     }
 

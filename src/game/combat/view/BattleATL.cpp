@@ -6,7 +6,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/model/LoadingCombatResATL.h"
 #include "game/combat/view/CombatHooks.h"
-#include "game/combat/view/CombatSpeed.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/combat/view/PanelCombatLoadingATL.h"
 #include "game/common/model/SoundMgr.h"
@@ -123,7 +122,6 @@ void BattleATL::watchServer(float dt) {
 }
 
 void BattleATL::onAbort() {
-    CombatSpeed::setTimeScale(1);
     SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     if (MsgBoxCombatLoading* box = MsgBoxCombatLoading::findInstance())
         box->loadingEnd();
@@ -132,7 +130,6 @@ void BattleATL::onAbort() {
 }
 
 void BattleATL::onCombatEnd() {
-    CombatSpeed::setTimeScale(1);
     SoundMgr::getInstance()->stopBgm(SoundMgr::kBattleLayer);
     IRenderSystem::getInstance()->setTextureMemoryLimit(getTextureBudget());
     m_handler.m_playback.reset();

@@ -6,6 +6,7 @@
 #include "game/combat/view/CombatStage.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/hero/model/HeroData.h"
+#include "gui/controls/ScrollContainer.h"
 
 #include <algorithm>
 
@@ -205,10 +206,16 @@ bool CombatChoices::chooseAny() {
 
 bool CombatChoices::aimAtRandom() {
     const auto tryTarget = [this](int32_t id) {
-        return UiMath::random(0, kRolls) <= kHighestTakingRoll && !isInTarget(id) && insertTarget(id);
+        return UiMath::random(0, kRolls) <= kHighestTakingRoll && id != kNoCard && !isInTarget(id) && insertTarget(id);
     };
-    return std::ranges::any_of(m_stage.getField().getCards(),
-                               [&](const auto& card) { return tryTarget(card.first); }) ||
+    // The field is tried as its layer holds it, a roll for each window, card or not.
+    const BattleField& field = m_stage.getField();
+    const auto cardIdOf = [&field](const IWindow* window) {
+        const auto card = std::ranges::find(field.getCards(), window,
+                                            [](const auto& entry) -> const IWindow* { return entry.second.button; });
+        return card == field.getCards().end() ? kNoCard : card->first;
+    };
+    return std::ranges::any_of(field.getLayer().getChildren(), tryTarget, cardIdOf) ||
            std::ranges::any_of(kCombatSides, tryTarget, heroIdOf);
 }
 
@@ -230,7 +237,8 @@ bool CombatChoices::onContinueCombat(bool isAuto) {
     }
     // The arena's next script plays the cards from the hand again, so there they are taken back when it comes.
     if (!getBattle()->isArena())
-        reset();
+        m_TargetList.clear();
+    m_HandOrder.clear();
     deselect();
     m_stage.enableBattleScrolling(false);
     m_stage.getField().scrollToStart();

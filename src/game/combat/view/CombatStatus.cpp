@@ -67,20 +67,23 @@ void CombatStatus::onCountDown() {
     const CombatData* battle = combat.getCombatData();
     if (!battle)
         return;
+    // Once the end is known nothing is left to wait for: the time stays as it was last written.
+    if (battle->checkCombatState(CombatData::EndReceived)) {
+        m_PanelPvpHold->setVisible(false);
+        m_PicPvpTime->setVisible(false);
+        return;
+    }
     int64_t remaining = std::max<int64_t>(
         saturatingSub(combat.getBattleEndTime(), HandlerHeartbeat::getInstance()->getServerTime()), 0);
     if (battle->isArena()) {
         remaining = std::min<int64_t>(remaining, combatHooks.getArenaThinkTime());
         m_LblPvpTime->setInt64(remaining);
-        if (!battle->checkCombatState(CombatData::EndReceived))
-            m_refreshArenaCaption();
+        m_refreshArenaCaption();
     }
-    const bool isThinking =
-        battle->isArena() && !battle->checkCombatState(CombatData::Playing | CombatData::EndReceived);
+    const bool isThinking = battle->isArena() && !battle->checkCombatState(CombatData::Playing);
     m_PanelPvpHold->setVisible(isThinking && battle->getRoundSide() != CombatSide::Own);
     m_PicPvpTime->setVisible(isThinking && remaining != 0);
-    if (!battle->checkCombatState(CombatData::EndReceived) || m_RLTime->getText().empty())
-        m_RLTime->setText(TimeUtil::getTimeDurationStringHMS(remaining));
+    m_RLTime->setText(TimeUtil::getTimeDurationStringHMS(remaining));
 }
 
 } // namespace qf
