@@ -46,17 +46,19 @@ TEST(CombatRewards, AreListedByModeAndOutcome) {
 }
 
 TEST(FailureTips, ComeFromTheLastRowThatIsNotBeyondTheKey) {
-    const auto mapRow = [](std::string map, std::string gate) {
-        return "<MapFailure><MapId>" + map + "</MapId><GateId>" + gate +
-               "</GateId><StarId>1</StarId><FailureId>3,9</FailureId></MapFailure>";
+    const auto mapRow = [](std::string map, std::string gate, std::string ids = "3,9") {
+        return "<MapFailure><MapId>" + map + "</MapId><GateId>" + gate + "</GateId><StarId>1</StarId><FailureId>" +
+               ids + "</FailureId></MapFailure>";
     };
     const auto robRow = [](std::string level) {
         return "<RobFailure><LvId>" + level + "</LvId><FailureId>3</FailureId></RobFailure>";
     };
     MemoryFiles files{
-        {"configs/FailureCommonDisplayConfig.xml", "<r><FailureCommon><Id>3</Id><Tip>7</Tip></FailureCommon></r>"},
+        {"configs/FailureCommonDisplayConfig.xml",
+         "<r><FailureCommon><Id>3</Id><Tip>7</Tip></FailureCommon><FailureCommon><Id>0</Id><Tip>2</Tip></"
+         "FailureCommon></r>"},
         {"configs/MapFailureDisplayConfig.xml",
-         "<r>" + mapRow("1", "1") + mapRow("1", "2") + mapRow("2", "3") + "</r>"},
+         "<r>" + mapRow("1", "1") + mapRow("1", "2") + mapRow("2", "3", "3,,9") + "</r>"},
         {"configs/TianGuanFailureDisplayConfig.xml", "<r/>"},
         {"configs/ZoneFailureDisplayConfig.xml", "<r/>"},
         {"configs/RobFailureDisplayConfig.xml", "<r>" + robRow("1") + robRow("20") + robRow("40") + "</r>"}};
@@ -64,7 +66,11 @@ TEST(FailureTips, ComeFromTheLastRowThatIsNotBeyondTheKey) {
     ASSERT_TRUE(tips.initialize());
 
     EXPECT_THAT(tips.findMapFailureItem(1, 3)->keys, ElementsAre(1, 2, 1)) << "not the next map's third area";
-    EXPECT_THAT(tips.findMapFailureItem(3, 1)->keys, ElementsAre(2, 3, 1));
+    const FailureItem& last = *tips.findMapFailureItem(3, 1);
+    EXPECT_THAT(last.keys, ElementsAre(2, 3, 1));
+    EXPECT_THAT(last.failureIds, ElementsAre(3, 0, 9)) << "an empty piece is id 0";
+    ASSERT_EQ(last.tips.size(), 2);
+    EXPECT_EQ(last.tips[1].Tip, 2);
     for (const auto& [level, key] : {std::pair{0, 1}, {25, 20}, {40, 40}, {99, 40}})
         EXPECT_EQ(tips.findPvpRobFailureItem(level)->keys[0], key);
     EXPECT_EQ(tips.findSkygateFailureItem(1), nullptr);
