@@ -1,6 +1,12 @@
 #include "game/combat/model/CombatRewards.h"
 #include "game/combat/model/FailureTipConfig.h"
+#include "game/combat/view/PanelCombatRewardItem.h"
 #include "game/map/model/MapRecords.h"
+#include "game/map/view/PanelResultRewards.h"
+#include "gui/controls/RichLabel.h"
+#include "gui/layout/PanelParser.h"
+#include "gui/layout/UiParser.h"
+#include "tests/gui/GuiTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -84,6 +90,43 @@ TEST(FailureTips, ComeFromTheLastRowThatIsNotBeyondTheKey) {
     files.add("configs/MapFailureDisplayConfig.xml", "<!-- no root -->");
     const ExpectedError error("parse MapFailureDisplayConfig.xml failed");
     EXPECT_FALSE(FailureTipConfig().initialize());
+}
+
+class RewardCells : public GuiTest {
+protected:
+    RewardCells() {
+        UiParser& reader = *UiParser::getInstance();
+        reader.addParser<PanelParserTemplate<PanelCombatRewardItem>>();
+        reader.addParser<PanelParserTemplate<PanelResultNormal>>();
+        reader.addParser<PanelParserTemplate<PanelResultLoseCommon>>();
+        PanelCombatRewardItem::forgetXmlData();
+    }
+    ~RewardCells() override { PanelCombatRewardItem::forgetXmlData(); }
+
+    static std::string list(int cellWidth) {
+        return R"(<Panel id="m_ListReward"><Panel id="m_PanelRewardItem" implement_class="PanelCombatRewardItem" width=")" +
+               std::to_string(cellWidth) +
+               R"("><Picture id="m_PicIcon"/><RichLabel id="m_LblReward"/><RichLabel id="m_LblRatio"/>)"
+               R"(<Picture id="m_PicAddition"/><Button id="m_BtnFever"><Sprite id="m_SpriteFever"/></Button></Panel></Panel>)";
+    }
+};
+
+TEST_F(RewardCells, EveryListMakesItsCellsFromTheFirstCellThatALayoutBuilt) {
+    EXPECT_EQ(PanelCombatRewardItem::clone(), nullptr) << "before any cell was built";
+    load("<Panel>"
+         R"(<Panel id="m_PanelResultNormal" implement_class="PanelResultNormal">)" +
+         list(120) +
+         R"(<RichLabel id="m_LblWinDesc"><Picture id="m_PicWin"/><Picture id="m_PicLose"/></RichLabel></Panel>)"
+         R"(<Panel id="m_PanelResultLoseCommon" implement_class="PanelResultLoseCommon">)" +
+         list(90) + R"(<RichLabel id="m_LblLoseDesc"/></Panel></Panel>)");
+
+    auto& lose = *get<PanelResultLoseCommon>("m_PanelResultLoseCommon");
+    lose.showRewards({{.kind = Gold, .amount = 5}, {.kind = Experience, .amount = 7}});
+    const std::vector<IWindow*>& cells = lose.find<IWindow>("m_ListReward")->getChildren();
+    ASSERT_EQ(cells.size(), 2);
+    for (const IWindow* cell : cells)
+        EXPECT_EQ(cell->getWidth(), 120) << "the other list's cell";
+    EXPECT_EQ(cells[0]->bind<RichLabel>("m_LblReward")->getText(), "X 5");
 }
 
 } // namespace
