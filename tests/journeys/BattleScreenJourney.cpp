@@ -6,15 +6,19 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
+#include "game/combat/view/PanelCombatHero.h"
 #include "game/combat/view/PanelFinalSkill.h"
+#include "game/common/model/Skill.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
+#include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/LayoutOrigin.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
@@ -685,6 +689,153 @@ TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
     EXPECT_THAT(labelsOver(heroView), ElementsAre("+-5"));
     panel().checkInHpLabel(second);
     EXPECT_THAT(labelsOver(heroView), testing::IsEmpty());
+}
+
+TEST_F(BattleScreenJourney, AChangeOfACardOrHeroThatLacksItsNumberOrIconAnimatesNothing) {
+    dealHand(CombatType::Custom);
+    const int32_t hero = heroIdOf(CombatSide::Enemy);
+    const struct {
+        int32_t cardId;
+        std::string_view control;
+        bool isAttack;
+    } cases[] = {{hero, "m_LblHp", false},
+                 {hero, "m_PicHp", false},
+                 {kFoe, "m_PicHp", false},
+                 {kFoe, "m_LblAtk", true},
+                 {kFoe, "m_PicAtk", true}};
+    const auto numFloating = [] {
+        size_t count = 0;
+        for (const IWindow* layer : {static_cast<const IWindow*>(&panel().getHeroView(CombatSide::Enemy)),
+                                     static_cast<const IWindow*>(&panel().getField().getLayer())}) {
+            for (const IWindow* child : layer->getChildren())
+                count += dynamic_cast<const RichLabelFloating*>(child) != nullptr;
+        }
+        return count;
+    };
+    for (const auto& [cardId, control, isAttack] : cases) {
+        SCOPED_TRACE(formatText("#0 #1", cardId, control));
+        IWindow* bearer = cardId == hero ? static_cast<IWindow*>(panel().getHeroView(CombatSide::Enemy).getButton())
+                                         : panel().getField().findButton(cardId);
+        ASSERT_NE(bearer, nullptr);
+        IWindow* missing = bearer->find(control);
+        ASSERT_NE(missing, nullptr);
+        IWindow* parent = missing->getParent();
+        std::unique_ptr<IWindow> kept = parent->takeChild(missing);
+        const CombatChangeValue value{.cardId = cardId, .from = 50, .change = -30, .to = 20, .max = 100, .flags = 2};
+        EXPECT_EQ(isAttack ? panel().createCardAtkChangeAct(value, 0)
+                           : panel().createCardHpChangeAct(battle(), value, 0),
+                  nullptr);
+        EXPECT_EQ(numFloating(), 0);
+        parent->addChild(std::move(kept));
+    }
+}
+
+TEST_F(BattleScreenJourney, TheRageGaugeScrollsByItsRageAlsoBeyondFullOrEmpty) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Own);
+    const Mesh* front = hero.find<Mesh>("m_MeshFg");
+    const Mesh* back = hero.find<Mesh>("m_MeshBg");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    const struct {
+        int32_t rage;
+        float offset;
+    } cases[] = {{0, 0}, {50, -0.25f}, {100, -0.5f}, {150, -0.75f}, {-20, 0.1f}};
+    for (const auto& [rage, offset] : cases) {
+        hero.setRage(rage, false);
+        EXPECT_NEAR(front->getTexOffset().x, offset, 1e-4f) << rage;
+        EXPECT_NEAR(back->getTexOffset().x, offset, 1e-4f) << rage;
+    }
+    // Rising by half a full gauge, the front layer takes 8 s a width: 2 s after the first tenth.
+    hero.setRage(100, false);
+    hero.setRage(150, true);
+    EXPECT_NEAR(back->getTexOffset().x, -0.75f, 1e-4f);
+    wait(1.1f);
+    EXPECT_GT(front->getTexOffset().x, -0.7f);
+    EXPECT_LT(front->getTexOffset().x, -0.55f);
+    wait(1.2f);
+    EXPECT_NEAR(front->getTexOffset().x, -0.75f, 1e-3f);
+    shot("rage_over_full");
+}
+
+TEST_F(BattleScreenJourney, ATalentsIconShowsItsSlotAndAnAwakeningSoundsOnlyWithItsFlash) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Enemy);
+    const int32_t innateId = battle().getPlayer(CombatSide::Enemy).innate[0];
+    IWindow* slot = hero.getButton()->find("m_PicPower0");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->isVisible()) << innateId;
+    for (const auto& mark : std::vector<std::function<void()>>{[&] { hero.restoreInnateSkillIcon(innateId); },
+                                                               [&] { hero.playInnateSkillRemain(innateId); }}) {
+        slot->setVisible(false);
+        mark();
+        EXPECT_TRUE(slot->isVisible());
+    }
+
+    const auto numHeard = [](size_t start) {
+        const auto lines = LogGuard::lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), [](const auto& line) {
+            return line.find("sound/effect/ingame_final_skill.mp3") != std::string::npos;
+        });
+    };
+    IWindow* flash = hero.getButton()->find("m_SpriteFrame1");
+    ASSERT_NE(flash, nullptr);
+    size_t start = LogGuard::lines().size();
+    act::run(panel().createHeroCastAwakeSkillAct(CombatSide::Enemy, 0));
+    wait(0.1f);
+    EXPECT_EQ(numHeard(start), 1);
+    EXPECT_TRUE(flash->isVisible());
+    wait(1.5f);
+
+    IWindow* parent = flash->getParent();
+    std::unique_ptr<IWindow> kept = parent->takeChild(flash);
+    start = LogGuard::lines().size();
+    act::run(panel().createHeroCastAwakeSkillAct(CombatSide::Enemy, 0));
+    wait(1.5f);
+    EXPECT_EQ(numHeard(start), 0);
+    parent->addChild(std::move(kept));
+}
+
+TEST_F(BattleScreenJourney, ABuffWhoseSpriteIsGoneIsLoggedByTheSpritesId) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Own);
+    const int32_t heroId = heroIdOf(CombatSide::Own);
+    const Buff burning{.id = 7, .sprite = "buff_burning"};
+    ASSERT_TRUE(hero.addBuff(heroId, burning));
+    Sprite* icon = nullptr;
+    for (IWindow* child : hero.getButton()->getChildren())
+        icon = dynamic_cast<Sprite*>(child) ? static_cast<Sprite*>(child) : icon;
+    ASSERT_NE(icon, nullptr);
+    const DispatcherId spriteId = icon->getDispatcherId();
+    ASSERT_NE(spriteId, burning.id);
+    hero.getButton()->removeChild(icon);
+    {
+        const ExpectedError gone(formatText("find buff sprite error #0", spriteId));
+        EXPECT_TRUE(hero.removeBuff(heroId, burning.id));
+    }
+    EXPECT_FALSE(hero.removeBuff(heroId, burning.id));
+}
+
+TEST_F(BattleScreenJourney, FloatingNumbersAreCopiedWithoutReadingTheLayoutAgain) {
+    dealHand(CombatType::Custom);
+    const MemoryFiles files;
+    LayoutOrigin::forgetRecent();
+    const int32_t hero = heroIdOf(CombatSide::Enemy);
+    auto numbers = act::combine();
+    for (int32_t change : {-30, -5, 7})
+        numbers->addAction(panel().createCardHpChangeAct(
+            battle(), {.cardId = hero, .from = 50, .change = change, .to = 50 + change, .max = 100, .flags = 2}, 0));
+    act::run(std::move(numbers));
+    wait(0.1f);
+    EXPECT_EQ(files.readCount(PanelCombat::kLayout), 0);
+    std::vector<std::string> shown;
+    for (const IWindow* child : panel().getHeroView(CombatSide::Enemy).getChildren()) {
+        if (dynamic_cast<const RichLabelFloating*>(child))
+            shown.push_back(child->getShownText());
+    }
+    EXPECT_THAT(shown, ElementsAre("-30", "-5", "+7"));
+    for (int i = 0; i < 3; ++i)
+        panel().checkInHpLabel({.cardId = hero});
 }
 
 TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {

@@ -136,31 +136,32 @@ ActionPtr CombatStage::createLockDeadAct(CombatSide side, int32_t casterId, Acti
 ActionPtr CombatStage::createCardHpChangeAct(const CombatData& data, const CombatChangeValue& value, ActionId id) {
     IWindow* fighter = findFighter(value.cardId);
     RichLabel* label = fighter ? fighter->find<RichLabel>("m_LblHp") : nullptr;
-    if (!label)
+    IWindow* icon = fighter ? fighter->find("m_PicHp") : nullptr;
+    const CombatSide side = data.getPlayerIndexByCardId(value.cardId);
+    const bool isHero = isHeroId(value.cardId);
+    const IWindow* place = isHero ? fighter : m_field.getSlot(side, m_field.getBattleCardIndex(value.cardId));
+    if (!label || !icon || !place)
         return nullptr;
 
-    const CombatSide side = data.getPlayerIndexByCardId(value.cardId);
     auto count = createCount(label, value, kHpCountSeconds);
     IWindow* layer = &m_field.getLayer();
-    const IWindow* place = m_field.getSlot(side, m_field.getBattleCardIndex(value.cardId));
-    if (isHeroId(value.cardId)) {
+    if (isHero) {
         layer = of(side).hero;
-        place = fighter;
         count->look.format = "#0" + formatText("<font color=\"#0\">/#1</font>",
                                                value.to > value.max ? "cs_BlueTxt02" : "cs_White", value.max);
     }
     IWindow* floating = value.isFloating() ? m_hpLabels.checkOut(value, *layer, place) : nullptr;
-    return fx::withId(id, createChangeAct(std::move(count), fighter->find("m_PicHp"), floating, value));
+    return fx::withId(id, createChangeAct(std::move(count), icon, floating, value));
 }
 
 ActionPtr CombatStage::createCardAtkChangeAct(const CombatChangeValue& value, ActionId id) {
     ButtonCard* button = m_field.findButton(value.cardId);
     RichLabel* label = button ? button->find<RichLabel>("m_LblAtk") : nullptr;
-    if (!label)
+    IWindow* icon = button ? button->find("m_PicAtk") : nullptr;
+    if (!label || !icon)
         return nullptr;
     IWindow* floating = value.isFloating() ? m_atkLabels.checkOut(value, m_field.getLayer(), button) : nullptr;
-    return fx::withId(
-        id, createChangeAct(createCount(label, value, kAtkCountSeconds), button->find("m_PicAtk"), floating, value));
+    return fx::withId(id, createChangeAct(createCount(label, value, kAtkCountSeconds), icon, floating, value));
 }
 
 // Buffs
