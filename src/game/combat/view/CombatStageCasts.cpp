@@ -69,10 +69,9 @@ ActionPtr CombatStage::createSkillCasterAct(const Skill& skill, CombatSide side,
                                             ActionPtr targetAct, ActionId id) {
     IWindow* fighter = findFighter(casterId);
     IWindow* caster = fighter ? fighter : of(side).row->findCardHead(casterId);
+    // A caster out of sight still has its targets show their hits, so that their figures follow the model.
     if (!caster)
         return fx::withId(id, std::move(targetAct));
-    // So that it passes over the card that it strikes.
-    m_field.pinToBattle(casterId);
 
     auto cast = act::combine();
     if (ActionPtr sprite = fx::spriteOver(caster, skill.getCasterSpriteFile(!fighter))) {
@@ -109,13 +108,18 @@ ActionPtr CombatStage::createSkillTargetAct(const Skill& skill, CombatSide side,
 
 ActionPtr CombatStage::createTargetAct(const Skill& skill, const CombatData& data, SkillTarget target) {
     const CombatSide side = data.getPlayerIndexByCardId(target.cardId);
-    IWindow* window = findFighter(target.cardId);
-    if (!window)
+    const CardContainer container = data.getPlayer(side).getCardContainer(target.cardId);
+    IWindow* window = nullptr;
+    if (isHeroId(target.cardId))
+        window = findFighter(target.cardId);
+    else if (container == CardContainer::Field)
+        window = m_field.findButton(target.cardId);
+    else if (container == CardContainer::Hand)
         window = of(side).row->findCardHead(target.cardId);
     if (!window) {
         logError("can not found target %d from player %d container %d", target.cardId, static_cast<int>(side),
-                 static_cast<int>(data.getPlayer(side).getCardContainer(target.cardId)));
-        return std::move(target.changes);
+                 static_cast<int>(container));
+        return nullptr;
     }
 
     ActionPtr flinch = target.changesHp ? act::load(window, skill.getTargetAnimId(side == CombatSide::Own)) : nullptr;
