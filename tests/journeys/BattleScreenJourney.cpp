@@ -6,15 +6,19 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/PanelCombat.h"
+#include "game/combat/view/PanelCombatHero.h"
 #include "game/combat/view/PanelFinalSkill.h"
+#include "game/common/model/Skill.h"
 #include "game/pvp/model/HandlerPvp.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/actions/Actions.h"
+#include "gui/animation/Mesh.h"
 #include "gui/animation/Sprite.h"
 #include "gui/animation/SpriteMgr.h"
 #include "gui/controls/List.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/LayoutOrigin.h"
 #include "gui/core/UiSystem.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Combat.h"
@@ -32,6 +36,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ranges>
+#include <set>
 
 namespace qf {
 namespace {
@@ -115,8 +120,9 @@ protected:
         awaitGone("PanelCombat");
     }
 
-    /// Opens a fight at the player's turn. The server then keeps silent.
-    void dealHand(CombatType type) {
+    /// Opens a fight at the player's turn. The server then keeps silent. `deal` may add cards to the own side's hand
+    /// and field.
+    void dealHand(CombatType type, const std::function<void(const Figures&, Json::Value&)>& deal = {}) {
         const Figures& figures = figuresOf(sandbox());
         std::vector<Figures::Card> cards = {figures.makeCard(kReady, 110), figures.makeCard(kAlsoReady, 210),
                                             figures.makeCard(kCooling, 310),
@@ -127,6 +133,8 @@ protected:
             card["cd"] = card["id"] == kCooling ? 2 : 0;
             first["hcards"].append(card["id"]);
         }
+        if (deal)
+            deal(figures, first);
         Json::Value second =
             figures.describe({.name = "monster_1", .level = 30, .heroDefId = 401}, {figures.makeCard(kFoe, 410)});
         second["bcards"].append(kFoe);
@@ -189,6 +197,39 @@ protected:
         wait(0.1f);
     }
     void tapHand(int32_t cardId) { tapOn(panel().getRowView(CombatSide::Own).findCardHead(cardId)); }
+    /// Its button when it stands on the field, else its head in the hand.
+    void tapCard(int32_t cardId) {
+        ButtonCard* button = panel().getField().findButton(cardId);
+        button ? tapOn(button) : tapHand(cardId);
+    }
+
+    /// The choice mark that a field card shows: 0, or CHOICE_MARK_SHOWN with the marks that are seen.
+    static int32_t markOn(int32_t cardId) {
+        const IWindow* flag = panel().getField().findButton(cardId)->find("m_PanelFlag");
+        if (!flag->isVisible())
+            return 0;
+        int32_t marks = CHOICE_MARK_SHOWN;
+        for (const IWindow* child : flag->getChildren()) {
+            if (child->isVisible())
+                marks |= dynamic_cast<const Sprite*>(child) ? CHOICE_MARK_OFFERED : CHOICE_MARK_CHOSEN;
+        }
+        return marks;
+    }
+
+    /// Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
+    static void rollToTakeEachTarget() {
+        const auto takesEach = [](unsigned seed) {
+            static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
+            std::srand(seed);
+            return std::ranges::all_of(std::views::iota(0, kDraws),
+                                       [](int) { return std::rand() % kRolls <= kHighestTakingRoll; });
+        };
+        UiMath::random();
+        unsigned seed = 1;
+        while (!takesEach(seed))
+            ++seed;
+        std::srand(seed);
+    }
 
     std::vector<KEY_VAL> awaitSentChoices() {
         driver().awaitThat("the choices",
@@ -493,6 +534,88 @@ TEST_F(BattleScreenJourney, SendsTheCardsAndTargetsThatThePlayerChose) {
     EXPECT_TRUE(panel().getRowView(CombatSide::Own).findCardHead(kReady)->find("m_PanelActive")->isVisible());
     EXPECT_FALSE(panel().getRowView(CombatSide::Own).findCardHead(kCooling)->find("m_PanelActive")->isVisible());
     shot("awaiting_answer");
+
+    // What was sent stands until the answer comes.
+}
+
+TEST_F(BattleScreenJourney, MarksEveryCardOnTheSideThatTheSelectedArtifactNames) {
+    constexpr int32_t kFieldCharm = 15, kFoeCurse = 16, kOtherFoeCurse = 17;
+    dealHand(CombatType::Custom, [](const Figures& figures, Json::Value& own) {
+        const auto deal = [&](int32_t id, int targetKind, const char* container) {
+            Json::Value card =
+                figures.describe({}, {figures.makeCard(id, artifactAimedAt(targetKind), true)})["cards"][0];
+            card["cd"] = 0;
+            own["cards"].append(card);
+            if (container)
+                own[container].append(id);
+        };
+        deal(kFieldCharm, 1, "bcards");
+        // First in the hand, where a tap reaches them.
+        Json::Value hand = ScriptWriter::list<int32_t>({kFoeCurse, kOtherFoeCurse});
+        for (const Json::Value& id : own["hcards"])
+            hand.append(id);
+        own["hcards"] = hand;
+        deal(kFoeCurse, 2, nullptr);
+        deal(kOtherFoeCurse, 2, nullptr);
+    });
+    ASSERT_NE(panel().getField().findButton(kFieldCharm), nullptr);
+
+    // The own field holds only an artifact, which the charm cannot take; yet it is a card on the charm's side.
+    tapHand(kCardCharm);
+    EXPECT_FALSE(isShown("m_PanelArtifactTip"));
+    shot("aiming_at_an_artifact");
+    tapCard(kFieldCharm);
+    ASSERT_TRUE(await("MsgBoxCardView"));
+    back();
+    awaitGone("MsgBoxCardView");
+
+    constexpr int32_t kOffered = CHOICE_MARK_SHOWN | CHOICE_MARK_OFFERED;
+    constexpr int32_t kChosen = CHOICE_MARK_SHOWN | CHOICE_MARK_CHOSEN;
+    constexpr int32_t kBoth = kOffered | kChosen;
+    struct Tap {
+        int32_t cardId;
+        int32_t onFieldCharm, onFoe;
+    };
+    for (const Tap& step :
+         {Tap{kCardCharm, 0, 0}, Tap{kFoeCurse, 0, kOffered}, Tap{kFoe, 0, kChosen}, Tap{kOtherFoeCurse, 0, kChosen},
+          Tap{kOtherFoeCurse, 0, kChosen}, Tap{kCardCharm, kOffered, kBoth}}) {
+        SCOPED_TRACE(formatText("after a tap on #0", step.cardId));
+        tapCard(step.cardId);
+        EXPECT_EQ(markOn(kFieldCharm), step.onFieldCharm);
+        EXPECT_EQ(markOn(kFoe), step.onFoe);
+    }
+}
+
+TEST_F(BattleScreenJourney, TakingEveryChoiceBackLeavesTheHandAsTheCardsCameBackAndTheFieldOnItsFirstPage) {
+    dealHand(CombatType::Custom);
+    const std::vector<int32_t> hand = own().copyCardList(Hand);
+    ScrollContainer& field = panel().getField().getLayer();
+    field.setScrollPosition(200, 0, 0);
+    panel().cleanTargetList();
+    EXPECT_FLOAT_EQ(field.getScrollPosition().x, 0) << "also when nothing was chosen";
+
+    tapHand(kAlsoReady);
+    tapHand(kReady);
+    panel().cleanTargetList();
+    EXPECT_THAT(own().getCardIds(Hand), ElementsAre(kCooling, kCardCharm, kHeroCurse, kAlsoReady, kReady));
+    EXPECT_TRUE(own().getCardIds(Field).empty());
+    expectScreenShowsModel();
+
+    // The order from before the round's first choice is still the one that a card taken back restores.
+    tapHand(kReady);
+    tapHand(kReady);
+    EXPECT_EQ(own().getCardIds(Hand), hand);
+}
+
+TEST_F(BattleScreenJourney, TakingACardBackFreesTheArtifactAimedAtIt) {
+    dealHand(CombatType::Custom);
+    tapHand(kAlsoReady);
+    tapHand(kCardCharm);
+    tapCard(kAlsoReady);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    tap("m_BtnSkip");
+    EXPECT_THAT(awaitSentChoices(), ElementsAre(KEY_VAL{kReady, kNoCard}));
 }
 
 TEST_F(BattleScreenJourney, PlaysAFightByHandAndThenByItself) {
@@ -609,6 +732,103 @@ TEST_F(BattleScreenJourney, PlaysTheArenasRoundInThePlayersStead) {
     EXPECT_EQ(own().getNumCards(Field), 0);
 }
 
+// Once sent, the choices stand as they were sent until the answer comes.
+TEST_F(BattleScreenJourney, NothingMoreIsChosenInTheArenaOnceTheChoicesAreSent) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
+    dealHand(CombatType::Arena);
+    tapHand(kReady);
+    tap("m_BtnSkip");
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    tapHand(kAlsoReady);
+    EXPECT_THAT(own().getCardIds(Field), ElementsAre(kReady));
+    EXPECT_FALSE(panel().getField().findButton(kAlsoReady));
+}
+
+TEST_F(BattleScreenJourney, ACasterIsShownInTheLayerWhereItRests) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    const std::vector<IWindow*> field = panel().getField().getLayer().getChildren();
+    ActionPtr cast = panel().createSkillCasterAct(Skill{}, CombatSide::Own, kReady, false, nullptr, ActionMgr::genId());
+    EXPECT_NE(cast, nullptr);
+    EXPECT_EQ(panel().getField().getLayer().getChildren(), field);
+}
+
+// A target is sought where the model holds it: on the field by its button, in the hand by its head.
+TEST_F(BattleScreenJourney, ATargetThatIsNotWhereTheModelHoldsItIsLoggedAndLeftOut) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    // The model has moved them on; their button and head are still there.
+    own().moveCard(kReady, Field, Bag);
+    own().moveCard(kAlsoReady, Hand, Dead);
+    const ExpectedError unseen("can not found target");
+
+    std::set<int32_t> hit;
+    std::vector<SkillTarget> targets;
+    for (const int32_t id : {kReady, kAlsoReady, kFoe, heroIdOf(CombatSide::Enemy)})
+        targets.push_back({.cardId = id, .changes = act::call(this, [&hit, id] { hit.insert(id); })});
+    act::run(panel().createSkillTargetAct(Skill{}, CombatSide::Own, battle(), std::move(targets), ActionMgr::genId()));
+    wait(0.2f);
+    EXPECT_THAT(hit, ElementsAre(heroIdOf(CombatSide::Enemy), kFoe));
+}
+
+TEST_F(BattleScreenJourney, AHitFromACasterOutOfSightStillShowsOnItsTarget) {
+    openWith(
+        [](Json::Value& first) {
+            first["hcards"].append(kReady);
+            first["tcards"].append(kAlsoReady);
+        },
+        [](ScriptWriter& script) {
+            script.addCast(kAlsoReady, ScriptWriter::kPlainAttack, {ScriptWriter::hit(kFoe, -50)});
+        });
+    ASSERT_TRUE(awaitTurn());
+    const CombatCard& foe = *battle().getCardById(kFoe);
+    EXPECT_EQ(foe.hp, foe.maxHp - 50);
+    EXPECT_EQ(figureOf(*panel().getField().findButton(kFoe), "m_LblHp"), std::to_string(foe.hp));
+}
+
+TEST_F(BattleScreenJourney, AGraveyardLockedByACasterOutOfSightIsShownLocked) {
+    openWith([](Json::Value& first) { first["hcards"] = ScriptWriter::list<int32_t>({kReady, kAlsoReady}); },
+             [](ScriptWriter& script) { script.add(ScriptWriter::LockDead, {{"id", kAlsoReady}, {"side", 0}}); });
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_TRUE(panel().getRowView(CombatSide::Own).find("m_SpriteLock")->isVisible());
+}
+
+TEST_F(BattleScreenJourney, AReorderPlacesTheCardsOfTheModelsFieldAndLeavesTheOthersWhereTheyWere) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    tapHand(kAlsoReady);
+    own().moveCard(kReady, Field, Bag);
+    panel().updateBattleCardsIndex(own(), CombatSide::Own);
+    EXPECT_EQ(panel().getBattleCardIndex(kAlsoReady), 0);
+    EXPECT_EQ(panel().getBattleCardIndex(kReady), 0);
+}
+
+// A card keeps the button it has, so that no button is left on the screen without a card.
+TEST_F(BattleScreenJourney, ACardCheckedOutAgainKeepsItsOneButton) {
+    dealHand(CombatType::Custom);
+    tapHand(kReady);
+    const auto numShown = [] {
+        size_t count = 0;
+        for (const IWindow* layer : std::initializer_list<const IWindow*>{&panel(), &panel().getField().getLayer()}) {
+            count += std::ranges::count_if(layer->getChildren(), [](const IWindow* child) {
+                return dynamic_cast<const ButtonCard*>(child) && child->isVisible();
+            });
+        }
+        return count;
+    };
+    const size_t shown = numShown();
+    ButtonCard* button = panel().getField().findButton(kReady);
+    constexpr int32_t kOtherPlace = 3;
+    EXPECT_EQ(panel().getField().checkOutCard(*own().getCardById(kReady), CombatSide::Own,
+                                              panel().getField().getSlot(CombatSide::Own, kOtherPlace), kOtherPlace),
+              button);
+    EXPECT_EQ(numShown(), shown);
+    EXPECT_EQ(panel().getBattleCardIndex(kReady), 0);
+}
+
 TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAtTheFieldInTheOrderItsCardsCame) {
     HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
     const ToleratedError unmatched{"choices without a battle"};
@@ -619,24 +839,31 @@ TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAtTheFieldInTheOrderItsCardsCam
     wait(1);
     battle().setCombatState(CombatData::ArenaAuto, true);
 
-    // Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
-    const auto takesEach = [](unsigned seed) {
-        static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
-        std::srand(seed);
-        return std::ranges::all_of(std::views::iota(0, kDraws),
-                                   [](int) { return std::rand() % kRolls <= kHighestTakingRoll; });
-    };
-    UiMath::random();
-    unsigned seed = 1;
-    while (!takesEach(seed))
-        ++seed;
-    std::srand(seed);
+    rollToTakeEachTarget();
     panel().startSimulatorCombat();
     driver().awaitThat("the arena's choices",
                        [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
     const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
     ASSERT_FALSE(answers.empty());
     EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kAlsoReady}));
+}
+
+// The artifact is known by the own side's cards, also when its head is not in the hand's row.
+TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAnArtifactThatHasNoHeadInTheRow) {
+    HandlerPvp::getInstance()->setSelfSeat(static_cast<int32_t>(CombatSide::Own));
+    const ToleratedError unmatched{"choices without a battle"};
+    dealHand(CombatType::Arena);
+    tapHand(kReady);
+    wait(1);
+    ASSERT_TRUE(panel().getRowView(CombatSide::Own).removeCardCandidate(kCardCharm));
+    battle().setCombatState(CombatData::ArenaAuto, true);
+    rollToTakeEachTarget();
+    panel().startSimulatorCombat();
+    driver().awaitThat("the arena's choices",
+                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kReady}));
 }
 
 TEST_F(BattleScreenJourney, TheArenasNextRoundTakesBackIntoItsOwnHandOrder) {
@@ -685,6 +912,153 @@ TEST_F(BattleScreenJourney, FloatsEveryNumberOfAHeroThatIsHitTwiceAtOnce) {
     EXPECT_THAT(labelsOver(heroView), ElementsAre("+-5"));
     panel().checkInHpLabel(second);
     EXPECT_THAT(labelsOver(heroView), testing::IsEmpty());
+}
+
+TEST_F(BattleScreenJourney, AChangeOfACardOrHeroThatLacksItsNumberOrIconAnimatesNothing) {
+    dealHand(CombatType::Custom);
+    const int32_t hero = heroIdOf(CombatSide::Enemy);
+    const struct {
+        int32_t cardId;
+        std::string_view control;
+        bool isAttack;
+    } cases[] = {{hero, "m_LblHp", false},
+                 {hero, "m_PicHp", false},
+                 {kFoe, "m_PicHp", false},
+                 {kFoe, "m_LblAtk", true},
+                 {kFoe, "m_PicAtk", true}};
+    const auto numFloating = [] {
+        size_t count = 0;
+        for (const IWindow* layer : {static_cast<const IWindow*>(&panel().getHeroView(CombatSide::Enemy)),
+                                     static_cast<const IWindow*>(&panel().getField().getLayer())}) {
+            for (const IWindow* child : layer->getChildren())
+                count += dynamic_cast<const RichLabelFloating*>(child) != nullptr;
+        }
+        return count;
+    };
+    for (const auto& [cardId, control, isAttack] : cases) {
+        SCOPED_TRACE(formatText("#0 #1", cardId, control));
+        IWindow* bearer = cardId == hero ? static_cast<IWindow*>(panel().getHeroView(CombatSide::Enemy).getButton())
+                                         : panel().getField().findButton(cardId);
+        ASSERT_NE(bearer, nullptr);
+        IWindow* missing = bearer->find(control);
+        ASSERT_NE(missing, nullptr);
+        IWindow* parent = missing->getParent();
+        std::unique_ptr<IWindow> kept = parent->takeChild(missing);
+        const CombatChangeValue value{.cardId = cardId, .from = 50, .change = -30, .to = 20, .max = 100, .flags = 2};
+        EXPECT_EQ(isAttack ? panel().createCardAtkChangeAct(value, 0)
+                           : panel().createCardHpChangeAct(battle(), value, 0),
+                  nullptr);
+        EXPECT_EQ(numFloating(), 0);
+        parent->addChild(std::move(kept));
+    }
+}
+
+TEST_F(BattleScreenJourney, TheRageGaugeScrollsByItsRageAlsoBeyondFullOrEmpty) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Own);
+    const Mesh* front = hero.find<Mesh>("m_MeshFg");
+    const Mesh* back = hero.find<Mesh>("m_MeshBg");
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(back, nullptr);
+    const struct {
+        int32_t rage;
+        float offset;
+    } cases[] = {{0, 0}, {50, -0.25f}, {100, -0.5f}, {150, -0.75f}, {-20, 0.1f}};
+    for (const auto& [rage, offset] : cases) {
+        hero.setRage(rage, false);
+        EXPECT_NEAR(front->getTexOffset().x, offset, 1e-4f) << rage;
+        EXPECT_NEAR(back->getTexOffset().x, offset, 1e-4f) << rage;
+    }
+    // Rising by half a full gauge, the front layer takes 8 s a width: 2 s after the first tenth.
+    hero.setRage(100, false);
+    hero.setRage(150, true);
+    EXPECT_NEAR(back->getTexOffset().x, -0.75f, 1e-4f);
+    wait(1.1f);
+    EXPECT_GT(front->getTexOffset().x, -0.7f);
+    EXPECT_LT(front->getTexOffset().x, -0.55f);
+    wait(1.2f);
+    EXPECT_NEAR(front->getTexOffset().x, -0.75f, 1e-3f);
+    shot("rage_over_full");
+}
+
+TEST_F(BattleScreenJourney, ATalentsIconShowsItsSlotAndAnAwakeningSoundsOnlyWithItsFlash) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Enemy);
+    const int32_t innateId = battle().getPlayer(CombatSide::Enemy).innate[0];
+    IWindow* slot = hero.getButton()->find("m_PicPower0");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->isVisible()) << innateId;
+    for (const auto& mark : std::vector<std::function<void()>>{[&] { hero.restoreInnateSkillIcon(innateId); },
+                                                               [&] { hero.playInnateSkillRemain(innateId); }}) {
+        slot->setVisible(false);
+        mark();
+        EXPECT_TRUE(slot->isVisible());
+    }
+
+    const auto numHeard = [](size_t start) {
+        const auto lines = LogGuard::lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), [](const auto& line) {
+            return line.find("sound/effect/ingame_final_skill.mp3") != std::string::npos;
+        });
+    };
+    IWindow* flash = hero.getButton()->find("m_SpriteFrame1");
+    ASSERT_NE(flash, nullptr);
+    size_t start = LogGuard::lines().size();
+    act::run(panel().createHeroCastAwakeSkillAct(CombatSide::Enemy, 0));
+    wait(0.1f);
+    EXPECT_EQ(numHeard(start), 1);
+    EXPECT_TRUE(flash->isVisible());
+    wait(1.5f);
+
+    IWindow* parent = flash->getParent();
+    std::unique_ptr<IWindow> kept = parent->takeChild(flash);
+    start = LogGuard::lines().size();
+    act::run(panel().createHeroCastAwakeSkillAct(CombatSide::Enemy, 0));
+    wait(1.5f);
+    EXPECT_EQ(numHeard(start), 0);
+    parent->addChild(std::move(kept));
+}
+
+TEST_F(BattleScreenJourney, ABuffWhoseSpriteIsGoneIsLoggedByTheSpritesId) {
+    dealHand(CombatType::Custom);
+    PanelCombatHero& hero = panel().getHeroView(CombatSide::Own);
+    const int32_t heroId = heroIdOf(CombatSide::Own);
+    const Buff burning{.id = 7, .sprite = "buff_burning"};
+    ASSERT_TRUE(hero.addBuff(heroId, burning));
+    Sprite* icon = nullptr;
+    for (IWindow* child : hero.getButton()->getChildren())
+        icon = dynamic_cast<Sprite*>(child) ? static_cast<Sprite*>(child) : icon;
+    ASSERT_NE(icon, nullptr);
+    const DispatcherId spriteId = icon->getDispatcherId();
+    ASSERT_NE(spriteId, burning.id);
+    hero.getButton()->removeChild(icon);
+    {
+        const ExpectedError gone(formatText("find buff sprite error #0", spriteId));
+        EXPECT_TRUE(hero.removeBuff(heroId, burning.id));
+    }
+    EXPECT_FALSE(hero.removeBuff(heroId, burning.id));
+}
+
+TEST_F(BattleScreenJourney, FloatingNumbersAreCopiedWithoutReadingTheLayoutAgain) {
+    dealHand(CombatType::Custom);
+    const MemoryFiles files;
+    LayoutOrigin::forgetRecent();
+    const int32_t hero = heroIdOf(CombatSide::Enemy);
+    auto numbers = act::combine();
+    for (int32_t change : {-30, -5, 7})
+        numbers->addAction(panel().createCardHpChangeAct(
+            battle(), {.cardId = hero, .from = 50, .change = change, .to = 50 + change, .max = 100, .flags = 2}, 0));
+    act::run(std::move(numbers));
+    wait(0.1f);
+    EXPECT_EQ(files.readCount(PanelCombat::kLayout), 0);
+    std::vector<std::string> shown;
+    for (const IWindow* child : panel().getHeroView(CombatSide::Enemy).getChildren()) {
+        if (dynamic_cast<const RichLabelFloating*>(child))
+            shown.push_back(child->getShownText());
+    }
+    EXPECT_THAT(shown, ElementsAre("-30", "-5", "+7"));
+    for (int i = 0; i < 3; ++i)
+        panel().checkInHpLabel({.cardId = hero});
 }
 
 TEST_F(BattleScreenJourney, TheArenasAutoButtonTellsTheModeChosenInItsBoxWithinASecond) {

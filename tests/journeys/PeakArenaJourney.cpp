@@ -2,6 +2,7 @@
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/pvp/model/HandlerPvp.h"
@@ -11,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/style/PieceInfo.h"
+#include "net/Frame.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
@@ -20,6 +22,8 @@
 #include "sandbox/server/answers/Pvp.h"
 #include "sandbox/server/answers/SuperPvp.h"
 #include "tests/journeys/JourneyTest.h"
+
+#include <cstring>
 
 namespace qf {
 namespace {
@@ -442,6 +446,62 @@ TEST_F(PeakArenaJourney, ARefusedChallengeLeavesThePageUsable) {
     ASSERT_TRUE(await("PanelSuperPvpRankItem[3]"));
     tap("m_BtnClose");
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+}
+
+/// The frame of `message` with its body cut to `bodySize` bytes.
+Bytes cutFrame(const IMsg& message, size_t bodySize) {
+    Bytes frame = *encodeFrame(message);
+    frame.resize(Frame::kHeaderSize + bodySize);
+    const auto size = static_cast<uint16_t>(frame.size());
+    std::memcpy(frame.data(), &size, sizeof size);
+    return frame;
+}
+
+// Standings whose body ends inside the second rival still offer that rival: the server named it.
+TEST_F(PeakArenaJourney, AStandingCutShortOffersTheRivalWhoseIdCame) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    const HandlerSuperPvp::SuperPvpInfo& info = superPvp().getSuperPvpInfo();
+    ASSERT_GE(info.challengeUsers.size(), 2U);
+    MsgPeakArenaChallengUserInfo standing;
+    standing.playerId = info.value;
+    standing.rank = info.rank;
+    standing.storedAward = info.unclaimedScore;
+    for (const PeakArenaChallengeUserRankInfo& rival : info.challengeUsers)
+        standing.opponents.push_back(rival);
+    const int64_t second = info.challengeUsers[1].playerId;
+    // The player's id, rank and award, the first rival whole, then the second's id and rank.
+    constexpr size_t kHead = sizeof(int64_t) + 2 * sizeof(int32_t);
+    constexpr size_t kIdAndRank = sizeof(int64_t) + sizeof(int32_t);
+    sandbox().messages().pushBytes(cutFrame(standing, kHead + PeakArenaChallengeUserRankInfo::kWireSize + kIdAndRank));
+    ASSERT_TRUE(driver().awaitThat("the cut standing",
+                                   [this] { return superPvp().getSuperPvpInfo().challengeUsers.size() == 2; }));
+    EXPECT_EQ(superPvp().getSuperPvpInfo().challengeUsers[1].playerId, second);
+    wait(0.5f);
+    EXPECT_TRUE(isShown("SuperPvpPlayerItem[1]"));
+    EXPECT_FALSE(isShown("SuperPvpPlayerItem[2]"));
+    shot("cut standing");
+}
+
+// A challenge's answer cut before its result refuses nothing: the wait for it ends and the page goes on.
+TEST_F(PeakArenaJourney, AChallengeAnswerWithoutItsResultEndsTheWait) {
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    sandbox().messages().ignore<MsgPeakArenaSetFightCardReq>();
+    tap("SuperPvpPlayerItem[1]/m_BtnFight");
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
+    wait(0.5f);
+    fightWithTheGroupsShown();
+    const MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
+    const std::string awaited = std::to_string(MsgPeakArenaChallengUserRes::ID);
+    ASSERT_TRUE(driver().awaitThat("the challenge's wait", [&delays, &awaited] {
+        return delays.getWaitingMsgIds().find(awaited) != std::string::npos;
+    }));
+    sandbox().messages().pushBytes(cutFrame(MsgPeakArenaChallengUserRes{}, 0));
+    EXPECT_TRUE(driver().awaitThat("the wait's end", [&delays] { return delays.getWaitingMsgIds().empty(); }));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
 }
 
 TEST_F(PeakArenaJourney, TheChallengeGoesToTheRivalWhoseFightWasTappedWhenNewRivalsComeMeanwhile) {

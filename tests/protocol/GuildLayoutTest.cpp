@@ -448,6 +448,45 @@ TEST(GuildLayout, PeakArenaLog) {
     EXPECT_EQ(fight.roundVideos.ItemAt(2), 0);
 }
 
+// A body that ends inside a record keeps what the record holds: the deck or rival whose ids came stays. A formation
+// whose head is cut, and every one after it, was never sent: only the whole heads are shown.
+TEST(GuildLayout, PeakArenaRecordsCutByTheBody) {
+    const auto decks = decodeLoosely<MsgPeakArenaSelfDetailResult>("i32:1 i32:5 i32:1 i32:9 i32:2 i64:3");
+    ASSERT_EQ(decks.defenceGroups.size(), 1u);
+    EXPECT_EQ(decks.defenceGroups[0].cards, Ids{5});
+    EXPECT_EQ(decks.defenceGroups[0].heroes, Ids{9});
+    EXPECT_THAT(decks.defenceGroups[0].artifacts, ElementsAre(3));
+    EXPECT_TRUE(decks.attackGroups.empty());
+
+    const auto standing = decodeLoosely<MsgPeakArenaChallengUserInfo>(
+        "i64:1 i32:2 i32:3 i64:501 i32:8 z:36 i32:4 u8:5 i32:0 i64:9 i32:4");
+    ASSERT_EQ(standing.opponents.size(), 2u);
+    EXPECT_EQ(standing.opponents[1].playerId, 9);
+    EXPECT_EQ(standing.opponents[1].rank, 4);
+    EXPECT_EQ(standing.opponents[1].level, 0);
+
+    for (const auto& [body, heads] : {std::pair{"i64:1 z:1448 z:100", 2u}, {"i64:1 z:100", 0u}}) {
+        const auto detail = decodeLoosely<MsgPeakArenaPlayerDetailResult>(body);
+        EXPECT_EQ(detail.groups.size(), heads) << body;
+    }
+}
+
+// A result cut away is a success only where nothing is shown for one: a save is not reported as accepted.
+TEST(GuildLayout, PeakArenaResultsCutFromTheBody) {
+    EXPECT_TRUE(isRejected<MsgPeakArenaSetDefendCardRes>(""));
+    EXPECT_EQ(decodeLoosely<MsgPeakArenaSetFightCardRes>("").result, E_PeakArenaMsgRes::Ok);
+    EXPECT_EQ(decodeLoosely<MsgPeakArenaChallengUserRes>("").result, E_PeakArenaMsgRes::Ok);
+}
+
+// A round whose length names more than the body holds is left empty, and the next field follows its length.
+TEST(GuildLayout, PeakArenaRoundLongerThanTheBody) {
+    const auto result = decodeLoosely<MsgPeakArenaChallengUserResult>("u8:1 i32:4 i32:100 s:ab i32:0 i32:0 i32:55");
+    EXPECT_EQ(result.rounds[0], "");
+    EXPECT_EQ(result.rounds[1], "ab");
+    EXPECT_EQ(result.rounds[2], "");
+    EXPECT_EQ(result.honorGained, 55);
+}
+
 TEST(GuildLayout, AGuildListKeepsItsCountWhenANameOverrunsTheBody) {
     const std::string guild = "i64:4 s:Oak s:Hi i32:1 i32:2 i32:3 i32:30 u8:0 i32:20 ";
     for (const std::string& body :

@@ -196,12 +196,19 @@ template <class Array, class Form>
 struct Slots {
     Array& array;
     Form form;
+    ListRule rule{};
 };
 
 /// Every slot of a FixedArray, with no count. Reading fills the array.
 template <class Array, class Form = OwnForm>
 Slots<Array, Form> slots(Array& array, Form form = {}) {
     return {array, form};
+}
+
+/// Every slot of a FixedArray, where the slot that the body ends inside is still filled with what it holds.
+template <class Array, class Form = OwnForm>
+Slots<Array, Form> cutKeptSlots(Array& array, Form form = {}) {
+    return {array, form, {.keepsCutElement = true}};
 }
 
 struct Bounded {

@@ -163,7 +163,7 @@ private:
 
     template <class Array, class Form>
     void read(const Slots<Array, Form>& field) {
-        read(elements(field.array, field.array.max_size(), {}, field.form));
+        read(elements(field.array, field.array.max_size(), field.rule, field.form));
     }
 
     template <class Wire, class Value>

@@ -119,7 +119,7 @@ struct MsgPeakArenaSelfDetailResult : Message<MsgPeakArenaSelfDetailResult, 4402
     PeakArenaGroups defenceGroups;
     PeakArenaGroups attackGroups;
 
-    void fields(auto& io) { io(wire::slots(defenceGroups), wire::slots(attackGroups)); }
+    void fields(auto& io) { io(wire::cutKeptSlots(defenceGroups), wire::cutKeptSlots(attackGroups)); }
 };
 
 struct MsgPeakArenaChallengUserInfoReq : Message<MsgPeakArenaChallengUserInfoReq, 4403> {
@@ -134,7 +134,7 @@ struct MsgPeakArenaChallengUserInfo : Message<MsgPeakArenaChallengUserInfo, 4404
     int32_t storedAward = 0; ///< The score that the rank has gathered and the player has not taken.
     FixedArray<PeakArenaChallengeUserRankInfo, 3> opponents;
 
-    void fields(auto& io) { io(playerId, rank, storedAward, wire::slots(opponents)); }
+    void fields(auto& io) { io(playerId, rank, storedAward, wire::cutKeptSlots(opponents)); }
 };
 
 struct MsgPeakArenaPlayerDetailReqeust : Message<MsgPeakArenaPlayerDetailReqeust, 4405> {
@@ -162,6 +162,7 @@ struct MsgPeakArenaSetDefendCardReq : Message<MsgPeakArenaSetDefendCardReq, 4407
 struct MsgPeakArenaSetDefendCardRes : Message<MsgPeakArenaSetDefendCardRes, 4408> {
     E_PeakArenaMsgRes result = E_PeakArenaMsgRes::Ok;
 
+    /// A save whose result was cut away is not taken for accepted.
     void fields(auto& io) { io(result, wire::required); }
 };
 
@@ -175,16 +176,16 @@ struct MsgPeakArenaSetFightCardReq : Message<MsgPeakArenaSetFightCardReq, 4409> 
 };
 
 struct MsgPeakArenaSetFightCardRes : Message<MsgPeakArenaSetFightCardRes, 4410> {
-    E_PeakArenaMsgRes result = E_PeakArenaMsgRes::Ok;
+    E_PeakArenaMsgRes result = E_PeakArenaMsgRes::Ok; ///< Only a refusal is shown.
 
-    void fields(auto& io) { io(result, wire::required); }
+    void fields(auto& io) { io(result); }
 };
 
 struct MsgPeakArenaChallengUserRes : Message<MsgPeakArenaChallengUserRes, 4412> {
-    E_PeakArenaMsgRes result = E_PeakArenaMsgRes::Ok;
+    E_PeakArenaMsgRes result = E_PeakArenaMsgRes::Ok; ///< Only a refusal is shown.
     uint8_t unused = 0;
 
-    void fields(auto& io) { io(result, wire::required, unused); }
+    void fields(auto& io) { io(result, unused); }
 };
 
 struct MsgPeakArenaChallengUserResult : Message<MsgPeakArenaChallengUserResult, 4413> {
@@ -195,7 +196,13 @@ struct MsgPeakArenaChallengUserResult : Message<MsgPeakArenaChallengUserResult, 
     int32_t honorGained = 0;
     int32_t unused2 = 0;
 
-    void fields(auto& io) { io(won, rank, rounds, unused1, honorGained, unused2); }
+    void fields(auto& io) {
+        // A round whose length names more than the body holds came without its text: the next field follows it.
+        io(won, rank);
+        for (std::string& round : rounds)
+            io(wire::looseText(round));
+        io(unused1, honorGained, unused2);
+    }
 };
 
 struct MsgPeakArenaRankListReq : Message<MsgPeakArenaRankListReq, 4414> {};
@@ -204,9 +211,7 @@ struct MsgPeakArenaRankListRes : Message<MsgPeakArenaRankListRes, 4415> {
     int64_t unused = 0;
     std::vector<PeakArenaUserRankInfo> entries;
 
-    void fields(auto& io) {
-        io(unused, wire::list<int32_t>(entries, {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap}));
-    }
+    void fields(auto& io) { io(unused, wire::cutList<int32_t>(entries)); }
 };
 
 struct MsgPeakArenaTakeRankAwardReq : Message<MsgPeakArenaTakeRankAwardReq, 4416> {};

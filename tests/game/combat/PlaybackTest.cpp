@@ -24,6 +24,8 @@ class SlowView : public ICombatView {
 public:
     int32_t page = 0;
     std::multiset<int32_t> labelsOut;
+    /// Each fallen card, and whether its graveyard shows it landing.
+    std::map<int32_t, bool> deaths;
 
     int32_t getScreenIndex() const override { return page; }
     int32_t getBattleCardIndex(int32_t id) const override { return isHeroId(id) ? -1 : id == 35 || id == 36 ? 5 : 0; }
@@ -31,8 +33,9 @@ public:
         page = newPage;
         return moment();
     }
-    ActionPtr createCardFromBattleToDeadAct(const CombatCard& card, CombatSide, bool, ActionId) override {
+    ActionPtr createCardFromBattleToDeadAct(const CombatCard& card, CombatSide, bool showsDead, ActionId) override {
         expectInSight(card.id);
+        deaths[card.id] = showsDead;
         return moment();
     }
     ActionPtr createSkillTargetAct(const Skill&, CombatSide, const CombatData&, std::vector<SkillTarget> targets,
@@ -129,6 +132,15 @@ TEST(Playback, EndsAlikeWhetherWatchedOrSkippedAtAnyFrame) {
         ASSERT_TRUE(battle.own() == unseen.own() && battle.enemy() == unseen.enemy()) << "after " << frames;
         ASSERT_EQ(battle.data.getCombatState(), unseen.data.getCombatState());
     }
+}
+
+TEST(Playback, TheLastCardToFallOnEachPageIsShownLandingInTheGraveyard) {
+    SlowView view;
+    Playback battle(everyOperationScript(figures()), view);
+    ASSERT_TRUE(battle.run(1000));
+    // They fall together, 35 and 36 on the second page.
+    EXPECT_THAT(std::vector<bool>({view.deaths.at(31), view.deaths.at(33), view.deaths.at(35), view.deaths.at(36)}),
+                ElementsAre(false, true, false, true));
 }
 
 TEST(Playback, WaitsForChoicesAndLeavesAChosenCardWhereThePlayerPutIt) {

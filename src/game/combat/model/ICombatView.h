@@ -23,7 +23,7 @@ struct SkillTarget {
     int32_t cardId = kNoCard;
     /// Then it flinches.
     bool changesHp = false;
-    /// Its numbers changing, to be played at the hit; null if none do. Play it even if the target cannot be found.
+    /// Its numbers changing, to be played at the hit; null if none do.
     ActionPtr changes;
 };
 

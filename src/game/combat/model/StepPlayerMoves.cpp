@@ -145,9 +145,9 @@ void StepPlayer::die(const std::vector<int32_t>& cardIds) {
             ActionPtr all;
             for (const CombatCard* card : cards) {
                 const CombatSide side = m_data.getPlayerIndexByCardId(card->id);
-                const bool endsOnTop = card == m_data.getPlayer(side).getLastDeadCard();
                 m_view->pinToTop(card->id);
-                if (ActionPtr death = m_view->createCardFromBattleToDeadAct(*card, side, endsOnTop, m_id))
+                // The graveyards take their heads from the model once all have fallen.
+                if (ActionPtr death = m_view->createCardFromBattleToDeadAct(*card, side, card == cards.back(), m_id))
                     all = act::combine(std::move(all), std::move(death));
             }
             return all;

@@ -68,6 +68,7 @@ float BattleField::getFlightDepth() const {
 ButtonCard* BattleField::checkOutCard(const CombatCard& card, CombatSide side, const IWindow* anchor, int32_t index) {
     if (!getSlot(side, index))
         return nullptr;
+    // A card keeps the button it has: a second one would stand on the screen with no card behind it.
     if (ButtonCard* first = findButton(card.id))
         return first;
 
@@ -159,6 +160,14 @@ void BattleField::leftPaddingBattle(CombatSide side, const CombatPlayer& player)
     for (auto& [id, card] : m_BattleCards) {
         if (card.player == side)
             card.index = player.getCardIndex(CardContainer::Field, id);
+    }
+}
+
+void BattleField::updateBattleCardsIndex(const CombatPlayer& player, CombatSide side) {
+    const std::vector<int32_t> field = player.getCardIds(CardContainer::Field);
+    for (int32_t place = 0; place < static_cast<int32_t>(field.size()); ++place) {
+        if (BUTTON_CARD_INFO_tag* card = findCardInfoInBattle(field[place]); card && card->player == side)
+            card->index = place;
     }
 }
 

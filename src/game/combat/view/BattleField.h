@@ -75,6 +75,8 @@ public:
     ActionPtr createSlideAct(CombatSide side, const CombatPlayer& player) const;
     /// Takes the places from the model; `updateBattleCardsPos` then puts the buttons there.
     void leftPaddingBattle(CombatSide side, const CombatPlayer& player);
+    /// Gives each card of the model's field its place there; a card that has left it keeps its old place.
+    void updateBattleCardsIndex(const CombatPlayer& player, CombatSide side);
     void updateBattleCardsPos(CombatSide side);
 
     // Pages

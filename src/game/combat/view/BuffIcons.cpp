@@ -35,23 +35,23 @@ bool BuffIcons::removeBuff(int32_t buffId) {
     if (laid == m_buffs.end())
         return false;
     if (--laid->second.count < 1) {
-        removeSprite(buffId, laid->second);
+        removeSprite(laid->second);
         m_buffs.erase(laid);
     }
     return true;
 }
 
 void BuffIcons::clearAllBuff() {
-    for (const auto& [buffId, info] : m_buffs)
-        removeSprite(buffId, info);
+    for (const auto& laid : m_buffs)
+        removeSprite(laid.second);
     m_buffs.clear();
 }
 
-void BuffIcons::removeSprite(int32_t buffId, const BUFF_INFO_tag& info) {
+void BuffIcons::removeSprite(const BUFF_INFO_tag& info) {
     if (Sprite* sprite = info.sprite.get())
         sprite->getParent()->removeChild(sprite);
     else
-        logError("find buff sprite error %d", buffId);
+        logError("find buff sprite error %d", info.sprite.getId());
 }
 
 } // namespace qf

@@ -24,7 +24,8 @@ private:
         int32_t count = 1;
     };
 
-    static void removeSprite(int32_t buffId, const BUFF_INFO_tag& info);
+    /// Logs a sprite that is gone by the id that it had.
+    static void removeSprite(const BUFF_INFO_tag& info);
 
     std::map<int32_t, BUFF_INFO_tag> m_buffs;
 };

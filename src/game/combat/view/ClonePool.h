@@ -18,10 +18,14 @@ std::unique_ptr<Window> cloneOrSpare(const Window& sample) {
 template <class Window>
 class ClonePool {
 public:
-    /// Takes the sample out of its layout. `prepare` sees each copy once.
-    void bind(Window* sample, std::function<void(Window&)> prepare) {
+    using Copier = std::function<std::unique_ptr<Window>(const Window&)>;
+
+    /// Takes the sample out of its layout. `prepare` sees each copy once; `copy` makes them, from the layout unless
+    /// told otherwise.
+    void bind(Window* sample, std::function<void(Window&)> prepare, Copier copy = cloneOrSpare<Window>) {
         m_sample = sample;
         m_prepare = std::move(prepare);
+        m_copy = std::move(copy);
         fx::detach(sample);
     }
 
@@ -30,7 +34,7 @@ public:
     /// Visible, posed as the sample is, and the last child of `parent`.
     Window* checkOut(IWindow& parent) {
         if (m_free.empty()) {
-            m_free.push_back(m_all.emplace_back(cloneOrSpare(*m_sample)).get());
+            m_free.push_back(m_all.emplace_back(m_copy(*m_sample)).get());
             m_prepare(*m_free.back());
         }
         Window* window = m_free.back();
@@ -49,6 +53,7 @@ public:
 private:
     const Window* m_sample = nullptr;
     std::function<void(Window&)> m_prepare;
+    Copier m_copy;
     std::vector<std::unique_ptr<Window>> m_all;
     std::vector<Window*> m_free;
 };

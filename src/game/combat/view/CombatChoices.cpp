@@ -32,11 +32,14 @@ void CombatChoices::reset() {
 }
 
 void CombatChoices::cleanTargetList() {
-    if (!getBattle() || isEmpty())
+    if (!getBattle())
         return;
-    for (const KEY_VAL& play : std::exchange(m_TargetList, {}))
-        returnToHand(play.key);
-    reset();
+    // The hand keeps the order in which the cards come back, and the round's first order stays for a later take-back.
+    for (const KEY_VAL& play : std::exchange(m_TargetList, {})) {
+        getOwnPlayer().moveCard(play.key, Field, Hand);
+        m_stage.removeCard(play.key);
+    }
+    deselect();
     closeFieldGaps();
     m_stage.getRowView(CombatSide::Own).paddingToCard(kNoCard);
     m_stage.getField().scrollToStart();
@@ -44,6 +47,7 @@ void CombatChoices::cleanTargetList() {
 
 // What may be chosen
 
+// Choices already sent stand as they were sent until the answer comes, and none are made once the battle has ended.
 bool CombatChoices::mayChoose() {
     return getBattle() && !getBattle()->checkCombatState(CombatData::Busy | CombatData::EndReceived) &&
            !HandlerCombat::getInstance()->checkCombatState(HandlerCombat::AwaitsAnswer);
@@ -63,10 +67,24 @@ CombatChoices::TargetKind CombatChoices::getKindOf(int32_t targetId) {
     return side == CombatSide::Own ? TargetKind::OwnCard : TargetKind::EnemyCard;
 }
 
-CombatChoices::TargetKind CombatChoices::getWantedKind() const {
+bool CombatChoices::isArtifactModel() const {
     const PanelCardCandidateItem* head = m_stage.getRowView(CombatSide::Own).findCardHead(m_SelectedCardId);
-    const bool isArtifactModel = getBattle() && head && head->getCard().isArtifact();
-    return isArtifactModel ? static_cast<TargetKind>(head->getCard().m_iTarget) : TargetKind::None;
+    return getBattle() && head && head->getCard().isArtifact();
+}
+
+CombatChoices::TargetKind CombatChoices::getWantedKind() const {
+    return isArtifactModel() ? getTargetKindOf(m_SelectedCardId) : TargetKind::None;
+}
+
+CombatChoices::TargetKind CombatChoices::getTargetKindOf(int32_t cardId) {
+    const CombatCard* card = getBattle() ? getOwnPlayer().getCardById(cardId) : nullptr;
+    return card && card->isArtifact ? static_cast<TargetKind>(card->getCardData().m_iTarget) : TargetKind::None;
+}
+
+bool CombatChoices::liesOnNamedSide(int32_t cardId, TargetKind kind) {
+    const CombatSide side = kind == TargetKind::OwnCard ? CombatSide::Own : CombatSide::Enemy;
+    return (kind == TargetKind::OwnCard || kind == TargetKind::EnemyCard) &&
+           getBattle()->getPlayer(side).getCardById(cardId, Field);
 }
 
 bool CombatChoices::isReady(int32_t cardId) const {
@@ -102,7 +120,7 @@ void CombatChoices::onHandCardClicked(const CardData& card) {
 }
 
 void CombatChoices::onFieldCardClicked(const CardData& card) {
-    if (!insertTarget(static_cast<int32_t>(card.m_llInsId)))
+    if (!isArtifactModel() || !insertTarget(static_cast<int32_t>(card.m_llInsId)))
         showAtFullStrength(card);
 }
 
@@ -112,7 +130,7 @@ void CombatChoices::showAtFullStrength(CardData card) {
 }
 
 void CombatChoices::onHeroClicked(const HeroData& hero) {
-    if (!insertTarget(hero.m_nInstId))
+    if (!isArtifactModel() || !insertTarget(hero.m_nInstId))
         showCombatDetails(hero);
 }
 
@@ -141,18 +159,17 @@ void CombatChoices::selectArtifact(int32_t cardId) {
     m_SelectedCardId = cardId;
     closeFieldGaps();
 
+    // Any card on the named side will do here, though an artifact among them refuses to be the target.
     const TargetKind wanted = getWantedKind();
-    const auto isWanted = [&](const auto& card) {
-        return wanted != TargetKind::None && getKindOf(card.first) == wanted;
-    };
     const bool hasTarget = wanted == TargetKind::OwnHero || wanted == TargetKind::EnemyHero ||
-                           std::ranges::any_of(m_stage.getField().getCards(), isWanted);
+                           std::ranges::any_of(m_stage.getField().getCards(),
+                                               [&](const auto& card) { return liesOnNamedSide(card.first, wanted); });
     m_stage.getRowView(CombatSide::Own).paddingToCard(hasTarget ? kNoCard : cardId);
     m_stage.updateUi();
 }
 
 bool CombatChoices::insertTarget(int32_t targetId) {
-    const TargetKind wanted = getWantedKind();
+    const TargetKind wanted = getTargetKindOf(m_SelectedCardId);
     if (wanted == TargetKind::None || getKindOf(targetId) != wanted)
         return false;
     std::erase_if(m_TargetList, [this](const KEY_VAL& play) { return play.key == m_SelectedCardId; });
@@ -164,22 +181,18 @@ bool CombatChoices::insertTarget(int32_t targetId) {
 
 void CombatChoices::takeBack(int32_t cardId) {
     m_stage.getField().scrollToCard(cardId);
-    returnToHand(cardId);
+    if (getOwnPlayer().moveCard(cardId, Field, Hand))
+        getOwnPlayer().sortCards(Hand, m_HandOrder);
+    m_stage.removeCard(cardId);
     closeFieldGaps();
     SoundMgr::getInstance()->playEffect(fx::kAddToHandSound);
-    // An artifact that was aimed at the card is free again too.
+    // An artifact that was aimed at the card is free again too: the card is back in the hand, where nothing may aim
+    // at it.
     std::erase_if(m_TargetList, [=](const KEY_VAL& play) { return play.key == cardId || play.value == cardId; });
     if (m_SelectedCardId == cardId)
         deselect();
     m_stage.updateUi();
     m_stage.getRowView(CombatSide::Own).paddingToCard(kNoCard);
-}
-
-void CombatChoices::returnToHand(int32_t cardId) {
-    if (!getOwnPlayer().moveCard(cardId, Field, Hand))
-        return;
-    getOwnPlayer().sortCards(Hand, m_HandOrder);
-    m_stage.removeCard(cardId);
 }
 
 void CombatChoices::closeFieldGaps() {
@@ -261,13 +274,16 @@ void CombatChoices::updateUi() {
 
 void CombatChoices::updateBattleCheck() {
     const TargetKind wanted = getWantedKind();
-    const auto markOf = [&](int32_t id) {
-        return choiceMarkOf(isInTarget(id), wanted != TargetKind::None && getKindOf(id) == wanted);
-    };
-    for (const CombatSide side : kCombatSides)
-        m_stage.getHeroView(side).setBattleHeroFlag(markOf(heroIdOf(side)));
-    for (const auto& [id, card] : m_stage.getField().getCards())
-        fx::showChoiceMark(card.button, markOf(id));
+    for (const CombatSide side : kCombatSides) {
+        const int32_t hero = heroIdOf(side);
+        m_stage.getHeroView(side).setBattleHeroFlag(
+            choiceMarkOf(isInTarget(hero), wanted != TargetKind::None && getKindOf(hero) == wanted));
+    }
+    // A card on the named side is offered even when it is an artifact, which the tap then shows instead of taking.
+    for (const auto& [id, card] : m_stage.getField().getCards()) {
+        fx::showChoiceMark(card.button, isInTarget(id) ? choiceMarkOf(true, wanted == TargetKind::OwnCard)
+                                                       : choiceMarkOf(false, liesOnNamedSide(id, wanted)));
+    }
 }
 
 } // namespace qf

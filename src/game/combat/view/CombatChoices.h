@@ -47,8 +47,14 @@ private:
 
     static CombatPlayer& getOwnPlayer();
     static TargetKind getKindOf(int32_t targetId);
+    /// Whether the selected card is an artifact in the hand.
+    bool isArtifactModel() const;
     /// What the selected artifact may be aimed at; None unless one is selected.
     TargetKind getWantedKind() const;
+    /// What an own artifact may be aimed at; None for any other card.
+    static TargetKind getTargetKindOf(int32_t cardId);
+    /// Whether the card stands on the field of the side that the kind names.
+    static bool liesOnNamedSide(int32_t cardId, TargetKind kind);
 
     bool isReady(int32_t cardId) const;
     bool isInFront(int32_t cardId) const;
@@ -62,7 +68,6 @@ private:
     static void showAtFullStrength(CardData card);
     bool aimAtRandom();
     void takeBack(int32_t cardId);
-    void returnToHand(int32_t cardId);
     void closeFieldGaps();
     void updateBattleCheck();
 

@@ -42,7 +42,7 @@ public:
         m_field.leftPaddingBattle(side, player);
     }
     void updateBattleCardsIndex(const CombatPlayer& player, CombatSide side) override {
-        leftPaddingBattle(side, player);
+        m_field.updateBattleCardsIndex(player, side);
     }
     void updateBattleCardsPos(CombatSide side) override { m_field.updateBattleCardsPos(side); }
 

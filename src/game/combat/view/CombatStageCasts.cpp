@@ -69,10 +69,9 @@ ActionPtr CombatStage::createSkillCasterAct(const Skill& skill, CombatSide side,
                                             ActionPtr targetAct, ActionId id) {
     IWindow* fighter = findFighter(casterId);
     IWindow* caster = fighter ? fighter : of(side).row->findCardHead(casterId);
+    // A caster out of sight still has its targets show their hits, so that their figures follow the model.
     if (!caster)
         return fx::withId(id, std::move(targetAct));
-    // So that it passes over the card that it strikes.
-    m_field.pinToBattle(casterId);
 
     auto cast = act::combine();
     if (ActionPtr sprite = fx::spriteOver(caster, skill.getCasterSpriteFile(!fighter))) {
@@ -109,13 +108,18 @@ ActionPtr CombatStage::createSkillTargetAct(const Skill& skill, CombatSide side,
 
 ActionPtr CombatStage::createTargetAct(const Skill& skill, const CombatData& data, SkillTarget target) {
     const CombatSide side = data.getPlayerIndexByCardId(target.cardId);
-    IWindow* window = findFighter(target.cardId);
-    if (!window)
+    const CardContainer container = data.getPlayer(side).getCardContainer(target.cardId);
+    IWindow* window = nullptr;
+    if (isHeroId(target.cardId))
+        window = findFighter(target.cardId);
+    else if (container == CardContainer::Field)
+        window = m_field.findButton(target.cardId);
+    else if (container == CardContainer::Hand)
         window = of(side).row->findCardHead(target.cardId);
     if (!window) {
         logError("can not found target %d from player %d container %d", target.cardId, static_cast<int>(side),
-                 static_cast<int>(data.getPlayer(side).getCardContainer(target.cardId)));
-        return std::move(target.changes);
+                 static_cast<int>(container));
+        return nullptr;
     }
 
     ActionPtr flinch = target.changesHp ? act::load(window, skill.getTargetAnimId(side == CombatSide::Own)) : nullptr;
@@ -136,31 +140,32 @@ ActionPtr CombatStage::createLockDeadAct(CombatSide side, int32_t casterId, Acti
 ActionPtr CombatStage::createCardHpChangeAct(const CombatData& data, const CombatChangeValue& value, ActionId id) {
     IWindow* fighter = findFighter(value.cardId);
     RichLabel* label = fighter ? fighter->find<RichLabel>("m_LblHp") : nullptr;
-    if (!label)
+    IWindow* icon = fighter ? fighter->find("m_PicHp") : nullptr;
+    const CombatSide side = data.getPlayerIndexByCardId(value.cardId);
+    const bool isHero = isHeroId(value.cardId);
+    const IWindow* place = isHero ? fighter : m_field.getSlot(side, m_field.getBattleCardIndex(value.cardId));
+    if (!label || !icon || !place)
         return nullptr;
 
-    const CombatSide side = data.getPlayerIndexByCardId(value.cardId);
     auto count = createCount(label, value, kHpCountSeconds);
     IWindow* layer = &m_field.getLayer();
-    const IWindow* place = m_field.getSlot(side, m_field.getBattleCardIndex(value.cardId));
-    if (isHeroId(value.cardId)) {
+    if (isHero) {
         layer = of(side).hero;
-        place = fighter;
         count->look.format = "#0" + formatText("<font color=\"#0\">/#1</font>",
                                                value.to > value.max ? "cs_BlueTxt02" : "cs_White", value.max);
     }
     IWindow* floating = value.isFloating() ? m_hpLabels.checkOut(value, *layer, place) : nullptr;
-    return fx::withId(id, createChangeAct(std::move(count), fighter->find("m_PicHp"), floating, value));
+    return fx::withId(id, createChangeAct(std::move(count), icon, floating, value));
 }
 
 ActionPtr CombatStage::createCardAtkChangeAct(const CombatChangeValue& value, ActionId id) {
     ButtonCard* button = m_field.findButton(value.cardId);
     RichLabel* label = button ? button->find<RichLabel>("m_LblAtk") : nullptr;
-    if (!label)
+    IWindow* icon = button ? button->find("m_PicAtk") : nullptr;
+    if (!label || !icon)
         return nullptr;
     IWindow* floating = value.isFloating() ? m_atkLabels.checkOut(value, m_field.getLayer(), button) : nullptr;
-    return fx::withId(
-        id, createChangeAct(createCount(label, value, kAtkCountSeconds), button->find("m_PicAtk"), floating, value));
+    return fx::withId(id, createChangeAct(createCount(label, value, kAtkCountSeconds), icon, floating, value));
 }
 
 // Buffs

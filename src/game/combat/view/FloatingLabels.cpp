@@ -3,14 +3,26 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/layout/UiParser.h"
 
 #include <utility>
 
 namespace qf {
 
+std::unique_ptr<RichLabelFloating> RichLabelFloating::clone() const {
+    auto copy = std::make_unique<RichLabelFloating>();
+    if (m_XmlData.empty() || !UiParser::getInstance()->attachFromXml(m_XmlData, copy.get()))
+        return nullptr;
+    return copy;
+}
+
 void FloatingLabels::bind(RichLabelFloating* sample) {
-    m_pool.bind(sample,
-                [](IWindow& label) { label.setWindowState(WINDOW_STATE_NO_TOUCH | WINDOW_STATE_DRAW_LAST, true); });
+    m_pool.bind(
+        sample, [](IWindow& label) { label.setWindowState(WINDOW_STATE_NO_TOUCH | WINDOW_STATE_DRAW_LAST, true); },
+        [](const RichLabelFloating& label) {
+            std::unique_ptr<RichLabelFloating> copy = label.clone();
+            return copy ? std::move(copy) : IWindow::makeSpare<RichLabelFloating>();
+        });
 }
 
 void FloatingLabels::reset() {

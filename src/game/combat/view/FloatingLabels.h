@@ -9,9 +9,19 @@
 
 namespace qf {
 
+/// Keeps the text of its layout element, so that copies of it are made without reading the layout again.
 class RichLabelFloating : public RichLabel {
 public:
     QF_RTTI(RichLabelFloating, RichLabel);
+
+    void resetWindowState(uint32_t state) override { RichLabel::resetWindowState(state | WINDOW_STATE_KEEP_XML); }
+    void fetchXmlData(const std::string& xml) override { m_XmlData = xml; }
+
+    /// A new label without parent, built from the kept element; null if that does not build.
+    std::unique_ptr<RichLabelFloating> clone() const;
+
+private:
+    std::string m_XmlData;
 };
 
 /// The signed numbers of one kind that float over cards and heroes. Two changes of one card that show together float

@@ -40,6 +40,7 @@ void InnateSkillSlot::activeSkillIcon(bool isActive) {
         return;
     m_PicIcon->setPieceInfo(isActive ? m_def->Pic : m_def->Pic2);
     m_PicIcon->setEnabled(true);
+    m_frame->setVisible(true);
     if (IWindow* hero = m_frame->getParent(); hero && isActive)
         fx::raiseInto(m_frame, hero);
 }

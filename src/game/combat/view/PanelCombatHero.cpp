@@ -116,7 +116,8 @@ void PanelCombatHero::setRage(int32_t rage, bool animate) {
     playRageSprite(false);
 
     const Vector2 from = m_MeshFg->getTexOffset();
-    const Vector2 to{static_cast<float>(std::clamp(rage, 0, kFullRage)) * kFullGaugeOffset / kFullRage, 0};
+    // Past either end the texture's edge stands: a gauge over full reads full, and one below nothing reads empty.
+    const Vector2 to{static_cast<float>(rage) * kFullGaugeOffset / kFullRage, 0};
     m_MeshBg->setTexOffset(to);
     m_MeshFg->setColorScale(UiMath::VEC4_ONE);
     if (!animate)
@@ -205,8 +206,17 @@ void PanelCombatHero::playEquipment() {
 }
 
 ActionPtr PanelCombatHero::createAwakeSkillAct() {
-    return act::combine(act::call(this, [this] { play(m_SpriteFrame1, 1); }), act::sound(kSkillSound),
-                        act::delay(kAwakeningSeconds));
+    return act::combine(act::call(this, &PanelCombatHero::playAwakening), act::delay(kAwakeningSeconds));
+}
+
+void PanelCombatHero::playAwakening() {
+    // A portrait without the flash awakens in silence.
+    auto* flash = m_BtnHero->find<Sprite>("m_SpriteFrame1");
+    if (!flash)
+        return;
+    SoundMgr::getInstance()->playEffect(kSkillSound);
+    flash->setSpriteState(Sprite::HiddenWhenStopped, true);
+    play(flash, 1);
 }
 
 ActionPtr PanelCombatHero::createHeroDeadAct(const std::string& words, ActionId id) {

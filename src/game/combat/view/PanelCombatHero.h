@@ -46,6 +46,7 @@ private:
     void playRageSprite(bool on);
     void playSpriteFire(bool on);
     void playEquipment();
+    void playAwakening();
     ActionPtr createFlareUpAct();
 
     ButtonHero* m_BtnHero = nullptr;
