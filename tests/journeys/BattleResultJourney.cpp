@@ -169,6 +169,7 @@ TEST_F(BattleResultJourney, SendsOneReportAndNoEmptyOne) {
     tap("MsgBoxBattleReport/m_BtnReport");
     await("MsgBoxCommon");
     EXPECT_EQ(messageAlignment(), TextAlignH::Left);
+    shot("thanks");
     back();
 
     const auto sent = sandbox().messages().received<MsgReportBattleErrorReq>();
