@@ -290,8 +290,7 @@ void PanelCommonThreeDeckEditor::updateRoleInfo() {
 
 void PanelCommonThreeDeckEditor::updateCardList() {
     auto& list = static_cast<CardListSupportGray&>(m_lists.cards());
-    const Ids ids = editsArtifacts() ? m_lists.choices().listArtifacts()
-                                     : m_lists.choices().listOwnCardsAsIn(m_source);
+    const Ids ids = editsArtifacts() ? m_lists.choices().listArtifacts() : m_lists.choices().listOwnCardsAsIn(m_source);
     list.setDisableList(editsArtifacts() ? std::set<int64_t>()
                                          : DeckSelection::takenElsewhere(ids, m_groups.getLists(DECK_USAGE::Card),
                                                                          static_cast<size_t>(getCurrentGroup())));
