@@ -195,6 +195,7 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorLeavesACardOutOfAFullGroupSilently)
                     .cards = {ThreeDeckSetup::Ids(static_cast<size_t>(slots), kDragon), {}, {}},
                     .model = ThreeDeckSetup::DISPLAY_MODEL::Attack});
     press(cardItem(kLich) + "/m_SelectAll");
+    EXPECT_FALSE(threeDecks().addCard(kPhoenix));
     wait(0.3f);
     EXPECT_FALSE(isShown("MsgBoxReward"));
     EXPECT_EQ(threeDecks().getCardGroup(0, GameDefine::DECK_USAGE::Card).size(), static_cast<size_t>(slots));

@@ -176,6 +176,9 @@ bool PanelCommonThreeDeckEditor::addCard(int64_t id) {
         return false;
     const INSTANCE_SRC source = m_source;
     const int slots = HandlerRole::getInstance()->getProfile().deckCardSlots;
+    // A group whose open slots are all taken takes nothing more, and needs no word: the slots show it.
+    if (std::ssize(group->getList(m_part)) >= slots)
+        return false;
     const DeckDraft::AddOutcome outcome =
         group->add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); });
     return tellAddOutcome(outcome, slots);
