@@ -140,9 +140,12 @@ TEST_F(BattleResultJourney, ADefeatGivesAdviceThatLeadsOn) {
         back();
     }
 
+    // Wars have no advice of their own: the panel keeps what the last campaign defeat showed.
     settle(CombatType::War, false);
-    EXPECT_FALSE(isShown("m_LblLoseDesc"));
-    EXPECT_FALSE(isShown("m_PanelCardStrength"));
+    shot("lost a war");
+    expect("m_LblLoseDesc", "The right card");
+    EXPECT_TRUE(isShown("m_PanelCardStrength"));
+    EXPECT_FALSE(isShown("m_PanelHeroStrength"));
     tap("MsgBoxCombatResult/m_BtnClose");
     awaitGone("MsgBoxCombatResult");
 }

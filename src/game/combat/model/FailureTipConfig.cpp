@@ -2,10 +2,13 @@
 
 #include "base/IFileUtil.h"
 #include "base/Log.h"
+#include "base/StringUtil.h"
 #include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 
 #include <tinyxml.h>
+
+#include <cstdlib>
 
 namespace qf {
 namespace {
@@ -55,8 +58,12 @@ bool FailureTipConfig::readRows(Rows& rows, const std::string& file, const char*
             if (!row.readFields(name, item.keys[index++]))
                 return false;
         }
-        if (!row.readFields("FailureId", item.failureIds))
+        std::string failureIds;
+        if (!row.readFields("FailureId", failureIds))
             return false;
+        // Every piece counts, an empty one as id 0, as the other tables that list ids read them.
+        for (const std::string& piece : StringUtil::splitString(failureIds, ","))
+            item.failureIds.push_back(std::atoi(piece.c_str()));
         for (const int32_t id : item.failureIds) {
             if (const FailureTipEntry* tip = findRow(m_tips, id))
                 item.tips.push_back(*tip);

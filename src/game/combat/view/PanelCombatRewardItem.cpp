@@ -3,8 +3,37 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
+#include "gui/layout/UiParser.h"
 
 namespace qf {
+namespace {
+
+std::string& keptXml() {
+    static std::string xml;
+    return xml;
+}
+
+} // namespace
+
+std::unique_ptr<PanelCombatRewardItem> PanelCombatRewardItem::clone() {
+    auto cell = std::make_unique<PanelCombatRewardItem>();
+    if (keptXml().empty() || !UiParser::getInstance()->attachFromXml(keptXml(), cell.get()))
+        return nullptr;
+    return cell;
+}
+
+void PanelCombatRewardItem::fetchXmlData(const std::string& xml) {
+    if (keptXml().empty())
+        keptXml() = xml;
+}
+
+void PanelCombatRewardItem::forgetXmlData() {
+    keptXml().clear();
+}
+
+void PanelCombatRewardItem::resetWindowState(uint32_t state) {
+    Panel::resetWindowState(state | WINDOW_STATE_KEEP_XML);
+}
 
 bool PanelCombatRewardItem::postAttachedFromXml() {
     m_PicIcon = bind<Picture>("m_PicIcon");

@@ -60,23 +60,25 @@ bool PanelResultLoseRecommend::postAttachedFromXml() {
         item->registerEvent(PanelCombatResultItemEvent::NAVIGATE_TO, this,
                             &PanelResultLoseRecommend::onNavigateToClicked);
     }
+    takeOutAdvice();
     return true;
 }
 
 void PanelResultLoseRecommend::setupUi() {
-    for (PanelCombatResultItem* item : m_items)
-        m_PanelContainer->detachChild(item);
-
     const FailureItem* row = findTipsForLastFight();
-    const bool hasTip = row && !row->tips.empty();
-    m_LblLoseDesc->setVisible(hasTip);
-    m_PanelContainer->setVisible(hasTip);
-    if (!hasTip)
+    if (!row || row->tips.empty())
         return;
+    takeOutAdvice();
     const FailureTipEntry& tip = row->tips[static_cast<size_t>(std::rand()) % row->tips.size()];
     addAdvice(tip.TipModule1);
     addAdvice(tip.TipModule2);
+    m_PanelContainer->setVisible(true);
     m_LblLoseDesc->setText(StringConfig::getInstance()->getStringByKey(formatText("FAILURE_TIP_#0", tip.Tip)));
+}
+
+void PanelResultLoseRecommend::takeOutAdvice() {
+    for (PanelCombatResultItem* item : m_items)
+        m_PanelContainer->detachChild(item);
 }
 
 void PanelResultLoseRecommend::addAdvice(AdviceKind kind) {

@@ -16,10 +16,12 @@ public:
     QF_RTTI(PanelResultLoseRecommend, Panel);
 
     bool postAttachedFromXml() override;
-    /// Picks one of the tips that suit the last fight. Without any, the panel is empty.
+    /// Picks one of the tips that suit the last fight. Without any, the panel keeps what it showed.
     void setupUi();
 
 private:
+    /// Empties the container; the items live on, to be added back.
+    void takeOutAdvice();
     void addAdvice(AdviceKind kind);
     void onNavigateToClicked(const PanelCombatResultItemEvent& event);
 

@@ -17,12 +17,31 @@ CombatType lastType() {
 } // namespace
 
 void PanelResultRewards::bindRewards(std::string_view labelId) {
-    m_cells.bind(*this, "m_ListReward/m_PanelRewardItem");
+    m_template = bind<PanelCombatRewardItem>("m_ListReward/m_PanelRewardItem");
+    // A spare has no list, so its cells are spares as well.
+    m_list = m_template->getParent() ? m_template->getParent() : m_template;
+    m_list->detachChild(m_template);
     m_description = bind<RichLabel>(labelId);
 }
 
+std::unique_ptr<PanelCombatRewardItem> PanelResultRewards::makeCell() const {
+    if (std::unique_ptr<PanelCombatRewardItem> cell = PanelCombatRewardItem::clone())
+        return cell;
+    std::unique_ptr<PanelCombatRewardItem> cell = m_template->hasLayoutSource() ? cloneWindow(*m_template) : nullptr;
+    return cell ? std::move(cell) : IWindow::makeSpare<PanelCombatRewardItem>();
+}
+
 void PanelResultRewards::showRewards(const std::vector<CombatReward>& rewards) {
-    m_cells.show(rewards, &PanelCombatRewardItem::setupUi);
+    std::erase_if(m_cells,
+                  [this](const Handle<PanelCombatRewardItem>& cell) { return !m_list->findChild(cell.get()); });
+    while (m_cells.size() > rewards.size()) {
+        m_cells.back()->destroyLater();
+        m_cells.pop_back();
+    }
+    while (m_cells.size() < rewards.size())
+        m_cells.emplace_back(m_list->addChild(makeCell()));
+    for (size_t index = 0; index < rewards.size(); ++index)
+        m_cells[index]->setupUi(rewards[index]);
     m_description->setText(RandomTips::getInstance()->getRadomTip());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "base/events/Handle.h"
 #include "game/combat/view/PanelCombatRewardItem.h"
-#include "gui/layout/RowList.h"
+#include "gui/layout/UiParser.h"
 
 #include <optional>
 
@@ -26,7 +27,12 @@ protected:
     RichLabel* m_description = nullptr;
 
 private:
-    RowList<PanelCombatRewardItem> m_cells;
+    std::unique_ptr<PanelCombatRewardItem> makeCell() const;
+
+    /// Out of the list; copies are made from it only when the class-wide layout does not build.
+    PanelCombatRewardItem* m_template = nullptr;
+    IWindow* m_list = nullptr;
+    std::vector<Handle<PanelCombatRewardItem>> m_cells;
 };
 
 /// Every victory that has no panel of its own.
