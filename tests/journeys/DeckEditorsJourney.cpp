@@ -182,6 +182,7 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorStartsOnTheGroupItIsGivenEvenBeyond
                     .firstGroup = 2});
     EXPECT_EQ(threeDecks().getCurrentGroup(), 2);
     EXPECT_FALSE(driver().find("m_TbnGroup2")->isEnabled());
+    shot("beyond the count");
     press(cardItem(kLich) + "/m_SelectAll");
     EXPECT_THAT(threeDecks().getCardGroup(0, GameDefine::DECK_USAGE::Card), ElementsAre(kDragon));
     EXPECT_THAT(threeDecks().getCardGroup(1, GameDefine::DECK_USAGE::Card), ElementsAre(kPhoenix));
@@ -229,6 +230,7 @@ TEST_F(DeckEditorsJourney, TheThreeDeckEditorOrdersItsCandidatesAsTheModesCopies
             const auto* hero = dynamic_cast<IButtonHero*>(driver().find("m_ScrollHeros/ButtonHeroHead[0]"));
             ASSERT_TRUE(hero);
             EXPECT_EQ(hero->getHeroData().m_nInstId, kThirdHero);
+            shot("heroes by hit points");
         }
     }
 }
