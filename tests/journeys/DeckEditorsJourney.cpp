@@ -172,6 +172,69 @@ TEST_F(DeckEditorsJourney, ASwapPressedAgainWhileItsSpritePlaysShowsTheGroupsAsT
     EXPECT_EQ(shownHero(), kFirstHero);
 }
 
+// The mode names the group to start on; one beyond the count is shown on its disabled tab, and edits nothing.
+TEST_F(DeckEditorsJourney, TheThreeDeckEditorStartsOnTheGroupItIsGivenEvenBeyondTheCount) {
+    ASSERT_TRUE(launch());
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero},
+                    .cards = {{kDragon}, {kPhoenix}},
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Attack,
+                    .groupCount = 2,
+                    .firstGroup = 2});
+    EXPECT_EQ(threeDecks().getCurrentGroup(), 2);
+    EXPECT_FALSE(driver().find("m_TbnGroup2")->isEnabled());
+    shot("beyond the count");
+    press(cardItem(kLich) + "/m_SelectAll");
+    EXPECT_THAT(threeDecks().getCardGroup(0, GameDefine::DECK_USAGE::Card), ElementsAre(kDragon));
+    EXPECT_THAT(threeDecks().getCardGroup(1, GameDefine::DECK_USAGE::Card), ElementsAre(kPhoenix));
+}
+
+// A card checked into a group whose open slots are all taken is left out without a word.
+TEST_F(DeckEditorsJourney, TheThreeDeckEditorLeavesACardOutOfAFullGroupSilently) {
+    ASSERT_TRUE(launch());
+    const int slots = HandlerRole::getInstance()->getProfile().deckCardSlots;
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero, kThirdHero},
+                    .cards = {ThreeDeckSetup::Ids(static_cast<size_t>(slots), kDragon), {}, {}},
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Attack});
+    press(cardItem(kLich) + "/m_SelectAll");
+    EXPECT_FALSE(threeDecks().addCard(kPhoenix));
+    wait(0.3f);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_EQ(threeDecks().getCardGroup(0, GameDefine::DECK_USAGE::Card).size(), static_cast<size_t>(slots));
+}
+
+// The player's own cards and heroes are offered, ordered by how the mode's copies of them stand: the fallen weakest.
+TEST_F(DeckEditorsJourney, TheThreeDeckEditorOrdersItsCandidatesAsTheModesCopiesStand) {
+    constexpr int kByHpAscending = static_cast<int>(GameDefine::CARD_ORDER::HpAscending);
+    ASSERT_TRUE(launch());
+    const WarCopySource war({.fallen = {{{true, kLich}, 0}, {{false, kThirdHero}, 0}}, .isPriced = false});
+    openThreeDecks({.heroes = {kFirstHero, kSecondHero, kThirdHero},
+                    .cards = {{kDragon}, {}, {}},
+                    .source = WarCopySource::kSource,
+                    .model = ThreeDeckSetup::DISPLAY_MODEL::Attack});
+    for (const std::string_view page : {"cards", "heroes"}) {
+        SCOPED_TRACE(page);
+        if (page == "heroes")
+            press("m_TbrEdit/TabButton[1]");
+        press("m_BtnFilter");
+        ASSERT_TRUE(await("MsgBoxFilterMenu"));
+        wait(0.5f);
+        tap("MsgBoxFilterMenu/m_TabBarSort/TabButton[" + std::to_string(kByHpAscending) + "]");
+        tap("MsgBoxFilterMenu/m_BtnOK");
+        awaitGone("MsgBoxFilterMenu");
+        wait(0.1f);
+        if (page == "cards") {
+            const auto* card = dynamic_cast<IButtonCard*>(driver().find("m_ScrollCards/ButtonCardHead[0]"));
+            ASSERT_TRUE(card);
+            EXPECT_EQ(card->getCardData().m_llInsId, kLich);
+        } else {
+            const auto* hero = dynamic_cast<IButtonHero*>(driver().find("m_ScrollHeros/ButtonHeroHead[0]"));
+            ASSERT_TRUE(hero);
+            EXPECT_EQ(hero->getHeroData().m_nInstId, kThirdHero);
+            shot("heroes by hit points");
+        }
+    }
+}
+
 TEST_F(DeckEditorsJourney, TheEnemyIsShownOverTheEditorWhichIsNotDrawnMeanwhile) {
     ASSERT_TRUE(launch());
     openThreeDecks({.heroes = {kFirstHero, kSecondHero, kThirdHero},

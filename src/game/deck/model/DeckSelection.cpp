@@ -7,18 +7,38 @@
 
 namespace qf {
 
-std::vector<int64_t> DeckSelection::listCards(INSTANCE_SRC source, int64_t owner) const {
-    auto ids =
-        CardListRules::cardFilter(HandlerRole::getInstance()->getAllCommonCard(source, owner), cards, false, source);
-    CardListRules::cardSort(ids, cards.order, source);
+namespace {
+
+std::vector<int64_t> chooseCards(const CardListRules::Ids& held, const DeckSelection::Choice& choice,
+                                 GameDefine::INSTANCE_SRC source) {
+    auto ids = CardListRules::cardFilter(held, choice, false, source);
+    CardListRules::cardSort(ids, choice.order, source);
     return {ids.begin(), ids.end()};
 }
 
-std::vector<int> DeckSelection::listHeroes(INSTANCE_SRC source, int64_t owner) const {
-    auto ids =
-        CardListRules::heroFilter(HandlerRole::getInstance()->getAllCommonHero(source, owner), heroes, false, source);
-    CardListRules::heroSort(ids, heroes.order, source);
+std::vector<int> chooseHeroes(const CardListRules::Ids& held, const DeckSelection::Choice& choice,
+                              GameDefine::INSTANCE_SRC source) {
+    auto ids = CardListRules::heroFilter(held, choice, false, source);
+    CardListRules::heroSort(ids, choice.order, source);
     return ids;
+}
+
+} // namespace
+
+std::vector<int64_t> DeckSelection::listCards(INSTANCE_SRC source, int64_t owner) const {
+    return chooseCards(HandlerRole::getInstance()->getAllCommonCard(source, owner), cards, source);
+}
+
+std::vector<int> DeckSelection::listHeroes(INSTANCE_SRC source, int64_t owner) const {
+    return chooseHeroes(HandlerRole::getInstance()->getAllCommonHero(source, owner), heroes, source);
+}
+
+std::vector<int64_t> DeckSelection::listOwnCardsAsIn(INSTANCE_SRC source) const {
+    return chooseCards(HandlerRole::getInstance()->getAllCommonCard(GameDefine::INSTANCE_SRC_ROLE), cards, source);
+}
+
+std::vector<int> DeckSelection::listOwnHeroesAsIn(INSTANCE_SRC source) const {
+    return chooseHeroes(HandlerRole::getInstance()->getAllCommonHero(GameDefine::INSTANCE_SRC_ROLE), heroes, source);
 }
 
 std::vector<int64_t> DeckSelection::listArtifacts() const {

@@ -24,6 +24,9 @@ public:
     /// The plain cards of a source; `owner` is for a mode with several troops.
     std::vector<int64_t> listCards(INSTANCE_SRC source = GameDefine::INSTANCE_SRC_ROLE, int64_t owner = 0) const;
     std::vector<int> listHeroes(INSTANCE_SRC source = GameDefine::INSTANCE_SRC_ROLE, int64_t owner = 0) const;
+    /// The player's own plain cards and heroes, chosen and ordered as a mode's copies of them stand in `source`.
+    std::vector<int64_t> listOwnCardsAsIn(INSTANCE_SRC source) const;
+    std::vector<int> listOwnHeroesAsIn(INSTANCE_SRC source) const;
     std::vector<int64_t> listArtifacts() const;
 
     /// The candidates that stand in another group than `current`: an editor of several groups grays them.

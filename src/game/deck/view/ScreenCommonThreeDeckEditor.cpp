@@ -147,8 +147,8 @@ void PanelCommonThreeDeckEditor::setupUi(const ThreeDeckSetup& setup) {
     m_exit.begin();
     m_part = DECK_USAGE::Card;
     m_lists.tabs().selectTab(DeckChoiceLists::CardsPage);
-    // A first group beyond the count would be edited behind a disabled tab.
-    m_TbrGroup->selectTab(std::clamp(setup.firstGroup, 0, std::max(m_groups.getCount() - 1, 0)));
+    // A first group beyond the count stands on its disabled tab, where edits reach no group.
+    m_TbrGroup->selectTab(setup.firstGroup);
     for (int tab = 0; tab < m_TbrGroup->getTabCount(); ++tab)
         m_TbrGroup->getTabButton(tab)->setEnabled(tab < m_groups.getCount());
     updateUi();
@@ -176,6 +176,9 @@ bool PanelCommonThreeDeckEditor::addCard(int64_t id) {
         return false;
     const INSTANCE_SRC source = m_source;
     const int slots = HandlerRole::getInstance()->getProfile().deckCardSlots;
+    // A group whose open slots are all taken takes nothing more, and needs no word: the slots show it.
+    if (std::ssize(group->getList(m_part)) >= slots)
+        return false;
     const DeckDraft::AddOutcome outcome =
         group->add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); });
     return tellAddOutcome(outcome);
@@ -290,7 +293,7 @@ void PanelCommonThreeDeckEditor::updateRoleInfo() {
 
 void PanelCommonThreeDeckEditor::updateCardList() {
     auto& list = static_cast<CardListSupportGray&>(m_lists.cards());
-    const Ids ids = editsArtifacts() ? m_lists.choices().listArtifacts() : m_lists.choices().listCards();
+    const Ids ids = editsArtifacts() ? m_lists.choices().listArtifacts() : m_lists.choices().listOwnCardsAsIn(m_source);
     list.setDisableList(editsArtifacts() ? std::set<int64_t>()
                                          : DeckSelection::takenElsewhere(ids, m_groups.getLists(DECK_USAGE::Card),
                                                                          static_cast<size_t>(getCurrentGroup())));
@@ -302,7 +305,7 @@ void PanelCommonThreeDeckEditor::updateCardList() {
 
 void PanelCommonThreeDeckEditor::updateHeroList() {
     auto& list = static_cast<HeroListSupportGray&>(m_lists.heroes());
-    const std::vector<int> ids = m_lists.choices().listHeroes();
+    const std::vector<int> ids = m_lists.choices().listOwnHeroesAsIn(m_source);
     std::set<int64_t> taken;
     for (int group = 0; group < m_groups.getCount(); ++group) {
         const int hero = m_groups.getHero(group);
@@ -377,9 +380,9 @@ void PanelCommonThreeDeckEditor::onBtnCardChecked(const FastListEvent& event) {
     if (!button)
         return;
     const int64_t id = button->getCardData().m_llInsId;
-    // A card checked while the deck is full is refused by the add, which says why.
+    // A card checked while every open slot is taken is simply left out.
     if (!button->isChecked() && button->isToggleChecked()) {
-        if (addCard(id))
+        if (std::ssize(getCurrentList()) < HandlerRole::getInstance()->getProfile().deckCardSlots && addCard(id))
             updateCurrentCards();
     } else if (removeCard(id)) {
         updateCurrentCards();
