@@ -286,7 +286,11 @@ TEST_F(CampaignJourney, AnAreaWithoutAKnownEnemyShowsNoneRatherThanTheLastAreas)
     EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero1"));
     tap("MsgBoxMission/m_BtnHero0");
     EXPECT_TRUE(isShown(enemySide));
-    EXPECT_FALSE(isShown(enemySide + "/m_BtnHero"));
+    // The enemy's hero head stays, empty.
+    const auto* enemyHero = dynamic_cast<const IButtonHero*>(driver().find(enemySide + "/m_BtnHero"));
+    ASSERT_TRUE(enemyHero);
+    EXPECT_TRUE(enemyHero->isVisible());
+    EXPECT_EQ(enemyHero->getHeroData().m_nDefId, 0);
     EXPECT_EQ(numEnemyCards(), 0);
     shot("unknown enemy");
     for (MAP_POINT_tag* point : unknown)
@@ -798,6 +802,26 @@ TEST_F(CampaignJourney, AGuidesPackUnderWayTakesNoSecondTapUntilItsAnswerComesTh
     EXPECT_TRUE(driver().find("m_BtnBuy")->isEnabled());
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash);
+}
+
+// Each page of the guide stands a page further on than the last, one pixel past the template's place.
+TEST_F(CampaignJourney, TheGuidesPagesStandAPageApartOnePixelPastTheTemplate) {
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    tap("m_BtnHelp");
+    wait(0.5f);
+    auto* container = dynamic_cast<ScrollContainer*>(driver().find("MsgBoxMapRecommend/m_ScrollContainer"));
+    ASSERT_TRUE(container);
+    const float pageWidth = container->getPageSize().x;
+    int page = 0;
+    for (const IWindow* child : container->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        // The template in the layout stands at the container's origin.
+        EXPECT_EQ(child->getPosition(), (Vector3{page * pageWidth + 1, 0, 0})) << "page " << page;
+        ++page;
+    }
+    EXPECT_GT(page, 1);
 }
 
 TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {
