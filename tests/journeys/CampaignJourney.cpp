@@ -812,6 +812,7 @@ TEST_F(CampaignJourney, TheGuidesPagesStandAPageApartOnePixelPastTheTemplate) {
     wait(0.5f);
     auto* container = dynamic_cast<ScrollContainer*>(driver().find("MsgBoxMapRecommend/m_ScrollContainer"));
     ASSERT_TRUE(container);
+    shot("first page");
     const float pageWidth = container->getPageSize().x;
     int page = 0;
     for (const IWindow* child : container->getChildren()) {
