@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 #include "base/StringBuilder.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -13,6 +14,7 @@
 #include "game/map/model/MapResMgr.h"
 #include "game/map/view/MsgBoxAreaHide.h"
 #include "game/map/view/MsgBoxStarAward.h"
+#include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
@@ -295,6 +297,41 @@ TEST_F(CampaignJourney, AnAreaWithoutAKnownEnemyShowsNoneRatherThanTheLastAreas)
     shot("unknown enemy");
     for (MAP_POINT_tag* point : unknown)
         point->MapId = 1;
+}
+
+// Whatever the enemy's place holds, a card or an artifact, it carries the killed mark while it has no hit points left;
+// a place refilled with a live one loses it.
+TEST_F(CampaignJourney, ThePreviewMarksAnEnemyPlaceWithoutHitPointsKilled) {
+    launchAt("1000");
+    tap("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    wait(1);
+    tap("MsgBoxMission/m_BtnHero1");
+    auto* preview = dynamic_cast<PanelSidesPreview*>(driver().find("MsgBoxMission/m_PanelSidesPreview"));
+    ASSERT_TRUE(preview);
+    const auto killedMarks = [this] {
+        std::vector<bool> killed;
+        for (const IWindow* child :
+             driver().find("MsgBoxMission/m_PanelSidesPreview/m_Picture1/m_List")->getChildren()) {
+            if (const auto* card = dynamic_cast<const ButtonMissionCard*>(child); card && card->isVisible())
+                killed.push_back(card->findChildById("m_PicSkull")->isVisible());
+        }
+        return killed;
+    };
+    // The sample's artifacts take the types from 201 on.
+    constexpr int kFirstArtifactType = 201;
+    std::vector<CardData> cards(3);
+    ASSERT_TRUE(cards[0].initWithCardType(1, 1));
+    ASSERT_TRUE(cards[1].initWithCardType(2, 1));
+    ASSERT_TRUE(cards[2].initWithCardType(kFirstArtifactType, 1, true, GameDefine::DECK_USAGE::Artifact));
+    cards[0].m_iHp = 0;
+    cards[2].m_iHp = 0;
+    preview->setEnemyCard(cards);
+    EXPECT_EQ(killedMarks(), (std::vector<bool>{true, false, true}));
+    cards[0].m_iHp = 1;
+    cards[2].m_iHp = 1;
+    preview->setEnemyCard(cards);
+    EXPECT_EQ(killedMarks(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {
