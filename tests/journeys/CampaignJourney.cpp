@@ -11,6 +11,7 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/map/model/MapPassRecommendConfig.h"
 #include "game/map/model/MapResMgr.h"
 #include "game/map/view/MsgBoxAreaHide.h"
 #include "game/map/view/MsgBoxStarAward.h"
@@ -860,6 +861,25 @@ TEST_F(CampaignJourney, TheGuidesPagesStandAPageApartOnePixelPastTheTemplate) {
         ++page;
     }
     EXPECT_GT(page, 1);
+}
+
+// A map without a guide keeps the box closed however often its help is asked for, rather than showing the pages
+// built before.
+TEST_F(CampaignJourney, AMapWithoutAGuideKeepsTheGuideClosedAtEveryAsking) {
+    launchAt("1000");
+    tap("m_BtnHelp");
+    ASSERT_TRUE(await("PanelRecommend[0]"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxMapRecommend"));
+    auto* guide = MapPassRecommendConfig::getInstance()->getMapRecommendByMapId(1);
+    ASSERT_TRUE(guide);
+    guide->mapid = 0;
+    for (int asking = 0; asking < 2; ++asking) {
+        tap("m_BtnHelp");
+        wait(0.5f);
+        EXPECT_FALSE(isShown("MsgBoxMapRecommend")) << "asking " << asking;
+    }
+    guide->mapid = 1;
 }
 
 TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {
