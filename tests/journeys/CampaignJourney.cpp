@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 #include "base/StringBuilder.h"
+#include "game/cards/view/ButtonMissionCard.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -10,9 +11,11 @@
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
+#include "game/map/model/MapPassRecommendConfig.h"
 #include "game/map/model/MapResMgr.h"
 #include "game/map/view/MsgBoxAreaHide.h"
 #include "game/map/view/MsgBoxStarAward.h"
+#include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
@@ -286,11 +289,50 @@ TEST_F(CampaignJourney, AnAreaWithoutAKnownEnemyShowsNoneRatherThanTheLastAreas)
     EXPECT_FALSE(isShown("MsgBoxMission/m_BtnHero1"));
     tap("MsgBoxMission/m_BtnHero0");
     EXPECT_TRUE(isShown(enemySide));
-    EXPECT_FALSE(isShown(enemySide + "/m_BtnHero"));
+    // The enemy's hero head stays, empty.
+    const auto* enemyHero = dynamic_cast<const IButtonHero*>(driver().find(enemySide + "/m_BtnHero"));
+    ASSERT_TRUE(enemyHero);
+    EXPECT_TRUE(enemyHero->isVisible());
+    EXPECT_EQ(enemyHero->getHeroData().m_nDefId, 0);
     EXPECT_EQ(numEnemyCards(), 0);
     shot("unknown enemy");
     for (MAP_POINT_tag* point : unknown)
         point->MapId = 1;
+}
+
+// Whatever the enemy's place holds, a card or an artifact, it carries the killed mark while it has no hit points left;
+// a place refilled with a live one loses it.
+TEST_F(CampaignJourney, ThePreviewMarksAnEnemyPlaceWithoutHitPointsKilled) {
+    launchAt("1000");
+    tap("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission/m_BtnHero1"));
+    wait(1);
+    tap("MsgBoxMission/m_BtnHero1");
+    auto* preview = dynamic_cast<PanelSidesPreview*>(driver().find("MsgBoxMission/m_PanelSidesPreview"));
+    ASSERT_TRUE(preview);
+    const auto killedMarks = [this] {
+        std::vector<bool> killed;
+        for (const IWindow* child :
+             driver().find("MsgBoxMission/m_PanelSidesPreview/m_Picture1/m_List")->getChildren()) {
+            if (const auto* card = dynamic_cast<const ButtonMissionCard*>(child); card && card->isVisible())
+                killed.push_back(card->findChildById("m_PicSkull")->isVisible());
+        }
+        return killed;
+    };
+    // The sample's artifacts take the types from 201 on.
+    constexpr int kFirstArtifactType = 201;
+    std::vector<CardData> cards(3);
+    ASSERT_TRUE(cards[0].initWithCardType(1, 1));
+    ASSERT_TRUE(cards[1].initWithCardType(2, 1));
+    ASSERT_TRUE(cards[2].initWithCardType(kFirstArtifactType, 1, true, GameDefine::DECK_USAGE::Artifact));
+    cards[0].m_iHp = 0;
+    cards[2].m_iHp = 0;
+    preview->setEnemyCard(cards);
+    EXPECT_EQ(killedMarks(), (std::vector<bool>{true, false, true}));
+    cards[0].m_iHp = 1;
+    cards[2].m_iHp = 1;
+    preview->setEnemyCard(cards);
+    EXPECT_EQ(killedMarks(), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(CampaignJourney, AStarToldTwiceBeforeTheMapShowsStillAnnouncesWhatItOpens) {
@@ -798,6 +840,46 @@ TEST_F(CampaignJourney, AGuidesPackUnderWayTakesNoSecondTapUntilItsAnswerComesTh
     EXPECT_TRUE(driver().find("m_BtnBuy")->isEnabled());
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash);
+}
+
+// Each page of the guide stands a page further on than the last, one pixel past the template's place.
+TEST_F(CampaignJourney, TheGuidesPagesStandAPageApartOnePixelPastTheTemplate) {
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    tap("m_BtnHelp");
+    wait(0.5f);
+    auto* container = dynamic_cast<ScrollContainer*>(driver().find("MsgBoxMapRecommend/m_ScrollContainer"));
+    ASSERT_TRUE(container);
+    shot("first page");
+    const float pageWidth = container->getPageSize().x;
+    int page = 0;
+    for (const IWindow* child : container->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        // The template in the layout stands at the container's origin.
+        EXPECT_EQ(child->getPosition(), (Vector3{page * pageWidth + 1, 0, 0})) << "page " << page;
+        ++page;
+    }
+    EXPECT_GT(page, 1);
+}
+
+// A map without a guide keeps the box closed however often its help is asked for, rather than showing the pages
+// built before.
+TEST_F(CampaignJourney, AMapWithoutAGuideKeepsTheGuideClosedAtEveryAsking) {
+    launchAt("1000");
+    tap("m_BtnHelp");
+    ASSERT_TRUE(await("PanelRecommend[0]"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxMapRecommend"));
+    auto* guide = MapPassRecommendConfig::getInstance()->getMapRecommendByMapId(1);
+    ASSERT_TRUE(guide);
+    guide->mapid = 0;
+    for (int asking = 0; asking < 2; ++asking) {
+        tap("m_BtnHelp");
+        wait(0.5f);
+        EXPECT_FALSE(isShown("MsgBoxMapRecommend")) << "asking " << asking;
+    }
+    guide->mapid = 1;
 }
 
 TEST_F(CampaignJourney, TheGuidesLinkTakesThePlayerToTheArea) {

@@ -16,7 +16,7 @@ bool ButtonMissionCard::postAttachedFromXml() {
 
 void ButtonMissionCard::setCardData(const CardData& card, GameDefine::CARD_SIZE size, uint32_t flags) {
     m_BtnHead->setCardData(card, size, flags | CardDisplay::HpInThousands);
-    const bool isKilled = card.m_iHp <= 0 && !card.isArtifact() && (flags & CardDisplay::GrayWhenDead);
+    const bool isKilled = card.m_iHp <= 0 && (flags & CardDisplay::GrayWhenDead);
     m_BtnHead->setGrayed(isKilled);
     m_PicSkull->setVisible(isKilled);
     m_LblKilled->setVisible(isKilled);

@@ -12,6 +12,12 @@
 #include "gui/controls/ScrollContainer.h"
 
 namespace qf {
+namespace {
+
+/// Each page stands this far right of its place in the page grid.
+constexpr float kPageOffsetX = 1;
+
+} // namespace
 
 bool MsgBoxMapRecommend::postAttachedFromXml() {
     m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
@@ -32,6 +38,7 @@ const MsgBoxMapRecommend::Guide* MsgBoxMapRecommend::findGuide() const {
 bool MsgBoxMapRecommend::enterRecommend(int32_t mapId, int32_t cardDefId) {
     const bool isOtherMap = std::exchange(m_mapId, mapId) != mapId;
     const Guide* guide = findGuide();
+    // Also for the map already current: its pages are another map's, so the box must not be shown.
     if (!guide) {
         closeModal();
         return false;
@@ -51,7 +58,7 @@ void MsgBoxMapRecommend::insertRecommend(const Guide& guide) {
     for (const auto& entry : guide.items) {
         if (entry.show) {
             PanelRecommend& panel = m_pages.append();
-            panel.setPosition(m_pages.getSample().getPosition() + Vector3{left, 0, 0});
+            panel.setPosition(m_pages.getSample().getPosition() + Vector3{left + kPageOffsetX, 0, 0});
             panel.setupUi(entry, guide.mapid);
             left += page.x;
         }

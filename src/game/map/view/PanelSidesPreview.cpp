@@ -23,7 +23,6 @@ void PanelSidesPreview::Side::bind(IWindow& frame) {
 }
 
 void PanelSidesPreview::Side::showHero(const HeroData& data, uint32_t flags) const {
-    hero->setVisible(data.m_nDefId > 0);
     hero->setHeroData(data, GameDefine::CARD_SIZE::Combat, flags);
 }
 
