@@ -7,6 +7,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/System.h"
@@ -47,6 +48,11 @@ protected:
         combat.settleFight(type, isWon);
         await("MsgBoxCombatResult");
         wait(0.3f);
+    }
+
+    TextAlignH messageAlignment() {
+        const auto* message = dynamic_cast<const Label*>(driver().find("MsgBoxCommon/m_LblMessage"));
+        return message ? message->getTextAlignH() : TextAlignH{};
     }
 
     void tapBeside() {
@@ -165,6 +171,8 @@ TEST_F(BattleResultJourney, SendsOneReportAndNoEmptyOne) {
     driver().type("a <wolf> flew");
     tap("MsgBoxBattleReport/m_BtnReport");
     await("MsgBoxCommon");
+    EXPECT_EQ(messageAlignment(), TextAlignH::Left);
+    shot("thanks");
     back();
 
     const auto sent = sandbox().messages().received<MsgReportBattleErrorReq>();
@@ -179,6 +187,12 @@ TEST_F(BattleResultJourney, SendsOneReportAndNoEmptyOne) {
     tap("MsgBoxCombatResult/m_BtnReport");
     await("MsgBoxBattleReport");
     EXPECT_TRUE(isShown("MsgBoxCombatResult"));
+    // The thanks were the only left-aligned message: the next question is centred again.
+    tap("MsgBoxBattleReport/m_BtnReport");
+    await("MsgBoxCommon");
+    EXPECT_EQ(messageAlignment(), TextAlignH::Center);
+    back();
+    awaitGone("MsgBoxCommon");
     back();
     awaitGone("MsgBoxBattleReport");
     EXPECT_TRUE(isShown("MsgBoxCombatResult/m_BtnReport"));

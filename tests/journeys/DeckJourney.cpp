@@ -324,11 +324,11 @@ TEST_F(DeckJourney, EachPlacesPlusOpensTheEditor) {
     }
 }
 
-TEST_F(DeckJourney, ACardBeyondTheOpenSlotsIsRefusedAndTheEditorSaysWhy) {
+TEST_F(DeckJourney, ACardBeyondTheOpenSlotsIsRefusedWithoutAWordAndItsCheckUndone) {
     prepare();
     ASSERT_TRUE(launch());
     openEditor();
-    // Two more fill the five slots of level 8; a sixth does not go in.
+    // Two more fill the five slots of level 8; a sixth does not go in, and nothing is said of it.
     std::vector<int64_t> others;
     for (const auto& [id, isMarked] : choices())
         if (!isMarked)
@@ -337,13 +337,11 @@ TEST_F(DeckJourney, ACardBeyondTheOpenSlotsIsRefusedAndTheEditorSaysWhy) {
     check(others[0]);
     check(others[1]);
     ASSERT_EQ(editor().getDeck().getCards().size(), 5U);
-    EXPECT_FALSE(isShown("MsgBoxReward"));
     check(others[2]);
-    ASSERT_TRUE(await("MsgBoxReward"));
-    expect("MsgBoxReward", "All 5 slots of the deck are taken. The next opens at level");
     wait(1);
     shot("full");
-    dismissNotices();
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_EQ(editor().getDeck().getCards().size(), 5U);
     expectMarksOf(editor().getDeck().getCards());
 }

@@ -621,16 +621,19 @@ TEST_F(LegionCopyJourney, TheShareOutOnTheMapAsksForTheBootyAgain) {
     EXPECT_EQ(server().received<MsgLegionCopyAreaItemReq>().back().copyId, kOpenDungeon);
 }
 
-// A fight's drops show every reward but the entries that stand for none, whatever their ids.
-TEST_F(LegionCopyJourney, AFightsDropsLeaveOutOnlyTheEntriesThatStandForNoReward) {
+// A fight's drops show the rewards that name what they give: not the entries that stand for none, nor those without an
+// id.
+TEST_F(LegionCopyJourney, AFightsDropsLeaveOutTheEntriesOfNoRewardAndThoseWithoutAnId) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(enterDungeon());
     MsgLegionCopyFightResultRes result;
     result.copyId = kOpenDungeon;
     result.areaId = 2;
+    // Neither an entry of no reward nor one without an id is shown.
     result.extraRewards = {{.kind = ERewardItemType::Nothing, .id = 7, .count = 1},
                            {.kind = ERewardItemType::Gold, .id = 0, .count = 100},
-                           {.kind = ERewardItemType::Cash, .id = 0, .count = 5}};
+                           {.kind = ERewardItemType::Card, .id = 301, .count = 1},
+                           {.kind = ERewardItemType::CardPiece, .id = 401, .count = 5}};
     server().push(result);
     wait(0.5f);
     HandlerCombat::getInstance()->beginFight();
@@ -639,7 +642,7 @@ TEST_F(LegionCopyJourney, AFightsDropsLeaveOutOnlyTheEntriesThatStandForNoReward
     wait(1);
     const IWindow* drops = driver().find("MsgBoxCombatResult/m_PanelResultLegionCopy/m_Panel1/m_LstDrop");
     ASSERT_TRUE(drops);
-    EXPECT_EQ(drops->getChildren().size(), 2U) << "the gold and the cash";
+    EXPECT_EQ(drops->getChildren().size(), 2U) << "the card and its pieces";
 }
 
 // A dismissal from the guild while an item's queue is open takes the dungeon away with its boxes: the queue's closing

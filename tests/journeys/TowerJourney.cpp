@@ -1,5 +1,6 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tower/model/HandlerTower.h"
 #include "game/tower/view/MsgBoxTowerReward.h"
@@ -113,8 +114,8 @@ TEST_F(TowerJourney, ASeasonCountsDownToItsStartAndThenADoorIsFought) {
     EXPECT_TRUE(isEnabled(kDoor1));
 }
 
-// A result that comes after the battle's end fills the victory's three cells, each time it comes while the box shows,
-// and the box, once closed, no longer follows it.
+// A result that comes after the battle's end fills the victory's three cells and takes the spinner away; the panel
+// then no longer follows the tower, nor does the box once closed.
 TEST_F(TowerJourney, AResultThatComesAfterTheBattlesEndFillsTheVictorysCells) {
     forceOutcome(sandbox(), true);
     server().once([this](Session& session, const MsgTowerFightReq&) {
@@ -129,14 +130,17 @@ TEST_F(TowerJourney, AResultThatComesAfterTheBattlesEndFillsTheVictorysCells) {
     ASSERT_FALSE(tower().getFightResult().isPresent);
 
     const std::string cells = "MsgBoxCombatResult/m_PanelResultNormal/m_ListReward/PanelCombatRewardItem";
+    Prompts::get().showWaiting({.message = "waiting"});
+    ASSERT_TRUE(await("PanelProgress"));
     MsgTowerFightResult result;
     for (const int32_t gold : {777, 888}) {
         result.gold = gold;
         server().push(result);
         wait(0.5f);
-        EXPECT_TRUE(expect(cells + "[0]", std::to_string(gold)));
+        EXPECT_TRUE(expect(cells + "[0]", "777"));
         EXPECT_TRUE(isShown(cells + "[2]"));
-        EXPECT_FALSE(isShown(cells + "[3]")) << "one cell a reward, however often the result comes";
+        EXPECT_FALSE(isShown(cells + "[3]")) << "one cell a reward";
+        EXPECT_FALSE(isShown("PanelProgress"));
     }
     back();
     wait(1);

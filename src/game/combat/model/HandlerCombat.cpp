@@ -534,7 +534,7 @@ void HandlerCombat::onMsgVidieoError() {
 void HandlerCombat::onMsgReportError(const MsgReportBattleErrorResult& answer) {
     if (answer.result != PlainResult::Ok)
         return;
-    alert(trMarkup("COMBAT_REPORT_SUCCEED#0", answer.reportNumber));
+    ask({.message = trMarkup("COMBAT_REPORT_SUCCEED#0", answer.reportNumber), .messageAlignH = TextAlignH::Left});
     dispatchEvent(HandlerCombatEvent::REPORT_SUCCEED);
 }
 

@@ -20,6 +20,7 @@ bool PanelResultMaze::postAttachedFromXml() {
 void PanelResultMaze::setupUi(const ChallengeUserRankInfo& rival) {
     m_playerId = rival.playerId;
     const auto* hero = HeroConfig::getInstance()->getHeroDef(rival.heroDefId);
+    // A rival whose hero is unknown shows none, not the hero and level of the rival shown before.
     m_BtnCard->setVisible(hero != nullptr);
     if (hero) {
         m_BtnCard->setHeroData(hero->typeId, GameDefine::CARD_SIZE::Small, 0);

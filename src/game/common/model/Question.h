@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/IEvent.h"
+#include "gui/text/TextStyle.h"
 
 #include <cstdint>
 #include <string>
@@ -61,6 +62,8 @@ struct Question {
     /// The answers that close the box. Without Close, the back key does nothing.
     uint32_t closeMask = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Ok | MsgBoxEvent::Close;
     std::string linkText = STR_URL;
+    /// The message's horizontal alignment, for this question only.
+    TextAlignH messageAlignH = TextAlignH::Center;
 };
 
 } // namespace qf

@@ -43,7 +43,7 @@ void QuestionBox::setupUi(const Data& data, const AnswerHandler& onAnswer) {
     m_LblTitle->setText(data.title);
     // The title's ribbon is its label's own picture: a question without a title shows none, not an empty ribbon.
     m_LblTitle->setVisible(!data.title.empty());
-    m_LblMessage->setTextAlignH(TextAlignH::Center);
+    m_LblMessage->setTextAlignH(data.messageAlignH);
     m_LblMessage->setText(data.message);
 
     m_BtnYes->setVisible(data.buttons & MsgBoxEvent::Yes);

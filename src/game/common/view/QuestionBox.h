@@ -31,7 +31,7 @@ public:
     /// Takes the question of `asker` away, without an answer, if it is the one shown. Another's question stays: its
     /// asker waits for the answer.
     bool closeIfAskedBy(DispatcherId asker);
-    /// Call it after `setupUi`, which centres the message.
+    /// Call it after `setupUi`, which sets the alignment of its question.
     void SetTextAlignH(TextAlignH align);
     void notifyEvent(MsgBoxEvent::BUTTON_MASK button);
 

@@ -11,8 +11,8 @@ const CardConfig::CARD_TYPE_tag* artifactTypeIn(GameDefine::INSTANCE_SRC source,
 /// Tells the player that the deck holds as many artifacts of `type` as it may; nothing for null.
 void alertGroupFull(const CardConfig::CARD_TYPE_tag* type);
 
-/// Whether the card went into the deck of `slots` open slots; a deck already full, or a full group of artifacts, is
-/// told.
-bool tellAddOutcome(const DeckDraft::AddOutcome& outcome, int slots);
+/// Whether the card went into the deck. Only a full group of artifacts is told; a deck whose open slots are all taken,
+/// or that already holds the card, refuses it without a word.
+bool tellAddOutcome(const DeckDraft::AddOutcome& outcome);
 
 } // namespace qf

@@ -232,8 +232,7 @@ void PanelDeckEditor::updateRoleInfo() {
 }
 
 bool PanelDeckEditor::addCard(int64_t id) {
-    const int slots = getOpenSlots();
-    return tellAddOutcome(m_deck.add(m_part, id, slots, artifactTypeOf), slots);
+    return tellAddOutcome(m_deck.add(m_part, id, getOpenSlots(), artifactTypeOf));
 }
 
 bool PanelDeckEditor::removeCard(int64_t id) {

@@ -204,7 +204,7 @@ bool PanelCommonDeckEditor::addCard(int64_t id) {
     const INSTANCE_SRC source = m_source;
     const int slots = getOpenSlots();
     return tellAddOutcome(
-        m_deck.add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); }), slots);
+        m_deck.add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); }));
 }
 
 bool PanelCommonDeckEditor::removeCard(int64_t id) {

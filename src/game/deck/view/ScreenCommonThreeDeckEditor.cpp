@@ -178,7 +178,7 @@ bool PanelCommonThreeDeckEditor::addCard(int64_t id) {
     const int slots = HandlerRole::getInstance()->getProfile().deckCardSlots;
     const DeckDraft::AddOutcome outcome =
         group->add(m_part, id, slots, [source](int64_t artifact) { return artifactTypeIn(source, artifact); });
-    return tellAddOutcome(outcome, slots);
+    return tellAddOutcome(outcome);
 }
 
 bool PanelCommonThreeDeckEditor::removeCard(int64_t id) {

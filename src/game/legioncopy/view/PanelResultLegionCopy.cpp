@@ -67,10 +67,10 @@ void PanelResultLegionCopy::onFightResult() {
 }
 
 void PanelResultLegionCopy::fill(GridList& grid, const std::vector<int32_t>& kinds, const std::vector<int32_t>& ids,
-                                 const std::vector<int32_t>& counts) {
+                                 const std::vector<int32_t>& counts, bool onlyWithId) {
     grid.removeAllChildren();
     for (size_t index = 0; index < kinds.size() && index < ids.size() && index < counts.size(); ++index) {
-        if (kinds[index] == kLegionCopyNoReward)
+        if (kinds[index] == kLegionCopyNoReward || (onlyWithId && ids[index] <= 0))
             continue;
         ButtonReward& cell = *grid.addChild(cloneWindow(*m_template));
         cell.setData({.type = ERewardItemType{kinds[index]},
@@ -92,11 +92,11 @@ bool PanelResultLegionCopy::showCopyFightResult() {
         label->setText(trMarkup("LEGION_COPY_RESULT_REWARD", Markup{icon}, thousandsOf(result.resultRewardCount)));
 
     for (GridList* grid : m_rewardGrids)
-        fill(*grid, result.rewardTypes, result.rewardIds, result.rewardCounts);
+        fill(*grid, result.rewardTypes, result.rewardIds, result.rewardCounts, false);
     const bool hasRewards = !result.rewardTypes.empty() && !m_rewardGrids.empty();
     bool hasDrops = false;
     for (GridList* grid : m_dropGrids) {
-        fill(*grid, result.itemRewardTypes, result.itemRewardIds, result.itemRewardCounts);
+        fill(*grid, result.itemRewardTypes, result.itemRewardIds, result.itemRewardCounts, true);
         hasDrops = hasDrops || !grid->getChildren().empty();
     }
 

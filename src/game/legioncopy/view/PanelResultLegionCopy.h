@@ -30,9 +30,10 @@ public:
 
 private:
     void onFightResult();
-    /// A cell for each reward of the lists, but none for an entry that stands for no reward.
+    /// A cell for each reward of the lists, but none for an entry that stands for no reward, nor with `onlyWithId` for
+    /// one without an id.
     void fill(GridList& grid, const std::vector<int32_t>& kinds, const std::vector<int32_t>& ids,
-              const std::vector<int32_t>& counts);
+              const std::vector<int32_t>& counts, bool onlyWithId);
 
     std::array<IWindow*, kNumLayouts> m_layouts{};
     std::vector<RichLabel*> m_hurtLabels;

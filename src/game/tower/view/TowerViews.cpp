@@ -7,6 +7,7 @@
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/view/CombatHooks.h"
 #include "game/common/model/CommonRewards.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/DataSourceLabel.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/ScreenMgr.h"
@@ -30,14 +31,19 @@ HandlerTower& tower() {
     return *HandlerTower::getInstance();
 }
 
-/// The result panel lists what the fight gave, and again when the result comes after the battle's end.
+/// The result panel lists what the fight gave, and again once, with the spinner taken away, when the result comes
+/// after the battle's end.
 std::function<void()> showTowerResult(MsgBoxCombatResult& box, std::string_view panelId) {
     return [&box, panelId] {
         auto& panel = box.showPanel<PanelResultRewards>(panelId);
+        tower().unregisterEvent(&panel);
         panel.showRewards(tower().getFightRewards());
         if (!tower().getFightResult().isPresent)
-            box.whileShown().listen(tower(), TowerEvent::TOWER_FIGHT_RESULT,
-                                    [&panel] { panel.showRewards(tower().getFightRewards()); });
+            tower().registerEvent(TowerEvent::TOWER_FIGHT_RESULT, &panel, [&panel] {
+                Prompts::get().hideWaiting();
+                tower().unregisterEvent(&panel);
+                panel.showRewards(tower().getFightRewards());
+            });
     };
 }
 
