@@ -776,13 +776,14 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
         await("PanelFightItemEx");
     };
     launchAt("1000");
-    // None yet: the box is empty, and closes as usual.
+    // None yet: the list stays empty, with no text of its own, and the box closes as usual.
     listReplaysOnce({});
     tap("MapPage[0]/point_3");
     tap("m_BtnGuide");
     wait(0.5f);
+    ASSERT_TRUE(isShown("MsgBoxFightLogWnd"));
     EXPECT_FALSE(isShown("PanelFightItemEx"));
-    expect("MsgBoxFightLogWnd/m_LblEmpty", "Nobody has left a replay of this level yet.");
+    EXPECT_FALSE(showsText(*driver().find("MsgBoxFightLogWnd"), "Nobody has left a replay of this level yet."));
     back();
     back();
 
@@ -796,8 +797,6 @@ TEST_F(CampaignJourney, ReplaysAnotherPlayersFight) {
     wait(0.5f);
 
     listReplays();
-    // The line that says there is none shows no more, not even under the lines.
-    EXPECT_FALSE(showsText(*driver().find("MsgBoxFightLogWnd"), "Nobody has left a replay of this level yet."));
     expect("PanelFightItemEx[2]", "Thorn & Co");
     EXPECT_FALSE(isShown("PanelFightItemEx[2]/m_Star3"));
     tap("PanelFightItemEx[2]/m_ViewBtn");

@@ -3,13 +3,11 @@
 #include "game/map/model/HandlerMap.h"
 #include "game/map/model/MissionRules.h"
 #include "gui/controls/Button.h"
-#include "gui/controls/RichLabel.h"
 
 namespace qf {
 
 bool MsgBoxFightLogWnd::postAttachedFromXml() {
     m_lines.bind(*this, "m_List/m_GateReport");
-    m_LblEmpty = bind<RichLabel>("m_LblEmpty");
     bindButton("m_BtnReturn", &MsgBoxFightLogWnd::closeModal);
     HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_FIGHT_LOG_INFO, this,
                                              &MsgBoxFightLogWnd::onMapFightLogInfo);
@@ -21,8 +19,6 @@ void MsgBoxFightLogWnd::setAssistType(int32_t mapId, int32_t areaId, int32_t lev
 }
 
 void MsgBoxFightLogWnd::onShow() {
-    // Until the answer tells.
-    m_LblEmpty->setVisible(false);
     HandlerMap::getInstance()->requestFightLogInfo(m_logKey);
 }
 
@@ -31,8 +27,6 @@ void MsgBoxFightLogWnd::onMapFightLogInfo(const HandlerMapEvent& event) {
     m_lines.clear();
     for (const FIGHTLOG_DATA_PARAM& log : event.fightLogs.logs)
         m_lines.append().setupUi(log, index++);
-    // Shown beside the lines, it would peek out from under them as the list is dragged.
-    m_LblEmpty->setVisible(m_lines.empty());
 }
 
 } // namespace qf

@@ -6,7 +6,6 @@
 
 namespace qf {
 
-class RichLabel;
 struct HandlerMapEvent;
 
 /// How other players have passed a level of the campaign. Call `setAssistType`, then `showModal`.
@@ -23,8 +22,6 @@ private:
     void onMapFightLogInfo(const HandlerMapEvent& event);
 
     int32_t m_logKey = 0;
-    /// Says that nobody has left a replay; it shows only then.
-    RichLabel* m_LblEmpty = nullptr;
     RowList<PanelFightItemEx> m_lines;
 };
 

@@ -5,6 +5,7 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PanelModal.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMission.h"
 #include "gui/controls/Button.h"
@@ -32,8 +33,9 @@ void PanelFightItem::setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind
         star->setVisible(numStars-- > 0);
 }
 
-void PanelFightItem::closeCampaignBoxes() const {
+bool PanelFightItem::closeCampaignBoxes() const {
     MsgBoxFightLogWnd::getInstance()->closeModal();
+    return true;
 }
 
 void PanelFightItem::onBtnViewClicked() {
@@ -48,8 +50,8 @@ void PanelFightItem::onBtnViewClicked() {
         HandlerCombat::getInstance()->requestSkygateFightLog(m_logKey, m_logIndex);
         return;
     }
-    closeCampaignBoxes();
-    HandlerCombat::getInstance()->requestFightLog(m_logKey, m_logIndex);
+    if (closeCampaignBoxes())
+        HandlerCombat::getInstance()->requestFightLog(m_logKey, m_logIndex);
 }
 
 void PanelFightItemEx::setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind kind) {
@@ -57,9 +59,13 @@ void PanelFightItemEx::setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Ki
     m_PlayerName->setTip(m_PlayerName->getText());
 }
 
-void PanelFightItemEx::closeCampaignBoxes() const {
+bool PanelFightItemEx::closeCampaignBoxes() const {
     PanelFightItem::closeCampaignBoxes();
+    // A campaign replay is asked from the map screen only.
+    if (!ScreenMgr::getInstance()->getScreenById(ScreenId::Map))
+        return false;
     MsgBoxMission::getInstance()->closeModal();
+    return true;
 }
 
 } // namespace qf

@@ -21,8 +21,8 @@ public:
     virtual void setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind kind = Kind::Campaign);
 
 protected:
-    /// Closes the boxes that would cover the replay.
-    virtual void closeCampaignBoxes() const;
+    /// Closes the boxes that would cover the replay; false when the replay cannot start.
+    virtual bool closeCampaignBoxes() const;
 
     RichLabel* m_PlayerName = nullptr;
 
@@ -48,7 +48,7 @@ public:
     void setupUi(const FIGHTLOG_DATA_PARAM& log, int32_t index, Kind kind = Kind::Campaign) override;
 
 private:
-    void closeCampaignBoxes() const override;
+    bool closeCampaignBoxes() const override;
 };
 
 } // namespace qf
