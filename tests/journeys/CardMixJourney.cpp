@@ -104,7 +104,7 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     ASSERT_TRUE(awaitScreen(ScreenId::CardMixMain));
     EXPECT_EQ(workshop().getFormulaIndex(), 0);
     expect("m_PanelDown/m_LblHeadName", "Phoenix");
-    expect("m_GridList/PanelCardMixMainItem[3]/m_LblSameStar", "Any 2-star card");
+    expect("m_GridList/PanelCardMixMainItem[3]/m_LblSameStar", "2-star card");
     shot("asked");
 
     // A mix with an empty slot is refused here.
@@ -120,7 +120,7 @@ TEST_F(CardMixJourney, AnAutoFilledMixSucceedsAndShowsItsResult) {
     for (int index = 0; index < 5; ++index)
         ASSERT_TRUE(slot(index) && slot(index)->hasPick()) << index;
     // The star slot's requirement stays where it was, under its pick.
-    expect("m_GridList/PanelCardMixMainItem[3]/m_BtnSameStar/m_LblSameStar", "Any 2-star card");
+    expect("m_GridList/PanelCardMixMainItem[3]/m_BtnSameStar/m_LblSameStar", "2-star card");
     const int64_t gold = HandlerRole::getInstance()->getGold();
     const int phoenixes = ownedCardsOfType(22);
     IWindow* flyingSlot = MsgBoxMixReward::getInstance()->findChildById("m_PanelMat0");
