@@ -217,6 +217,16 @@ protected:
     }
 
     /// Draws that each take the place they are made for, from the first on, leave the choice to the order alone.
+    /// Lets the arena's auto mode play the round, every roll taking its target, and gives the choices it sent.
+    std::vector<KEY_VAL> autoPlayedMoves() {
+        rollToTakeEachTarget();
+        panel().startSimulatorCombat();
+        driver().awaitThat("the arena's choices",
+                           [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
+        const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
+        return answers.empty() ? std::vector<KEY_VAL>{} : answers.back().moves;
+    }
+
     static void rollToTakeEachTarget() {
         const auto takesEach = [](unsigned seed) {
             static constexpr int kDraws = 64, kRolls = 100, kHighestTakingRoll = 90;
@@ -839,13 +849,7 @@ TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAtTheFieldInTheOrderItsCardsCam
     wait(1);
     battle().setCombatState(CombatData::ArenaAuto, true);
 
-    rollToTakeEachTarget();
-    panel().startSimulatorCombat();
-    driver().awaitThat("the arena's choices",
-                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
-    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
-    ASSERT_FALSE(answers.empty());
-    EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kAlsoReady}));
+    EXPECT_THAT(autoPlayedMoves(), testing::Contains(KEY_VAL{kCardCharm, kAlsoReady}));
 }
 
 // The artifact is known by the own side's cards, also when its head is not in the hand's row.
@@ -857,13 +861,7 @@ TEST_F(BattleScreenJourney, TheArenasAutoModeAimsAnArtifactThatHasNoHeadInTheRow
     wait(1);
     ASSERT_TRUE(panel().getRowView(CombatSide::Own).removeCardCandidate(kCardCharm));
     battle().setCombatState(CombatData::ArenaAuto, true);
-    rollToTakeEachTarget();
-    panel().startSimulatorCombat();
-    driver().awaitThat("the arena's choices",
-                       [this] { return !sandbox().messages().received<MsgPVPContinueCombatReq>().empty(); });
-    const auto answers = sandbox().messages().received<MsgPVPContinueCombatReq>();
-    ASSERT_FALSE(answers.empty());
-    EXPECT_THAT(answers.back().moves, testing::Contains(KEY_VAL{kCardCharm, kReady}));
+    EXPECT_THAT(autoPlayedMoves(), testing::Contains(KEY_VAL{kCardCharm, kReady}));
 }
 
 TEST_F(BattleScreenJourney, TheArenasNextRoundTakesBackIntoItsOwnHandOrder) {
