@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::IsEmpty;
 
 constexpr const char* kDocument = R"(<skeleton>
   <TextureAtlas><SubTexture name="p" width="40" height="20" pY="5"/><SubTexture name="q"/></TextureAtlas>
@@ -137,6 +138,25 @@ TEST_F(SkeletonTest, ABoneCallbackMayDestroyTheWindowAndTheFramesGoWithIt) {
     EXPECT_NE(SpriteFrameCache::getInstance()->findFrame("s/arm.plist", "p.png"), nullptr);
     step(2);
     EXPECT_EQ(SpriteFrameCache::getInstance()->findFrame("s/arm.plist", "p.png"), nullptr);
+}
+
+TEST_F(SkeletonTest, WithoutItsPictureTheSkeletonPlaysNothing) {
+    files.remove("s/arm.png");
+    files.add("u/arm.xml", kDocument);
+    files.add("u/arm.plist", kFrames);
+    files.add("u/arm.png", "no picture");
+    for (const auto* path : {"s/arm.any", "u/arm.any"}) {
+        SCOPED_TRACE(path);
+        sprite->setSpriteFile(path);
+        EXPECT_FALSE(sprite->play(0, 1));
+        play("slide", 1);
+        step(3);
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_THAT(xs, IsEmpty());
+    }
+    ImageCache& images = Engine::getInstance()->images();
+    images.waitUntilIdle();
+    EXPECT_THAT(images.takeMissing(), ElementsAre("s/arm.png", "u/arm.png"));
 }
 
 } // namespace
