@@ -1,6 +1,7 @@
 #include "base/math/UiMath.h"
 #include "gui/animation/ConnectionData.h"
 #include "gui/animation/FlashSprite.h"
+#include "gui/render/VertexCache.h"
 #include "gui/style/StylePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -157,6 +158,30 @@ TEST_F(SkeletonTest, WithoutItsPictureTheSkeletonPlaysNothing) {
     ImageCache& images = Engine::getInstance()->images();
     images.waitUntilIdle();
     EXPECT_THAT(images.takeMissing(), ElementsAre("s/arm.png", "u/arm.png"));
+}
+
+// A frame in which no window changed is handed on without drawing any, as in a release build: a play must have the
+// sprite drawn, or it would never advance.
+TEST_F(SkeletonTest, APlayOnAStillScreenIsDrawnAndAdvances) {
+    struct Unchecked {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const bool wasChecking = cache.isCheckingKept();
+        Unchecked() { cache.setCheckingKept(false); }
+        ~Unchecked() { cache.setCheckingKept(wasChecking); }
+    } unchecked;
+    files.add("t/arm.xml", kDocument);
+    files.add("t/arm.plist", kFrames);
+    files.add("t/arm.png", pngOf({32, 32}, {0, 255, 0, 255}));
+
+    step(4);
+    play("slide", 1);
+    step(5);
+    sprite->setSpriteFile("t/arm.xml");
+    step(4);
+    play("slide", 1);
+    step(5);
+    EXPECT_THAT(xs, ElementsAre(near(40), near(80), near(100), near(40), near(80), near(100)));
+    EXPECT_THAT(events, ElementsAre("START", "LOOP_COMPLETE", "STOP", "START", "LOOP_COMPLETE", "STOP"));
 }
 
 } // namespace
