@@ -73,6 +73,13 @@ TEST_F(SkeletonTest, KeyFramesAreConvertedAndInheritWhatTheyLeaveOut) {
 
     files.add("s/cut.xml", "<skeleton><armatures></skeleton>");
     EXPECT_FALSE(cache.parseAnimationFile("s/cut.xml"));
+
+    // A value beyond a float's range, or one that is no number at all, would put the bone nowhere.
+    files.add("s/odd.xml", R"(<skeleton><animations><animation name="odd"><mov name="m"><b name="hand">
+      <f x="5" y="-5" dr="1"/><f x="1e300" y="nan" dr="1"/><f x="-inf"/></b></mov></animation></animations></skeleton>)");
+    ASSERT_TRUE(cache.parseAnimationFile("s/odd.xml"));
+    for (const auto& frame : cache.findAnimationData("odd")->findMovementData("m")->bones.at("hand").frames)
+        EXPECT_EQ((Vector2{frame.x, frame.y}), (Vector2{5, 5}));
 }
 
 TEST_F(SkeletonTest, CountsItsPassesAndPausesWhileHidden) {
