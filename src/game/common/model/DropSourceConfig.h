@@ -18,6 +18,8 @@ public:
     };
 
     bool initialize() override;
+    /// The rows stay until the process ends.
+    void terminate() override {}
 
     const DROP_SOURCE_tag* getDropSource(int id) const { return findRow(m_sources, id); }
 

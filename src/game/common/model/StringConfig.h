@@ -14,6 +14,8 @@ public:
     QF_RTTI(StringConfig, IBaseConfig);
 
     bool initialize() override;
+    /// The rows stay until the process ends.
+    void terminate() override {}
 
     /// The key itself when Strings.xml does not list it.
     std::string getStringByKey(std::string_view key) const;
