@@ -293,6 +293,46 @@ TEST_F(ListKindsTest, AReelComesToRestOnTheChosenChild) {
     }
 }
 
+TEST_F(ListKindsTest, AReelSlowsOverTheLeadChangesItIsGivenEvenNoneOrLess) {
+    // Over none it drops to a crawl once the target has led and crawls one lap to it; over fewer than none it speeds
+    // up on its way there.
+    for (const auto& [changes, slowest, fastest] : {std::tuple{0, 5.0f, 40.0f}, {-2, 40.0f, 60.0f}}) {
+        SCOPED_TRACE(changes);
+        RandomContainer* reel = loadReel(5);
+        int stops = 0;
+        float least = 40;
+        float most = 40;
+        reel->start(40);
+        reel->setDecelerationIndex(changes);
+        reel->stopByIndex(3, reel, [&] { ++stops; });
+        driver.awaitThat("the reel stops", [&] {
+            if (stops == 0) {
+                least = std::min(least, reel->getSpeed());
+                most = std::max(most, reel->getSpeed());
+            }
+            return stops > 0;
+        });
+        EXPECT_EQ(least, slowest);
+        EXPECT_GE(most, fastest);
+        EXPECT_EQ(reel->findChildUnderPoint({50, 299}), get("item3"));
+        screen().removeAllChildren();
+    }
+}
+
+TEST_F(ListKindsTest, AReelStoppedAtOnceSpinsOnFromTheChildItShows) {
+    RandomContainer* reel = loadReel(5);
+    reel->start(30);
+    reel->stopByIndex(2);
+    reel->stop();
+    EXPECT_EQ(get("item2")->getPosition().y, 200);
+    EXPECT_EQ(get("item0")->getPosition().y, -100);
+    reel->start(30);
+    driver.wait(RandomContainer::kTickSeconds);
+    EXPECT_EQ(get("item2")->getPosition().y, 230);
+    for (const float y : {250.0f, 150.0f, 50.0f})
+        EXPECT_NE(reel->findChildUnderPoint({50, y}), nullptr) << "the view stays full at " << y;
+}
+
 TEST_F(ListKindsTest, OddReelsDoNoHarm) {
     loadReel(0)->start(30);
     loadReel(3, 0)->start(30);
@@ -451,6 +491,18 @@ TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {
     driver.wait(3 * RandomContainer::kTickSeconds);
     EXPECT_EQ(get("item1")->getPosition().y, 250) << "the next lead moves on from one child behind the edge";
     EXPECT_EQ(get("item0")->getPosition().y, -150) << "the child that passed the edge goes to the back";
+}
+
+TEST_F(ListKindsTest, AReelMovesByItsSpeedUpToAWholeChildATick) {
+    for (const auto& [speed, lead] : {std::pair{95.0f, 295.0f}, {99.0f, 299.0f}, {100.0f, 290.0f}, {250.0f, 290.0f}}) {
+        SCOPED_TRACE(speed);
+        RandomContainer* reel = loadReel(5);
+        reel->start(speed);
+        driver.wait(RandomContainer::kTickSeconds);
+        EXPECT_EQ(get("item0")->getPosition().y, lead);
+        reel->stop();
+        screen().removeAllChildren();
+    }
 }
 
 } // namespace
