@@ -394,6 +394,23 @@ TEST_F(ListKindsTest, ACardListSlidesBetweenItsEndsOnly) {
     EXPECT_EQ(cards->getScrollPosition().x, 400) << "the layout stops with the last card at the leading edge";
     screen().removeAllChildren();
 
+    // The sound keeps the cadence of a whole card's width, however near or far apart the cards stand.
+    for (const auto& [gap, scrolls] : {std::pair{-40, std::array{60, 100, 190}}, {50, std::array{60, 100, 140}}}) {
+        SCOPED_TRACE(gap);
+        auto* row = load<CardList>(formatText(R"(<CardList width="300" height="200"><scroll_state value="1"/>
+            <list_state value="9"/><child_offset x="#0"/>)",
+                                              gap) +
+                                   items(10, 100, 100) + "</CardList>");
+        driver.runFrame();
+        heard.clear();
+        for (const auto& [scroll, slides] : {std::pair{scrolls[0], 0u}, {scrolls[1], 1u}, {scrolls[2], 1u}}) {
+            row->setScrollPosition(static_cast<float>(scroll), 0, 0);
+            driver.runFrame();
+            EXPECT_EQ(heard.size(), slides) << scroll;
+        }
+        screen().removeAllChildren();
+    }
+
     auto* upright = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="2"/>
         <list_state value="10"/><child_scale x="1.5" y="1.5" z="1"/>)" +
                                    items(5, 100, 100) + "</CardList>");
