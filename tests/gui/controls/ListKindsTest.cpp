@@ -510,6 +510,17 @@ TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {
     EXPECT_EQ(get("item0")->getPosition().y, -150) << "the child that passed the edge goes to the back";
 }
 
+TEST_F(ListKindsTest, AScaledReelClipsToWhatItDraws) {
+    // Twice as large about its middle, it draws from (50, -50) to (250, 550).
+    load<RandomContainer>(R"(<RandomContainer x="100" y="100" width="100" height="300"><scale x="2" y="2" z="1"/>)" +
+                          items(5, 100, 100) + "</RandomContainer>");
+    driver.runFrame();
+    const Image frame = driver.frame();
+    for (const auto& [x, y] : {std::pair{60, 10}, {240, 10}, {60, 540}, {240, 540}})
+        EXPECT_THAT(colorAt(frame, x, y), IsColor(0xFFFFFF)) << x << ", " << y;
+    EXPECT_THAT(colorAt(frame, 260, 300), testing::Not(IsColor(0xFFFFFF)));
+}
+
 TEST_F(ListKindsTest, AReelMovesByItsSpeedUpToAWholeChildATick) {
     for (const auto& [speed, lead] : {std::pair{95.0f, 295.0f}, {99.0f, 299.0f}, {100.0f, 290.0f}, {250.0f, 290.0f}}) {
         SCOPED_TRACE(speed);
