@@ -1,8 +1,8 @@
 #include "gui/controls/ButtonAction.h"
-#include "platform/engine/Engine.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
 #include "gui/controls/ToggleButton.h"
+#include "platform/engine/Engine.h"
 #include "tests/gui/controls/ControlsTest.h"
 
 namespace qf {
