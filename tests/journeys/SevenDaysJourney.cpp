@@ -236,6 +236,7 @@ TEST_F(SevenDaysJourney, HuntButtonsTappedWhileAHuntsAnswerIsAwaitedSendNothing)
     tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
     wait(0.5f);
     EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
+    shot("awaited");
 
     // The reconnect brings the one answer: its ten prizes, and no refusal among them.
     for (int second = 0; second < 40 && (boxes.isClosed() || score() == 1'000); ++second)
