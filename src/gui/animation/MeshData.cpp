@@ -1,7 +1,6 @@
 #include "gui/animation/MeshData.h"
 
 #include "base/IFileUtil.h"
-#include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
 #include "gui/animation/MeshBody.h"
@@ -52,10 +51,9 @@ bool MeshData::reload() {
         files.readFileIntoString(text, m_filePath) ? XmlUtil::parseQuietly(document, text) : nullptr;
     if (!XmlAttributes(root).read("mesh", body))
         return false;
-    if (!StringUtil::isInsideFolder(body)) {
-        logError("The mesh file %s names a body outside the folder: %s", m_filePath.c_str(), body.c_str());
+    // A body outside the folder is not read; like every other failure to load, it is not logged.
+    if (!StringUtil::isInsideFolder(body))
         return false;
-    }
     const std::string folder = StringUtil::getFileDir(m_filePath);
     return parseMeshFile(files.readFileIntoStream(StringUtil::getFileFullPath(folder, body)).get()) &&
            parseMaterials(folder, root);

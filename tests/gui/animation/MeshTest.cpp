@@ -84,7 +84,7 @@ TEST_F(MeshTest, RefusesADamagedBody) {
     files.add("m.mesh", good);
     EXPECT_TRUE(mesh.setMeshData(mesh.getMeshFile()));
 
-    const ExpectedError outside("outside the folder");
+    // Refused as quietly as any other failure.
     files.add("a/../m.mesh", good);
     files.add("a/m.xml", R"(<m mesh="../m.mesh"/>)");
     EXPECT_FALSE(mesh.setMeshData("a/m.xml"));
