@@ -42,7 +42,6 @@ bool MeshData::reload() {
     m_size = {};
     m_pieces.clear();
     m_materials.clear();
-    destroyVertexBuffers();
 
     IFileUtil& files = *IFileUtil::getInstance();
     std::string text, body;
@@ -66,9 +65,12 @@ bool MeshData::parseMeshFile(StreamReader* reader) {
         return false;
     m_size = body->size;
     for (const MeshBody::Piece& piece : body->pieces) {
+        // A reload fills the piece's buffer again, in a new GL context.
+        if (m_pieces.size() == m_vertexBuffers.size())
+            m_vertexBuffers.emplace_back(std::make_unique<VertexBuffer>())->setUseVBO(true);
+        VertexBuffer& buffer = *m_vertexBuffers[m_pieces.size()];
         m_pieces.push_back({piece.name, piece.materialId});
-        VertexBuffer& buffer = *m_vertexBuffers.emplace_back(std::make_unique<VertexBuffer>());
-        buffer.setUseVBO(true);
+        buffer.setBufferState(VertexBuffer::Create, true);
         buffer.setupBuffers(piece.vertices, vertexSize, piece.indices);
     }
     return true;

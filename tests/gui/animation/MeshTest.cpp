@@ -1,5 +1,6 @@
 #include "gui/animation/Mesh.h"
 
+#include "gui/animation/MeshData.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/render/IShader.h"
 #include "gui/render/ITexture.h"
@@ -23,8 +24,10 @@ TEST_F(MeshTest, IsCentredTintedByPieceAndSurvivesALostContext) {
     EXPECT_GT(pip.r, 2 * pip.g);
 
     mesh->setPieceColorScale("die", {1, 0, 0, 1});
+    const VertexBuffer* buffer = &mesh->getMeshData()->getVertexBuffer(0);
     loseContext();
     EXPECT_THAT(pixelAt(480, 320), IsColor(pip.r << 16));
+    EXPECT_EQ(&mesh->getMeshData()->getVertexBuffer(0), buffer) << "the pieces' buffers are filled again in place";
 }
 
 // A screen that shows a mesh whose picture is not in memory is held while the picture is decoded behind the frames,
