@@ -1,5 +1,6 @@
 #include "gui/animation/Particle.h"
 
+#include "platform/nodes/ParticleSystem.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
@@ -73,6 +74,40 @@ TEST_F(ParticleTest, AutoPlayWaitsToBeDrawnAndOnlyANaturalEndIsReported) {
     run(0.1f);
     EXPECT_FALSE(isAt(300, 200));
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(ParticleTest, ABurstOfTheDefaultsPlaysOnceAndEndsAfterTheEmitterLife) {
+    // Steps that land exactly on the end of the emitter's life, as well as steps that pass it.
+    for (const float step : {0.25f, 0.5f, 0.05f}) {
+        auto* particle = load<Particle>(R"(<Particle x="250" y="150"><textureInfo imagePath="dot.png"/></Particle>)");
+        particle->registerEvent(ParticleEvent::STOP, particle, [this] { ++stops; });
+        particle->start();
+        float stoppedAt = 0;
+        for (float time = step; time < 5 && stops == 0; time += step) {
+            ui().systemRender();
+            ui().systemUpdate(step);
+            stoppedAt = time;
+        }
+        EXPECT_EQ(stops, 1) << step;
+        EXPECT_LE(stoppedAt, 2 + step + step / 2) << step;
+        screen().removeAllChildren();
+        stops = 0;
+    }
+}
+
+TEST_F(ParticleTest, ACountTooLargeToHoldLeavesABareSystem) {
+    Particle* particle = show("");
+    particle->setParticleInfo(ParticleSystem::kMaxParticles + 1, 1);
+    particle->start();
+    run(0.1f);
+    EXPECT_TRUE(particle->isPlaying()) << "the bare system stays attached";
+    EXPECT_FALSE(isAt(300, 200));
+
+    particle->stop();
+    particle->setParticleInfo(ParticleSystem::kMaxParticles, 1);
+    particle->start();
+    run(0.1f);
+    EXPECT_TRUE(isAt(300, 200));
 }
 
 TEST_F(ParticleTest, CuttingShortStopsTheBurstsUnderAWindowAndLeavesEndlessEffects) {

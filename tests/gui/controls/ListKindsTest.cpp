@@ -209,15 +209,16 @@ TEST_F(ListKindsTest, AGridListCountsItsUnfinishedLine) {
     EXPECT_EQ(grid->getContentSize(), (Vector3{500, 0}));
 }
 
-TEST_F(ListKindsTest, AGridListStandsChildrenOfOtherSizesInTheirCells) {
+TEST_F(ListKindsTest, AGridListPutsEveryChildOnItsCellsOriginWhateverItsSize) {
+    // A column's alignment of its cells is no grid's.
     load<GridList>(R"(<GridList width="300" height="200"><gap x="100" y="80"/><column value="3"/>
         <cell_align_h value="1"/><cell_align_v value="2"/>)" +
                    items(1, 60, 50) +
                    R"(<Panel id="wide" width="140" height="90"/><Panel id="full" width="100" height="80"/>)" +
                    "</GridList>");
     driver.runFrame();
-    EXPECT_EQ(get("item0")->getPosition(), (Vector3{20, 30}));
-    EXPECT_EQ(get("wide")->getPosition(), (Vector3{100, 0})) << "one larger than its cell stays at its start";
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{0, 0}));
+    EXPECT_EQ(get("wide")->getPosition(), (Vector3{100, 0}));
     EXPECT_EQ(get("full")->getPosition(), (Vector3{200, 0}));
 }
 
