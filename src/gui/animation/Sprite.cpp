@@ -130,8 +130,8 @@ void Sprite::advance(float seconds) {
     if (next < frameCount)
         return;
 
-    // The keys of the frames shown fire, though rounding may leave the pass time just short of the last one's end; those
-    // of the frames a jump skipped do not.
+    // The keys of the frames shown fire, though rounding may leave the pass time just short of the last one's end;
+    // those of the frames a jump skipped do not.
     dispatchKeyInfoEvent(std::max(passTime, m_data->getTotalFrameTimeByIndex(ending)));
     resetKeyInfo();
     m_passTime -= m_data->getTotalFrameTime();

@@ -1,6 +1,6 @@
 #include "gui/animation/Particle.h"
-#include "gui/render/VertexCache.h"
 
+#include "gui/render/VertexCache.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
