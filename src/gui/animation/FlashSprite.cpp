@@ -35,7 +35,11 @@ bool FlashSprite::createArmature(std::string_view path) {
 bool FlashSprite::ensureArmature() {
     if (!m_armature)
         createArmature(m_spriteFile);
-    return m_armature != nullptr;
+    if (!m_armature)
+        return false;
+    // Only a drawn sprite advances, and a frame in which nothing was marked draws no window.
+    markForRedraw();
+    return true;
 }
 
 void FlashSprite::stop() {
@@ -44,13 +48,18 @@ void FlashSprite::stop() {
 }
 
 void FlashSprite::gotoAndStop(float time, std::string_view name) {
-    if (const auto armature = m_armature)
+    if (const auto armature = m_armature) {
+        // Before the bones are placed, since a bone callback may destroy the window.
+        markForRedraw();
         armature->gotoAndStop(time, name);
+    }
 }
 
 void FlashSprite::gotoFrame(int frame) {
-    if (const auto armature = m_armature)
+    if (const auto armature = m_armature) {
+        markForRedraw();
         armature->gotoFrame(frame);
+    }
 }
 
 void FlashSprite::update(float seconds) {

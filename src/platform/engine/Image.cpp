@@ -96,19 +96,21 @@ bool fitsATexture(std::optional<PixelSize> size) {
            size->height <= Image::kMaxSide;
 }
 
+using RwOps = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// For no more than INT_MAX bytes.
+RwOps openBytes(std::span<const uint8_t> bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
 SdlSurface decodeSurface(std::span<const uint8_t> bytes) {
     // Left to itself, SDL_image would set its decoders up unguarded on whichever thread came first.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    if (bytes.empty() || bytes.size() > INT_MAX)
+    if (!Image::declaresPicture(bytes))
         return nullptr;
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (IMG_isPNG(file.get()))
-        return fitsATexture(declaredPngSize(bytes)) ? SdlSurface(IMG_LoadPNG_RW(file.get())) : nullptr;
-    if (IMG_isJPG(file.get()))
-        return fitsATexture(declaredJpegSize(bytes)) ? SdlSurface(IMG_LoadJPG_RW(file.get())) : nullptr;
-    return nullptr;
+    const RwOps file = openBytes(bytes);
+    return SdlSurface(IMG_isPNG(file.get()) ? IMG_LoadPNG_RW(file.get()) : IMG_LoadJPG_RW(file.get()));
 }
 
 using PixelOwner = std::unique_ptr<void, void (*)(void*)>;
@@ -167,6 +169,15 @@ Image& Image::operator=(Image&& other) noexcept {
 
 bool Image::operator==(const Image& other) const {
     return m_size == other.m_size && std::ranges::equal(pixels(), other.pixels());
+}
+
+bool Image::declaresPicture(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX)
+        return false;
+    const RwOps file = openBytes(bytes);
+    if (IMG_isPNG(file.get()))
+        return fitsATexture(declaredPngSize(bytes));
+    return IMG_isJPG(file.get()) && fitsATexture(declaredJpegSize(bytes));
 }
 
 std::optional<Image> Image::decode(std::span<const uint8_t> bytes) {

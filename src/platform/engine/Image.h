@@ -38,6 +38,9 @@ public:
 
     /// Decodes a PNG or JPEG file's bytes, whatever the file is called. Safe on any thread.
     static std::optional<Image> decode(std::span<const uint8_t> bytes);
+    /// Whether the bytes begin a PNG or JPEG file whose header declares a picture that a texture can hold, as decode()
+    /// checks before it decodes any pixel. Cheap: nothing is decompressed.
+    static bool declaresPicture(std::span<const uint8_t> bytes);
     /// What the current GL context has drawn so far, as an opaque picture.
     static Image readFrame(PixelSize size);
 

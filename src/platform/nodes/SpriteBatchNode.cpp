@@ -1,6 +1,8 @@
 #include "platform/nodes/SpriteBatchNode.h"
 
+#include "base/IFileUtil.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/ImageCache.h"
 
 #include <algorithm>
@@ -12,9 +14,13 @@ bool SpriteBatchNode::initWithFile(const std::string& imagePath, size_t capacity
     m_imagePath = imagePath;
     m_texture = nullptr;
     m_sprites.reserve(capacity);
-    // Its decoding would hold up the frame: it goes on behind the frames meanwhile.
+    // Its decoding would hold up the frame: it goes on behind the frames meanwhile, and whether there is a picture
+    // to load is told by the file's header.
     m_awaitsPicture = true;
-    return !isPictureReady() || m_texture != nullptr;
+    if (isPictureReady())
+        return m_texture != nullptr;
+    const auto file = IFileUtil::getInstance()->readFileIntoStream(imagePath);
+    return file && Image::declaresPicture({file->getBuffer(), file->getSize()});
 }
 
 bool SpriteBatchNode::isPictureReady() {

@@ -25,7 +25,8 @@ struct BatchSprite {
 class SpriteBatchNode : public EngineNode {
 public:
     /// An image that is not decoded yet is decoded behind the frames, and the node draws nothing until it has come;
-    /// it is there at the latest when the node is first drawn. False when the image cannot be loaded.
+    /// it is there at the latest when the node is first drawn. False when the image cannot be loaded; for one not
+    /// decoded yet, when its file is missing or its header declares no picture.
     bool initWithFile(const std::string& imagePath, size_t capacity);
     /// Whether the image has come, or is known to be missing; one that has not is asked for.
     bool isPictureReady();

@@ -1,6 +1,7 @@
 #include "base/math/UiMath.h"
 #include "gui/animation/ConnectionData.h"
 #include "gui/animation/FlashSprite.h"
+#include "gui/render/VertexCache.h"
 #include "gui/style/StylePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::IsEmpty;
 
 constexpr const char* kDocument = R"(<skeleton>
   <TextureAtlas><SubTexture name="p" width="40" height="20" pY="5"/><SubTexture name="q"/></TextureAtlas>
@@ -71,6 +73,13 @@ TEST_F(SkeletonTest, KeyFramesAreConvertedAndInheritWhatTheyLeaveOut) {
 
     files.add("s/cut.xml", "<skeleton><armatures></skeleton>");
     EXPECT_FALSE(cache.parseAnimationFile("s/cut.xml"));
+
+    // A value beyond a float's range, or one that is no number at all, would put the bone nowhere.
+    files.add("s/odd.xml", R"(<skeleton><animations><animation name="odd"><mov name="m"><b name="hand">
+      <f x="5" y="-5" dr="1"/><f x="1e300" y="nan" dr="1"/><f x="-inf"/></b></mov></animation></animations></skeleton>)");
+    ASSERT_TRUE(cache.parseAnimationFile("s/odd.xml"));
+    for (const auto& frame : cache.findAnimationData("odd")->findMovementData("m")->bones.at("hand").frames)
+        EXPECT_EQ((Vector2{frame.x, frame.y}), (Vector2{5, 5}));
 }
 
 TEST_F(SkeletonTest, CountsItsPassesAndPausesWhileHidden) {
@@ -137,6 +146,49 @@ TEST_F(SkeletonTest, ABoneCallbackMayDestroyTheWindowAndTheFramesGoWithIt) {
     EXPECT_NE(SpriteFrameCache::getInstance()->findFrame("s/arm.plist", "p.png"), nullptr);
     step(2);
     EXPECT_EQ(SpriteFrameCache::getInstance()->findFrame("s/arm.plist", "p.png"), nullptr);
+}
+
+TEST_F(SkeletonTest, WithoutItsPictureTheSkeletonPlaysNothing) {
+    files.remove("s/arm.png");
+    files.add("u/arm.xml", kDocument);
+    files.add("u/arm.plist", kFrames);
+    files.add("u/arm.png", "no picture");
+    for (const auto* path : {"s/arm.any", "u/arm.any"}) {
+        SCOPED_TRACE(path);
+        sprite->setSpriteFile(path);
+        EXPECT_FALSE(sprite->play(0, 1));
+        play("slide", 1);
+        step(3);
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_THAT(xs, IsEmpty());
+    }
+    ImageCache& images = Engine::getInstance()->images();
+    images.waitUntilIdle();
+    EXPECT_THAT(images.takeMissing(), ElementsAre("s/arm.png", "u/arm.png"));
+}
+
+// A frame in which no window changed is handed on without drawing any, as in a release build: a play must have the
+// sprite drawn, or it would never advance.
+TEST_F(SkeletonTest, APlayOnAStillScreenIsDrawnAndAdvances) {
+    struct Unchecked {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const bool wasChecking = cache.isCheckingKept();
+        Unchecked() { cache.setCheckingKept(false); }
+        ~Unchecked() { cache.setCheckingKept(wasChecking); }
+    } unchecked;
+    files.add("t/arm.xml", kDocument);
+    files.add("t/arm.plist", kFrames);
+    files.add("t/arm.png", pngOf({32, 32}, {0, 255, 0, 255}));
+
+    step(4);
+    play("slide", 1);
+    step(5);
+    sprite->setSpriteFile("t/arm.xml");
+    step(4);
+    play("slide", 1);
+    step(5);
+    EXPECT_THAT(xs, ElementsAre(near(40), near(80), near(100), near(40), near(80), near(100)));
+    EXPECT_THAT(events, ElementsAre("START", "LOOP_COMPLETE", "STOP", "START", "LOOP_COMPLETE", "STOP"));
 }
 
 } // namespace
