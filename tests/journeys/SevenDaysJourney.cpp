@@ -233,6 +233,46 @@ TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) 
     EXPECT_FALSE(search.isHunting());
 }
 
+TEST_F(SevenDaysJourney, HuntButtonsTappedWhileAHuntsAnswerIsAwaitedSendNothing) {
+    ASSERT_TRUE(openSevenDays());
+    tap("m_PanelRight/m_BtnScoreSearch");
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyTen"));
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    MsgBoxSevenDaySearch& search = *MsgBoxSevenDaySearch::getInstance();
+    // The score shown still holds the 900 that the hunt on its way spends: it buys no second ten, nor any other hunt.
+    server().loseAnswerOnce<MsgHappyHuntReq>();
+    tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
+    wait(0.5f);
+    ASSERT_TRUE(search.isHunting());
+    tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
+    wait(0.5f);
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(0.5f);
+    EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
+    shot("awaited");
+
+    // The reconnect brings the one answer: its ten prizes, and no refusal among them.
+    for (int second = 0; second < 40 && (boxes.isClosed() || score() == 1'000); ++second)
+        wait(1);
+    EXPECT_EQ(score(), 100);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    const std::vector<std::string> shown = dismissNotices();
+    // Each of the five prizes is found twice in ten.
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const std::string& text) { return text.find("Energy x30") != std::string::npos; }),
+              2);
+    for (const std::string& text : shown)
+        EXPECT_EQ(text.find("You do not have enough seven-day score."), std::string::npos) << text;
+    EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
+
+    // Answered, the box hunts again.
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
+    wait(2);
+    EXPECT_EQ(score(), 0);
+    EXPECT_FALSE(boxes.isClosed());
+}
+
 TEST_F(SevenDaysJourney, ScoreIsExchangedAtItsRateAndARefusalKeepsTheBox) {
     ASSERT_TRUE(openSevenDays());
     const int64_t gold = HandlerRole::getInstance()->getGold();

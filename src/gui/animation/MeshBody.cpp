@@ -44,7 +44,7 @@ std::optional<MeshBody> MeshBody::read(StreamReader& reader, size_t vertexSize) 
     std::array<char, kMagic.size()> magic{};
     Vector3 first, second;
     int32_t pieceCount = 0;
-    if (vertexSize == 0 || !reader.read(magic.data(), magic.size()) || magic != kMagic || !readVector(reader, first) ||
+    if (!reader.read(magic.data(), magic.size()) || magic != kMagic || !readVector(reader, first) ||
         !readVector(reader, second) || !reader.read(pieceCount))
         return std::nullopt;
 
@@ -59,10 +59,17 @@ std::optional<MeshBody> MeshBody::read(StreamReader& reader, size_t vertexSize) 
     }
     for (size_t index = 0; index < lengths.size(); ++index) {
         Piece& piece = body.pieces[index];
-        const size_t vertexCount = lengths[index].vertexBytes / vertexSize;
         if (!readArray(reader, lengths[index].vertexBytes, piece.vertices) ||
-            !readArray(reader, lengths[index].indexCount, piece.indices) ||
-            std::ranges::any_of(piece.indices, [&](uint16_t vertex) { return vertex >= vertexCount; }))
+            !readArray(reader, lengths[index].indexCount, piece.indices))
+            return std::nullopt;
+        if (vertexSize == 0) {
+            // Vertices of no known layout cannot be drawn from.
+            piece.vertices.clear();
+            piece.indices.clear();
+            continue;
+        }
+        const size_t vertexCount = lengths[index].vertexBytes / vertexSize;
+        if (std::ranges::any_of(piece.indices, [&](uint16_t vertex) { return vertex >= vertexCount; }))
             return std::nullopt;
     }
     return body;

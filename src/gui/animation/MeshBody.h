@@ -20,6 +20,7 @@ struct MeshBody {
     };
 
     /// Nothing for a file that is no mesh, is cut short, or has an index that names no vertex of `vertexSize` bytes.
+    /// With a `vertexSize` of 0 (no layout known) the pieces come without vertices or indices.
     static std::optional<MeshBody> read(StreamReader& reader, size_t vertexSize);
 
     /// The width and height of the bounding box.

@@ -1,7 +1,6 @@
 #include "gui/animation/MeshData.h"
 
 #include "base/IFileUtil.h"
-#include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/XmlUtil.h"
 #include "gui/animation/MeshBody.h"
@@ -43,7 +42,6 @@ bool MeshData::reload() {
     m_size = {};
     m_pieces.clear();
     m_materials.clear();
-    destroyVertexBuffers();
 
     IFileUtil& files = *IFileUtil::getInstance();
     std::string text, body;
@@ -52,10 +50,9 @@ bool MeshData::reload() {
         files.readFileIntoString(text, m_filePath) ? XmlUtil::parseQuietly(document, text) : nullptr;
     if (!XmlAttributes(root).read("mesh", body))
         return false;
-    if (!StringUtil::isInsideFolder(body)) {
-        logError("The mesh file %s names a body outside the folder: %s", m_filePath.c_str(), body.c_str());
+    // A body outside the folder is not read; like every other failure to load, it is not logged.
+    if (!StringUtil::isInsideFolder(body))
         return false;
-    }
     const std::string folder = StringUtil::getFileDir(m_filePath);
     return parseMeshFile(files.readFileIntoStream(StringUtil::getFileFullPath(folder, body)).get()) &&
            parseMaterials(folder, root);
@@ -68,9 +65,12 @@ bool MeshData::parseMeshFile(StreamReader* reader) {
         return false;
     m_size = body->size;
     for (const MeshBody::Piece& piece : body->pieces) {
+        // A reload fills the piece's buffer again, in a new GL context.
+        if (m_pieces.size() == m_vertexBuffers.size())
+            m_vertexBuffers.emplace_back(std::make_unique<VertexBuffer>())->setUseVBO(true);
+        VertexBuffer& buffer = *m_vertexBuffers[m_pieces.size()];
         m_pieces.push_back({piece.name, piece.materialId});
-        VertexBuffer& buffer = *m_vertexBuffers.emplace_back(std::make_unique<VertexBuffer>());
-        buffer.setUseVBO(true);
+        buffer.setBufferState(VertexBuffer::Create, true);
         buffer.setupBuffers(piece.vertices, vertexSize, piece.indices);
     }
     return true;

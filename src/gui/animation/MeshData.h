@@ -28,7 +28,7 @@ public:
 
     /// Takes the path of the XML file, which names the body.
     bool loadFromFile(std::string_view path);
-    /// Reads both files again, into new GL buffers.
+    /// Reads both files again; each piece's vertex buffer is kept and filled again.
     bool reload();
 
     const Vector3& getSize() const { return m_size; }

@@ -7,11 +7,10 @@
 namespace qf {
 
 void ActionMaskOffset::apply(float progress) {
-    IWindow* target = getTargetWindow();
-    // A shine may well outlive its box, so only a target of the wrong class is an error.
-    if (auto* picture = dynamic_cast<PictureMask*>(target))
+    // A shine whose picture is gone, or was never a masked one, sweeps nothing, and says so at each step.
+    if (auto* picture = dynamic_cast<PictureMask*>(getTargetWindow()))
         picture->setMaskOffset(valueAt(progress));
-    else if (target)
+    else
         logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
 }
 

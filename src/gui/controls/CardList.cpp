@@ -54,9 +54,11 @@ void CardList::adjustActionNum() {
 
 void CardList::setScrollPosition(float x, float y, float z) {
     ScrollContainer::setScrollPosition(x, y, z);
-    const int previous = std::exchange(m_firstVisible, getLeadingCard());
+    m_firstVisible = getLeadingCard();
+    // The slide sounds at each whole card's width scrolled, whatever the step from card to card.
+    const int previousSlide = std::exchange(m_slideCard, getScrolledItems());
     updateLayout();
-    if (m_firstVisible != previous)
+    if (m_slideCard != previousSlide)
         announceSlide();
     adjustScaleAction();
 }

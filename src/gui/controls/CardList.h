@@ -32,6 +32,7 @@ private:
 
     Vector3 m_childScale;
     Vector3 m_childOffset;
+    int m_slideCard = 0;
 };
 
 /// Not among the built-in parsers: whoever needs it adds it.

@@ -14,8 +14,6 @@ class GridLayout : public Window {
 public:
     /// Layouts carry these numbers. Any other fills columns too.
     enum class Mode { FillRows = 1, FillColumns };
-    /// Layouts carry these numbers: where a child smaller than its cell stands in it.
-    enum class CellAlign { Start, Centre, End };
     enum State : uint32_t { STATE_RELAYOUT = 0x1 };
 
     static constexpr Vector3 DEFAULT_GAP{100, 100, 100};
@@ -34,12 +32,6 @@ public:
     int getColumn() const { return m_column; }
     bool setColumn(int column) { return change(m_column, std::max(column, 1)); }
 
-    /// Across and down; a cell is as large as the gap.
-    void setCellAlign(CellAlign across, CellAlign down) {
-        change(m_alignH, across);
-        change(m_alignV, down);
-    }
-
     void requestLayout() { setState(STATE_RELAYOUT, true); }
     /// Places the children now if a change asks for it, as the next drawing would.
     void updateLayout() {
@@ -49,7 +41,7 @@ public:
     virtual void updateChildrenPos() {
         int index = 0;
         for (IWindow* child : this->getChildren())
-            child->setPosition(getCellPosition(index++) + getOffsetInCell(*child));
+            child->setPosition(getCellPosition(index++));
     }
 
     void readGrid(const LayoutElement& element) {
@@ -57,8 +49,6 @@ public:
         setGap(element.getVector3("gap", DEFAULT_GAP));
         setRow(element.getInt("row", kDefaultLineLength));
         setColumn(element.getInt("column", kDefaultLineLength));
-        setCellAlign(element.getEnum("cell_align_h", CellAlign::Start),
-                     element.getEnum("cell_align_v", CellAlign::Start));
     }
     /// Sets what `readGrid` reads, as `from` holds it, through the same setters in the same order.
     void copyGrid(const GridLayout& from) {
@@ -66,7 +56,6 @@ public:
         setGap(from.m_gap);
         setRow(from.m_row);
         setColumn(from.m_column);
-        setCellAlign(from.m_alignH, from.m_alignV);
     }
 
 protected:
@@ -83,15 +72,6 @@ protected:
         cell.*getGrowthAxis() = static_cast<float>(line);
         cell.*across(getGrowthAxis()) = static_cast<float>(index % getLineLength());
         return cell * m_gap;
-    }
-
-    Vector3 getOffsetInCell(const IWindow& child) const {
-        const auto share = [](CellAlign align, float room) {
-            constexpr float kHalf = 0.5f;
-            const float free = std::max(room, 0.0f);
-            return align == CellAlign::Centre ? free * kHalf : align == CellAlign::End ? free : 0.0f;
-        };
-        return {share(m_alignH, m_gap.x - child.getSize().x), share(m_alignV, m_gap.y - child.getSize().y), 0};
     }
 
     void onChildrenChanged() override { requestLayout(); }
@@ -111,8 +91,6 @@ private:
 
     Vector3 m_gap = DEFAULT_GAP;
     Mode m_mode = Mode::FillRows;
-    CellAlign m_alignH = CellAlign::Start;
-    CellAlign m_alignV = CellAlign::Start;
     uint32_t m_gridState = STATE_RELAYOUT;
     int m_row = kDefaultLineLength;
     int m_column = kDefaultLineLength;

@@ -7,7 +7,8 @@ namespace qf {
 namespace {
 
 constexpr float kSlowestSpeed = 5;
-/// As a share of a child. Each new lead moves by the speed again, so at a whole child a tick would never end.
+/// As a share of a child: the step of a reel at least a whole child fast. Each new lead moves by the speed again from
+/// one child behind the edge, so at a whole child or more a tick would never end.
 constexpr float kFastestShare = 0.9f;
 /// The view may cut a child at either end.
 constexpr int kCutChildren = 2;
@@ -80,7 +81,7 @@ void RandomContainer::playMove() {
     do {
         IWindow& lead = *getChildByIndex(m_lead);
         const float extent = std::max(lead.getSize().*axis, 0.0f);
-        position.*axis += std::min(m_speed, extent * kFastestShare);
+        position.*axis += m_speed < extent ? m_speed : extent * kFastestShare;
         lead.setPosition(position);
         if (position.*axis < getSize().*axis)
             return stackFollowers();

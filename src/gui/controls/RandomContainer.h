@@ -17,7 +17,7 @@ public:
 
     bool setListState(uint32_t bits, bool on) { return setBits(m_reelState, bits, on); }
     /// Over how many changes of the lead the next stop slows the reel down.
-    void setDecelerationIndex(int changes) { m_decelerationIndex = std::max(changes, 1); }
+    void setDecelerationIndex(int changes) { m_decelerationIndex = changes; }
 
     /// The speed is the distance moved in each tick.
     void start(float speed);

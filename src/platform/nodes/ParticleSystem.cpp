@@ -32,16 +32,24 @@ Vector2 direction(float degrees) {
 } // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings) : m_settings(std::move(settings)) {
-    m_settings.count = std::clamp(m_settings.count, 0, kMaxParticles);
+    if (m_settings.count > kMaxParticles) {
+        // Nothing is emitted or drawn; the emitter still runs out when its life has passed.
+        m_settings.count = 0;
+        return;
+    }
+    m_settings.count = std::max(m_settings.count, 0);
     m_particles.reserve(m_settings.count);
     if (!m_settings.imagePath.empty())
         m_texture = Engine::getInstance()->images().load(m_settings.imagePath);
 }
 
 void ParticleSystem::update(float seconds) {
+    // A step emits only when it begins within the emitter's life.
+    m_active = m_active && isWithinEmitterLife();
     m_runningTime += seconds;
     if (m_active)
         emit(seconds);
+    m_active = m_active && isWithinEmitterLife();
 
     for (Particle& particle : m_particles) {
         particle.remaining -= seconds;
@@ -55,7 +63,10 @@ void ParticleSystem::emit(float seconds) {
     const auto room = static_cast<float>(m_settings.count - std::ssize(m_particles));
     for (m_owed = std::min(m_owed + m_settings.emissionRate * seconds, room); m_owed >= 1; --m_owed)
         m_particles.push_back(makeParticle());
-    m_active = m_settings.duration == ParticleSettings::kEndless || m_runningTime <= m_settings.duration;
+}
+
+bool ParticleSystem::isWithinEmitterLife() const {
+    return m_settings.duration == ParticleSettings::kEndless || m_runningTime < m_settings.duration;
 }
 
 ParticleSystem::Particle ParticleSystem::makeParticle() const {

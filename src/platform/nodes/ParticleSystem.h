@@ -13,13 +13,13 @@ class GlTexture;
 /// Emits, moves and draws particles. Those already emitted stay where they are when the node moves.
 class ParticleSystem final : public EngineNode {
 public:
-    /// A larger count is cut down to this.
+    /// A larger count cannot be held: the system then runs bare, without a particle.
     static constexpr int kMaxParticles = 10'000;
 
     /// Without a loadable image it runs unseen.
     explicit ParticleSystem(ParticleSettings settings);
 
-    /// Whether it is still emitting.
+    /// Whether it is still emitting: until its running time reaches its life.
     bool isActive() const { return m_active; }
     size_t getParticleCount() const { return m_particles.size(); }
 
@@ -55,6 +55,7 @@ private:
     };
 
     void emit(float seconds);
+    bool isWithinEmitterLife() const;
     Particle makeParticle() const;
     /// For a particle that has lived through the step.
     void move(Particle& particle, float seconds) const;

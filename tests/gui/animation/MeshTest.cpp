@@ -1,6 +1,8 @@
 #include "gui/animation/Mesh.h"
 
+#include "gui/animation/MeshData.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/IShader.h"
 #include "gui/render/ITexture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
@@ -22,8 +24,10 @@ TEST_F(MeshTest, IsCentredTintedByPieceAndSurvivesALostContext) {
     EXPECT_GT(pip.r, 2 * pip.g);
 
     mesh->setPieceColorScale("die", {1, 0, 0, 1});
+    const VertexBuffer* buffer = &mesh->getMeshData()->getVertexBuffer(0);
     loseContext();
     EXPECT_THAT(pixelAt(480, 320), IsColor(pip.r << 16));
+    EXPECT_EQ(&mesh->getMeshData()->getVertexBuffer(0), buffer) << "the pieces' buffers are filled again in place";
 }
 
 // A screen that shows a mesh whose picture is not in memory is held while the picture is decoded behind the frames,
@@ -83,10 +87,26 @@ TEST_F(MeshTest, RefusesADamagedBody) {
     files.add("m.mesh", good);
     EXPECT_TRUE(mesh.setMeshData(mesh.getMeshFile()));
 
-    const ExpectedError outside("outside the folder");
+    // Refused as quietly as any other failure.
     files.add("a/../m.mesh", good);
     files.add("a/m.xml", R"(<m mesh="../m.mesh"/>)");
     EXPECT_FALSE(mesh.setMeshData("a/m.xml"));
+}
+
+TEST_F(MeshTest, ABodyIsReadWhenTheMeshShaderDeclaresNoLayoutAndDrawsNothing) {
+    std::string body, picture;
+    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(body, "meshes/die.mesh"));
+    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(picture, "meshes/die.png"));
+    MemoryFiles files{{"bare/die.xml", R"(<m mesh="die.mesh"><Material id="0" vertattr="0" texture0="die.png"/></m>)"},
+                      {"bare/die.mesh", body},
+                      {"bare/die.png", picture},
+                      {std::string(IShader::SHADER_MESH), "<shader/>"}};
+    const ExpectedError noLayout("no attributes element");
+    auto* mesh = load<Mesh>(R"(<Mesh x="380" y="220" width="200" height="200"/>)");
+    ASSERT_TRUE(mesh->setMeshData("bare/die.xml"));
+    EXPECT_EQ(mesh->getBestSize(), (Vector3{64, 64, 0}));
+    const Rgba centre = pixelAt(480, 320);
+    EXPECT_FALSE(centre.r > 2 * centre.g) << "no pip is drawn";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gui/animation/Particle.h"
 
+#include "gui/render/VertexCache.h"
+#include "platform/nodes/ParticleSystem.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
@@ -29,6 +31,14 @@ protected:
     }
 
     bool isAt(float x, float y) { return isNearColor(pixelAt(x, y), 0xFFFFFF, 3); }
+
+    /// Frames in which nothing changed are handed on as they stand, without the check that draws them anew.
+    struct AsPlayersSeeIt {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const bool wasChecking = cache.isCheckingKept();
+        AsPlayersSeeIt() { cache.setCheckingKept(false); }
+        ~AsPlayersSeeIt() { cache.setCheckingKept(wasChecking); }
+    };
 
     MemoryFiles files{{"dot.png", pngOf({4, 4}, {255, 255, 255, 255})}};
     int stops = 0;
@@ -75,6 +85,40 @@ TEST_F(ParticleTest, AutoPlayWaitsToBeDrawnAndOnlyANaturalEndIsReported) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(ParticleTest, ABurstOfTheDefaultsPlaysOnceAndEndsAfterTheEmitterLife) {
+    // Steps that land exactly on the end of the emitter's life, as well as steps that pass it.
+    for (const float step : {0.25f, 0.5f, 0.05f}) {
+        auto* particle = load<Particle>(R"(<Particle x="250" y="150"><textureInfo imagePath="dot.png"/></Particle>)");
+        particle->registerEvent(ParticleEvent::STOP, particle, [this] { ++stops; });
+        particle->start();
+        float stoppedAt = 0;
+        for (float time = step; time < 5 && stops == 0; time += step) {
+            ui().systemRender();
+            ui().systemUpdate(step);
+            stoppedAt = time;
+        }
+        EXPECT_EQ(stops, 1) << step;
+        EXPECT_LE(stoppedAt, 2 + step + step / 2) << step;
+        screen().removeAllChildren();
+        stops = 0;
+    }
+}
+
+TEST_F(ParticleTest, ACountTooLargeToHoldLeavesABareSystem) {
+    Particle* particle = show("");
+    particle->setParticleInfo(ParticleSystem::kMaxParticles + 1, 1);
+    particle->start();
+    run(0.1f);
+    EXPECT_TRUE(particle->isPlaying()) << "the bare system stays attached";
+    EXPECT_FALSE(isAt(300, 200));
+
+    particle->stop();
+    particle->setParticleInfo(ParticleSystem::kMaxParticles, 1);
+    particle->start();
+    run(0.1f);
+    EXPECT_TRUE(isAt(300, 200));
+}
+
 TEST_F(ParticleTest, CuttingShortStopsTheBurstsUnderAWindowAndLeavesEndlessEffects) {
     Particle* burst = show("");
     Particle* gone = show("");
@@ -114,6 +158,31 @@ TEST_F(ParticleTest, ABurstStartsOnTheFocusAndStaysBehindWhenTheWindowMoves) {
     particle->setPosition({0, 0, 0});
     run(0.2f);
     EXPECT_TRUE(isAt(300, 200));
+}
+
+TEST_F(ParticleTest, ClearedNodesLeaveTheFrame) {
+    AsPlayersSeeIt asPlayers;
+    Particle* particle = show("");
+    particle->setParticleInfo(1, ParticleSettings::kEndless);
+    particle->start();
+    run(3);
+    EXPECT_TRUE(isAt(300, 200));
+    particle->removeAllNodes();
+    run(0.1f);
+    EXPECT_FALSE(isAt(300, 200));
+}
+
+TEST_F(ParticleTest, AWindowShownUnchangedCountsItsIdleTimeAndDropsItBeforeItsFirstBurst) {
+    AsPlayersSeeIt asPlayers;
+    Particle* particle = show(R"(<moveArg speed="100"/>)");
+    // Now and then something else on the screen changes, and the window is drawn again with the rest.
+    for (int second = 0; second < 16; ++second) {
+        screen().markForRedraw();
+        run(1);
+    }
+    particle->start();
+    run(0.1f);
+    EXPECT_TRUE(isAt(305, 200));
 }
 
 } // namespace

@@ -2,12 +2,20 @@
 #include "gui/controls/TabBar.h"
 #include "gui/controls/TabButton.h"
 #include "gui/controls/ToggleButton.h"
+#include "platform/engine/Engine.h"
 #include "tests/gui/controls/ControlsTest.h"
 
 namespace qf {
 namespace {
 
 using ChoiceControlsTest = ControlsTest;
+
+/// Pressed and released without a finger, between frames of any length.
+class HeldButton : public ButtonAction {
+public:
+    using ButtonAction::onTouchIn;
+    using ButtonAction::onTouchOut;
+};
 
 TEST_F(ChoiceControlsTest, TouchingAnotherTabChangesThePage) {
     loadShowcase();
@@ -101,6 +109,28 @@ TEST_F(ChoiceControlsTest, AnActionButtonSwellsAndGlowsWhilePressed) {
     driver.wait(0.1f);
     EXPECT_FLOAT_EQ(button->getScale().x, 1.2f);
     EXPECT_THAT(pixelAt(80, 120), testing::Not(IsColor(0xFFFFFF)));
+}
+
+TEST_F(ChoiceControlsTest, AnActionButtonSwellsAsFarAtAnyFrameRate) {
+    constexpr float kWatchedSeconds = 0.05f;
+    for (const float frameSeconds : {1.0f / 60, 1.0f / 120, 1.0f / 250}) {
+        SCOPED_TRACE(frameSeconds);
+        auto* button = screen().addChild(std::make_unique<HeldButton>());
+        button->setScale(1.2f, 1.2f, 1);
+        const auto frames = [&] {
+            for (float left = kWatchedSeconds; left > 0; left -= frameSeconds) {
+                clock.advance(frameSeconds);
+                Engine::getInstance()->update(frameSeconds);
+            }
+        };
+        button->onTouchIn();
+        frames();
+        EXPECT_FLOAT_EQ(button->getScale().x, 1.4f);
+        button->onTouchOut();
+        frames();
+        EXPECT_FLOAT_EQ(button->getScale().x, 1.2f);
+        screen().removeAllChildren();
+    }
 }
 
 } // namespace

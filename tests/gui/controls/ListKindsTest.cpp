@@ -209,15 +209,16 @@ TEST_F(ListKindsTest, AGridListCountsItsUnfinishedLine) {
     EXPECT_EQ(grid->getContentSize(), (Vector3{500, 0}));
 }
 
-TEST_F(ListKindsTest, AGridListStandsChildrenOfOtherSizesInTheirCells) {
+TEST_F(ListKindsTest, AGridListPutsEveryChildOnItsCellsOriginWhateverItsSize) {
+    // A column's alignment of its cells is no grid's.
     load<GridList>(R"(<GridList width="300" height="200"><gap x="100" y="80"/><column value="3"/>
         <cell_align_h value="1"/><cell_align_v value="2"/>)" +
                    items(1, 60, 50) +
                    R"(<Panel id="wide" width="140" height="90"/><Panel id="full" width="100" height="80"/>)" +
                    "</GridList>");
     driver.runFrame();
-    EXPECT_EQ(get("item0")->getPosition(), (Vector3{20, 30}));
-    EXPECT_EQ(get("wide")->getPosition(), (Vector3{100, 0})) << "one larger than its cell stays at its start";
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{0, 0}));
+    EXPECT_EQ(get("wide")->getPosition(), (Vector3{100, 0}));
     EXPECT_EQ(get("full")->getPosition(), (Vector3{200, 0}));
 }
 
@@ -293,6 +294,46 @@ TEST_F(ListKindsTest, AReelComesToRestOnTheChosenChild) {
     }
 }
 
+TEST_F(ListKindsTest, AReelSlowsOverTheLeadChangesItIsGivenEvenNoneOrLess) {
+    // Over none it drops to a crawl once the target has led and crawls one lap to it; over fewer than none it speeds
+    // up on its way there.
+    for (const auto& [changes, slowest, fastest] : {std::tuple{0, 5.0f, 40.0f}, {-2, 40.0f, 60.0f}}) {
+        SCOPED_TRACE(changes);
+        RandomContainer* reel = loadReel(5);
+        int stops = 0;
+        float least = 40;
+        float most = 40;
+        reel->start(40);
+        reel->setDecelerationIndex(changes);
+        reel->stopByIndex(3, reel, [&] { ++stops; });
+        driver.awaitThat("the reel stops", [&] {
+            if (stops == 0) {
+                least = std::min(least, reel->getSpeed());
+                most = std::max(most, reel->getSpeed());
+            }
+            return stops > 0;
+        });
+        EXPECT_EQ(least, slowest);
+        EXPECT_GE(most, fastest);
+        EXPECT_EQ(reel->findChildUnderPoint({50, 299}), get("item3"));
+        screen().removeAllChildren();
+    }
+}
+
+TEST_F(ListKindsTest, AReelStoppedAtOnceSpinsOnFromTheChildItShows) {
+    RandomContainer* reel = loadReel(5);
+    reel->start(30);
+    reel->stopByIndex(2);
+    reel->stop();
+    EXPECT_EQ(get("item2")->getPosition().y, 200);
+    EXPECT_EQ(get("item0")->getPosition().y, -100);
+    reel->start(30);
+    driver.wait(RandomContainer::kTickSeconds);
+    EXPECT_EQ(get("item2")->getPosition().y, 230);
+    for (const float y : {250.0f, 150.0f, 50.0f})
+        EXPECT_NE(reel->findChildUnderPoint({50, y}), nullptr) << "the view stays full at " << y;
+}
+
 TEST_F(ListKindsTest, OddReelsDoNoHarm) {
     loadReel(0)->start(30);
     loadReel(3, 0)->start(30);
@@ -353,6 +394,23 @@ TEST_F(ListKindsTest, ACardListSlidesBetweenItsEndsOnly) {
     driver.runFrame();
     EXPECT_EQ(cards->getScrollPosition().x, 400) << "the layout stops with the last card at the leading edge";
     screen().removeAllChildren();
+
+    // The sound keeps the cadence of a whole card's width, however near or far apart the cards stand.
+    for (const auto& [gap, scrolls] : {std::pair{-40, std::array{60, 100, 190}}, {50, std::array{60, 100, 140}}}) {
+        SCOPED_TRACE(gap);
+        auto* row = load<CardList>(formatText(R"(<CardList width="300" height="200"><scroll_state value="1"/>
+            <list_state value="9"/><child_offset x="#0"/>)",
+                                              gap) +
+                                   items(10, 100, 100) + "</CardList>");
+        driver.runFrame();
+        heard.clear();
+        for (const auto& [scroll, slides] : {std::pair{scrolls[0], 0u}, {scrolls[1], 1u}, {scrolls[2], 1u}}) {
+            row->setScrollPosition(static_cast<float>(scroll), 0, 0);
+            driver.runFrame();
+            EXPECT_EQ(heard.size(), slides) << scroll;
+        }
+        screen().removeAllChildren();
+    }
 
     auto* upright = load<CardList>(R"(<CardList width="300" height="200"><scroll_state value="2"/>
         <list_state value="10"/><child_scale x="1.5" y="1.5" z="1"/>)" +
@@ -451,6 +509,29 @@ TEST_F(ListKindsTest, AReelStacksBackFromItsFarEdgeAndPassesTheLead) {
     driver.wait(3 * RandomContainer::kTickSeconds);
     EXPECT_EQ(get("item1")->getPosition().y, 250) << "the next lead moves on from one child behind the edge";
     EXPECT_EQ(get("item0")->getPosition().y, -150) << "the child that passed the edge goes to the back";
+}
+
+TEST_F(ListKindsTest, AScaledReelClipsToWhatItDraws) {
+    // Twice as large about its middle, it draws from (50, -50) to (250, 550).
+    load<RandomContainer>(R"(<RandomContainer x="100" y="100" width="100" height="300"><scale x="2" y="2" z="1"/>)" +
+                          items(5, 100, 100) + "</RandomContainer>");
+    driver.runFrame();
+    const Image frame = driver.frame();
+    for (const auto& [x, y] : {std::pair{60, 10}, {240, 10}, {60, 540}, {240, 540}})
+        EXPECT_THAT(colorAt(frame, x, y), IsColor(0xFFFFFF)) << x << ", " << y;
+    EXPECT_THAT(colorAt(frame, 260, 300), testing::Not(IsColor(0xFFFFFF)));
+}
+
+TEST_F(ListKindsTest, AReelMovesByItsSpeedUpToAWholeChildATick) {
+    for (const auto& [speed, lead] : {std::pair{95.0f, 295.0f}, {99.0f, 299.0f}, {100.0f, 290.0f}, {250.0f, 290.0f}}) {
+        SCOPED_TRACE(speed);
+        RandomContainer* reel = loadReel(5);
+        reel->start(speed);
+        driver.wait(RandomContainer::kTickSeconds);
+        EXPECT_EQ(get("item0")->getPosition().y, lead);
+        reel->stop();
+        screen().removeAllChildren();
+    }
 }
 
 } // namespace

@@ -110,9 +110,16 @@ TEST_F(PictureTest, AnActionSweepsTheShineAcrossAMaskedPicture) {
     EXPECT_EQ(shiny->getMaskOffset().x, -1);
     EXPECT_EQ(brightness(), unlit);
 
+    // A target of another class, and one gone while the shine runs, are told of at every step.
     const ExpectedError error("SAFE_CAST Failed");
     act::run(std::make_unique<ActionMaskOffset>(&screen(), Vector3{}, Vector3{}, 0));
     driver.runFrame();
+    EXPECT_EQ(error.count(), 1);
+    auto* gone = load<PictureMask>(R"(<PictureMask width="10" height="10"/>)");
+    act::run(std::make_unique<ActionMaskOffset>(gone, Vector3{}, Vector3{}, 1));
+    screen().removeChild(gone);
+    driver.wait(0.1f);
+    EXPECT_GE(error.count(), 1 + 5);
 }
 
 class ProgressBarTest : public ControlsTest {

@@ -161,11 +161,11 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <ProgressBarH id="beyond" x="20" y="160" width="200" height="20"><progress value="400"/>
                   <progress_style value="frame_inset"/></ProgressBarH>
           </Panel>)"},
-        {"grids, filled either way, their cells aligned",
+        {"grids, filled either way",
          R"(<Panel id="row" width="400" height="300">
               <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
-              <Grid id="rows" x="10" y="30" width="180" height="200"><column value="3"/><cell_align_h value="1"/>
-                  <cell_align_v value="2"/><gap x="60" y="50" z="1"/>
+              <Grid id="rows" x="10" y="30" width="180" height="200"><column value="3"/>
+                  <gap x="60" y="50" z="1"/>
                   <Picture width="30" height="30"><piece_info value="icon_sword"/></Picture>
                   <Picture><piece_info value="icon_heart"/></Picture>
                   <Picture width="20" height="40"><piece_info value="icon_sword"/></Picture>

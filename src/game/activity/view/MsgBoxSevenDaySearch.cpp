@@ -38,16 +38,16 @@ void MsgBoxSevenDaySearch::onShow() {
     HandlerActivity& handler = activity();
     whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_UPDATE, &MsgBoxSevenDaySearch::updateUi);
     whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_SEARCH, &MsgBoxSevenDaySearch::onHunted);
-    whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_SEARCH_REFUSED, &MsgBoxSevenDaySearch::onHuntOver);
+    whileShown().listen(handler, HandlerActivityEvent::SEVEN_DAY_SEARCH_REFUSED, &MsgBoxSevenDaySearch::onHuntDropped);
     // A hunt whose answer is lost must not keep every box waiting.
     whileShown().listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK,
-                        &MsgBoxSevenDaySearch::onHuntOver);
+                        &MsgBoxSevenDaySearch::onHuntDropped);
     updateUi();
 }
 
 void MsgBoxSevenDaySearch::onClose() {
     // Left before the hunt played: what it brought shows now.
-    onHuntOver();
+    onHuntDropped();
 }
 
 void MsgBoxSevenDaySearch::updateUi() {
@@ -58,14 +58,18 @@ void MsgBoxSevenDaySearch::updateUi() {
 }
 
 void MsgBoxSevenDaySearch::hunt(MoneyButton& button, int32_t kind) {
-    if (!button.checkMoneyIsEnough())
+    // Until the answer comes, the score shown still holds what the hunt on its way spends: another tap is no new hunt.
+    if (m_isAwaited || !button.checkMoneyIsEnough())
         return;
     // The prizes' notices wait for the animation, but only for a hunt that is on its way.
-    if (activity().requestSevenDayHunt(kind))
+    if (activity().requestSevenDayHunt(kind)) {
         m_queueClosed = MsgboxMgr::getInstance()->holdClosed();
+        m_isAwaited = true;
+    }
 }
 
 void MsgBoxSevenDaySearch::onHunted() {
+    m_isAwaited = false;
     if (!m_queueClosed)
         return;
     m_Sprite->setVisible(true);
@@ -75,6 +79,11 @@ void MsgBoxSevenDaySearch::onHunted() {
 void MsgBoxSevenDaySearch::onSpriteStop() {
     onHuntOver();
     updateUi();
+}
+
+void MsgBoxSevenDaySearch::onHuntDropped() {
+    m_isAwaited = false;
+    onHuntOver();
 }
 
 void MsgBoxSevenDaySearch::onHuntOver() {

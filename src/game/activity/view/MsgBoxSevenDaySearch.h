@@ -27,6 +27,8 @@ private:
     void hunt(MoneyButton& button, int32_t kind);
     void onHunted();
     void onSpriteStop();
+    /// Refused, or its answer cannot come, or the box left: the hunt is over and no answer is awaited.
+    void onHuntDropped();
     void onHuntOver();
     void onBtnSearchClicked();
 
@@ -35,6 +37,8 @@ private:
     Sprite* m_Sprite = nullptr;
     /// From a hunt that was sent until its animation ends, or until it is refused or cannot come.
     Guard m_queueClosed;
+    /// From a hunt that was sent until its answer, or until it cannot come.
+    bool m_isAwaited = false;
 };
 
 } // namespace qf
