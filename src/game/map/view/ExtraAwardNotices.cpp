@@ -75,7 +75,11 @@ void announceExtraAwards(const ExtraAwards& awards) {
     const DoubledNotices doubles(
         {.gold = awards.coinsDoubled != 0, .honor = awards.honorDoubled != 0, .cash = awards.cashDoubled != 0});
     if (awards.coins > 0 || awards.exp > 0) {
-        announce(CoinsAndExpTip{.coins = awards.coins, .experience = awards.exp, .bonusPercent = awards.expBonus},
+        constexpr int32_t kAdjustsDrops = 1;
+        announce(CoinsAndExpTip{.coins = awards.coins,
+                                .experience = awards.exp,
+                                .extraValue = awards.adjustType == kAdjustsDrops ? awards.adjustPercent : 0,
+                                .bonusPercent = awards.expBonus},
                  {.keepDoubles = awards.coinsDoubled || awards.keepDoubled});
     }
     announceAmount(TipType::Cash, awards.cash, awards.cashDoubled);
