@@ -87,6 +87,14 @@ TEST_F(TowerNoticesTest, AGraceAwardComesUnderItsTitleWithTheDropAdjustCarriedAn
     }
 }
 
+TEST_F(TowerNoticesTest, AGraceAwardTellsArtifactPiecesAsPieces) {
+    ExtraAwards awards;
+    awards.artifacts = {{301, 1}};
+    awards.artifactPieces = {{302, 4}};
+    announceTowerGraceAward(awards);
+    EXPECT_THAT(prompts.described(), testing::ElementsAre("tip 39 301x1", "tip 40 302x4"));
+}
+
 // A fight's doubled gold is the battle result panel's to show; the coins that come later, from elsewhere, were not
 // doubled.
 TEST_F(TowerNoticesTest, AFightsDoubledMarksEndWithItsOwnNotices) {
