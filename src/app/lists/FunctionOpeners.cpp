@@ -158,12 +158,14 @@ bool openFactionWar(const ModuleMgr::Request& request) {
     return true;
 }
 
-/// With a text, straight to the draw that is paid in the parameter's money.
+/// With a text, straight to a draw shown in the parameter's money: the score's menu for skill score, else the other.
 bool openSkillDraw(const ModuleMgr::Request& request) {
     if (request.text.empty())
         return pushes(ScreenId::SkillDrawSelect)(request);
-    const bool isCash = static_cast<EShopMoney>(request.parameter) == EShopMoney::Cash;
-    return PanelShopBuyResult2::openSkillDraw(isCash ? EShopMenu::SkillDrawWithCash : EShopMenu::SkillDrawWithScore);
+    const auto money = static_cast<EShopMoney>(request.parameter);
+    const EShopMenu menu =
+        money == EShopMoney::SkillScore ? EShopMenu::SkillDrawWithScore : EShopMenu::SkillDrawWithCash;
+    return PanelShopBuyResult2::openSkillDraw(menu, money);
 }
 
 template <class Box>
