@@ -112,11 +112,17 @@ bool openActivityHub(const ModuleMgr::Request& request) {
     return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
 }
 
-/// Always starts from the current deck's hero.
+/// Always starts from the current deck's hero, also when the screen is already showing.
 bool openHeroUpgrade(const ModuleMgr::Request& request) {
+    const bool wasShowing = ScreenMgr::getInstance()->getCurScreenId() == ScreenId::HeroUpgrade;
     const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
     if (!pushes(ScreenId::HeroUpgrade, reset)(request))
         return false;
+    // A push of the screen that shows does not enter it again, so the panel starts over here.
+    if (PanelHeroUpgrade* panel = PanelHeroUpgrade::getInstance(); wasShowing && panel) {
+        panel->reset();
+        panel->updateUi();
+    }
     TutorialMgr::getInstance()->triggerTutorial("upgrade_hero_enter");
     return true;
 }
