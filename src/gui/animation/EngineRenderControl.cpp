@@ -2,6 +2,8 @@
 
 #include "gui/animation/NodeCanvas.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/RenderData.h"
 
@@ -42,6 +44,12 @@ bool EngineRenderControl::setNodeTag(const EngineNode* node, uint32_t tag) {
     return true;
 }
 
+void EngineRenderControl::removeAllNodes() {
+    if (!m_nodes.empty())
+        markForRedraw();
+    m_nodes.clear();
+}
+
 void EngineRenderControl::removeAllNodesWithTag(uint32_t tag) {
     if (std::erase_if(m_nodes, [tag](const Entry& entry) { return entry.tag == tag; }) > 0)
         markForRedraw();
@@ -52,6 +60,10 @@ void EngineRenderControl::render(const RenderData& data) {
         return;
     if (!std::exchange(m_updateScheduled, true))
         UiSystem::getInstance()->scheduleUpdate(0, m_onUpdate, 1);
+    m_drawnSinceIdleUpdate = true;
+    // A frame in which nothing changed is handed on without drawing its windows, yet the control is seen in it.
+    if (m_nodes.empty() && !std::exchange(m_idleScheduled, true))
+        UiSystem::getInstance()->scheduleUpdate(0, m_onIdleUpdate, UiSystem::kForever);
 
     // Also without nodes: one may be added before the update, and a burst starts where the window is then.
     Vector3 corner;
@@ -71,6 +83,28 @@ void EngineRenderControl::onUpdate(SystemEvent& event) {
     m_elapsed += event.elapsed;
     update();
     onUpdateOther(event);
+}
+
+void EngineRenderControl::onIdleUpdate(SystemEvent& event) {
+    if (!m_nodes.empty() || !isInFrame()) {
+        UiSystem::getInstance()->unscheduleUpdate(this, &EngineRenderControl::onIdleUpdate);
+        m_idleScheduled = false;
+        return;
+    }
+    // A frame that drew the control counts its time in the update that the draw bought.
+    if (!std::exchange(m_drawnSinceIdleUpdate, false))
+        m_elapsed += event.elapsed;
+}
+
+bool EngineRenderControl::isInFrame() const {
+    const IWindow* root = this;
+    for (; root->getParent(); root = root->getParent()) {
+        if (!root->isVisible())
+            return false;
+    }
+    const UiSystem& ui = *UiSystem::getInstance();
+    return root->isVisible() && (root == ui.getCurrentScreen() || root == ui.getModalScreen() ||
+                                 root == ui.getForegroundWindow() || root == ui.getParticleScreen());
 }
 
 void EngineRenderControl::update() {

@@ -24,7 +24,7 @@ public:
     bool removeNode(const EngineNode* node);
     bool findNode(const EngineNode* node) const;
     bool setNodeTag(const EngineNode* node, uint32_t tag);
-    void removeAllNodes() { m_nodes.clear(); }
+    void removeAllNodes();
     void removeAllNodesWithTag(uint32_t tag);
 
 protected:
@@ -42,12 +42,19 @@ private:
     };
 
     void onUpdate(SystemEvent& event);
+    void onIdleUpdate(SystemEvent& event);
     void update();
+    /// Whether the window is in the frame: it and all above it visible, under one of the frame's layers.
+    bool isInFrame() const;
 
     std::vector<Entry> m_nodes;
     /// Made once, so that a frame allocates nothing.
     const Callback<SystemEvent&> m_onUpdate{this, &EngineRenderControl::onUpdate};
     bool m_updateScheduled = false;
+    /// While the control has no nodes, the time of the frames handed on without drawing it is counted too.
+    const Callback<SystemEvent&> m_onIdleUpdate{this, &EngineRenderControl::onIdleUpdate};
+    bool m_idleScheduled = false;
+    bool m_drawnSinceIdleUpdate = false;
     /// The window's top left corner and scale in the engine's space, as last drawn.
     Vector2 m_enginePosition;
     Vector2 m_engineScale;

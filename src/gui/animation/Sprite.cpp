@@ -122,14 +122,17 @@ void Sprite::advance(float seconds) {
 
     const bool jumps = frame.nextFrame >= 0;
     const int next = jumps ? frame.nextFrame : m_frame + 1;
+    const int ending = m_frame;
+    const float passTime = m_passTime;
     setFrameIndex(next % frameCount, m_frameTime - frame.duration);
     if (jumps)
         m_passTime = m_data->getTotalFrameTimeByIndex(next);
     if (next < frameCount)
         return;
 
-    // Rounding may leave the pass time just short of the last key.
-    dispatchKeyInfoEvent(UiMath::FLOAT_MAX);
+    // The keys of the frames shown fire, though rounding may leave the pass time just short of the last one's end;
+    // those of the frames a jump skipped do not.
+    dispatchKeyInfoEvent(std::max(passTime, m_data->getTotalFrameTimeByIndex(ending)));
     resetKeyInfo();
     m_passTime -= m_data->getTotalFrameTime();
     if (m_remainingLoops > 0)

@@ -1,5 +1,6 @@
 #include "gui/animation/Particle.h"
 
+#include "gui/render/VertexCache.h"
 #include "platform/nodes/ParticleSystem.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
@@ -30,6 +31,14 @@ protected:
     }
 
     bool isAt(float x, float y) { return isNearColor(pixelAt(x, y), 0xFFFFFF, 3); }
+
+    /// Frames in which nothing changed are handed on as they stand, without the check that draws them anew.
+    struct AsPlayersSeeIt {
+        VertexCache& cache = *VertexCacheMgr::getInstance();
+        const bool wasChecking = cache.isCheckingKept();
+        AsPlayersSeeIt() { cache.setCheckingKept(false); }
+        ~AsPlayersSeeIt() { cache.setCheckingKept(wasChecking); }
+    };
 
     MemoryFiles files{{"dot.png", pngOf({4, 4}, {255, 255, 255, 255})}};
     int stops = 0;
@@ -149,6 +158,31 @@ TEST_F(ParticleTest, ABurstStartsOnTheFocusAndStaysBehindWhenTheWindowMoves) {
     particle->setPosition({0, 0, 0});
     run(0.2f);
     EXPECT_TRUE(isAt(300, 200));
+}
+
+TEST_F(ParticleTest, ClearedNodesLeaveTheFrame) {
+    AsPlayersSeeIt asPlayers;
+    Particle* particle = show("");
+    particle->setParticleInfo(1, ParticleSettings::kEndless);
+    particle->start();
+    run(3);
+    EXPECT_TRUE(isAt(300, 200));
+    particle->removeAllNodes();
+    run(0.1f);
+    EXPECT_FALSE(isAt(300, 200));
+}
+
+TEST_F(ParticleTest, AWindowShownUnchangedCountsItsIdleTimeAndDropsItBeforeItsFirstBurst) {
+    AsPlayersSeeIt asPlayers;
+    Particle* particle = show(R"(<moveArg speed="100"/>)");
+    // Now and then something else on the screen changes, and the window is drawn again with the rest.
+    for (int second = 0; second < 16; ++second) {
+        screen().markForRedraw();
+        run(1);
+    }
+    particle->start();
+    run(0.1f);
+    EXPECT_TRUE(isAt(305, 200));
 }
 
 } // namespace

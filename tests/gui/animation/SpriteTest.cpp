@@ -69,6 +69,13 @@ TEST_F(SpriteTest, JumpsBackForEverAtTheTimeScaleAndSurvivesABadIndex) {
     EXPECT_EQ(sprite->getFrameIndex(), 0);
 }
 
+TEST_F(SpriteTest, AJumpPastTheEndEndsThePassWithoutTheKeysOfTheFramesItSkips) {
+    Sprite* sprite = show(R"(<sprite dr="100" key="a" nF="3"/><sprite dr="100" key="b"/><sprite dr="100" key="c"/>)");
+    EXPECT_TRUE(sprite->start(2));
+    step(3);
+    EXPECT_THAT(events, ElementsAre("a", "LOOP_COMPLETE", "a", "LOOP_COMPLETE", "STOP"));
+}
+
 TEST_F(SpriteTest, OneWithoutFramesEndsAtOnce) {
     show("")->start(Sprite::kForever);
     step(2);
