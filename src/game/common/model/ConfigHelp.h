@@ -65,7 +65,7 @@ public:
     };
 
     bool initialize() override;
-    /// The rows stay until the process ends.
+    /// Loaded once, the table stays until the process ends.
     void terminate() override {}
 
     /// An empty page for a mode that has none.

@@ -18,7 +18,7 @@ public:
     };
 
     bool initialize() override;
-    /// The rows stay until the process ends.
+    /// Loaded once, the table stays until the process ends.
     void terminate() override {}
 
     const DROP_SOURCE_tag* getDropSource(int id) const { return findRow(m_sources, id); }

@@ -15,7 +15,7 @@ public:
     static constexpr int kClean = -1;
 
     bool initialize() override;
-    /// The rows stay until the process ends.
+    /// Loaded once, the table stays until the process ends.
     void terminate() override {}
 
     /// The position of a word that is forbidden in chat or in names, or kClean.

@@ -62,7 +62,7 @@ public:
     } hooks;
 
     bool initialize() override;
-    /// The rows stay until the process ends.
+    /// Loaded once, the table stays until the process ends.
     void terminate() override {}
     void reset() override { m_states.clear(); }
 

@@ -14,7 +14,7 @@ public:
     QF_RTTI(StringConfig, IBaseConfig);
 
     bool initialize() override;
-    /// The rows stay until the process ends.
+    /// Loaded once, the table stays until the process ends.
     void terminate() override {}
 
     /// The key itself when Strings.xml does not list it.
