@@ -90,6 +90,7 @@ TEST(PlayerLayout, IdListsOverTheirCapsEndThereAndDeckListsKeepTen) {
     EXPECT_EQ(std::tuple(noMaterials.materialIds.size(), noMaterials.marker), std::tuple(0U, BatchMarker::Middle));
     const auto noSale = decodeLoosely<MsgSellCardReq>("i32:-1 i32:1");
     EXPECT_EQ(std::tuple(noSale.cardIds.size(), noSale.marker), std::tuple(0U, BatchMarker::Middle));
+    EXPECT_TRUE(decodeLoosely<MsgMazeResetInfo>("i32:-1 i32:4 i32:2").resetCounts.empty());
 }
 
 TEST(PlayerLayout, HeroesCarryFlagsAndAwakenLevelsInFixedBlocks) {
