@@ -12,6 +12,7 @@
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Temple.h"
 #include "protocol/messages/Tournament.h"
+#include "protocol/messages/Welfare.h"
 #include "tests/protocol/WireCases.h"
 
 namespace qf {
@@ -124,6 +125,17 @@ TEST(PlayerLayout, ExtraAwards) {
     EXPECT_EQ(encode(MsgMapExtraAwards()), bytesOf("z:60 i32:100 z:49 i32:-1 z:28"));
     const auto awards = decodeLoosely<MsgMapExtraAwards>("z:24 i32:-1 i32:3 i32:1 i32:2 i32:3 i32:4");
     EXPECT_EQ(awards.heroes, (std::vector<KEY_VAL>{{1, 2}, {3, 4}}));
+}
+
+// A negative count announces no values, so the second list is read from the bytes that follow it.
+TEST(PlayerLayout, SignInListsHaveSignedCounts) {
+    const auto config = decodeLoosely<MsgSignInConfig>("i32:1203 u8:0 i32:-1 i32:2 i32:7 i32:8");
+    EXPECT_EQ(config.monthCode, 1203);
+    EXPECT_TRUE(config.rewardKinds.empty());
+    EXPECT_EQ(config.rewardAmounts, Ids({7, 8}));
+    const auto cut = decodeLoosely<MsgSignInConfig>("i32:1 u8:0 i32:3 i32:4 i32:5");
+    EXPECT_EQ(cut.rewardKinds, Ids({4, 5}));
+    EXPECT_TRUE(cut.rewardAmounts.empty());
 }
 
 TEST(PlayerLayout, MonstersTravelOneGroupOfFieldsAtATime) {

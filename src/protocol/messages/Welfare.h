@@ -130,7 +130,9 @@ struct MsgSignInConfig : Message<MsgSignInConfig, 3125> {
     std::vector<int32_t> rewardKinds;
     std::vector<int32_t> rewardAmounts;
 
-    void fields(auto& io) { io(monthCode, unused, rewardKinds, rewardAmounts); }
+    void fields(auto& io) {
+        io(monthCode, unused, wire::list<int32_t>(rewardKinds), wire::list<int32_t>(rewardAmounts));
+    }
 };
 
 struct MsgSignInCount : Message<MsgSignInCount, 3126> {

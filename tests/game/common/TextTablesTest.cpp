@@ -21,6 +21,7 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(TextTables, TranslateOnlyWhatTheyList) {
     const TestCatalog catalog{{"A", "a"}, {"B", "b"}};
@@ -36,6 +37,11 @@ TEST(TextTables, TranslateOnlyWhatTheyList) {
     EXPECT_EQ(strings.getStringByKey("B"), "B");
     EXPECT_EQ(sources.getDropSource(1), nullptr);
     EXPECT_EQ(sources.getDropSource(2)->name, "b");
+    // Loaded once: the tables keep their rows until the process ends.
+    strings.terminate();
+    sources.terminate();
+    EXPECT_EQ(strings.getStringByKey("A"), "a");
+    ASSERT_NE(sources.getDropSource(2), nullptr);
 
     files.add("configs/Strings.xml", "<!-- no root -->");
     EXPECT_FALSE(StringConfig().initialize());
@@ -90,6 +96,8 @@ TEST(TextTables, HelpLeavesOutTheRulesOfOtherLanguages) {
                 FieldsAre("T", ElementsAre(FieldsAre("a", 1, 2), FieldsAre("c", 3, 2))));
     for (const int mode : {2, -1, 33})
         EXPECT_THAT(help.getRulesByMode(ConfigHelp::HELP_MODE{mode}), FieldsAre("", IsEmpty()));
+    help.terminate();
+    EXPECT_THAT(help.getRulesByMode(ConfigHelp::HELP_MODE{3}), FieldsAre("T", Not(IsEmpty())));
 }
 
 TEST(TextTables, FindsAndMasksForbiddenWords) {
@@ -102,6 +110,8 @@ TEST(TextTables, FindsAndMasksForbiddenWords) {
     EXPECT_EQ(filter.filterName("admin dog bad"), 10);
     EXPECT_EQ(filter.filterChat("admin Bad"), FilterCharConfig::kClean);
     EXPECT_EQ(filter.replaceWords("xbadbadogx admin 😈"), "x********x admin **");
+    filter.terminate();
+    EXPECT_EQ(filter.filterChat("bad"), 0);
 }
 
 } // namespace

@@ -65,6 +65,8 @@ public:
     };
 
     bool initialize() override;
+    /// Loaded once, the table stays until the process ends.
+    void terminate() override {}
 
     /// An empty page for a mode that has none.
     const _ST_HELP_RULES& getRulesByMode(HELP_MODE mode) const;

@@ -286,6 +286,11 @@ const DefineConfig::LANGE_CONFIG_tag& DefineConfig::getLange(int id) const {
 }
 
 std::string DefineConfig::getRewardNameByKey(ERewardItemType kind, int id) {
+    // Materia, gift items and equipment are named by their own tables where a screen shows them; this lookup has no
+    // name for them.
+    using enum ERewardItemType;
+    if (kind == Materia || kind == GiftItem || kind == Equipment)
+        return {};
     return RewardKinds::getInstance()->getName(kind, id);
 }
 

@@ -18,6 +18,8 @@ public:
     };
 
     bool initialize() override;
+    /// Loaded once, the table stays until the process ends.
+    void terminate() override {}
 
     const DROP_SOURCE_tag* getDropSource(int id) const { return findRow(m_sources, id); }
 

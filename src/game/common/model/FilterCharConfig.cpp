@@ -31,6 +31,7 @@ bool FilterCharConfig::initialize() {
     const XmlTable table("configs/FilterChar.xml");
     m_chatWords = readWords(table.section("chat"));
     m_nameWords = readWords(table.section("name"));
+    std::erase_if(m_nameWords, [this](const std::u16string& word) { return m_chatWords.contains(word); });
     return bool(table);
 }
 

@@ -15,6 +15,8 @@ public:
     static constexpr int kClean = -1;
 
     bool initialize() override;
+    /// Loaded once, the table stays until the process ends.
+    void terminate() override {}
 
     /// The position of a word that is forbidden in chat or in names, or kClean.
     int filterName(std::string_view text) const;

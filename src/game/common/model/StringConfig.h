@@ -14,6 +14,8 @@ public:
     QF_RTTI(StringConfig, IBaseConfig);
 
     bool initialize() override;
+    /// Loaded once, the table stays until the process ends.
+    void terminate() override {}
 
     /// The key itself when Strings.xml does not list it.
     std::string getStringByKey(std::string_view key) const;

@@ -156,7 +156,7 @@ void announceTowerGraceAward(const ExtraAwards& awards) {
     const Notices untitled;
     untitled.amount(TipType::GambleScore, awards.turntablePoints);
     untitled.each(TipType::Artifact, awards.artifacts);
-    untitled.each(TipType::Artifact, awards.artifactPieces);
+    untitled.each(TipType::ArtifactPiece, awards.artifactPieces);
 }
 
 } // namespace qf
