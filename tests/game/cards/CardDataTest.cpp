@@ -169,5 +169,26 @@ TEST_F(Cards, ARowWithoutARequiredColumnFailsTheLoad) {
     EXPECT_FALSE(CardConfig().initialize());
 }
 
+// A data file without any element is a table without records, so the tables after it are still read; one that does
+// not parse stops the load.
+TEST_F(Cards, AFileWithoutAnyElementIsAnEmptyTable) {
+    const struct {
+        const char* path;
+        const char* text;
+        bool loads;
+    } cases[] = {
+        {"configs/CardType.xml", "", true},
+        {"configs/CardFrom.xml", "<?xml version=\"1.0\"?>", true},
+        {"configs/ArtifactType.xml", "<!-- none yet -->\n", true},
+        {"configs/ArtifactDef.xml", "<?xml version=\"1.0\"?>\n<!-- none -->", true},
+        {"configs/CardType.xml", "<root><Data>", false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.path);
+        const MemoryFiles files{{entry.path, entry.text}};
+        EXPECT_EQ(CardConfig().initialize(), entry.loads) << "each table runs only after those before it loaded";
+    }
+}
+
 } // namespace
 } // namespace qf

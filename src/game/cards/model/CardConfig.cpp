@@ -1,12 +1,17 @@
 #include "game/cards/model/CardConfig.h"
 
+#include "base/Log.h"
+#include "base/StringUtil.h"
+#include "base/TableLog.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
+#include "base/IFileUtil.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/ServerTextNames.h"
 #include "gamedef/TableFile.h"
 
 #include <cstdio>
+#include <tinyxml.h>
 
 namespace qf {
 namespace {
@@ -16,6 +21,30 @@ using GameDefine::DECK_USAGE;
 
 constexpr size_t kTypeSkillCount = 3;
 constexpr int kMaterialCount = 4;
+
+/// Whether a text holds no element at all: nothing, or only a declaration, comments and spaces.
+bool holdsNoElement(const std::string& text) {
+    TiXmlDocument xml;
+    xml.Parse(text.c_str());
+    return !xml.RootElement() && (!xml.Error() || xml.ErrorId() == TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY);
+}
+
+/// Whether a table was read. A file that holds no element at all is a table without records; any other failure is
+/// logged as "load <file> failed" or "parse <file> failed".
+bool tableRead(const XmlTable& table, std::string_view path) {
+    if (table)
+        return true;
+    const std::string name = StringUtil::getFileNameWithExt(path);
+    std::string text;
+    if (!IFileUtil::getInstance()->readFileIntoString(text, path)) {
+        logDebug("load %s failed", name.c_str());
+        return false;
+    }
+    if (holdsNoElement(text))
+        return true;
+    logDebug("parse %s failed", name.c_str());
+    return false;
+}
 
 std::vector<int> readVectorStr(const XmlRow& row, const char* key) {
     return DropSourceConfig::parseIds(row.field(key).toString());
@@ -96,7 +125,10 @@ void CardConfig::Catalog::indexDefs() {
 }
 
 bool CardConfig::readCardTypes() {
-    const XmlTable table("configs/CardType.xml");
+    constexpr std::string_view kPath = "configs/CardType.xml";
+    const XmlTable table(kPath, TableLog{});
+    if (!tableRead(table, kPath))
+        return false;
     for (const XmlRow& row : table.rows("Data")) {
         CARD_TYPE_tag type;
         if (!readCommonColumns(row, type) ||
@@ -107,7 +139,7 @@ bool CardConfig::readCardTypes() {
         type.m_vInheritSkillPool = readVectorStr(row, "m_vInheritSkillPool");
         m_cards.types.try_emplace(type.m_iID, std::move(type));
     }
-    return bool(table);
+    return true;
 }
 
 bool CardConfig::readCardDefConfig() {
@@ -129,18 +161,24 @@ bool CardConfig::readCardDefConfig() {
 }
 
 bool CardConfig::readCardSources() {
-    const XmlTable table("configs/CardFrom.xml");
+    constexpr std::string_view kPath = "configs/CardFrom.xml";
+    const XmlTable table(kPath, TableLog{});
+    if (!tableRead(table, kPath))
+        return false;
     for (const XmlRow& card : table.rows("card")) {
         std::vector<CARD_FROM_tag> places;
         for (const XmlRow& from : card.rows("from"))
             places.push_back({from.attribute("map").toInt(), from.attribute("area").toInt()});
         m_sources.try_emplace(card.attribute("typeid").toInt(), std::move(places));
     }
-    return bool(table);
+    return true;
 }
 
 bool CardConfig::readArtifactTypes() {
-    const XmlTable table("configs/ArtifactType.xml");
+    constexpr std::string_view kPath = "configs/ArtifactType.xml";
+    const XmlTable table(kPath, TableLog{});
+    if (!tableRead(table, kPath))
+        return false;
     for (const XmlRow& row : table.rows("Data")) {
         CARD_TYPE_tag type{.m_eRace = kArtifactRace, .m_eDeckUsage = DECK_USAGE::Artifact};
         if (!readCommonColumns(row, type) ||
@@ -151,11 +189,14 @@ bool CardConfig::readArtifactTypes() {
             type.m_vSkill.push_back({.level = GAIN_SKILL_LEVELS[slot]});
         m_artifacts.types.try_emplace(type.m_iID, std::move(type));
     }
-    return bool(table);
+    return true;
 }
 
 bool CardConfig::readArtifactDefs() {
-    const XmlTable table("configs/ArtifactDef.xml");
+    constexpr std::string_view kPath = "configs/ArtifactDef.xml";
+    const XmlTable table(kPath, TableLog{});
+    if (!tableRead(table, kPath))
+        return false;
     for (const XmlRow& row : table.rows("Data")) {
         CARD_DEF_tag def{.hp = 1};
         if (!row.readFields("m_iID", def.id, "m_iTypeID", def.typeId, "m_iLvl", def.level, "m_iAtkPower", def.atkPower,
@@ -165,7 +206,7 @@ bool CardConfig::readArtifactDefs() {
         row.readFields("m_iSellCoin", def.sellCoin, "m_iSellPiece", def.sellPiece);
         m_artifacts.defs.try_emplace(def.id, def);
     }
-    return bool(table);
+    return true;
 }
 
 const CardConfig::CARD_TYPE_tag* CardConfig::getCardType(int typeId, DECK_USAGE usage) const {
