@@ -1,17 +1,18 @@
 #include "game/cards/model/CardConfig.h"
 
+#include "base/IFileUtil.h"
 #include "base/Log.h"
 #include "base/StringUtil.h"
 #include "base/TableLog.h"
 #include "base/Translate.h"
 #include "base/XmlTable.h"
-#include "base/IFileUtil.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/ServerTextNames.h"
 #include "gamedef/TableFile.h"
 
-#include <cstdio>
 #include <tinyxml.h>
+
+#include <cstdio>
 
 namespace qf {
 namespace {
