@@ -211,5 +211,30 @@ TEST_F(CardButtonsJourney, PortraitsComeLatestWishFirstAndACancelledOneStaysMiss
     EXPECT_NE(portraits.checkOutCardPiece(13, kCard), nullptr);
 }
 
+// A full high-definition card is large: every check-in hands its texture back, even while another view still holds
+// the picture, and the texture is read again when next drawn.
+TEST_F(CardButtonsJourney, EveryCheckInOfAHighDefinitionCardHandsItsFullTextureBack) {
+    constexpr int kLich = 4;
+    CardResMgr& portraits = *CardResMgr::getInstance();
+    for (const auto kind : {CardResMgr::CARD_TYPE::CardHd, CardResMgr::CARD_TYPE::Card}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const auto* picture = portraits.checkOutCardPiece(kLich, kind);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(portraits.checkOutCardPiece(kLich, kind), picture) << "two views, one record";
+        ITexture* texture = picture->getPiece(CARD_SIZE::Full)->getTexture();
+        ASSERT_NE(texture, nullptr);
+        texture->makeAvaiable();
+        wait(0.5F);
+        ASSERT_TRUE(texture->hasTexState(TextureState::Created)) << texture->getName();
+
+        EXPECT_TRUE(portraits.checkInCardPiece(kLich, kind));
+        EXPECT_EQ(picture->references, 1);
+        EXPECT_EQ(texture->hasTexState(TextureState::Created), kind == CardResMgr::CARD_TYPE::Card);
+        EXPECT_TRUE(portraits.checkInCardPiece(kLich, kind));
+        EXPECT_EQ(picture->references, 0) << "the record stays";
+        EXPECT_EQ(portraits.checkOutCardPiece(kLich, kind), picture);
+    }
+}
+
 } // namespace
 } // namespace qf

@@ -97,7 +97,10 @@ bool CardResMgr::checkInCardPiece(int id, CARD_TYPE type) {
     if (found == m_pictures.end())
         return false;
     CARD_PIECE_INFO_tag& picture = found->second;
-    if (picture.references > 0 && --picture.references == 0 && isHd(type)) {
+    if (picture.references > 0)
+        --picture.references;
+    // A full high-definition card is large: it goes back at every check-in, and is read again when next drawn.
+    if (isHd(type)) {
         if (ITexture* texture = picture.getPiece(GameDefine::CARD_SIZE::Full)->getTexture())
             IRenderSystem::getInstance()->recycleTexture(texture);
     }
