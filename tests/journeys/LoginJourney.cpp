@@ -535,5 +535,21 @@ TEST_F(LoginJourney, ATesterChoosesTheServerAndPlaysAsAnotherDevice) {
     EXPECT_EQ(play("m_BtnTestServer"), own);
 }
 
+// OK stores the typed account id for the made-up device and leaves the box, and what was typed, as they were.
+TEST_F(LoginJourney, ATesterStoresTheAccountIdTypedForAMadeUpDevice) {
+    edition.environment = ENVIRONMENT::Dev;
+    ASSERT_TRUE(start() && await("MsgBoxServerListChooser"));
+    answer("m_BtnAdd");
+    ASSERT_TRUE(tap("m_EBUlvoId"));
+    driver().type("042");
+    wait(0.2F);
+    expect("m_EBUlvoId", "0042");
+
+    answer("m_BtnOK");
+    EXPECT_EQ(currentAccount().ulvoId, 42);
+    EXPECT_TRUE(isShown("MsgBoxServerListChooser"));
+    expect("m_EBUlvoId", "0042");
+}
+
 } // namespace
 } // namespace qf

@@ -68,6 +68,7 @@ bool MsgBoxServerListChooser::postAttachedFromXml() {
 
     m_identities.loadAccountList(ISystemUtil::getInstance()->getDeviceId());
     updateAccountList();
+    showChoice();
     return true;
 }
 
@@ -77,7 +78,10 @@ void MsgBoxServerListChooser::updateAccountList() {
         line.setupUi(identity);
         line.showHighlight(&identity == &chosen);
     });
+}
 
+void MsgBoxServerListChooser::showChoice() {
+    const TestIdentity& chosen = m_identities.getChosen();
     const bool isFake = m_identities.isFakeChosen();
     if (chosen.deviceId.empty()) {
         m_LblDeviceId->setText(tr("Device Id: Unknown"));
@@ -94,6 +98,7 @@ void MsgBoxServerListChooser::updateAccountList() {
 
 void MsgBoxServerListChooser::onIdentityChanged() {
     updateAccountList();
+    showChoice();
     // So that the next login signs in as that device.
     AccountMgr::getInstance()->clearCurrentAccount();
 }

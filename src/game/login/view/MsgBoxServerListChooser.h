@@ -53,7 +53,10 @@ private:
     /// Only the choice of a server closes the box.
     bool onKeyPressed(KEY_CODE) override { return true; }
 
+    /// One line per identity, the chosen one highlighted.
     void updateAccountList();
+    /// The current-choice panel: the chosen identity's ids, and the controls that only a made-up device has.
+    void showChoice();
     void onIdentityChanged();
     void onServerClicked(const DynamicAttribute& server);
     void onCheckAccount(const PanelGuestAccountItemEvent& event);
