@@ -211,6 +211,31 @@ TEST_F(CardButtonsJourney, PortraitsComeLatestWishFirstAndACancelledOneStaysMiss
     EXPECT_NE(portraits.checkOutCardPiece(13, kCard), nullptr);
 }
 
+// The waiters hear of a download in the next UI update, after the next download has started: a picture that a
+// waiter then asks for comes after it.
+TEST_F(CardButtonsJourney, WaitersHearOfADownloadOnlyOnceTheNextOneHasStarted) {
+    constexpr auto kCard = CardResMgr::CARD_TYPE::Card;
+    CardResMgr& portraits = *CardResMgr::getInstance();
+    for (const int typeId : {11, 12, 13}) {
+        renameFile(typeId, formatText("late#0.png", typeId));
+        sandbox().web().on(formatText("/android/en/cards/late#0.png", typeId),
+                           [](const WebRequest&) { return WebResponse{"pixels"}; });
+    }
+    std::string endings;
+    const auto note = [&](int typeId) {
+        return CardResMgr::LoadingHandler(
+            m_button, [&endings, typeId](const CardResMgrEvent&) { endings += formatText("#0;", typeId); });
+    };
+    const CardResMgr::LoadingHandler asksFor13(m_button, [&](const CardResMgrEvent&) {
+        endings += "11;";
+        portraits.loadCardPiece(13, kCard, note(13));
+    });
+    EXPECT_TRUE(portraits.loadCardPiece(11, kCard, asksFor13));
+    EXPECT_TRUE(portraits.loadCardPiece(12, kCard, note(12)));
+    wait(1);
+    EXPECT_EQ(endings, "11;12;13;");
+}
+
 // A full high-definition card is large: every check-in hands its texture back, even while another view still holds
 // the picture, and the texture is read again when next drawn.
 TEST_F(CardButtonsJourney, EveryCheckInOfAHighDefinitionCardHandsItsFullTextureBack) {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "base/events/EventDispatcherMgr.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/GameResMgr.h"
 #include "game/hero/model/HeroConfig.h"
@@ -60,6 +61,7 @@ void CardResMgr::terminate() {
     m_pictures.clear();
     m_downloads.clear();
     m_runningPath.reset();
+    m_deliveries.clear();
 }
 
 std::string CardResMgr::getCardFileRelativePath(int id, CARD_TYPE type) {
@@ -132,6 +134,10 @@ bool CardResMgr::loadCardPiece(int id, CARD_TYPE type, const LoadingHandler& onL
 }
 
 bool CardResMgr::unregisterLoadingEvent(int id, CARD_TYPE type, const LoadingHandler& onLoaded) {
+    // A view that has stopped waiting hears nothing more, also of a download that has just ended.
+    std::erase_if(m_deliveries, [&](const Delivery& delivery) {
+        return delivery.key == Key{type, id} && delivery.waiter == onLoaded;
+    });
     const auto pending = findDownload(getCardFileRelativePath(id, type));
     if (pending == m_downloads.end())
         return false;
@@ -152,23 +158,29 @@ void CardResMgr::loadNext() {
 void CardResMgr::onLoadCardImageComplete(const FileLoaderEvent& event) {
     if (m_runningPath) {
         const auto running = findDownload(*m_runningPath);
-        const CARD_LOADING_INFO_tag finished = std::move(*running);
-        m_downloads.erase(running);
-        m_runningPath.reset();
-
         CardResMgrEvent result{.succeeded = event.is(FileLoaderEvent::FILE_LOADER_SUCCESS),
                                .cancelled = event.is(FileLoaderEvent::FILE_LOADER_CANCELED)};
         result.setOrigin(CardResMgrEvent::CARD_LOADING_EVENT, getDispatcherId());
         if (!result.succeeded)
             logError("download card failed %s", event.remoteName.c_str());
-        for (const auto& [key, waiters] : finished.waiters) {
+        for (const auto& [key, waiters] : running->waiters) {
             if (result.succeeded)
                 addCardPieceIntoMap(key);
             for (const LoadingHandler& waiter : waiters)
-                waiter(result);
+                m_deliveries.push_back({key, waiter, result});
         }
+        EventDispatcherMgr::getInstance()->addDispatchEventInfo(this, &CardResMgr::deliverLoadingEvents, this,
+                                                                CardResMgrEvent::CARD_LOADING_EVENT, result);
+        m_downloads.erase(running);
+        m_runningPath.reset();
     }
     loadNext();
+}
+
+void CardResMgr::deliverLoadingEvents(const CardResMgrEvent&) {
+    // Everything that has ended so far, in the order it ended; the waiters may ask for more.
+    for (const Delivery& delivery : std::exchange(m_deliveries, {}))
+        delivery.waiter(delivery.event);
 }
 
 } // namespace qf

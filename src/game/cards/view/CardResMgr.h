@@ -72,10 +72,19 @@ private:
     std::deque<CARD_LOADING_INFO_tag>::iterator findDownload(const std::string& path);
     void loadNext();
     void onLoadCardImageComplete(const FileLoaderEvent& event);
+    void deliverLoadingEvents(const CardResMgrEvent&);
+
+    /// A waiter's news of an ended download, for the next UI update.
+    struct Delivery {
+        Key key;
+        LoadingHandler waiter;
+        CardResMgrEvent event;
+    };
 
     std::map<Key, CARD_PIECE_INFO_tag> m_pictures;
     std::deque<CARD_LOADING_INFO_tag> m_downloads;
     std::optional<std::string> m_runningPath;
+    std::vector<Delivery> m_deliveries;
 };
 
 } // namespace qf
