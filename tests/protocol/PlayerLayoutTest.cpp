@@ -169,6 +169,22 @@ TEST(PlayerLayout, AMarqueeWithMoreParametersThanAreKeptReadsItsTailAfterTheLast
     EXPECT_EQ(notice.textMode, MsgMarqueeNotify::TextMode::Literal);
 }
 
+TEST(PlayerLayout, AFreshPlunderTargetStartsLikeAFreshFormation) {
+    const MsgPlunderTargetInfo target;
+    const auto body = encode(target);
+    ASSERT_TRUE(body);
+    // The summary, the outcome, then the formation.
+    constexpr size_t kSummarySize = MsgPlunderTargetInfo::Summary::kWireSize;
+    const auto formation = body->begin() + kSummarySize + sizeof(int32_t);
+    EXPECT_TRUE(std::equal(body->begin(), body->begin() + kSummarySize, formation));
+    EXPECT_EQ(target.summary.power, 1);
+    EXPECT_EQ(target.summary.honorToWin, kNoDefinition);
+    EXPECT_EQ(target.outcome, 1);
+    EXPECT_EQ(target.formation.name.str(), "Default Name");
+    EXPECT_EQ(target.formation.level, 1);
+    EXPECT_EQ(target.formation.heroDefId, kNoDefinition);
+}
+
 TEST(PlayerLayout, LadderEntriesComePaddedAndPacked) {
     const std::string head = "i64:5 i32:1 t32:Ann i32:7 u8:40 u8:75 ";
     const auto padded = decodeExactly<MsgTounamentRanking>("z:8 u8:2 u8:1 " + head + "z:2 i32:8 i32:900 z:4");
