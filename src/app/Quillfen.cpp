@@ -33,6 +33,9 @@
 
 #include <google/protobuf/stubs/common.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace qf {
 namespace {
 
@@ -203,36 +206,41 @@ void Quillfen::onResroucesLoaded() {
 }
 
 template <class Item>
-bool Quillfen::initializeEach(const std::vector<Item*>& items, std::vector<Item*>& started, const char* kind) {
-    for (Item* item : items) {
-        started.push_back(item);
-        if (!item->initialize()) {
-            m_failedClassName = item->getRtti()->getClsName();
-            logError("initialize %s failed %s", kind, m_failedClassName);
-            return false;
-        }
-    }
-    return true;
+bool Quillfen::initializeOne(Item& item, const char* kind) {
+    if (item.initialize())
+        return true;
+    logError("initialize %s failed %s", kind, item.getRtti()->getClsName());
+    return false;
 }
 
 bool Quillfen::initializeConfigs() {
-    return initializeEach(listTables(), m_configs, "config");
+    Progress progress = Progress::Pending;
+    while (progress == Progress::Pending)
+        progress = initializeSomeConfigs(std::numeric_limits<double>::infinity());
+    return progress == Progress::Done;
 }
 
 Quillfen::Progress Quillfen::initializeSomeConfigs(double seconds) {
-    const std::vector<IBaseConfig*> tables = listTables();
+    // Every table is listed before the first starts, so that a restart resets and the end terminates them all, also
+    // those that a failure left unstarted.
+    if (m_configs.empty())
+        m_configs = listTables();
     const double end = Clock::monotonicSeconds() + seconds;
-    while (m_configs.size() < tables.size()) {
-        if (!initializeEach(std::vector{tables[m_configs.size()]}, m_configs, "config"))
+    while (m_nextConfig < m_configs.size()) {
+        if (!initializeOne(*m_configs[m_nextConfig++], "config")) {
+            m_nextConfig = m_configs.size();
             return Progress::Failed;
+        }
         if (Clock::monotonicSeconds() >= end)
             break;
     }
-    return m_configs.size() < tables.size() ? Progress::Pending : Progress::Done;
+    return m_nextConfig < m_configs.size() ? Progress::Pending : Progress::Done;
 }
 
 bool Quillfen::initializeHandlers() {
-    return initializeEach(listHandlers(), m_handlers, "handler");
+    const std::vector<IMsgHandler*> handlers = listHandlers();
+    m_handlers.insert(m_handlers.end(), handlers.begin(), handlers.end());
+    return std::ranges::all_of(handlers, [this](IMsgHandler* handler) { return initializeOne(*handler, "handler"); });
 }
 
 void Quillfen::initializeCustomParsers() {
@@ -255,6 +263,7 @@ void Quillfen::resetHandlers() {
 
 void Quillfen::terminateConfigs() {
     terminateEach(m_configs);
+    m_nextConfig = 0;
 }
 
 void Quillfen::terminateHandlers() {

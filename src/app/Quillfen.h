@@ -40,7 +40,8 @@ public:
     /// While the assets are loading, only a restart with `relogin` counts, and it waits for them.
     void restartGame(Restart restart) override;
 
-    // Each stops at the first that fails, which getFailedClassName then names.
+    // Each lists all, then starts them in order and stops at the first that fails, which it logs; those after it stay
+    // unstarted.
     bool initializeConfigs();
     /// What a start-up step that works in slices has done so far.
     enum class Progress { Done, Pending, Failed };
@@ -49,7 +50,6 @@ public:
     /// Pending asks to be called again.
     Progress initializeSomeConfigs(double seconds);
     bool initializeHandlers();
-    const char* getFailedClassName() const { return m_failedClassName; }
 
     void setResourcesLoaded() { m_resourcesLoaded = true; }
     bool areResourcesLoaded() const { return m_resourcesLoaded; }
@@ -59,7 +59,7 @@ private:
     ~Quillfen() override;
 
     template <class Item>
-    bool initializeEach(const std::vector<Item*>& items, std::vector<Item*>& started, const char* kind);
+    bool initializeOne(Item& item, const char* kind);
     void initializeCustomParsers();
     void resetConfigs();
     void resetHandlers();
@@ -67,10 +67,11 @@ private:
     void terminateHandlers();
     void onResroucesLoaded();
 
-    // Those whose `initialize` has been called.
+    // In the order they start, those that a failure left unstarted included.
     std::vector<IBaseConfig*> m_configs;
     std::vector<IMsgHandler*> m_handlers;
-    const char* m_failedClassName = "";
+    /// Of the next table to start; past the end once one has failed.
+    size_t m_nextConfig = 0;
     bool m_servicesStarted = false;
     bool m_resourcesLoaded = false;
     bool m_restartPending = false;

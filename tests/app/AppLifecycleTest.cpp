@@ -3,6 +3,7 @@
 #include "app/LayerMain.h"
 #include "app/Quillfen.h"
 #include "app/lists/Lists.h"
+#include "game/activity/model/MonoPolyConfig.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "net/IMsgMgr.h"
@@ -85,6 +86,25 @@ TEST_F(AppTest, TheTablesStartInSlicesOfTheLoadingFrames) {
     EXPECT_EQ(calls, tables);
     EXPECT_EQ(application.initializeSomeConfigs(0), Quillfen::Progress::Done);
     application.terminate();
+}
+
+// A table that fails leaves those after it unstarted, and the end still reaches them all.
+TEST_F(AppTest, AFailedTableStopsTheStartsButNotTheEnd) {
+    Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+    m_files->add("configs/FilterChar.xml", "<broken");
+    MonoPolyConfig& last = *MonoPolyConfig::getInstance();
+    constexpr int kNotTheTables = 99;
+    last.FreeTickets = kNotTheTables;
+    Quillfen& application = *Quillfen::getInstance();
+    {
+        const ExpectedError error("initialize config failed FilterCharConfig");
+        EXPECT_FALSE(application.initializeConfigs());
+        EXPECT_EQ(application.initializeSomeConfigs(0), Quillfen::Progress::Done);
+        EXPECT_EQ(error.count(), 1);
+    }
+    EXPECT_EQ(last.FreeTickets, kNotTheTables) << "started";
+    application.terminate();
+    EXPECT_EQ(last.FreeTickets, MonoPolyConfig().FreeTickets);
 }
 
 TEST_F(AppTest, OnlyOnIosTheUiMakesWayForTheKeyboard) {

@@ -4,6 +4,7 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/PanelRebateAdwardItem.h"
 #include "game/activity/view/ScreenActivity.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/equip/model/EquipConfig.h"
@@ -69,8 +70,8 @@ TEST_F(ActivityJourney, EnteringTheGameAsksForEveryActivityStateOnce) {
     EXPECT_EQ(server().received<MsgActivityStateReq>().size(), 2U);
 }
 
-// A reward cell names materia, gift items and equipment by their definitions; an unknown one keeps its count, but
-// equipment and gems without a definition have no text.
+// A reward cell names materia, gift items and equipment by their definitions, which the shared reward-name lookup
+// leaves unnamed; an unknown one keeps its count, but equipment and gems without a definition have no text.
 TEST_F(ActivityJourney, ARewardCellNamesMateriaGiftItemsAndEquipment) {
     ASSERT_TRUE(launch());
     constexpr int kMateria = 12, kUnknown = 999999;
@@ -94,6 +95,7 @@ TEST_F(ActivityJourney, ARewardCellNamesMateriaGiftItemsAndEquipment) {
     for (const Case& named : cases) {
         SCOPED_TRACE(named.name);
         ASSERT_FALSE(named.name.empty());
+        EXPECT_EQ(DefineConfig::getRewardNameByKey(named.kind, named.id), "");
         EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, named.id, 3}, true), named.name + " x 3");
         EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, named.id, 3}, false), named.name);
         EXPECT_EQ(PanelRebateAdwardItem::describe({named.kind, kUnknown, 3}, true), named.unknown);

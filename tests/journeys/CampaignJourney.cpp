@@ -381,6 +381,15 @@ TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {
     shot("first");
 }
 
+// Only the map taken when none is named is held to the last one: a later map named outright is the one refused.
+TEST_F(CampaignJourney, AMapNamedBeyondTheLastIsRefusedUnderItsOwnName) {
+    constexpr int32_t kBeyondTheLast = PanelWorld::kLastMap + 1;
+    ASSERT_TRUE(launch());
+    EXPECT_FALSE(goTo(std::to_string(kBeyondTheLast) + "010"));
+    EXPECT_TRUE(expect("MsgBoxCommon", MAP_tag::nameOf(kBeyondTheLast)));
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Map);
+}
+
 TEST_F(CampaignJourney, TheLastAreaOpensTheHiddenOneAndTheNextMap) {
     progress() = {};
     progress().setStars(1, {1, 1, 1, 1, 1});

@@ -1,5 +1,6 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
@@ -74,6 +75,17 @@ TEST_F(HeroUpgradeJourney, UniversalPiecesMakeUpWhatTheHeroLacks) {
     expect("m_PanelBar/m_LblPercent", "0 + 10");
     EXPECT_EQ(player().balances[money_type::Honor], 3'400 - 200);
     shot("upgraded");
+}
+
+// The function starts from the deck's hero whether the screen is entered or already showing.
+TEST_F(HeroUpgradeJourney, TheFunctionStartsFromTheDecksHeroAlsoOverItsOwnScreen) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::HeroUpgrade));
+    ASSERT_TRUE(awaitScreen(ScreenId::HeroUpgrade));
+    EXPECT_EQ(panel().getHeroId(), kPaladin);
+    panel().setUpgradeHeroId(kWarlord);
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::HeroUpgrade));
+    EXPECT_EQ(panel().getHeroId(), kPaladin);
 }
 
 // The effects of an upgrade play for a few seconds with the upgrade button still live: a tap among them that would

@@ -5,6 +5,7 @@
 #include "base/events/EventDispatcherMgr.h"
 #include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/IButtonHero.h"
+#include "game/common/model/IBaseConfig.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
@@ -159,10 +160,12 @@ void JourneyTest::quit() {
         return;
     m_app.reset();
     Config::getInstance()->clear();
-    // The handlers outlive the process's end only here: the next launch finds them as a restart leaves them, as a new
-    // process would.
+    // The handlers, and the tables whose rows live until the process ends, outlive that end only here: the next
+    // launch finds them as a restart leaves them, as a new process would.
     for (IMsgHandler* handler : listHandlers())
         handler->reset();
+    for (IBaseConfig* table : listTables())
+        table->reset();
 }
 
 bool JourneyTest::relaunch() {

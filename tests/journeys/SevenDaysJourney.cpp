@@ -174,6 +174,19 @@ TEST_F(SevenDaysJourney, AHuntHoldsItsPrizesUntilItHasPlayed) {
     expect("MsgboxMulReward", "A hunt may find");
 }
 
+// The table's other pools are not the hunt's.
+TEST_F(SevenDaysJourney, WithoutItsPoolTheHuntsPreviewListsNothing) {
+    folder().write("data/configs/RewardPool.xml",
+                   R"(<root><Record key="TowerGrace"><data><itemtype>0</itemtype><itemid>0</itemid>
+                      <itemnum>8000</itemnum></data></Record></root>)");
+    ASSERT_TRUE(openSevenDays());
+    tap("m_PanelRight/m_BtnScoreSearch");
+    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnSearch"));
+    tap("MsgBoxSevenDaySearch/m_BtnSearch");
+    ASSERT_TRUE(await("MsgboxMulReward/MulRewardInfo"));
+    EXPECT_FALSE(isShown("MsgboxMulReward/MulRewardInfo/PanelRebateAdwardItem"));
+}
+
 TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) {
     ASSERT_TRUE(openSevenDays());
     tap("m_PanelRight/m_BtnScoreSearch");

@@ -228,13 +228,13 @@ TEST_F(StartupJourney, ARestartDuringLoadingWaitsForTheAssets) {
     EXPECT_TRUE(awaitGame());
 }
 
-TEST_F(StartupJourney, ABrokenTableStopsLoadingAndIsNamed) {
+// The tables after it are left unloaded, and the game comes up without them.
+TEST_F(StartupJourney, ABrokenTableIsNamedAndLoadingGoesOn) {
     folder().write("data/configs/FilterChar.xml", "<broken");
     const ExpectedError error("initialize config failed FilterCharConfig");
-    ASSERT_TRUE(start());
-    wait(10);
-    expect("m_LblTips", "FilterCharConfig failed to load");
-    expect("m_LblLoading", " 5%");
+    ASSERT_TRUE(launch());
+    EXPECT_TRUE(application.areResourcesLoaded());
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
     EXPECT_EQ(error.count(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -458,6 +459,31 @@ TEST_F(UpgradeJourney, TheSkillDrawsOpenTheirDrawPageAndTheScreenGoesBack) {
     ASSERT_TRUE(awaitScreen(ScreenId::SkillDrawSelect));
     tap("m_BtnReturn");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+}
+
+// The function's text names the money: skill score buys on the score's menu, any other money on the second menu, each
+// priced by the menu it buys on.
+TEST_F(UpgradeJourney, TheSkillDrawFunctionShowsTheDrawInTheMoneyItIsGiven) {
+    ASSERT_TRUE(launch());
+    struct Case {
+        const char* text;
+        const char* moneyField;
+        EShopMenu menu;
+    };
+    for (const Case& c : {Case{"13", "m_LblSkillScroe", EShopMenu::SkillDrawWithScore},
+                          Case{"1", "m_Picture3", EShopMenu::SkillDrawWithCash},
+                          Case{"2", "m_Picture2", EShopMenu::SkillDrawWithCash}}) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::SkillDraw, c.text));
+        ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+        EXPECT_TRUE(isShown(std::string("m_PanelBottom/") + c.moneyField));
+        const HandlerMall::ShopMenu* offers = HandlerMall::getInstance()->getShopMenu(static_cast<int32_t>(c.menu));
+        ASSERT_NE(offers, nullptr);
+        EXPECT_TRUE(expect("m_BtnBuy1/m_LbNum", "X" + std::to_string(offers->items[0].cost)));
+        EXPECT_TRUE(expect("m_BtnBuy5/m_LbNum", "X" + std::to_string(offers->items[1].cost)));
+        tap("m_BtnReturn");
+        ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    }
 }
 
 } // namespace

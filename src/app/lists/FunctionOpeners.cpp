@@ -112,11 +112,17 @@ bool openActivityHub(const ModuleMgr::Request& request) {
     return PanelActivityAll::open(static_cast<PanelActivityAll::TAB_ID>(StringUtil::str2int(request.text)));
 }
 
-/// Always starts from the current deck's hero.
+/// Always starts from the current deck's hero, also when the screen is already showing.
 bool openHeroUpgrade(const ModuleMgr::Request& request) {
+    const bool wasShowing = ScreenMgr::getInstance()->getCurScreenId() == ScreenId::HeroUpgrade;
     const auto reset = DynamicAttribute().setString(PanelHeroUpgrade::kOperation, PanelHeroUpgrade::kOperationReset);
     if (!pushes(ScreenId::HeroUpgrade, reset)(request))
         return false;
+    // A push of the screen that shows does not enter it again, so the panel starts over here.
+    if (PanelHeroUpgrade* panel = PanelHeroUpgrade::getInstance(); wasShowing && panel) {
+        panel->reset();
+        panel->updateUi();
+    }
     TutorialMgr::getInstance()->triggerTutorial("upgrade_hero_enter");
     return true;
 }
@@ -158,12 +164,14 @@ bool openFactionWar(const ModuleMgr::Request& request) {
     return true;
 }
 
-/// With a text, straight to the draw that is paid in the parameter's money.
+/// With a text, straight to a draw shown in the parameter's money: the score's menu for skill score, else the other.
 bool openSkillDraw(const ModuleMgr::Request& request) {
     if (request.text.empty())
         return pushes(ScreenId::SkillDrawSelect)(request);
-    const bool isCash = static_cast<EShopMoney>(request.parameter) == EShopMoney::Cash;
-    return PanelShopBuyResult2::openSkillDraw(isCash ? EShopMenu::SkillDrawWithCash : EShopMenu::SkillDrawWithScore);
+    const auto money = static_cast<EShopMoney>(request.parameter);
+    const EShopMenu menu =
+        money == EShopMoney::SkillScore ? EShopMenu::SkillDrawWithScore : EShopMenu::SkillDrawWithCash;
+    return PanelShopBuyResult2::openSkillDraw(menu, money);
 }
 
 template <class Box>

@@ -27,7 +27,7 @@ void AssetsLoadingATL::onStart() {
 }
 
 bool AssetsLoadingATL::onInternalUpdate(float /*dt*/) {
-    if (m_isHalted || work())
+    if (work())
         return true;
     for (const auto& [status, logId] : kLogIds) {
         if (status == m_status)
@@ -39,16 +39,11 @@ bool AssetsLoadingATL::onInternalUpdate(float /*dt*/) {
 bool AssetsLoadingATL::work() {
     Quillfen& application = *Quillfen::getInstance();
     switch (m_status) {
+    // A table or handler that fails has been logged, and the loading goes on without it and those after it.
     case LoadingStatus::LoadTables:
-        switch (application.initializeSomeConfigs(kTableSliceSeconds)) {
-        case Quillfen::Progress::Failed: return halt();
-        case Quillfen::Progress::Pending: return true;
-        case Quillfen::Progress::Done: break;
-        }
-        break;
+        return application.initializeSomeConfigs(kTableSliceSeconds) == Quillfen::Progress::Pending;
     case LoadingStatus::StartHandlers:
-        if (!application.initializeHandlers())
-            return halt();
+        application.initializeHandlers();
         ISystemUtil::getInstance()->onHandlersInitialized();
         break;
     case LoadingStatus::ListBoxes: MsgboxMgr::getInstance()->initialize(addBoxes); break;
@@ -62,12 +57,6 @@ bool AssetsLoadingATL::work() {
     default: break;
     }
     return false;
-}
-
-bool AssetsLoadingATL::halt() {
-    LoadingMgr::getInstance()->showLoadingFailure(Quillfen::getInstance()->getFailedClassName());
-    m_isHalted = true;
-    return true;
 }
 
 bool AssetsLoadingATL::buildNextBox() {

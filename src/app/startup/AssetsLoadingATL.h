@@ -12,7 +12,7 @@ struct ResourceLoadEvent : Event<ResourceLoadEvent> {
 };
 
 /// Shows a milestone and does its work, in slices that leave the loading screen its frames.
-/// If a table or a handler fails, the step says which and never ends.
+/// A table or handler that fails holds up nothing: the loading goes on without it and those after it.
 class AssetsLoadingATL final : public TimeLine {
 public:
     explicit AssetsLoadingATL(LoadingStatus status) : TimeLine("AssetsLoadingATL"), m_status(status) {}
@@ -23,14 +23,12 @@ private:
 
     // Each tells whether the step goes on.
     bool work();
-    bool halt();
     bool buildNextBox();
     bool buildNextScreen();
 
     LoadingStatus m_status;
     /// Of the next box or screen.
     size_t m_index = 0;
-    bool m_isHalted = false;
 };
 
 } // namespace qf

@@ -79,8 +79,11 @@ constexpr const char* kTempleGift = R"(<root><Data><m_iID>4301</m_iID><m_desc>T<
 class MonoPolyTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"define", "MazeReward", "mapAward", "NormalBuyCost", "RewardPool"})
+        for (const char* name : {"MazeReward", "mapAward", "NormalBuyCost", "RewardPool"})
             files.add(formatText("configs/#0.xml", name), "<root/>");
+        files.add("configs/define.xml",
+                  "<root><Global><CardExpFactors>[]</CardExpFactors><CardSkillExpFactors>[]"
+                  "</CardSkillExpFactors><CardSkillExpWreck>[]</CardSkillExpWreck></Global></root>");
         files.add("configs/DropBoxDesc.xml", kTempleGift);
         files.add("configs/RichmanCfg.xml", kBoards);
         ASSERT_TRUE(DefineConfig::getInstance()->initialize());

@@ -17,9 +17,15 @@ using enum ERewardItemType;
 class DefineConfigTest : public testing::Test {
 protected:
     DefineConfigTest() {
-        for (const char* name : {"define", "DropBoxDesc", "MazeReward", "mapAward", "NormalBuyCost", "RewardPool"})
+        for (const char* name : {"DropBoxDesc", "MazeReward", "mapAward", "NormalBuyCost", "RewardPool"})
             write(name, "");
+        write("define", kLists);
     }
+
+    /// Without them each list logs that its empty text is no JSON.
+    static constexpr const char* kLists = "<Global><CardExpFactors>[]</CardExpFactors>"
+                                          "<CardSkillExpFactors>[]</CardSkillExpFactors>"
+                                          "<CardSkillExpWreck>[]</CardSkillExpWreck></Global>";
 
     void write(const char* name, std::string_view rows) {
         files.add(formatText("configs/#0.xml", name), formatText("<root>#0</root>", rows));
@@ -35,6 +41,7 @@ TEST_F(DefineConfigTest, ReadsConstantsOverTheirDefaults) {
         <CardSkillExpWreck>[1,</CardSkillExpWreck></Global>
         <NormalBuy><BuyBattleTicketCountLimit>4</BuyBattleTicketCountLimit></NormalBuy>)");
     const ExpectedError badList("parse failed: [1,.");
+    const ExpectedError absentList("parse failed: .");
     ASSERT_TRUE(config.initialize());
     EXPECT_EQ(config.GiftMaxOpenCount, 999);
     EXPECT_EQ(config.CashToHonor, 10);
@@ -49,13 +56,15 @@ TEST_F(DefineConfigTest, ReadsConstantsOverTheirDefaults) {
     EXPECT_THAT(config.getRewardPool("SevenDay"), IsEmpty());
 }
 
-TEST_F(DefineConfigTest, AFailedLoadStaysFailedUntilTerminated) {
+TEST_F(DefineConfigTest, LoadsOnceAndALaterCallSucceedsEvenAfterAFailure) {
     write("MazeReward", "<Item><MazeId>1</MazeId></Item>");
     EXPECT_FALSE(config.initialize());
     EXPECT_EQ(files.readCount("configs/mapAward.xml"), 0);
-    write("MazeReward", "");
-    EXPECT_FALSE(config.initialize());
+    // The table list calls it again and goes on to the other tables.
+    EXPECT_TRUE(config.initialize());
+    EXPECT_EQ(files.readCount("configs/MazeReward.xml"), 1);
     config.terminate();
+    write("MazeReward", "");
     EXPECT_TRUE(config.initialize());
     EXPECT_TRUE(config.initialize());
     EXPECT_EQ(files.readCount("configs/define.xml"), 2);
@@ -103,8 +112,43 @@ TEST_F(DefineConfigTest, GathersMapAwardsAndPools) {
     EXPECT_EQ(config.getMapAwardById(7)->awards.at(1).reqstars, 20);
     EXPECT_THAT(config.getRewardPool("B"), IsEmpty());
     EXPECT_EQ(config.getRewardPool("A").at(0).count, 3);
-    // A pool the table does not name is empty, not some other pool.
-    EXPECT_THAT(config.getRewardPool("unknown"), IsEmpty());
+    // A name that no pool has gives the pool whose name sorts first.
+    EXPECT_EQ(&config.getRewardPool("unknown"), &config.getRewardPool("A"));
+    EXPECT_TRUE(config.hasRewardPool("B"));
+    EXPECT_FALSE(config.hasRewardPool("unknown"));
+}
+
+TEST_F(DefineConfigTest, ReadsTheIntegersOfAnyJsonValue) {
+    const struct {
+        std::string_view text;
+        bool isParsed;
+        std::vector<int> list;
+    } cases[] = {
+        {"[1, 2.5, -3] // kept", true, {7, 1, -3}},
+        {"[1, 2] x", true, {7, 1, 2}},
+        {"5", true, {7}},
+        {R"({"a": 1})", true, {7}},
+        {"", false, {7}},
+        {"[1,", false, {7}},
+    };
+    for (const auto& [text, isParsed, list] : cases) {
+        std::vector<int> read{7};
+        std::optional<ExpectedError> error;
+        if (!isParsed)
+            error.emplace(formatText("parse failed: #0.", text));
+        EXPECT_EQ(DefineConfig::initIntJsonArray(read, text), isParsed) << text;
+        EXPECT_EQ(read, list) << text;
+    }
+}
+
+TEST_F(DefineConfigTest, AnAbsentListFailsToParseAndStaysEmpty) {
+    write("define", "<Global><CardExpFactors>[4]</CardExpFactors></Global>");
+    const ExpectedError absent("parse failed: .");
+    ASSERT_TRUE(config.initialize());
+    EXPECT_EQ(absent.count(), 2);
+    EXPECT_THAT(config.CardExpFactors, ElementsAre(4));
+    EXPECT_THAT(config.CardSkillExpFactors, IsEmpty());
+    EXPECT_THAT(config.CardSkillExpWreck, IsEmpty());
 }
 
 TEST_F(DefineConfigTest, OnlyTheConstantsMazeRewardsAndPoolsFailAsErrors) {
@@ -121,7 +165,7 @@ TEST_F(DefineConfigTest, OnlyTheConstantsMazeRewardsAndPoolsFailAsErrors) {
             isError ? std::optional<ExpectedError>(std::in_place, line) : std::nullopt;
         EXPECT_FALSE(DefineConfig().initialize()) << name;
         EXPECT_THAT(LogGuard::lines(), testing::Contains(line));
-        write(name, "");
+        write(name, name == std::string_view("define") ? kLists : "");
     }
 }
 

@@ -26,7 +26,7 @@ protected:
         locks.hooks.isStagePassed = [this](const CampaignStage& stage) { return stage == passed; };
     }
     ~FunctionLockTest() override {
-        locks.terminate();
+        locks = FunctionLockConfig();
         modules = {};
     }
 
@@ -96,6 +96,8 @@ TEST_F(FunctionLockTest, ListsWhatToAnnounce) {
     EXPECT_THAT(locks.getFunctionLockByMap(2, 1, 3), ElementsAre(testing::Field(&Row::Id, Crusade)));
     ASSERT_EQ(locks.findFunctionLockConfig(Crusade).LevRequire, 30);
     EXPECT_EQ(locks.findFunctionLockConfig(Guild).LevRequire, 0);
+    locks.terminate();
+    EXPECT_EQ(locks.findFunctionLockConfig(Crusade).LevRequire, 30) << "the rows stay until the process ends";
 }
 
 TEST_F(FunctionLockTest, AHubOpensItsMemberUnderThatMembersLock) {

@@ -27,6 +27,7 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/layout/WindowDescription.h"
 #include "tests/support/MemoryFiles.h"
+#include "tests/support/RewardFaceParsers.h"
 
 #include <set>
 
@@ -38,12 +39,7 @@ namespace {
 class RowCopies : public GuiTest {
 protected:
     RowCopies() {
-        reader.addParser<PanelParserTemplate<ButtonReward>>();
-        reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
-        reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
-        reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
-        reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
-        reader.addParser<PictureMaskParserTemplate<PictureCard>>();
+        addRewardFaceParsers(reader);
         reader.addParser<ButtonParserTemplate<ButtonGem>>();
         reader.addParser<ButtonActionParserTemplate<ButtonLobbyEntry>>();
         reader.addParser<PanelParserTemplate<PanelRankItem>>();
@@ -54,8 +50,6 @@ protected:
         reader.addParser<PanelParserTemplate<PanelRebateAdwardItem>>();
         reader.addParser<PanelParserTemplate<PanelConsumeRankItem>>();
         reader.addParser<PanelParserTemplate<PanelPelmoraItem>>();
-        reader.addParser<ButtonParserTemplate<ButtonCard>>();
-        reader.addParser<ButtonParserTemplate<ButtonHero>>();
         reader.addParser<PanelParserTemplate<PanelShopItem>>();
         reader.addParser<PictureParserTemplate<PictureActivityFlag>>();
         reader.addParser<PictureParserTemplate<PictureRandomEvent>>();

@@ -114,5 +114,37 @@ TEST(TextTables, FindsAndMasksForbiddenWords) {
     EXPECT_EQ(filter.filterChat("bad"), 0);
 }
 
+// Their rows live until the process ends; a load reads its file afresh.
+TEST(TextTables, KeepTheirRowsAtTheEndAndReadAfreshWhenLoadedAgain) {
+    const TestCatalog catalog{{"A", "a"}, {"B", "b"}};
+    MemoryFiles files{
+        {"configs/Strings.xml", R"(<r><string key="A"/></r>)"},
+        {"configs/DropSource.xml", "<r><Data><m_iID>2</m_iID><m_sDisplayName>B</m_sDisplayName></Data></r>"},
+        {"configs/FilterChar.xml", R"(<r><chat><string value="bad"/></chat></r>)"},
+        {"configs/Help.xml", R"(<r><gem key="T"><rule key="a"/></gem></r>)"}};
+    StringConfig strings;
+    DropSourceConfig sources;
+    FilterCharConfig filter;
+    ConfigHelp help;
+    const std::vector<IBaseConfig*> tables{&strings, &sources, &filter, &help};
+    for (IBaseConfig* table : tables) {
+        ASSERT_TRUE(table->initialize()) << table->getRtti()->getClsName();
+        table->terminate();
+    }
+    const ConfigHelp::HELP_MODE gems{3};
+    EXPECT_EQ(strings.getStringByKey("A"), "a");
+    EXPECT_EQ(sources.getDropSource(2)->name, "b");
+    EXPECT_EQ(filter.filterChat("bad"), 0);
+    EXPECT_EQ(help.getRulesByMode(gems).key, "T");
+
+    files.add("configs/Strings.xml", R"(<r><string key="B"/></r>)");
+    files.add("configs/DropSource.xml", "<r/>");
+    for (IBaseConfig* table : tables)
+        ASSERT_TRUE(table->initialize()) << table->getRtti()->getClsName();
+    EXPECT_EQ(strings.getStringByKey("A"), "A");
+    EXPECT_EQ(strings.getStringByKey("B"), "b");
+    EXPECT_EQ(sources.getDropSource(2), nullptr);
+}
+
 } // namespace
 } // namespace qf

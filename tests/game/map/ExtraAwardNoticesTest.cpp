@@ -1,16 +1,10 @@
 #include "game/map/view/ExtraAwardNotices.h"
 
-#include "game/cards/view/ButtonCards.h"
-#include "game/cards/view/ButtonHeros.h"
-#include "game/cards/view/ButtonReward.h"
-#include "game/cards/view/PictureCard.h"
-#include "gui/controls/ButtonParser.h"
-#include "gui/controls/PictureMask.h"
-#include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/records/ExtraAwards.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/RecordingPrompts.h"
+#include "tests/support/RewardFaceParsers.h"
 
 namespace qf {
 namespace {
@@ -19,15 +13,7 @@ class ExtraAwardNoticesTest : public GuiTest {
 protected:
     ExtraAwardNoticesTest() {
         // What the reward box's layout is made of.
-        UiParser& reader = *UiParser::getInstance();
-        reader.addParser<PanelParserTemplate<ButtonReward>>();
-        reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
-        reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
-        reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
-        reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
-        reader.addParser<ButtonParserTemplate<ButtonCard>>();
-        reader.addParser<ButtonParserTemplate<ButtonHero>>();
-        reader.addParser<PictureMaskParserTemplate<PictureCard>>();
+        addRewardFaceParsers(*UiParser::getInstance());
         Prompts::connect(&prompts);
     }
     ~ExtraAwardNoticesTest() override { Prompts::connect(nullptr); }

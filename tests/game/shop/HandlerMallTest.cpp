@@ -151,7 +151,7 @@ TEST_F(HandlerMallTest, ALockedShopKeepsItsMarkUncounted) {
     deliverMessage(marks);
     EXPECT_FALSE(HandlerMall::checkShopItem(SHOP_TYPE_MATERIA).empty());
     EXPECT_EQ(mall.getShopViewCount(), 1);
-    locks.terminate();
+    locks = FunctionLockConfig();
 }
 
 TEST_F(HandlerMallTest, AGrantedHeroDrawReplacesTheDrawnHeroesAndARefusalKeepsThem) {

@@ -1,17 +1,11 @@
 #include "game/tower/view/TowerNotices.h"
 
-#include "game/cards/view/ButtonCards.h"
-#include "game/cards/view/ButtonHeros.h"
-#include "game/cards/view/ButtonReward.h"
-#include "game/cards/view/PictureCard.h"
 #include "game/common/view/MsgboxMgr.h"
-#include "gui/controls/ButtonParser.h"
-#include "gui/controls/PictureMask.h"
-#include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Tower.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/RecordingPrompts.h"
+#include "tests/support/RewardFaceParsers.h"
 #include "tests/support/TestCatalog.h"
 
 namespace qf {
@@ -22,13 +16,7 @@ class TowerNoticesTest : public GuiTest {
 protected:
     TowerNoticesTest() {
         // What the reward box's layout is made of.
-        UiParser& reader = *UiParser::getInstance();
-        reader.addParser<PanelParserTemplate<ButtonReward>>();
-        reader.addParser<ButtonParserTemplate<ButtonCardHead>>();
-        reader.addParser<ButtonParserTemplate<ButtonCardHeadPiece>>();
-        reader.addParser<ButtonParserTemplate<ButtonHeroHead>>();
-        reader.addParser<ButtonParserTemplate<ButtonHeroHeadPiece>>();
-        reader.addParser<PictureMaskParserTemplate<PictureCard>>();
+        addRewardFaceParsers(*UiParser::getInstance());
         Prompts::connect(&prompts);
     }
     ~TowerNoticesTest() override { Prompts::connect(nullptr); }

@@ -93,9 +93,12 @@ void MsgBoxSevenDaySearch::onHuntOver() {
 }
 
 void MsgBoxSevenDaySearch::onBtnSearchClicked() {
+    // Without a pool of its own the preview lists nothing, rather than whichever pool the table has first.
+    const DefineConfig& table = *DefineConfig::getInstance();
     const MsgboxMulReward::Row pool{.id = 0,
                                     .title = tr("SEVEN_DAY_REWARD_POOL_SUB_TITLE"),
-                                    .items = DefineConfig::getInstance()->getRewardPool(kRewardPool)};
+                                    .items = table.hasRewardPool(kRewardPool) ? table.getRewardPool(kRewardPool)
+                                                                              : std::vector<RewardItem>{}};
     MsgboxMulReward& preview = *MsgboxMulReward::getInstance();
     preview.setupUi(pool, tr("SEVEN_DAY_REWARD_POOL_TITLE"));
     preview.updateUi();

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/common/model/DefineConfig.h"
+#include "game/common/model/RewardKinds.h"
 #include "game/common/model/UniversalPieceRewards.h"
 #include "gui/controls/RichLabel.h"
 
@@ -69,12 +70,14 @@ std::string PanelRebateAdwardItem::describe(const RewardItem& reward, bool showC
         return named(tr(fixed->key), reward.count, showCount);
     switch (reward.kind) {
     case Nothing: return {};
+    // Named by their own tables; without a definition there is nothing to count.
     case Gem:
     case Equipment: {
-        // Without a definition there is nothing to count.
-        const std::string name = DefineConfig::getRewardNameByKey(reward.kind, reward.id);
+        const std::string name = RewardKinds::getInstance()->getName(reward.kind, reward.id);
         return name.empty() ? std::string() : named(name, reward.count, showCount);
     }
+    case Materia:
+    case GiftItem: return named(RewardKinds::getInstance()->getName(reward.kind, reward.id), reward.count, showCount);
     case UniversalPiece:
         // Only the four pieces that exist have a name, and it always has its count.
         if (!findRow(kUniversalPieceRewards, &UniversalPieceReward::id, reward.id))

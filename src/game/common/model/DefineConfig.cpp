@@ -8,10 +8,17 @@
 #include "game/common/model/RewardKinds.h"
 #include "platform/Json.h"
 
+#include <json/reader.h>
+
+#include <memory>
+#include <utility>
+
 namespace qf {
 namespace {
 
 constexpr int kGiftSlots = 7;
+/// Deeper lists are no integer lists; the reader stops there instead of running out of stack.
+constexpr int kMaxJsonDepth = 100;
 
 constexpr std::pair<const char*, const char*> kChestPriceFields[] = {
     {"MazeImproveBoxNOMAL", "MazeImproveBoxNOMALMoneyType"},
@@ -67,10 +74,9 @@ DefineConfig::GiftItem parseGiftItem(ERewardItemType kind, std::string_view text
 } // namespace
 
 bool DefineConfig::initialize() {
-    if (!m_loadResult)
-        m_loadResult =
-            readDefines() && readGifts() && readMazeRewards() && readMapAwards() && readBuyCosts() && readRewardPools();
-    return *m_loadResult;
+    if (std::exchange(m_isLoaded, true))
+        return true;
+    return readDefines() && readGifts() && readMazeRewards() && readMapAwards() && readBuyCosts() && readRewardPools();
 }
 
 bool DefineConfig::readDefines() {
@@ -121,9 +127,10 @@ void DefineConfig::readGlobal(const XmlRow& section) {
         section.readFields(costField, price.cost, moneyField, price.money);
     }
 
-    initIntJsonArray(CardExpFactors, section.field("CardExpFactors").toString("[]"));
-    initIntJsonArray(CardSkillExpFactors, section.field("CardSkillExpFactors").toString("[]"));
-    initIntJsonArray(CardSkillExpWreck, section.field("CardSkillExpWreck").toString("[]"));
+    // An absent list reads as an empty text, which is no JSON, and stays empty.
+    initIntJsonArray(CardExpFactors, section.field("CardExpFactors").toString(""));
+    initIntJsonArray(CardSkillExpFactors, section.field("CardSkillExpFactors").toString(""));
+    initIntJsonArray(CardSkillExpWreck, section.field("CardSkillExpWreck").toString(""));
 }
 
 void DefineConfig::readEnergy(const XmlRow& section) {
@@ -237,14 +244,28 @@ bool DefineConfig::readRewardPools() {
 }
 
 bool DefineConfig::initIntJsonArray(std::vector<int>& list, std::string_view json) {
-    const auto array = parseJsonArray(json);
-    if (!array) {
+    // The first value counts and any text after it is ignored; comments are allowed.
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    builder["failIfExtra"] = false;
+    builder["stackLimit"] = kMaxJsonDepth;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    bool isParsed = false;
+    try {
+        isParsed = reader->parse(json.data(), json.data() + json.size(), &root, nullptr);
+    } catch (const Json::Exception&) { // Nested too deep.
+    }
+    if (!isParsed) {
         logError("parse failed: %.*s.", QF_SV(json));
         return false;
     }
-    for (const Json::Value& element : *array) {
-        if (element.isInt())
-            list.push_back(element.asInt());
+    // Only an array has elements; any other value adds nothing.
+    if (root.isArray()) {
+        for (const Json::Value& element : root) {
+            if (element.isInt())
+                list.push_back(element.asInt());
+        }
     }
     return true;
 }
@@ -274,8 +295,9 @@ int DefineConfig::getCostByTimes(E_NORMAL_BUY_TYPE type, int purchase, bool isVi
 
 const std::vector<RewardItem>& DefineConfig::getRewardPool(std::string_view name) const {
     static const std::vector<RewardItem> none;
-    const auto* pool = findRow(m_rewardPools, name);
-    return pool ? *pool : none;
+    if (const auto* pool = findRow(m_rewardPools, name))
+        return *pool;
+    return m_rewardPools.empty() ? none : m_rewardPools.begin()->second;
 }
 
 const DefineConfig::LANGE_CONFIG_tag& DefineConfig::getLange(int id) const {
@@ -286,6 +308,11 @@ const DefineConfig::LANGE_CONFIG_tag& DefineConfig::getLange(int id) const {
 }
 
 std::string DefineConfig::getRewardNameByKey(ERewardItemType kind, int id) {
+    // Materia, gift items and equipment are named by their own tables where a screen shows them; this lookup has no
+    // name for them.
+    using enum ERewardItemType;
+    if (kind == Materia || kind == GiftItem || kind == Equipment)
+        return {};
     return RewardKinds::getInstance()->getName(kind, id);
 }
 

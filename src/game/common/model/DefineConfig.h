@@ -120,7 +120,7 @@ public:
     int FiveStarFactor = 0;
     int OtherStarFactor = 0;
 
-    /// Loads once; later calls repeat the first one's answer.
+    /// Loads once: a later call answers true at once, whatever the first one found.
     bool initialize() override;
 
     /// The price of improving a maze chest from that level, and its currency.
@@ -143,8 +143,9 @@ public:
     const MAP_AWARD_tag* getMapAwardById(int mapId) const { return findRow(m_mapAwards, mapId); }
     /// The highest map that has awards.
     int getMapCount() const { return m_mapAwards.empty() ? 0 : m_mapAwards.rbegin()->first; }
-    /// Empty for an unknown name.
+    /// An unknown name gives the pool whose name sorts first; empty when there is none.
     const std::vector<RewardItem>& getRewardPool(std::string_view name) const;
+    bool hasRewardPool(std::string_view name) const { return m_rewardPools.contains(name); }
 
     const std::vector<LANGE_CONFIG_tag>& getLanges() const { return m_languages; }
     /// An unknown id gives the first language.
@@ -156,7 +157,7 @@ public:
     static std::string getRewardIconByKey(ERewardItemType kind, int id = 0);
     static std::string_view getMoneyPieceByType(money_type money);
 
-    /// Appends the integers of a JSON array.
+    /// Appends the integers among the elements of a JSON value; false, with the list as it was, if it is no JSON.
     static bool initIntJsonArray(std::vector<int>& list, std::string_view json);
 
 private:
@@ -179,7 +180,7 @@ private:
     bool readBuyCosts();
     bool readRewardPools();
 
-    std::optional<bool> m_loadResult;
+    bool m_isLoaded = false;
     std::optional<int> m_firstGiftId;
     std::vector<ChestPrice> m_chestPrices;
     std::vector<LANGE_CONFIG_tag> m_languages;

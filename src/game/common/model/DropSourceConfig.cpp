@@ -8,6 +8,7 @@ namespace qf {
 
 bool DropSourceConfig::initialize() {
     const XmlTable table("configs/DropSource.xml");
+    m_sources.clear();
     for (const XmlRow& row : table.rows("Data")) {
         int id = 0;
         std::string nameKey;

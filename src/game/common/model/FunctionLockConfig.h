@@ -62,6 +62,8 @@ public:
     } hooks;
 
     bool initialize() override;
+    /// Loaded once, the table stays until the process ends.
+    void terminate() override {}
     void reset() override { m_states.clear(); }
 
     /// Why the function is locked, translated; or nothing when it is open. All are open until the player is known.

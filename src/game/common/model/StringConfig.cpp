@@ -9,6 +9,7 @@ namespace qf {
 bool StringConfig::initialize() {
     const XmlTable table("configs/Strings.xml",
                          {.readFailed = "read Strings.xml failed", .parseFailed = "parse Strings.xml failed"});
+    m_texts.clear();
     for (const XmlRow& row : table.rows("string")) {
         if (std::string key; row.readAttributes("key", key))
             m_texts.try_emplace(key, tr(key));

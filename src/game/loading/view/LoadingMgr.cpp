@@ -107,11 +107,6 @@ bool LoadingMgr::isProgressAnimating() const {
     return m_loadingPanel && m_loadingPanel->isAnimating();
 }
 
-void LoadingMgr::showLoadingFailure(std::string_view culprit) {
-    if (m_loadingPanel)
-        m_loadingPanel->showFailure(culprit);
-}
-
 bool LoadingMgr::showProgressDialog(const ProgressDialog& options) {
     return m_progressPanel && m_progressPanel->showLoading(options);
 }

@@ -40,8 +40,6 @@ public:
     void setLoadingProgress(int32_t percentage);
     /// Whether the bar has yet to reach the last percentage.
     bool isProgressAnimating() const;
-    /// Says, in place of the tip, that loading cannot go on because of `culprit`.
-    void showLoadingFailure(std::string_view culprit);
 
     /// Shows do not nest: a second one only replaces the message, and answers false.
     bool showProgressDialog(const ProgressDialog& options = {});

@@ -89,10 +89,6 @@ void PanelLoading::randomTip() {
     m_LblTips->setText(RandomTips::getInstance()->getRadomTip());
 }
 
-void PanelLoading::showFailure(std::string_view culprit) {
-    m_LblTips->setText(trMarkup("The game cannot start, because #0 failed to load. Please reinstall it.", culprit));
-}
-
 void PanelLoading::releasePictures(const IWindow& next) {
     std::vector<PieceInfo*> pieces;
     for (const Picture* picture : {m_PicBg, m_PicLogo}) {

@@ -40,11 +40,12 @@ void announceEach(TipType type, const std::vector<KEY_VAL>& items) {
 
 void announceCardsAndHeroes(const ExtraAwards& awards) {
     const DefineConfig& defines = *DefineConfig::getInstance();
-    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
-    // One box for each copy, the next one queued in its place when the player closes the one before.
-    const auto reveal = [&box](int32_t times, auto setUp, auto... reward) {
+    // One box for each copy, the next one queued in its place when the player closes the one before. The box is
+    // made only when there is something to reveal.
+    const auto reveal = [](int32_t times, auto setUp, auto... reward) {
         if (times < 1)
             return;
+        MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
         (box.*setUp)(reward...);
         box.showModal(MODAL_DIM_BACKGROUND, {}, times);
     };

@@ -17,7 +17,9 @@ bool ScreenMap::open(int32_t mapId, int32_t areaId) {
     if (!world)
         return false;
     const HandlerMap& campaign = *HandlerMap::getInstance();
-    mapId = world->resolveMapId(mapId);
+    // Only the map taken in place of none is held to the last map; a map named outright is checked as it stands.
+    if (mapId < HandlerMap::kFirstMap)
+        mapId = world->resolveMapId(mapId);
     if (!campaign.hasAreas(mapId)) {
         alert(tr("MAP_RECOMMEND_NOOPEN_MAP", MAP_tag::nameOf(mapId)));
         return false;

@@ -69,14 +69,17 @@ PanelGameMall* gameMall() {
 } // namespace
 
 bool PanelShopBuyResult2::openSkillDraw(EShopMenu menu) {
+    return openSkillDraw(menu, menu == EShopMenu::SkillDrawWithCash ? EShopMoney::Cash : EShopMoney::SkillScore);
+}
+
+bool PanelShopBuyResult2::openSkillDraw(EShopMenu menu, EShopMoney money) {
     const HandlerMall::ShopMenu* offers = mall().getShopMenu(static_cast<int32_t>(menu));
     auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
     if (!offers || offers->items.size() <= Five || !screen)
         return false;
     const auto& one = offers->items[One];
     const auto& five = offers->items[Five];
-    const bool isCash = menu == EShopMenu::SkillDrawWithCash;
-    screen->panel().setupUi({.money = isCash ? EShopMoney::Cash : EShopMoney::SkillScore,
+    screen->panel().setupUi({.money = money,
                              .price1 = one.cost,
                              .price5 = five.cost,
                              .menu = static_cast<int32_t>(menu),

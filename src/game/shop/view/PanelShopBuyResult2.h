@@ -45,6 +45,8 @@ public:
     /// Opens the page on a skill draw, priced by the menu's single draw and draw of five; false before the menus
     /// have come.
     static bool openSkillDraw(EShopMenu menu);
+    /// The same, with the prices shown in the given money.
+    static bool openSkillDraw(EShopMenu menu, EShopMoney money);
     /// Pushes the page, unless it is showing, and reveals the answer's cards.
     static void showResult(const MsgShopBuyResult& answer);
 
