@@ -549,6 +549,7 @@ TEST_F(LoginJourney, ATesterStoresTheAccountIdTypedForAMadeUpDevice) {
     EXPECT_EQ(currentAccount().ulvoId, 42);
     EXPECT_TRUE(isShown("MsgBoxServerListChooser"));
     expect("m_EBUlvoId", "0042");
+    shot("stored");
 }
 
 } // namespace
