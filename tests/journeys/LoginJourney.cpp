@@ -4,9 +4,11 @@
 #include "base/AtomicFile.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/login/model/ServerListMgr.h"
 #include "game/login/view/LoadServerListATL.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -350,6 +352,23 @@ TEST_F(LoginJourney, AFailedLoginThatIsTriedAgainLeavesNoQuestionAboutABreakBehi
     wait(3);
     EXPECT_FALSE(isShown("m_LblMessage"));
     EXPECT_TRUE(isOnline());
+}
+
+TEST_F(LoginJourney, ASecondLoginWhileOnlineIsRefusedAndLeavesTheAwaitedAnswersAlone) {
+    server().ignore<MsgSellCardReq>();
+    ASSERT_TRUE(launch());
+    sell(1);
+    wait(0.1f);
+    const std::string awaited = MsgDelayMgr::getInstance()->getWaitingMsgIds();
+    ASSERT_THAT(awaited, Not(testing::IsEmpty()));
+    ASSERT_TRUE(isShown("PanelProgress"));
+
+    EXPECT_FALSE(HandlerLogin::getInstance()->startLogin(ServerListMgr::getInstance()->getCurrServerInfo()));
+    wait(0.1f);
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), awaited);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(1));
 }
 
 // A broken connection
