@@ -497,6 +497,19 @@ TEST_F(LoginJourney, TheCompletedTutorialsLostOnTheWayInComeThroughAReconnect) {
     }
 }
 
+TEST_F(LoginJourney, ARefusedLoginTriedAgainLeavesNothingInTheCountsOfTheNextSession) {
+    // The refusal is the one answer that the refused session receives; the next session's server never sent it.
+    server().once(refuse<MsgClientLoginToG>(Refusal::DuplicateLogin));
+    server().loseAnswerOnce<MsgGetCourseInfo>();
+    ASSERT_TRUE(start());
+    awaitQuestion("error 7");
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2)) << "the lost answer came without a restart";
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
 TEST_F(LoginJourney, RequestsThatNoneOfReachedTheServerBeforeABreakAreSentAgainAfterTheReconnect) {
     ASSERT_TRUE(launch());
     // The restarted game's first ping is hung up on: the requests that follow it on the way in never reach the
