@@ -320,7 +320,19 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
     servers = dead;
     ASSERT_TRUE(start());
     awaitQuestion("error 1");
+    // No leaves the way in waiting where it stands; the back key leaves the game.
     answer("m_BtnNo");
+    wait(3);
+    EXPECT_FALSE(hasAskedToEnd());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(0));
+    // The loading screen's restart is the way on from there.
+    answer("m_BtnReset");
+    awaitQuestion("start again?");
+    answer("m_BtnYes");
+    awaitQuestion("error 1");
+    back();
+    wait(0.1f);
     EXPECT_TRUE(hasAskedToEnd());
 
     servers = dead + dead + alive;
