@@ -70,6 +70,30 @@ TEST(PlayerLayout, Decks) {
     EXPECT_EQ(edit.group.artifactIds, std::vector<int64_t>{9});
 }
 
+// Over their caps, these lists' senders stop: what follows the kept ids is the next field. A deck list holds ten.
+TEST(PlayerLayout, IdListsOverTheirCapsEndThereAndDeckListsKeepTen) {
+    const auto decks =
+        decodeLoosely<MsgCardGroup>("u8:1 u8:3 i16:0 i16:1001" + repeated("i32:8", 1000) + "i16:7 i16:1 i32:5 i32:0");
+    const CARDGROUP_INFO& deck = decks.groups.at(3);
+    EXPECT_EQ(std::tuple(deck.cardIds.size(), deck.heroSlots, deck.heroIds), std::tuple(1000U, 7, Ids{5}));
+
+    std::string twelve = "u8:12";
+    for (int id = 1; id <= 12; ++id)
+        twelve += " u8:" + std::to_string(id) + " i16:0 i16:0 i16:0 i16:0 i32:0";
+    EXPECT_EQ(decodeLoosely<MsgCardGroup>(twelve).groups.size(), MsgCardGroup::kMaxGroups);
+
+    const auto levelling = decodeLoosely<MsgCardLevelupReq>("i32:1 u8:0 i32:1001" + repeated("i32:8", 1000) + "i32:1");
+    EXPECT_EQ(std::tuple(levelling.materialIds.size(), levelling.marker), std::tuple(1000U, BatchMarker::Middle));
+    const auto sale = decodeLoosely<MsgSellCardReq>("i32:2001" + repeated("i32:8", 2000) + "i32:1");
+    EXPECT_EQ(std::tuple(sale.cardIds.size(), sale.marker), std::tuple(2000U, BatchMarker::Middle));
+    // A count below zero names no ids, and the part flag follows it.
+    const auto noMaterials = decodeLoosely<MsgCardLevelupReq>("i32:1 u8:0 i32:-1 i32:1");
+    EXPECT_EQ(std::tuple(noMaterials.materialIds.size(), noMaterials.marker), std::tuple(0U, BatchMarker::Middle));
+    const auto noSale = decodeLoosely<MsgSellCardReq>("i32:-1 i32:1");
+    EXPECT_EQ(std::tuple(noSale.cardIds.size(), noSale.marker), std::tuple(0U, BatchMarker::Middle));
+    EXPECT_TRUE(decodeLoosely<MsgMazeResetInfo>("i32:-1 i32:4 i32:2").resetCounts.empty());
+}
+
 TEST(PlayerLayout, HeroesCarryFlagsAndAwakenLevelsInFixedBlocks) {
     const auto list = decodeExactly<MsgPlayerRunes>(
         "u8:2 i16:2 i32:5 z:28 i32:77 z:28 i32:6 z:60 i32:0 i32:11 z:40 i16:1 z:2 i32:3 z:44");

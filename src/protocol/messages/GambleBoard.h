@@ -110,7 +110,7 @@ struct MsgRunGambleResult : Message<MsgRunGambleResult, 3091> {
 
     void fields(auto& io) {
         io(result, wire::required, unused1, stopCell, unused2, luckyValue, unused3, wonGrandPrize, lightsStopCell,
-           jackpot, wire::list<int32_t>(bonuses, {.cap = kMaxBonuses, .writeCap = kMaxBonuses}));
+           jackpot, wire::list<int32_t>(bonuses, {.cap = kMaxBonuses, .writeCap = kMaxBonuses, .endsWithBody = true}));
     }
 };
 
@@ -128,7 +128,7 @@ struct MsgGetGambleWinListResult : Message<MsgGetGambleWinListResult, 3094> {
 
     std::vector<WinListItem> winners;
 
-    void fields(auto& io) { io(wire::shortList(winners)); }
+    void fields(auto& io) { io(wire::wholeList<int32_t>(winners)); }
 };
 
 struct MsgGetGambleBigWinListReq : Message<MsgGetGambleBigWinListReq, 3095> {};
@@ -147,7 +147,10 @@ struct MsgGetGambleBigWinListResult : Message<MsgGetGambleBigWinListResult, 3096
 
     std::vector<BigWinList> winners;
 
-    void fields(auto& io) { io(wire::list(winners, {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap})); }
+    void fields(auto& io) {
+        io(wire::list<int32_t>(winners,
+                               {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .endsWithBody = true}));
+    }
 };
 
 struct MsgGambleJackpotReq : Message<MsgGambleJackpotReq, 3097> {};
@@ -161,7 +164,10 @@ struct MsgGambleJackpotRes : Message<MsgGambleJackpotRes, 3098> {
 struct MsgGambleLightReward : Message<MsgGambleLightReward, 3099> {
     std::vector<RewardItem> rewards;
 
-    void fields(auto& io) { io(wire::list(rewards, {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap})); }
+    void fields(auto& io) {
+        io(wire::list<int32_t>(rewards,
+                               {.cap = wire::kShortListCap, .writeCap = wire::kShortListCap, .endsWithBody = true}));
+    }
 };
 
 struct MsgGetGambleShopListReq : Message<MsgGetGambleShopListReq, 7040> {};

@@ -145,7 +145,7 @@ struct MsgHeroSkillStrengthReq : Message<MsgHeroSkillStrengthReq, 2283> {
     std::vector<int32_t> unused;
     BatchMarker marker = BatchMarker::Last;
 
-    void fields(auto& io) { io(heroId, skillSlot, wire::shortList<int32_t>(unused), marker); }
+    void fields(auto& io) { io(heroId, skillSlot, wire::cutList<int32_t>(unused), marker); }
 };
 
 struct MsgHeroSkillStrengthRes : Message<MsgHeroSkillStrengthRes, 2284> {
@@ -167,7 +167,7 @@ struct MsgHeroSell : Message<MsgHeroSell, 2287> {
     std::vector<int32_t> heroIds;
     BatchMarker marker = BatchMarker::Last;
 
-    void fields(auto& io) { io(wire::shortList<int32_t>(heroIds), marker); }
+    void fields(auto& io) { io(wire::cutList<int32_t>(heroIds), marker); }
 };
 
 /// The client reads none of it: its values are only carried.
@@ -176,21 +176,21 @@ struct MsgHeroSellRes : Message<MsgHeroSellRes, 2288> {
     int32_t unused2 = 0;
     int32_t unused3 = 0;
 
-    void fields(auto& io) { io(wire::shortList<int32_t>(unused1), unused2, unused3); }
+    void fields(auto& io) { io(wire::cutList<int32_t>(unused1), unused2, unused3); }
 };
 
 /// Splits heroes into pieces.
 struct MsgResolveMultHero : Message<MsgResolveMultHero, 3154> {
     std::vector<int32_t> heroIds;
 
-    void fields(auto& io) { io(wire::shortList(heroIds), wire::required); }
+    void fields(auto& io) { io(wire::cutList(heroIds), wire::required); }
 };
 
 struct MsgResolveMultHeroRs : Message<MsgResolveMultHeroRs, 3155> {
     PlainResult result = PlainResult::Ok;
     std::vector<int32_t> heroDefIds;
 
-    void fields(auto& io) { io(wire::as<uint8_t>(result), wire::shortList(heroDefIds), wire::required); }
+    void fields(auto& io) { io(wire::as<uint8_t>(result), wire::cutList(heroDefIds), wire::required); }
 };
 
 struct MsgResolveHero : Message<MsgResolveHero, 3178> {

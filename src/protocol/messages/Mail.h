@@ -25,7 +25,7 @@ struct MsgMailListItems : Message<MsgMailListItems, 3031> {
     BatchMarker marker = BatchMarker::First;
     std::vector<MailListItem> mails;
 
-    void fields(auto& io) { io(marker, wire::shortList(mails)); }
+    void fields(auto& io) { io(marker, wire::wholeList(mails)); }
 };
 
 struct MsgReadAMailRequest : Message<MsgReadAMailRequest, 3033> {
@@ -80,7 +80,9 @@ struct MsgRewardListItems : Message<MsgRewardListItems, 3101> {
     std::array<std::vector<int32_t>, 3> extraValues; ///< Each by place in `entries`; any may be shorter.
 
     void fields(auto& io) {
-        io(marker, wire::shortList(entries));
+        // The writer sends at most the cap, so a count above it is followed by the per-entry counts.
+        io(marker,
+           wire::list(entries, {.cap = wire::kShortListCap, .surplus = wire::Surplus::Absent, .endsWithBody = true}));
         const size_t counted = entries.size() < wire::kShortListCap ? entries.size() : wire::kShortListCap;
         io(wire::pass(entries, counted, [](auto& io, RewardListItem& entry) { io(entry.reward.count); }), extraValues);
     }

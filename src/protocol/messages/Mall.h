@@ -32,7 +32,7 @@ struct MsgGetShopMenuResult : Message<MsgGetShopMenuResult, 3081> {
         std::string unused;
         std::vector<MenuItem> items; ///< The single draw, then the draw of five.
 
-        void fields(auto& io) { io(menuId, itemFlag, textKey, textParams, unused, wire::shortList(items)); }
+        void fields(auto& io) { io(menuId, itemFlag, textKey, textParams, unused, wire::wholeList<int32_t>(items)); }
     };
 
     int64_t unused1 = 0;
@@ -42,9 +42,10 @@ struct MsgGetShopMenuResult : Message<MsgGetShopMenuResult, 3081> {
     std::map<int32_t, ShopMenu> menusById;
 
     void fields(auto& io) {
-        io(unused1, unused2, wire::shortList(menus), fiveDrawTagSpent);
-        io(wire::list(menusById, {.cap = wire::kShortListCap, .duplicates = wire::Duplicates::LastWins},
-                      wire::keyedBy(&ShopMenu::menuId)));
+        io(unused1, unused2, wire::wholeList<int32_t>(menus), fiveDrawTagSpent);
+        // Only the items of each menu are capped here, not the number of menus.
+        io(wire::list<int32_t>(menusById, {.duplicates = wire::Duplicates::LastWins},
+                               wire::keyedBy(&ShopMenu::menuId)));
     }
 };
 
@@ -62,7 +63,8 @@ struct MsgShopBuyResult : Message<MsgShopBuyResult, 3083> {
     std::vector<int32_t> cardIds;
 
     void fields(auto& io) {
-        io(result, wire::required, wire::shortList(cardTypeIds), wire::shortList(unused), wire::shortList(cardIds));
+        io(result, wire::required, wire::wholeList<int32_t>(cardTypeIds), wire::wholeList<int32_t>(unused),
+           wire::wholeList<int32_t>(cardIds));
     }
 };
 
