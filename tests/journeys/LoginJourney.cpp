@@ -326,6 +326,7 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
     EXPECT_FALSE(hasAskedToEnd());
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(0));
+    shot("waiting");
     // The loading screen's restart is the way on from there.
     answer("m_BtnReset");
     awaitQuestion("start again?");
