@@ -4,9 +4,11 @@
 #include "base/AtomicFile.h"
 #include "base/TimeUtil.h"
 #include "game/common/model/IApplication.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "game/login/model/ServerListMgr.h"
 #include "game/login/view/LoadServerListATL.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -318,7 +320,20 @@ TEST_F(LoginJourney, DeadLoginServersAreTriedInTurn) {
     servers = dead;
     ASSERT_TRUE(start());
     awaitQuestion("error 1");
+    // No leaves the way in waiting where it stands; the back key leaves the game.
     answer("m_BtnNo");
+    wait(3);
+    EXPECT_FALSE(hasAskedToEnd());
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(0));
+    shot("waiting");
+    // The loading screen's restart is the way on from there.
+    answer("m_BtnReset");
+    awaitQuestion("start again?");
+    answer("m_BtnYes");
+    awaitQuestion("error 1");
+    back();
+    wait(0.1f);
     EXPECT_TRUE(hasAskedToEnd());
 
     servers = dead + dead + alive;
@@ -350,6 +365,23 @@ TEST_F(LoginJourney, AFailedLoginThatIsTriedAgainLeavesNoQuestionAboutABreakBehi
     wait(3);
     EXPECT_FALSE(isShown("m_LblMessage"));
     EXPECT_TRUE(isOnline());
+}
+
+TEST_F(LoginJourney, ASecondLoginWhileOnlineIsRefusedAndLeavesTheAwaitedAnswersAlone) {
+    server().ignore<MsgSellCardReq>();
+    ASSERT_TRUE(launch());
+    sell(1);
+    wait(0.1f);
+    const std::string awaited = MsgDelayMgr::getInstance()->getWaitingMsgIds();
+    ASSERT_THAT(awaited, Not(testing::IsEmpty()));
+    ASSERT_TRUE(isShown("PanelProgress"));
+
+    EXPECT_FALSE(HandlerLogin::getInstance()->startLogin(ServerListMgr::getInstance()->getCurrServerInfo()));
+    wait(0.1f);
+    EXPECT_TRUE(isOnline());
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), awaited);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(1));
 }
 
 // A broken connection
@@ -476,6 +508,19 @@ TEST_F(LoginJourney, TheCompletedTutorialsLostOnTheWayInComeThroughAReconnect) {
         EXPECT_FALSE(isShown("PanelProgress"));
         dismissBoxes();
     }
+}
+
+TEST_F(LoginJourney, ARefusedLoginTriedAgainLeavesNothingInTheCountsOfTheNextSession) {
+    // The refusal is the one answer that the refused session receives; the next session's server never sent it.
+    server().once(refuse<MsgClientLoginToG>(Refusal::DuplicateLogin));
+    server().loseAnswerOnce<MsgGetCourseInfo>();
+    ASSERT_TRUE(start());
+    awaitQuestion("error 7");
+    answer("m_BtnYes");
+    ASSERT_TRUE(awaitGame());
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2)) << "the lost answer came without a restart";
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(LoginJourney, RequestsThatNoneOfReachedTheServerBeforeABreakAreSentAgainAfterTheReconnect) {

@@ -20,10 +20,6 @@ const ISystemUtil& device() {
     return *ISystemUtil::getInstance();
 }
 
-std::string timeStamp() {
-    return std::to_string(TimeUtil::getNowTimeStamp());
-}
-
 template <class... Texts>
 std::string sign(const Texts&... texts) {
     std::string input;
@@ -55,6 +51,10 @@ std::string guestDeviceList() {
 
 } // namespace
 
+std::string timeStamp() {
+    return std::to_string(TimeUtil::getNowTimeStamp());
+}
+
 std::string guestLogin() {
     const std::string devices = guestDeviceList();
     const std::string time = timeStamp();
@@ -83,9 +83,8 @@ std::string userInfo(int64_t ulvoId) {
     return formatUrl(config().endpoints().get(Endpoints::GET_USER_INFO_URL), ulvoId);
 }
 
-std::string bindByKey(std::string_view value, std::string_view bindType) {
+std::string bindByKey(std::string_view value, std::string_view bindType, std::string_view time) {
     const std::string& token = currentAccount().ulvoAccessToken;
-    const std::string time = timeStamp();
     return formatUrl(config().endpoints().get(Endpoints::BIND_TO_ULVO_BY_KEY_URL), token, value, bindType, time,
                      sign(token, value, config().getBindPublicKey(), time, bindType));
 }

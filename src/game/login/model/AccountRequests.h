@@ -11,7 +11,10 @@ std::string guestLogin();
 std::string googleLogin(std::string_view platformToken);
 std::string gameCenterLogin(std::string_view playerId);
 std::string userInfo(int64_t ulvoId);
-std::string bindByKey(std::string_view value, std::string_view bindType);
+/// The seconds of the current time, as the requests carry them.
+std::string timeStamp();
+/// Signed with `time`, so that the requests of one bind can share it.
+std::string bindByKey(std::string_view value, std::string_view bindType, std::string_view time);
 std::string googleBind(std::string_view platformToken);
 
 } // namespace qf::AccountRequests

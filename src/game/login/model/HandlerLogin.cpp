@@ -92,14 +92,15 @@ bool HandlerLogin::reset() {
 }
 
 bool HandlerLogin::startLogin(const ServerInfo& loginServer) {
-    // A new session: whatever the last attempt awaited is given up, and the time limits run from the new connection.
-    MsgDelayMgr::getInstance()->reset();
     HostSession::UpdateWytSession();
     showStatus(LoadingStatus::StartLoginServer);
+    // A refused login leaves the session that refuses it, and what that session awaits, as they are.
     if (m_loginState > LOGIN_STATE_LOGIN_CONNECTED) {
         showStatus(LoadingStatus::LoginServerStateError);
         return false;
     }
+    // A new session: whatever the last attempt awaited is given up, and the time limits run from the new connection.
+    MsgDelayMgr::getInstance()->reset();
     m_loginState = LOGIN_STATE_NONE;
     // The player has chosen to try again already, through the question of the failed login that took its place.
     endBreakQuestion();

@@ -83,6 +83,8 @@ public:
     }
     /// The game server of this session; empty before the login server has named it.
     const ServerInfo& getGameServer() const { return m_gameServer; }
+    /// The player has answered the question of a failed login, which took the place of the one about the break.
+    void endBreakQuestion();
 
 private:
     void onMsgConnectionState(const MsgConnectionState& message);
@@ -96,7 +98,6 @@ private:
     /// A question that a later one replaced, or that a screen closed as it left, is asked again once no other shows:
     /// unanswered, it would leave the game without a connection for good.
     void checkBreakQuestion();
-    void endBreakQuestion();
     void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
     void leaveConnection(AfterBreak next);
     void reconnect();

@@ -52,10 +52,14 @@ void GooglePlatformBindHandler::onGoogleBindResult(const HttpLoaderEvent& transf
 }
 
 bool GameCenterPlatformBindHandler::startBind() {
+    const std::string time = AccountRequests::timeStamp();
     const std::string playerId = ISystemUtil::getInstance()->getAppleGameCenterId();
-    return HttpLoaderMgr::getInstance()->loadHttp(
-        AccountRequests::bindByKey(playerId, BIND_S_TYPE_APPLE),
-        {this, [this, playerId](const HttpLoaderEvent& transfer) { onBindResult(transfer, playerId); }});
+    // Started, the bind answers through its result, a transfer that cannot even begin as well.
+    if (!HttpLoaderMgr::getInstance()->loadHttp(
+            AccountRequests::bindByKey(playerId, BIND_S_TYPE_APPLE, time),
+            {this, [this, playerId](const HttpLoaderEvent& transfer) { onBindResult(transfer, playerId); }}))
+        report(AccountResult::TransferFailed);
+    return true;
 }
 
 void GameCenterPlatformBindHandler::onBindResult(const HttpLoaderEvent& transfer, const std::string& playerId) {
@@ -71,14 +75,15 @@ void GameCenterPlatformBindHandler::onBindResult(const HttpLoaderEvent& transfer
 bool GuestPlatformBindHandler::startBind() {
     const AccountMgr& accounts = *AccountMgr::getInstance();
     const ISystemUtil& device = *ISystemUtil::getInstance();
-    bindIfChanged(accounts.getBindAdId(), device.getGoogleAdvertisingId(), &AccountMgr::setBindAdId);
-    bindIfChanged(accounts.getBindAndroidId(), device.getAndroidId(), &AccountMgr::setBindAndroidId);
-    bindIfChanged(accounts.getBindDeviceId(), device.getDeviceId(), &AccountMgr::setBindDeviceId);
+    const std::string time = AccountRequests::timeStamp();
+    bindIfChanged(accounts.getBindAdId(), device.getGoogleAdvertisingId(), &AccountMgr::setBindAdId, time);
+    bindIfChanged(accounts.getBindAndroidId(), device.getAndroidId(), &AccountMgr::setBindAndroidId, time);
+    bindIfChanged(accounts.getBindDeviceId(), device.getDeviceId(), &AccountMgr::setBindDeviceId, time);
     return true;
 }
 
 void GuestPlatformBindHandler::bindIfChanged(const std::string& bound, const std::string& current,
-                                             void (AccountMgr::*remember)(std::string_view)) {
+                                             void (AccountMgr::*remember)(std::string_view), std::string_view time) {
     if (bound == current)
         return;
     // The next guest login names what is remembered, so an identifier that was not bound would lose the account.
@@ -87,7 +92,8 @@ void GuestPlatformBindHandler::bindIfChanged(const std::string& bound, const std
         if (answer.isSuccess() && (answer.bindReturn.empty() || answer.bindReturn == kBound))
             (AccountMgr::getInstance()->*remember)(current);
     };
-    HttpLoaderMgr::getInstance()->loadHttp(AccountRequests::bindByKey(current, BIND_S_TYPE_GUEST), {this, onAnswer});
+    HttpLoaderMgr::getInstance()->loadHttp(AccountRequests::bindByKey(current, BIND_S_TYPE_GUEST, time),
+                                           {this, onAnswer});
 }
 
 } // namespace qf

@@ -50,7 +50,7 @@ public:
 
 private:
     void bindIfChanged(const std::string& bound, const std::string& current,
-                       void (AccountMgr::*remember)(std::string_view));
+                       void (AccountMgr::*remember)(std::string_view), std::string_view time);
 };
 
 } // namespace qf

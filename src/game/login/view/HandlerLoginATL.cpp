@@ -42,12 +42,22 @@ void HandlerLoginATL::onLoginResult(const HandlerLoginEvent& event) {
 
 void HandlerLoginATL::showConnectionFailedDialog() {
     // It replaces the question about the broken connection, if that has just been asked.
-    confirm(tr("login failed error code=#0, retry ?", static_cast<int>(*m_result)), {this, &HandlerLoginATL::retry},
-            {.title = tr("network problem"),
-             .closeButton = true,
-             .onNo = {this, [] { IApplication::getInstance()->endGame(); }},
-             // Only the question about a break takes its place, and that one restarts or ends the game.
-             .onReplaced = {this, [] {}}});
+    ask({.message = tr("login failed error code=#0, retry ?", static_cast<int>(*m_result)),
+         .title = tr("network problem"),
+         .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Close},
+        {this, &HandlerLoginATL::onConnectionFailedAnswer});
+}
+
+void HandlerLoginATL::onConnectionFailedAnswer(const MsgBoxEvent& answer) {
+    // Only the question about a break takes its place, and that one restarts or ends the game.
+    if (answer.replaced)
+        return;
+    if (answer.button == MsgBoxEvent::Yes)
+        return retry();
+    // No leaves the way in waiting where it stands; the loading screen still offers a restart.
+    HandlerLogin::getInstance()->endBreakQuestion();
+    if (answer.button == MsgBoxEvent::Close)
+        IApplication::getInstance()->endGame();
 }
 
 void HandlerLoginATL::retry() {

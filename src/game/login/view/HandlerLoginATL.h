@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/events/Subscriptions.h"
+#include "game/common/model/Question.h"
 #include "game/login/model/HandlerLogin.h"
 #include "timeline/TimeLine.h"
 
 namespace qf {
 
-/// Logs in to the game server. After a failure the player tries again, or leaves the game.
+/// Logs in to the game server. After a failure the player tries again, waits, or leaves the game.
 class HandlerLoginATL final : public TimeLine {
 public:
     HandlerLoginATL() : TimeLine("HandlerLoginATL") {}
@@ -20,6 +21,8 @@ private:
     void startLogin();
     void onLoginResult(const HandlerLoginEvent& event);
     void showConnectionFailedDialog();
+    /// Yes tries again, the close button or the back key leaves the game, and No only closes the box.
+    void onConnectionFailedAnswer(const MsgBoxEvent& answer);
     /// Once more, or after a failed check of the session, with a new one.
     void retry();
 
