@@ -105,7 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // What the chat keeps of a line, it keeps whole when it reads it again: the links and emoticons that it rebuilt
     // stay what they were. (A run of text that held nothing readable may leave an empty font element once.)
-    const auto maskWords = [](std::string_view text) { return FilterCharConfig::getInstance()->replaceWords(text); };
+    const auto maskWords = [](std::string_view text) {
+        std::string line(text);
+        return FilterCharConfig::getInstance()->replaceWords(line);
+    };
     const std::string kept = ChatMarkup::sanitize(pieces[1], maskWords);
     const std::string again = ChatMarkup::sanitize(kept);
     abortUnless(ChatMarkup::sanitize(again) == again);

@@ -109,7 +109,9 @@ TEST(TextTables, FindsAndMasksForbiddenWords) {
     EXPECT_EQ(filter.filterName("éadmin"), 1);
     EXPECT_EQ(filter.filterName("admin dog bad"), 10);
     EXPECT_EQ(filter.filterChat("admin Bad"), FilterCharConfig::kClean);
-    EXPECT_EQ(filter.replaceWords("xbadbadogx admin 😈"), "x********x admin **");
+    std::string line = "xbadbadogx admin 😈";
+    EXPECT_EQ(filter.replaceWords(line), "x********x admin **");
+    EXPECT_EQ(line, "x********x admin **");
     filter.terminate();
     EXPECT_EQ(filter.filterChat("bad"), 0);
 }

@@ -66,7 +66,10 @@ TEST(ChatMarkupTest, NoForbiddenWordGetsPastTheMaskInAnotherSpelling) {
     const MemoryFiles files{{"configs/FilterChar.xml", R"(<r><chat><string value="idiot"/></chat><name/></r>)"}};
     FilterCharConfig filter;
     ASSERT_TRUE(filter.initialize());
-    const auto mask = [&](std::string_view text) { return filter.replaceWords(text); };
+    const auto mask = [&](std::string_view text) {
+        std::string line(text);
+        return filter.replaceWords(line);
+    };
     for (const std::string& sent : {"ok \xff idiot"s, "<sfont>\xc3 idiot</sfont>"s, "idi&#111;t"s, "ok\0 idiot"s,
                                     "<sfont>ok</sfont>\0<sfont>idiot</sfont>"s}) {
         const std::string shown = ChatMarkup::sanitize(sent, mask);

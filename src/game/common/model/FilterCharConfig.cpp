@@ -44,7 +44,7 @@ int FilterCharConfig::filterChat(std::string_view text) const {
     return findAny(m_chatWords, text);
 }
 
-std::string FilterCharConfig::replaceWords(std::string_view text) const {
+std::string FilterCharConfig::replaceWords(std::string& text) const {
     // Searching the original finds the words that overlap one already masked.
     const std::u16string original = StringUtil::utf8to16(text);
     std::u16string masked = original;
@@ -52,7 +52,8 @@ std::string FilterCharConfig::replaceWords(std::string_view text) const {
         for (size_t at = original.find(word); at != original.npos; at = original.find(word, at + word.size()))
             masked.replace(at, word.size(), word.size(), u'*');
     }
-    return StringUtil::utf16to8(masked);
+    text = StringUtil::utf16to8(masked);
+    return text;
 }
 
 } // namespace qf

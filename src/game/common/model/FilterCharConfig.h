@@ -22,8 +22,8 @@ public:
     int filterName(std::string_view text) const;
     /// The position of a word that is forbidden in chat, or kClean.
     int filterChat(std::string_view text) const;
-    /// The text with every chat word masked by asterisks.
-    [[nodiscard]] std::string replaceWords(std::string_view text) const;
+    /// Masks every chat word of the text with asterisks, in place, and returns a copy of the masked text.
+    std::string replaceWords(std::string& text) const;
 
 private:
     std::set<std::u16string> m_chatWords;

@@ -70,7 +70,8 @@ std::string systemSender() {
 }
 
 std::string maskWords(std::string_view text) {
-    return FilterCharConfig::getInstance()->replaceWords(text);
+    std::string line(text);
+    return FilterCharConfig::getInstance()->replaceWords(line);
 }
 
 bool readFilter(std::string_view key, size_t maxCount, std::map<int32_t, bool>& filter) {
