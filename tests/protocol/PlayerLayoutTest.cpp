@@ -139,6 +139,16 @@ TEST(PlayerLayout, SignInListsHaveSignedCounts) {
     EXPECT_TRUE(cut.rewardAmounts.empty());
 }
 
+// The sign-in bytes are the server's: a value other than 0 or 1 travels and comes back as it was.
+TEST(PlayerLayout, SignInBytesAreKeptAsReceived) {
+    const auto config = decodeLoosely<MsgSignInConfig>("i32:1 u8:7 i32:0 i32:0");
+    EXPECT_EQ(config.unused, 7);
+    EXPECT_EQ(encode(config), bytesOf("i32:1 u8:7 i32:0 i32:0"));
+    const auto count = decodeLoosely<MsgSignInCount>("u8:200 u8:2");
+    EXPECT_EQ(count.signedToday, 2);
+    EXPECT_EQ(encode(count), bytesOf("u8:200 u8:2"));
+}
+
 TEST(PlayerLayout, MonstersTravelOneGroupOfFieldsAtATime) {
     const auto info = decodeLoosely<MsgMapMonsterInfoRes>(
         "i32:3072 z:44 i32:8 i32:7 z:36 z:44 z:80 i32:9 z:36 i32:1 i32:4 i32:1 i32:2 i32:5 i32:6 z:16 "

@@ -126,7 +126,7 @@ struct MsgSignInRes : Message<MsgSignInRes, 2413> {
 /// The month's rewards. Both lists go by day, from index 1.
 struct MsgSignInConfig : Message<MsgSignInConfig, 3125> {
     int32_t monthCode = 0; ///< The month is in the last two decimal digits.
-    bool unused = false;
+    uint8_t unused = 0;
     std::vector<int32_t> rewardKinds;
     std::vector<int32_t> rewardAmounts;
 
@@ -137,7 +137,7 @@ struct MsgSignInConfig : Message<MsgSignInConfig, 3125> {
 
 struct MsgSignInCount : Message<MsgSignInCount, 3126> {
     int8_t daysSigned = 0;
-    bool signedToday = false;
+    uint8_t signedToday = 0; ///< Not 0 once today's sign-in is done.
 
     void fields(auto& io) { io(daysSigned, signedToday); }
 };

@@ -533,6 +533,9 @@ TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNot
     signedIn.result = MsgSignInRes::Result::Ok;
     deliverMessage(signedIn);
     EXPECT_TRUE(activity.getDailyRewards().signIn.signedToday);
+    count.signedToday = 2; // Any non-zero byte is a sign-in done, and the byte is kept as it came.
+    deliverMessage(count);
+    EXPECT_EQ(activity.getDailyRewards().signIn.signedToday, 2);
 
     MsgOnlineBoxInfoRes box;
     box.boxLevel = 2;

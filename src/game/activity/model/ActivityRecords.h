@@ -28,8 +28,9 @@ struct SignInState {
     int32_t month = 0;            ///< 1 to 12.
     std::vector<KEY_VAL> rewards; ///< A reward kind and its id or amount, a day each.
     int32_t signedDays = 0;
-    /// No sign-in is offered until the server has told the count.
-    bool signedToday = true;
+    /// The server's byte, kept as it came: not 0 once today's sign-in is done. No sign-in is offered until the server
+    /// has told the count.
+    uint8_t signedToday = 1;
     int32_t result = 0;
 };
 

@@ -152,7 +152,7 @@ void HandlerActivity::onMsgSignInCount(const MsgSignInCount& message) {
 void HandlerActivity::onMsgSignInResult(const MsgSignInRes& answer) {
     m_daily.signIn.result = static_cast<int32_t>(answer.result);
     if (answer.result == MsgSignInRes::Result::Ok)
-        m_daily.signIn.signedToday = true;
+        m_daily.signIn.signedToday = 1;
     raise(HandlerActivityEvent::SIGNIN_RESULT_UPDATE);
 }
 

@@ -196,7 +196,7 @@ void MsgBoxSignInfo::onGameReset() {
 }
 
 bool MsgBoxSignInfo::couldSignInToday() {
-    return !signIn().signedToday;
+    return signIn().signedToday == 0;
 }
 
 void MsgBoxSignInfo::setMonth(int32_t month) {
