@@ -211,7 +211,8 @@ struct MsgMapMonsterInfoRes : Message<MsgMapMonsterInfoRes, 3251> {
         for (Enemy& enemy : enemies)
             io(enemy.extraSkillIds);
         for (Enemy& enemy : enemies)
-            io(enemy.heroGemDefIds, enemy.cardGemDefIds);
+            // A card's gem list that the body ends inside keeps the gems it holds.
+            io(enemy.heroGemDefIds, wire::list(enemy.cardGemDefIds, {.keepsCutElement = true}));
         for (Enemy& enemy : enemies)
             io(wire::list<int32_t>(enemy.equipModifiers));
         for (Enemy& enemy : enemies)
