@@ -131,6 +131,17 @@ TEST(PlayerLayout, MonsterCardGemListCutShortKeepsTheGemsItHolds) {
     EXPECT_EQ(info.enemies[0].cardGemDefIds, (std::vector<Ids>{{5}, {6}}));
 }
 
+TEST(PlayerLayout, MonsterFixedArraysReadAThousandEntriesAtMost) {
+    // The first level announces 1,002 equipment skills: the two past the thousandth are the next level's count and id.
+    const auto info = decodeLoosely<MsgMapMonsterInfoRes>("i32:3072 z:132 z:120 z:24 z:12 i32:1002" +
+                                                          repeated("i32:4", 1000) + "i32:1 i32:77 i32:0 z:12 i32:5 i32:6 i32:7");
+    EXPECT_EQ(info.enemies[0].equipSkillIds.size(), 6u);
+    EXPECT_EQ(info.enemies[1].equipSkillIds.size(), 1u);
+    EXPECT_EQ(info.enemies[1].equipSkillIds.ItemAt(0), 77);
+    EXPECT_EQ(info.enemies[2].equipSkillIds.size(), 0u);
+    EXPECT_EQ(info.enemies[2].unused, 7);
+}
+
 TEST(PlayerLayout, PushConfigurationBlockIsTakenWholeOrNotAtAll) {
     // A body shorter than the block leaves every value of it as it was, and still counts as read.
     const auto cut = decodeLoosely<MsgGetClientPushConfigResult>("i32:1 i32:2 i32:3 i16:1");
