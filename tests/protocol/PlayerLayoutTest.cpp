@@ -133,8 +133,9 @@ TEST(PlayerLayout, MonsterCardGemListCutShortKeepsTheGemsItHolds) {
 
 TEST(PlayerLayout, MonsterFixedArraysReadAThousandEntriesAtMost) {
     // The first level announces 1,002 equipment skills: the two past the thousandth are the next level's count and id.
-    const auto info = decodeLoosely<MsgMapMonsterInfoRes>("i32:3072 z:132 z:120 z:24 z:12 i32:1002" +
-                                                          repeated("i32:4", 1000) + "i32:1 i32:77 i32:0 z:12 i32:5 i32:6 i32:7");
+    const auto info =
+        decodeLoosely<MsgMapMonsterInfoRes>("i32:3072 z:132 z:120 z:24 z:12 i32:1002" + repeated("i32:4", 1000) +
+                                            "i32:1 i32:77 i32:0 z:12 i32:5 i32:6 i32:7");
     EXPECT_EQ(info.enemies[0].equipSkillIds.size(), 6u);
     EXPECT_EQ(info.enemies[1].equipSkillIds.size(), 1u);
     EXPECT_EQ(info.enemies[1].equipSkillIds.ItemAt(0), 77);

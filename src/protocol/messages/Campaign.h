@@ -219,8 +219,8 @@ private:
     static void fixedGroup(auto& io, FixedArray<T, N>& array) {
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(io)>, wire::Reader>) {
             std::vector<T> entries;
-            io(wire::list<int32_t>(
-                entries, {.cap = kMostReadPerGroup, .surplus = wire::Surplus::Absent, .endsWithBody = true}));
+            io(wire::list<int32_t>(entries,
+                                   {.cap = kMostReadPerGroup, .surplus = wire::Surplus::Absent, .endsWithBody = true}));
             array.clear();
             for (const T& entry : entries)
                 array.push_back(entry);
@@ -230,7 +230,6 @@ private:
     }
 
 public:
-
     void fields(auto& io) {
         io(levelKey);
         for (Enemy& enemy : enemies)

@@ -157,7 +157,10 @@ TEST(MissionRules, KeysALevelsReplaysWithTheDigitsThatFit) {
 
 TEST(MissionRules, WritesAMonsterAreaCodeAsItsDigits) {
     const std::tuple<int32_t, int32_t, int32_t, int32_t> cases[] = {
-        {12, 3, 1, 12031}, {3, 12, 2, 3122}, {1, 100, 1, 11001}, {1, 2, 12, 10212},
+        {12, 3, 1, 12031},
+        {3, 12, 2, 3122},
+        {1, 100, 1, 11001},
+        {1, 2, 12, 10212},
     };
     for (const auto& [mapId, areaId, third, code] : cases)
         EXPECT_EQ(makeMonsterAreaCode(mapId, areaId, third), code) << mapId << "-" << areaId << "-" << third;
