@@ -224,6 +224,25 @@ TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {
     goHome();
 }
 
+// What the server still sends of a battle that was called off belongs to no battle, and passes without a word.
+TEST_F(BattleFlowJourney, TheRestOfACancelledBattlesScriptPassesUnseen) {
+    MsgCombatSequenceAll first;
+    first.marker = BatchMarker::First;
+    first.opening = 1;
+    first.chunk = "the first part";
+    sandbox().messages().push(first);
+    wait(1);
+    combat.cancelCombat();
+
+    MsgCombatSequenceAll rest;
+    rest.marker = BatchMarker::Last;
+    rest.chunk = "and the rest";
+    sandbox().messages().push(rest);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(combat.getCombatData(), nullptr);
+}
+
 TEST_F(BattleFlowJourney, LetsAListenerPauseAndCancelInMidBattle) {
     combat.registerEvent(HandlerCombatEvent::COMBAT_MOMENT, this, [this](const HandlerCombatEvent& event) {
         if (event.moment == CombatMoment::RoundBegan && combat.getCombatData()->getRound() == 2)

@@ -6,10 +6,12 @@
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/champion/view/ScreenChampion.h"
 #include "game/common/model/AwaitedRequests.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/model/HandlerChat.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
 #include "gui/core/IWindow.h"
@@ -113,6 +115,54 @@ protected:
         tap("MsgBoxCommon/m_BtnYes");
     }
 };
+
+// During the divisions and the finals the lobby's marquee calls for bets once, and the chat keeps the call.
+TEST_F(ChampionJourney, TheFinalsCallCrossesTheLobbysMarqueeOnceAndStaysInTheChat) {
+    tournament().stage = HandlerChampion::STAGE_DIVISIONS;
+    ASSERT_TRUE(launch());
+    // The call comes as often as the content's definitions say.
+    const int interval = DefineConfig::getInstance()->WQXFinalNotice;
+    ASSERT_GT(interval, 0);
+    const std::string call = tr("NOTICE_WQX_FINAL");
+    const auto* strip = driver().find("ScreenLobby/m_PanelNotice");
+    const auto* label = driver().find("ScreenLobby/m_PanelNotice/m_LblNotice");
+    ASSERT_TRUE(strip && label);
+    int passes = 0;
+    bool wasShown = false;
+    // The strip shows while a pass runs.
+    const auto count = [&] {
+        const bool shown = strip->isVisible() && label->getShownText().find(call) != std::string::npos;
+        passes += shown && !wasShown ? 1 : 0;
+        wasShown = shown;
+    };
+    ASSERT_TRUE(driver().awaitThat(
+        "the call",
+        [&] {
+            count();
+            return passes == 1;
+        },
+        2.0 * interval));
+    wait(2);
+    shot("marquee");
+    ASSERT_TRUE(driver().awaitThat(
+        "the end of the call's pass",
+        [&] {
+            count();
+            return !wasShown;
+        },
+        60));
+    for (int frame = 0; frame < 60; ++frame) {
+        wait(0.1f);
+        count();
+    }
+    EXPECT_EQ(passes, 1);
+    std::string chat;
+    if (const HandlerChat::Channel* channel =
+            HandlerChat::getInstance()->getChannelChatInfo(static_cast<int32_t>(E_CHAT_CHANNEL::System)))
+        for (const auto& [id, line] : *channel)
+            chat += line->text + "\n";
+    EXPECT_THAT(chat, testing::HasSubstr(call));
+}
 
 TEST_F(ChampionJourney, SigningUpNeedsTheLevelAndThenRegistersThreeGroups) {
     tournament().stage = HandlerChampion::STAGE_SIGN_UP;

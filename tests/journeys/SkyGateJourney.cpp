@@ -256,6 +256,35 @@ TEST_F(SkyGateJourney, TheCardsAndHeroesOfASweepOpenTheirViewsAtATouch) {
     ASSERT_TRUE(awaitIdle());
 }
 
+// The experience line shows its bonus as a rate in place of the doubled mark; the other lines keep their marks.
+TEST_F(SkyGateJourney, AnExperienceBonusShowsAsARateInPlaceOfTheDoubledMark) {
+    enter({.bestGate = 12});
+    server().once([](Session& session, const MsgZetaTauriSweetReq&) {
+        session.send(MsgZetaTauriSweetRes{});
+        MsgZetaTauriInfoRes info;
+        info.curGateId = 10;
+        info.bestGateId = 12;
+        session.send(info);
+        MsgZetaTauriAwardsInfo awards;
+        awards.gold = 1000;
+        awards.goldDoubled = 1;
+        awards.exp = 500;
+        awards.expDoubled = 1;
+        awards.expBonusPercent = 20;
+        awards.score = 30;
+        awards.scoreDoubled = 1;
+        session.send(awards);
+    });
+    tap("m_BtnWar");
+    ASSERT_TRUE(await("MsgboxSkyGateClear/PanelGatePassClearNormalItem"));
+    shot("rate");
+    expect("MsgboxSkyGateClear/PanelGatePassClearNormalItem[0]/m_RewardCount", "X1000  x2");
+    expect("MsgboxSkyGateClear/PanelGatePassClearNormalItem[1]/m_RewardCount", "X500  120%");
+    expect("MsgboxSkyGateClear/PanelGatePassClearNormalItem[2]/m_RewardCount", "X30  x2");
+    tap("m_BtnOk");
+    ASSERT_TRUE(awaitIdle());
+}
+
 // A cell that the layout cannot give is left out of a sweep's result: the cells that it holds fill whole pages on
 // their own, and page only when there are more than three.
 TEST_F(SkyGateJourney, ASweepsResultLeavesOutTheCellsThatItsLayoutCannotGive) {

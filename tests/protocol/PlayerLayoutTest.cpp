@@ -1,6 +1,7 @@
 #include "base/StreamReader.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/Heroes.h"
@@ -68,6 +69,30 @@ TEST(PlayerLayout, Decks) {
     EXPECT_EQ(edit.group.cardIds.size(), 10u);
     EXPECT_EQ(edit.group.heroIds.size(), 4u);
     EXPECT_EQ(edit.group.artifactIds, std::vector<int64_t>{9});
+}
+
+// Over their caps, these lists' senders stop: what follows the kept ids is the next field. A deck list holds ten.
+TEST(PlayerLayout, IdListsOverTheirCapsEndThereAndDeckListsKeepTen) {
+    const auto decks =
+        decodeLoosely<MsgCardGroup>("u8:1 u8:3 i16:0 i16:1001" + repeated("i32:8", 1000) + "i16:7 i16:1 i32:5 i32:0");
+    const CARDGROUP_INFO& deck = decks.groups.at(3);
+    EXPECT_EQ(std::tuple(deck.cardIds.size(), deck.heroSlots, deck.heroIds), std::tuple(1000U, 7, Ids{5}));
+
+    std::string twelve = "u8:12";
+    for (int id = 1; id <= 12; ++id)
+        twelve += " u8:" + std::to_string(id) + " i16:0 i16:0 i16:0 i16:0 i32:0";
+    EXPECT_EQ(decodeLoosely<MsgCardGroup>(twelve).groups.size(), MsgCardGroup::kMaxGroups);
+
+    const auto levelling = decodeLoosely<MsgCardLevelupReq>("i32:1 u8:0 i32:1001" + repeated("i32:8", 1000) + "i32:1");
+    EXPECT_EQ(std::tuple(levelling.materialIds.size(), levelling.marker), std::tuple(1000U, BatchMarker::Middle));
+    const auto sale = decodeLoosely<MsgSellCardReq>("i32:2001" + repeated("i32:8", 2000) + "i32:1");
+    EXPECT_EQ(std::tuple(sale.cardIds.size(), sale.marker), std::tuple(2000U, BatchMarker::Middle));
+    // A count below zero names no ids, and the part flag follows it.
+    const auto noMaterials = decodeLoosely<MsgCardLevelupReq>("i32:1 u8:0 i32:-1 i32:1");
+    EXPECT_EQ(std::tuple(noMaterials.materialIds.size(), noMaterials.marker), std::tuple(0U, BatchMarker::Middle));
+    const auto noSale = decodeLoosely<MsgSellCardReq>("i32:-1 i32:1");
+    EXPECT_EQ(std::tuple(noSale.cardIds.size(), noSale.marker), std::tuple(0U, BatchMarker::Middle));
+    EXPECT_TRUE(decodeLoosely<MsgMazeResetInfo>("i32:-1 i32:4 i32:2").resetCounts.empty());
 }
 
 TEST(PlayerLayout, HeroesCarryFlagsAndAwakenLevelsInFixedBlocks) {
@@ -178,6 +203,43 @@ TEST(PlayerLayout, LaterPassesCompleteTheirEntries) {
     EXPECT_EQ(logs.logs[0].name.str(), "Cy");
     EXPECT_EQ(logs.logs[0].revenged, 1);
     EXPECT_EQ(logs.freeRevenges, 3);
+}
+
+// The chart's sender writes at most 10,000 entries, so a count above that announces entries it never sent: the second
+// halves follow the 10,000th first half.
+TEST(PlayerLayout, AChartOverItsCapReadsTheSecondHalvesAfterTheKeptFirstHalves) {
+    const std::string firstHalves = " z:" + std::to_string(wire::kStreamListCap * 64) + " ";
+    const auto chart =
+        decodeLoosely<MsgZetaTauriRankInfoRes>("i32:7 i32:1 i32:20000" + firstHalves + "i32:4242 i32:5 i32:6");
+    ASSERT_EQ(chart.rows.size(), wire::kStreamListCap);
+    EXPECT_EQ(chart.rows[0].round, 4242);
+    EXPECT_EQ(chart.rows[0].unused2, (std::array<int32_t, 2>{5, 6}));
+}
+
+// A notice's sender writes every parameter, of which reading keeps 1,000: the tail follows the last one sent.
+TEST(PlayerLayout, AMarqueeWithMoreParametersThanAreKeptReadsItsTailAfterTheLastOne) {
+    std::string params;
+    for (size_t index = 0; index < wire::kShortListCap + 200; ++index)
+        params += " s:ab";
+    const auto notice = decodeLoosely<MsgMarqueeNotify>("i32:0 i32:1 s:NOTICE i32:1200" + params + " i32:1");
+    EXPECT_EQ(notice.params.size(), wire::kShortListCap);
+    EXPECT_EQ(notice.textMode, MsgMarqueeNotify::TextMode::Literal);
+}
+
+TEST(PlayerLayout, AFreshPlunderTargetStartsLikeAFreshFormation) {
+    const MsgPlunderTargetInfo target;
+    const auto body = encode(target);
+    ASSERT_TRUE(body);
+    // The summary, the outcome, then the formation.
+    constexpr size_t kSummarySize = MsgPlunderTargetInfo::Summary::kWireSize;
+    const auto formation = body->begin() + kSummarySize + sizeof(int32_t);
+    EXPECT_TRUE(std::equal(body->begin(), body->begin() + kSummarySize, formation));
+    EXPECT_EQ(target.summary.power, 1);
+    EXPECT_EQ(target.summary.honorToWin, kNoDefinition);
+    EXPECT_EQ(target.outcome, 1);
+    EXPECT_EQ(target.formation.name.str(), "Default Name");
+    EXPECT_EQ(target.formation.level, 1);
+    EXPECT_EQ(target.formation.heroDefId, kNoDefinition);
 }
 
 TEST(PlayerLayout, LadderEntriesComePaddedAndPacked) {

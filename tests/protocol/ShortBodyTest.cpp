@@ -1,11 +1,13 @@
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/CardCollection.h"
+#include "protocol/messages/Chat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/Invitation.h"
 #include "protocol/messages/Packs.h"
+#include "protocol/messages/Quests.h"
 #include "protocol/messages/SkyGate.h"
 #include "tests/protocol/WireCases.h"
 #include "tests/support/Matchers.h"
@@ -100,6 +102,28 @@ TEST(ShortBody, ATextLongerThanTheBodyIsLeftEmptyAndTheNextFieldFollowsItsLength
     EXPECT_EQ(invite.inviteCode, "");
     EXPECT_EQ(invite.androidText, "AB");
     EXPECT_EQ(invite.iosText, "CD");
+}
+
+// A notice's or a quest's string whose length the body cannot hold stays empty, and the fields after it follow its
+// length.
+TEST(ShortBody, AStringThatFailsToReadLeavesTheNextFieldsAfterItsLength) {
+    const auto notice = decodeLoosely<MsgMarqueeNotify>("i32:0 i32:1 s:KEY i32:2 i32:-1 s:b i32:1");
+    EXPECT_EQ(notice.text, "KEY");
+    EXPECT_THAT(notice.params, ElementsAre("", "b"));
+    EXPECT_EQ(notice.textMode, MsgMarqueeNotify::TextMode::Literal);
+
+    const auto untitled = decodeLoosely<MsgMarqueeNotify>("i32:0 i32:1 i32:-1 i32:1 s:a i32:1");
+    EXPECT_EQ(untitled.text, "");
+    EXPECT_THAT(untitled.params, ElementsAre("a"));
+    EXPECT_EQ(untitled.textMode, MsgMarqueeNotify::TextMode::Literal);
+
+    const auto quests = decodeLoosely<MsgQueryDailyQuestListResult>(
+        "i32:2 i32:1 i32:4 i32:5 i32:5 i32:10 00 i32:-1 s:k i32:2 i32:4 i32:5 i32:0 i32:10 00 s:i s:q");
+    ASSERT_EQ(quests.quests.size(), 2u);
+    EXPECT_EQ(quests.quests[0].icon, "");
+    EXPECT_EQ(quests.quests[0].textKey, "k");
+    EXPECT_EQ(quests.quests[1].questId, 2);
+    EXPECT_EQ(quests.quests[1].textKey, "q");
 }
 
 // A body cut before its result is dropped where a result of 0 would tell of a success that never happened; where 0

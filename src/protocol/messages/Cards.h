@@ -29,9 +29,10 @@ struct MsgCardGroup : Message<MsgCardGroup, 2003> {
     /// Refuses a deck whose id is taken, and any beyond kMaxGroups.
     bool AddCardGroupInfo(const CARDGROUP_INFO& group);
 
+    /// The server stops a deck's ids at the cap, and sends no more than kMaxGroups decks.
     void fields(auto& io) {
-        io(wire::list<uint8_t>(groups, {}, [](auto& io, auto& entry) {
-            entry.second.cappedFields(io, wire::kShortListCap, wire::kShortListCap);
+        io(wire::list<uint8_t>(groups, {.cap = kMaxGroups, .endsWithBody = true}, [](auto& io, auto& entry) {
+            entry.second.cappedFields(io, wire::kShortListCap, wire::kShortListCap, wire::Surplus::Absent);
             entry.first = entry.second.groupId;
         }));
     }
@@ -102,7 +103,7 @@ struct MsgCardLevelupReq : Message<MsgCardLevelupReq, 3020> {
     void fields(auto& io) {
         io(cardId, unused);
         if (!io.hasEnded())
-            io(wire::mayEnd(sizeof(uint32_t)), wire::shortList(materialIds), wire::required, marker);
+            io(wire::mayEnd(sizeof(int32_t)), wire::cutList<int32_t>(materialIds), wire::required, marker);
     }
 };
 
@@ -121,7 +122,7 @@ struct MsgSellCardReq : Message<MsgSellCardReq, 3022> {
     BatchMarker marker = BatchMarker::Last;
 
     void fields(auto& io) {
-        io(wire::mayEnd(sizeof(uint32_t)), wire::list(cardIds, {.cap = kMaxCards}), wire::required, marker);
+        io(wire::mayEnd(sizeof(int32_t)), wire::cutList<int32_t>(cardIds, kMaxCards), wire::required, marker);
     }
 };
 

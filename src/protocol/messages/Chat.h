@@ -79,7 +79,11 @@ struct MsgMarqueeNotify : Message<MsgMarqueeNotify, 3185> {
     std::vector<std::string> params;
     TextMode textMode = TextMode::Key;
 
-    void fields(auto& io) { io(kind, repeatCount, text, wire::shortList(params), textMode); }
+    /// A text whose length the body cannot hold stays as it was, and reading goes on after its length.
+    void fields(auto& io) {
+        io(kind, repeatCount, wire::looseText(text),
+           wire::shortList(params, [](auto& io, std::string& param) { io(wire::looseText(param)); }), textMode);
+    }
 };
 
 } // namespace qf

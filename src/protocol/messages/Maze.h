@@ -180,7 +180,7 @@ struct MsgMazeChangeUserInfo : Message<MsgMazeChangeUserInfo, 2112> {
 struct MsgMazeResetInfo : Message<MsgMazeResetInfo, 2113> {
     std::vector<KEY_VAL> resetCounts; ///< By maze.
 
-    void fields(auto& io) { io(resetCounts); }
+    void fields(auto& io) { io(wire::list<int32_t>(resetCounts)); }
 };
 
 } // namespace qf

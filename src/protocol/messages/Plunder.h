@@ -40,9 +40,12 @@ struct MsgPlunderTargetInfo : Message<MsgPlunderTargetInfo, 3173> {
         std::array<uint8_t, 226> unused2{};
 
         void fields(auto& io) { io(power, honor, honorToWin, unused1, hasCardPiece, hasHeroPiece, unused2); }
+
+        /// The first bytes of a fresh formation record, which a target that has not come yet shows.
+        static Summary ofFreshFormation();
     };
 
-    Summary summary;
+    Summary summary = Summary::ofFreshFormation();
     int32_t outcome = 1; ///< 0 if nobody was found.
     PlayerCombatDataEx4 formation;
 

@@ -22,7 +22,10 @@ struct MsgQueryDailyQuestListResult : Message<MsgQueryDailyQuestListResult, 3202
         std::string icon;
         std::string textKey;
 
-        void fields(auto& io) { io(questId, kind, target, progress, cashReward, taken, icon, textKey); }
+        /// A string whose length the body cannot hold stays empty, and reading goes on after its length.
+        void fields(auto& io) {
+            io(questId, kind, target, progress, cashReward, taken, wire::looseText(icon), wire::looseText(textKey));
+        }
     };
 
     std::vector<DailyQuestItem> quests;

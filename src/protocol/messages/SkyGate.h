@@ -164,8 +164,11 @@ struct MsgZetaTauriRankInfoRes : Message<MsgZetaTauriRankInfoRes, 2381> {
         constexpr size_t kCap = wire::kStreamListCap;
         auto count = static_cast<uint32_t>(rows.size() < kCap ? rows.size() : kCap);
         io(ownRank, rankType, count, wire::required);
-        io(wire::elements(rows, count, {.cap = kCap}, [](auto& io, auto& row) { row.oldFields(io); }));
-        io(wire::pass(rows, count, [](auto& io, auto& row) { row.addedFields(io); }));
+        // The sender never writes more than the cap: a larger count announces entries that it never sent.
+        io(wire::elements(rows, count, {.cap = kCap, .surplus = wire::Surplus::Absent},
+                          [](auto& io, auto& row) { row.oldFields(io); }));
+        const auto sent = static_cast<uint32_t>(wire::capped(count, kCap));
+        io(wire::pass(rows, sent, [](auto& io, auto& row) { row.addedFields(io); }));
     }
 };
 

@@ -60,9 +60,10 @@ struct CARDGROUP_INFO {
 
     bool operator==(const CARDGROUP_INFO&) const = default;
 
-    void cappedFields(auto& io, size_t cardCap, size_t heroCap) {
-        io(groupId, cardSlots, wire::list<int16_t>(cardIds, {.cap = cardCap}));
-        io(heroSlots, wire::list<int16_t>(heroIds, {.cap = heroCap}), wire::list<int32_t>(artifactIds));
+    void cappedFields(auto& io, size_t cardCap, size_t heroCap, wire::Surplus surplus = wire::Surplus::Skipped) {
+        io(groupId, cardSlots, wire::list<int16_t>(cardIds, {.cap = cardCap, .surplus = surplus}));
+        io(heroSlots, wire::list<int16_t>(heroIds, {.cap = heroCap, .surplus = surplus}),
+           wire::list<int32_t>(artifactIds));
     }
 
     void fields(auto& io) { cappedFields(io, kMaxCards, kMaxHeroes); }

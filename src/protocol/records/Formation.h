@@ -34,7 +34,8 @@ struct CardSkill {
     void fields(auto& io) { io(skillIds); }
 };
 
-/// What equipment adds to one attribute; its place in the array says which.
+/// What equipment adds to one attribute; its place in the array says which. `second` is the amount; `first` is
+/// the server's word, kept bit for bit, which only some features read as a second amount.
 struct TModifier {
     static constexpr size_t kWireSize = 8;
 

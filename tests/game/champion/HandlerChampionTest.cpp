@@ -140,6 +140,26 @@ TEST_F(HandlerChampionTest, TheFinalsMarqueeKeepsItsRhythmThroughTheSummaries) {
     DefineConfig::getInstance()->WQXFinalNotice = 0;
 }
 
+TEST_F(HandlerChampionTest, TheFinalsMarqueeGoesToBothQueuesAndScrollsOnce) {
+    constexpr int kInterval = 3;
+    DefineConfig::getInstance()->WQXFinalNotice = kInterval;
+    HandlerCommon& common = *HandlerCommon::getInstance();
+    common.clearNotice();
+    int shown = 0;
+    listening.listen(common, HandlerCommonEvent::NEW_NOTICE, [&shown] { ++shown; });
+    summary(Stage::STAGE_DIVISIONS);
+    driver.wait(kInterval + 1);
+    DefineConfig::getInstance()->WQXFinalNotice = 0;
+    ASSERT_EQ(shown, 1);
+    for (auto notice : {common.popFrontSysNotice(), common.popFrontNormalNotice()}) {
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->channel, NoticeQueues::Channel::SystemAndNormal);
+        EXPECT_EQ(notice->repeatCount, 1);
+        EXPECT_EQ(notice->text, "NOTICE_WQX_FINAL");
+        EXPECT_TRUE(notice->params.empty());
+    }
+}
+
 TEST_F(HandlerChampionTest, ADivisionOrAnAuditionMovesTheStartTimerOnlyToANextStepAhead) {
     const auto startArmed = [this] {
         return UiSystem::getInstance()->isScheduled(&champion, &HandlerChampion::onChampionStart);

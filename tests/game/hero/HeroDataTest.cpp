@@ -238,7 +238,7 @@ TEST_F(Heroes, OtherPlayersHeroes) {
     ASSERT_TRUE(hero.initWithPlayerCombatData(side, 10));
     EXPECT_EQ(hero.m_aInnateSkill, (std::array{707, 901, 1201, 0}));
     EXPECT_EQ(std::tuple(hero.m_nSkillId, hero.m_nSkillId2, hero.m_nHp), std::tuple(503, 902, 2900));
-    EXPECT_EQ(hero.m_mapEquipAttr, (std::map<int, int>{{0, 120}}));
+    EXPECT_EQ(hero.m_mapEquipAttr, (std::map<int, int>{{0, 20}})) << "the word before an amount is not one";
     EXPECT_EQ(hero.m_vEquipSkills, std::vector{12});
 
     ASSERT_TRUE(

@@ -554,7 +554,7 @@ TEST_F(LegionNewWarTest, ATroopsTotalsCarryTheWarsEquipmentOfThePoolsCopies) {
     constexpr int32_t kTroopId = 3;
     EquipModifiers worn;
     for (size_t attr = 0; attr < EquipModifiers::max_size(); ++attr)
-        worn.push_back({.first = 5000, .second = 0});
+        worn.push_back({.first = 0, .second = 5000});
     const auto totalsWith = [&](const EquipModifiers& poolEquipment, const EquipModifiers& deckEquipment,
                                 int64_t pooledCard) {
         MsgGetGuildWarCardsRes pool;

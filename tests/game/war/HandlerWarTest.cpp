@@ -561,6 +561,15 @@ TEST_F(HandlerWarTest, AHeroesHealthChangesOnlyItsWarRecord) {
     EXPECT_EQ(war.getInstanceID32(77, false), WarCopies::kNoLocalId);
 }
 
+TEST_F(HandlerWarTest, TheMatchedOpponentsEquipmentCountsBothAmountsOfAModifier) {
+    MsgBattleFightMatchInfo match;
+    match.equipModifiers.push_back({.first = 3.5F, .second = 2.9F});
+    match.equipModifiers.push_back({.first = 0.9F, .second = -4.0F});
+    match.equipModifiers.push_back({.first = 0, .second = 6.0F});
+    deliverMessage(match);
+    EXPECT_EQ(war.m_matchEquipAttrs, (std::map<int, int>{{0, 5}, {2, 6}}));
+}
+
 // A matched fight is let go before its deck goes back to the editor; a refused cancel keeps it, and opens nothing.
 TEST_F(HandlerWarTest, AnEditOfAMatchedFightCancelsItFirstAndOpensTheEditorOnTheAnswer) {
     openWar();

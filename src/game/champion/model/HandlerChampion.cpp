@@ -20,7 +20,9 @@ using ChampionEvent = HandlerChampionEvent;
 
 constexpr float kSecond = 1.0F;
 constexpr int kOnce = 1;
-constexpr int32_t kMarqueeKind = 1;
+/// The finals notice goes to the system and the normal queues, and scrolls once.
+constexpr int32_t kMarqueeKind = 0;
+constexpr int32_t kMarqueeRepeats = 1;
 constexpr std::string_view kFinalNotice = "NOTICE_WQX_FINAL";
 /// The id of an empty place in a formation's cards and artifacts.
 constexpr int32_t kEmptyPlace = 0;
@@ -570,6 +572,7 @@ void HandlerChampion::onChampionStart(SystemEvent& /*event*/) {
 void HandlerChampion::onBroadCast(SystemEvent& /*event*/) {
     MsgMarqueeNotify notify;
     notify.kind = kMarqueeKind;
+    notify.repeatCount = kMarqueeRepeats;
     notify.text = kFinalNotice;
     notify.textMode = MsgMarqueeNotify::TextMode::Key;
     HandlerCommon::getInstance()->addMsgMarqueeNotify(notify);

@@ -93,6 +93,17 @@ int roundPrice(float cost) {
 
 } // namespace
 
+EquipBonus HandlerCrusade::equipmentOf(const EquipModifiers& modifiers, const EquipSkillIds& skillIds) {
+    EquipBonus bonus = HandlerEquip::findEquipAttrAndSkill(modifiers, skillIds);
+    for (size_t attrId = 0; attrId < modifiers.size(); ++attrId) {
+        if (const float amount = modifiers[attrId].first; amount >= 1) {
+            int& total = bonus.attrs[static_cast<int>(attrId)];
+            total = clampToInt32(saturatingAdd(total, truncateToInt32(amount)));
+        }
+    }
+    return bonus;
+}
+
 HandlerCrusade* HandlerCrusade::getInstance() {
     static auto* instance = new HandlerCrusade;
     return instance;
@@ -446,7 +457,7 @@ void HandlerCrusade::onMsgCrusadeCardList(const MsgGetCursadeCardGoupResult& lis
         insertFirst(records.heroGems, hero.heroInstanceId, hero.gemIds);
         records.heroInfos.push_back(heroInfoOf(hero));
     }
-    records.equipment = HandlerEquip::findEquipAttrAndSkill(list.equipModifiers, list.equipSkills);
+    records.equipment = equipmentOf(list.equipModifiers, list.equipSkills);
     dispatchEvent(CrusadeEvent::CRUSADE_CARD_LIST_RET);
 }
 

@@ -113,6 +113,9 @@ public:
     const std::vector<int64_t>& getLastFightArtifacts() const { return mine().lastFightArtifacts; }
     void setLastFightArtifacts(std::vector<int64_t> artifacts) { claim().lastFightArtifacts = std::move(artifacts); }
 
+    /// What a crusade formation's equipment adds: each of a modifier's two amounts counts with its whole part.
+    static EquipBonus equipmentOf(const EquipModifiers& modifiers, const EquipSkillIds& skillIds);
+
     /// Fill a view of a copy that is not the player's, as the adversary's; the card answers its hit points.
     static int initCardData(CardData& card, const CursadeCard& copy, const CardSkill& skills, const EquipBonus& equip);
     static void initHeroData(HeroData& hero, const CursadeHero& copy, const EquipBonus& equip);

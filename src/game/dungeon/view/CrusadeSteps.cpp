@@ -96,7 +96,7 @@ void CrusadeShowAdversaryATL::onStart() {
         .hero = m_adversary.hero,
         .cards = m_adversary.cards,
         .skills = m_adversary.cardSkills,
-        .equipment = HandlerEquip::findEquipAttrAndSkill(m_adversary.equipModifiers, m_adversary.equipSkills),
+        .equipment = HandlerCrusade::equipmentOf(m_adversary.equipModifiers, m_adversary.equipSkills),
         .name = m_adversary.name,
         .showsFight = m_withFight,
     };

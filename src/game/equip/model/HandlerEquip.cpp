@@ -162,10 +162,9 @@ EquipBonus HandlerEquip::findEquipAttrAndSkill(const EquipModifiers& modifiers, 
     EquipBonus bonus;
     addSkills(bonus, skillIds);
     for (size_t attrId = 0; attrId < modifiers.size(); ++attrId) {
-        for (const float amount : {modifiers[attrId].second, modifiers[attrId].first}) {
-            if (amount >= 1)
-                addAttr(bonus, static_cast<int>(attrId), amount);
-        }
+        // Only the amount counts: a whole part of at least 1. The word before it is the server's.
+        if (const float amount = modifiers[attrId].second; amount >= 1)
+            addAttr(bonus, static_cast<int>(attrId), amount);
     }
     return bonus;
 }

@@ -81,6 +81,18 @@ bool isValidCamp(int camp) {
     return camp == BATTLE_CAMP_EMPIRE || camp == BATTLE_CAMP_UNION;
 }
 
+/// The war counts both amounts of each of the opponent's modifiers, each with its whole part.
+EquipBonus matchEquipmentOf(const MsgBattleFightMatchInfo& message) {
+    EquipBonus bonus = HandlerEquip::findEquipAttrAndSkill(message.equipModifiers, message.equipSkillIds);
+    for (size_t attrId = 0; attrId < message.equipModifiers.size(); ++attrId) {
+        if (const float amount = message.equipModifiers[attrId].first; amount >= 1) {
+            int& total = bonus.attrs[static_cast<int>(attrId)];
+            total = clampToInt32(saturatingAdd(total, truncateToInt32(amount)));
+        }
+    }
+    return bonus;
+}
+
 } // namespace
 
 HandlerWar* HandlerWar::getInstance() {
@@ -575,7 +587,7 @@ void HandlerWar::onMsgBattleMatchRes(const MsgBattleFightMatchInfo& message) {
             m_matchExtraIds.push_back(message.artifactDefIds[index]);
     }
     m_fightState = FIGHT_MATCHED;
-    EquipBonus equipment = HandlerEquip::findEquipAttrAndSkill(message.equipModifiers, message.equipSkillIds);
+    EquipBonus equipment = matchEquipmentOf(message);
     m_matchEquipAttrs = std::move(equipment.attrs);
     m_matchEquipSkills = std::move(equipment.skills);
     dispatchEvent(WarEvent::WAR_BATTLE_STATE_UPDATE);
