@@ -6,6 +6,7 @@
 #include "net/local/ApplicationMessages.h"
 #include "platform/system/DeviceFacts.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/journeys/NoticeOptionsSpy.h"
 
 namespace qf {
 namespace {
@@ -92,6 +93,27 @@ TEST_F(AccountJourney, SwitchesToAGoogleAccountAndBackToTheGuest) {
     EXPECT_EQ(currentAccount().ulvoId, guest);
     EXPECT_THAT(results, ElementsAre(Success, Success));
     EXPECT_FALSE(isShown("MsgBoxCommon") || isShown("PanelProgress"));
+}
+
+// The spinner of a login names its request, yet never a URL that logs in or carries a token.
+TEST_F(AccountJourney, TheLoginSpinnersShowNoTokenAndNoLoginUrl) {
+    using testing::Contains;
+    using testing::EndsWith;
+    using testing::HasSubstr;
+    NoticeOptionsSpy prompts(Prompts::get());
+    switchAccount();
+    answer("m_BtnAccount");
+    hostAnswers(HostResult::SignedIn);
+    ASSERT_EQ(currentAccount().accountName, "ann@example.com");
+    EXPECT_THAT(prompts.waitingMessages,
+                Contains(EndsWith("/public/getUserInfoById?m_id=" + std::to_string(currentAccount().ulvoId))));
+
+    switchAccount();
+    answer("m_BtnAccount");
+    wait(11);
+    EXPECT_THAT(prompts.waitingMessages, Contains(EndsWith("/public/guest_user_login_ulvo")));
+    for (const std::string& message : prompts.waitingMessages)
+        EXPECT_THAT(message, testing::AllOf(testing::Not(HasSubstr("google")), testing::Not(HasSubstr("m_key"))));
 }
 
 // A chooser closed tells the caller nothing, and a failure is told; a switch that the player gives up after it took too

@@ -4,6 +4,7 @@
 #include "timeline/TimeLine.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
 
     /// Whether each notice slid in and kept the marks of doubled rewards, in the order they were announced.
     std::vector<std::pair<bool, bool>> shownAs;
+    /// The message of each "please wait" dialog, in the order they were shown.
+    std::vector<std::string> waitingMessages;
 
     void announce(RewardNotice reward, const RewardShowOptions& options) override {
         shownAs.emplace_back(options.slideIn, options.keepDoubles);
@@ -34,7 +37,10 @@ public:
     }
     void alert(std::string text, const Callback<>& onClosed) override { m_boxes.alert(std::move(text), onClosed); }
     std::unique_ptr<TimeLine> toast(std::string text) override { return m_boxes.toast(std::move(text)); }
-    bool showWaiting(const ProgressDialog& options) override { return m_boxes.showWaiting(options); }
+    bool showWaiting(const ProgressDialog& options) override {
+        waitingMessages.push_back(options.message);
+        return m_boxes.showWaiting(options);
+    }
     bool hideWaiting() override { return m_boxes.hideWaiting(); }
     void setWaitingMessage(std::string_view message) override { m_boxes.setWaitingMessage(message); }
     void showLoadingStatus(LoadingStatus status) override { m_boxes.showLoadingStatus(status); }

@@ -160,6 +160,39 @@ TEST(PlayerLayout, MonstersTravelOneGroupOfFieldsAtATime) {
     EXPECT_EQ(info.enemies[2].artifactDefIds.ItemAt(0), 33);
 }
 
+TEST(PlayerLayout, MonsterCardGemListCutShortKeepsTheGemsItHolds) {
+    // Two card gem lists announced for the first level; the body ends inside the second after one gem.
+    const auto info = decodeLoosely<MsgMapMonsterInfoRes>("i32:3072 z:132 z:120 i32:0 i32:2 i32:1 i32:5 i32:2 i32:6");
+    EXPECT_EQ(info.enemies[0].cardGemDefIds, (std::vector<Ids>{{5}, {6}}));
+}
+
+TEST(PlayerLayout, MonsterFixedArraysReadAThousandEntriesAtMost) {
+    // The first level announces 1,002 equipment skills: the two past the thousandth are the next level's count and id.
+    const auto info =
+        decodeLoosely<MsgMapMonsterInfoRes>("i32:3072 z:132 z:120 z:24 z:12 i32:1002" + repeated("i32:4", 1000) +
+                                            "i32:1 i32:77 i32:0 z:12 i32:5 i32:6 i32:7");
+    EXPECT_EQ(info.enemies[0].equipSkillIds.size(), 6u);
+    EXPECT_EQ(info.enemies[1].equipSkillIds.size(), 1u);
+    EXPECT_EQ(info.enemies[1].equipSkillIds.ItemAt(0), 77);
+    EXPECT_EQ(info.enemies[2].equipSkillIds.size(), 0u);
+    EXPECT_EQ(info.enemies[2].unused, 7);
+}
+
+TEST(PlayerLayout, PushConfigurationBlockIsTakenWholeOrNotAtAll) {
+    // A body shorter than the block leaves every value of it as it was, and still counts as read.
+    const auto cut = decodeLoosely<MsgGetClientPushConfigResult>("i32:1 i32:2 i32:3 i16:1");
+    EXPECT_EQ(cut.config.energyValues, (std::array<int32_t, 3>{}));
+    EXPECT_EQ(cut.config.secretShopHours.size(), 0u);
+    EXPECT_TRUE(cut.guildBattleTimes.empty());
+
+    const auto whole = decodeExactly<MsgGetClientPushConfigResult>(
+        "i32:1 i32:2 i32:3 i16:2 z:2 i32:9 i32:21 z:32 i32:600 i32:4 i32:5 i32:6 i32:2 i32:100 i32:200");
+    EXPECT_EQ(whole.config.energyValues, (std::array<int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(whole.config.secretShopHours.ItemAt(1), 21);
+    EXPECT_EQ(whole.config.towerValues[2], 6);
+    EXPECT_EQ(whole.guildBattleTimes, Ids({100, 200}));
+}
+
 TEST(PlayerLayout, LaterPassesCompleteTheirEntries) {
     const auto maze = decodeExactly<MsgMazeEvent>("u8:2 i16:12 z:2 i32:5 u8:1 z:3 z:12 i32:150 i32:200");
     EXPECT_EQ(maze.events.at(1).extraValue, 200);

@@ -8,6 +8,8 @@
 #include "gui/controls/PictureMask.h"
 #include "gui/layout/PanelParser.h"
 #include "gui/layout/UiParser.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/support/RecordingPrompts.h"
 
 namespace qf {
 
@@ -22,5 +24,17 @@ inline void addRewardFaceParsers(UiParser& reader) {
     reader.addParser<ButtonParserTemplate<ButtonHero>>();
     reader.addParser<PictureMaskParserTemplate<PictureCard>>();
 }
+
+/// Notices of rewards as the reward box would queue them, recorded instead of shown.
+class RewardNoticesTest : public GuiTest {
+protected:
+    RewardNoticesTest() {
+        addRewardFaceParsers(*UiParser::getInstance());
+        Prompts::connect(&prompts);
+    }
+    ~RewardNoticesTest() override { Prompts::connect(nullptr); }
+
+    RecordingPrompts prompts;
+};
 
 } // namespace qf

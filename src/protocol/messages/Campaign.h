@@ -7,7 +7,13 @@
 #include "protocol/records/ExtraAwards.h"
 #include "protocol/records/FightLog.h"
 
+#include <type_traits>
+#include <vector>
+
 namespace qf {
+namespace wire {
+class Reader;
+}
 
 MessageTypes campaignMessages();
 
@@ -204,6 +210,26 @@ struct MsgMapMonsterInfoRes : Message<MsgMapMonsterInfoRes, 3251> {
     int32_t levelKey = 0;
     std::array<Enemy, kLevelsPerArea> enemies{};
 
+private:
+    /// The most entries of one fixed-array group that are read, whatever its count; they are kept up to the array's
+    /// capacity. Entries announced past them are not there: what follows is the next field.
+    static constexpr size_t kMostReadPerGroup = 1'000;
+
+    template <class T, size_t N>
+    static void fixedGroup(auto& io, FixedArray<T, N>& array) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(io)>, wire::Reader>) {
+            std::vector<T> entries;
+            io(wire::list<int32_t>(entries,
+                                   {.cap = kMostReadPerGroup, .surplus = wire::Surplus::Absent, .endsWithBody = true}));
+            array.clear();
+            for (const T& entry : entries)
+                array.push_back(entry);
+        } else {
+            io(wire::list<int32_t>(array));
+        }
+    }
+
+public:
     void fields(auto& io) {
         io(levelKey);
         for (Enemy& enemy : enemies)
@@ -211,13 +237,14 @@ struct MsgMapMonsterInfoRes : Message<MsgMapMonsterInfoRes, 3251> {
         for (Enemy& enemy : enemies)
             io(enemy.extraSkillIds);
         for (Enemy& enemy : enemies)
-            io(enemy.heroGemDefIds, enemy.cardGemDefIds);
+            // A card's gem list that the body ends inside keeps the gems it holds.
+            io(enemy.heroGemDefIds, wire::list(enemy.cardGemDefIds, {.keepsCutElement = true}));
         for (Enemy& enemy : enemies)
-            io(wire::list<int32_t>(enemy.equipModifiers));
+            fixedGroup(io, enemy.equipModifiers);
         for (Enemy& enemy : enemies)
-            io(wire::list<int32_t>(enemy.equipSkillIds));
+            fixedGroup(io, enemy.equipSkillIds);
         for (Enemy& enemy : enemies)
-            io(wire::list<int32_t>(enemy.artifactDefIds));
+            fixedGroup(io, enemy.artifactDefIds);
         for (Enemy& enemy : enemies)
             io(enemy.unused);
     }

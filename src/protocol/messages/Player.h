@@ -156,8 +156,10 @@ struct MsgGetClientPushConfigReq : Message<MsgGetClientPushConfigReq, 3242> {};
 
 /// When the device should remind the player of the game.
 struct MsgGetClientPushConfigResult : Message<MsgGetClientPushConfigResult, 3243> {
+    /// One block: a body too short for it leaves every value as it was.
     struct Config {
         static constexpr size_t kWireSize = 72;
+        static constexpr bool kCopiedWhole = true;
 
         std::array<int32_t, 3> energyValues{};
         FixedArray<int32_t, 10> secretShopHours; ///< Hours of the day.

@@ -9,17 +9,7 @@
 namespace qf {
 namespace {
 
-class ExtraAwardNoticesTest : public GuiTest {
-protected:
-    ExtraAwardNoticesTest() {
-        // What the reward box's layout is made of.
-        addRewardFaceParsers(*UiParser::getInstance());
-        Prompts::connect(&prompts);
-    }
-    ~ExtraAwardNoticesTest() override { Prompts::connect(nullptr); }
-
-    RecordingPrompts prompts;
-};
+class ExtraAwardNoticesTest : public RewardNoticesTest {};
 
 // The drop adjust goes with the coins only when the server says the drops were adjusted.
 TEST_F(ExtraAwardNoticesTest, TheCoinsCarryTheDropAdjustOfTheirKindAndTheBonus) {

@@ -155,6 +155,17 @@ TEST(MissionRules, KeysALevelsReplaysWithTheDigitsThatFit) {
         EXPECT_EQ(makeFightLogKey(mapId, areaId, level), key) << mapId << "-" << areaId << " level " << level;
 }
 
+TEST(MissionRules, WritesAMonsterAreaCodeAsItsDigits) {
+    const std::tuple<int32_t, int32_t, int32_t, int32_t> cases[] = {
+        {12, 3, 1, 12031},
+        {3, 12, 2, 3122},
+        {1, 100, 1, 11001},
+        {1, 2, 12, 10212},
+    };
+    for (const auto& [mapId, areaId, third, code] : cases)
+        EXPECT_EQ(makeMonsterAreaCode(mapId, areaId, third), code) << mapId << "-" << areaId << "-" << third;
+}
+
 TEST(MissionRules, ListsACurrencyOnce) {
     using enum ERewardItemType;
     const AREA_LEVEL_tag level{.extraReward = {.coins = 9, .hero = 101},

@@ -12,17 +12,7 @@ namespace qf {
 namespace {
 
 /// The notices of a tower fight and of its grace award, as the reward box would queue them.
-class TowerNoticesTest : public GuiTest {
-protected:
-    TowerNoticesTest() {
-        // What the reward box's layout is made of.
-        addRewardFaceParsers(*UiParser::getInstance());
-        Prompts::connect(&prompts);
-    }
-    ~TowerNoticesTest() override { Prompts::connect(nullptr); }
-
-    RecordingPrompts prompts;
-};
+class TowerNoticesTest : public RewardNoticesTest {};
 
 TEST_F(TowerNoticesTest, AFightResultTellsOfAllButItsGoldExperienceAndScoreInTheirOrder) {
     MsgTowerFightResult result;

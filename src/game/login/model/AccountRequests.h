@@ -4,7 +4,7 @@
 #include <string>
 
 /// The addresses of the account service's requests, for this device and the current account. The values are signed
-/// raw and sent escaped. They hold credentials: never log or show one, except through `redactUrl`.
+/// raw and sent escaped. Those that log in or bind hold credentials: never log or show one, except through `redactUrl`.
 namespace qf::AccountRequests {
 
 std::string guestLogin();

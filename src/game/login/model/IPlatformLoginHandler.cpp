@@ -66,18 +66,19 @@ bool IPlatformLoginHandler::loginWithCache(uint32_t flags) {
                          {.result = AccountResult::Success, .accountInfo = account, .loginFlag = flags});
 }
 
-void IPlatformLoginHandler::requestLogin(const std::string& url, AccountInfo account) {
+void IPlatformLoginHandler::requestLogin(const std::string& url, AccountInfo account, bool carriesToken) {
     m_newAccount = std::move(account);
     m_newAccount.eLoginPlatform = m_platform;
-    send(url, {this, &IPlatformLoginHandler::onLoginResult});
+    // A signed login URL signs in whoever holds it, so the spinner names it without its query.
+    send(url, {this, &IPlatformLoginHandler::onLoginResult}, carriesToken ? std::string() : redactUrl(url));
 }
 
-void IPlatformLoginHandler::send(const std::string& url, const HttpHandler& onAnswer) {
+void IPlatformLoginHandler::send(const std::string& url, const HttpHandler& onAnswer, std::string waitingMessage) {
     unloadHttp();
     if (!HttpLoaderMgr::getInstance()->loadHttp(url, onAnswer))
         return fail(AccountResult::TransferFailed);
     m_pendingRequest = {url, onAnswer};
-    Prompts::get().showWaiting({.dimBackground = true, .message = redactUrl(url)});
+    Prompts::get().showWaiting({.dimBackground = true, .message = std::move(waitingMessage)});
 }
 
 void IPlatformLoginHandler::fail(AccountResult result, int32_t errCode, std::string errStr) {
@@ -115,7 +116,8 @@ void IPlatformLoginHandler::onLoginResult(const HttpLoaderEvent& transfer) {
     m_newAccount.ulvoAccessToken = answer->accessKey;
     onLoginAccepted(*answer, m_newAccount);
     HostSession::sendAccessToken(answer->accessKey);
-    send(AccountRequests::userInfo(answer->ulvoId), {this, &IPlatformLoginHandler::onGetUserInfoResult});
+    const std::string userInfo = AccountRequests::userInfo(answer->ulvoId);
+    send(userInfo, {this, &IPlatformLoginHandler::onGetUserInfoResult}, userInfo);
 }
 
 void IPlatformLoginHandler::onGetUserInfoResult(const HttpLoaderEvent& transfer) {

@@ -55,8 +55,9 @@ protected:
 
     /// Returns whether the stored session will do. One that has become unusable is cleared.
     bool loginWithCache(uint32_t flags);
-    /// `account` holds what the platform itself knows about the player.
-    void requestLogin(const std::string& url, AccountInfo account = {});
+    /// `account` holds what the platform itself knows about the player. A URL that carries a platform token is not
+    /// even named by the spinner.
+    void requestLogin(const std::string& url, AccountInfo account = {}, bool carriesToken = false);
     void fail(AccountResult result, int32_t errCode = 0, std::string errStr = {});
 
     /// The service has accepted the login request. The account is not yet the current one.
@@ -64,7 +65,7 @@ protected:
 
 private:
     bool checkSessionValid(uint32_t flags) const;
-    void send(const std::string& url, const HttpHandler& onAnswer);
+    void send(const std::string& url, const HttpHandler& onAnswer, std::string waitingMessage);
     /// Nothing for an answer that is no success, which it then reports.
     std::optional<AccountAnswer> parseJson(const HttpLoaderEvent& transfer);
     void onLoginResult(const HttpLoaderEvent& transfer);

@@ -71,7 +71,8 @@ void GooglePlatformLoginHandler::switchAccount(LOGIN_PLATFORM platform, const st
 
 void GooglePlatformLoginHandler::onPlatformLoginResult(const GoogleSignIn::Outcome& outcome) {
     if (outcome.result == AccountResult::Success)
-        requestLogin(AccountRequests::googleLogin(outcome.token), {.accountName = outcome.accountName});
+        requestLogin(AccountRequests::googleLogin(outcome.token), {.accountName = outcome.accountName},
+                     /*carriesToken=*/true);
     else
         fail(outcome.result, outcome.hostResult, outcome.message);
 }

@@ -8,6 +8,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/lobby/model/HandlerMisc.h"
+#include "game/map/model/MissionRules.h"
 #include "game/maze/model/HandlerMaze.h"
 #include "game/quests/model/HandlerAssistant.h"
 #include "game/role/model/HandlerRole.h"
@@ -190,7 +191,7 @@ void HandlerMap::requestMapShopInfo() {
 
 void HandlerMap::requestMapAreaMonsterInfo(int32_t mapId, int32_t areaId, int32_t level) const {
     MsgMapMonsterInfoReq request;
-    request.levelKey = CampaignStage{mapId, areaId, level}.toCode();
+    request.levelKey = makeMonsterAreaCode(mapId, areaId, level);
     sendMessage(request);
 }
 

@@ -1,5 +1,7 @@
 #include "game/map/model/MissionRules.h"
 
+#include "base/StringBuilder.h"
+#include "base/StringUtil.h"
 #include "game/common/model/FunctionLockConfig.h"
 
 #include <algorithm>
@@ -49,6 +51,10 @@ std::vector<RewardItem> listLevelRewards(const AREA_LEVEL_tag& level) {
 int32_t makeFightLogKey(int32_t mapId, int32_t areaId, int32_t level) {
     const int32_t hardest = std::min<int32_t>(level, kLevelsPerArea) % kLevelRange;
     return CampaignStage{mapId % kMapRange, areaId % kAreaRange, hardest}.toCode();
+}
+
+int32_t makeMonsterAreaCode(int32_t mapId, int32_t areaId, int32_t third) {
+    return StringUtil::str2int(StringBuilder::strformat("%d%02d%d", mapId, areaId, third));
 }
 
 AWARD_STATUS getAwardStatus(const MAP_tag& map, size_t index, int32_t neededStars) {

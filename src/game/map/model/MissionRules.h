@@ -22,6 +22,9 @@ std::vector<RewardItem> listLevelRewards(const AREA_LEVEL_tag& level);
 /// The key under which the server keeps the replays of a level. Only as many digits of each id count as the key has
 /// room for.
 int32_t makeFightLogKey(int32_t mapId, int32_t areaId, int32_t level);
+/// The code that asks for the monsters of an area: the map id, the area id in two digits and the third number written
+/// one after another, read as one decimal number.
+int32_t makeMonsterAreaCode(int32_t mapId, int32_t areaId, int32_t third);
 
 enum class AWARD_STATUS { TooFewStars, Ready, Claimed };
 
