@@ -302,6 +302,9 @@ TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     }
     EXPECT_TRUE(tokenOf(3).getPanelTip()->isVisible());
     EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
+    // Tokens stood on their cells again while the tip shows leave it on top of them.
+    board->updateChar();
+    EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
     driver.wait(2.1f);
     EXPECT_FALSE(tokenOf(3).getPanelTip()->isVisible());
 

@@ -153,6 +153,10 @@ void MonoPolyChar::setCharTip(const std::string& text, float seconds) {
         ui.scheduleUpdate(seconds, this, &MonoPolyChar::onCountDown, kOnce);
 }
 
+bool MonoPolyChar::isTipShown() const {
+    return m_PanelTip && m_PanelTip->isVisible();
+}
+
 void MonoPolyChar::onCountDown() {
     m_PanelTip->setVisible(false);
 }

@@ -41,6 +41,8 @@ public:
     void setupUi(const RichmanUserInfo& player);
     /// The bubble over the token; empty hides it; after `seconds` above 0 it hides itself.
     void setCharTip(const std::string& text, float seconds);
+    /// Whether the token's bubble is up.
+    bool isTipShown() const;
     /// The active player's marker.
     void enableSelect(bool on);
     /// Places the picture on the cell, by the players standing there (`ids`, in player-list order) and this one's

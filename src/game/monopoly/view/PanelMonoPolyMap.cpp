@@ -239,6 +239,10 @@ void PanelMonoPolyMap::updateChar() {
             bringToFront(token);
         }
     }
+    // A token's bubble stays above the others that were just stood on their cells.
+    for (const auto& [id, token] : m_chars)
+        if (token->isTipShown())
+            bringToFront(token);
     for (const int16_t id : map.excludedUsers)
         if (MonoPolyChar* token = getChar(id))
             token->setVisible(false);
