@@ -32,6 +32,20 @@ protected:
         return await("m_List/PanelSevenDayTaskItem");
     }
 
+    /// Opens the treasure hunt and taps one of its hunt buttons with the answer lost on the way: true once the hunt
+    /// is under way, waiting for an answer that only a reconnect brings.
+    bool huntWithItsAnswerLost(const char* button) {
+        if (!openSevenDays())
+            return false;
+        tap("m_PanelRight/m_BtnScoreSearch");
+        if (!await(button))
+            return false;
+        server().loseAnswerOnce<MsgHappyHuntReq>();
+        tap(button);
+        wait(0.5f);
+        return MsgBoxSevenDaySearch::getInstance()->isHunting();
+    }
+
     void confirm() {
         ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
         tap("MsgBoxCommon/m_BtnYes");
@@ -188,15 +202,9 @@ TEST_F(SevenDaysJourney, WithoutItsPoolTheHuntsPreviewListsNothing) {
 }
 
 TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) {
-    ASSERT_TRUE(openSevenDays());
-    tap("m_PanelRight/m_BtnScoreSearch");
-    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
+    ASSERT_TRUE(huntWithItsAnswerLost("MsgBoxSevenDaySearch/m_BtnBuyOne"));
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
     MsgBoxSevenDaySearch& search = *MsgBoxSevenDaySearch::getInstance();
-    server().loseAnswerOnce<MsgHappyHuntReq>();
-    tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
-    wait(0.5f);
-    ASSERT_TRUE(search.isHunting());
     EXPECT_TRUE(boxes.isClosed());
 
     // The overdue answer breaks the connection off; the boxes go on, and the reconnect brings the hunt once.
@@ -234,16 +242,9 @@ TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) 
 }
 
 TEST_F(SevenDaysJourney, HuntButtonsTappedWhileAHuntsAnswerIsAwaitedSendNothing) {
-    ASSERT_TRUE(openSevenDays());
-    tap("m_PanelRight/m_BtnScoreSearch");
-    ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyTen"));
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    MsgBoxSevenDaySearch& search = *MsgBoxSevenDaySearch::getInstance();
     // The score shown still holds the 900 that the hunt on its way spends: it buys no second ten, nor any other hunt.
-    server().loseAnswerOnce<MsgHappyHuntReq>();
-    tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
-    wait(0.5f);
-    ASSERT_TRUE(search.isHunting());
+    ASSERT_TRUE(huntWithItsAnswerLost("MsgBoxSevenDaySearch/m_BtnBuyTen"));
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
     tap("MsgBoxSevenDaySearch/m_BtnBuyTen");
     wait(0.5f);
     tap("MsgBoxSevenDaySearch/m_BtnBuyOne");

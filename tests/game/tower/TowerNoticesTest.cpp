@@ -37,29 +37,16 @@ TEST_F(TowerNoticesTest, AFightResultTellsOfAllButItsGoldExperienceAndScoreInThe
 
 TEST_F(TowerNoticesTest, AGraceAwardComesUnderItsTitleWithTheDropAdjustCarriedAndTheBonusShown) {
     const TestCatalog catalog{{"TOWER_REWARD_C_GRACE_TITLE", "Grace"}};
-    const struct {
-        int32_t adjustType;
-        int32_t carried;
-    } cases[] = {{1, 150}, {3, 0}};
-    for (const auto& adjust : cases) {
+    for (const DropAdjust& adjust : kDropAdjusts) {
         SCOPED_TRACE(adjust.adjustType);
         prompts.notices.clear();
-        ExtraAwards awards;
-        awards.coins = 800;
-        awards.exp = 40;
-        awards.adjustType = adjust.adjustType;
-        awards.adjustPercent = 150;
-        awards.expBonus = 20;
+        ExtraAwards awards = coinsAdjustedBy(adjust);
         awards.cash = 6;
         awards.turntablePoints = 3;
         announceTowerGraceAward(awards);
 
         ASSERT_THAT(prompts.described(), testing::ElementsAre("coins 800", "tip 7 6x6", "tip 35 3x3"));
-        const auto& coins = std::get<CoinsAndExpTip>(prompts.notices[0]);
-        EXPECT_EQ(coins.experience, 40);
-        EXPECT_EQ(coins.extraValue, adjust.carried);
-        EXPECT_EQ(coins.bonusPercent, 20); // Whatever the drops were scaled by.
-        EXPECT_EQ(coins.title, "Grace");
+        EXPECT_EQ(expectCoinsCarry(adjust).title, "Grace");
         EXPECT_EQ(std::get<RewardTip>(prompts.notices[1]).title, "Grace");
         EXPECT_TRUE(std::get<RewardTip>(prompts.notices[2]).title.empty());
     }
