@@ -1,5 +1,6 @@
 #include "game/cards/view/PictureAdvanced.h"
 
+#include "game/cards/view/PictureCard.h"
 #include "gui/style/StyleMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
@@ -38,6 +39,44 @@ TEST_F(PictureAdvancedTest, TheClipRectangleFadeMeasuresThePieceAgainstItsTextur
     EXPECT_THAT(colorAt(frame, 132 + 10, 132), IsColor(background, 8));
     EXPECT_THAT(colorAt(frame, 132, 132 - 10), IsColor(background, 8));
     EXPECT_GT(colorAt(frame, 132 + 4, 132).r, empty.r + 40);
+}
+
+// Asking again for the card or hero that a picture shows at its plain kind changes nothing, whatever the size or the
+// high definition asked; a high-definition portrait is fetched afresh each time it is asked for.
+TEST_F(PictureAdvancedTest, APortraitIsAskedAgainUnlessItsIdShowsAtThePlainKind) {
+    using enum GameDefine::CARD_SIZE;
+    struct Ask {
+        bool isHero;
+        int id;
+        GameDefine::CARD_SIZE size;
+        bool isHd;
+    };
+    const struct {
+        Ask first, then;
+        bool isTaken;
+    } cases[] = {
+        {{false, 5, Full, false}, {false, 5, Full, false}, false},
+        {{false, 5, Full, false}, {false, 5, Combat, false}, false},
+        {{false, 5, Full, false}, {false, 5, Full, true}, false},
+        {{false, 5, Full, true}, {false, 5, Full, true}, true},
+        {{false, 5, Full, true}, {false, 5, Full, false}, true},
+        {{false, 5, Full, false}, {false, 6, Full, false}, true},
+        {{false, 5, Full, false}, {true, 5, Full, false}, true},
+        {{true, 5, Full, false}, {true, 5, Combat, false}, false},
+        {{true, 5, Full, false}, {true, 5, Full, true}, false},
+        {{true, 5, Full, true}, {true, 5, Full, true}, true},
+        {{true, 5, Full, false}, {false, 5, Full, false}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first.isHero << c.first.isHd << " then " << c.then.isHero << c.then.id
+                                        << static_cast<int>(c.then.size) << c.then.isHd);
+        auto* picture = screen().createChild<PictureCard>();
+        const auto ask = [picture](const Ask& a) {
+            return a.isHero ? picture->setHeroInfo(a.id, a.size, a.isHd) : picture->setCardInfo(a.id, a.size, a.isHd);
+        };
+        EXPECT_TRUE(ask(c.first));
+        EXPECT_EQ(ask(c.then), c.isTaken);
+    }
 }
 
 } // namespace

@@ -24,11 +24,11 @@ bool PictureCard::postAttachedFromXml() {
 }
 
 bool PictureCard::setCardInfo(int typeId, GameDefine::CARD_SIZE size, bool isHd) {
-    return setPortrait({typeId, isHd ? CardHd : Card, size});
+    return setPortrait({typeId, isHd ? CardHd : Card, size}, Card);
 }
 
 bool PictureCard::setHeroInfo(int id, GameDefine::CARD_SIZE size, bool isHd) {
-    if (!setPortrait({portraitTypeOf(id), isHd ? HeroHd : Hero, size}))
+    if (!setPortrait({portraitTypeOf(id), isHd ? HeroHd : Hero, size}, Hero))
         return false;
     if (id == kGuideBoy)
         setPieceInfo("guide_boy");
@@ -45,8 +45,10 @@ int PictureCard::portraitTypeOf(int heroId) {
     return def ? def->typeId : heroId;
 }
 
-bool PictureCard::setPortrait(const Portrait& portrait) {
-    if (portrait == m_portrait)
+bool PictureCard::setPortrait(const Portrait& portrait, CardResMgr::CARD_TYPE plainKind) {
+    // The plain portrait that shows stays, at its size; a high-definition one is fetched afresh, as it is given back
+    // at once on every change.
+    if (m_portrait.id == portrait.id && m_portrait.type == plainKind)
         return false;
     reset();
     m_portrait = portrait;

@@ -24,7 +24,8 @@ public:
 
     bool postAttachedFromXml() override;
 
-    /// Each is false when that very portrait shows already.
+    /// Each is false, and keeps what shows, when that id shows already at the plain (not high-definition) kind of
+    /// its call, whatever the size and the high definition asked.
     bool setCardInfo(int typeId, GameDefine::CARD_SIZE size, bool isHd = false);
     /// `id` is a hero's type, or one of its definitions, whose portrait is its type's; or a guide's.
     bool setHeroInfo(int id, GameDefine::CARD_SIZE size, bool isHd = false);
@@ -46,13 +47,11 @@ private:
         int id = kNoId;
         CardResMgr::CARD_TYPE type = CardResMgr::CARD_TYPE::Card;
         GameDefine::CARD_SIZE size = GameDefine::CARD_SIZE::Full;
-
-        bool operator==(const Portrait&) const = default;
     };
 
     /// Records name a player's portrait by either; the two kinds of id never meet.
     static int portraitTypeOf(int heroId);
-    bool setPortrait(const Portrait& portrait);
+    bool setPortrait(const Portrait& portrait, CardResMgr::CARD_TYPE plainKind);
     void updateCardPiece();
     /// The empty hero portrait, which has no picture to look up.
     bool isEmptyHero() const;
