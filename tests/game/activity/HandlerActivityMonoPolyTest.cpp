@@ -391,11 +391,16 @@ TEST_F(HandlerActivityMonoPolyTest, TheBagGainsAndLosesItsCardsHeroesAndProps) {
     activity.insertMonoPolyHero(9, 302);
     ASSERT_NE(activity.getHeroInfo(9), nullptr);
     EXPECT_EQ(activity.getHeroInfo(9)->heroDefId, 302);
-    // A bag hero is the table's hero alone: neither the gems of a hero of the player's nor the dressed equipment.
-    const auto bare = InstanceSources::of(GameDefine::INSTANCE_SRC_ACTIVITY).getState(InstanceKind::Hero, 9);
-    ASSERT_TRUE(bare && bare->gemDefIds && bare->equipment);
-    EXPECT_TRUE(bare->gemDefIds->empty());
-    EXPECT_TRUE(bare->equipment->attrs.empty() && bare->equipment->skills.empty());
+    // A bag card or hero is the table's alone: neither the gems set into the player's own nor the dressed equipment,
+    // and its hit points are the definition's.
+    for (const auto& [kind, insId] : {std::pair{InstanceKind::Card, 1}, std::pair{InstanceKind::Hero, 9}}) {
+        SCOPED_TRACE(insId);
+        const auto bare = InstanceSources::of(GameDefine::INSTANCE_SRC_ACTIVITY).getState(kind, insId);
+        ASSERT_TRUE(bare && bare->gemDefIds && bare->equipment);
+        EXPECT_TRUE(bare->gemDefIds->empty());
+        EXPECT_TRUE(bare->equipment->attrs.empty() && bare->equipment->skills.empty());
+        EXPECT_FALSE(bare->hp);
+    }
     EXPECT_EQ(event().bagHeroInfos.size(), 3U);
     activity.lostMonoPolyCard(1);
     EXPECT_THAT(event().groupCards, ElementsAre(2));

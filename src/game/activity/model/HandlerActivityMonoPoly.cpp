@@ -355,13 +355,12 @@ std::vector<int> HandlerActivity::listInstances(InstanceKind kind, int64_t /*own
     return ids;
 }
 
-std::optional<InstanceState> HandlerActivity::getState(InstanceKind kind, int /*insId*/) const {
+std::optional<InstanceState> HandlerActivity::getState(InstanceKind /*kind*/, int /*insId*/) const {
+    // What the bag holds goes into the board's fights bare: no gems of the player's, no dressed equipment, the
+    // definition's hit points.
     InstanceState state;
-    // A hero of the bag goes into the board's fights bare: no gems of the player's, no dressed equipment.
-    if (kind == InstanceKind::Hero) {
-        state.gemDefIds.emplace();
-        state.equipment.emplace();
-    }
+    state.gemDefIds.emplace();
+    state.equipment.emplace();
     return state;
 }
 
