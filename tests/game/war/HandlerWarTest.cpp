@@ -499,6 +499,9 @@ TEST_F(HandlerWarTest, WarCopiesKeepTheirLocalIdsFallTimesAndWarHealth) {
     group.cards[0].hp = 7;
     deliverMessage(group);
     EXPECT_EQ(war.getInstanceID32(9'000'000'001, true), fallen);
+    // A risen copy keeps its time of death as the war has it; with hit points it shows no fall.
+    EXPECT_EQ(source.getState(InstanceKind::Card, fallen)->hp, 7);
+    EXPECT_EQ(source.getState(InstanceKind::Card, fallen)->deathTime, kNow - 100);
 
     MsgBattleCardGoupUpdate gems;
     gems.instanceId = 9'000'000'001;

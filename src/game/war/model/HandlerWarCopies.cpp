@@ -86,7 +86,7 @@ std::optional<InstanceState> HandlerWar::getState(InstanceKind kind, int localId
         state.gemDefIds = std::vector<int>(copy->gemIds.begin(), copy->gemIds.end());
         state.skillIds.assign(copy->skills.skillIds.begin(), copy->skills.skillIds.end());
         state.hp = copy->hp;
-        state.deathTime = copy->hp == 0 ? copy->fallTime : 0;
+        state.deathTime = copy->fallTime;
         return state;
     }
     const BattleHero* copy = m_copies.getHeroInfoByInsId(localId);
