@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/IButtonCard.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ScreenMgr.h"
@@ -508,6 +509,11 @@ TEST_F(PlunderJourney, TheDefenceDeckIsAHeroAndCardsInItsViewAndEditorAlike) {
     ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
     ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
     EXPECT_FALSE(isShown("m_PanelDeckView/m_BtnView"));
+    // The group's cards are the player's own and show as such.
+    const auto* first = dynamic_cast<const IButtonCard*>(driver().find("m_PanelDeckView/ButtonCard"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->getCardData().m_llInsId, 0);
+    EXPECT_GT(first->getCardData().m_iDefID, 0);
     const auto figure = [this](std::string_view panel, std::string_view label) {
         return driver().find(formatText("#0/#1", panel, label))->getShownText();
     };

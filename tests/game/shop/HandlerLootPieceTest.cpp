@@ -71,10 +71,24 @@ protected:
     ToleratedError m_defenceQuery{"send message MsgQueryMyDefendGoupReq failed"};
 };
 
-TEST_F(HandlerLootPieceTest, TheDefenceDeckHoldsCopiesOfCardsButNoHero) {
+// The defence group places the player's own cards and hero; as a source of its own it holds no records, so none is
+// locked there either.
+TEST_F(HandlerLootPieceTest, TheDefenceDeckPlacesThePlayersCardsButHoldsNoRecordsOfItsOwn) {
+    struct Own : InstanceProvider {
+        SC_CARDINFO card{.cardId = 7, .cardDefId = 400, .flags = 1};
+        const SC_CARDINFO* findCard(int insId) const override { return insId == card.cardId ? &card : nullptr; }
+    } own;
+    InstanceSources::supply(GameDefine::INSTANCE_SRC_ROLE, own);
+    deliverActivity();
+    deliverDefence(3, {7});
+
     const InstanceProvider& source = InstanceSources::of(GameDefine::INSTANCE_SRC_LOOT_PIECE);
-    EXPECT_TRUE(source.getState(InstanceKind::Card, 5));
-    EXPECT_FALSE(source.getState(InstanceKind::Hero, 5)) << "so no hero record can be made of it";
+    EXPECT_EQ(source.getDeckedInstance(InstanceKind::Card, 0), 7);
+    EXPECT_EQ(source.findCard(7), nullptr);
+    EXPECT_EQ(source.findHero(3), nullptr);
+    EXPECT_TRUE(InstanceSources::isLocked(InstanceKind::Card, 7, GameDefine::INSTANCE_SRC_ROLE));
+    EXPECT_FALSE(InstanceSources::isLocked(InstanceKind::Card, 7, GameDefine::INSTANCE_SRC_LOOT_PIECE));
+    InstanceSources::withdraw(GameDefine::INSTANCE_SRC_ROLE);
 }
 
 TEST_F(HandlerLootPieceTest, HuntInfoFillsOnlyThePiecesThatBothListsReachAndARefusalKeepsTheState) {

@@ -43,6 +43,11 @@ struct DeckRules {
     static std::optional<HeroData> loadOwnHero(int heroId, int level) {
         return loadHero(heroId, level, GameDefine::INSTANCE_SRC_ROLE);
     }
+    /// Where the cards of a deck that the deck screen shows are found: the plunder's defence group keeps no records
+    /// of its own, its cards are the player's.
+    static INSTANCE_SRC cardSourceOf(INSTANCE_SRC deckSource) {
+        return deckSource == GameDefine::INSTANCE_SRC_LOOT_PIECE ? GameDefine::INSTANCE_SRC_ROLE : deckSource;
+    }
 
     static DeckTotals sum(const std::vector<CardData>& cards, const std::vector<CardData>& artifacts,
                           const HeroData* hero);

@@ -155,7 +155,8 @@ void PanelDeckEditor::updateCurrentCards() {
     for (size_t index = 0; Head & head : m_heads) {
         const bool isFilled = index < list.size() && list[index] != RoleDecks::kNoArtifact;
         head.m_BtnHead->setVisible(isFilled);
-        if (CardData card; isFilled && card.initWithCardInsId(list[index], true, m_source, m_part))
+        if (CardData card;
+            isFilled && card.initWithCardInsId(list[index], true, DeckRules::cardSourceOf(m_source), m_part))
             head.m_BtnHead->setCardData(card, CARD_SIZE::Combat, kCardFlags);
         showSlotLock(static_cast<int>(index), openSlots, *head.m_PicLock, *head.m_LblLevel);
         head.m_PicBorder->setGrayed(static_cast<int>(index) >= openSlots);
@@ -194,7 +195,7 @@ void PanelDeckEditor::updateHeroCheckState() {
 }
 
 DeckTotals PanelDeckEditor::getTotals() const {
-    const auto cards = DeckRules::loadCards(m_deck.getCards(), m_source);
+    const auto cards = DeckRules::loadCards(m_deck.getCards(), DeckRules::cardSourceOf(m_source));
     const auto artifacts = DeckRules::loadCards(m_deck.getArtifacts(), m_source, DECK_USAGE::Artifact);
     const auto hero = DeckRules::loadOwnHero(m_deck.getHero(), HandlerRole::getInstance()->getLevel());
     DeckTotals totals = DeckRules::sum(cards, artifacts, hero ? &*hero : nullptr);

@@ -92,7 +92,7 @@ DeckRules::Ids PanelDeckView::getIds(bool ofArtifacts, INSTANCE_SRC source) cons
 
 DeckTotals PanelDeckView::getTotals() const {
     const HandlerRole& role = *HandlerRole::getInstance();
-    const auto cards = DeckRules::loadCards(getIds(false, m_source), m_source);
+    const auto cards = DeckRules::loadCards(getIds(false, m_source), DeckRules::cardSourceOf(m_source));
     const auto artifacts = DeckRules::loadCards(getIds(true, m_source), m_source, DECK_USAGE::Artifact);
     const auto hero = DeckRules::loadOwnHero(role.getHeroInstIdByIndex(0, m_groupId, m_source), role.getLevel());
     DeckTotals totals = DeckRules::sum(cards, artifacts, hero ? &*hero : nullptr);
@@ -118,7 +118,7 @@ void PanelDeckView::updateSlots() {
         const int64_t id = showsArtifacts() ? role.getArtifactInsIdByIndex(index, m_groupId, m_source)
                                             : role.getCardInsIdByIndex(index, m_groupId, m_source);
         slot.m_BtnCard->setVisible(isInstance(id));
-        if (CardData card; isInstance(id) && card.initWithCardInsId(id, true, m_source, usage))
+        if (CardData card; isInstance(id) && card.initWithCardInsId(id, true, DeckRules::cardSourceOf(m_source), usage))
             slot.m_BtnCard->setCardData(card, CARD_SIZE::Combat, kCardFlags);
         showSlotLock(index, openSlots, *slot.m_PicLock, *slot.m_LblLevel);
         ++index;

@@ -23,10 +23,6 @@ int64_t serverNow() {
     return HandlerHeartbeat::getInstance()->getServerTime();
 }
 
-InstanceProvider& ownInstances() {
-    return InstanceSources::of(GameDefine::INSTANCE_SRC_ROLE);
-}
-
 /// Compared as doubles, so that a rate of 0.8 sent as a float, a little above, reads as above 0.8.
 constexpr struct {
     double above;
@@ -237,14 +233,6 @@ void HandlerLootPiece::takeSettings(const MsgQueryGlobalConfigResult& config) {
 
 // The source of the defence deck
 
-const SC_CARDINFO* HandlerLootPiece::findCard(int insId) const {
-    return ownInstances().findCard(insId);
-}
-
-const SC_HEROINFO_EX* HandlerLootPiece::findHero(int insId) const {
-    return ownInstances().findHero(insId);
-}
-
 int HandlerLootPiece::getDeckedInstance(InstanceKind kind, int position) const {
     // Outside the event the group reads empty, as the getters' reset leaves it.
     if (!PieceActivityIsStart())
@@ -252,13 +240,6 @@ int HandlerLootPiece::getDeckedInstance(InstanceKind kind, int position) const {
     if (kind == InstanceKind::Hero)
         return position == 0 ? m_defendHero : 0;
     return getCardInsIdByIndex(position);
-}
-
-std::optional<InstanceState> HandlerLootPiece::getState(InstanceKind kind, int insId) const {
-    // The plunder keeps no copies of heroes: its defence hero is one of the player's own, shown as such.
-    if (kind == InstanceKind::Hero)
-        return std::nullopt;
-    return ownInstances().getState(kind, insId);
 }
 
 // Messages

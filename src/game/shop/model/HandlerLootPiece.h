@@ -152,11 +152,9 @@ private:
     /// Outside the event's window, forgets the player's part of it.
     void forgetOutsideActivity();
 
-    // The defence group stands on the player's own cards and hero, as the deck screens' source 7.
-    const SC_CARDINFO* findCard(int insId) const override;
-    const SC_HEROINFO_EX* findHero(int insId) const override;
+    // The deck screens' source 7 places the defence group. It keeps no records of its own: its cards and hero are
+    // the player's, and the deck screens show them as such.
     int getDeckedInstance(InstanceKind kind, int position) const override;
-    std::optional<InstanceState> getState(InstanceKind kind, int insId) const override;
 
     std::vector<int32_t> m_defendCards;
     std::vector<int64_t> m_defendArtifacts;
