@@ -112,6 +112,10 @@ TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     picture.setCardInfo(5, CARD_SIZE::Full);
     EXPECT_EQ(shownAfterAWhile(), "card_005");
     EXPECT_FALSE(picture.setCardInfo(5, CARD_SIZE::Full));
+    // The card that shows stays at its size; once given back, it is asked for at another.
+    EXPECT_FALSE(picture.setCardInfo(5, CARD_SIZE::Small));
+    EXPECT_EQ(shownAfterAWhile(), "card_005");
+    picture.reset();
     EXPECT_TRUE(picture.setCardInfo(5, CARD_SIZE::Small));
     EXPECT_EQ(shownAfterAWhile(), "card_small_portrait_005");
 
