@@ -215,6 +215,36 @@ TEST_F(CardButtonsJourney, PortraitsComeLatestWishFirstAndACancelledOneStaysMiss
     EXPECT_NE(portraits.checkOutCardPiece(13, kCard), nullptr);
 }
 
+// A download cancelled once its portrait is on the device after all leaves the picture resolved, holding it once: a
+// reset gives back all that it took.
+TEST_F(CardButtonsJourney, ACancelledDownloadWhosePortraitCameAnywayIsHeldOnce) {
+    constexpr int kTypeId = 8;
+    constexpr auto kCard = CardResMgr::CARD_TYPE::Card;
+    CardResMgr& portraits = *CardResMgr::getInstance();
+    const std::string onDevice = CardConfig::getInstance()->getCardType(kTypeId)->m_sCardFile;
+    renameFile(kTypeId, "late8.png");
+    const std::string route = "/android/en/cards/late8.png";
+    sandbox().web().on(route, [](const WebRequest&) { return WebResponse{"pixels"}; });
+    sandbox().web().stallOnce(route, 0);
+    auto& picture = *m_button->bind<PictureCard>("m_PicCard");
+    picture.setCardInfo(kTypeId, CARD_SIZE::Full);
+    wait(0.2F); // Drawn: the download is asked for, and hangs.
+
+    renameFile(kTypeId, onDevice);
+    const ExpectedError cancellation("download card failed");
+    FileLoaderMgr::getInstance()->removeLoadingByRemoteFile(
+        GameResMgr::getInstance()->getRemoteUrlForLocalFile("cards/late8.png"));
+    wait(0.5F);
+    sandbox().web().resume();
+
+    const auto* held = portraits.checkOutCardPiece(kTypeId, kCard);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->references, 2) << "the picture's and this one";
+    portraits.checkInCardPiece(kTypeId, kCard);
+    picture.reset();
+    EXPECT_EQ(held->references, 0);
+}
+
 // The waiters hear of a download in the next UI update, after the next download has started: a picture that a
 // waiter then asks for comes after it.
 TEST_F(CardButtonsJourney, WaitersHearOfADownloadOnlyOnceTheNextOneHasStarted) {
