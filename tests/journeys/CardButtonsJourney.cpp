@@ -20,6 +20,14 @@ void renameFile(int typeId, std::string_view name) {
     const_cast<CardConfig::CARD_TYPE_tag*>(CardConfig::getInstance()->getCardType(typeId))->m_sCardFile = name;
 }
 
+/// A button of that kind, attached to the layout text given.
+template <class Button>
+std::unique_ptr<Button> attachCardButton(const std::string& layout) {
+    auto button = std::make_unique<Button>();
+    EXPECT_TRUE(UiParser::getInstance()->attachFromXml(layout, button.get()));
+    return button;
+}
+
 class CardButtonsJourney : public JourneyTest {
 protected:
     void SetUp() override {
@@ -101,6 +109,29 @@ TEST_F(CardButtonsJourney, AFallenCardOffersToRiseAndThenRisesByItself) {
     expect("ButtonCard/m_LblHp", "389");
     EXPECT_FALSE(isShown("m_BtnReborn"));
     InstanceSources::withdraw(GameDefine::INSTANCE_SRC_WAR);
+}
+
+// Nothing of a button whose layout lacks the window that holds its controls is bound: its layout shows as it is.
+TEST_F(CardButtonsJourney, AButtonWithoutTheWindowOfItsControlsBindsNone) {
+    const auto deathStaysAsLaidOut = [](IButtonCard& button) {
+        EXPECT_TRUE(button.find("m_BtnDeath")->isVisible());
+        CardData card = sampleCard(4, 0);
+        card.m_iHp = 5;
+        button.setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+        EXPECT_TRUE(button.find("m_BtnDeath")->isVisible());
+    };
+    {
+        const ExpectedError missing("m_PanelContent");
+        deathStaysAsLaidOut(*attachCardButton<ButtonCard>(R"(
+            <Button implement_class="ButtonCard" width="100" height="100">
+                <Button id="m_BtnDeath" width="10" height="10"/>
+            </Button>)"));
+    }
+    const ExpectedError missing("m_BtnCardHead");
+    deathStaysAsLaidOut(*attachCardButton<ButtonCardHeadInfo>(R"(
+        <Button implement_class="ButtonCardHeadInfo" width="100" height="100">
+            <Button id="m_BtnDeath" width="10" height="10"/>
+        </Button>)"));
 }
 
 TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/PictureCard.h"
+#include "gui/core/Panel.h"
 
 namespace qf {
 
@@ -54,7 +55,11 @@ void ButtonCardHeadPiece::updateAvatar() {
 }
 
 bool ButtonCardHeadInfo::postAttachedFromXml() {
-    m_BtnCardHead = bind<ButtonCardHead>("m_BtnCardHead");
+    m_BtnCardHead = find<ButtonCardHead>("m_BtnCardHead");
+    if (!m_BtnCardHead) { // Logged. Without the head the frame drives nothing.
+        bind<ButtonCardHead>("m_BtnCardHead");
+        return true;
+    }
     bindControls(*m_BtnCardHead);
     m_Picture2 = find<Picture>("m_Picture2");
     show(m_Picture2, true);

@@ -8,6 +8,7 @@
 #include "gui/animation/Mesh.h"
 #include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/Panel.h"
 #include "gui/layout/UiParser.h"
 
 namespace qf {
@@ -35,8 +36,11 @@ void centerOn(IWindow* window, const IWindow* target) {
 } // namespace
 
 bool IButtonCard::postAttachedFromXml() {
-    m_PanelContent = bind("m_PanelContent");
-    bindControls(*m_PanelContent);
+    m_PanelContent = find<Panel>("m_PanelContent");
+    if (m_PanelContent)
+        bindControls(*m_PanelContent);
+    else // Logged. The button then shows nothing of a card, and leaves its layout as it is.
+        bind<Panel>("m_PanelContent");
     return true;
 }
 
