@@ -134,6 +134,17 @@ TEST_F(CardButtonsJourney, AButtonWithoutTheWindowOfItsControlsBindsNone) {
         </Button>)"));
 }
 
+TEST_F(CardButtonsJourney, OnlyTheKindsOfCardButtonThatLayoutsNameAreCopied) {
+    auto plain = attachCardButton<IButtonCard>(R"(
+        <Button implement_class="IButtonCard" width="100" height="100"><Panel id="m_PanelContent"/></Button>)");
+    EXPECT_EQ(plain->clone(), nullptr);
+
+    m_button->setSkillExpCheck(true);
+    const std::unique_ptr<IButtonCard> copy = m_button->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->getSkillExpCheck());
+}
+
 TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     auto& picture = *m_button->bind<PictureCard>("m_PicCard");
     const auto shownAfterAWhile = [&] {

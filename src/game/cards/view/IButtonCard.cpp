@@ -93,6 +93,9 @@ void IButtonCard::setCardData(const CardData& card, CARD_SIZE size, uint32_t fla
 }
 
 std::unique_ptr<IButtonCard> IButtonCard::clone() const {
+    // A plain card button is only a base: the kinds that layouts name copy themselves.
+    if (getRtti() == &IButtonCard::RTTI)
+        return nullptr;
     return hasLayoutSource() ? cloneWindow(*this) : nullptr;
 }
 
