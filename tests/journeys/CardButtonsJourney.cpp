@@ -111,6 +111,30 @@ TEST_F(CardButtonsJourney, AFallenCardOffersToRiseAndThenRisesByItself) {
     InstanceSources::withdraw(GameDefine::INSTANCE_SRC_WAR);
 }
 
+// When the revive time is over, the plate tells that no time is left until the card has risen.
+TEST_F(CardButtonsJourney, TheCountdownPlateStandsUntilTheFallenCardHasRisen) {
+    CardData card = sampleCard(4, 0);
+    card.m_iHp = 0;
+    card.m_llDeadTime = HandlerHeartbeat::getInstance()->getServerTime() - 60;
+    card.m_iReliveTime = 60;
+    m_button->setCardData(card, CARD_SIZE::Full, CardDisplay::RebornCountdown);
+    EXPECT_TRUE(m_button->find("m_SpriteReborn")->isVisible()) << "rising";
+    EXPECT_TRUE(m_button->find("m_PicReborn")->isVisible());
+    EXPECT_EQ(label("m_LblRebornCD").getShownText(), "Rises in 00:00");
+    wait(2);
+    EXPECT_FALSE(m_button->find("m_PicReborn")->isVisible());
+
+    // A plate without its countdown shows while the card lies dead, as its hit points have it.
+    auto plain = attachCardButton<ButtonCard>(R"(
+        <Button implement_class="ButtonCard" width="100" height="100">
+            <Panel id="m_PanelContent" width="100" height="100"/>
+            <Picture id="m_PicReborn" width="10" height="10"/>
+        </Button>)");
+    card.m_llDeadTime = HandlerHeartbeat::getInstance()->getServerTime();
+    plain->setCardData(card, CARD_SIZE::Full, CardDisplay::RebornButton);
+    EXPECT_TRUE(plain->find("m_PicReborn")->isVisible());
+}
+
 // Nothing of a button whose layout lacks the window that holds its controls is bound: its layout shows as it is.
 TEST_F(CardButtonsJourney, AButtonWithoutTheWindowOfItsControlsBindsNone) {
     const auto deathStaysAsLaidOut = [](IButtonCard& button) {

@@ -297,6 +297,7 @@ PortraitButton::Subject IButtonCard::getSubject() const {
         .deathTime = m_card.m_llDeadTime,
         .reliveTime = m_card.m_iReliveTime,
         .towerAddition = m_card.m_iTowerAddition,
+        .plateStaysWhileRising = true,
     };
     readDisplayFlags<CardDisplay::Bit>(subject, m_flags);
     return subject;

@@ -65,6 +65,8 @@ protected:
         int64_t deathTime = 0;
         int reliveTime = 0;
         int towerAddition = 0;
+        /// The countdown plate runs down to nothing and stands until the rise is over, rather than going at once.
+        bool plateStaysWhileRising = false;
 
         bool showsMaxHp = false;
         bool graysWhenDead = false;
