@@ -169,6 +169,14 @@ TEST_F(CardButtonsJourney, OnlyTheKindsOfCardButtonThatLayoutsNameAreCopied) {
     EXPECT_TRUE(copy->getSkillExpCheck());
 }
 
+// Card names come from the game's own tables and may carry rich text.
+TEST_F(CardButtonsJourney, ACardsNameIsShownAsRichText) {
+    CardData card = sampleCard(4, 0);
+    card.m_sDisplayName = R"(Fire <font color="#ff0000">Ice</font>)";
+    m_button->setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+    EXPECT_EQ(label("m_LblName").getShownText(), "Fire Ice");
+}
+
 TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {
     auto& picture = *m_button->bind<PictureCard>("m_PicCard");
     const auto shownAfterAWhile = [&] {

@@ -1,5 +1,6 @@
 #include "game/cards/view/ButtonCards.h"
 
+#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/PictureCard.h"
@@ -47,7 +48,7 @@ void ButtonCardHeadPiece::setPieceNum(int count) {
 void ButtonCardHeadPiece::updateName() {
     IButtonCard::updateName();
     if (m_pieceCount > 0)
-        showText(m_LblName, formatMarkup("#0 X#1", getCardData().m_sDisplayName, m_pieceCount));
+        showText(m_LblName, formatText("#0 X#1", getCardData().m_sDisplayName, m_pieceCount));
 }
 
 void ButtonCardHeadPiece::updateAvatar() {

@@ -144,7 +144,7 @@ void IButtonCard::setLock(bool locked) {
 
 void IButtonCard::updateName() {
     const bool isCard = !m_card.isArtifact();
-    showText(m_LblName, escapeMarkup(m_card.m_sDisplayName));
+    showText(m_LblName, m_card.m_sDisplayName);
     for (IWindow* solid : std::initializer_list<IWindow*>{m_PanelContent, m_MeshBorder}) {
         if (solid)
             solid->setWindowState(WINDOW_STATE_DEPTH_TEST, isCard);
