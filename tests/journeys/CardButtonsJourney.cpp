@@ -169,6 +169,49 @@ TEST_F(CardButtonsJourney, OnlyTheKindsOfCardButtonThatLayoutsNameAreCopied) {
     EXPECT_TRUE(copy->getSkillExpCheck());
 }
 
+// The library's head binds its own few controls only: the marks of the other heads mean nothing to it.
+TEST_F(CardButtonsJourney, TheLibraryHeadBindsOnlyItsOwnControls) {
+    auto head = attachCardButton<ButtonCardHeadEx>(R"(
+        <Button implement_class="ButtonCardHeadEx" width="100" height="100">
+            <Picture id="m_PicRace" width="10" height="10"/>
+            <PictureMask id="m_PicCard" implement_class="PictureCard" width="10" height="10"/>
+            <Picture id="m_Picture1" width="10" height="10"><RichLabel id="m_LblHeadName"/></Picture>
+            <Picture id="m_PicLock" width="10" height="10"/>
+            <Picture id="m_PicChecked" width="10" height="10"/>
+        </Button>)");
+    EXPECT_TRUE(head->find("m_PicLock")->isVisible());
+    EXPECT_TRUE(head->find("m_PicChecked")->isVisible());
+    head->setCardData(sampleCard(4, 0), CARD_SIZE::Small, CardDisplay::Usual);
+    head->setLock(true);
+    EXPECT_FALSE(head->islock());
+}
+
+// A piece head's star panel holds only the lit stars, to line them up; without that panel the head has no stars.
+TEST_F(CardButtonsJourney, APieceHeadLinesUpOnlyItsLitStarsInItsStarPanel) {
+    CardData card = sampleCard(4, 0);
+    card.m_iStar = 2;
+    auto lined = attachCardButton<ButtonCardHeadPiece>(R"(
+        <Button implement_class="ButtonCardHeadPiece" width="100" height="100">
+            <Panel id="m_Panel" width="100" height="20">
+                <Picture id="m_PicStar0" width="10" height="10"/><Picture id="m_PicStar1" width="10" height="10"/>
+                <Picture id="m_PicStar2" width="10" height="10"/><Picture id="m_PicGlow" width="10" height="10"/>
+            </Panel>
+        </Button>)");
+    lined->setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+    const IWindow& panel = *lined->find("m_Panel");
+    ASSERT_EQ(panel.getChildCount(), 2);
+    EXPECT_EQ(panel.getChildByIndex(0)->getId(), "m_PicStar0");
+    EXPECT_EQ(panel.getChildByIndex(1)->getId(), "m_PicStar1");
+
+    auto loose = attachCardButton<ButtonCardHeadPiece>(R"(
+        <Button implement_class="ButtonCardHeadPiece" width="100" height="100">
+            <Picture id="m_PicStar0" width="10" height="10"/><Picture id="m_PicStar1" width="10" height="10"/>
+            <Picture id="m_PicStar2" width="10" height="10"/>
+        </Button>)");
+    loose->setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+    EXPECT_TRUE(loose->find("m_PicStar2")->isVisible()) << "as laid out";
+}
+
 // Card names come from the game's own tables and may carry rich text.
 TEST_F(CardButtonsJourney, ACardsNameIsShownAsRichText) {
     CardData card = sampleCard(4, 0);

@@ -36,7 +36,10 @@ void ButtonCardHeadMaterial::updateLevel() {
 
 bool ButtonCardHeadPiece::postAttachedFromXml() {
     bindControls(*this);
-    gatherStarsIn(find("m_Panel"));
+    // Its stars are those of the panel that lines them up.
+    IWindow* starPanel = find<Panel>("m_Panel");
+    bindStars(starPanel);
+    gatherStarsIn(starPanel);
     return true;
 }
 
@@ -99,7 +102,7 @@ void ButtonCardHeadRobInfo::updateCd(int coolDown) {
 }
 
 bool ButtonCardHeadEx::postAttachedFromXml() {
-    bindControls(*this);
+    bindLibraryControls();
     m_PicRace = bind<Picture>("m_PicRace"); // Here it is the face of an unknown card.
     m_LblName = bind<RichLabel>("m_Picture1/m_LblHeadName");
     m_PicCard = bind<PictureCard>("m_PicCard");

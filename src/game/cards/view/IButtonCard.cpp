@@ -44,6 +44,13 @@ bool IButtonCard::postAttachedFromXml() {
     return true;
 }
 
+void IButtonCard::bindLibraryControls() {
+    m_PanelCard = find<Panel>("m_PanelCard");
+    m_PanelArtifact = find<Panel>("m_PanelArtifact");
+    bindStars(this);
+    bindAddition();
+}
+
 void IButtonCard::bindControls(IWindow& container) {
     bindPortraitControls(container);
     // Every control is looked for as `find` would, in one walk of the container and one of the button.

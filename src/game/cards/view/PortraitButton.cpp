@@ -105,6 +105,19 @@ void PortraitButton::bindPortraitControls(IWindow& face) {
     }
 }
 
+void PortraitButton::bindStars(const IWindow* parent) {
+    m_stars.clear();
+    for (int number = 0; parent && number < kMaxStars; ++number) {
+        if (auto* star = parent->find<Picture>(formatText("m_PicStar#0", number)))
+            m_stars.push_back(star);
+    }
+}
+
+void PortraitButton::bindAddition() {
+    m_PicAddition = findHidden<Picture>(*this, "m_PicAddition");
+    m_LblAddition = m_PicAddition ? m_PicAddition->find<RichLabel>("m_LblAddition") : nullptr;
+}
+
 Sprite* PortraitButton::bindEffect(std::string_view id) {
     auto* effect = findHidden<Sprite>(*this, id);
     if (effect)
@@ -113,13 +126,15 @@ Sprite* PortraitButton::bindEffect(std::string_view id) {
 }
 
 void PortraitButton::showStars(int count) {
+    if (m_starPanel) {
+        for (IWindow* child : std::vector(m_starPanel->getChildren()))
+            m_starPanel->detachChild(child);
+    }
     for (Picture* star : m_stars) {
         const bool isLit = count-- > 0;
         star->setVisible(isLit);
         if (m_starPanel && isLit)
             m_starPanel->addChild(star);
-        else if (m_starPanel)
-            m_starPanel->detachChild(star);
     }
 }
 

@@ -108,7 +108,11 @@ protected:
 
     /// The face is looked for in `face`, and the marks and buttons around it in this button.
     void bindPortraitControls(IWindow& face);
-    /// From now on only the stars that show stand in that panel, so that it can centre them.
+    /// The stars are those of `parent`, none without it.
+    void bindStars(const IWindow* parent);
+    /// The tower bonus badge, with its label.
+    void bindAddition();
+    /// From now on only the stars that show stand in that panel, and nothing else, so that it can centre them.
     void gatherStarsIn(IWindow* panel) { m_starPanel = panel; }
 
     void showStars(int count);
