@@ -140,9 +140,11 @@ void ButtonCardHeadEx::updateState() {
 void ButtonCardHeadEx::setUnknownHead() {
     static constexpr std::array kArtifactFaces{"gods", "gods_power", "gods_technology"};
     const CardData& card = getCardData();
-    if (!card.isArtifact())
-        showPiece(m_PicRace, GameDefine::getRacePieceId(card.m_eRace));
-    else if (const auto race = static_cast<size_t>(card.m_eArtifactRace); race < kArtifactFaces.size())
+    constexpr auto kLastRace = static_cast<uint32_t>(GameDefine::RACE_TYPE::Undead);
+    if (!card.isArtifact()) {
+        if (static_cast<uint32_t>(card.m_eRace) <= kLastRace) // Another keeps the face that it has.
+            showPiece(m_PicRace, GameDefine::getRacePieceId(card.m_eRace));
+    } else if (const auto race = static_cast<size_t>(card.m_eArtifactRace); race < kArtifactFaces.size())
         showPiece(m_PicRace, kArtifactFaces[race]);
     show(m_PicCard, false);
     show(m_PicRace, true);
