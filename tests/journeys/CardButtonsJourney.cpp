@@ -20,6 +20,14 @@ void renameFile(int typeId, std::string_view name) {
     const_cast<CardConfig::CARD_TYPE_tag*>(CardConfig::getInstance()->getCardType(typeId))->m_sCardFile = name;
 }
 
+/// A button of that kind, attached to the layout text given.
+template <class Button>
+std::unique_ptr<Button> attachCardButton(const std::string& layout) {
+    auto button = std::make_unique<Button>();
+    EXPECT_TRUE(UiParser::getInstance()->attachFromXml(layout, button.get()));
+    return button;
+}
+
 class CardButtonsJourney : public JourneyTest {
 protected:
     void SetUp() override {
@@ -101,6 +109,115 @@ TEST_F(CardButtonsJourney, AFallenCardOffersToRiseAndThenRisesByItself) {
     expect("ButtonCard/m_LblHp", "389");
     EXPECT_FALSE(isShown("m_BtnReborn"));
     InstanceSources::withdraw(GameDefine::INSTANCE_SRC_WAR);
+}
+
+// When the revive time is over, the plate tells that no time is left until the card has risen.
+TEST_F(CardButtonsJourney, TheCountdownPlateStandsUntilTheFallenCardHasRisen) {
+    CardData card = sampleCard(4, 0);
+    card.m_iHp = 0;
+    card.m_llDeadTime = HandlerHeartbeat::getInstance()->getServerTime() - 60;
+    card.m_iReliveTime = 60;
+    m_button->setCardData(card, CARD_SIZE::Full, CardDisplay::RebornCountdown);
+    EXPECT_TRUE(m_button->find("m_SpriteReborn")->isVisible()) << "rising";
+    EXPECT_TRUE(m_button->find("m_PicReborn")->isVisible());
+    EXPECT_EQ(label("m_LblRebornCD").getShownText(), "Rises in 00:00");
+    wait(2);
+    EXPECT_FALSE(m_button->find("m_PicReborn")->isVisible());
+
+    // A plate without its countdown shows while the card lies dead, as its hit points have it.
+    auto plain = attachCardButton<ButtonCard>(R"(
+        <Button implement_class="ButtonCard" width="100" height="100">
+            <Panel id="m_PanelContent" width="100" height="100"/>
+            <Picture id="m_PicReborn" width="10" height="10"/>
+        </Button>)");
+    card.m_llDeadTime = HandlerHeartbeat::getInstance()->getServerTime();
+    plain->setCardData(card, CARD_SIZE::Full, CardDisplay::RebornButton);
+    EXPECT_TRUE(plain->find("m_PicReborn")->isVisible());
+}
+
+// Nothing of a button whose layout lacks the window that holds its controls is bound: its layout shows as it is.
+TEST_F(CardButtonsJourney, AButtonWithoutTheWindowOfItsControlsBindsNone) {
+    const auto deathStaysAsLaidOut = [](IButtonCard& button) {
+        EXPECT_TRUE(button.find("m_BtnDeath")->isVisible());
+        CardData card = sampleCard(4, 0);
+        card.m_iHp = 5;
+        button.setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+        EXPECT_TRUE(button.find("m_BtnDeath")->isVisible());
+    };
+    {
+        const ExpectedError missing("m_PanelContent");
+        deathStaysAsLaidOut(*attachCardButton<ButtonCard>(R"(
+            <Button implement_class="ButtonCard" width="100" height="100">
+                <Button id="m_BtnDeath" width="10" height="10"/>
+            </Button>)"));
+    }
+    const ExpectedError missing("m_BtnCardHead");
+    deathStaysAsLaidOut(*attachCardButton<ButtonCardHeadInfo>(R"(
+        <Button implement_class="ButtonCardHeadInfo" width="100" height="100">
+            <Button id="m_BtnDeath" width="10" height="10"/>
+        </Button>)"));
+}
+
+TEST_F(CardButtonsJourney, OnlyTheKindsOfCardButtonThatLayoutsNameAreCopied) {
+    auto plain = attachCardButton<IButtonCard>(R"(
+        <Button implement_class="IButtonCard" width="100" height="100"><Panel id="m_PanelContent"/></Button>)");
+    EXPECT_EQ(plain->clone(), nullptr);
+
+    m_button->setSkillExpCheck(true);
+    const std::unique_ptr<IButtonCard> copy = m_button->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->getSkillExpCheck());
+}
+
+// The library's head binds its own few controls only: the marks of the other heads mean nothing to it.
+TEST_F(CardButtonsJourney, TheLibraryHeadBindsOnlyItsOwnControls) {
+    auto head = attachCardButton<ButtonCardHeadEx>(R"(
+        <Button implement_class="ButtonCardHeadEx" width="100" height="100">
+            <Picture id="m_PicRace" width="10" height="10"/>
+            <PictureMask id="m_PicCard" implement_class="PictureCard" width="10" height="10"/>
+            <Picture id="m_Picture1" width="10" height="10"><RichLabel id="m_LblHeadName"/></Picture>
+            <Picture id="m_PicLock" width="10" height="10"/>
+            <Picture id="m_PicChecked" width="10" height="10"/>
+        </Button>)");
+    EXPECT_TRUE(head->find("m_PicLock")->isVisible());
+    EXPECT_TRUE(head->find("m_PicChecked")->isVisible());
+    head->setCardData(sampleCard(4, 0), CARD_SIZE::Small, CardDisplay::Usual);
+    head->setLock(true);
+    EXPECT_FALSE(head->islock());
+}
+
+// A piece head's star panel holds only the lit stars, to line them up; without that panel the head has no stars.
+TEST_F(CardButtonsJourney, APieceHeadLinesUpOnlyItsLitStarsInItsStarPanel) {
+    CardData card = sampleCard(4, 0);
+    card.m_iStar = 2;
+    auto lined = attachCardButton<ButtonCardHeadPiece>(R"(
+        <Button implement_class="ButtonCardHeadPiece" width="100" height="100">
+            <Panel id="m_Panel" width="100" height="20">
+                <Picture id="m_PicStar0" width="10" height="10"/><Picture id="m_PicStar1" width="10" height="10"/>
+                <Picture id="m_PicStar2" width="10" height="10"/><Picture id="m_PicGlow" width="10" height="10"/>
+            </Panel>
+        </Button>)");
+    lined->setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+    const IWindow& panel = *lined->find("m_Panel");
+    ASSERT_EQ(panel.getChildCount(), 2);
+    EXPECT_EQ(panel.getChildByIndex(0)->getId(), "m_PicStar0");
+    EXPECT_EQ(panel.getChildByIndex(1)->getId(), "m_PicStar1");
+
+    auto loose = attachCardButton<ButtonCardHeadPiece>(R"(
+        <Button implement_class="ButtonCardHeadPiece" width="100" height="100">
+            <Picture id="m_PicStar0" width="10" height="10"/><Picture id="m_PicStar1" width="10" height="10"/>
+            <Picture id="m_PicStar2" width="10" height="10"/>
+        </Button>)");
+    loose->setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+    EXPECT_TRUE(loose->find("m_PicStar2")->isVisible()) << "as laid out";
+}
+
+// Card names come from the game's own tables and may carry rich text.
+TEST_F(CardButtonsJourney, ACardsNameIsShownAsRichText) {
+    CardData card = sampleCard(4, 0);
+    card.m_sDisplayName = R"(Fire <font color="#ff0000">Ice</font>)";
+    m_button->setCardData(card, CARD_SIZE::Full, CardDisplay::Usual);
+    EXPECT_EQ(label("m_LblName").getShownText(), "Fire Ice");
 }
 
 TEST_F(CardButtonsJourney, APortraitChangesSizeAndIsDownloadedWhenMissing) {

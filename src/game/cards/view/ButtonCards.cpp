@@ -1,8 +1,10 @@
 #include "game/cards/view/ButtonCards.h"
 
+#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/PictureCard.h"
+#include "gui/core/Panel.h"
 
 namespace qf {
 
@@ -34,7 +36,10 @@ void ButtonCardHeadMaterial::updateLevel() {
 
 bool ButtonCardHeadPiece::postAttachedFromXml() {
     bindControls(*this);
-    gatherStarsIn(find("m_Panel"));
+    // Its stars are those of the panel that lines them up.
+    IWindow* starPanel = find<Panel>("m_Panel");
+    bindStars(starPanel);
+    gatherStarsIn(starPanel);
     return true;
 }
 
@@ -46,7 +51,7 @@ void ButtonCardHeadPiece::setPieceNum(int count) {
 void ButtonCardHeadPiece::updateName() {
     IButtonCard::updateName();
     if (m_pieceCount > 0)
-        showText(m_LblName, formatMarkup("#0 X#1", getCardData().m_sDisplayName, m_pieceCount));
+        showText(m_LblName, formatText("#0 X#1", getCardData().m_sDisplayName, m_pieceCount));
 }
 
 void ButtonCardHeadPiece::updateAvatar() {
@@ -54,7 +59,11 @@ void ButtonCardHeadPiece::updateAvatar() {
 }
 
 bool ButtonCardHeadInfo::postAttachedFromXml() {
-    m_BtnCardHead = bind<ButtonCardHead>("m_BtnCardHead");
+    m_BtnCardHead = find<ButtonCardHead>("m_BtnCardHead");
+    if (!m_BtnCardHead) { // Logged. Without the head the frame drives nothing.
+        bind<ButtonCardHead>("m_BtnCardHead");
+        return true;
+    }
     bindControls(*m_BtnCardHead);
     m_Picture2 = find<Picture>("m_Picture2");
     show(m_Picture2, true);
@@ -93,7 +102,7 @@ void ButtonCardHeadRobInfo::updateCd(int coolDown) {
 }
 
 bool ButtonCardHeadEx::postAttachedFromXml() {
-    bindControls(*this);
+    bindLibraryControls();
     m_PicRace = bind<Picture>("m_PicRace"); // Here it is the face of an unknown card.
     m_LblName = bind<RichLabel>("m_Picture1/m_LblHeadName");
     m_PicCard = bind<PictureCard>("m_PicCard");
@@ -131,9 +140,11 @@ void ButtonCardHeadEx::updateState() {
 void ButtonCardHeadEx::setUnknownHead() {
     static constexpr std::array kArtifactFaces{"gods", "gods_power", "gods_technology"};
     const CardData& card = getCardData();
-    if (!card.isArtifact())
-        showPiece(m_PicRace, GameDefine::getRacePieceId(card.m_eRace));
-    else if (const auto race = static_cast<size_t>(card.m_eArtifactRace); race < kArtifactFaces.size())
+    constexpr auto kLastRace = static_cast<uint32_t>(GameDefine::RACE_TYPE::Undead);
+    if (!card.isArtifact()) {
+        if (static_cast<uint32_t>(card.m_eRace) <= kLastRace) // Another keeps the face that it has.
+            showPiece(m_PicRace, GameDefine::getRacePieceId(card.m_eRace));
+    } else if (const auto race = static_cast<size_t>(card.m_eArtifactRace); race < kArtifactFaces.size())
         showPiece(m_PicRace, kArtifactFaces[race]);
     show(m_PicCard, false);
     show(m_PicRace, true);

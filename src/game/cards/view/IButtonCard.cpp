@@ -8,6 +8,7 @@
 #include "gui/animation/Mesh.h"
 #include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/Panel.h"
 #include "gui/layout/UiParser.h"
 
 namespace qf {
@@ -35,16 +36,26 @@ void centerOn(IWindow* window, const IWindow* target) {
 } // namespace
 
 bool IButtonCard::postAttachedFromXml() {
-    m_PanelContent = bind("m_PanelContent");
-    bindControls(*m_PanelContent);
+    m_PanelContent = find<Panel>("m_PanelContent");
+    if (m_PanelContent)
+        bindControls(*m_PanelContent);
+    else // Logged. The button then shows nothing of a card, and leaves its layout as it is.
+        bind<Panel>("m_PanelContent");
     return true;
+}
+
+void IButtonCard::bindLibraryControls() {
+    m_PanelCard = find<Panel>("m_PanelCard");
+    m_PanelArtifact = find<Panel>("m_PanelArtifact");
+    bindStars(this);
+    bindAddition();
 }
 
 void IButtonCard::bindControls(IWindow& container) {
     bindPortraitControls(container);
     // Every control is looked for as `find` would, in one walk of the container and one of the button.
     static constexpr ControlIds kInsideIds{{"m_PanelCard", "m_PanelArtifact", "m_MeshBorder", "m_PicBorder", "m_PicBg",
-                                            "m_PicLevel", "m_PicAtk", "m_LblAtk", "m_LblCost", "m_PicCd", "m_LblCd"}};
+                                            "m_PicAtk", "m_LblAtk", "m_LblCost", "m_PicCd", "m_LblCd"}};
     static constexpr ControlIds kOwnIds{
         {"m_PanelCard", "m_PanelArtifact", "m_PicCdBg", "m_PicCdBg1", "m_PicSkillUpgrade"}};
     const ControlSearch inside(container, kInsideIds);
@@ -60,7 +71,7 @@ void IButtonCard::bindControls(IWindow& container) {
         m_MeshBorder = inside.get<Mesh>(kInsideIds.at("m_MeshBorder"));
     m_PicBorder = inside.get<Picture>(kInsideIds.at("m_PicBorder"));
     m_PicBg = inside.get<Picture>(kInsideIds.at("m_PicBg"));
-    m_PicLevel = inside.get<Picture>(kInsideIds.at("m_PicLevel"));
+    m_PicLevel = m_PanelContent ? m_PanelContent->find<Picture>("m_PicLevel") : nullptr;
     m_PicAtk = inside.get<Picture>(kInsideIds.at("m_PicAtk"));
     m_LblAtk = inside.get<RichLabel>(kInsideIds.at("m_LblAtk"));
     m_LblCost = inside.get<RichLabel>(kInsideIds.at("m_LblCost"));
@@ -89,6 +100,9 @@ void IButtonCard::setCardData(const CardData& card, CARD_SIZE size, uint32_t fla
 }
 
 std::unique_ptr<IButtonCard> IButtonCard::clone() const {
+    // A plain card button is only a base: the kinds that layouts name copy themselves.
+    if (getRtti() == &IButtonCard::RTTI)
+        return nullptr;
     return hasLayoutSource() ? cloneWindow(*this) : nullptr;
 }
 
@@ -137,7 +151,7 @@ void IButtonCard::setLock(bool locked) {
 
 void IButtonCard::updateName() {
     const bool isCard = !m_card.isArtifact();
-    showText(m_LblName, escapeMarkup(m_card.m_sDisplayName));
+    showText(m_LblName, m_card.m_sDisplayName);
     for (IWindow* solid : std::initializer_list<IWindow*>{m_PanelContent, m_MeshBorder}) {
         if (solid)
             solid->setWindowState(WINDOW_STATE_DEPTH_TEST, isCard);
@@ -156,10 +170,8 @@ void IButtonCard::alignOnCardPanel() {
     alignOnPlates(*m_PanelCard);
     if (m_PanelCard->find("m_PicCostBg"))
         setDepth(m_LblCost, kBadgeDepth);
-    if (m_PanelCard->find("m_PicLevelBg")) {
+    if (m_PanelCard->find("m_PicLevelBg"))
         setDepth(m_LblLevel, kPlateDepth);
-        setDepth(m_PicLevel, kBadgeDepth);
-    }
 }
 
 void IButtonCard::alignOnArtifactPanel() {
@@ -183,9 +195,14 @@ void IButtonCard::alignOnPlates(const IWindow& panel) {
     centerOn(m_LblName, panel.find("m_PicNameBg"));
 
     if (levelPlate && m_PicLevel && m_PanelContent) {
-        m_PicLevel->setWindowState(kPartOfTheCard, !m_card.isArtifact());
-        const Vector3 offset{(levelPlate->getWidth() - m_PicLevel->getWidth()) / 2, -kLevelCaptionRise, 0};
-        CoordinateUtil::setScreenPosition(m_PicLevel, CoordinateUtil::getScreenPosition(levelPlate) + offset);
+        // On a card it stands out of the frame; an artifact's keeps its own depth.
+        const bool isCard = !m_card.isArtifact();
+        m_PicLevel->setWindowState(kPartOfTheCard, isCard);
+        Vector3 position = CoordinateUtil::getScreenPosition(levelPlate);
+        position.x += (levelPlate->getWidth() - m_PicLevel->getWidth()) / 2;
+        position.y -= kLevelCaptionRise;
+        position.z = isCard ? kBadgeDepth : CoordinateUtil::getScreenPosition(m_PicLevel).z;
+        CoordinateUtil::setScreenPosition(m_PicLevel, position);
     }
     if (const IWindow* starPlate = panel.find("m_PicStarBg")) {
         for (Picture* star : m_stars) {
@@ -260,6 +277,7 @@ void IButtonCard::updateEvolve() {
     if (m_card.isArtifact())
         showPiece(m_PicBg, "artifact_border_04");
     show(m_PicBg, isEvolved || m_card.isArtifact());
+    centerOn(m_PicBg, m_PicCard); // The artifact's border may be of another size than the race's.
     if (m_MeshBorder) {
         const auto race = static_cast<uint32_t>(m_card.m_eRace);
         const bool hasOrnament = isEvolved && race <= static_cast<uint32_t>(GameDefine::RACE_TYPE::Undead);
@@ -290,6 +308,7 @@ PortraitButton::Subject IButtonCard::getSubject() const {
         .deathTime = m_card.m_llDeadTime,
         .reliveTime = m_card.m_iReliveTime,
         .towerAddition = m_card.m_iTowerAddition,
+        .plateStaysWhileRising = true,
     };
     readDisplayFlags<CardDisplay::Bit>(subject, m_flags);
     return subject;

@@ -62,6 +62,8 @@ public:
 
 protected:
     void bindControls(IWindow& container);
+    /// A library's smaller set, all in the button: the two panels, the stars and the tower bonus.
+    void bindLibraryControls();
     bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
     void showAvatar(CARD_SIZE size);
 

@@ -105,6 +105,19 @@ void PortraitButton::bindPortraitControls(IWindow& face) {
     }
 }
 
+void PortraitButton::bindStars(const IWindow* parent) {
+    m_stars.clear();
+    for (int number = 0; parent && number < kMaxStars; ++number) {
+        if (auto* star = parent->find<Picture>(formatText("m_PicStar#0", number)))
+            m_stars.push_back(star);
+    }
+}
+
+void PortraitButton::bindAddition() {
+    m_PicAddition = findHidden<Picture>(*this, "m_PicAddition");
+    m_LblAddition = m_PicAddition ? m_PicAddition->find<RichLabel>("m_LblAddition") : nullptr;
+}
+
 Sprite* PortraitButton::bindEffect(std::string_view id) {
     auto* effect = findHidden<Sprite>(*this, id);
     if (effect)
@@ -113,13 +126,15 @@ Sprite* PortraitButton::bindEffect(std::string_view id) {
 }
 
 void PortraitButton::showStars(int count) {
+    if (m_starPanel) {
+        for (IWindow* child : std::vector(m_starPanel->getChildren()))
+            m_starPanel->detachChild(child);
+    }
     for (Picture* star : m_stars) {
         const bool isLit = count-- > 0;
         star->setVisible(isLit);
         if (m_starPanel && isLit)
             m_starPanel->addChild(star);
-        else if (m_starPanel)
-            m_starPanel->detachChild(star);
     }
 }
 
@@ -182,14 +197,23 @@ void PortraitButton::updateReborn() {
     const bool isWaiting = hasFallen && wait > 0;
 
     show(m_BtnReborn, isWaiting && subject.offersReborn);
-    show(m_PicReborn, isWaiting && subject.countsDownToReborn);
-    if (isWaiting) {
-        const bool isCard = subject.kind == InstanceKind::Card;
+    const bool isCard = subject.kind == InstanceKind::Card;
+    const auto showWait = [&] {
         showText(m_LblRebornCD, tr(isCard ? "LEGION_DECK_CARD_REBORN_#0" : "LEGION_DECK_HERO_REBORN_#0",
-                                   TimeUtil::getTimeDurationStringHMS(wait)));
-    } else if (hasFallen && subject.countsDownToReborn) {
-        playReborn();
+                                   TimeUtil::getTimeDurationStringHMS(std::max<int64_t>(wait, 0))));
+    };
+    if (!subject.plateStaysWhileRising) {
+        show(m_PicReborn, isWaiting && subject.countsDownToReborn);
+        if (isWaiting)
+            showWait();
+    } else if (!hasFallen) {
+        show(m_PicReborn, false);
+    } else if (m_LblRebornCD) { // Without its label the plate stays as the hit points left it.
+        showWait();
+        show(m_PicReborn, subject.countsDownToReborn);
     }
+    if (hasFallen && !isWaiting && subject.countsDownToReborn)
+        playReborn();
 }
 
 void PortraitButton::updateRecover() {
@@ -204,7 +228,8 @@ void PortraitButton::playReborn(bool animate) {
     InstanceProvider& mode = InstanceSources::of(subject.source);
     restoreHp(static_cast<int>(int64_t{subject.maxHp} * mode.getReliveHpPercent(subject.kind) / kPercent));
     mode.onRelived(subject.kind, subject.insId);
-    show(m_PicReborn, false); // The buttons go with the redraw at the effect's end.
+    if (!subject.plateStaysWhileRising) // Else it goes, with the buttons, in the redraw at the effect's end.
+        show(m_PicReborn, false);
     playEffect(animate ? m_SpriteReborn : nullptr);
 }
 

@@ -65,6 +65,8 @@ protected:
         int64_t deathTime = 0;
         int reliveTime = 0;
         int towerAddition = 0;
+        /// The countdown plate runs down to nothing and stands until the rise is over, rather than going at once.
+        bool plateStaysWhileRising = false;
 
         bool showsMaxHp = false;
         bool graysWhenDead = false;
@@ -106,7 +108,11 @@ protected:
 
     /// The face is looked for in `face`, and the marks and buttons around it in this button.
     void bindPortraitControls(IWindow& face);
-    /// From now on only the stars that show stand in that panel, so that it can centre them.
+    /// The stars are those of `parent`, none without it.
+    void bindStars(const IWindow* parent);
+    /// The tower bonus badge, with its label.
+    void bindAddition();
+    /// From now on only the stars that show stand in that panel, and nothing else, so that it can centre them.
     void gatherStarsIn(IWindow* panel) { m_starPanel = panel; }
 
     void showStars(int count);
