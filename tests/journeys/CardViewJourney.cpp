@@ -15,6 +15,7 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/Pieces.h"
@@ -134,6 +135,84 @@ TEST_F(CardViewJourney, ACopyLeavesTheOwnCardsLockAloneAndAnEmptyCardShowsNothin
     MsgBoxCardView::getInstance()->setupUi({});
     EXPECT_FALSE(MsgBoxCardView::getInstance()->showModal());
     expect("MsgBoxCommon", "Nothing is known");
+}
+
+// Outside a battle and a mode's copy the server is asked about every card's inheritance, evolved or not.
+TEST_F(CardViewJourney, TheInheritanceIsAskedAboutOutsideABattle) {
+    struct Case {
+        int card;
+        bool skip;
+        size_t asked;
+    };
+    for (const Case& c : {Case{1, false, 1}, Case{2, false, 1}, Case{2, true, 0}}) {
+        SCOPED_TRACE(c.card * 10 + (c.skip ? 1 : 0));
+        const size_t before = sandbox().messages().received<MsgQueryCardInheritInfoReq>().size();
+        const CardData card = owned(c.card);
+        EXPECT_EQ(card.isEvolved(), c.card == 1);
+        MsgBoxCardView::open(card, {.skipInheritance = c.skip});
+        wait(0.3f);
+        EXPECT_EQ(sandbox().messages().received<MsgQueryCardInheritInfoReq>().size() - before, c.asked);
+        back();
+        awaitGone("MsgBoxCardView");
+    }
+}
+
+// An artifact's lock is the last digit of its flags: closing writes that digit as the toggle has it, and any other
+// digit there is taken for unlocked.
+TEST_F(CardViewJourney, AnArtifactsLockDigitIsWrittenOnClosing) {
+    struct Case {
+        int flags;
+        bool tap;
+        std::vector<int32_t> sent;
+    };
+    for (const Case& c : {Case{31, true, {30}}, Case{31, false, {}}, Case{32, false, {30}}, Case{30, false, {}},
+                          Case{30, true, {31}}}) {
+        SCOPED_TRACE(c.flags * 10 + (c.tap ? 1 : 0));
+        const size_t before = sandbox().messages().received<MsgArtifactParamUpdate>().size();
+        CardData artifact = owned(1, DECK_USAGE::Artifact);
+        artifact.m_iFlags = c.flags;
+        artifact.m_bLocked = isLockedByFlags(c.flags);
+        MsgBoxCardView::open(artifact, {.mode = CardViewMode::Lock});
+        if (c.tap)
+            tap("m_BtnLock");
+        back();
+        awaitGone("MsgBoxCardView");
+        wait(0.2f);
+        std::vector<int32_t> sent;
+        for (const MsgArtifactParamUpdate& update : sandbox().messages().received<MsgArtifactParamUpdate>())
+            sent.push_back(update.param);
+        sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_EQ(sent, c.sent);
+    }
+}
+
+// The description shows after its tap and goes at the next touch in the box, and only then: leaving by the back key
+// leaves it open for the next card.
+TEST_F(CardViewJourney, TheDescriptionGoesOnlyAtATouchInTheBox) {
+    MsgBoxCardView::open(owned(1));
+    tap("m_BtnDesc");
+    wait(0.1f);
+    ASSERT_TRUE(isShown("m_PanelDesc"));
+    back();
+    awaitGone("MsgBoxCardView");
+    MsgBoxCardView::open(owned(2));
+    wait(0.1f);
+    EXPECT_TRUE(isShown("m_PanelDesc"));
+    tap("m_TabSources");
+    wait(0.1f);
+    EXPECT_TRUE(isShown("MsgBoxCardView"));
+    EXPECT_FALSE(isShown("m_PanelDesc"));
+}
+
+// A card whose type the game does not know has no description: not that of the card shown before.
+TEST_F(CardViewJourney, AnUnknownTypeShowsNoDescription) {
+    MsgBoxCardView& view = *MsgBoxCardView::getInstance();
+    MsgBoxCardView::open(owned(1));
+    ASSERT_FALSE(view.bind<RichLabel>("m_PanelDesc/m_LblInfoDesc")->getShownText().empty());
+    CardData unknown = owned(1);
+    unknown.m_iTypeID = 999999;
+    view.setupUi(unknown);
+    EXPECT_EQ(view.bind<RichLabel>("m_PanelDesc/m_LblInfoDesc")->getShownText(), "");
 }
 
 // A gem the game does not know keeps its line, blank and deaf to taps, and the page does not call the card gemless.

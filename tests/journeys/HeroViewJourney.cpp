@@ -1,5 +1,6 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
@@ -171,6 +172,25 @@ TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {
     tap("MsgBoxGemInfo/m_BtnUnload");
     tap("MsgBoxCommon/m_BtnYes");
     awaitGone("MsgBoxGemInfo");
+    EXPECT_FALSE(MsgBoxHeroView::getInstance()->isShowing());
+}
+
+// A gem left by the back key, from a card shown over a hero, takes both views with it.
+TEST_F(HeroViewJourney, AGemLeftByTheBackKeyClosesTheCardAndTheHeroViews) {
+    ASSERT_TRUE(launch());
+    openOwn(1);
+    CardData card;
+    ASSERT_TRUE(card.initWithCardInsId(1, true, GameDefine::INSTANCE_SRC_ROLE, GameDefine::DECK_USAGE::Card));
+    ASSERT_FALSE(card.m_vGem.empty());
+    MsgBoxCardView::open(card, {.page = E_CARD_CONFIG::Gems});
+    ASSERT_TRUE(await("MsgBoxCardView/m_PanelGem/PanelCardGemItem/m_BtnGem"));
+    tap("MsgBoxCardView/m_PanelGem/PanelCardGemItem/m_BtnGem");
+    ASSERT_TRUE(await("MsgBoxGemInfo"));
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+    back();
+    awaitGone("MsgBoxGemInfo");
+    wait(0.2f);
+    EXPECT_FALSE(MsgBoxCardView::getInstance()->isShowing());
     EXPECT_FALSE(MsgBoxHeroView::getInstance()->isShowing());
 }
 

@@ -102,8 +102,9 @@ void MsgBoxCardView::updatePages(bool skipInheritance) {
     m_PanelCardSkill->setupUi(m_card);
     m_PanelGem->setupUi(m_card);
     hooks().showSources(*m_PanelCardFrom, m_card, offers(CardViewMode::Navigate));
-    // The question blocks input until it is answered, so it is not asked for a page that has no tab.
-    hooks().showInheritance(*m_PanelInheritSkill, m_card, skipInheritance || !m_card.isEvolved());
+    // The page asks the server about the card; a battle or a mode's copy leaves it as it was.
+    if (!skipInheritance)
+        hooks().showInheritance(*m_PanelInheritSkill, m_card, false);
 }
 
 void MsgBoxCardView::selectPage(E_CARD_CONFIG page) {
@@ -142,7 +143,6 @@ bool MsgBoxCardView::showModal(uint32_t flags) {
 void MsgBoxCardView::onShow() {
     // The details of a gem hide this box, and a restart may have come between.
     setVisible(true);
-    m_PanelDesc->setVisible(false);
     m_BtnSkillUpgrade->setEnabled(isFeatureOn(Feature::Skill));
 }
 
@@ -153,17 +153,19 @@ void MsgBoxCardView::onClose() {
 }
 
 void MsgBoxCardView::writeLock() {
-    // Only what the player toggled: a mode's copy shares its id with the player's own card, but not its lock.
     const bool lock = m_BtnLock->isChecked();
-    if (lock == std::exchange(m_card.m_bLocked, lock))
-        return;
     if (m_card.isArtifact()) {
+        // The last digit of the flags is the lock, and it is written whenever it reads otherwise than the toggle.
         constexpr int kDecimal = 10;
-        m_card.m_iFlags = m_card.m_iFlags / kDecimal * kDecimal + (lock ? 1 : 0);
-        HandlerCardsInfo::getInstance()->requestArtifactParam(m_card.m_llInsId, m_card.m_iFlags);
-    } else {
-        HandlerCardsInfo::getInstance()->hooks.lockCard(static_cast<int>(m_card.m_llInsId), lock);
+        const int flags = m_card.m_iFlags / kDecimal * kDecimal + (lock ? 1 : 0);
+        m_card.m_bLocked = lock;
+        if (flags != std::exchange(m_card.m_iFlags, flags))
+            HandlerCardsInfo::getInstance()->requestArtifactParam(m_card.m_llInsId, flags);
+        return;
     }
+    // Only what the player toggled: a mode's copy shares its id with the player's own card, but not its lock.
+    if (lock != std::exchange(m_card.m_bLocked, lock))
+        HandlerCardsInfo::getInstance()->hooks.lockCard(static_cast<int>(m_card.m_llInsId), lock);
 }
 
 void MsgBoxCardView::report(const Callback<const PanelCardViewEvent&>& handler,

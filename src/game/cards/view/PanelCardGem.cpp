@@ -1,6 +1,8 @@
 #include "game/cards/view/PanelCardGem.h"
 
 #include "base/Translate.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "gui/controls/Button.h"
@@ -73,9 +75,12 @@ void PanelCardGem::openGem(const Gem& gem) {
     // The bearer is a copy, and the gem may have been locked since.
     const Gem* owned = HandlerGem::getInstance()->getGem(gem.insId);
     MsgBoxGemInfo::open(owned ? *owned : gem, true);
+    // Left in any way but a tap, it takes the card's view and the hero's with it, whichever of them it stood over.
     for (IWindow* above = getParent(); above; above = above->getParent()) {
-        if (auto* bearerView = dynamic_cast<PanelModal*>(above))
-            return MsgBoxGemInfo::getInstance()->standInFor(*bearerView);
+        if (auto* bearerView = dynamic_cast<PanelModal*>(above)) {
+            return MsgBoxGemInfo::getInstance()->standInFor(
+                *bearerView, {MsgBoxCardView::getInstance(), MsgBoxHeroView::getInstance()});
+        }
     }
 }
 

@@ -48,6 +48,7 @@ bool MsgBoxGemInfo::postAttachedFromXml() {
 void MsgBoxGemInfo::setupUi(const Gem& gem, bool operate) {
     m_gem = gem;
     m_bearerView = nullptr;
+    m_closedWithBearer.clear();
     m_isDismissed = false;
     m_listsBearers = false;
 
@@ -69,8 +70,9 @@ void MsgBoxGemInfo::setupUi(const Gem& gem, bool operate) {
     showButtons(operate && isFeatureOn(Feature::Gem));
 }
 
-void MsgBoxGemInfo::standInFor(PanelModal& bearerView) {
+void MsgBoxGemInfo::standInFor(PanelModal& bearerView, std::vector<Handle<PanelModal>> closedWithIt) {
     m_bearerView = &bearerView;
+    m_closedWithBearer = std::move(closedWithIt);
     bearerView.setVisible(false);
 }
 
@@ -89,10 +91,16 @@ void MsgBoxGemInfo::onShow() {
 }
 
 void MsgBoxGemInfo::onClose() {
+    const std::vector<Handle<PanelModal>> closedWithBearer = std::exchange(m_closedWithBearer, {});
     if (PanelModal* view = std::exchange(m_bearerView, nullptr).get()) {
         view->setVisible(true);
-        if (!m_isDismissed)
+        if (!m_isDismissed) {
             view->closeModal();
+            for (const Handle<PanelModal>& other : closedWithBearer) {
+                if (other)
+                    other->closeModal();
+            }
+        }
     }
     if (const bool lock = m_BtnLock->isChecked(); lock != std::exchange(m_gem.locked, lock))
         HandlerGem::getInstance()->requestGemParam(m_gem.insId, lock);

@@ -5,6 +5,8 @@
 #include "game/common/view/PanelOverlay.h"
 #include "game/gem/model/Gem.h"
 
+#include <vector>
+
 namespace qf {
 
 class ProgressBarH;
@@ -35,8 +37,8 @@ public:
     /// Shows the box again if it closed to list the gem's bearers.
     void reopenAfterBearers();
     /// After `setupUi`: takes the place of the card's or hero's view. A tap brings that back; leaving in any other
-    /// way closes it too.
-    void standInFor(PanelModal& bearerView);
+    /// way closes it too, and the views of `closedWithIt` with it.
+    void standInFor(PanelModal& bearerView, std::vector<Handle<PanelModal>> closedWithIt = {});
 
 protected:
     void onShow() override;
@@ -55,6 +57,7 @@ private:
 
     Gem m_gem;
     Handle<PanelModal> m_bearerView;
+    std::vector<Handle<PanelModal>> m_closedWithBearer;
     bool m_isDismissed = false;
     bool m_listsBearers = false;
 
