@@ -7,7 +7,9 @@
 #include "game/deck/view/PanelDeckEditor.h"
 #include "game/deck/view/PanelDeckView.h"
 #include "game/deck/view/ScreenDeck.h"
+#include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/role/view/PanelGemBackpack.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/TabBar.h"
@@ -247,15 +249,17 @@ TEST_F(DeckJourney, TheCardAndHeroViewsLeadToTheirPagesWithNoBoxOverThem) {
     ASSERT_TRUE(launch()); // At the veteran's level, where every way is open.
     constexpr std::string_view kCard = "m_PanelDeckView/m_PanelSlot0/m_BtnCard";
     constexpr std::string_view kHero = "m_PanelDeckView/m_BtnHero";
+    // The gem backpack starts over with its filter from a card, and keeps it from a hero.
     const struct {
         std::string_view head;
         std::string_view button;
+        bool resetsGemFilter = false;
     } ways[] = {
-        {kCard, "MsgBoxCardView/m_BtnStrengthen"},   {kCard, "MsgBoxCardView/m_BtnEquipGem"},
+        {kCard, "MsgBoxCardView/m_BtnStrengthen"},   {kCard, "MsgBoxCardView/m_BtnEquipGem", true},
         {kCard, "MsgBoxCardView/m_BtnSkillUpgrade"}, {kHero, "MsgBoxHeroView/m_Button1"},
         {kHero, "MsgBoxHeroView/m_BtnEquipGem"},
     };
-    for (const auto& [head, button] : ways) {
+    for (const auto& [head, button, resetsGemFilter] : ways) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(open(ScreenId::Deck));
         tap(head);
@@ -266,6 +270,11 @@ TEST_F(DeckJourney, TheCardAndHeroViewsLeadToTheirPagesWithNoBoxOverThem) {
                                        [] { return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::Deck; }));
         wait(1);
         EXPECT_FALSE(UiSystem::getInstance()->isModalWindowShowing()) << "a box stands over the page";
+        if (button.ends_with("m_BtnEquipGem")) {
+            ASSERT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::GemBackpack);
+            const auto* backpack = ScreenMgr::getInstance()->getScreen<ScreenGemBackpack>();
+            EXPECT_EQ(backpack->getArguments().getBool(HandlerGemEvent::GEM_BACKPACK_RESET_FLITER), resetsGemFilter);
+        }
         ASSERT_TRUE(goToLobby());
     }
 }

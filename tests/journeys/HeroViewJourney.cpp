@@ -47,8 +47,10 @@ TEST_F(HeroViewJourney, OpensAHeroFromTheLibraryAndLocksOneOfThePlayers) {
 
     IEventDispatcher opener;
     bool openerSawLock = false;
+    uint32_t modeAtClosing = 0;
     const auto onClosed = [&](const PanelHeroViewEvent& event) {
         openerSawLock = ownHero(event.hero.m_nInstId).m_bLocked;
+        modeAtClosing = MsgBoxHeroView::getInstance()->getDisplayMode();
     };
     MsgBoxHeroView::open(ownHero(3), {.mode = MsgBoxHeroView::MODE_LOCK, .onEvent = {&opener, onClosed}});
     tap("MsgBoxHeroView/m_PicLock");
@@ -57,6 +59,8 @@ TEST_F(HeroViewJourney, OpensAHeroFromTheLibraryAndLocksOneOfThePlayers) {
     expect("PanelHeroViewTalent", "Trigger");
     tap("MsgBoxHeroView/m_BtnClose");
     EXPECT_TRUE(openerSawLock);
+    EXPECT_EQ(modeAtClosing, MsgBoxHeroView::MODE_VIEW | MsgBoxHeroView::MODE_LOCK) << "the opener's, to the end";
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->getDisplayMode(), MsgBoxHeroView::MODE_VIEW);
     EXPECT_EQ(countLockRequests(), 1);
 
     HeroData modesCopy = ownHero(3);
@@ -111,6 +115,7 @@ TEST_F(HeroViewJourney, AwakensAHeroOnlyWithEnoughPieces) {
     await("MsgBoxReward");
     wait(0.5f);
     shot("gain");
+    EXPECT_EQ(driver().find("MsgBoxReward/m_PicAutoIcon")->getWidth(), 90) << "the new skill's icon";
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
     expect("PanelHeroAwakeSkillItem", "300 more health");
     expect("m_LblAwakeExp", "10/40");
@@ -138,6 +143,91 @@ TEST_F(HeroViewJourney, TheFirstOfTwoAwakeningsTellsItsGainsBeforeTheNextCanStar
     wait(0.5f);
     expect("MsgBoxReward", "300 more health");
     EXPECT_TRUE(driver().find("m_BtnAwake")->isEnabled()) << "and then the next";
+}
+
+// Closing the box does not cut the show short: the gains are still told.
+TEST_F(HeroViewJourney, AnAwakeningShownWhenTheBoxClosesStillTellsItsGains) {
+    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    tap("m_BtnAwake");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("m_AwakenPic/m_AwakenLevel");
+    back();
+    EXPECT_TRUE(await("MsgBoxReward"));
+    EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
+}
+
+// An answer that comes after the closing still brings the box up to date, and the next opening offers the next step.
+TEST_F(HeroViewJourney, AnAwakeningAnsweredAfterTheBoxClosedOffersTheNextStep) {
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    wait(0.1f);
+    back();
+    MsgHeroAwakeRes awakened;
+    awakened.heroId = 2;
+    awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
+    sandbox().messages().push(awakened);
+    wait(0.3f);
+    MsgBoxHeroView::open(ownHero(2));
+    EXPECT_NE(MsgBoxHeroView::getInstance()->getDisplayMode() & MsgBoxHeroView::MODE_AWAKEN, 0U);
+    tap("m_Tab2");
+    wait(0.1f);
+    EXPECT_TRUE(isShown("m_PanelProgressBar")) << "a plain view, with the step that the late answer offers";
+}
+
+// Every id above 0 has its row, whether or not the tables know it.
+TEST_F(HeroViewJourney, EverySkillAndInnateSkillAboveZeroHasARow) {
+    constexpr int kUnknownSkill = 987654;
+    ASSERT_TRUE(launch());
+    HeroData hero = ownHero(1);
+    hero.m_nSkillId2 = kUnknownSkill;
+    hero.m_aInnateSkill.back() = kUnknownSkill;
+    const auto count = [](std::initializer_list<int> ids) {
+        return static_cast<size_t>(std::ranges::count_if(ids, [](int id) { return id > 0; }));
+    };
+    const size_t skills = count({hero.canAwake() ? hero.getAwakeSkill() : 0,
+                                 hero.canAwake() ? hero.getAwakeSkill2() : 0, hero.m_nSkillId, hero.m_nSkillId2});
+    const auto& innate = hero.m_aInnateSkill;
+    const size_t talents = count({innate[0], innate[1], innate[2], innate[3]});
+    ASSERT_TRUE(MsgBoxHeroView::open(hero));
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_List1")->getChildCount(), skills);
+    tap("m_Tab3");
+    wait(0.1f);
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_PanelHeroTalent/m_List")->getChildCount(), talents);
+}
+
+// A hero without a description does not show the one of the hero shown before.
+TEST_F(HeroViewJourney, AnEmptyDescriptionLeavesNoOtherHerosText) {
+    ASSERT_TRUE(launch());
+    HeroData hero = ownHero(1);
+    hero.m_sDesc = "First description";
+    ASSERT_TRUE(MsgBoxHeroView::open(hero, {.page = HeroViewTab::TAB_INFO}));
+    wait(0.1f);
+    expect("MsgBoxHeroView/m_LblInfoDesc", "First description");
+    back();
+    hero.m_sDesc.clear();
+    ASSERT_TRUE(MsgBoxHeroView::open(hero, {.page = HeroViewTab::TAB_INFO}));
+    wait(0.1f);
+    EXPECT_EQ(MsgBoxHeroView::getInstance()->find("m_LblInfoDesc")->getShownText(), "");
+}
+
+// A touch that ends anywhere on a page, a row of it too, closes the box.
+TEST_F(HeroViewJourney, ATouchOnARowOfAPageClosesTheBox) {
+    ASSERT_TRUE(launch());
+    for (const std::string_view tab : {"m_Tab1", "m_Tab3"}) {
+        SCOPED_TRACE(tab);
+        openOwn(1);
+        tap(tab);
+        wait(0.1f);
+        tap(tab == "m_Tab1" ? "MsgBoxHeroView/PanelHeroViewSkill" : "MsgBoxHeroView/PanelHeroViewTalent");
+        wait(0.3f);
+        EXPECT_FALSE(isShown("MsgBoxHeroView"));
+        if (isShown("MsgBoxHeroView"))
+            back();
+    }
 }
 
 // An awakening answered late, for a hero that the player has left, does not take over the view of the next one.
@@ -271,8 +361,7 @@ TEST_F(HeroViewJourney, ASkillWithoutADescriptionIsStillNamed) {
     ASSERT_TRUE(launch());
     HeroData hero = ownHero(1);
     const SkillConfig& skills = *SkillConfig::getInstance();
-    const size_t row = hero.canAwake() ? (skills.getSkillDef(hero.getAwakeSkill()) != nullptr) +
-                                             (skills.getSkillDef(hero.getAwakeSkill2()) != nullptr)
+    const size_t row = hero.canAwake() ? (hero.getAwakeSkill() > 0) + (hero.getAwakeSkill2() > 0)
                                        : 0; // The rows of the awakening skills come first.
     const auto shown = [&](std::string_view id) {
         return MsgBoxHeroView::getInstance()->find("m_List1")->getChildren().at(row)->find(id)->getShownText();

@@ -9,7 +9,6 @@
 #include "game/cards/view/PanelHeroViewEquip.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
-#include "game/common/model/SkillConfig.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/model/HandlerGem.h"
@@ -48,7 +47,7 @@ bool MsgBoxHeroView::postAttachedFromXml() {
     m_pages = {skillPage, m_PanelAwake, talentPage, m_PanelHeroViewEquip, m_PanelGem, infoPage};
     for (IWindow* backdrop : {find("m_Panel"), find("m_Panel2"), skillPage, talentPage, infoPage}) {
         if (backdrop)
-            backdrop->registerEvent(WindowEvent::WINDOW_CLICKED, this, &MsgBoxHeroView::closeModal);
+            backdrop->registerEvent(WindowEvent::POST_TOUCH_EVENT_END, this, &MsgBoxHeroView::closeModal);
     }
 
     m_PicLock = bind<ToggleButton>("m_PicLock");
@@ -73,6 +72,11 @@ bool MsgBoxHeroView::setupUi(const HeroData& hero, const HeroViewOptions& option
     m_PicLock->setChecked(hero.m_bLocked);
     updateUi(hero, options.page);
     m_onEvent = options.onEvent;
+    // Kept after closing: an answer that comes later still brings the hidden content up to date. Made here, before
+    // the awakening page can listen, so that its show starts from the new level.
+    m_awakenings.clear();
+    m_awakenings.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
+                        &MsgBoxHeroView::onHeroUpdate);
     return true;
 }
 
@@ -105,19 +109,23 @@ std::string MsgBoxHeroView::formatRace() const {
 void MsgBoxHeroView::showSkills() {
     std::vector<PanelHeroViewSkill::Entry> entries;
     if (m_hero.canAwake()) {
-        entries = {{.skillId = m_hero.getAwakeSkill(), .isAwakening = true},
-                   {.skillId = m_hero.getAwakeSkill2(), .isAwakening = true}};
+        for (const int skillId : {m_hero.getAwakeSkill(), m_hero.getAwakeSkill2()}) {
+            if (skillId > 0)
+                entries.push_back({.skillId = skillId, .isAwakening = true});
+        }
     }
-    entries.push_back({m_hero.m_nSkillId, m_hero.m_nSkillExp, formatRace()});
-    entries.push_back({m_hero.m_nSkillId2, m_hero.m_nSkillExp2, formatRace()});
-    std::erase_if(entries, [](const auto& entry) { return !SkillConfig::getInstance()->getSkillDef(entry.skillId); });
+    for (const auto& [skillId, exp] :
+         {std::pair{m_hero.m_nSkillId, m_hero.m_nSkillExp}, std::pair{m_hero.m_nSkillId2, m_hero.m_nSkillExp2}}) {
+        if (skillId > 0)
+            entries.push_back({skillId, exp, formatRace()});
+    }
     m_skills.show(entries, &PanelHeroViewSkill::setupUi);
     m_List1->setScrollPosition(0, 0, 0);
 }
 
 void MsgBoxHeroView::showTalents() {
     std::vector<int> ids(m_hero.m_aInnateSkill.begin(), m_hero.m_aInnateSkill.end());
-    std::erase_if(ids, [](int id) { return !SkillConfig::getInstance()->getInnateDef(id); });
+    std::erase_if(ids, [](int id) { return id <= 0; });
     m_LblRace->setText(formatRace());
     m_talents.show(ids, &PanelHeroViewTalent::setupUi);
     m_List->setScrollPosition(0, 0, 0);
@@ -153,26 +161,25 @@ bool MsgBoxHeroView::showModal(uint32_t flags) {
 void MsgBoxHeroView::onShow() {
     // The details of a gem hide this box, and a restart may have come between.
     setVisible(true);
-    // Before the awakening page can listen, so that its show starts from the new level.
-    whileShown().listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
-                        &MsgBoxHeroView::onHeroUpdate);
 }
 
 void MsgBoxHeroView::onGameReset() {
     m_onEvent = {};
+    m_awakenings.clear();
     m_PanelAwake->stopShow();
 }
 
 void MsgBoxHeroView::onClose() {
-    m_PanelAwake->stopShow();
-    resetDisplayMode(MODE_VIEW);
+    // The show of an awakening under way plays on, hidden, and its gains are still told.
     // Only what the player toggled: a mode's copy shares its id with the player's own hero, but not its lock.
     if (const bool lock = m_PicLock->isChecked(); lock != std::exchange(m_hero.m_bLocked, lock))
         HandlerCardsInfo::getInstance()->hooks.lockHero(m_hero.m_nInstId, lock);
 
     PanelHeroViewEvent event{.hero = m_hero};
     event.setOrigin(PanelHeroViewEvent::HERO_VIEW_CLOSED, getDispatcherId());
+    // The opener still finds its own mode in the box while it hears of the closing.
     std::exchange(m_onEvent, {})(event);
+    resetDisplayMode(MODE_VIEW);
 }
 
 void MsgBoxHeroView::onBarClicked() {
@@ -204,8 +211,8 @@ void MsgBoxHeroView::onBtnShareClicked() {
 void MsgBoxHeroView::onBtnEquipGemClicked() {
     HandlerGem::getInstance()->nofitySelectCard(
         {.kind = HandlerGemEvent::SelectCard::Kind::Hero, .id = m_hero.m_nInstId});
-    ScreenMgr::getInstance()->pushScreen(ScreenId::GemBackpack, true,
-                                         DynamicAttribute().setBool(HandlerGemEvent::GEM_BACKPACK_RESET_FLITER, true));
+    // The backpack keeps the filter that the player left it with.
+    ScreenMgr::getInstance()->pushScreen(ScreenId::GemBackpack, true);
     closeModal();
 }
 

@@ -112,6 +112,7 @@ private:
     bool m_isHeroKnown = false;
     uint32_t m_mode = MODE_VIEW;
     Callback<const PanelHeroViewEvent&> m_onEvent;
+    Subscriptions m_awakenings{*this};
 
     IButtonHero* m_BtnHero = nullptr;
     TabBar* m_SkillTabBar = nullptr;

@@ -18,6 +18,8 @@ namespace qf {
 namespace {
 
 constexpr RewardShowOptions kInPlace{.slideIn = false};
+/// The skill's icon in the notice of a new skill.
+constexpr float kSkillIconSide = 90;
 
 } // namespace
 
@@ -47,6 +49,9 @@ bool PanelHeroAwakeSkill::postAttachedFromXml() {
 }
 
 void PanelHeroAwakeSkill::setupUi(const HeroData& hero, uint32_t mode) {
+    // The show of another hero's awakening would end by telling this hero's gains as that one's.
+    if (hero.m_nInstId != m_hero.m_nInstId)
+        stopShow();
     m_hero = hero;
     m_mode = mode;
     for (Button* button : m_previewButtons)
@@ -134,7 +139,11 @@ void PanelHeroAwakeSkill::announceGains() const {
     const SkillConfig& skills = *SkillConfig::getInstance();
     for (const auto skill : {&Step::Skill1, &Step::Skill2}) {
         if (const int id = now->*skill; id > 0 && hasChanged(skill))
-            announce(AutoCloseTip{skills.getSkillIcon(id), skills.getSkillName(id), skills.getSkillDesc(id)}, kInPlace);
+            announce(AutoCloseTip{.icon = skills.getSkillIcon(id),
+                                  .title = skills.getSkillName(id),
+                                  .description = skills.getSkillDesc(id),
+                                  .iconSide = kSkillIconSide},
+                     kInPlace);
     }
     if (hasChanged(&Step::AddHP))
         noticeText(tr("MSGBOX_HERO_AWAKEN_PREVIEW_ITEM_C_HP_#0", now->AddHP), kInPlace);
@@ -156,7 +165,8 @@ void PanelHeroAwakeSkill::onMsgConfirm() {
     if (countPieces() < m_hero.getAwakenExpMax())
         return noticeText(tr("HERO_AWAKEN_C_FAIL_PIECE"), kInPlace);
 
-    stopShow();
+    // No show plays while the button is offered, so only the wait for an earlier answer is dropped.
+    m_awaited.clear();
     m_awaited.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
                      &PanelHeroAwakeSkill::onHeroUpdate);
     m_awakenIdBefore = m_hero.m_nAwakenId;

@@ -23,7 +23,8 @@ public:
     bool postAttachedFromXml() override;
     /// `mode` is the hero view's.
     void setupUi(const HeroData& hero, uint32_t mode);
-    /// Cuts the show of an awakening short, so that it does not play on for the next hero.
+    /// Cuts the show of an awakening short, and the wait for its answer: at a restart, and when the page is filled
+    /// for another hero. Closing the box lets it play on.
     void stopShow();
 
 private:

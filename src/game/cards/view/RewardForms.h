@@ -75,6 +75,7 @@ private:
         IWindow* panel;
         RichLabel *title, *description;
         Picture* icon;
+        Vector3 iconSize; ///< The layout's.
     } m_auto{};
 
     struct {
