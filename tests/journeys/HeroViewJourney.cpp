@@ -115,7 +115,6 @@ TEST_F(HeroViewJourney, AwakensAHeroOnlyWithEnoughPieces) {
     await("MsgBoxReward");
     wait(0.5f);
     shot("gain");
-    EXPECT_EQ(driver().find("MsgBoxReward/m_PicAutoIcon")->getWidth(), 90) << "the new skill's icon";
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
     expect("PanelHeroAwakeSkillItem", "300 more health");
     expect("m_LblAwakeExp", "10/40");

@@ -18,8 +18,6 @@ namespace qf {
 namespace {
 
 constexpr RewardShowOptions kInPlace{.slideIn = false};
-/// The skill's icon in the notice of a new skill.
-constexpr float kSkillIconSide = 90;
 
 } // namespace
 
@@ -141,8 +139,7 @@ void PanelHeroAwakeSkill::announceGains() const {
         if (const int id = now->*skill; id > 0 && hasChanged(skill))
             announce(AutoCloseTip{.icon = skills.getSkillIcon(id),
                                   .title = skills.getSkillName(id),
-                                  .description = skills.getSkillDesc(id),
-                                  .iconSide = kSkillIconSide},
+                                  .description = skills.getSkillDesc(id)},
                      kInPlace);
     }
     if (hasChanged(&Step::AddHP))

@@ -72,7 +72,6 @@ void RewardForms::bind(IWindow& box) {
     m_auto.title = m_auto.panel->bind<RichLabel>("m_LblAutoTitle");
     m_auto.description = m_auto.panel->bind<RichLabel>("m_LblAutoDesc");
     m_auto.icon = m_auto.panel->bind<Picture>("m_PicAutoIcon");
-    m_auto.iconSize = m_auto.icon->getSize();
 
     m_event.panel = box.bind<IWindow>("m_PanelEvent");
     m_event.title = m_event.panel->bind<RichLabel>("m_LblEventTitle");
@@ -176,10 +175,6 @@ void RewardForms::show(const AutoCloseTip& tip) {
     showOnly(isWordsAlone(tip) ? m_normal.panel : m_auto.panel);
     m_auto.icon->setVisible(!tip.icon.empty());
     m_auto.icon->setPieceInfo(tip.icon);
-    if (tip.iconSide > 0)
-        m_auto.icon->setSize(tip.iconSide, tip.iconSide, 0);
-    else
-        m_auto.icon->setSize(m_auto.iconSize.x, m_auto.iconSize.y, m_auto.iconSize.z);
     showCountdown(tip, tip.seconds);
 }
 

@@ -75,7 +75,6 @@ private:
         IWindow* panel;
         RichLabel *title, *description;
         Picture* icon;
-        Vector3 iconSize; ///< The layout's.
     } m_auto{};
 
     struct {

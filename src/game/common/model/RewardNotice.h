@@ -104,8 +104,6 @@ struct AutoCloseTip {
     std::string description;
     /// With 0 it stays until it is tapped.
     int32_t seconds = 0;
-    /// The side of the square icon; with 0 the layout's size.
-    float iconSide = 0;
 };
 
 /// A reward of any kind, plain or as the outcome of an event.
