@@ -200,6 +200,8 @@ void PanelHeroBuyResult::updateUi() {
         hero.initWithHeroInstId(drawn[i], level, true, GameDefine::INSTANCE_SRC_ROLE);
         m_aHeroes[i]->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
         m_aHeroes[i]->setVisible(true);
+        // The last drawn hero decides whether the split may be asked for.
+        m_BtnBreak->setEnabled(!hero.m_bLocked);
     }
     updateMoney();
 }
@@ -355,11 +357,9 @@ void PanelHeroBuyResult::actionFinal() {
 }
 
 void PanelHeroBuyResult::updateSplitOffer() {
-    m_splittable = DrawRules::findSplittable(mall().getHeroAdvertiseIds(), ownedHeroes());
-    const bool hasDuplicates = !m_splittable.empty();
+    const bool hasDuplicates = !DrawRules::findDuplicates(mall().getHeroAdvertiseIds(), ownedHeroes()).empty();
     m_PanelBtnBuy->setVisible(!hasDuplicates);
     m_PanelPiece->setVisible(hasDuplicates);
-    m_BtnBreak->setEnabled(hasDuplicates);
 }
 
 void PanelHeroBuyResult::onSpeedUp() {
@@ -385,8 +385,9 @@ void PanelHeroBuyResult::setSpeed(float speed) {
 }
 
 void PanelHeroBuyResult::onBtnBreak() {
+    // A hero the player has locked is kept out of the split, whichever of the drawn it is.
     MsgBoxSplit* box = MsgBoxSplit::getInstance();
-    box->setupUi(m_splittable, false);
+    box->setupUi(DrawRules::findSplittable(mall().getHeroAdvertiseIds(), ownedHeroes()), false);
     box->showModal();
 }
 
@@ -402,10 +403,8 @@ void PanelHeroBuyResult::onHeroClicked(size_t index) {
 }
 
 void PanelHeroBuyResult::onBtnHeroLock(const PanelHeroViewEvent& /*event*/) {
-    // A lock may have changed: the heroes and what may be split follow it.
+    // A lock may have changed: the heroes and the split button follow it.
     updateUi();
-    if (m_PanelPiece->isVisible())
-        updateSplitOffer();
 }
 
 bool ScreenHeroBuyResult::onKeyPressed(KEY_CODE key) {
