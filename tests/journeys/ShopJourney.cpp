@@ -1,3 +1,4 @@
+#include "base/Translate.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -541,6 +542,24 @@ TEST_F(ShopJourney, TheLastDrawnHerosLockDisablesTheSplitAndALockedHeroIsNeverSp
     tap("m_PanelPiece/m_BtnBreak");
     ASSERT_TRUE(await("MsgBoxSplit"));
     EXPECT_THAT(MsgBoxSplit::getInstance()->getHeroIds(), testing::Not(testing::Contains(locked)));
+}
+
+// A drawn hero's button opens its detail while the hero is still on its way, and before the offer is known the
+// altar shows no made-up offer.
+TEST_F(ShopJourney, TheDrawnHeroOpensItsDetailInFlightAndNoOfferShowsBeforeItsAnswer) {
+    ASSERT_TRUE(launch());
+    sandbox().messages().ignore<MsgHeroAdvertiseInfoReq>();
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    EXPECT_NE(driver().text("m_PanelBtnBuy/m_LblTip1"), tr("HERO_RECRUITMENT_DRAW_REWARD_#0_#1", 0, 0));
+
+    MsgHeroAdvertiseRes one;
+    one.heroId = role.getHeroes().all().front().heroId;
+    sandbox().messages().push(one);
+    wait(0.5f);
+    ASSERT_TRUE(isShown("m_BtnHeroSmall0"));
+    tap("m_BtnHeroSmall0");
+    EXPECT_TRUE(await("MsgBoxHeroView"));
 }
 
 TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNothing) {

@@ -125,7 +125,6 @@ void PanelHeroBuyResult::onPreEnterScreen() {
     subscriptions.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
                          &PanelHeroBuyResult::updateMoney);
     HandlerMall::requestHeroAdvertiseInfo();
-    updateCount();
     updateMoney();
     m_vPanelPos = getPosition();
     playSprites(true);
@@ -393,12 +392,11 @@ void PanelHeroBuyResult::onBtnBreak() {
 
 void PanelHeroBuyResult::onHeroClicked(size_t index) {
     const std::vector<int32_t>& drawn = mall().getHeroAdvertiseIds();
-    if (!m_bCanBack || index >= drawn.size())
+    if (index >= drawn.size())
         return;
+    // A drawn id without a record gives an empty hero, which the hero view itself turns away.
     HeroData hero;
-    if (!hero.initWithHeroInstId(drawn[index], HandlerRole::getInstance()->getLevel(), true,
-                                 GameDefine::INSTANCE_SRC_ROLE))
-        return;
+    hero.initWithHeroInstId(drawn[index], HandlerRole::getInstance()->getLevel(), true, GameDefine::INSTANCE_SRC_ROLE);
     MsgBoxHeroView::open(hero, {.mode = kDrawnHeroView, .onEvent = {this, &PanelHeroBuyResult::onBtnHeroLock}});
 }
 
