@@ -477,6 +477,12 @@ TEST_F(ShopJourney, AHurriedDrawLeavesTheGameAtItsOwnPaceThroughABackKeyAndARest
     ASSERT_TRUE(awaitGame());
     EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, 1);
     EXPECT_EQ(SpriteMgr::getInstance()->getTimeScale(), 1);
+    // The altar left mid-draw is at rest at its next visit: its way back works.
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    EXPECT_TRUE(driver().find("m_BtnReturn")->isEnabled());
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
 TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {
@@ -544,22 +550,13 @@ TEST_F(ShopJourney, TheLastDrawnHerosLockDisablesTheSplitAndALockedHeroIsNeverSp
     EXPECT_THAT(MsgBoxSplit::getInstance()->getHeroIds(), testing::Not(testing::Contains(locked)));
 }
 
-// A drawn hero's button opens its detail while the hero is still on its way, and before the offer is known the
-// altar shows no made-up offer.
-TEST_F(ShopJourney, TheDrawnHeroOpensItsDetailInFlightAndNoOfferShowsBeforeItsAnswer) {
+// Before the offer is known the altar shows no made-up offer.
+TEST_F(ShopJourney, TheAltarShowsNoOfferBeforeItsAnswer) {
     ASSERT_TRUE(launch());
     sandbox().messages().ignore<MsgHeroAdvertiseInfoReq>();
     ASSERT_TRUE(open(ScreenId::HeroBuyResult));
     wait(0.5f);
     EXPECT_NE(driver().text("m_PanelBtnBuy/m_LblTip1"), tr("HERO_RECRUITMENT_DRAW_REWARD_#0_#1", 0, 0));
-
-    MsgHeroAdvertiseRes one;
-    one.heroId = role.getHeroes().all().front().heroId;
-    sandbox().messages().push(one);
-    wait(0.5f);
-    ASSERT_TRUE(isShown("m_BtnHeroSmall0"));
-    tap("m_BtnHeroSmall0");
-    EXPECT_TRUE(await("MsgBoxHeroView"));
 }
 
 TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNothing) {

@@ -133,11 +133,6 @@ void PanelHeroBuyResult::onPreEnterScreen() {
 
 void PanelHeroBuyResult::onPostExitScreen() {
     playSprites(false);
-    stopQuickPlay();
-    ActionMgr::getInstance()->removeActionById(m_drawActionId);
-    m_bCanBack = true;
-    m_BtnReturn->setEnabled(true);
-    m_queueClosed.release();
     resetUi();
 }
 
