@@ -12,6 +12,7 @@
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/core/IWindow.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Pieces.h"
@@ -136,6 +137,39 @@ TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
     tap("MsgBoxHeroSkillView/m_BtnClose");
     tap("m_PanelTalent/m_Panel1/m_BtnPreView");
     await("MsgBoxHeroTalentView/PanelTalentView[2]");
+}
+
+// Before any roll, OK is live: it closes the box and the slot keeps its talent.
+TEST_F(HeroUpgradeJourney, OkBeforeARollClosesTheBoxAndTakesNothing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    const int before = talentOf(kPaladin, 0);
+    tap("m_PanelTalent/m_Panel0/m_BtnUpgrade");
+    ASSERT_TRUE(await("MsgBoxHeroTalentResult"));
+    ASSERT_FALSE(isShown("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+    const IWindow* ok = driver().find("MsgBoxHeroTalentResult/m_BtnOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isEnabled());
+    tap("MsgBoxHeroTalentResult/m_BtnOk");
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxHeroTalentResult"));
+    EXPECT_EQ(talentOf(kPaladin, 0), before);
+    EXPECT_EQ(rolls(), 0U);
+}
+
+// A talent's tip left open when the preview is closed is there again when the preview opens.
+TEST_F(HeroUpgradeJourney, ATalentsTipLeftOpenStaysOpenAcrossThePreview) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    tap("m_PanelTalent/m_Panel1/m_BtnPreView");
+    ASSERT_TRUE(await("MsgBoxHeroTalentView/PanelTalentView[0]"));
+    tap("MsgBoxHeroTalentView/PanelTalentView[0]");
+    ASSERT_TRUE(await("MsgBoxHeroTalentView/m_BtnTip"));
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxHeroTalentView"));
+    tap("m_PanelTalent/m_Panel1/m_BtnPreView");
+    ASSERT_TRUE(await("MsgBoxHeroTalentView/PanelTalentView[0]"));
+    EXPECT_TRUE(isShown("MsgBoxHeroTalentView/m_BtnTip"));
 }
 
 TEST_F(HeroUpgradeJourney, ATalentRolledForCashIsTakenWhenTheShortHonourRefuses) {

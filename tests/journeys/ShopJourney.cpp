@@ -1,3 +1,4 @@
+#include "base/Translate.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -25,6 +26,11 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/LoginJourney.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <utility>
 
 namespace qf {
 namespace {
@@ -471,6 +477,12 @@ TEST_F(ShopJourney, AHurriedDrawLeavesTheGameAtItsOwnPaceThroughABackKeyAndARest
     ASSERT_TRUE(awaitGame());
     EXPECT_EQ(ActionMgr::getInstance()->m_fTimeScale, 1);
     EXPECT_EQ(SpriteMgr::getInstance()->getTimeScale(), 1);
+    // The altar left mid-draw is at rest at its next visit: its way back works.
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    EXPECT_TRUE(driver().find("m_BtnReturn")->isEnabled());
+    back();
+    EXPECT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
 TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {
@@ -493,6 +505,58 @@ TEST_F(ShopJourney, FiveHeroesComeOutOfTheirPackAndFloat) {
         EXPECT_TRUE(isShown(hero)) << hero;
     EXPECT_TRUE(isShown("m_PanelBtnBuy/m_BtnBuy")) << "none of them is a duplicate: the altar offers the next draw";
     shot("five heroes");
+}
+
+/// Two of the veteran's heroes of one kind: each is a duplicate of the other when drawn.
+std::pair<int32_t, int32_t> twoOfAKind() {
+    std::map<int32_t, int32_t> firstOfKind;
+    for (const auto& hero : HandlerRole::getInstance()->getHeroes().all()) {
+        const auto [first, isNew] = firstOfKind.try_emplace(hero.heroDefId, hero.heroId);
+        if (!isNew)
+            return {first->second, hero.heroId};
+    }
+    return {0, 0};
+}
+
+// The last drawn hero's lock decides the split button; a locked hero is never handed to the split box.
+TEST_F(ShopJourney, TheLastDrawnHerosLockDisablesTheSplitAndALockedHeroIsNeverSplit) {
+    ASSERT_TRUE(launch());
+    const auto [locked, unlocked] = twoOfAKind();
+    ASSERT_NE(locked, 0);
+    role.requestHeroLock(locked, true);
+    wait(0.5f);
+    ASSERT_TRUE(role.getHeroIsLock(locked));
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+
+    MsgHeroAdvertiseRes one;
+    one.heroId = locked;
+    sandbox().messages().push(one);
+    ASSERT_TRUE(await("m_PanelPiece/m_BtnBreak")) << "a locked duplicate still brings up the split panel";
+    EXPECT_FALSE(isShown("m_PanelBtnBuy"));
+    EXPECT_FALSE(driver().find("m_PanelPiece/m_BtnBreak")->isEnabled());
+    tap("m_PanelPiece/m_BtnRes");
+    ASSERT_TRUE(await("m_PanelBtnBuy/m_BtnBuy"));
+
+    // The locked duplicate comes first and the last drawn hero is free: the button is live, the split box gets
+    // none of the locked.
+    MsgHeroAdvertise5Res five;
+    five.heroIds = {locked, unlocked};
+    sandbox().messages().push(five);
+    ASSERT_TRUE(await("m_PanelPiece/m_BtnBreak"));
+    EXPECT_TRUE(driver().find("m_PanelPiece/m_BtnBreak")->isEnabled());
+    tap("m_PanelPiece/m_BtnBreak");
+    ASSERT_TRUE(await("MsgBoxSplit"));
+    EXPECT_THAT(MsgBoxSplit::getInstance()->getHeroIds(), testing::Not(testing::Contains(locked)));
+}
+
+// Before the offer is known the altar shows no made-up offer.
+TEST_F(ShopJourney, TheAltarShowsNoOfferBeforeItsAnswer) {
+    ASSERT_TRUE(launch());
+    sandbox().messages().ignore<MsgHeroAdvertiseInfoReq>();
+    ASSERT_TRUE(open(ScreenId::HeroBuyResult));
+    wait(0.5f);
+    EXPECT_NE(driver().text("m_PanelBtnBuy/m_LblTip1"), tr("HERO_RECRUITMENT_DRAW_REWARD_#0_#1", 0, 0));
 }
 
 TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNothing) {

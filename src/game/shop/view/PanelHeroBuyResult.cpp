@@ -125,7 +125,6 @@ void PanelHeroBuyResult::onPreEnterScreen() {
     subscriptions.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
                          &PanelHeroBuyResult::updateMoney);
     HandlerMall::requestHeroAdvertiseInfo();
-    updateCount();
     updateMoney();
     m_vPanelPos = getPosition();
     playSprites(true);
@@ -134,11 +133,6 @@ void PanelHeroBuyResult::onPreEnterScreen() {
 
 void PanelHeroBuyResult::onPostExitScreen() {
     playSprites(false);
-    stopQuickPlay();
-    ActionMgr::getInstance()->removeActionById(m_drawActionId);
-    m_bCanBack = true;
-    m_BtnReturn->setEnabled(true);
-    m_queueClosed.release();
     resetUi();
 }
 
@@ -200,6 +194,8 @@ void PanelHeroBuyResult::updateUi() {
         hero.initWithHeroInstId(drawn[i], level, true, GameDefine::INSTANCE_SRC_ROLE);
         m_aHeroes[i]->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
         m_aHeroes[i]->setVisible(true);
+        // The last drawn hero decides whether the split may be asked for.
+        m_BtnBreak->setEnabled(!hero.m_bLocked);
     }
     updateMoney();
 }
@@ -355,11 +351,9 @@ void PanelHeroBuyResult::actionFinal() {
 }
 
 void PanelHeroBuyResult::updateSplitOffer() {
-    m_splittable = DrawRules::findSplittable(mall().getHeroAdvertiseIds(), ownedHeroes());
-    const bool hasDuplicates = !m_splittable.empty();
+    const bool hasDuplicates = !DrawRules::findDuplicates(mall().getHeroAdvertiseIds(), ownedHeroes()).empty();
     m_PanelBtnBuy->setVisible(!hasDuplicates);
     m_PanelPiece->setVisible(hasDuplicates);
-    m_BtnBreak->setEnabled(hasDuplicates);
 }
 
 void PanelHeroBuyResult::onSpeedUp() {
@@ -385,27 +379,25 @@ void PanelHeroBuyResult::setSpeed(float speed) {
 }
 
 void PanelHeroBuyResult::onBtnBreak() {
+    // A hero the player has locked is kept out of the split, whichever of the drawn it is.
     MsgBoxSplit* box = MsgBoxSplit::getInstance();
-    box->setupUi(m_splittable, false);
+    box->setupUi(DrawRules::findSplittable(mall().getHeroAdvertiseIds(), ownedHeroes()), false);
     box->showModal();
 }
 
 void PanelHeroBuyResult::onHeroClicked(size_t index) {
     const std::vector<int32_t>& drawn = mall().getHeroAdvertiseIds();
-    if (!m_bCanBack || index >= drawn.size())
+    if (index >= drawn.size())
         return;
+    // A drawn id without a record gives an empty hero, which the hero view itself turns away.
     HeroData hero;
-    if (!hero.initWithHeroInstId(drawn[index], HandlerRole::getInstance()->getLevel(), true,
-                                 GameDefine::INSTANCE_SRC_ROLE))
-        return;
+    hero.initWithHeroInstId(drawn[index], HandlerRole::getInstance()->getLevel(), true, GameDefine::INSTANCE_SRC_ROLE);
     MsgBoxHeroView::open(hero, {.mode = kDrawnHeroView, .onEvent = {this, &PanelHeroBuyResult::onBtnHeroLock}});
 }
 
 void PanelHeroBuyResult::onBtnHeroLock(const PanelHeroViewEvent& /*event*/) {
-    // A lock may have changed: the heroes and what may be split follow it.
+    // A lock may have changed: the heroes and the split button follow it.
     updateUi();
-    if (m_PanelPiece->isVisible())
-        updateSplitOffer();
 }
 
 bool ScreenHeroBuyResult::onKeyPressed(KEY_CODE key) {

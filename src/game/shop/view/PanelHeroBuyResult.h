@@ -34,8 +34,6 @@ public:
     void onPostExitScreen() override;
 
     bool isDrawing() const { return !m_bCanBack; }
-    /// The drawn heroes that may be split: duplicates that are not locked.
-    const std::vector<int32_t>& getSplittable() const { return m_splittable; }
 
 private:
     static constexpr size_t kHeroes = 5;
@@ -107,7 +105,6 @@ private:
     bool m_isQuickPlayListening = false;
     ActionId m_nMeshActionId = ActionMgr::genId();
     ActionId m_drawActionId = ActionMgr::genId();
-    std::vector<int32_t> m_splittable;
     /// While a draw is asked for and played, only tutorials may open boxes.
     Guard m_queueClosed;
 };

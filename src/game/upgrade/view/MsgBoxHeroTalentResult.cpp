@@ -59,8 +59,6 @@ void MsgBoxHeroTalentResult::setupUi(Setup setup) {
     m_BtnUpgradeCash->setText(formatText(kCashPrice, again, cashShort ? kUnaffordable : kAffordable, cashPrice));
 
     m_newTalent = setup.newTalent;
-    // Until a roll there is nothing to take.
-    m_BtnOk->setEnabled(m_newTalent != 0);
     m_LevelMin->setText(setup.tip);
 }
 

@@ -34,7 +34,6 @@ bool MsgBoxHeroTalentView::postAttachedFromXml() {
 
 void MsgBoxHeroTalentView::setupUi(int heroTypeId, int slot, int currentTalent) {
     m_GridList->setScrollPosition(0, 0, 0);
-    m_BtnTip->setVisible(false);
     const HeroConfig& heroes = *HeroConfig::getInstance();
     std::vector<const HeroConfig::RANDTALENTTYPE_tag*> talents;
     if (const std::vector<int>* pool = heroes.getRandHeroTalent(heroTypeId, slot)) {

@@ -7,6 +7,7 @@
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/ToggleButton.h"
@@ -146,7 +147,9 @@ void PanelHeroSelect::updatePreView() {
     }
     const SkillConfig& skills = *SkillConfig::getInstance();
     const SC_HEROINFO_EX* hero = role().getHeroInfoByInsId(target);
-    const bool hasSlot = hero && static_cast<size_t>(slot) < hero->skillIds.size();
+    // A record whose hero is unknown to the configuration, or whose kind is, has nothing to preview.
+    const bool isKnown = hero && HeroConfig::getInstance()->getHeroTypeOfDef(hero->heroDefId);
+    const bool hasSlot = isKnown && static_cast<size_t>(slot) < hero->skillIds.size();
     const auto* skill = hasSlot ? skills.getSkillDef(hero->skillIds[static_cast<size_t>(slot)]) : nullptr;
     if (!skill)
         return;
