@@ -16,6 +16,7 @@
 #include "tests/support/LogGuard.h"
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
 namespace qf {
@@ -302,9 +303,6 @@ TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     }
     EXPECT_TRUE(tokenOf(3).getPanelTip()->isVisible());
     EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
-    // Tokens stood on their cells again while the tip shows leave it on top of them.
-    board->updateChar();
-    EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
     driver.wait(2.1f);
     EXPECT_FALSE(tokenOf(3).getPanelTip()->isVisible());
 
@@ -313,6 +311,46 @@ TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     EXPECT_TRUE(tokenOf(3).getPanelTip()->isVisible());
     board->updateChar(3, "", 0);
     EXPECT_FALSE(tokenOf(3).getPanelTip()->isVisible());
+}
+
+// The pawns that step, jump or are stood on their cells while a token speaks stay under its bubble, which a pawn
+// drawn later would hide.
+TEST_F(PanelMonoPolyMapTest, ATokensBubbleStaysOverThePawnsThatMoveWhileItShows) {
+    const auto isOverEveryOtherToken = [this](int64_t speaker) {
+        for (const auto& [id, other] : board->getChars())
+            if (id != speaker && board->getChildIndex(other) > board->getChildIndex(&tokenOf(speaker)))
+                return false;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"a rival halfway along a walk", [this] { board->moveTo(1, 2, true, true); }, 1.2f},
+        {"the walk at its end", [] {}, 1.5f},
+        {"a rival put down at once", [this] { board->moveTo(2, 5, true, false); }, 0},
+        {"the tokens stood on their cells again", [this] { board->updateChar(); }, 0},
+    };
+    board->updateChar(3, "Aldric paid  200 gold in rent.", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        driver.wait(c.seconds);
+        EXPECT_TRUE(isOverEveryOtherToken(3));
+    }
+
+    // A token that speaks next goes over the one still speaking, and under it again once its own bubble is gone.
+    board->updateChar(1, "Bryn paid  50 gold in rent.", 1);
+    EXPECT_TRUE(isOverEveryOtherToken(1));
+    driver.wait(1.1f);
+    board->moveTo(1, 6, true, false);
+    EXPECT_TRUE(isOverEveryOtherToken(3));
+    // With no bubble up, the pawn that moves last is drawn last.
+    board->updateChar(3, "", 0);
+    board->moveTo(2, 7, true, false);
+    EXPECT_TRUE(isOverEveryOtherToken(2));
 }
 
 TEST_F(PanelMonoPolyMapTest, EventEffectsPlayOnTheirTokenOrCellAndAlwaysEnd) {

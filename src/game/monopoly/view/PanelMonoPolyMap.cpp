@@ -239,10 +239,6 @@ void PanelMonoPolyMap::updateChar() {
             bringToFront(token);
         }
     }
-    // A token's bubble stays above the others that were just stood on their cells.
-    for (const auto& [id, token] : m_chars)
-        if (token->isTipShown())
-            bringToFront(token);
     for (const int16_t id : map.excludedUsers)
         if (MonoPolyChar* token = getChar(id))
             token->setVisible(false);
@@ -257,13 +253,21 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
     MonoPolyChar* token = getChar(playerId);
     if (!token)
         return;
-    bringToFront(token);
     token->setCharTip(text, seconds);
+    bringToFront(token);
 }
 
-void PanelMonoPolyMap::bringToFront(IWindow* window) {
-    if (window && window->getParent() == this)
-        addChild(takeChild(window));
+void PanelMonoPolyMap::bringToFront(MonoPolyChar* token) {
+    if (!token || token->getParent() != this)
+        return;
+    addChild(takeChild(token));
+    // A token that speaks goes over every other; one that does not stays below those whose bubble is up, so that no
+    // pawn that steps, jumps or is stood on its cell while a bubble shows is drawn over its text.
+    if (token->isTipShown())
+        return;
+    for (const auto& [id, speaker] : m_chars)
+        if (speaker->isTipShown() && speaker->getParent() == this)
+            addChild(takeChild(speaker));
 }
 
 void PanelMonoPolyMap::updateBoss() {

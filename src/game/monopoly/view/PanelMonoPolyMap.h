@@ -102,7 +102,8 @@ private:
     void registerBlocks();
     void bindDisplays();
     void scrollTo(const Vector3& position, float duration);
-    void bringToFront(IWindow* window);
+    /// Draws the token over the others, though under those whose bubble is up unless its own is.
+    void bringToFront(MonoPolyChar* token);
     void hideCharsOn(int32_t cell);
     void onBlockClicked(PanelMonoPolyMapEvent& event);
     void onCharStepStarted(int64_t playerId);
