@@ -289,6 +289,39 @@ TEST_F(PanelMonoPolyMapTest, TokensShareACellByTheirNumberAndPlace) {
     EXPECT_EQ(pawnAt(1), Vector3(-41, -76, 0));
 }
 
+// A move changes the count of tokens on the cell it leaves and the one it reaches: both stand their tokens again, so
+// that no two pawns share one spot and none stays aside for a rival that has gone.
+TEST_F(PanelMonoPolyMapTest, AMoveStandsTheTokensOfTheCellsItLeavesAndReaches) {
+    constexpr Vector3 kAlone{-41, -76, 0};
+    constexpr Vector3 kFirstOfTwo{-61, -76, 0};
+    constexpr Vector3 kSecondOfTwo{-21, -76, 0};
+    struct Case {
+        const char* what;
+        int16_t firstCell, secondCell;
+        int64_t mover;
+        int32_t target;
+        bool animated;
+        Vector3 first, second;
+    };
+    const Case cases[] = {
+        {"a walk onto a rival's cell", 17, 2, 1, 2, true, kFirstOfTwo, kSecondOfTwo},
+        {"a jump onto a rival's cell", 5, 2, 1, 2, false, kFirstOfTwo, kSecondOfTwo},
+        {"a walk off a shared cell", 2, 2, 2, 3, true, kAlone, kAlone},
+        {"a jump off a shared cell", 2, 2, 2, 5, false, kAlone, kAlone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record().players = {player(1, c.firstCell), player(2, c.secondCell)};
+        ASSERT_TRUE(board->loadMap(record(), token.get()));
+        const int before = ends;
+        board->moveTo(c.mover, c.target, true, c.animated);
+        driver.wait(3);
+        ASSERT_EQ(ends, before + 1);
+        EXPECT_EQ(pawnAt(1), c.first);
+        EXPECT_EQ(pawnAt(2), c.second);
+    }
+}
+
 TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     board->updateChar(2);
     EXPECT_FALSE(tokenOf(1).getPicTip()->isVisible());

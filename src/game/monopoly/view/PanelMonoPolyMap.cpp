@@ -221,6 +221,10 @@ void PanelMonoPolyMap::loadRole(const MonoPolyChar* tokenTemplate) {
 }
 
 void PanelMonoPolyMap::updateChar() {
+    standCharsOnCells(true);
+}
+
+void PanelMonoPolyMap::standCharsOnCells(bool showFunded) {
     const MONOPOLY_MAP_tag& map = record();
     std::map<int32_t, std::vector<int32_t>> byCell;
     for (const RichmanUserInfo& player : map.players) {
@@ -233,12 +237,16 @@ void PanelMonoPolyMap::updateChar() {
             MonoPolyChar* token = getChar(id);
             if (!token)
                 continue;
-            const RichmanUserInfo* player = HandlerActivity::getInstance()->getMonoPolyChar(id);
-            token->setVisible(player && player->gold > 0);
+            if (showFunded) {
+                const RichmanUserInfo* player = HandlerActivity::getInstance()->getMonoPolyChar(id);
+                token->setVisible(player && player->gold > 0);
+            }
             token->updateCharCount(ids, 0);
             bringToFront(token);
         }
     }
+    if (!showFunded)
+        return;
     for (const int16_t id : map.excludedUsers)
         if (MonoPolyChar* token = getChar(id))
             token->setVisible(false);
@@ -372,6 +380,8 @@ void PanelMonoPolyMap::moveTo(int64_t playerId, int32_t target, bool forward, bo
             player->cellIndex = static_cast<int16_t>(target);
         token->setCellIndex(target);
         updateCharPiece(token, target, target, forward);
+        // The cells left and reached change their count of tokens: stand them all again, or two pawns share a spot.
+        standCharsOnCells(false);
         updateScrollPos(playerId, 0);
         dispatchEvent(PanelMonoPolyMapEvent::MOVMENT_END);
         return;
@@ -427,6 +437,8 @@ void PanelMonoPolyMap::onCharStop(int64_t playerId, int32_t previous, int32_t bl
 }
 
 void PanelMonoPolyMap::onMoveStopped(int64_t playerId) {
+    // As after a jump: the walker and those it joins or leaves stand at their places on their cells again.
+    standCharsOnCells(false);
     dispatchEvent(PanelMonoPolyMapEvent::MOVMENT_END);
     updateScrollPos(playerId, 0);
 }
