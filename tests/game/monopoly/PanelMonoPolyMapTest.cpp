@@ -386,6 +386,20 @@ TEST_F(PanelMonoPolyMapTest, ATokensBubbleStaysOverThePawnsThatMoveWhileItShows)
     EXPECT_TRUE(isOverEveryOtherToken(2));
 }
 
+// Two bubbles on one cell would stand at one spot, the newer one and its pawn over the older one's text.
+TEST_F(PanelMonoPolyMapTest, ATokenThatSpeaksSilencesTheOthersOnItsCellOnly) {
+    board->updateChar(3, "Aldric paid  200 gold in rent.", 0);
+    board->updateChar(1, "Elowen gained 50 gold.", 0);
+    board->updateChar(4, "Corvin paid  200 gold in rent.", 0);
+    EXPECT_FALSE(tokenOf(3).isTipShown()) << "a rival spoke on its cell";
+    EXPECT_TRUE(tokenOf(4).isTipShown());
+    EXPECT_TRUE(tokenOf(1).isTipShown()) << "on another cell";
+
+    // Hiding a bubble silences nobody.
+    board->updateChar(2, "", 0);
+    EXPECT_TRUE(tokenOf(1).isTipShown());
+}
+
 TEST_F(PanelMonoPolyMapTest, EventEffectsPlayOnTheirTokenOrCellAndAlwaysEnd) {
     struct Case {
         const char* what;

@@ -261,6 +261,14 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
     MonoPolyChar* token = getChar(playerId);
     if (!token)
         return;
+    // The bubbles of one cell stand at one spot, where the newer one and its pawn would hide the older one's text:
+    // a token that speaks silences the others on its cell.
+    if (!text.empty()) {
+        const int32_t cell = cellOf(token->getCellIndex());
+        for (const auto& [id, other] : m_chars)
+            if (other != token && other->isTipShown() && cellOf(other->getCellIndex()) == cell)
+                other->setCharTip({}, 0);
+    }
     token->setCharTip(text, seconds);
     bringToFront(token);
 }
