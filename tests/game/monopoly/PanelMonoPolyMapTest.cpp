@@ -16,6 +16,7 @@
 #include "tests/support/LogGuard.h"
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
 namespace qf {
@@ -288,6 +289,39 @@ TEST_F(PanelMonoPolyMapTest, TokensShareACellByTheirNumberAndPlace) {
     EXPECT_EQ(pawnAt(1), Vector3(-41, -76, 0));
 }
 
+// A move changes the count of tokens on the cell it leaves and the one it reaches: both stand their tokens again, so
+// that no two pawns share one spot and none stays aside for a rival that has gone.
+TEST_F(PanelMonoPolyMapTest, AMoveStandsTheTokensOfTheCellsItLeavesAndReaches) {
+    constexpr Vector3 kAlone{-41, -76, 0};
+    constexpr Vector3 kFirstOfTwo{-61, -76, 0};
+    constexpr Vector3 kSecondOfTwo{-21, -76, 0};
+    struct Case {
+        const char* what;
+        int16_t firstCell, secondCell;
+        int64_t mover;
+        int32_t target;
+        bool animated;
+        Vector3 first, second;
+    };
+    const Case cases[] = {
+        {"a walk onto a rival's cell", 17, 2, 1, 2, true, kFirstOfTwo, kSecondOfTwo},
+        {"a jump onto a rival's cell", 5, 2, 1, 2, false, kFirstOfTwo, kSecondOfTwo},
+        {"a walk off a shared cell", 2, 2, 2, 3, true, kAlone, kAlone},
+        {"a jump off a shared cell", 2, 2, 2, 5, false, kAlone, kAlone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record().players = {player(1, c.firstCell), player(2, c.secondCell)};
+        ASSERT_TRUE(board->loadMap(record(), token.get()));
+        const int before = ends;
+        board->moveTo(c.mover, c.target, true, c.animated);
+        driver.wait(3);
+        ASSERT_EQ(ends, before + 1);
+        EXPECT_EQ(pawnAt(1), c.first);
+        EXPECT_EQ(pawnAt(2), c.second);
+    }
+}
+
 TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     board->updateChar(2);
     EXPECT_FALSE(tokenOf(1).getPicTip()->isVisible());
@@ -302,9 +336,6 @@ TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     }
     EXPECT_TRUE(tokenOf(3).getPanelTip()->isVisible());
     EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
-    // Tokens stood on their cells again while the tip shows leave it on top of them.
-    board->updateChar();
-    EXPECT_EQ(board->getChildren().back(), &tokenOf(3));
     driver.wait(2.1f);
     EXPECT_FALSE(tokenOf(3).getPanelTip()->isVisible());
 
@@ -313,6 +344,60 @@ TEST_F(PanelMonoPolyMapTest, TheActivePlayerAndATipShowOnTheirTokenOnly) {
     EXPECT_TRUE(tokenOf(3).getPanelTip()->isVisible());
     board->updateChar(3, "", 0);
     EXPECT_FALSE(tokenOf(3).getPanelTip()->isVisible());
+}
+
+// The pawns that step, jump or are stood on their cells while a token speaks stay under its bubble, which a pawn
+// drawn later would hide.
+TEST_F(PanelMonoPolyMapTest, ATokensBubbleStaysOverThePawnsThatMoveWhileItShows) {
+    const auto isOverEveryOtherToken = [this](int64_t speaker) {
+        for (const auto& [id, other] : board->getChars())
+            if (id != speaker && board->getChildIndex(other) > board->getChildIndex(&tokenOf(speaker)))
+                return false;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"a rival halfway along a walk", [this] { board->moveTo(1, 2, true, true); }, 1.2f},
+        {"the walk at its end", [] {}, 1.5f},
+        {"a rival put down at once", [this] { board->moveTo(2, 5, true, false); }, 0},
+        {"the tokens stood on their cells again", [this] { board->updateChar(); }, 0},
+    };
+    board->updateChar(3, "Aldric paid  200 gold in rent.", 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        driver.wait(c.seconds);
+        EXPECT_TRUE(isOverEveryOtherToken(3));
+    }
+
+    // A token that speaks next goes over the one still speaking, and under it again once its own bubble is gone.
+    board->updateChar(1, "Bryn paid  50 gold in rent.", 1);
+    EXPECT_TRUE(isOverEveryOtherToken(1));
+    driver.wait(1.1f);
+    board->moveTo(1, 6, true, false);
+    EXPECT_TRUE(isOverEveryOtherToken(3));
+    // With no bubble up, the pawn that moves last is drawn last.
+    board->updateChar(3, "", 0);
+    board->moveTo(2, 7, true, false);
+    EXPECT_TRUE(isOverEveryOtherToken(2));
+}
+
+// Two bubbles on one cell would stand at one spot, the newer one and its pawn over the older one's text.
+TEST_F(PanelMonoPolyMapTest, ATokenThatSpeaksSilencesTheOthersOnItsCellOnly) {
+    board->updateChar(3, "Aldric paid  200 gold in rent.", 0);
+    board->updateChar(1, "Elowen gained 50 gold.", 0);
+    board->updateChar(4, "Corvin paid  200 gold in rent.", 0);
+    EXPECT_FALSE(tokenOf(3).isTipShown()) << "a rival spoke on its cell";
+    EXPECT_TRUE(tokenOf(4).isTipShown());
+    EXPECT_TRUE(tokenOf(1).isTipShown()) << "on another cell";
+
+    // Hiding a bubble silences nobody.
+    board->updateChar(2, "", 0);
+    EXPECT_TRUE(tokenOf(1).isTipShown());
 }
 
 TEST_F(PanelMonoPolyMapTest, EventEffectsPlayOnTheirTokenOrCellAndAlwaysEnd) {

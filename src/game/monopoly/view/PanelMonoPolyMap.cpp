@@ -221,6 +221,10 @@ void PanelMonoPolyMap::loadRole(const MonoPolyChar* tokenTemplate) {
 }
 
 void PanelMonoPolyMap::updateChar() {
+    standCharsOnCells(true);
+}
+
+void PanelMonoPolyMap::standCharsOnCells(bool showFunded) {
     const MONOPOLY_MAP_tag& map = record();
     std::map<int32_t, std::vector<int32_t>> byCell;
     for (const RichmanUserInfo& player : map.players) {
@@ -233,16 +237,16 @@ void PanelMonoPolyMap::updateChar() {
             MonoPolyChar* token = getChar(id);
             if (!token)
                 continue;
-            const RichmanUserInfo* player = HandlerActivity::getInstance()->getMonoPolyChar(id);
-            token->setVisible(player && player->gold > 0);
+            if (showFunded) {
+                const RichmanUserInfo* player = HandlerActivity::getInstance()->getMonoPolyChar(id);
+                token->setVisible(player && player->gold > 0);
+            }
             token->updateCharCount(ids, 0);
             bringToFront(token);
         }
     }
-    // A token's bubble stays above the others that were just stood on their cells.
-    for (const auto& [id, token] : m_chars)
-        if (token->isTipShown())
-            bringToFront(token);
+    if (!showFunded)
+        return;
     for (const int16_t id : map.excludedUsers)
         if (MonoPolyChar* token = getChar(id))
             token->setVisible(false);
@@ -257,13 +261,29 @@ void PanelMonoPolyMap::updateChar(int64_t playerId, const std::string& text, flo
     MonoPolyChar* token = getChar(playerId);
     if (!token)
         return;
-    bringToFront(token);
+    // The bubbles of one cell stand at one spot, where the newer one and its pawn would hide the older one's text:
+    // a token that speaks silences the others on its cell.
+    if (!text.empty()) {
+        const int32_t cell = cellOf(token->getCellIndex());
+        for (const auto& [id, other] : m_chars)
+            if (other != token && other->isTipShown() && cellOf(other->getCellIndex()) == cell)
+                other->setCharTip({}, 0);
+    }
     token->setCharTip(text, seconds);
+    bringToFront(token);
 }
 
-void PanelMonoPolyMap::bringToFront(IWindow* window) {
-    if (window && window->getParent() == this)
-        addChild(takeChild(window));
+void PanelMonoPolyMap::bringToFront(MonoPolyChar* token) {
+    if (!token || token->getParent() != this)
+        return;
+    addChild(takeChild(token));
+    // A token that speaks goes over every other; one that does not stays below those whose bubble is up, so that no
+    // pawn that steps, jumps or is stood on its cell while a bubble shows is drawn over its text.
+    if (token->isTipShown())
+        return;
+    for (const auto& [id, speaker] : m_chars)
+        if (speaker->isTipShown() && speaker->getParent() == this)
+            addChild(takeChild(speaker));
 }
 
 void PanelMonoPolyMap::updateBoss() {
@@ -368,6 +388,8 @@ void PanelMonoPolyMap::moveTo(int64_t playerId, int32_t target, bool forward, bo
             player->cellIndex = static_cast<int16_t>(target);
         token->setCellIndex(target);
         updateCharPiece(token, target, target, forward);
+        // The cells left and reached change their count of tokens: stand them all again, or two pawns share a spot.
+        standCharsOnCells(false);
         updateScrollPos(playerId, 0);
         dispatchEvent(PanelMonoPolyMapEvent::MOVMENT_END);
         return;
@@ -423,6 +445,8 @@ void PanelMonoPolyMap::onCharStop(int64_t playerId, int32_t previous, int32_t bl
 }
 
 void PanelMonoPolyMap::onMoveStopped(int64_t playerId) {
+    // As after a jump: the walker and those it joins or leaves stand at their places on their cells again.
+    standCharsOnCells(false);
     dispatchEvent(PanelMonoPolyMapEvent::MOVMENT_END);
     updateScrollPos(playerId, 0);
 }

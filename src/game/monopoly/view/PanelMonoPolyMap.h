@@ -102,7 +102,11 @@ private:
     void registerBlocks();
     void bindDisplays();
     void scrollTo(const Vector3& position, float duration);
-    void bringToFront(IWindow* window);
+    /// Draws the token over the others, though under those whose bubble is up unless its own is.
+    void bringToFront(MonoPolyChar* token);
+    /// Stands every listed token at its place among the tokens of its cell; with `showFunded`, also shows only those
+    /// whose player still has gold and hides those of players out of the board.
+    void standCharsOnCells(bool showFunded);
     void hideCharsOn(int32_t cell);
     void onBlockClicked(PanelMonoPolyMapEvent& event);
     void onCharStepStarted(int64_t playerId);
