@@ -22,9 +22,11 @@
 #include "sandbox/server/answers/Login.h"
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/NoticeOptionsSpy.h"
 #include "tests/journeys/PlayingEffects.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace qf {
@@ -42,7 +44,6 @@ constexpr int kPaladin = 1;
 constexpr int kRollCash = 1'000;
 /// The upgrade's effects, to the end.
 constexpr float kEffectSeconds = 4;
-constexpr float kFrameSeconds = 1.0f / 30;
 
 class HeroUpgradeJourney : public JourneyTest {
 protected:
@@ -67,9 +68,12 @@ TEST_F(HeroUpgradeJourney, UniversalPiecesMakeUpWhatTheHeroLacks) {
 
     tap("m_PanelSkill/m_BtnOk");
     expect("MsgBoxCommon", "150 universal 5");
+    NoticeOptionsSpy notices(Prompts::get());
     tap("MsgBoxCommon/m_BtnYes");
     wait(kEffectSeconds);
     EXPECT_EQ(skillOf(kWarlord), kWarlordSkill + 1);
+    // The skill now wakes the hero: the notice that says so stands in place.
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
     EXPECT_EQ(HandlerMall::getInstance()->getHeroPieceByDefId(kWarlordDef)->count, 0);
     // The ten universal pieces left count toward the next level's 500.
     EXPECT_EQ(panel().getUniversalToUse(), 10);
@@ -102,9 +106,9 @@ TEST_F(HeroUpgradeJourney, ATapWhileTheEffectsPlayStillAsksForTheUniversalPieces
     EXPECT_TRUE(sandbox().messages().received<MsgHeroSkillStrengthReq>().empty());
 }
 
-// The upgrade's bursts are drawn only while the screen is: one left behind would finish at the next visit, where
-// nothing was upgraded.
-TEST_F(HeroUpgradeJourney, AnUpgradeLeftDuringItsBurstLeavesNoneForTheNextVisit) {
+// The upgrade's effects are drawn only while the screen is: left among them, they stand still and play on to their
+// end at the next visit, which then tells of the awakening.
+TEST_F(HeroUpgradeJourney, AnUpgradeLeftDuringItsBurstPlaysOnAtTheNextVisit) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::HeroUpgrade));
     ASSERT_TRUE(pickHero("m_PanelCard/m_BtnHelp", kWarlord));
@@ -113,11 +117,12 @@ TEST_F(HeroUpgradeJourney, AnUpgradeLeftDuringItsBurstLeavesNoneForTheNextVisit)
     ASSERT_TRUE(driver().awaitThat("the burst", [&] { return !particlesPlaying(panel()).empty(); }, kEffectSeconds));
     back();
     wait(kEffectSeconds);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     ASSERT_TRUE(open(ScreenId::HeroUpgrade));
-    for (float played = 0; played < kEffectSeconds; played += kFrameSeconds) {
-        ASSERT_THAT(particlesPlaying(panel()), testing::IsEmpty()) << played << " s after the return";
-        wait(kFrameSeconds);
-    }
+    const auto* lastBurst = dynamic_cast<const Particle*>(driver().find("m_PanelSkill/m_ParticleSkill3"));
+    ASSERT_NE(lastBurst, nullptr);
+    EXPECT_TRUE(driver().awaitThat("the last burst", [&] { return lastBurst->isPlaying(); }, kEffectSeconds));
+    EXPECT_TRUE(expect("MsgBoxReward", "may now awaken"));
 }
 
 TEST_F(HeroUpgradeJourney, WithoutHonourNothingIsSentAndTheScreenGoesOn) {
@@ -210,12 +215,14 @@ TEST_F(HeroUpgradeJourney, TheBackKeyKeepsTheOldTalentAndTheRollStaysWithItsSlot
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::HeroUpgrade));
     const int before = talentOf(kPaladin, 1);
-    // Kept before any roll: there is nothing to settle.
+    // Kept before any roll: the server is told to keep the old one all the same.
     tap("m_PanelTalent/m_Panel1/m_BtnUpgrade");
     tap("MsgBoxHeroTalentResult/m_BtnCancel");
     wait(0.3F);
     EXPECT_FALSE(isShown("MsgBoxHeroTalentResult"));
-    EXPECT_TRUE(sandbox().messages().received<MsgHeroEvolutConfirm>().empty());
+    ASSERT_EQ(sandbox().messages().received<MsgHeroEvolutConfirm>().size(), 1U);
+    EXPECT_EQ(sandbox().messages().received<MsgHeroEvolutConfirm>()[0].talentId, 0);
+    EXPECT_EQ(talentOf(kPaladin, 1), before);
 
     tap("m_PanelTalent/m_Panel1/m_BtnUpgrade");
     tap("MsgBoxHeroTalentResult/m_BtnUpgradeCash");
@@ -228,8 +235,8 @@ TEST_F(HeroUpgradeJourney, TheBackKeyKeepsTheOldTalentAndTheRollStaysWithItsSlot
     wait(0.5F);
     EXPECT_FALSE(isShown("MsgBoxHeroTalentResult"));
     const auto confirms = sandbox().messages().received<MsgHeroEvolutConfirm>();
-    ASSERT_EQ(confirms.size(), 1U);
-    EXPECT_EQ(confirms[0].talentId, 0);
+    ASSERT_EQ(confirms.size(), 2U);
+    EXPECT_EQ(confirms[1].talentId, 0);
     EXPECT_EQ(talentOf(kPaladin, 1), before);
 
     // A roll of one slot is never offered for another, nor for another hero.

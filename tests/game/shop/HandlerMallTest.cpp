@@ -5,6 +5,7 @@
 #include "game/login/model/FeatureSwitches.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Pieces.h"
@@ -345,6 +346,29 @@ TEST_F(HandlerMallTest, PieceTablesMirrorTheCountsWhileTheReportedPiecesKeepWhat
     mall.reset();
     EXPECT_TRUE(mall.getCardPieces().empty() && mall.getHeroPieces().empty());
     EXPECT_EQ(mall.getCardPieceByDefId(500)->count + mall.getHeroPieceByDefId(601)->count, 0);
+}
+
+// The server's artifact list names only the pieces a player holds: the next player's list, after a restart, leaves
+// the last one's counts of the others behind unless the restart drops them.
+TEST_F(HandlerMallTest, ARestartLeavesNoArtifactPiecesOfTheLastPlayer) {
+    MemoryFiles files{
+        {"configs/CardPieces.xml", "<r><CardPiece><CardId>500</CardId><ExchangeNum>30</ExchangeNum></CardPiece></r>"},
+        {"configs/HeroPieces.xml", "<r><CardPiece><CardId>601</CardId><ExchangeNum>50</ExchangeNum></CardPiece></r>"},
+        {"configs/ArtifactPieces.xml", "<r><Piece><PieceId>20201</PieceId><ExchangeNum>20</ExchangeNum></Piece>"
+                                       "<Piece><PieceId>20202</PieceId><ExchangeNum>20</ExchangeNum></Piece></r>"}};
+    mall.terminate();
+    mall.initialize();
+    MsgChangeArtifactPieces change;
+    change.piece = {.artifactDefId = 20201, .count = 20, .needed = 20};
+    deliverMessage(change);
+    ASSERT_EQ(mall.getArtifactPieceNum(), 20);
+
+    mall.reset();
+    MsgOnQueryArtifactPieces list;
+    list.pieces = {{.artifactDefId = 20202, .count = 3, .needed = 20}};
+    deliverMessage(list);
+    EXPECT_EQ(mall.getCardPieceByDefId(20201, GameDefine::DECK_USAGE::Artifact)->count, 0);
+    EXPECT_EQ(mall.getArtifactPieceNum(), 3);
 }
 
 TEST_F(HandlerMallTest, APieceTableThatFailsStopsTheReadingOfTheTablesAfterIt) {

@@ -19,7 +19,6 @@
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/MsgBoxHeroTalentView.h"
 #include "game/upgrade/view/PanelHeroSelect.h"
-#include "gui/actions/ActionMgr.h"
 #include "gui/actions/ActionParser.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Particle.h"
@@ -233,14 +232,12 @@ void PanelHeroUpgrade::onHeroSkillUpdate() {
     m_PicAction1->setVisible(true);
     ActionParser& parser = *ActionParser::getInstance();
     // The bar's own effect leads: the rest of the chain follows its end, or at once when it has none.
-    m_effects =
-        act::run(act::sequence(parser.loadFromWindow(m_PreViewBar), act::call(this, &PanelHeroUpgrade::onActionStop1)));
+    act::run(act::sequence(parser.loadFromWindow(m_PreViewBar), act::call(this, &PanelHeroUpgrade::onActionStop1)));
     if (ActionPtr flash = parser.loadFromWindow(m_PicAction1))
         act::run(std::move(flash));
 }
 
 void PanelHeroUpgrade::onActionStop1() {
-    m_effects = kNoAction;
     m_ParticleSkill2->start();
 }
 
@@ -260,21 +257,8 @@ void PanelHeroUpgrade::tellAwakening() {
     if (found && found->skill->level == heroes.HeroSkillLv &&
         heroes.getHeroAwaken(found->hero->heroDefId, kFirstAwakening)) {
         updateHero();
-        notice("HERO_AWAKEN_TIP_C_DESC");
+        noticeText(trMarkup("HERO_AWAKEN_TIP_C_DESC"), {.slideIn = false});
     }
-}
-
-void PanelHeroUpgrade::onPostExitScreen() {
-    const bool cutShort = m_effects != kNoAction || m_ParticleSkill2->isPlayingToAnEnd();
-    if (m_effects != kNoAction)
-        ActionMgr::getInstance()->removeActionById(std::exchange(m_effects, kNoAction));
-    for (Particle* particle : {m_ParticleSkill2, m_ParticleSkill3})
-        particle->stop();
-    m_SpriteSkill3->stop();
-    m_SpriteSkill3->setVisible(false);
-    m_PicAction1->setVisible(false);
-    if (cutShort)
-        tellAwakening();
 }
 
 void PanelHeroUpgrade::onSkillSpriteStop() {
@@ -346,22 +330,22 @@ void PanelHeroUpgrade::showMsgBoxHeroTalentResult() {
 
 void PanelHeroUpgrade::onTalentCallback(const MsgBoxTalentEvent& event) {
     switch (event.button) {
-    case Ok: settleRoll(true); break;
-    case Cancel: settleRoll(false); break;
+    case Ok: role().onMsgHeroEvolutConfirm(true); break;
+    case Cancel: role().onMsgHeroEvolutConfirm(false); break;
     case RollHonor: commitTalentByHonor(); break;
     case RollCash: commitTalentByCash(); break;
     case Closed:
-        settleRoll(false);
+        dropRoll();
         updateTalent();
         break;
     default: updateTalent(); break;
     }
 }
 
-void PanelHeroUpgrade::settleRoll(bool takesNew) {
-    // Only the roll of the slot on show is settled: one of another slot or hero is not this box's to keep or drop.
+void PanelHeroUpgrade::dropRoll() {
+    // Closing the box keeps the old talent, and tells the server so only when a roll of the slot on show waits.
     if (role().getOfferedTalent(m_heroId, m_slot) != 0)
-        role().onMsgHeroEvolutConfirm(takesNew);
+        role().onMsgHeroEvolutConfirm(false);
 }
 
 void PanelHeroUpgrade::commitTalentByHonor() {

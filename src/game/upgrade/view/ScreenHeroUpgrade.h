@@ -2,7 +2,6 @@
 
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
-#include "gui/actions/ActionEvent.h"
 
 #include <array>
 
@@ -40,8 +39,6 @@ public:
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
-    /// The upgrade's effects are drawn only with the screen: left, they are cut short, not resumed at the next visit.
-    void onPostExitScreen() override;
 
     void setUpgradeHeroId(int heroId);
     /// The next entry starts from the current deck's hero; so does a new game.
@@ -86,8 +83,8 @@ private:
     void onBtnUpgradeTanlent(int slot);
     void showMsgBoxHeroTalentResult();
     void onTalentCallback(const MsgBoxTalentEvent& event);
-    /// Takes or drops the roll that waits for the hero and slot on show, if there is one.
-    void settleRoll(bool takesNew);
+    /// Drops the roll that waits for the hero and slot on show, if there is one.
+    void dropRoll();
     void commitTalentByHonor();
     void commitTalentByCash();
     void sendTalentRoll(bool paysCash);
@@ -97,8 +94,6 @@ private:
     int m_slot = 0;
     int m_universalToUse = 0;
     int m_universalCap = 0;
-    /// The bar's flash and what follows it, while the upgrade's effects play.
-    ActionId m_effects = kNoAction;
     std::array<TalentSlot, kTalentSlots> m_talents{};
 
     ButtonHero* m_BtnHero = nullptr;
