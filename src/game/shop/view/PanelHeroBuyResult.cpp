@@ -347,7 +347,6 @@ void PanelHeroBuyResult::actionFinal() {
     updateSplitOffer();
     for (Sprite* sprite : {m_SpriteFive0, m_SpriteFive1, m_Boom01, m_Boom02})
         sprite->setVisible(false);
-    updateMoney();
 }
 
 void PanelHeroBuyResult::updateSplitOffer() {
