@@ -44,6 +44,7 @@ public:
     /// `flags` are HeroDisplay bits.
     void setHeroData(const HeroData& hero, CARD_SIZE size = CARD_SIZE::Combat, uint32_t flags = HeroDisplay::Usual);
     const HeroData& getHeroData() const { return m_hero; }
+    CARD_SIZE getCardSize() const { return m_size; }
     /// A new button from the same layout, without a hero; null if this one came from none.
     std::unique_ptr<IButtonHero> clone() const;
 

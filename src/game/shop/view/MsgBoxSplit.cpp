@@ -30,7 +30,7 @@ void PanelHeroPiece::setupUi(int32_t heroInstId) {
     m_BtnHeroPiece->setVisible(isKnown);
     m_LblNum->setText(isKnown ? formatText("X#0", hero.m_nResolveNum) : "");
     if (isKnown)
-        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
+        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
 }
 
 bool PanelHeroPieceRow::postAttachedFromXml() {
