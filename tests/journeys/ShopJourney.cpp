@@ -1,4 +1,5 @@
 #include "base/Translate.h"
+#include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -424,6 +425,10 @@ TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefu
     tap("m_PanelPiece/m_BtnBreak");
     ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
     EXPECT_TRUE(isShown("MsgBoxSplit/m_PanelDecomMult/PanelHeroPieceRow[0]/PanelHeroPiece[0]"));
+    const auto* head = dynamic_cast<const IButtonHero*>(
+        driver().find("MsgBoxSplit/m_PanelDecomMult/PanelHeroPieceRow[0]/PanelHeroPiece[0]/m_BtnHeroPiece"));
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->getCardSize(), GameDefine::CARD_SIZE::Small) << "the split box draws small heads";
     shot("split box");
     tap("MsgBoxSplit/m_BtnConfirm");
     ASSERT_TRUE(await("m_PanelBtnBuy/m_BtnBuy")) << "the altar is at rest again";
