@@ -176,10 +176,10 @@ TEST_F(HandlerRechargeTest, ABrokenReplyEmptiesTheListsAndOnlyAnArrayIsAnnounced
     }
 }
 
-TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCodeOrTheTimeLimit) {
+TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCode) {
     store.onGetRechargeOrderInfoListRet(reply(kProducts));
     EXPECT_TRUE(store.requestBilling("gem_60"));
-    EXPECT_FALSE(store.requestBilling("gem_300")) << "while the first is with the host";
+    EXPECT_TRUE(store.requestBilling("gem_300")) << "while the first is with the host";
     EXPECT_EQ(host.frames.size(), 1U);
     EXPECT_TRUE(prompts.notices.empty()) << "the second tap is passed over without a word";
 
@@ -201,10 +201,15 @@ TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCodeOrTheTimeLimit) {
     for (const auto& each : cases) {
         answerBilling(each.code);
         EXPECT_EQ(store.isBillingPending(), !each.endsPurchase) << static_cast<int>(each.code);
-        if (store.isBillingPending())
-            clock.advance(31);
-        EXPECT_FALSE(store.isBillingPending()) << "past the time limit";
+        const size_t sent = host.frames.size();
+        clock.advance(3600);
         EXPECT_TRUE(store.requestBilling("gem_60"));
+        EXPECT_EQ(host.frames.size(), sent + (each.endsPurchase ? 1 : 0))
+            << static_cast<int>(each.code) << ": an unanswered purchase holds however long it waits";
+        if (store.isBillingPending())
+            answerBilling(Result::Cancelled);
+        EXPECT_FALSE(store.isBillingPending());
+        store.requestBilling("gem_60");
     }
 }
 
@@ -233,7 +238,7 @@ TEST_F(HandlerRechargeTest, APurchaseThatTheHostEndsAtOnceLeavesTheStoreOpen) {
 
 TEST_F(HandlerRechargeTest, AProductThatIsNotListedSendsNothing) {
     store.onGetRechargeOrderInfoListRet(reply(kProducts));
-    EXPECT_FALSE(store.requestBilling("gem_999"));
+    EXPECT_TRUE(store.requestBilling("gem_999"));
     EXPECT_FALSE(store.isBillingPending());
     EXPECT_TRUE(host.frames.empty());
     EXPECT_TRUE(prompts.notices.empty());
@@ -304,7 +309,7 @@ TEST_F(HandlerRechargeTest, AnIncompleteAwardRowEndsTheTable) {
     EXPECT_TRUE(store.readChargeAwardConfig()) << "no row at all";
 }
 
-TEST(HandlerRechargeCards, TheCardNumbersOfThePlayerBeforeAResetAreDropped) {
+TEST(HandlerRechargeCards, TheCardNumbersOfThePlayerBeforeAResetAreCountedButNotKept) {
     LoaderRig rig({DEVICE_PLATFORM::Android, LANGUAGES::TaiwanPartner, ENVIRONMENT::Production, CHANNELS::MyCard});
     IMsgMgr::getInstance()->initialize();
     HandlerRecharge& store = *HandlerRecharge::getInstance();
@@ -326,8 +331,10 @@ TEST(HandlerRechargeCards, TheCardNumbersOfThePlayerBeforeAResetAreDropped) {
     rig.sandbox.settle();
     rig.runFrames();
     EXPECT_EQ(cardQueries, products);
-    EXPECT_FALSE(store.isListReady()) << "nothing of the new player's has come";
-    EXPECT_TRUE(store.getAllProducts().empty());
+    EXPECT_TRUE(store.isListReady()) << "the last card number answered";
+    ASSERT_EQ(store.getAllProducts().size(), products) << "the list stays";
+    for (const auto& product : store.getAllProducts())
+        EXPECT_TRUE(product.cardNumber.empty()) << product.productId << " holds the last player's card number";
     store.terminate();
 }
 
@@ -358,7 +365,7 @@ TEST(HandlerRechargeCards, ACardNumberAnswerWithABadMemberLeavesTheProductWithou
     store.terminate();
 }
 
-TEST_F(HandlerRechargeTest, ResetForgetsThePlayerAndTheirProducts) {
+TEST_F(HandlerRechargeTest, ResetForgetsThePlayerButKeepsTheProducts) {
     store.onGetRechargeOrderInfoListRet(reply(kProducts));
     store.requestBilling("gem_60");
     store.setChargeInfo(1);
@@ -368,9 +375,11 @@ TEST_F(HandlerRechargeTest, ResetForgetsThePlayerAndTheirProducts) {
     store.reset();
     EXPECT_FALSE(store.isBillingPending());
     EXPECT_FALSE(store.isListReady());
-    EXPECT_TRUE(store.getAllProducts().empty());
-    EXPECT_TRUE(store.getCashList().empty());
-    EXPECT_TRUE(store.getVipTimeList().empty());
+    EXPECT_EQ(store.getAllProducts().size(), 5U);
+    EXPECT_EQ(store.getCashList().size(), 3U);
+    EXPECT_EQ(store.getVipTimeList().size(), 1U);
+    EXPECT_TRUE(store.requestBilling("gem_60"));
+    EXPECT_TRUE(store.isBillingPending()) << "the kept list still sells";
     EXPECT_EQ(store.getChargeState(), 0);
     EXPECT_FALSE(store.isAwardInfoReceived());
     EXPECT_FALSE(store.hasFirstRechargeBenefit());

@@ -1,11 +1,9 @@
 #include "game/shop/model/HandlerRecharge.h"
 
-#include "base/Clock.h"
 #include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "base/UrlBuilder.h"
 #include "base/XmlTable.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ConfigTable.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/Prompts.h"
@@ -50,7 +48,7 @@ struct BillingAnswer {
     bool endsPurchase;
 };
 
-// Codes 3 and 4 speak of an earlier order: the purchase now under way stays with the host, up to its time limit.
+// Codes 3 and 4 speak of an earlier order: the purchase now under way stays with the host until a final code.
 constexpr BillingAnswer kBillingAnswers[] = {
     {Result::Delivered, &kCongratulation,
      "your purchase is success, please waiting for a minites to receive the benefits", true},
@@ -75,11 +73,6 @@ constexpr BillingAnswer kBillingAnswers[] = {
 /// The shared box with only its OK button.
 void tell(std::string title, std::string message) {
     ask({.message = std::move(message), .title = std::move(title), .buttons = MsgBoxEvent::Ok});
-}
-
-double purchaseTimeLimit() {
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgLocChargeRequest::ID);
-    return awaited ? awaited->timeLimitSeconds : 0;
 }
 
 int32_t decimal(std::string_view text) {
@@ -152,17 +145,22 @@ void HandlerRecharge::terminate() {
     unsubscribeAll();
     clearAllEvents();
     reset();
-}
-
-// The products carry the last account's card numbers, so they go with the rest of what was the player's.
-bool HandlerRecharge::reset() {
-    ++m_player;
-    m_billingSince = 0;
-    m_bListReady = false;
     m_nOutstandingCardQueries = 0;
     m_vecCash.clear();
     m_vecVipTime.clear();
     m_vecAll.clear();
+}
+
+// The lists stay for the next player, but their card numbers are the last account's transactions: paying with
+// one would charge the wrong account, so they go, and one still on its way is counted but not kept.
+bool HandlerRecharge::reset() {
+    ++m_player;
+    m_nBillingPending = 0;
+    m_bListReady = false;
+    for (std::vector<Product>* list : {&m_vecAll, &m_vecCash, &m_vecVipTime}) {
+        for (Product& product : *list)
+            product.cardNumber.clear();
+    }
     m_nChargeState = 0;
     m_bAwardInfoReceived = false;
     m_awardProgress = {};
@@ -187,13 +185,8 @@ void HandlerRecharge::loadProductionList() {
     const Config& config = *Config::getInstance();
     const std::string url = formatUrl(config.endpoints().getSalingListUrl(), config.getGameId(), publisherAccount());
     if (!url.empty())
-        HttpLoaderMgr::getInstance()->loadHttp(url,
-                                               {this,
-                                                [this, player = m_player](const HttpLoaderEvent& reply) {
-                                                    if (player == m_player)
-                                                        onGetRechargeOrderInfoListRet(reply);
-                                                }},
-                                               kListOptions);
+        HttpLoaderMgr::getInstance()->loadHttp(
+            url, {this, [this](const HttpLoaderEvent& reply) { onGetRechargeOrderInfoListRet(reply); }}, kListOptions);
 }
 
 void HandlerRecharge::onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply) {
@@ -255,15 +248,13 @@ void HandlerRecharge::requestCardNumber(const Product& product) {
     // The answer is matched to the product that was asked for, never to what its address seems to say.
     HttpLoaderMgr::getInstance()->loadHttp(
         url,
-        {this,
-         [this, productId = product.productId, player = m_player](const HttpLoaderEvent& reply) {
-             if (player == m_player)
-                 onGetMyCardSnRet(productId, reply);
-         }},
+        {this, [this, productId = product.productId, player = m_player](
+                   const HttpLoaderEvent& reply) { onGetMyCardSnRet(productId, reply, player == m_player); }},
         kCardNumberOptions);
 }
 
-void HandlerRecharge::onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply) {
+void HandlerRecharge::onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply,
+                                       bool isCurrentPlayer) {
     if (--m_nOutstandingCardQueries <= 0)
         m_bListReady = true;
     const auto announce = [this] {
@@ -291,6 +282,8 @@ void HandlerRecharge::onGetMyCardSnRet(const std::string& productId, const HttpL
         logError("parse mycard sn failed, errorCode: %d, msg: %s.", errorCode, message.c_str());
         return announce();
     }
+    if (!isCurrentPlayer)
+        return announce();
     for (Product& product : m_vecAll) {
         if (product.productId == productId)
             product.cardNumber = cardNumber;
@@ -343,7 +336,7 @@ std::string HandlerRecharge::getProductPrice(const Product& info) {
 }
 
 bool HandlerRecharge::isBillingPending() const {
-    return m_billingSince > 0 && Clock::monotonicSeconds() < m_billingSince + purchaseTimeLimit();
+    return m_nBillingPending != 0;
 }
 
 bool HandlerRecharge::requestBilling(std::string_view productId) {
@@ -351,18 +344,18 @@ bool HandlerRecharge::requestBilling(std::string_view productId) {
     // without a word: the host's answer to the first, or the next list, is what the player sees.
     Product product;
     if (isBillingPending() || !getRechargeInfo(productId, product))
-        return false;
+        return true;
     MsgLocChargeRequest request;
     request.productId = product.productId;
     request.productName = product.name;
     request.externalProductId = product.partnerProductId;
     request.priceInDollars = product.dollarPrice;
     // Before the sending: a host may answer before it returns.
-    m_billingSince = Clock::monotonicSeconds();
+    m_nBillingPending = 1;
+    // A request the host never took gets no answer, and would hold the store shut until a restart.
     if (!ISystemUtil::getInstance()->sendLocalMessage(request)) {
-        m_billingSince = 0;
-        notice("RECHARGE_STORE_UNAVAILABLE");
-        return false;
+        m_nBillingPending = 0;
+        logError("the store host did not take the purchase of %s", product.productId.c_str());
     }
     return true;
 }
@@ -376,7 +369,7 @@ void HandlerRecharge::onBillingResponse(const MsgLocChargeResponse& answer) {
     else if (answer.result == Result::Cancelled)
         logDebug("User cancel purchase");
     if (known && known->endsPurchase)
-        m_billingSince = 0;
+        m_nBillingPending = 0;
     dispatchEvent(HandlerRechargeEvent::BILLING_RESPONSE,
                   {.value = static_cast<int32_t>(answer.result), .text = answer.error});
 }

@@ -106,13 +106,12 @@ public:
     /// The entry for the currency in a table such as "USD:4.99|TWD:150"; 0 without one.
     static float getPriceFromConfig(std::string_view priceTable, std::string_view currencyTag);
     static std::string getProductPrice(const RECHARGE_ORDER_INFO_tag& info);
-    /// Starts a purchase through the host. False when nothing was sent: while an earlier purchase is with the host
-    /// and for a product that no list holds, both unseen by the player; and, with the player told, when the host
-    /// could not be reached.
+    /// Starts a purchase through the host; always true. Nothing is sent while an earlier purchase is with the host or
+    /// for a product that no list holds.
     bool requestBilling(std::string_view productId);
     /// Buys a product with real money: by prepaid card in the edition that pays so, else through the host's store.
     void purchase(std::string_view productId);
-    /// A purchase is with the host and has not been answered within its time limit.
+    /// A purchase is with the host and no final code has come back for it; only a final code or a reset ends it.
     bool isBillingPending() const;
 
     static void getBoonInfo();
@@ -154,7 +153,7 @@ public:
     /// The payment service's answer to loadProductionList.
     void onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply);
     /// The card service's answer with the card number of that product.
-    void onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply);
+    void onGetMyCardSnRet(const std::string& productId, const HttpLoaderEvent& reply, bool isCurrentPlayer = true);
 
 private:
     HandlerRecharge() = default;
@@ -172,7 +171,7 @@ private:
     void updateHints();
 
     /// On the monotonic clock: when the purchase with the host was started, or 0 for none.
-    double m_billingSince = 0;
+    int32_t m_nBillingPending = 0;
     bool m_bListReady = false;
     int32_t m_nOutstandingCardQueries = 0;
     /// Counts the players: an answer asked for before a reset is the last player's, and is dropped.

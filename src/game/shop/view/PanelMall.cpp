@@ -43,11 +43,12 @@ bool PanelMall::postAttachedFromXml() {
     m_BtnMVP = bindButton("m_BtnMVP", [] { OutsidePages::openMVP(); });
     m_BtnPym = bindButton("m_BtnPym", [] { OutsidePages::openPym(); });
     m_BtnPym->setVisible(Config::getInstance()->getLanguage() == LANGUAGES::Japanese);
-    // The page rebuilds its grid on the same event.
+    // The page rebuilds its grid on the same events. A list that fails ends the wait without a word: the next
+    // visit asks again.
     HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, this,
                                                   &PanelMall::testRechargeListProgress);
     HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_FAILED, this,
-                                                  &PanelMall::onRechargeListFailed);
+                                                  &PanelMall::testRechargeListProgress);
     return true;
 }
 
@@ -75,13 +76,6 @@ void PanelMall::showProgress(bool on) {
     else
         m_PicLoading->stop();
     m_PanelLoading->setVisible(on);
-}
-
-void PanelMall::onRechargeListFailed() {
-    // Each visit asks for the list again: a player who is here waits for it.
-    if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Mall)
-        notice("MALL_LIST_FAILED");
-    testRechargeListProgress();
 }
 
 void PanelMall::testRechargeListProgress() {

@@ -29,7 +29,6 @@ public:
     void showProgress(bool on);
     /// The indicator is on until the product list is ready.
     void testRechargeListProgress();
-    void onRechargeListFailed();
     /// Where the premium store puts its list of products.
     PanelRechargeList& rechargePage() const { return *m_PanelRecharge; }
 
