@@ -197,8 +197,6 @@ public:
         tap("m_Tab2");
     }
 
-    void closeTheHeroView() { tap("MsgBoxHeroView/m_BtnClose"); }
-
     static const IWindow& functionUnlock() { return *MsgBoxFunctionUnlock::getInstance(); }
     static const IWindow& cardLevelUp() { return PanelCardUpgrade::getInstance()->levelUp(); }
     static const IWindow& skillUpgrade() { return PanelCardUpgrade::getInstance()->skills(); }
@@ -306,9 +304,8 @@ TEST_F(LingeringEffectsJourney, ABoxLeftDuringItsEffectShowsNoneOfItAtItsNextSho
          &J::announceAFunction},
         {"an unlock's burst, by a restart", &J::announceAFunctionAndItsBurst, &J::functionUnlock, &J::restart,
          &J::announceAFunction},
-        {"an awakening, by the close button", &J::awakenAHero, &J::heroView, &J::closeTheHeroView,
-         &J::showTheHeroAgain},
-        {"an awakening, by the back key", &J::awakenAHero, &J::heroView, &J::back, &J::showTheHeroAgain},
+        // An awakening closed by its button or the back key plays on hidden, so that its gains are still told; a
+        // restart ends it.
         {"an awakening, by a restart", &J::awakenAHero, &J::heroView, &J::restart, &J::showTheHeroAgain},
     };
     for (const BoxCase& row : cases) {

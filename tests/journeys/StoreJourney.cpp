@@ -423,7 +423,7 @@ TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge)
     expect("PanelMoreRechargeReward", "You have bought 60 diamonds. At 300");
 }
 
-TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {
+TEST_F(StoreJourney, AProductListWithABadNumberEndsTheWaitQuietlyAndTheShopStaysUsable) {
     ASSERT_TRUE(launch());
     std::string route;
     for (const WebRequest& request : web().received()) {
@@ -434,13 +434,11 @@ TEST_F(StoreJourney, AProductListWithABadNumberIsToldOfAndTheShopStaysUsable) {
     web().replace(route, WebResponse{R"([{"pc_id": "gem_60", "pc_type": "1", "pc_free_point": 3000000000}])"});
     const ExpectedError error("parse production list failed, pc_free_point: 3000000000 is out of range");
     showRechargePage(*this);
-    ASSERT_TRUE(await("MsgBoxReward/m_LblNormal"));
-    expect("MsgBoxReward/m_LblNormal", "The offers could not be loaded");
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward")) << "a list that fails to load shows no box";
     EXPECT_FALSE(isShown("m_PanelLoading"));
     EXPECT_TRUE(store.getAllProducts().empty());
     EXPECT_FALSE(isShown(kGem300)) << "no product stays on show that can no longer be bought";
-    tap("MsgBoxReward");
-    wait(0.5f);
     back();
     awaitScreen(ScreenId::Lobby);
     EXPECT_TRUE(driver().isHome()) << driver().tree();
@@ -474,10 +472,10 @@ TEST_F(StoreJourney, ACancelledOrFailedPurchaseEndsAndOnlyOnePurchaseIsWithTheHo
     EXPECT_EQ(purchases, 3);
     EXPECT_TRUE(store.isBillingPending());
     wait(31);
-    answerPurchases(Result::Cancelled);
     tap(kGem3280);
     wait(1);
-    EXPECT_EQ(purchases, 4) << "free again after the host's time limit";
+    EXPECT_EQ(purchases, 3) << "the purchase stays with the host until its final code, however long it takes";
+    EXPECT_TRUE(store.isBillingPending());
 }
 
 TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
