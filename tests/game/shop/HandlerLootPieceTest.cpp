@@ -169,11 +169,19 @@ TEST_F(HandlerLootPieceTest, TheDefenceGroupReadsEmptyOutsideTheEventAndForgetsT
     EXPECT_EQ(plunder.getDefendHero(), 12);
 
     deliverActivity(kNow - 2 * kHour, kNow - kHour);
+    deliverInfo(3, {1}, {4});
+    MsgQueryHuntPieceRankResult ranking;
+    ranking.ranks = {{.playerId = 1, .currentCount = 5}};
+    deliverMessage(ranking);
     EXPECT_TRUE(plunder.getDefendCards().empty());
     EXPECT_EQ(plunder.getDefendHero(), 0);
     EXPECT_EQ(plunder.getHuntChances(), 0);
     EXPECT_EQ(plunder.getRemainProtectTime(), 0);
-    EXPECT_EQ(plunder.getActivityPieces().size(), 4U);
+    // The event's final figures stay with the account that made them.
+    ASSERT_EQ(plunder.getActivityPieces().size(), 4U);
+    EXPECT_EQ(plunder.getActivityPieces()[0].ownCount, 4);
+    EXPECT_EQ(plunder.getActivityPieces()[0].lostCount, 1);
+    EXPECT_EQ(plunder.getRanking().size(), 1U);
 }
 
 TEST_F(HandlerLootPieceTest, TheDefenceGroupIsInUseSoThatNothingOfItCanBeSoldOrFed) {

@@ -110,6 +110,11 @@ void HandlerLootPiece::terminate() {
 
 bool HandlerLootPiece::reset() {
     forgetPlayersPart();
+    // The last account's counts and ranking would otherwise greet the next one. The event's window and pieces stay:
+    // they are the same for everyone, and come again with the next login.
+    for (TS_PIECE_ACTIVITY_ITEM_tag& piece : m_activityPieces)
+        piece.ownCount = piece.lostCount = 0;
+    m_ranking.clear();
     m_chanceCap = kDefaultChanceCap;
     return true;
 }
@@ -124,11 +129,6 @@ void HandlerLootPiece::forgetPlayersPart() {
     m_defendArtifacts.clear();
     m_targets.clear();
     m_lootLog.clear();
-    // The last account's counts and ranking would otherwise greet the next one. The event's window and pieces stay:
-    // they are the same for everyone, and come again with the next login.
-    for (TS_PIECE_ACTIVITY_ITEM_tag& piece : m_activityPieces)
-        piece.ownCount = piece.lostCount = 0;
-    m_ranking.clear();
 }
 
 // Requests
@@ -196,6 +196,7 @@ bool HandlerLootPiece::PieceActivityIsStart() const {
 }
 
 // The most chances is the server's setting, which comes once a login: an event that is over keeps it for the next.
+// The pieces' counts and the ranking are the event's final figures, and stay with the same account.
 void HandlerLootPiece::forgetOutsideActivity() {
     if (!PieceActivityIsStart())
         forgetPlayersPart();
