@@ -468,6 +468,28 @@ TEST_F(PlunderJourney, AHuntAcceptedAfterItsBoxClosedStillPlaysItsBattle) {
     EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
 }
 
+// A refused hunt changes nothing, so a box that was closed before the refusal came does not tell of it.
+TEST_F(PlunderJourney, ARefusalAfterItsBoxClosedIsNotTold) {
+    enter();
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    server().once([](Session&, const MsgHuntForCardPieceReq&) {}); // Its answer is on its way.
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    wait(0.5f);
+    tap("MsgBoxLootPiece/m_BtnClose");
+    wait(0.5f);
+    ASSERT_FALSE(isShown("MsgBoxLootPiece"));
+
+    server().withNewestSession([](Session& session) {
+        MsgHuntForCardPieceResult refused;
+        refused.result = MsgHuntForCardPieceResult::Result::InCombat;
+        session.send(refused);
+    });
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
+    EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
+}
+
 // The most chances that the server set stands through an event that ends and the next that begins in one session,
 // however often the lists of what may be sold or fed asked what stands in the defence group between the two.
 TEST_F(PlunderJourney, TheServersMostChancesOutlastsTheEndOfAnEvent) {

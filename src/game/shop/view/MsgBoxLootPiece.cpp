@@ -39,8 +39,8 @@ bool MsgBoxLootPiece::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxLootPiece::closeModal);
     m_List = bind("m_PanelList/m_List");
     m_targets.bind(*this, "m_PanelList/m_List/m_LootTargetTemplate");
-    // Only this box's lines hunt. An accepted hunt has spent its chance and started its battle, so the answer is
-    // heard even where the box was closed while it came.
+    // Only this box's lines hunt. An accepted hunt has spent its chance and started its battle, so that answer is
+    // heard even where the box was closed while it came; a refusal changes nothing and is told only while it shows.
     plunder().registerEvent(HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, this, &MsgBoxLootPiece::onLootTargetResult);
     return true;
 }
@@ -91,7 +91,8 @@ void MsgBoxLootPiece::onLootTargetResult(const HandlerLootPieceEvent& event) {
             closeModal();
         return;
     }
-    noticeResult(kHuntRefusals, result); // Any other code is passed over.
+    if (isShowing())
+        noticeResult(kHuntRefusals, result); // Any other code is passed over.
 }
 
 } // namespace qf
