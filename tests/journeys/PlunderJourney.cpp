@@ -490,6 +490,35 @@ TEST_F(PlunderJourney, ARefusalAfterItsBoxClosedIsNotTold) {
     EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
 }
 
+// A log line that showed a known piece shows nothing of it once the next log names a piece that no table holds.
+TEST_F(PlunderJourney, AReusedLogLineKeepsNothingOfThePieceItShowedBefore) {
+    enter();
+    const auto logOf = [this](int32_t pieceDefId) -> const IButtonCard* {
+        server().once([pieceDefId](Session& session, const MsgQueryMyPlunderedLogReq&) {
+            MsgQueryMyPlunderedLogResult log;
+            log.entries = {{.playerId = 880001,
+                            .time = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime()),
+                            .pieceDefId = pieceDefId,
+                            .pieceCount = 2,
+                            .name = "Brannoc the Bold"}};
+            session.send(log);
+        });
+        tap("m_BtnLog");
+        await("MsgBoxLootPieceLog/LootPieceLogItem[0]");
+        wait(0.5f);
+        return dynamic_cast<const IButtonCard*>(driver().find("LootPieceLogItem[0]/m_BtnCardPiece"));
+    };
+    const IButtonCard* piece = logOf(400);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->getCardData().getType(), nullptr);
+    tap("MsgBoxLootPieceLog/m_BtnClose");
+    awaitGone("MsgBoxLootPieceLog");
+
+    piece = logOf(987654);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getCardData().getType(), nullptr) << "the line kept the piece of the entry before";
+}
+
 // The most chances that the server set stands through an event that ends and the next that begins in one session,
 // however often the lists of what may be sold or fed asked what stands in the defence group between the two.
 TEST_F(PlunderJourney, TheServersMostChancesOutlastsTheEndOfAnEvent) {
