@@ -530,6 +530,8 @@ TEST_F(StoreJourney, TheOverviewOpensTheShopsThatAreOpenAndShowsTheirNews) {
     EXPECT_FALSE(hasBadge(1));
     EXPECT_FALSE(driver().find("m_Panel3/m_Button")->isEnabled()) << "no guild";
     EXPECT_EQ(driver().find("m_Panel3/m_Button")->getTip(), "Join a guild to use its store.");
+    EXPECT_FALSE(driver().find("m_Panel3/m_Button")->isGrayed()) << "a closed shop is only disabled";
+    EXPECT_EQ(driver().find("m_Panel3/m_Button")->getAlpha(), 1);
     EXPECT_TRUE(driver().find("m_Panel6/m_Button")->isEnabled()) << "the gift-box event runs, as the lobby has heard";
     EXPECT_TRUE(driver().find("m_Panel8/m_Button")->isEnabled());
     shot("overview");

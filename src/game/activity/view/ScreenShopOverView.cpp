@@ -27,16 +27,6 @@ bool isGiftShopOpen() {
     return gifts.isGiftCouponStart(0) == 1 && gifts.getRemainGiftCouponEndTime() > 0;
 }
 
-/// How strongly a closed shop still shows.
-constexpr float kClosedAlpha = 0.45f;
-
-/// A closed shop is dimmed as well, so that it shows before it is tapped.
-void setOpen(ButtonAction& button, bool isOpen) {
-    button.setEnabled(isOpen);
-    button.setGrayed(!isOpen);
-    button.setAlpha(isOpen ? 1 : kClosedAlpha);
-}
-
 void openFunction(E_FUNCTION_ID function) {
     ModuleMgr::getInstance()->openFunctionById(function);
 }
@@ -68,18 +58,18 @@ void PanelShopOverView::updateUi() {
         ButtonAction& button = *m_buttons[index];
         const auto type = static_cast<EShopType>(index);
         if (index == kGambleShop) {
-            setOpen(button, true);
+            button.setEnabled(true);
             button.setTip({});
             m_marks[index]->setCount(0);
             continue;
         }
         if (type == SHOP_TYPE_ORE && !isFeatureOn(Feature::Ore)) {
-            setOpen(button, false);
+            button.setEnabled(false);
             m_marks[index]->setCount(0);
             continue;
         }
         const std::string reason = HandlerMall::checkShopItem(type);
-        setOpen(button, reason.empty());
+        button.setEnabled(reason.empty());
         button.setTip(reason);
         m_marks[index]->setCount(reason.empty() && mall().hasShopFlag(type) ? 1 : 0);
         // The gift shop's tip speaks only of its event: while the event runs it has none, locked or not.
@@ -87,7 +77,7 @@ void PanelShopOverView::updateUi() {
             button.setTip({});
         } else if (type == SHOP_TYPE_PEACH_HOUSE) {
             button.setTip(tr("GIFT_COUPON_SHOP_NO_OPEN"));
-            setOpen(button, false);
+            button.setEnabled(false);
             m_marks[index]->setCount(0);
         }
     }
