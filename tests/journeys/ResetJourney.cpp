@@ -10,6 +10,7 @@
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/GodRuins.h"
+#include "protocol/messages/PieceHunt.h"
 #include "tests/journeys/HandlerQueries.h"
 #include "tests/journeys/LoginJourney.h"
 #include "tests/journeys/gallery/Gallery.h"
@@ -273,6 +274,39 @@ TEST_F(ResetJourney, TheCrusadeIsKeptForTheSamePlayerOnly) {
         EXPECT_EQ(crusade.getNextRefreshServerTime(), 0) << "the countdown waits for the next store";
         quit();
     }
+}
+
+// The plunder log box outlasts a restart; the next account's log opens without the plunderers of the last one, even
+// while its own answer is still on its way.
+TEST_F(ResetJourney, TheNextAccountsPlunderLogShowsNoneOfTheLastAccountsPlunderers) {
+    ASSERT_TRUE(launch());
+    const auto openTheLog = [this] {
+        ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+        await("PanelCardPieceActivityItem");
+        wait(0.5f);
+        tap("m_BtnLog");
+        ASSERT_TRUE(await("MsgBoxLootPieceLog"));
+        wait(0.5f);
+    };
+    server().replace([](Session& session, const MsgQueryMyPlunderedLogReq&) {
+        MsgQueryMyPlunderedLogResult log;
+        log.entries = {{.playerId = 880001,
+                        .time = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime()),
+                        .pieceDefId = 400,
+                        .pieceCount = 1,
+                        .name = "Brannoc the Bold"}};
+        session.send(log);
+    });
+    openTheLog();
+    ASSERT_TRUE(isShown("MsgBoxLootPieceLog/LootPieceLogItem[0]"));
+    tap("MsgBoxLootPieceLog/m_BtnClose");
+    awaitGone("MsgBoxLootPieceLog");
+
+    server().replace([](Session&, const MsgQueryMyPlunderedLogReq&) {}); // The next account's log is on its way.
+    ASSERT_TRUE(restartAsAnotherAccount());
+    openTheLog();
+    EXPECT_FALSE(isShown("MsgBoxLootPieceLog/LootPieceLogItem[0]"));
+    EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr("Brannoc")));
 }
 
 } // namespace
