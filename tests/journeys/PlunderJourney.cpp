@@ -594,6 +594,34 @@ TEST_F(PlunderJourney, ARefreshAnsweredAfterItsBoxClosedLeavesItClosed) {
     EXPECT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
 }
 
+// The targets may come afresh while the player is asked about the protection: the yes hunts the one that was tapped,
+// not whoever its row shows by then.
+TEST_F(PlunderJourney, AYesGivenAfterTheTargetsCameAfreshHuntsTheTappedTarget) {
+    enter();
+    MsgPieceProtectTimeUpdate protectedForAWhile;
+    protectedForAWhile.protectEndTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 600);
+    sandbox().messages().push(protectedForAWhile);
+    wait(0.2f);
+    search(0);
+    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+    ASSERT_EQ(driver().text("LootPieceTarget[0]/m_LblName"), "Brannoc the Bold");
+    wait(MsgBoxLootPiece::kRefreshSeconds + 1);
+    server().once([](Session&, const MsgGetCardPieceHuntListReq&) {}); // Its answer is on its way.
+    tap("MsgBoxLootPiece/m_BtnRefresh");
+    wait(0.5f);
+    tap("LootPieceTarget[0]/m_BtnLoot");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    answerTheRefresh();
+    ASSERT_EQ(driver().text("LootPieceTarget[0]/m_LblName"), "Ysolde");
+    server().once([](Session&, const MsgHuntForCardPieceReq&) {});
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    const auto hunts = sandbox().messages().received<MsgHuntForCardPieceReq>();
+    ASSERT_EQ(hunts.size(), 1U);
+    EXPECT_EQ(hunts.front().playerId, 880001);
+}
+
 // The event's end takes the page while a refresh is on its way: its answer, heard by nobody, is not mistaken for the
 // first search of the next event.
 TEST_F(PlunderJourney, ARefreshOutlivedByItsPageLeavesTheNextSearchItsBox) {
