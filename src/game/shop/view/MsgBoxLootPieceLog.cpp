@@ -16,7 +16,8 @@ void MsgBoxLootPieceLog::onShow() {
     HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
     whileShown().listen(plunder, HandlerLootPieceEvent::LOOT_PIECE_LOG_LIST_RET,
                         &MsgBoxLootPieceLog::onLootPieceLogList);
-    onLootPieceLogList(); // What came last, until the answer.
+    // The box outlasts a restart: until the answer it shows the handler's log, not lines drawn for the last account.
+    onLootPieceLogList();
     plunder.queryBeLootedLog();
 }
 
