@@ -269,6 +269,11 @@ TEST_F(StoreJourney, AGoldPriceIsAskedAsListedAndOnlyCardsAndArtifactsNeedRoomIn
     wait(0.5f);
     constexpr const char* kPieces = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]";
     constexpr const char* kHero = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[2]";
+    // The goods on a reward button keep the frame and the tip of the goods button behind it.
+    for (const char* cell : {kPieces, kHero}) {
+        EXPECT_TRUE(isShown(std::string(cell) + "/m_BtnCardHead")) << cell;
+        EXPECT_TRUE(isShown(std::string(cell) + "/m_BtnItem")) << cell;
+    }
     shot("listed prices");
 
     tap(std::string(kPieces) + "/m_Btn");

@@ -195,7 +195,6 @@ void PanelBaseMallItem::showGoods(const SECRET_SHOP_SLOT_EX_tag& entry) {
             m_BtnCardHead->setData(
                 {.type = kind, .count = entry.count, .id = entry.itemId, .notify = true, .showCount = false});
             m_BtnCardHead->setVisible(true);
-            m_BtnItem->setVisible(false);
             break;
         }
     }
