@@ -379,6 +379,8 @@ TEST_F(StoreJourney, TheRefreshingShopsShowNothingOfTheLastPlayerBeforeTheirFirs
         EXPECT_FALSE(isShown(path + cell)) << box;
         EXPECT_FALSE(isShown(path + "m_EmptyList")) << box << ": nothing is known yet";
         EXPECT_EQ(driver().find(path + countdown)->getShownText(), "") << box;
+        if (const IWindow* refresh = driver().find(path + "m_BtnRefresh"))
+            EXPECT_TRUE(refresh->isEnabled()) << box << ": only a list switches the refresh off";
         back();
     }
 }
