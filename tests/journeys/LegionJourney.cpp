@@ -597,15 +597,15 @@ TEST_F(LegionJourney, TheStoreSellsForGuildCreditRefusesWhatItCannotPayAndRefres
     dismissBoxes();
     EXPECT_TRUE(server().received<MsgGuildShopBuyReq>().empty());
 
-    // The price wears the icon of the credit that pays it, the question names the goods and the credit, and the
-    // purchase tells what it gave.
+    // The price wears the icon of the credit that pays it, the question names the price, and the purchase tells what
+    // it gave.
     const auto* priceIcon = dynamic_cast<const Picture*>(driver().find("LegionStoreItem[1]/m_Btn/m_Picture"));
     const auto* creditIcon = dynamic_cast<const Picture*>(driver().find("m_PanelStores/m_PicActionBg/Picture"));
     ASSERT_TRUE(priceIcon && creditIcon);
     EXPECT_EQ(priceIcon->getPieceInfo(), creditIcon->getPieceInfo());
     tap("LegionStoreItem[1]/m_Btn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "Buy Diamonds x50 for 300 Guild Score?"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Buy it for 300?"));
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_THAT(dismissNotices(), testing::ElementsAre(testing::HasSubstr("50")));

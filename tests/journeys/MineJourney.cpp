@@ -79,7 +79,7 @@ TEST_F(MineJourney, ADigFindsACardAndOreWhoseRewardsAreSoldAndTheScoreBuysInTheS
     const int64_t goldBefore = player().balances[money_type::Gold];
     tap("MsgBoxOreStore/m_GridList/PanelOreStoreItem[0]/m_Btn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_TRUE(expect("MsgBoxCommon", "Buy Gold x5,000 for 40 Ore?"));
+    EXPECT_TRUE(expect("MsgBoxCommon", "Buy it for 40?"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(
         driver().awaitThat("the goods", [&] { return player().balances[money_type::Gold] == goldBefore + 5000; }));

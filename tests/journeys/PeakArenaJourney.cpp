@@ -187,8 +187,8 @@ TEST_F(PeakArenaJourney, TheDefenceIsSavedAChallengeIsFoughtOverThreeRoundsAndTh
     wait(0.5f);
     shot("store");
     tap("MsgBoxSuperPvpStore/PanelSuperPvpStoreItem[1]/m_Btn");
-    // The question names the goods and the currency, and the purchase tells what it gave.
-    answerBox("Buy Diamonds x40 for 150 Peak Coins?", "m_BtnYes");
+    // The question names the price, and the purchase tells what it gave.
+    answerBox("Buy it for 150?", "m_BtnYes");
     EXPECT_THAT(dismissNotices(), testing::ElementsAre(testing::HasSubstr("40")));
     ASSERT_EQ(sandbox().messages().received<MsgPeakArenaShopBuyReq>().size(), 1U);
     EXPECT_TRUE(superPvp().getSuperPvpStore()[1].isSold());

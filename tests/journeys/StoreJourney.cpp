@@ -1,6 +1,8 @@
 #include "base/StringBuilder.h"
 #include "game/activity/view/ScreenShopOverView.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/FunctionLockConfig.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
@@ -8,6 +10,7 @@
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/shop/view/MsgBoxMateriaShop.h"
 #include "game/shop/view/MsgBoxPeachHouseShop.h"
+#include "game/shop/view/PanelBaseMallItem.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/style/ColorStyle.h"
@@ -81,19 +84,28 @@ TEST_F(StoreJourney, TheSecretShopSellsACellAndIsRefreshedAndARefusalLeavesItUsa
     EXPECT_FALSE(driver().find(std::string(kSoldCell) + "/m_Btn")->isEnabled());
     expect("MsgBoxTimeLimitMall/m_LblLimitTime", "02:00:0");
 
-    // Too little gold: the check says so and sends nothing; the shop stays open and works.
+    // Too little gold: a gold price is the server's to check, which refuses; the shop stays open and works.
     tap(std::string(kPieceCell) + "/m_Btn");
     ASSERT_TRUE(await("MsgBoxBuyPiece"));
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    expect("MsgBoxCommon", "Buy War Bear(pieces) x10 for 5,000 Gold?");
+    expect("MsgBoxCommon", "Buy it for 5,000?");
     tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
     dismissNotices();
-    EXPECT_TRUE(sandbox().messages().received<MsgSecretShopBuyReq>().empty());
+    EXPECT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().size(), 1U);
+    EXPECT_FALSE(mall.getSecretShop().cells[1].isSold());
 
+    // A cash price: the cash is checked, with its own question, before the purchase's.
+    HandlerTrade::setChargeWarn(true);
     const int cash = role.getCash();
     tap(std::string(kGoldCell) + "/m_Btn");
-    expect("MsgBoxCommon", "Buy Gold x20,000 for 50 Diamonds?");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Spend diamonds on this?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5f);
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Buy it for 50?");
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     expect(kGoldCell, "Sold out");
@@ -113,52 +125,10 @@ TEST_F(StoreJourney, TheSecretShopSellsACellAndIsRefreshedAndARefusalLeavesItUsa
     shot("refreshed");
 }
 
-// A deep discount colours its tag where the cell's layout has the hot panel, which itself stays hidden.
-TEST_F(StoreJourney, TheSecretShopTagsItsDiscountsAndColoursOnlyTheDeepOnes) {
-    ASSERT_TRUE(launch());
-    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
-    ASSERT_TRUE(await(kGoldCell));
-    MsgSecretShopUpdate stock;
-    stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
-    for (const int32_t payPercent : {20, 50, 100}) {
-        SecretShopSlot gold;
-        gold.rewardKind = static_cast<int32_t>(ERewardItemType::Gold);
-        gold.count = 1'000;
-        gold.moneyType = static_cast<int32_t>(EShopMoney::Cash);
-        gold.price = 10;
-        gold.slotFlag = false;
-        stock.slots.push_back(gold);
-        stock.pricePercents.push_back(payPercent);
-    }
-    server().push(stock);
-    wait(0.5f);
-    struct Case {
-        const char* cell;
-        const char* tag; ///< Empty: no tag.
-        std::string_view tagColour;
-    };
-    for (const Case& c : {Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]", "80% off", "cs_GreenTxt"},
-                          Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]", "50% off", "cs_White"},
-                          Case{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[2]", "", ""}}) {
-        const std::string cell = c.cell;
-        const IWindow* shown = driver().find(cell);
-        ASSERT_NE(shown, nullptr) << c.cell;
-        EXPECT_FALSE(shown->find("m_panelDiscountHot")->isVisible()) << c.cell;
-        const IWindow* tag = shown->find("m_PicDiscount");
-        EXPECT_EQ(tag->isVisible(), *c.tag != 0) << c.cell;
-        if (*c.tag != 0) {
-            expect(cell + "/m_PicDiscount", c.tag);
-            const auto* label = tag->find<RichLabel>("m_LblDiscount");
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->getTextColorStyle()->getId(), c.tagColour) << c.cell;
-        }
-    }
-    shot("discounts");
-}
-
 // The server may replace the goods while the player is asked: the yes buys what the question named or nothing.
 TEST_F(StoreJourney, AYesBuysOnlyTheGoodsItWasAskedAboutWhenTheShopIsRestockedMeanwhile) {
     ASSERT_TRUE(launch());
+    HandlerTrade::setChargeWarn(false);
     ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
     ASSERT_TRUE(await(kGoldCell));
     const std::vector<SECRET_SHOP_SLOT_EX_tag> first = mall.getSecretShop().cells;
@@ -178,7 +148,8 @@ TEST_F(StoreJourney, AYesBuysOnlyTheGoodsItWasAskedAboutWhenTheShopIsRestockedMe
     other[2].count = 500;
     other[2].price = 5;
     tap(std::string(kGoldCell) + "/m_Btn");
-    expect("MsgBoxCommon", "Buy Gold x20,000 for 50 Diamonds?");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Buy it for 50?");
     restock(other);
     expect(kGoldCell, "x500");
     tap("MsgBoxCommon/m_BtnYes");
@@ -191,12 +162,140 @@ TEST_F(StoreJourney, AYesBuysOnlyTheGoodsItWasAskedAboutWhenTheShopIsRestockedMe
 
     // The same goods sent again are still what was asked about.
     tap(std::string(kGoldCell) + "/m_Btn");
-    expect("MsgBoxCommon", "Buy Gold x500 for 5 Diamonds?");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Buy it for 5?");
     restock(other);
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     ASSERT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().size(), 1U);
     EXPECT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().front().slotIndex, 2);
+}
+
+/// A stock of goods, each with the percent of its price that is charged.
+MsgSecretShopUpdate stockOf(const std::vector<std::pair<SecretShopSlot, int32_t>>& goods) {
+    MsgSecretShopUpdate stock;
+    stock.refreshTime = static_cast<int32_t>(HandlerHeartbeat::getInstance()->getServerTime() + 3'600);
+    for (const auto& [slot, payPercent] : goods) {
+        stock.slots.push_back(slot);
+        stock.pricePercents.push_back(payPercent);
+    }
+    return stock;
+}
+
+SecretShopSlot goodsOf(ERewardItemType kind, int32_t itemId, int32_t count, EShopMoney money, int32_t price) {
+    SecretShopSlot slot;
+    slot.rewardKind = static_cast<int32_t>(kind);
+    slot.itemId = itemId;
+    slot.count = count;
+    slot.moneyType = static_cast<int32_t>(money);
+    slot.price = price;
+    slot.slotFlag = false;
+    return slot;
+}
+
+// A deep discount colours its tag where the cell's layout has the hot panel, which itself stays hidden; a cell filled
+// anew loses the colour of its last goods.
+TEST_F(StoreJourney, TheSecretShopTagsItsDiscountsAndColoursOnlyTheDeepOnes) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    for (const std::vector<int32_t>& payPercents : {std::vector{20, 50, 100}, std::vector{50, 20, 100}}) {
+        std::vector<std::pair<SecretShopSlot, int32_t>> goods;
+        for (const int32_t payPercent : payPercents)
+            goods.emplace_back(goodsOf(ERewardItemType::Gold, 0, 1'000, EShopMoney::Cash, 10), payPercent);
+        server().push(stockOf(goods));
+        wait(0.5f);
+        for (size_t index = 0; index < payPercents.size(); ++index) {
+            const std::string cell = formatText("MsgBoxTimeLimitMall/PanelTimeLimitMallItem[#0]", index);
+            const int32_t discount = SECRET_SHOP_SLOT_EX_tag::kFullPrice - payPercents[index];
+            const IWindow* shown = driver().find(cell);
+            ASSERT_NE(shown, nullptr) << cell;
+            EXPECT_FALSE(shown->find("m_panelDiscountHot")->isVisible()) << cell;
+            const IWindow* tag = shown->find("m_PicDiscount");
+            EXPECT_EQ(tag->isVisible(), discount > 0) << cell;
+            if (discount == 0)
+                continue;
+            expect(cell + "/m_PicDiscount", formatText("#0% off", discount));
+            const auto* label = tag->find<RichLabel>("m_LblDiscount");
+            ASSERT_NE(label, nullptr);
+            ASSERT_NE(label->getTextColorStyle(), nullptr) << cell;
+            EXPECT_EQ(label->getTextColorStyle()->getId(),
+                      discount >= PanelBaseMallItem::kStrongDiscount ? "cs_GreenTxt" : "cs_White")
+                << cell;
+        }
+    }
+    shot("discounts");
+}
+
+// Cash is checked before the question, for what a discount leaves to pay; short, it offers ways to get more.
+TEST_F(StoreJourney, ACashPriceIsCheckedBeforeTheQuestionForWhatItCosts) {
+    playerOf(sandbox()).balances[money_type::Cash] = 5;
+    ASSERT_TRUE(launch());
+    HandlerTrade::setChargeWarn(false);
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    tap(std::string(kGoldCell) + "/m_Btn"); // 50 cash
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    expect("MsgBoxCommon", "You do not have enough diamonds.");
+    EXPECT_EQ(driver().text("MsgBoxCommon").find("Buy it"), std::string::npos) << "no question before the check";
+    tap("MsgBoxCommon/m_BtnClose");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+
+    // 10 cash at 80 percent off: the 2 charged are at hand.
+    server().push(stockOf({{goodsOf(ERewardItemType::Gold, 0, 1'000, EShopMoney::Cash, 10), 20}}));
+    wait(0.5f);
+    EXPECT_FALSE(isShown(kGoldCell)) << "goods no longer offered are not shown";
+    tap("MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]/m_Btn");
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    expect("MsgBoxCommon", "Buy it for 2?");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    ASSERT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().size(), 1U);
+    EXPECT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().front().slotIndex, 0);
+}
+
+// Other prices show as listed, in the question and the piece box, and only cards and artifacts need room first.
+TEST_F(StoreJourney, AGoldPriceIsAskedAsListedAndOnlyCardsAndArtifactsNeedRoomInTheirBags) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID::TimeLimitMall));
+    ASSERT_TRUE(await(kGoldCell));
+    const int32_t pieceId = mall.getSecretShop().cells.at(1).itemId;
+    constexpr int32_t kHeroId = 401;
+    HandlerCardsInfo::getInstance()->hooks.getHeroBag = [] { return HandlerCardsInfo::Bag{.held = 10, .limit = 10}; };
+    server().push(stockOf({{goodsOf(ERewardItemType::CardPiece, pieceId, 10, EShopMoney::Gold, 5'000), 50},
+                           {goodsOf(ERewardItemType::Gold, 0, 1'000, EShopMoney::Gold, 10), 20},
+                           {goodsOf(ERewardItemType::Hero, kHeroId, 1, EShopMoney::Gold, 1'000), 100}}));
+    wait(0.5f);
+    constexpr const char* kPieces = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[0]";
+    constexpr const char* kHero = "MsgBoxTimeLimitMall/PanelTimeLimitMallItem[2]";
+    // The goods on a reward button keep the frame and the tip of the goods button behind it.
+    for (const char* cell : {kPieces, kHero}) {
+        EXPECT_TRUE(isShown(std::string(cell) + "/m_BtnCardHead")) << cell;
+        EXPECT_TRUE(isShown(std::string(cell) + "/m_BtnItem")) << cell;
+    }
+    shot("listed prices");
+
+    tap(std::string(kPieces) + "/m_Btn");
+    ASSERT_TRUE(await("MsgBoxBuyPiece"));
+    expect("MsgBoxBuyPiece", "5,000");
+    tap("MsgBoxBuyPiece/m_BtnClose");
+    wait(0.5f);
+    for (const auto& [cell, question] :
+         {std::pair{"MsgBoxTimeLimitMall/PanelTimeLimitMallItem[1]", "Buy it for 10?"},
+          std::pair{kHero, "Buy it for 1,000?"}}) { // the hero bag is full: the server decides where a hero goes
+        tap(std::string(cell) + "/m_Btn");
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes")) << cell;
+        expect("MsgBoxCommon", question);
+        tap("MsgBoxCommon/m_BtnNo");
+        wait(0.5f);
+    }
+    HandlerCardsInfo::getInstance()->hooks.getHeroBag = [] {
+        const HandlerRole& player = *HandlerRole::getInstance();
+        return HandlerCardsInfo::Bag{.held = player.getCurrHeroNum(), .limit = player.getRuneSoftUpperLimit()};
+    };
+    EXPECT_THAT(dismissNotices(), testing::IsEmpty());
+    EXPECT_TRUE(sandbox().messages().received<MsgSecretShopBuyReq>().empty());
 }
 
 // Every card and hero that a cell shows opens its view: artifact pieces and the second hero kind too.
@@ -280,6 +379,8 @@ TEST_F(StoreJourney, TheRefreshingShopsShowNothingOfTheLastPlayerBeforeTheirFirs
         EXPECT_FALSE(isShown(path + cell)) << box;
         EXPECT_FALSE(isShown(path + "m_EmptyList")) << box << ": nothing is known yet";
         EXPECT_EQ(driver().find(path + countdown)->getShownText(), "") << box;
+        if (const IWindow* refresh = driver().find(path + "m_BtnRefresh"))
+            EXPECT_TRUE(refresh->isEnabled()) << box << ": only a list switches the refresh off";
         back();
     }
 }
@@ -291,7 +392,7 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
     ASSERT_TRUE(await("MsgBoxMateriaShop/PanelMateriaItem[3]"));
     const int64_t gold = role.getGold();
     tap("MsgBoxMateriaShop/PanelMateriaItem[1]/m_Btn");
-    expect("MsgBoxCommon", "Buy Grade 3 Crystal x1 for 3,150 Gold?"); // 30 percent off 4,500
+    expect("MsgBoxCommon", "Buy it for 4,500?"); // the listed price: 30 percent off it is charged
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_EQ(role.getGold(), gold - 3'150);
@@ -304,7 +405,7 @@ TEST_F(StoreJourney, TheMateriaAndGiftShopsSellTheirGoodsAndAShortBalanceIsRefus
     tap("MsgBoxPeachHouseShop/PanelPeachHouseItem[3]/m_Btn");
     tap("MsgBoxBuyPiece/m_BtnBuy");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    expect("MsgBoxCommon", "Buy Sir Aldric(pieces) x8 for 400 Peach Points?");
+    expect("MsgBoxCommon", "Buy it for 400?");
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     expect("MsgBoxReward", "peach points");

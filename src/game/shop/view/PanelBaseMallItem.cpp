@@ -6,7 +6,6 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/ConfigTable.h"
-#include "game/common/model/Currency.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/RewardFaces.h"
@@ -77,13 +76,6 @@ std::string nameOf(const Goods& goods, const SECRET_SHOP_SLOT_EX_tag& entry) {
     if (const auto face = RewardFaces::getInstance()->findSupplied(goods.kind, entry.itemId); name.empty() && face)
         name = face->name;
     return goods.isPiece ? formatText("#0(#1)", name, tr("sui pian")) : name;
-}
-
-/// The goods as the purchase's question names them: "name xcount".
-std::string goodsText(const SECRET_SHOP_SLOT_EX_tag& entry) {
-    const Goods* goods = findRow(kGoods, &Goods::kind, static_cast<ERewardItemType>(entry.rewardKind));
-    const std::string name = goods ? nameOf(*goods, entry) : std::string();
-    return formatText("#0 x#1", name, StringUtilEx::formatStringWithComma(int64_t{entry.count}));
 }
 
 /// What is charged: the server takes off the discount.
@@ -203,7 +195,6 @@ void PanelBaseMallItem::showGoods(const SECRET_SHOP_SLOT_EX_tag& entry) {
             m_BtnCardHead->setData(
                 {.type = kind, .count = entry.count, .id = entry.itemId, .notify = true, .showCount = false});
             m_BtnCardHead->setVisible(true);
-            m_BtnItem->setVisible(false);
             break;
         }
     }
@@ -248,7 +239,7 @@ void PanelBaseMallItem::onBtnBuy() {
         return buyItem();
     MsgBoxBuyPiece& box = *MsgBoxBuyPiece::getInstance();
     box.setupUi(goods->itemId, goods->count, kind == HeroPiece, static_cast<EShopMoney>(goods->moneyType),
-                static_cast<int>(chargedPrice(*goods)));
+                goods->price);
     box.showModal();
     box.registerEvent(MsgBoxBuyPieceEvent::MSGBOXBUYPIECE_CONFIRM, this, &PanelBaseMallItem::onPieceConfirmed);
 }
@@ -274,33 +265,32 @@ void PanelBaseMallItem::onMsgBoxConfirm() {
         buyItemWithIndex(m_nItemIndex);
 }
 
-// Every currency checks the bags and says what is charged; the money check comes on the player's yes.
+// A premium price is checked against the player's cash before the question; any other price is the server's to check,
+// and only a card or an artifact first needs room in its bag.
 void PanelBaseMallItem::buyItem() {
     const SECRET_SHOP_SLOT_EX_tag* goods = entry();
     if (!goods)
         return;
+    if (static_cast<EShopMoney>(goods->moneyType) == EShopMoney::Cash) {
+        // The check is for what is spent, so that a player who can pay the discounted amount is let through.
+        const int64_t spent = chargedPrice(*goods);
+        pay(EShopMoney::Cash, spent, {this, [this, spent] { askToBuy(spent); }});
+        return;
+    }
     const auto kind = static_cast<ERewardItemType>(goods->rewardKind);
     const HandlerCardsInfo& bags = *HandlerCardsInfo::getInstance();
-    if ((kind == Card || kind == CardVariant) && bags.checkMaxCardNum(1))
-        return;
-    if ((kind == Hero || kind == HeroVariant) && bags.checkMaxHeroNum(1))
+    if (kind == Card && bags.checkMaxCardNum(1))
         return;
     if (kind == Artifact && bags.checkMaxArtifactNum(1))
         return;
-    const auto money = static_cast<EShopMoney>(goods->moneyType);
-    const int64_t price = chargedPrice(*goods);
-    // The question names the price (#0), the goods (#1) and the currency (#2).
-    confirm(trMarkup("LEGION_SHOP_SCORE_BUY_C_CONFIRM_#0", StringUtilEx::formatStringWithComma(price),
-                     goodsText(*goods), Currency::of(money).getName()),
-            {this, [this, money, price] {
-                 if (!isStillOffered())
-                     return;
-                 // A currency that the player's balances do not hold is the server's to check.
-                 if (Currency::of(money).isTraded())
-                     pay(money, price, {this, &PanelBaseMallItem::onMsgBoxConfirm}, {.confirm = false});
-                 else
-                     onMsgBoxConfirm();
-             }});
+    askToBuy(goods->price);
+}
+
+void PanelBaseMallItem::askToBuy(int64_t price) {
+    if (!isStillOffered())
+        return;
+    confirm(trMarkup("LEGION_SHOP_SCORE_BUY_C_CONFIRM_#0", StringUtilEx::formatStringWithComma(price)),
+            {this, &PanelBaseMallItem::onMsgBoxConfirm});
 }
 
 } // namespace qf

@@ -43,6 +43,8 @@ private:
     void onGoodsClicked();
     void onPieceConfirmed(const MsgBoxBuyPieceEvent& answer);
     void buyItem();
+    /// The yes or no question, naming `price`.
+    void askToBuy(int64_t price);
     void onMsgBoxConfirm();
     /// Whether the cell still offers, for sale, what the purchase under way asked about; the player is told if not.
     bool isStillOffered() const;

@@ -26,7 +26,8 @@ void RefreshShopBox::showCells(const RefreshShop& shop) {
         m_cells[index].setItemIndex(static_cast<int>(index));
     if (m_EmptyList)
         m_EmptyList->setVisible(shop.isLoaded && shop.cells.empty());
-    if (m_BtnRefresh && m_refreshNeedsGoods)
+    // Until the first list the button keeps the state it has.
+    if (m_BtnRefresh && m_refreshNeedsGoods && shop.isLoaded)
         m_BtnRefresh->setEnabled(!shop.cells.empty());
 }
 
