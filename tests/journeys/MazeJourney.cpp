@@ -419,4 +419,25 @@ TEST_F(MazeJourney, AStepGoesOnWhenItsOwnNoticeIsDismissed) {
     expect("m_LblProgress", "6/14");
 }
 
+TEST_F(MazeJourney, AStepWaitingOffTheScreenCountsItsRewardWithItsNoticeOnTheWayBack) {
+    enter();
+    tap("m_BtnToggleMenu");
+    wait(0.5f);
+    tap("m_BtnCard");
+    awaitScreen(ScreenId::Deck);
+    sandbox().messages().withNewestSession([this](Session& session) {
+        playerOf(sandbox()).earn(session, money_type::Gold, 100);
+        MsgMazeEvent spoils;
+        spoils.events.push_back({.type = static_cast<int16_t>(E_MAZE_EVENT::Gold), .param = 100});
+        spoils.events.push_back({.type = static_cast<int16_t>(E_MAZE_EVENT::Wait), .param = 0});
+        session.send(spoils);
+    });
+    wait(1);
+    back();
+    awaitScreen(ScreenId::Maze);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "100");
+    expect("m_LblGold", "482700");
+}
+
 } // namespace qf

@@ -92,9 +92,10 @@ bool PanelMaze::postAttachedFromXml() {
 
 void PanelMaze::onPreEnterScreen() {
     SoundMgr::getInstance()->playBgm("sound/maze/maze.mp3");
+    // The step shown first is no longer queued, so the counters count its reward while its notice stands.
+    m_playback.internalNextEvent();
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelMaze::onRoleInfoUpdate);
     updateUi();
-    m_playback.internalNextEvent();
     m_PanelCapsule->setVisible(HandlerCapsule::getInstance()->isOpenMazeTreasure());
     m_capsuleTicker = everySecond({this, &PanelMaze::updateCapsule});
 }
