@@ -5,10 +5,13 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
+#include "game/maze/view/PanelMazeMap.h"
+#include "game/maze/view/ScreenMaze.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/Session.h"
@@ -438,6 +441,25 @@ TEST_F(MazeJourney, AStepWaitingOffTheScreenCountsItsRewardWithItsNoticeOnTheWay
     await("MsgBoxReward");
     expect("MsgBoxReward", "100");
     expect("m_LblGold", "482700");
+}
+
+TEST_F(MazeJourney, TheMenuLeadsNowhereAndAsksNothingWhileARollPlays) {
+    enter();
+    tap("m_BtnToggleMenu");
+    wait(0.5f);
+    int offers = 0;
+    sandbox().messages().replace([&offers](Session&, const MsgHeroAdvertiseInfoReq&) { ++offers; });
+    tap("m_BtnRoll");
+    driver().awaitThat("the walk",
+                       [] { return ScreenMaze::get().panel().bind<PanelMazeMap>("m_PanelMazeMap")->isMoving(); });
+    for (const std::string_view button : {"m_BtnUpgrade", "m_BtnHero", "m_BtnCard"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        wait(0.1f);
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Maze);
+    }
+    wait(0.5f);
+    EXPECT_EQ(offers, 0);
 }
 
 } // namespace qf

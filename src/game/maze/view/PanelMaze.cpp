@@ -66,6 +66,8 @@ bool PanelMaze::postAttachedFromXml() {
     bindButton("m_BtnAddTicket", &PanelMaze::buyEnergy);
     bindButton("m_BtnUpgrade", [this] { goTo(ScreenId::UpgradeMenu); });
     bindButton("m_BtnHero", [this] {
+        if (m_playback.isBusy())
+            return;
         HandlerMall::requestHeroAdvertiseInfo();
         goTo(ScreenId::BuyCardNHero);
     });
