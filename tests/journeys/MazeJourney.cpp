@@ -6,6 +6,7 @@
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
 #include "game/maze/view/PanelMazeMap.h"
+#include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/maze/view/ScreenMaze.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -460,6 +461,35 @@ TEST_F(MazeJourney, TheMenuLeadsNowhereAndAsksNothingWhileARollPlays) {
     }
     wait(0.5f);
     EXPECT_EQ(offers, 0);
+}
+
+TEST_F(MazeJourney, TheChestChoiceNamesAndPricesEachLevel) {
+    enter();
+    struct Case {
+        int level;
+        std::string_view current;
+        std::string_view next;
+        std::string_view price;
+        bool hasDrawNote;
+    };
+    // The content knows no chest below the first level: that one still offers the first raise, at no price.
+    for (const Case& c :
+         {Case{1, "Old Crate", "Wooden Chest", " X2000", false}, Case{4, "Silver Chest", "Golden Chest", " X100", true},
+          Case{0, "LV-1 BaoXiang", "Wooden Chest", " X0", false}}) {
+        SCOPED_TRACE(c.level);
+        const ToleratedError noContent("LV-1 BaoXiang");
+        const ToleratedError noPicture("icon_maze_chest-10");
+        ScreenMaze::get().chestChoice().show(3, c.level);
+        wait(0.3f);
+        expect("PanelMazeSelectBox/m_LblCurrName", c.current);
+        expect("PanelMazeSelectBox/m_LblNextName", c.next);
+        expect("PanelMazeSelectBox/m_BtnNext/m_RichLabel", c.price);
+        EXPECT_EQ(isShown("PanelMazeSelectBox/m_LblDrawReward"), c.hasDrawNote);
+    }
+    ScreenMaze::get().chestChoice().show(3, 5);
+    wait(0.3f);
+    expect("PanelMazeSelectBox/m_LblCurrName", "Golden Chest");
+    EXPECT_FALSE(isShown("PanelMazeSelectBox/m_LblNextName"));
 }
 
 } // namespace qf
