@@ -109,5 +109,13 @@ TEST_F(PanelMazeMapTest, AnEventWithoutAnEffectEndsAtOnce) {
     EXPECT_EQ(effectsEnded, 2);
 }
 
+TEST_F(PanelMazeMapTest, AnEffectUnderWayEndsThoughTheSameMazeIsEnteredAgain) {
+    board->playMazeEventEffect(E_MAZE_EVENT::Chest);
+    driver.wait(0.1f);
+    EXPECT_TRUE(board->loadMap(info));
+    driver.wait(3);
+    EXPECT_EQ(effectsEnded, 1);
+}
+
 } // namespace
 } // namespace qf
