@@ -117,5 +117,16 @@ TEST_F(PanelMazeMapTest, AnEffectUnderWayEndsThoughTheSameMazeIsEnteredAgain) {
     EXPECT_EQ(effectsEnded, 1);
 }
 
+TEST_F(PanelMazeMapTest, AMazeWhoseLayoutCannotBeReadIsTriedAgainAtTheNextEntry) {
+    MazeInfo missing;
+    missing.mazeId = 99;
+    const ExpectedError noLayout("maze_map_99");
+    EXPECT_FALSE(board->loadMap(missing));
+    EXPECT_FALSE(board->loadMap(missing));
+    EXPECT_EQ(noLayout.count(), 2);
+    EXPECT_TRUE(board->loadMap(info));
+    EXPECT_EQ(pieceOf(block(3)), "icon_maze_chest1");
+}
+
 } // namespace
 } // namespace qf
