@@ -5,10 +5,14 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
+#include "game/maze/view/PanelMazeMap.h"
+#include "game/maze/view/PanelMazeSelectBox.h"
+#include "game/maze/view/ScreenMaze.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/Session.h"
@@ -417,6 +421,75 @@ TEST_F(MazeJourney, AStepGoesOnWhenItsOwnNoticeIsDismissed) {
     tap("MsgBoxReward");
     wait(2);
     expect("m_LblProgress", "6/14");
+}
+
+TEST_F(MazeJourney, AStepWaitingOffTheScreenCountsItsRewardWithItsNoticeOnTheWayBack) {
+    enter();
+    tap("m_BtnToggleMenu");
+    wait(0.5f);
+    tap("m_BtnCard");
+    awaitScreen(ScreenId::Deck);
+    sandbox().messages().withNewestSession([this](Session& session) {
+        playerOf(sandbox()).earn(session, money_type::Gold, 100);
+        MsgMazeEvent spoils;
+        spoils.events.push_back({.type = static_cast<int16_t>(E_MAZE_EVENT::Gold), .param = 100});
+        spoils.events.push_back({.type = static_cast<int16_t>(E_MAZE_EVENT::Wait), .param = 0});
+        session.send(spoils);
+    });
+    wait(1);
+    back();
+    awaitScreen(ScreenId::Maze);
+    await("MsgBoxReward");
+    expect("MsgBoxReward", "100");
+    expect("m_LblGold", "482700");
+}
+
+TEST_F(MazeJourney, TheMenuLeadsNowhereAndAsksNothingWhileARollPlays) {
+    enter();
+    tap("m_BtnToggleMenu");
+    wait(0.5f);
+    int offers = 0;
+    sandbox().messages().replace([&offers](Session&, const MsgHeroAdvertiseInfoReq&) { ++offers; });
+    tap("m_BtnRoll");
+    driver().awaitThat("the walk",
+                       [] { return ScreenMaze::get().panel().bind<PanelMazeMap>("m_PanelMazeMap")->isMoving(); });
+    for (const std::string_view button : {"m_BtnUpgrade", "m_BtnHero", "m_BtnCard"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        wait(0.1f);
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Maze);
+    }
+    wait(0.5f);
+    EXPECT_EQ(offers, 0);
+}
+
+TEST_F(MazeJourney, TheChestChoiceNamesAndPricesEachLevel) {
+    enter();
+    struct Case {
+        int level;
+        std::string_view current;
+        std::string_view next;
+        std::string_view price;
+        bool hasDrawNote;
+    };
+    // The content knows no chest below the first level: that one still offers the first raise, at no price.
+    for (const Case& c :
+         {Case{1, "Old Crate", "Wooden Chest", " X2000", false}, Case{4, "Silver Chest", "Golden Chest", " X100", true},
+          Case{0, "LV-1 BaoXiang", "Wooden Chest", " X0", false}}) {
+        SCOPED_TRACE(c.level);
+        const ToleratedError noContent("LV-1 BaoXiang");
+        const ToleratedError noPicture("icon_maze_chest-10");
+        ScreenMaze::get().chestChoice().show(3, c.level);
+        wait(0.3f);
+        expect("PanelMazeSelectBox/m_LblCurrName", c.current);
+        expect("PanelMazeSelectBox/m_LblNextName", c.next);
+        expect("PanelMazeSelectBox/m_BtnNext/m_RichLabel", c.price);
+        EXPECT_EQ(isShown("PanelMazeSelectBox/m_LblDrawReward"), c.hasDrawNote);
+    }
+    ScreenMaze::get().chestChoice().show(3, 5);
+    wait(0.3f);
+    expect("PanelMazeSelectBox/m_LblCurrName", "Golden Chest");
+    EXPECT_FALSE(isShown("PanelMazeSelectBox/m_LblNextName"));
 }
 
 } // namespace qf

@@ -109,5 +109,24 @@ TEST_F(PanelMazeMapTest, AnEventWithoutAnEffectEndsAtOnce) {
     EXPECT_EQ(effectsEnded, 2);
 }
 
+TEST_F(PanelMazeMapTest, AnEffectUnderWayEndsThoughTheSameMazeIsEnteredAgain) {
+    board->playMazeEventEffect(E_MAZE_EVENT::Chest);
+    driver.wait(0.1f);
+    EXPECT_TRUE(board->loadMap(info));
+    driver.wait(3);
+    EXPECT_EQ(effectsEnded, 1);
+}
+
+TEST_F(PanelMazeMapTest, AMazeWhoseLayoutCannotBeReadIsTriedAgainAtTheNextEntry) {
+    MazeInfo missing;
+    missing.mazeId = 99;
+    const ExpectedError noLayout("maze_map_99");
+    EXPECT_FALSE(board->loadMap(missing));
+    EXPECT_FALSE(board->loadMap(missing));
+    EXPECT_EQ(noLayout.count(), 2);
+    EXPECT_TRUE(board->loadMap(info));
+    EXPECT_EQ(pieceOf(block(3)), "icon_maze_chest1");
+}
+
 } // namespace
 } // namespace qf

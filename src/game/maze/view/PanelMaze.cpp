@@ -66,6 +66,8 @@ bool PanelMaze::postAttachedFromXml() {
     bindButton("m_BtnAddTicket", &PanelMaze::buyEnergy);
     bindButton("m_BtnUpgrade", [this] { goTo(ScreenId::UpgradeMenu); });
     bindButton("m_BtnHero", [this] {
+        if (m_playback.isBusy())
+            return;
         HandlerMall::requestHeroAdvertiseInfo();
         goTo(ScreenId::BuyCardNHero);
     });
@@ -92,9 +94,10 @@ bool PanelMaze::postAttachedFromXml() {
 
 void PanelMaze::onPreEnterScreen() {
     SoundMgr::getInstance()->playBgm("sound/maze/maze.mp3");
+    // The step shown first is no longer queued, so the counters count its reward while its notice stands.
+    m_playback.internalNextEvent();
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelMaze::onRoleInfoUpdate);
     updateUi();
-    m_playback.internalNextEvent();
     m_PanelCapsule->setVisible(HandlerCapsule::getInstance()->isOpenMazeTreasure());
     m_capsuleTicker = everySecond({this, &PanelMaze::updateCapsule});
 }

@@ -29,7 +29,6 @@ void PanelMazeMap::setPortal(Vector3 position, Vector3 size) {
 
 void PanelMazeMap::reset() {
     ActionMgr::getInstance()->removeActionById(m_moveActionId);
-    m_effectEnd.clear();
     m_blocks.clear();
     m_mazeId = 0;
     m_charPanel = nullptr;

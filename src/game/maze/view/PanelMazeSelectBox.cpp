@@ -1,5 +1,6 @@
 #include "game/maze/view/PanelMazeSelectBox.h"
 
+#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/HandlerTrade.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int32_t kLastImprovable = 3;
 constexpr int32_t kDrawsPerReward = 5;
+/// The chest pictures are numbered 000, 010, 020... by level index.
+constexpr int32_t kPicturesPerLevel = 10;
 constexpr std::string_view kGoldIcon = R"(<image scale="0.3"  id="lobby_icon_a27"></image>)";
 constexpr std::string_view kCashIcon = R"(<image scale="0.6" id="lobby_icon_a25"></image>)";
 
@@ -34,16 +37,17 @@ bool PanelMazeSelectBox::postAttachedFromXml() {
     return true;
 }
 
-void PanelMazeSelectBox::ChestView::show(int32_t levelIndex) const {
-    picture->setPieceInfo("icon_maze_chest0" + std::to_string(levelIndex) + "0");
-    name->setText(tr(formatText("LV#0 BaoXiang", levelIndex)));
-    title->setText(tr(formatText("LV#0 BaoXiang shuoming", levelIndex)));
+void PanelMazeSelectBox::ChestView::show(int32_t pictureNumber, int32_t textLevel) const {
+    picture->setPieceInfo(StringBuilder::strformat("icon_maze_chest%03d", int{pictureNumber}));
+    name->setText(tr(formatText("LV#0 BaoXiang", textLevel)));
+    title->setText(tr(formatText("LV#0 BaoXiang shuoming", textLevel)));
 }
 
 void PanelMazeSelectBox::show(int32_t cellIndex, int32_t level) {
     m_cellIndex = cellIndex;
-    m_levelIndex = std::clamp(level, 1, kLastImprovable + 2) - 1;
-    m_current.show(m_levelIndex);
+    // Levels past the highest chest show as the highest one.
+    m_levelIndex = std::min(level, kLastImprovable + 2) - 1;
+    m_current.show(m_levelIndex * kPicturesPerLevel, m_levelIndex);
     m_LblDrawReward->setVisible(m_levelIndex == kLastImprovable);
     m_LblDrawReward->setText(
         tr("MAZEBOX_DRAW_REWARD_#0_#1", HandlerRole::getInstance()->getProfile().mazeBoxDraws, kDrawsPerReward));
@@ -51,7 +55,7 @@ void PanelMazeSelectBox::show(int32_t cellIndex, int32_t level) {
     if (m_levelIndex <= kLastImprovable) {
         const DefineConfig& defines = *DefineConfig::getInstance();
         const bool isGold = defines.getUpdateCostTypeByLv(m_levelIndex) == money_type::Gold;
-        m_next.show(m_levelIndex + 1);
+        m_next.show((m_levelIndex + 1) * kPicturesPerLevel, std::max(m_levelIndex, 0) + 1);
         m_RichLabel->setText(formatText("#1<font color=\"cs_yellowTxt\"> X#0</font>",
                                         defines.getUpdateCostByLv(m_levelIndex), isGold ? kGoldIcon : kCashIcon));
     }

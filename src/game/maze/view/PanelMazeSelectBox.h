@@ -22,7 +22,8 @@ private:
         class RichLabel* name = nullptr;
         RichLabel* title = nullptr;
 
-        void show(int32_t levelIndex) const;
+        /// `textLevel` fills the keys of the name and the description.
+        void show(int32_t pictureNumber, int32_t textLevel) const;
     };
 
     void onBtnNextClicked();
