@@ -5,6 +5,7 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
+#include "game/maze/view/MsgBoxMazeEntry.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Campaign.h"
@@ -23,14 +24,22 @@ namespace qf {
 
 class MazeJourney : public JourneyTest {
 protected:
-    void enter() {
+    void openMap() {
         ASSERT_TRUE(launch());
         ScreenMap::open(1);
         awaitScreen(ScreenId::Map);
         awaitGone("MsgBoxCombatLoading");
         wait(2);
+    }
+
+    void openEntry() {
+        ASSERT_NO_FATAL_FAILURE(openMap());
         tap("MapPage[0]/maze_1");
         wait(0.5f);
+    }
+
+    void enter() {
+        ASSERT_NO_FATAL_FAILURE(openEntry());
         shot("entry");
         tap("m_BtnEnter");
         awaitScreen(ScreenId::Maze);
@@ -417,6 +426,20 @@ TEST_F(MazeJourney, AStepGoesOnWhenItsOwnNoticeIsDismissed) {
     tap("MsgBoxReward");
     wait(2);
     expect("m_LblProgress", "6/14");
+}
+
+// Until the asked maze's status comes, the box shows the status it holds, and names that maze with it.
+TEST_F(MazeJourney, TheEntryNamesTheMazeWhoseStatusItShows) {
+    ASSERT_NO_FATAL_FAILURE(openEntry());
+    EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblMazeName", "The Sunken Vault"));
+    tap("MsgBoxMazeEntry/m_BtnReturn");
+    wait(0.5f);
+    server().once([](Session&, const MsgMazeStatusReq&) {});
+    server().once([](Session&, const MsgMazeInfoReq&) {});
+    MsgBoxMazeEntry::open(2);
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblMazeName", "The Sunken Vault"));
+    EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblProgress", "0/14"));
 }
 
 } // namespace qf

@@ -82,7 +82,7 @@ void MsgBoxMazeEntry::updateUi() {
     const MazeInfo& info = maze().getMazeInfo();
     const int total = std::max<int>(status.cellTotal, 1);
     const int progress = info.started || info.position > 0 ? info.position + 1 : 0;
-    m_LblMazeName->setText(tr(formatText("z_maze_#0", m_mazeId)));
+    m_LblMazeName->setText(tr(formatText("z_maze_#0", status.mazeId)));
     for (RichLabel* label : {m_LblProgress, m_LblExp})
         label->setText(formatText("#0/#1", progress, total));
     m_ProgressBarH->setProgress(progress, 0, total);
