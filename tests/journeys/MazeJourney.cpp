@@ -20,6 +20,8 @@
 #include "sandbox/server/answers/Map.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <optional>
+
 namespace qf {
 
 class MazeJourney : public JourneyTest {
@@ -36,6 +38,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMap());
         tap("MapPage[0]/maze_1");
         wait(0.5f);
+    }
+
+    bool isEnabled(std::string_view path) {
+        const IWindow* window = driver().find(path);
+        return window && window->isEnabled();
     }
 
     void enter() {
@@ -440,6 +447,27 @@ TEST_F(MazeJourney, TheEntryNamesTheMazeWhoseStatusItShows) {
     wait(0.5f);
     EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblMazeName", "The Sunken Vault"));
     EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblProgress", "0/14"));
+}
+
+// A reset on its way keeps the reset button off when the box is closed and opened again; only its answer frees it.
+TEST_F(MazeJourney, AResetOnItsWayKeepsItsButtonOffUntilItsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(openEntry());
+    std::optional<MsgMazeReset> asked;
+    server().once([&](Session&, const MsgMazeReset& request) { asked = request; });
+    tap("m_BtnReset");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reset asked for", [&] { return asked.has_value(); }));
+    EXPECT_FALSE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+    // The wait for the answer stands over the map, so the box opens again as the map opens it.
+    tap("MsgBoxMazeEntry/m_BtnReturn");
+    wait(0.5f);
+    MsgBoxMazeEntry::open(1);
+    wait(0.5f);
+    ASSERT_TRUE(isShown("MsgBoxMazeEntry"));
+    EXPECT_FALSE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+    server().push(*asked);
+    wait(0.5f);
+    EXPECT_TRUE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
 }
 
 } // namespace qf

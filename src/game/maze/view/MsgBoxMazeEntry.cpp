@@ -64,7 +64,6 @@ void MsgBoxMazeEntry::setupUi(int32_t mazeId) {
     if (mazeId >= 0)
         m_mazeId = mazeId;
     updateUi();
-    m_BtnReset->setEnabled(true);
     m_busy = true;
 }
 
