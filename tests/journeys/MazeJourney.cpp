@@ -6,6 +6,7 @@
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/maze/view/MsgboxMazeOver.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "protocol/messages/Campaign.h"
@@ -468,6 +469,16 @@ TEST_F(MazeJourney, AResetOnItsWayKeepsItsButtonOffUntilItsAnswer) {
     server().push(*asked);
     wait(0.5f);
     EXPECT_TRUE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+}
+
+// Closing the completion box takes the player off the screen that it stands on, whichever that is.
+TEST_F(MazeJourney, TheCompletionBoxLeavesTheScreenItClosesOn) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    MsgboxMazeOver::getInstance()->setupUi();
+    ASSERT_TRUE(await("MsgboxMazeOver"));
+    tap("MsgboxMazeOver");
+    wait(1);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Map);
 }
 
 } // namespace qf
