@@ -5,6 +5,8 @@
 #include "game/map/view/ScreenMap.h"
 #include "game/maze/model/MazeRecords.h"
 #include "game/maze/view/MazeDice.h"
+#include "game/maze/view/MsgBoxMazeEntry.h"
+#include "game/maze/view/MsgboxMazeOver.h"
 #include "game/maze/view/PanelMazeMap.h"
 #include "game/maze/view/PanelMazeSelectBox.h"
 #include "game/maze/view/ScreenMaze.h"
@@ -23,18 +25,33 @@
 #include "sandbox/server/answers/Map.h"
 #include "tests/journeys/JourneyTest.h"
 
+#include <optional>
+
 namespace qf {
 
 class MazeJourney : public JourneyTest {
 protected:
-    void enter() {
+    void openMap() {
         ASSERT_TRUE(launch());
         ScreenMap::open(1);
         awaitScreen(ScreenId::Map);
         awaitGone("MsgBoxCombatLoading");
         wait(2);
+    }
+
+    void openEntry() {
+        ASSERT_NO_FATAL_FAILURE(openMap());
         tap("MapPage[0]/maze_1");
         wait(0.5f);
+    }
+
+    bool isEnabled(std::string_view path) {
+        const IWindow* window = driver().find(path);
+        return window && window->isEnabled();
+    }
+
+    void enter() {
+        ASSERT_NO_FATAL_FAILURE(openEntry());
         shot("entry");
         tap("m_BtnEnter");
         awaitScreen(ScreenId::Maze);
@@ -490,6 +507,51 @@ TEST_F(MazeJourney, TheChestChoiceNamesAndPricesEachLevel) {
     wait(0.3f);
     expect("PanelMazeSelectBox/m_LblCurrName", "Golden Chest");
     EXPECT_FALSE(isShown("PanelMazeSelectBox/m_LblNextName"));
+}
+
+// Until the asked maze's status comes, the box shows the status it holds, and names that maze with it.
+TEST_F(MazeJourney, TheEntryNamesTheMazeWhoseStatusItShows) {
+    ASSERT_NO_FATAL_FAILURE(openEntry());
+    EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblMazeName", "The Sunken Vault"));
+    tap("MsgBoxMazeEntry/m_BtnReturn");
+    wait(0.5f);
+    server().once([](Session&, const MsgMazeStatusReq&) {});
+    server().once([](Session&, const MsgMazeInfoReq&) {});
+    MsgBoxMazeEntry::open(2);
+    wait(0.5f);
+    EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblMazeName", "The Sunken Vault"));
+    EXPECT_TRUE(expect("MsgBoxMazeEntry/m_LblProgress", "0/14"));
+}
+
+// A reset on its way keeps the reset button off when the box is closed and opened again; only its answer frees it.
+TEST_F(MazeJourney, AResetOnItsWayKeepsItsButtonOffUntilItsAnswer) {
+    ASSERT_NO_FATAL_FAILURE(openEntry());
+    std::optional<MsgMazeReset> asked;
+    server().once([&](Session&, const MsgMazeReset& request) { asked = request; });
+    tap("m_BtnReset");
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reset asked for", [&] { return asked.has_value(); }));
+    EXPECT_FALSE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+    // The wait for the answer stands over the map, so the box opens again as the map opens it.
+    tap("MsgBoxMazeEntry/m_BtnReturn");
+    wait(0.5f);
+    MsgBoxMazeEntry::open(1);
+    wait(0.5f);
+    ASSERT_TRUE(isShown("MsgBoxMazeEntry"));
+    EXPECT_FALSE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+    server().push(*asked);
+    wait(0.5f);
+    EXPECT_TRUE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+}
+
+// Closing the completion box takes the player off the screen that it stands on, whichever that is.
+TEST_F(MazeJourney, TheCompletionBoxLeavesTheScreenItClosesOn) {
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    MsgboxMazeOver::getInstance()->setupUi();
+    ASSERT_TRUE(await("MsgboxMazeOver"));
+    tap("MsgboxMazeOver");
+    wait(1);
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Map);
 }
 
 } // namespace qf

@@ -64,7 +64,6 @@ void MsgBoxMazeEntry::setupUi(int32_t mazeId) {
     if (mazeId >= 0)
         m_mazeId = mazeId;
     updateUi();
-    m_BtnReset->setEnabled(true);
     m_busy = true;
 }
 
@@ -82,7 +81,7 @@ void MsgBoxMazeEntry::updateUi() {
     const MazeInfo& info = maze().getMazeInfo();
     const int total = std::max<int>(status.cellTotal, 1);
     const int progress = info.started || info.position > 0 ? info.position + 1 : 0;
-    m_LblMazeName->setText(tr(formatText("z_maze_#0", m_mazeId)));
+    m_LblMazeName->setText(tr(formatText("z_maze_#0", status.mazeId)));
     for (RichLabel* label : {m_LblProgress, m_LblExp})
         label->setText(formatText("#0/#1", progress, total));
     m_ProgressBarH->setProgress(progress, 0, total);

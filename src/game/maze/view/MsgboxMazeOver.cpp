@@ -29,8 +29,7 @@ void MsgboxMazeOver::onShow() {
 void MsgboxMazeOver::onClose() {
     for (Sprite* sprite : m_sprites)
         sprite->stop();
-    if (ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Maze)
-        ScreenMgr::getInstance()->popScreen();
+    ScreenMgr::getInstance()->popScreen();
 }
 
 } // namespace qf
