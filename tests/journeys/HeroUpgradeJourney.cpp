@@ -25,6 +25,7 @@
 #include "tests/journeys/NoticeOptionsSpy.h"
 #include "tests/journeys/PlayingEffects.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -445,6 +446,33 @@ TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {
     }
 }
 
+// A shorter artifact page gives up its first cells and fills the rest again in order.
+TEST_F(PieceJourney, AShorterArtifactPageGivesUpItsFirstCells) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabArtifacts");
+    wait(0.3F);
+    const auto cells = [this] {
+        std::vector<const IWindow*> shown;
+        for (int item = 0; item < kArtifactsInView; ++item) {
+            const IWindow* cell = driver().find("m_PanelArtifact/PanelArtifactPieceItem[" + std::to_string(item) + "]");
+            if (cell && cell->isVisible())
+                shown.push_back(cell);
+        }
+        return shown;
+    };
+    const auto before = cells();
+    ASSERT_GE(before.size(), 2U);
+    tap(artifactCell(kSpareArtifact) + "/m_BtnSplit");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    tap("MsgBoxReward");
+    wait(0.3F);
+    const auto after = cells();
+    ASSERT_EQ(after.size(), before.size() - 1);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin() + 1));
+}
+
 TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     holdArtifactPieces(player(), kArtifactPieces, 11);
     ASSERT_TRUE(launch());
@@ -460,10 +488,19 @@ TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     wait(0.3F);
     EXPECT_TRUE(sandbox().messages().received<MsgArtifactSell>().empty());
 
+    // The yes splits the artifact that was tapped, even when its cell shows another one by then.
     tap(cell + "/m_BtnSplit");
+    auto& asked = dynamic_cast<PanelArtifactPieceItem&>(*driver().find(cell));
+    const int64_t other = HandlerCardsInfo::getInstance()->getAllArtifact().front() == kSpareArtifact
+                              ? HandlerCardsInfo::getInstance()->getAllArtifact().back()
+                              : HandlerCardsInfo::getInstance()->getAllArtifact().front();
+    asked.setupUi(other, PanelArtifactPiece::MODE_ARTIFACTS);
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
     tap("MsgBoxReward");
+    const auto sold = sandbox().messages().received<MsgArtifactSell>();
+    ASSERT_EQ(sold.size(), 1U);
+    EXPECT_EQ(sold.front().artifactIds, std::vector<int64_t>{kSpareArtifact});
     EXPECT_EQ(HandlerCardsInfo::getInstance()->getArtifactByInstId(kSpareArtifact), nullptr);
     EXPECT_EQ(HandlerMall::getInstance()->getCardPieceByDefId(kArtifactPieces, GameDefine::DECK_USAGE::Artifact)->count,
               20);
