@@ -400,35 +400,53 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     shot("split pieces revealed");
 }
 
-// A server may answer a split before it removes the hero, even some frames before: the list then leaves the hero
-// out as soon as it goes.
-TEST_F(PieceJourney, AHeroSplitAnsweredBeforeItsRemovalLeavesTheSplitList) {
+// The split list is made again when a split is answered, not on every change to the heroes: a hero that the server
+// takes away alone stays listed until the list is made again.
+TEST_F(PieceJourney, TheSplitListIsMadeAgainOnASplitsAnswer) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::CardPiece));
     tap("m_TabSplit");
     wait(0.3F);
     const auto& list = dynamic_cast<const HeroSplitFastList&>(*driver().find("m_FastScroll"));
     const size_t spare = role().getMateriaHero().size();
+    ASSERT_GE(spare, 2U);
     ASSERT_EQ(static_cast<size_t>(list.getChildNum()), spare);
-    std::vector<int32_t> split;
-    sandbox().messages().once([this, &split](Session& session, const MsgResolveMultHero& request) {
-        MsgResolveMultHeroRs answer;
-        answer.result = PlainResult::Ok;
-        for (const int32_t heroId : request.heroIds)
-            answer.heroDefIds.push_back(player().findHero(heroId)->record.heroDefId);
-        session.send(answer);
-        split = request.heroIds;
-    });
+    const int32_t taken = role().getMateriaHero().back();
+    server().withNewestSession([&](Session& session) { player().removeHero(session, taken); });
+    wait(0.5F);
+    ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare);
+
     tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
     ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
     tap("MsgBoxSplit/m_BtnConfirm");
+    wait(1);
+    ASSERT_EQ(role().getMateriaHero().size(), spare - 2);
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 2);
+}
+
+// A cell filled again with a hero that cannot be made empties its texts and takes no tap; its lock stays as it was.
+TEST_F(PieceJourney, ASplitCellOfAnUnknownHeroLeavesItsLock) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.3F);
+    const int32_t hero = role().getMateriaHero().front();
+    HandlerRole::getInstance()->requestHeroLock(hero, true);
     wait(0.5F);
-    ASSERT_THAT(split, testing::SizeIs(1));
-    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare) << "the hero is still the player's";
-    server().withNewestSession([&](Session& session) { player().removeHero(session, split.front()); });
+    ASSERT_TRUE(role().getHeroIsLock(hero));
+    auto& list = dynamic_cast<HeroSplitFastList&>(*driver().find("m_FastScroll"));
+    list.addChildList(std::vector<int64_t>{hero});
     wait(0.5F);
-    ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
-    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 1);
+    const std::string cell = "m_FastScroll/PanelHero2PieceItem[0]";
+    ASSERT_TRUE(isShown(cell + "/m_PicLock"));
+    constexpr int32_t kNoHero = 999'999;
+    list.addChildList(std::vector<int64_t>{kNoHero});
+    wait(0.5F);
+    EXPECT_FALSE(driver().find(cell + "/m_BtnSplit")->isEnabled());
+    EXPECT_FALSE(driver().find(cell + "/m_BtnHero")->isEnabled());
+    EXPECT_EQ(driver().find(cell + "/m_LbName")->getShownText(), "");
+    EXPECT_TRUE(isShown(cell + "/m_PicLock"));
 }
 
 TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {
