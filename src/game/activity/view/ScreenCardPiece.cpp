@@ -368,8 +368,11 @@ void PanelCardPiece::displayActivifyTip(bool running) {
     const auto& pieces = HandlerLootPiece::getInstance()->getActivityPieces();
     if (pick < std::ssize(pieces)) {
         const auto& piece = pieces[static_cast<size_t>(pick)];
-        m_PicHead->setData(
-            {.type = rewardKindOf(piece.pieceType), .count = 0, .id = piece.pieceDefId, .showCount = false});
+        m_PicHead->setData({.type = rewardKindOf(piece.pieceType),
+                            .count = 0,
+                            .id = piece.pieceDefId,
+                            .notify = true,
+                            .showCount = false});
     }
     m_LblTip->setText(m_tips[static_cast<size_t>(pick)]);
 }
