@@ -587,4 +587,38 @@ TEST_F(PlunderJourney, ARefreshOutlivedByItsPageLeavesTheNextSearchItsBox) {
     EXPECT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
 }
 
+// A save that the group's rules refuse keeps the editor and its draft, under the rule's message; a screen opened over
+// the editor, such as the store, leaves the draft as it was on the way back.
+TEST_F(PlunderJourney, TheDefenceEditorsDraftOutlivesARefusedSaveAndAScreenOverIt) {
+    enter();
+    tap("m_BtnDefend");
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
+    tap("m_PanelDeckView/m_BtnEdit");
+    ASSERT_TRUE(await("m_PanelDeckEditor"));
+    const std::string saved = driver().find("m_PanelDeckEditor/m_LblPower")->getShownText();
+    tap("m_PanelDeckEditor/m_BtnUnLoadAll");
+    wait(0.3f);
+    const std::string draft = driver().find("m_PanelDeckEditor/m_LblPower")->getShownText();
+    ASSERT_NE(draft, saved);
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes"); // The group holds no card.
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgSetupMyDefendGroupReq>(), 0U);
+    EXPECT_TRUE(isShown("m_PanelDeckEditor"));
+    EXPECT_FALSE(isShown("m_PanelDeckView"));
+    EXPECT_EQ(driver().find("m_PanelDeckEditor/m_LblPower")->getShownText(), draft);
+    ASSERT_TRUE(isShown("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.3f);
+    tap("m_TitleBar/m_BtnAddCash");
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    wait(0.5f);
+    ASSERT_TRUE(isShown("m_PanelDeckEditor"));
+    EXPECT_EQ(driver().find("m_PanelDeckEditor/m_LblPower")->getShownText(), draft);
+}
+
 } // namespace qf
