@@ -25,6 +25,7 @@
 #include "tests/journeys/NoticeOptionsSpy.h"
 #include "tests/journeys/PlayingEffects.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -399,35 +400,53 @@ TEST_F(PieceJourney, TheSplitPageSplitsAHeroThatStandsInNoDeck) {
     shot("split pieces revealed");
 }
 
-// A server may answer a split before it removes the hero, even some frames before: the list then leaves the hero
-// out as soon as it goes.
-TEST_F(PieceJourney, AHeroSplitAnsweredBeforeItsRemovalLeavesTheSplitList) {
+// The split list is made again when a split is answered, not on every change to the heroes: a hero that the server
+// takes away alone stays listed until the list is made again.
+TEST_F(PieceJourney, TheSplitListIsMadeAgainOnASplitsAnswer) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::CardPiece));
     tap("m_TabSplit");
     wait(0.3F);
     const auto& list = dynamic_cast<const HeroSplitFastList&>(*driver().find("m_FastScroll"));
     const size_t spare = role().getMateriaHero().size();
+    ASSERT_GE(spare, 2U);
     ASSERT_EQ(static_cast<size_t>(list.getChildNum()), spare);
-    std::vector<int32_t> split;
-    sandbox().messages().once([this, &split](Session& session, const MsgResolveMultHero& request) {
-        MsgResolveMultHeroRs answer;
-        answer.result = PlainResult::Ok;
-        for (const int32_t heroId : request.heroIds)
-            answer.heroDefIds.push_back(player().findHero(heroId)->record.heroDefId);
-        session.send(answer);
-        split = request.heroIds;
-    });
+    const int32_t taken = role().getMateriaHero().back();
+    server().withNewestSession([&](Session& session) { player().removeHero(session, taken); });
+    wait(0.5F);
+    ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare);
+
     tap("m_FastScroll/PanelHero2PieceItem[0]/m_BtnSplit");
     ASSERT_TRUE(await("MsgBoxSplit/m_BtnConfirm"));
     tap("MsgBoxSplit/m_BtnConfirm");
+    wait(1);
+    ASSERT_EQ(role().getMateriaHero().size(), spare - 2);
+    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 2);
+}
+
+// A cell filled again with a hero that cannot be made empties its texts and takes no tap; its lock stays as it was.
+TEST_F(PieceJourney, ASplitCellOfAnUnknownHeroLeavesItsLock) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabSplit");
+    wait(0.3F);
+    const int32_t hero = role().getMateriaHero().front();
+    HandlerRole::getInstance()->requestHeroLock(hero, true);
     wait(0.5F);
-    ASSERT_THAT(split, testing::SizeIs(1));
-    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare) << "the hero is still the player's";
-    server().withNewestSession([&](Session& session) { player().removeHero(session, split.front()); });
+    ASSERT_TRUE(role().getHeroIsLock(hero));
+    auto& list = dynamic_cast<HeroSplitFastList&>(*driver().find("m_FastScroll"));
+    list.addChildList(std::vector<int64_t>{hero});
     wait(0.5F);
-    ASSERT_EQ(role().getMateriaHero().size(), spare - 1);
-    EXPECT_EQ(static_cast<size_t>(list.getChildNum()), spare - 1);
+    const std::string cell = "m_FastScroll/PanelHero2PieceItem[0]";
+    ASSERT_TRUE(isShown(cell + "/m_PicLock"));
+    constexpr int32_t kNoHero = 999'999;
+    list.addChildList(std::vector<int64_t>{kNoHero});
+    wait(0.5F);
+    EXPECT_FALSE(driver().find(cell + "/m_BtnSplit")->isEnabled());
+    EXPECT_FALSE(driver().find(cell + "/m_BtnHero")->isEnabled());
+    EXPECT_EQ(driver().find(cell + "/m_LbName")->getShownText(), "");
+    EXPECT_TRUE(isShown(cell + "/m_PicLock"));
 }
 
 TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {
@@ -445,6 +464,33 @@ TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {
     }
 }
 
+// A shorter artifact page gives up its first cells and fills the rest again in order.
+TEST_F(PieceJourney, AShorterArtifactPageGivesUpItsFirstCells) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPiece));
+    tap("m_TabArtifacts");
+    wait(0.3F);
+    const auto cells = [this] {
+        std::vector<const IWindow*> shown;
+        for (int item = 0; item < kArtifactsInView; ++item) {
+            const IWindow* cell = driver().find("m_PanelArtifact/PanelArtifactPieceItem[" + std::to_string(item) + "]");
+            if (cell && cell->isVisible())
+                shown.push_back(cell);
+        }
+        return shown;
+    };
+    const auto before = cells();
+    ASSERT_GE(before.size(), 2U);
+    tap(artifactCell(kSpareArtifact) + "/m_BtnSplit");
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.5F);
+    tap("MsgBoxReward");
+    wait(0.3F);
+    const auto after = cells();
+    ASSERT_EQ(after.size(), before.size() - 1);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), before.begin() + 1));
+}
+
 TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     holdArtifactPieces(player(), kArtifactPieces, 11);
     ASSERT_TRUE(launch());
@@ -460,10 +506,19 @@ TEST_F(PieceJourney, AnArtifactIsSplitAndItsPiecesMadeWhole) {
     wait(0.3F);
     EXPECT_TRUE(sandbox().messages().received<MsgArtifactSell>().empty());
 
+    // The yes splits the artifact that was tapped, even when its cell shows another one by then.
     tap(cell + "/m_BtnSplit");
+    auto& asked = dynamic_cast<PanelArtifactPieceItem&>(*driver().find(cell));
+    const int64_t other = HandlerCardsInfo::getInstance()->getAllArtifact().front() == kSpareArtifact
+                              ? HandlerCardsInfo::getInstance()->getAllArtifact().back()
+                              : HandlerCardsInfo::getInstance()->getAllArtifact().front();
+    asked.setupUi(other, PanelArtifactPiece::MODE_ARTIFACTS);
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5F);
     tap("MsgBoxReward");
+    const auto sold = sandbox().messages().received<MsgArtifactSell>();
+    ASSERT_EQ(sold.size(), 1U);
+    EXPECT_EQ(sold.front().artifactIds, std::vector<int64_t>{kSpareArtifact});
     EXPECT_EQ(HandlerCardsInfo::getInstance()->getArtifactByInstId(kSpareArtifact), nullptr);
     EXPECT_EQ(HandlerMall::getInstance()->getCardPieceByDefId(kArtifactPieces, GameDefine::DECK_USAGE::Artifact)->count,
               20);

@@ -245,6 +245,11 @@ TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
     EXPECT_FALSE(isShown("PanelActivityPieceRankItem[3]/m_PicRankIcon"));
     EXPECT_TRUE(isShown("PanelActivityPieceRankItem[0]/m_PicRankIcon"));
     shot("ranking");
+    // Each line's piece is only shown: a tap on it opens nothing.
+    tap("PanelActivityPieceRankItem[0]/m_BtnCardPiece/m_BtnCardPiece");
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxCardView"));
+    EXPECT_FALSE(isShown("MsgBoxHeroView"));
 
     tap("MsgBoxActivityPieceRank/m_BtnRefresh");
     wait(0.5f);
@@ -319,24 +324,47 @@ TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
     EXPECT_TRUE(awaitScreen(ScreenId::CardPieceActivity));
 }
 
-// The piece screen's strip shows one of the event's pieces; a piece of a type that names none shows nothing.
-TEST_F(PlunderJourney, ThePieceScreensStripShowsNoPieceOfAnUnknownType) {
+// The piece screen's strip shows one of the event's pieces, without a count, and a tap on it opens nothing; a piece of
+// a type that names none shows no face.
+TEST_F(PlunderJourney, ThePieceScreensStripShowsAPieceThatTakesNoTap) {
+    struct Case {
+        int32_t pieceType;
+        ERewardItemType shownAs;
+        std::string_view face;
+    };
+    constexpr int32_t kNoPieceType = 2;
+    int32_t pieceType = 0;
     ASSERT_TRUE(launch());
-    server().replace([](Session& session, const MsgQueryCurrentHuntActivityReq&) {
+    server().replace([&pieceType](Session& session, const MsgQueryCurrentHuntActivityReq&) {
         const int64_t now = HandlerHeartbeat::getInstance()->getServerTime();
         MsgQueryCurrentHuntActivityResult running;
         running.activity = {.startTime = static_cast<int32_t>(now - 60), .endTime = static_cast<int32_t>(now + 3'600)};
-        constexpr int32_t kNoPieceType = 2;
+        const int32_t defId = pieceType == 1 ? 201 : 400;
         for (HuntActivityPiece& piece : running.activity.pieces)
-            piece = {.pieceType = kNoPieceType, .pieceDefId = 1'200, .maxLost = 5};
+            piece = {.pieceType = pieceType, .pieceDefId = defId, .maxLost = 5};
         session.send(running);
     });
-    ASSERT_TRUE(open(ScreenId::CardPiece));
-    ASSERT_TRUE(await("m_PanelActivify/m_BtnJoin"));
-    wait(0.5f);
-    const auto* head = dynamic_cast<ButtonReward*>(driver().find("m_PanelActivify/m_PicHead"));
-    ASSERT_NE(head, nullptr);
-    EXPECT_EQ(head->getData().type, ERewardItemType::Nothing);
+    for (const Case& c :
+         {Case{0, ERewardItemType::CardPiece, "m_BtnCardPiece"}, Case{1, ERewardItemType::HeroPiece, "m_BtnHeroPiece"},
+          Case{kNoPieceType, kUnnamedPieceReward, ""}}) {
+        SCOPED_TRACE(c.pieceType);
+        pieceType = c.pieceType;
+        ASSERT_TRUE(open(ScreenId::CardPiece));
+        ASSERT_TRUE(await("m_PanelActivify/m_BtnJoin"));
+        wait(0.5f);
+        const auto* head = dynamic_cast<ButtonReward*>(driver().find("m_PanelActivify/m_PicHead"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->getData().type, c.shownAs);
+        EXPECT_FALSE(head->getData().showCount);
+        if (!c.face.empty()) {
+            ASSERT_TRUE(isShown("m_PanelActivify/m_PicHead/" + std::string(c.face)));
+            tap("m_PanelActivify/m_PicHead/" + std::string(c.face));
+            wait(0.5f);
+            EXPECT_FALSE(isShown("MsgBoxCardView"));
+            EXPECT_FALSE(isShown("MsgBoxHeroView"));
+        }
+        ASSERT_TRUE(goToLobby());
+    }
 }
 
 TEST_F(PlunderJourney, ThePageClosesItselfOnceTheEventIsOver) {
@@ -636,6 +664,40 @@ TEST_F(PlunderJourney, ARefreshOutlivedByItsPageLeavesTheNextSearchItsBox) {
     wait(0.5f);
     search(1);
     EXPECT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+}
+
+// A save that the group's rules refuse keeps the editor and its draft, under the rule's message; a screen opened over
+// the editor, such as the store, leaves the draft as it was on the way back.
+TEST_F(PlunderJourney, TheDefenceEditorsDraftOutlivesARefusedSaveAndAScreenOverIt) {
+    enter();
+    tap("m_BtnDefend");
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    ASSERT_TRUE(await("m_PanelDeckView/ButtonCard"));
+    tap("m_PanelDeckView/m_BtnEdit");
+    ASSERT_TRUE(await("m_PanelDeckEditor"));
+    const std::string saved = driver().find("m_PanelDeckEditor/m_LblPower")->getShownText();
+    tap("m_PanelDeckEditor/m_BtnUnLoadAll");
+    wait(0.3f);
+    const std::string draft = driver().find("m_PanelDeckEditor/m_LblPower")->getShownText();
+    ASSERT_NE(draft, saved);
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+    tap("MsgBoxCommon/m_BtnYes"); // The group holds no card.
+    wait(0.5f);
+    EXPECT_EQ(countReceived<MsgSetupMyDefendGroupReq>(), 0U);
+    EXPECT_TRUE(isShown("m_PanelDeckEditor"));
+    EXPECT_FALSE(isShown("m_PanelDeckView"));
+    EXPECT_EQ(driver().find("m_PanelDeckEditor/m_LblPower")->getShownText(), draft);
+    ASSERT_TRUE(isShown("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnOk");
+    wait(0.3f);
+    tap("m_TitleBar/m_BtnAddCash");
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
+    wait(0.5f);
+    ASSERT_TRUE(isShown("m_PanelDeckEditor"));
+    EXPECT_EQ(driver().find("m_PanelDeckEditor/m_LblPower")->getShownText(), draft);
 }
 
 } // namespace qf

@@ -117,9 +117,6 @@ void PanelCardPiece::onPreEnterScreen() {
     m_entered.listen(mall, HandlerMallEvent::HERO_PIECE_EXCHANGE,
                      [this](const HandlerMallEvent& event) { onHeroPieceExchange(event.value); });
     m_entered.listen(mall, HandlerMallEvent::HERO_SPLIT_RES, &PanelCardPiece::onHeroSplitComplete);
-    // The split's answer may come before the hero's removal: the list follows the player's heroes as well.
-    m_entered.listen(*HandlerRole::getInstance(), HandlerRoleEvent::RUNE_INFO_UPDATE,
-                     &PanelCardPiece::onHeroSplitComplete);
     m_entered.listen(*HandlerLootPiece::getInstance(), HandlerLootPieceEvent::LOOT_PIECE_ACITVITY,
                      &PanelCardPiece::onPieceActivify);
     m_entered.listen(*HandlerCapsule::getInstance(), HandlerCapsuleEvent::ACT_CAPSULE_UNIVE_PICES,
@@ -371,8 +368,11 @@ void PanelCardPiece::displayActivifyTip(bool running) {
     const auto& pieces = HandlerLootPiece::getInstance()->getActivityPieces();
     if (pick < std::ssize(pieces)) {
         const auto& piece = pieces[static_cast<size_t>(pick)];
-        m_PicHead->setData(
-            {.type = rewardKindOf(piece.pieceType), .count = 0, .id = piece.pieceDefId, .showCount = false});
+        m_PicHead->setData({.type = rewardKindOf(piece.pieceType),
+                            .count = 0,
+                            .id = piece.pieceDefId,
+                            .notify = true,
+                            .showCount = false});
     }
     m_LblTip->setText(m_tips[static_cast<size_t>(pick)]);
 }

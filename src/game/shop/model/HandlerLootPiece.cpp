@@ -41,7 +41,7 @@ ERewardItemType rewardKindOf(E_PIECE_TYPE type) {
     switch (type) {
     case E_PIECE_TYPE::Card: return ERewardItemType::CardPiece;
     case E_PIECE_TYPE::Hero: return ERewardItemType::HeroPiece;
-    default: return ERewardItemType::Nothing;
+    default: return kUnnamedPieceReward;
     }
 }
 

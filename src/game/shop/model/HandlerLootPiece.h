@@ -29,7 +29,10 @@ struct HandlerLootPieceEvent : Event<HandlerLootPieceEvent> {
 /// Whose pieces a hunt is for: a card's or a hero's. Other values name no piece.
 enum class E_PIECE_TYPE : int32_t { Card = 0, Hero = 1, None = 2 };
 
-/// The kind of reward that shows such a piece; Nothing for a type that names none.
+/// The reward kind given to a piece of a type that names none: no reward table knows it, so it shows no face.
+inline constexpr auto kUnnamedPieceReward = static_cast<ERewardItemType>(50);
+
+/// The kind of reward that shows such a piece; kUnnamedPieceReward for a type that names none.
 ERewardItemType rewardKindOf(E_PIECE_TYPE type);
 
 /// How a target's chance of success reads: the text and its colour.

@@ -42,9 +42,10 @@ void PanelHero2PieceItem::setupUi(int32_t heroInstId) {
                              : "");
     m_BtnHero->setEnabled(isKnown);
     m_BtnSplit->setEnabled(isKnown && !hero.m_bLocked);
-    m_PicLock->setVisible(isKnown && hero.m_bLocked);
-    if (isKnown)
-        m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
+    if (!isKnown)
+        return;
+    m_PicLock->setVisible(hero.m_bLocked);
+    m_BtnHero->setHeroData(hero, GameDefine::CARD_SIZE::Combat, HeroDisplay::Usual);
 }
 
 void PanelHero2PieceItem::splitHero() {

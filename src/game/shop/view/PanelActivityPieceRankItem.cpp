@@ -40,8 +40,10 @@ void PanelActivityPieceRankItem::setupUi(const HandlerLootPiece::RankItem& entry
     const auto& pieces = HandlerLootPiece::getInstance()->getActivityPieces();
     m_BtnCardPiece->setVisible(!pieces.empty());
     if (!pieces.empty()) {
-        m_BtnCardPiece->setData(
-            {.type = rewardKindOf(pieces.front().pieceType), .id = pieces.front().pieceDefId, .showCount = false});
+        m_BtnCardPiece->setData({.type = rewardKindOf(pieces.front().pieceType),
+                                 .id = pieces.front().pieceDefId,
+                                 .notify = true,
+                                 .showCount = false});
     }
 }
 

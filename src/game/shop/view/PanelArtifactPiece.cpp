@@ -99,6 +99,8 @@ void PanelArtifactPieceItem::onBtnCardClicked(const IButtonCard& button) const {
 bool PanelArtifactPiece::postAttachedFromXml() {
     m_List = bind<GridList>("m_List");
     m_cells.bind(*this, "m_List/m_PanelArtifactPieceItemTemplate");
+    // A cell whose entry is gone keeps what it showed, so a shorter page gives up its first cells.
+    m_cells.shrinkFromFront();
     m_LblTip = bind<RichLabel>("m_LblTip");
     bindButton("m_BtnFilter", &PanelArtifactPiece::onBtnFilterClicked);
     return true;

@@ -30,7 +30,7 @@ void PanelCardPieceActivityItem::setupUi(const HandlerLootPiece::TS_PIECE_ACTIVI
     m_LblType->setText(tr(formatText("ACTIVITY_CARD_#0", index)));
 
     // A type that names no piece keeps what the row showed before.
-    if (const ERewardItemType kind = rewardKindOf(piece.pieceType); kind != ERewardItemType::Nothing) {
+    if (const ERewardItemType kind = rewardKindOf(piece.pieceType); kind != kUnnamedPieceReward) {
         m_PicHead->setData({.type = kind, .id = piece.pieceDefId, .showCount = false});
         const CardData* card = m_PicHead->getCardData();
         const HeroData* hero = m_PicHead->getHeroData();

@@ -62,6 +62,8 @@ void PanelProtectPieceDeck::onPreEnterScreen() {
 }
 
 void PanelProtectPieceDeck::showPanel(PANELS panel) {
+    // Back from a screen opened over the editor, the editor keeps its draft: only a switch from the view loads it.
+    const bool keepsDraft = panel == Editor && m_PanelDeckEditor->isVisible();
     m_PicTitleProtectPiece->setVisible(panel == View);
     m_PanelDeckView->setVisible(panel == View);
     m_PanelDeckEditor->setVisible(panel == Editor);
@@ -69,7 +71,7 @@ void PanelProtectPieceDeck::showPanel(PANELS panel) {
     if (panel == View) {
         m_PanelDeckView->setMode(DECK_MODE_TYPE::ViewCards);
         m_PanelDeckView->updateUi(kGroupId);
-    } else {
+    } else if (!keepsDraft) {
         m_PanelDeckEditor->setMode(DECK_MODE_TYPE::EditCards);
         m_PanelDeckEditor->updateUi(kGroupId);
     }
