@@ -229,19 +229,42 @@ TEST_F(HeroViewJourney, ATouchOnARowOfAPageClosesTheBox) {
     }
 }
 
-// An awakening answered late, for a hero that the player has left, does not take over the view of the next one.
-TEST_F(HeroViewJourney, AnotherHerosAwakeningLeavesThePageOnShow) {
+// The answer names no hero: the player's own hero on show is reloaded and shown on its awakening page, with the
+// step offered; a stranger's hero, which the player model cannot reload, keeps its page.
+TEST_F(HeroViewJourney, AnAwakeningAnswerShowsTheAwakeningOfTheOwnHeroOnShow) {
+    constexpr int kStrangersHero = 987654;
     ASSERT_TRUE(launch());
-    openOwn(1);
-    wait(0.1f);
-    MsgHeroAwakeRes awakened;
-    awakened.heroId = 2;
-    awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
-    sandbox().messages().push(awakened);
-    wait(0.3f);
-    EXPECT_EQ(ownHero(2).getAwakeLevel(), awakened.awakenLevel);
-    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHeroSkill"));
-    EXPECT_FALSE(isShown("MsgBoxHeroView/m_PanelAwake"));
+    const struct {
+        int instId;
+        bool showsAwakening;
+    } cases[] = {{1, true}, {kStrangersHero, false}};
+    for (const auto& [instId, showsAwakening] : cases) {
+        SCOPED_TRACE(instId);
+        HeroData hero = ownHero(1);
+        hero.m_nInstId = instId;
+        HeroData closed;
+        IEventDispatcher opener;
+        ASSERT_TRUE(MsgBoxHeroView::open(
+            hero, {.mode = MsgBoxHeroView::MODE_SHARE,
+                   .onEvent = {&opener, [&](const PanelHeroViewEvent& event) { closed = event.hero; }}}));
+        wait(0.1f);
+        MsgHeroAwakeRes awakened;
+        awakened.heroId = 2;
+        awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
+        sandbox().messages().push(awakened);
+        wait(0.3f);
+        ASSERT_EQ(ownHero(2).getAwakeLevel(), awakened.awakenLevel);
+        EXPECT_EQ(isShown("MsgBoxHeroView/m_PanelAwake"), showsAwakening);
+        EXPECT_EQ(isShown("MsgBoxHeroView/m_PanelHeroSkill"), !showsAwakening);
+        EXPECT_EQ((MsgBoxHeroView::getInstance()->getDisplayMode() & MsgBoxHeroView::MODE_AWAKEN) != 0, showsAwakening);
+        if (showsAwakening) {
+            EXPECT_TRUE(isShown("m_PanelProgressBar"));
+            expect("m_PicAwakeIcon/m_AwakenLevel", std::to_string(ownHero(1).getAwakeLevel()));
+        }
+        back();
+        EXPECT_EQ(closed.m_nInstId, instId) << "the opener gets the hero it showed";
+        EXPECT_EQ(closed.m_nDefId, hero.m_nDefId);
+    }
 }
 
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {

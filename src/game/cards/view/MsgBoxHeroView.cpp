@@ -217,11 +217,10 @@ void MsgBoxHeroView::onBtnEquipGemClicked() {
 }
 
 void MsgBoxHeroView::onHeroUpdate() {
-    // A late answer may find a hero on show that the player does not own, or another than the one that awakened:
-    // the event does not name its hero, but the one on show has awakened only if its step has changed.
+    // The event does not name its hero: the one on show is reloaded. A hero that the player does not own (a
+    // stranger's, a library head) cannot be, and keeps what it shows.
     HeroData awakened;
-    if (!awakened.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc) ||
-        awakened.m_nAwakenId == m_hero.m_nAwakenId)
+    if (!awakened.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc))
         return;
     setDisplayMode(MODE_AWAKEN, true);
     updateUi(awakened, TAB_AWAKEN);
