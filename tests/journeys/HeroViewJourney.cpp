@@ -1,6 +1,7 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroAwakePreView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
@@ -17,6 +18,7 @@
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -265,6 +267,73 @@ TEST_F(HeroViewJourney, AnAwakeningAnswerShowsTheAwakeningOfTheOwnHeroOnShow) {
         EXPECT_EQ(closed.m_nInstId, instId) << "the opener gets the hero it showed";
         EXPECT_EQ(closed.m_nDefId, hero.m_nDefId);
     }
+}
+
+// A refill of the awakening page leaves its list where the player scrolled it. From the third step on, the hp line
+// and two skills are more than the list shows at once.
+TEST_F(HeroViewJourney, TheAwakeningPageKeepsItsListsScrollAcrossARefill) {
+    constexpr float kScrolled = 1; // Within the little the lines reach beyond the list.
+    constexpr int kStepWithTwoSkills = 3;
+    playerOf(sandbox()).findHero(2)->awakenLevel = kStepWithTwoSkills;
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    IWindow* list = MsgBoxHeroView::getInstance()->find("m_PanelAwake/m_List");
+    ASSERT_NE(list, nullptr);
+    list->setScrollPosition(0, kScrolled, 0);
+    tap("m_Tab1");
+    tap("m_Tab2");
+    wait(0.1f);
+    EXPECT_EQ(list->getScrollPosition().y, kScrolled);
+}
+
+// A preview with fewer steps than the one before gives up the first lines of the longer list, and the last ones are
+// filled again.
+TEST_F(HeroViewJourney, AShorterPreviewGivesUpTheFirstLines) {
+    constexpr int kLongSteps = 5;
+    constexpr int kShortSteps = 3;
+    SandboxPlayer& player = playerOf(sandbox());
+    const auto firstDef = [&](int heroId) {
+        return SandboxPlayer::heroType(*player.findHero(heroId)) * SandboxPlayer::kHeroIdsAType + 1;
+    };
+    ASSERT_NE(firstDef(1), firstDef(2));
+    std::string table = "<root>\n";
+    int awakenId = 0;
+    for (const auto& [def, steps] : {std::pair{firstDef(1), kLongSteps}, std::pair{firstDef(2), kShortSteps}}) {
+        for (int level = 1; level <= steps; ++level)
+            table += formatText("<Awaken><AwakenID>#0</AwakenID><HeroDef>#1</HeroDef><AwakenLv>#2</AwakenLv>"
+                                "<CostPieces>20</CostPieces><AddHP>#3</AddHP><Skill1>0</Skill1><Skill2>0</Skill2>"
+                                "</Awaken>\n",
+                                ++awakenId, def, level, level * 100);
+    }
+    ASSERT_TRUE(launch());
+    const auto reloadHeroes = [] {
+        HeroConfig::getInstance()->terminate();
+        ASSERT_TRUE(HeroConfig::getInstance()->initialize());
+    };
+    auto steps = std::make_unique<MemoryFiles>();
+    steps->add("configs/HeroAwaken.xml", table + "</root>\n");
+    reloadHeroes();
+
+    MsgBoxHeroAwakePreView& preview = *MsgBoxHeroAwakePreView::getInstance();
+    const auto lines = [&] {
+        std::vector<IWindow*> found;
+        for (IWindow* line : preview.find("m_List")->getChildren()) {
+            if (windowAs<HeroAwakePreViewItem>(line))
+                found.push_back(line);
+        }
+        return found;
+    };
+    preview.setupUi(ownHero(1));
+    const std::vector<IWindow*> longer = lines();
+    ASSERT_EQ(longer.size(), kLongSteps);
+    preview.setupUi(ownHero(2));
+    wait(0.1f);
+    const std::vector<IWindow*> shorter(longer.end() - kShortSteps, longer.end());
+    EXPECT_EQ(lines(), shorter);
+    steps.reset();
+    reloadHeroes();
 }
 
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {

@@ -122,7 +122,6 @@ void PanelHeroAwakeSkill::showGains() {
         if (skillId > 0)
             m_gains.append().setupUi(skillId);
     }
-    m_List->setScrollPosition(0, 0, 0);
     m_AwakenTip->setVisible(m_gains.empty());
 }
 
