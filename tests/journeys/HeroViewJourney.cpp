@@ -8,6 +8,7 @@
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/ToggleButton.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Cards.h"
@@ -334,6 +335,28 @@ TEST_F(HeroViewJourney, AShorterPreviewGivesUpTheFirstLines) {
     EXPECT_EQ(lines(), shorter);
     steps.reset();
     reloadHeroes();
+}
+
+// The share button puts a link to the hero in the chat, which stands open when the box has closed; the opener,
+// told of the closing, finds the chat already open.
+TEST_F(HeroViewJourney, TheShareButtonPutsTheHeroInTheChatAndThenCloses) {
+    ASSERT_TRUE(launch());
+    const HeroData hero = ownHero(1);
+    bool chatOpenAtClosing = false;
+    IEventDispatcher opener;
+    ASSERT_TRUE(MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_SHARE,
+                                            .onEvent = {&opener, [&](const PanelHeroViewEvent&) {
+                                                            chatOpenAtClosing = MsgBoxChat::getInstance()->isShowing();
+                                                        }}}));
+    ASSERT_TRUE(tap("MsgBoxHeroView/m_Button"));
+    EXPECT_TRUE(chatOpenAtClosing);
+    ASSERT_TRUE(await("MsgBoxChat/m_EditBox"));
+    wait(MsgBoxChat::kSlideSeconds + 0.2f);
+    EXPECT_TRUE(awaitGone("MsgBoxHeroView"));
+    EXPECT_TRUE(MsgBoxChat::getInstance()->isShowing());
+    const std::string line = driver().text("MsgBoxChat/m_EditBox");
+    EXPECT_NE(line.find("[" + hero.m_sName + "]"), std::string::npos) << line;
+    shot("shared");
 }
 
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {

@@ -203,9 +203,9 @@ void MsgBoxHeroView::onBtnStrengthClicked() {
 }
 
 void MsgBoxHeroView::onBtnShareClicked() {
-    const Vector3 from = getPosition();
+    // The box closes once the link is in the chat, so that its opener, told of the closing, finds the chat open.
+    ChatShare::hooks().hero(getPosition(), m_hero.m_nDefId, m_hero.m_sName);
     closeModal();
-    ChatShare::hooks().hero(from, m_hero.m_nDefId, m_hero.m_sName);
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {
