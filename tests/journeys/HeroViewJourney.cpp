@@ -359,6 +359,46 @@ TEST_F(HeroViewJourney, TheShareButtonPutsTheHeroInTheChatAndThenCloses) {
     shot("shared");
 }
 
+// The where-to-obtain block shows on the information page only, its slider never; a touch that ends on a backdrop,
+// beside the frame or on a bare part of it, closes the box.
+TEST_F(HeroViewJourney, TheInformationPageAloneShowsWhereToObtainAndTheBackdropsClose) {
+    ASSERT_TRUE(launch());
+    MsgBoxHeroView& box = *MsgBoxHeroView::getInstance();
+    const auto ownVisibility = [&](std::string_view path) {
+        const IWindow* part = box.find(path);
+        return part && part->isVisible();
+    };
+    ASSERT_TRUE(MsgBoxHeroView::open(ownHero(1), {.page = HeroViewTab::TAB_INFO}));
+    wait(0.1f);
+    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHerofrom/m_Picture1"));
+    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHerofrom/m_LblFromDesc"));
+    ASSERT_NE(box.find("m_PanelHerofrom/m_SliderBar"), nullptr);
+    EXPECT_FALSE(ownVisibility("m_PanelHerofrom/m_SliderBar"));
+    shot("information");
+    tap("m_Tab1");
+    wait(0.1f);
+    for (const std::string_view part : {"m_Picture1", "m_LblFromDesc", "m_SliderBar"})
+        EXPECT_FALSE(ownVisibility(formatText("m_PanelHerofrom/#0", part))) << part;
+    back();
+
+    // Beside the frame, and on the frame below its buttons.
+    constexpr Vector3 kBelowTheButtons{12, 576, 0};
+    for (const std::string_view backdrop : {"m_Panel", "m_Panel2"}) {
+        SCOPED_TRACE(backdrop);
+        IWindow* window = box.find(backdrop);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(MsgBoxHeroView::open(ownHero(1), {.page = HeroViewTab::TAB_AWAKEN}));
+        wait(0.1f);
+        const Vector3 bare = window->toScreen(backdrop == "m_Panel" ? Vector3{2, 2, 0} : kBelowTheButtons);
+        EXPECT_EQ(Driver::targetAt(bare), window);
+        driver().tapAt(bare);
+        wait(0.3f);
+        EXPECT_FALSE(box.isShowing());
+        if (box.isShowing())
+            back();
+    }
+}
+
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {
     ASSERT_TRUE(launch());
     const Gem gem = ownHero(1).m_vGems.at(0);
