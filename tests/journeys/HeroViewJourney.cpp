@@ -162,6 +162,30 @@ TEST_F(HeroViewJourney, AnAwakeningShownWhenTheBoxClosesStillTellsItsGains) {
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
 }
 
+// Another hero's awakening page, opened while the show of an awakening plays on behind the closed box, ends that show
+// and tells its gains: those of the hero that awakened.
+TEST_F(HeroViewJourney, AnotherHerosAwakeningPageOpenedDuringTheShowTellsTheFirstHerosGains) {
+    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    tap("m_BtnAwake");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("m_AwakenPic/m_AwakenLevel");
+    back();
+    ASSERT_TRUE(
+        MsgBoxHeroView::open(ownHero(1), {.mode = MsgBoxHeroView::MODE_OWN_HERO, .page = HeroViewTab::TAB_AWAKEN}));
+    ASSERT_TRUE(driver().await("MsgBoxReward", 3));
+    EXPECT_FALSE(isShown("m_AwakenPic")) << "no show over the other hero's page";
+    // Told below the box that was opened over them, and read when it closes.
+    back();
+    expect("MsgBoxReward", "Prayer 1");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    expect("MsgBoxReward", "300 more health");
+}
+
 // An answer that comes after the closing still brings the box up to date, and the next opening offers the next step.
 TEST_F(HeroViewJourney, AnAwakeningAnsweredAfterTheBoxClosedOffersTheNextStep) {
     ASSERT_TRUE(launch());
