@@ -11,6 +11,7 @@
 #include "game/shop/view/PieceInfoFastList.h"
 #include "game/upgrade/view/MsgBoxHeroTalentResult.h"
 #include "game/upgrade/view/ScreenHeroUpgrade.h"
+#include "gui/animation/Sprite.h"
 #include "gui/controls/ToggleButton.h"
 #include "gui/core/IWindow.h"
 #include "protocol/messages/Artifacts.h"
@@ -67,11 +68,21 @@ TEST_F(HeroUpgradeJourney, UniversalPiecesMakeUpWhatTheHeroLacks) {
     expect("m_PanelBar/m_LblPercent", "250 + 150");
     shot("ready");
 
+    // The upgrade's sprite stays in place and is drawn only while it plays: its layout hides it when stopped.
+    const auto* sprite = dynamic_cast<const Sprite*>(panel().find("m_PanelSkill/m_SpriteSkill3"));
+    ASSERT_NE(sprite, nullptr);
+    const auto isDrawn = [&] { return sprite->isPlaying() || !(sprite->getSpriteState() & Sprite::HiddenWhenStopped); };
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_FALSE(isDrawn()) << "at rest";
+
     tap("m_PanelSkill/m_BtnOk");
     expect("MsgBoxCommon", "150 universal 5");
     NoticeOptionsSpy notices(Prompts::get());
     tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(driver().awaitThat("the sprite", isDrawn, kEffectSeconds));
     wait(kEffectSeconds);
+    EXPECT_FALSE(isDrawn()) << "after its end";
+    EXPECT_TRUE(sprite->isVisible());
     EXPECT_EQ(skillOf(kWarlord), kWarlordSkill + 1);
     // The skill now wakes the hero: the notice that says so stands in place.
     EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
@@ -250,6 +261,22 @@ TEST_F(HeroUpgradeJourney, TheBackKeyKeepsTheOldTalentAndTheRollStaysWithItsSlot
     EXPECT_TRUE(isShown("MsgBoxHeroTalentResult/m_PanelNewTalent"));
     EXPECT_EQ(role().getOfferedTalent(kPaladin, 2), 0);
     EXPECT_EQ(role().getOfferedTalent(kWarlord, 1), 0);
+}
+
+// A roll answered after its box was closed is not offered in another slot's box: taken there, it would replace the
+// talent of the slot that was rolled, not the one on show.
+TEST_F(HeroUpgradeJourney, ALateRollOfOneSlotIsNotOfferedInAnotherSlotsBox) {
+    player().balances[money_type::Cash] = 5'000;
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::HeroUpgrade));
+    const int rolledSlotsTalent = talentOf(kPaladin, 1);
+    tap("m_PanelTalent/m_Panel2/m_BtnUpgrade");
+    ASSERT_TRUE(await("MsgBoxHeroTalentResult"));
+    // The roll of slot 1, whose box was closed before its answer came.
+    role().requestHeroUpgradeTalent(kPaladin, 1, true);
+    wait(0.5F);
+    EXPECT_FALSE(isShown("MsgBoxHeroTalentResult/m_PanelNewTalent"));
+    EXPECT_EQ(talentOf(kPaladin, 1), rolledSlotsTalent);
 }
 
 /// Of the veteran's pieces: 12 of the 30 of the four-star lich, which 18 of the 20 universal four-star card pieces

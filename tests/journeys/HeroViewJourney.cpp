@@ -1,12 +1,14 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroAwakePreView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/MsgBoxGemInfo.h"
 #include "game/hero/model/HeroConfig.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/social/view/MsgBoxChat.h"
 #include "gui/controls/ToggleButton.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Cards.h"
@@ -17,6 +19,7 @@
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -159,6 +162,30 @@ TEST_F(HeroViewJourney, AnAwakeningShownWhenTheBoxClosesStillTellsItsGains) {
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
 }
 
+// Another hero's awakening page, opened while the show of an awakening plays on behind the closed box, ends that show
+// and tells its gains: those of the hero that awakened.
+TEST_F(HeroViewJourney, AnotherHerosAwakeningPageOpenedDuringTheShowTellsTheFirstHerosGains) {
+    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
+    wait(0.1f);
+    tap("m_BtnAwake");
+    tap("MsgBoxCommon/m_BtnYes");
+    await("m_AwakenPic/m_AwakenLevel");
+    back();
+    ASSERT_TRUE(
+        MsgBoxHeroView::open(ownHero(1), {.mode = MsgBoxHeroView::MODE_OWN_HERO, .page = HeroViewTab::TAB_AWAKEN}));
+    ASSERT_TRUE(driver().await("MsgBoxReward", 3));
+    EXPECT_FALSE(isShown("m_AwakenPic")) << "no show over the other hero's page";
+    // Told below the box that was opened over them, and read when it closes.
+    back();
+    expect("MsgBoxReward", "Prayer 1");
+    tap("MsgBoxReward");
+    wait(0.5f);
+    expect("MsgBoxReward", "300 more health");
+}
+
 // An answer that comes after the closing still brings the box up to date, and the next opening offers the next step.
 TEST_F(HeroViewJourney, AnAwakeningAnsweredAfterTheBoxClosedOffersTheNextStep) {
     ASSERT_TRUE(launch());
@@ -229,19 +256,171 @@ TEST_F(HeroViewJourney, ATouchOnARowOfAPageClosesTheBox) {
     }
 }
 
-// An awakening answered late, for a hero that the player has left, does not take over the view of the next one.
-TEST_F(HeroViewJourney, AnotherHerosAwakeningLeavesThePageOnShow) {
+// The answer names no hero: the player's own hero on show is reloaded and shown on its awakening page, with the
+// step offered; a stranger's hero, which the player model cannot reload, keeps its page.
+TEST_F(HeroViewJourney, AnAwakeningAnswerShowsTheAwakeningOfTheOwnHeroOnShow) {
+    constexpr int kStrangersHero = 987654;
     ASSERT_TRUE(launch());
-    openOwn(1);
+    const struct {
+        int instId;
+        bool showsAwakening;
+    } cases[] = {{1, true}, {kStrangersHero, false}};
+    for (const auto& [instId, showsAwakening] : cases) {
+        SCOPED_TRACE(instId);
+        HeroData hero = ownHero(1);
+        hero.m_nInstId = instId;
+        HeroData closed;
+        IEventDispatcher opener;
+        ASSERT_TRUE(MsgBoxHeroView::open(
+            hero, {.mode = MsgBoxHeroView::MODE_SHARE,
+                   .onEvent = {&opener, [&](const PanelHeroViewEvent& event) { closed = event.hero; }}}));
+        wait(0.1f);
+        MsgHeroAwakeRes awakened;
+        awakened.heroId = 2;
+        awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
+        sandbox().messages().push(awakened);
+        wait(0.3f);
+        ASSERT_EQ(ownHero(2).getAwakeLevel(), awakened.awakenLevel);
+        EXPECT_EQ(isShown("MsgBoxHeroView/m_PanelAwake"), showsAwakening);
+        EXPECT_EQ(isShown("MsgBoxHeroView/m_PanelHeroSkill"), !showsAwakening);
+        EXPECT_EQ((MsgBoxHeroView::getInstance()->getDisplayMode() & MsgBoxHeroView::MODE_AWAKEN) != 0, showsAwakening);
+        if (showsAwakening) {
+            EXPECT_TRUE(isShown("m_PanelProgressBar"));
+            expect("m_PicAwakeIcon/m_AwakenLevel", std::to_string(ownHero(1).getAwakeLevel()));
+        }
+        back();
+        EXPECT_EQ(closed.m_nInstId, instId) << "the opener gets the hero it showed";
+        EXPECT_EQ(closed.m_nDefId, hero.m_nDefId);
+    }
+}
+
+// A refill of the awakening page leaves its list where the player scrolled it. From the third step on, the hp line
+// and two skills are more than the list shows at once.
+TEST_F(HeroViewJourney, TheAwakeningPageKeepsItsListsScrollAcrossARefill) {
+    constexpr float kScrolled = 1; // Within the little the lines reach beyond the list.
+    constexpr int kStepWithTwoSkills = 3;
+    playerOf(sandbox()).findHero(2)->awakenLevel = kStepWithTwoSkills;
+    ASSERT_TRUE(launch());
+    openOwn(2);
+    tap("m_Tab2");
     wait(0.1f);
-    MsgHeroAwakeRes awakened;
-    awakened.heroId = 2;
-    awakened.awakenLevel = ownHero(2).getAwakeLevel() + 1;
-    sandbox().messages().push(awakened);
-    wait(0.3f);
-    EXPECT_EQ(ownHero(2).getAwakeLevel(), awakened.awakenLevel);
-    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHeroSkill"));
-    EXPECT_FALSE(isShown("MsgBoxHeroView/m_PanelAwake"));
+    IWindow* list = MsgBoxHeroView::getInstance()->find("m_PanelAwake/m_List");
+    ASSERT_NE(list, nullptr);
+    list->setScrollPosition(0, kScrolled, 0);
+    tap("m_Tab1");
+    tap("m_Tab2");
+    wait(0.1f);
+    EXPECT_EQ(list->getScrollPosition().y, kScrolled);
+}
+
+// A preview with fewer steps than the one before gives up the first lines of the longer list, and the last ones are
+// filled again.
+TEST_F(HeroViewJourney, AShorterPreviewGivesUpTheFirstLines) {
+    constexpr int kLongSteps = 5;
+    constexpr int kShortSteps = 3;
+    SandboxPlayer& player = playerOf(sandbox());
+    const auto firstDef = [&](int heroId) {
+        return SandboxPlayer::heroType(*player.findHero(heroId)) * SandboxPlayer::kHeroIdsAType + 1;
+    };
+    ASSERT_NE(firstDef(1), firstDef(2));
+    std::string table = "<root>\n";
+    int awakenId = 0;
+    for (const auto& [def, steps] : {std::pair{firstDef(1), kLongSteps}, std::pair{firstDef(2), kShortSteps}}) {
+        for (int level = 1; level <= steps; ++level)
+            table += formatText("<Awaken><AwakenID>#0</AwakenID><HeroDef>#1</HeroDef><AwakenLv>#2</AwakenLv>"
+                                "<CostPieces>20</CostPieces><AddHP>#3</AddHP><Skill1>0</Skill1><Skill2>0</Skill2>"
+                                "</Awaken>\n",
+                                ++awakenId, def, level, level * 100);
+    }
+    ASSERT_TRUE(launch());
+    const auto reloadHeroes = [] {
+        HeroConfig::getInstance()->terminate();
+        ASSERT_TRUE(HeroConfig::getInstance()->initialize());
+    };
+    auto steps = std::make_unique<MemoryFiles>();
+    steps->add("configs/HeroAwaken.xml", table + "</root>\n");
+    reloadHeroes();
+
+    MsgBoxHeroAwakePreView& preview = *MsgBoxHeroAwakePreView::getInstance();
+    const auto lines = [&] {
+        std::vector<IWindow*> found;
+        for (IWindow* line : preview.find("m_List")->getChildren()) {
+            if (windowAs<HeroAwakePreViewItem>(line))
+                found.push_back(line);
+        }
+        return found;
+    };
+    preview.setupUi(ownHero(1));
+    const std::vector<IWindow*> longer = lines();
+    ASSERT_EQ(longer.size(), kLongSteps);
+    preview.setupUi(ownHero(2));
+    wait(0.1f);
+    const std::vector<IWindow*> shorter(longer.end() - kShortSteps, longer.end());
+    EXPECT_EQ(lines(), shorter);
+    steps.reset();
+    reloadHeroes();
+}
+
+// The share button puts a link to the hero in the chat, which stands open when the box has closed; the opener,
+// told of the closing, finds the chat already open.
+TEST_F(HeroViewJourney, TheShareButtonPutsTheHeroInTheChatAndThenCloses) {
+    ASSERT_TRUE(launch());
+    const HeroData hero = ownHero(1);
+    bool chatOpenAtClosing = false;
+    IEventDispatcher opener;
+    ASSERT_TRUE(MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_SHARE,
+                                            .onEvent = {&opener, [&](const PanelHeroViewEvent&) {
+                                                            chatOpenAtClosing = MsgBoxChat::getInstance()->isShowing();
+                                                        }}}));
+    ASSERT_TRUE(tap("MsgBoxHeroView/m_Button"));
+    EXPECT_TRUE(chatOpenAtClosing);
+    ASSERT_TRUE(await("MsgBoxChat/m_EditBox"));
+    wait(MsgBoxChat::kSlideSeconds + 0.2f);
+    EXPECT_TRUE(awaitGone("MsgBoxHeroView"));
+    EXPECT_TRUE(MsgBoxChat::getInstance()->isShowing());
+    const std::string line = driver().text("MsgBoxChat/m_EditBox");
+    EXPECT_NE(line.find("[" + hero.m_sName + "]"), std::string::npos) << line;
+    shot("shared");
+}
+
+// The where-to-obtain block shows on the information page only, its slider never; a touch that ends on a backdrop,
+// beside the frame or on a bare part of it, closes the box.
+TEST_F(HeroViewJourney, TheInformationPageAloneShowsWhereToObtainAndTheBackdropsClose) {
+    ASSERT_TRUE(launch());
+    MsgBoxHeroView& box = *MsgBoxHeroView::getInstance();
+    const auto ownVisibility = [&](std::string_view path) {
+        const IWindow* part = box.find(path);
+        return part && part->isVisible();
+    };
+    ASSERT_TRUE(MsgBoxHeroView::open(ownHero(1), {.page = HeroViewTab::TAB_INFO}));
+    wait(0.1f);
+    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHerofrom/m_Picture1"));
+    EXPECT_TRUE(isShown("MsgBoxHeroView/m_PanelHerofrom/m_LblFromDesc"));
+    ASSERT_NE(box.find("m_PanelHerofrom/m_SliderBar"), nullptr);
+    EXPECT_FALSE(ownVisibility("m_PanelHerofrom/m_SliderBar"));
+    shot("information");
+    tap("m_Tab1");
+    wait(0.1f);
+    for (const std::string_view part : {"m_Picture1", "m_LblFromDesc", "m_SliderBar"})
+        EXPECT_FALSE(ownVisibility(formatText("m_PanelHerofrom/#0", part))) << part;
+    back();
+
+    // Beside the frame, and on the frame below its buttons.
+    constexpr Vector3 kBelowTheButtons{12, 576, 0};
+    for (const std::string_view backdrop : {"m_Panel", "m_Panel2"}) {
+        SCOPED_TRACE(backdrop);
+        IWindow* window = box.find(backdrop);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(MsgBoxHeroView::open(ownHero(1), {.page = HeroViewTab::TAB_AWAKEN}));
+        wait(0.1f);
+        const Vector3 bare = window->toScreen(backdrop == "m_Panel" ? Vector3{2, 2, 0} : kBelowTheButtons);
+        EXPECT_EQ(Driver::targetAt(bare), window);
+        driver().tapAt(bare);
+        wait(0.3f);
+        EXPECT_FALSE(box.isShowing());
+        if (box.isShowing())
+            back();
+    }
 }
 
 TEST_F(HeroViewJourney, AGemStandsInForItsBearersView) {

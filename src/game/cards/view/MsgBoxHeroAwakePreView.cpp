@@ -61,6 +61,7 @@ bool MsgBoxHeroAwakePreView::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxHeroAwakePreView::closeModal);
     m_List = bind<List>("m_Panel/m_List");
     m_levels.bind(*m_List, "m_ItemTemplate");
+    m_levels.shrinkFromFront();
     return true;
 }
 

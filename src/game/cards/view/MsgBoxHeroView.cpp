@@ -14,6 +14,7 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/List.h"
+#include "gui/controls/SliderBar.h"
 #include "gui/controls/TabBar.h"
 #include "gui/controls/ToggleButton.h"
 
@@ -40,15 +41,16 @@ bool MsgBoxHeroView::postAttachedFromXml() {
     m_talents.bind(*m_List, "m_PanelTalentTemplate");
     IWindow* infoPage = bind("m_Panelheroinfo");
     m_LblInfoDesc = infoPage->bind<RichLabel>("m_LblInfoDesc");
+    m_Picture1 = infoPage->bind<Picture>("m_PanelHerofrom/m_Picture1");
     m_LblFromDesc = infoPage->bind<RichLabel>("m_PanelHerofrom/m_LblFromDesc");
+    m_SliderBar = infoPage->bind<SliderBar>("m_PanelHerofrom/m_SliderBar");
+    m_LblFromDesc->setText({});
     m_PanelAwake = bind<PanelHeroAwakeSkill>("m_PanelAwake");
     m_PanelHeroViewEquip = bind<PanelHeroViewEquip>("m_PanelHeroViewEquip");
     m_PanelGem = bind<PanelCardGem>("m_PanelGem");
     m_pages = {skillPage, m_PanelAwake, talentPage, m_PanelHeroViewEquip, m_PanelGem, infoPage};
-    for (IWindow* backdrop : {find("m_Panel"), find("m_Panel2"), skillPage, talentPage, infoPage}) {
-        if (backdrop)
-            backdrop->registerEvent(WindowEvent::POST_TOUCH_EVENT_END, this, &MsgBoxHeroView::closeModal);
-    }
+    for (IWindow* backdrop : {bind("m_Panel"), bind("m_Panel2"), skillPage, talentPage, infoPage})
+        backdrop->registerEvent(WindowEvent::POST_TOUCH_EVENT_END, this, &MsgBoxHeroView::closeModal);
 
     m_PicLock = bind<ToggleButton>("m_PicLock");
     m_Button1 = bindButton("m_Button1", &MsgBoxHeroView::onBtnStrengthClicked);
@@ -81,8 +83,9 @@ bool MsgBoxHeroView::setupUi(const HeroData& hero, const HeroViewOptions& option
 }
 
 void MsgBoxHeroView::updateUi(const HeroData& hero, E_TAB page) {
-    m_hero = hero;
     selectPage(page);
+    reset();
+    m_hero = hero;
     m_BtnHero->setHeroData(m_hero, GameDefine::CARD_SIZE::Full, kHeroFlags);
     switch (page) {
     case TAB_SKILL: showSkills(); break;
@@ -93,6 +96,11 @@ void MsgBoxHeroView::updateUi(const HeroData& hero, E_TAB page) {
     case TAB_INFO: showInfo(); break;
     }
     updateButtons();
+}
+
+void MsgBoxHeroView::reset() {
+    for (IWindow* part : std::array<IWindow*, 3>{m_Picture1, m_LblFromDesc, m_SliderBar})
+        part->setVisible(false);
 }
 
 void MsgBoxHeroView::selectPage(E_TAB page) {
@@ -137,6 +145,9 @@ void MsgBoxHeroView::showInfo() {
         places += (places.empty() ? "" : ", ") + source.name;
     m_LblFromDesc->setText(places.empty() ? tr("ying xiong tongguo duihuan huo jitan huode")
                                           : tr("rune drop from this location:") + "\n" + places);
+    m_Picture1->setVisible(true);
+    m_LblFromDesc->setVisible(true);
+    m_SliderBar->setVisible(false);
     m_LblInfoDesc->setText(m_hero.m_sDesc);
 }
 
@@ -203,9 +214,9 @@ void MsgBoxHeroView::onBtnStrengthClicked() {
 }
 
 void MsgBoxHeroView::onBtnShareClicked() {
-    const Vector3 from = getPosition();
+    // The box closes once the link is in the chat, so that its opener, told of the closing, finds the chat open.
+    ChatShare::hooks().hero(getPosition(), m_hero.m_nDefId, m_hero.m_sName);
     closeModal();
-    ChatShare::hooks().hero(from, m_hero.m_nDefId, m_hero.m_sName);
 }
 
 void MsgBoxHeroView::onBtnEquipGemClicked() {
@@ -217,11 +228,10 @@ void MsgBoxHeroView::onBtnEquipGemClicked() {
 }
 
 void MsgBoxHeroView::onHeroUpdate() {
-    // A late answer may find a hero on show that the player does not own, or another than the one that awakened:
-    // the event does not name its hero, but the one on show has awakened only if its step has changed.
+    // The event does not name its hero: the one on show is reloaded. A hero that the player does not own (a
+    // stranger's, a library head) cannot be, and keeps what it shows.
     HeroData awakened;
-    if (!awakened.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc) ||
-        awakened.m_nAwakenId == m_hero.m_nAwakenId)
+    if (!awakened.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc))
         return;
     setDisplayMode(MODE_AWAKEN, true);
     updateUi(awakened, TAB_AWAKEN);

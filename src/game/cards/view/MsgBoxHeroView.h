@@ -16,7 +16,9 @@ class PanelHeroAwakeSkill;
 class PanelHeroViewEquip;
 class PanelHeroViewSkill;
 class PanelHeroViewTalent;
+class Picture;
 class RichLabel;
+class SliderBar;
 class TabBar;
 class ToggleButton;
 
@@ -74,6 +76,8 @@ public:
     bool setupUi(const HeroData& hero, const HeroViewOptions& options = {});
     void updateUi(const HeroData& hero, E_TAB page);
     void selectPage(E_TAB page);
+    /// Hides the where-to-obtain block's parts, which only the information page shows.
+    void reset();
     /// It shows at the next `updateUi`. Tells whether anything changed.
     bool setDisplayMode(uint32_t bits, bool on) { return setBits(m_mode, bits, on); }
     void resetDisplayMode(uint32_t mode) { m_mode = mode; }
@@ -128,7 +132,9 @@ private:
     PanelHeroViewEquip* m_PanelHeroViewEquip = nullptr;
     PanelCardGem* m_PanelGem = nullptr;
     RichLabel* m_LblInfoDesc = nullptr;
+    Picture* m_Picture1 = nullptr;
     RichLabel* m_LblFromDesc = nullptr;
+    SliderBar* m_SliderBar = nullptr; ///< Stays hidden.
     ToggleButton* m_PicLock = nullptr;
     Button* m_Button1 = nullptr; ///< Strengthen.
     Button* m_Button = nullptr;  ///< Share.

@@ -47,9 +47,10 @@ bool PanelHeroAwakeSkill::postAttachedFromXml() {
 }
 
 void PanelHeroAwakeSkill::setupUi(const HeroData& hero, uint32_t mode) {
-    // The show of another hero's awakening would end by telling this hero's gains as that one's.
-    if (hero.m_nInstId != m_hero.m_nInstId)
-        stopShow();
+    // Another hero takes the page: the show under way ends here, and tells the gains of the hero that awakened. An
+    // answer still awaited tells them when it comes.
+    if (hero.m_nInstId != m_hero.m_nInstId && isShowing())
+        endShow();
     m_hero = hero;
     m_mode = mode;
     for (Button* button : m_previewButtons)
@@ -122,14 +123,19 @@ void PanelHeroAwakeSkill::showGains() {
         if (skillId > 0)
             m_gains.append().setupUi(skillId);
     }
-    m_List->setScrollPosition(0, 0, 0);
     m_AwakenTip->setVisible(m_gains.empty());
+}
+
+void PanelHeroAwakeSkill::endShow() {
+    stopShow();
+    m_awakening.initWithHeroInstId(m_awakening.m_nInstId, m_awakening.m_nLevel, true, m_awakening.m_nSrc);
+    announceGains();
 }
 
 void PanelHeroAwakeSkill::announceGains() const {
     using Step = HeroConfig::HERO_AWAKEN_tag;
     const Step* before = HeroConfig::getInstance()->getHeroAwaken(m_awakenIdBefore);
-    const Step* now = HeroConfig::getInstance()->getHeroAwaken(m_hero.m_nAwakenId);
+    const Step* now = HeroConfig::getInstance()->getHeroAwaken(m_awakening.m_nAwakenId);
     if (!now)
         return;
     const auto hasChanged = [&](int Step::* gain) { return !before || before->*gain != now->*gain; };
@@ -166,11 +172,14 @@ void PanelHeroAwakeSkill::onMsgConfirm() {
     m_awaited.clear();
     m_awaited.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::HERO_AWAKEN,
                      &PanelHeroAwakeSkill::onHeroUpdate);
+    m_awakening = m_hero;
     m_awakenIdBefore = m_hero.m_nAwakenId;
     HandlerCardsInfo::getInstance()->hooks.awakenHero(m_hero.m_nInstId);
 }
 
 void PanelHeroAwakeSkill::onHeroUpdate() {
+    if (m_hero.m_nInstId != m_awakening.m_nInstId)
+        return endShow();
     m_awaited.clear();
     m_awaited.listen(*m_AwakenParticle, ParticleEvent::STOP, &PanelHeroAwakeSkill::onParticleStop);
     m_AwakenPic->setVisible(true);
@@ -196,9 +205,8 @@ void PanelHeroAwakeSkill::onParticleStop() {
 }
 
 void PanelHeroAwakeSkill::onSpriteStop() {
-    stopShow();
-    m_hero.initWithHeroInstId(m_hero.m_nInstId, m_hero.m_nLevel, true, m_hero.m_nSrc);
-    announceGains();
+    endShow();
+    m_hero = m_awakening;
     setupUi(m_hero, m_mode | MsgBoxHeroView::MODE_AWAKEN);
 }
 

@@ -23,8 +23,8 @@ public:
     bool postAttachedFromXml() override;
     /// `mode` is the hero view's.
     void setupUi(const HeroData& hero, uint32_t mode);
-    /// Cuts the show of an awakening short, and the wait for its answer: at a restart, and when the page is filled
-    /// for another hero. Closing the box lets it play on.
+    /// Cuts the show of an awakening short, and the wait for its answer, at a restart. Closing the box lets it play
+    /// on.
     void stopShow();
 
 private:
@@ -35,6 +35,8 @@ private:
     bool isShowing() const;
     void showProgress();
     void showGains();
+    /// Stops the show, reloads the hero that awakened and tells its gains.
+    void endShow();
     void announceGains() const;
 
     void onBtnPreViewClicked();
@@ -47,6 +49,8 @@ private:
 
     HeroData m_hero;
     uint32_t m_mode = 0;
+    /// The hero whose awakening is awaited or shown, which another hero may have replaced on the page since.
+    HeroData m_awakening;
     int m_awakenIdBefore = 0;
     Subscriptions m_awaited{*this};
 

@@ -118,8 +118,6 @@ bool PanelHeroUpgrade::postAttachedFromXml() {
     m_ParticleSkill2->registerEvent(ParticleEvent::STOP, this, &PanelHeroUpgrade::onActionStop2);
     m_ParticleSkill3 = skill->bind<Particle>("m_ParticleSkill3");
     m_SpriteSkill3 = skill->bind<Sprite>("m_SpriteSkill3");
-    m_SpriteSkill3->registerEvent(SpriteEvent::STOP, this, &PanelHeroUpgrade::onSkillSpriteStop);
-    m_SpriteSkill3->setVisible(false);
     m_PicAction1->setVisible(false);
 
     IWindow* talents = bind("m_PanelView/m_PanelTalent");
@@ -245,7 +243,6 @@ void PanelHeroUpgrade::onActionStop2() {
     if (ActionPtr pulse = ActionParser::getInstance()->loadFromWindow(m_PicSkillIcon))
         act::run(std::move(pulse));
     m_ParticleSkill3->start();
-    m_SpriteSkill3->setVisible(true);
     m_SpriteSkill3->start(Sprite::kLoopsOfFile);
     tellAwakening();
     updateSkill();
@@ -259,10 +256,6 @@ void PanelHeroUpgrade::tellAwakening() {
         updateHero();
         noticeText(trMarkup("HERO_AWAKEN_TIP_C_DESC"), {.slideIn = false});
     }
-}
-
-void PanelHeroUpgrade::onSkillSpriteStop() {
-    m_SpriteSkill3->setVisible(false);
 }
 
 // The talents

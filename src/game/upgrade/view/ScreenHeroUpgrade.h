@@ -75,7 +75,6 @@ private:
     /// The upgrade's effects, one after the other: the bar's flash has ended, then the first particle.
     void onActionStop1();
     void onActionStop2();
-    void onSkillSpriteStop();
     /// A skill that reached the awakening level says so once, as its upgrade's effects end.
     void tellAwakening();
 
