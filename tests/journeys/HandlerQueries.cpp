@@ -347,7 +347,6 @@ std::vector<HandlerQuery> listHandlerQueries() {
         QF_QUERY(HandlerPvpGods, isInChallage),
         QF_QUERY(HandlerPvpGods, isRefreshOnSale),
         QF_QUERY(HandlerPvpGods, isSearching),
-        QF_QUERY(HandlerRecharge, canCollectCumulativeAward),
         QF_QUERY(HandlerRecharge, getChargeState),
         QF_QUERY(HandlerRecharge, hasFirstRechargeBenefit),
         QF_QUERY(HandlerRecharge, hasTotalRechargeBenefit),

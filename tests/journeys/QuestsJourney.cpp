@@ -5,6 +5,7 @@
 #include "game/quests/view/MsgBoxSendingIo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/EditBox.h"
+#include "gui/controls/RichLabel.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/GambleBoard.h"
@@ -290,6 +291,16 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     ASSERT_TRUE(await("m_LblRandEventDesc"));
     expect("m_LblRandEventDesc", "20% more");
     shot("recharge bonus");
+    // The label's text and the button rise to the top, and the tip stands under the text.
+    const IWindow* panel = driver().find("PanelFirstRechargeReward");
+    auto* label = dynamic_cast<RichLabel*>(driver().find("PanelFirstRechargeReward/m_LblFirstRechargeReward"));
+    const IWindow* button = driver().find("PanelFirstRechargeReward/m_BtnGetAward");
+    const IWindow* tip = driver().find("PanelFirstRechargeReward/m_LblRandEventDesc");
+    ASSERT_TRUE(panel && label && button && tip);
+    const float textHeight = label->getTextSize().y;
+    EXPECT_FLOAT_EQ(label->getPosition().y, (textHeight - label->getSize().y) * 0.5F + 3);
+    EXPECT_FLOAT_EQ(button->getPosition().y, 3);
+    EXPECT_FLOAT_EQ(tip->getPosition().y, textHeight);
 
     // A recharge while it runs brings the bonus too.
     const int64_t cash = HandlerRole::getInstance()->getCash();
@@ -298,6 +309,14 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     tap("MsgBoxCommon/m_BtnOk");
     wait(1);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 300 + 60);
+
+    // Once it is over the tip goes, the label returns to the panel's corner and the button stands mid-height.
+    runQuietly(randomEvent({.kind = SandboxRandomEvent::Recharge, .value = 2, .discount = 20, .seconds = 0}));
+    wait(0.5f);
+    ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
+    EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_LblRandEventDesc"));
+    EXPECT_EQ(label->getPosition(), (Vector3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(button->getPosition().y, (panel->getSize().y - button->getSize().y) * 0.5F);
 }
 
 TEST_F(QuestsJourney, AVipSeesOnlyTheFirstRechargeGiftWhoseHeroOpensInDetail) {

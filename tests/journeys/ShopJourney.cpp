@@ -246,6 +246,67 @@ TEST_F(ShopJourney, MenusThatComeDuringADrawLeaveTheCellsAndTheDrawPageUsable) {
     expect("m_Panel1/m_BtnBuy1", "200");
 }
 
+// Menus that drop the tapped cell's menu while the player is asked to confirm a cash draw end the purchase: the yes
+// buys nothing, and the cells can be tapped again.
+TEST_F(ShopJourney, AConfirmedDrawOfAMenuThatHasGoneMeanwhileBuysNothing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    constexpr const char* kCashCell = "m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0";
+    ASSERT_TRUE(await(kCashCell));
+    ASSERT_TRUE(tap(kCashCell));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel2/m_BtnBuy5"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+
+    MsgGetShopMenuResult menus;
+    for (const HandlerMall::ShopMenu& menu : mall.getShopMenuList()) {
+        if (menu.menuId == kCashMenu)
+            continue;
+        menus.menus.push_back(menu);
+        menus.menusById[menu.menuId] = menu;
+    }
+    server().withNewestSession([&menus](Session& session) { session.send(menus); });
+    wait(0.5f);
+    const size_t requests = sandbox().messages().received<MsgShopBuyReq>().size();
+    const int64_t cash = role.getCash();
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(1);
+    EXPECT_EQ(sandbox().messages().received<MsgShopBuyReq>().size(), requests) << "the cell it was asked for is gone";
+    EXPECT_EQ(role.getCash(), cash);
+
+    ASSERT_TRUE(tap("m_BtnReturn"));
+    ASSERT_TRUE(awaitScreen(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0"));
+    EXPECT_TRUE(driver().find("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0")->isEnabled());
+}
+
+// The money check asks for what the server charges: a player who holds the discounted price of five, though not the
+// full one, is asked to confirm and pays the discounted price.
+TEST_F(ShopJourney, ADrawOfFiveAtItsDiscountIsCheckedAgainstTheDiscountedPrice) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    constexpr const char* kCashCell = "m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0";
+    ASSERT_TRUE(await(kCashCell));
+    constexpr int64_t kDiscounted = 1'350 * 80 / 100;
+    constexpr int64_t kHeld = kDiscounted + 20;
+    server().withNewestSession(
+        [this](Session& session) { playerOf(sandbox()).earn(session, money_type::Cash, kHeld - role.getCash()); });
+    wait(0.5f);
+    ASSERT_EQ(role.getCash(), kHeld);
+    ASSERT_TRUE(tap(kCashCell));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel2/m_BtnBuy5"));
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes")) << "asked to confirm, not told that the money is short";
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(8);
+    EXPECT_EQ(role.getCash(), kHeld - kDiscounted);
+}
+
 // A restart while a draw waits for an answer that never comes leaves nothing of it: the cells can be tapped again.
 TEST_F(ShopJourney, ARestartDuringADrawLeavesTheCellsUsable) {
     ASSERT_TRUE(launch());

@@ -457,6 +457,12 @@ TEST_F(StoreJourney, AProductIsBoughtDeliveredAndItsFirstAwardTaken) {
     for (const SandboxPlayer::Hero& hero : playerOf(sandbox()).heroes)
         EXPECT_NE(hero.record.heroDefId / kDefinitionsAType, kPrizeHero / kDefinitionsAType);
     EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_BtnGetAward")) << "not before paying";
+    // Without its button, and with no recharge event, the label takes the whole panel from its corner.
+    const IWindow* panel = driver().find("PanelFirstRechargeReward");
+    const IWindow* label = driver().find("PanelFirstRechargeReward/m_LblFirstRechargeReward");
+    ASSERT_TRUE(panel && label);
+    EXPECT_EQ(label->getSize(), panel->getSize());
+    EXPECT_EQ(label->getPosition(), (Vector3{0, 0, 0}));
     // Every product carries the first-purchase tag until then, in the smaller type of the longer text.
     const auto tagOf = [this](int cell) {
         const auto* tag =
@@ -497,7 +503,7 @@ TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge)
     // The veteran bought a handful of 60 once and has not taken the award that it reached.
     ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
     EXPECT_TRUE(store.hasFirstRechargeBenefit());
-    EXPECT_TRUE(isShown("PanelFirstRechargeReward/m_BtnGetAward/m_PicGetAwardHint"));
+    EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_BtnGetAward/m_PicGetAwardHint")) << "the lobby's badge tells";
     const int64_t cash = role.getCash();
     const int64_t gold = role.getGold();
 

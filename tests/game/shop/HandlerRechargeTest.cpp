@@ -263,21 +263,19 @@ TEST_F(HandlerRechargeTest, OnlyOpenReachedAwardsOfTheKindCount) {
     EXPECT_TRUE(store.isAwardInfoReceived());
 }
 
-TEST_F(HandlerRechargeTest, TheNextAwardAndTheHintsFollowTheProgress) {
+TEST_F(HandlerRechargeTest, TheNextAwardFollowsTheProgressAndLeavesTheHintsToTheStoresPages) {
     const struct {
         int32_t received;
         int32_t total;
         int32_t chargeState;
         int32_t next;
-        bool canCollectFirst;
-        bool canCollectCumulative;
     } cases[] = {
-        {0, 0, 0, 0, false, false},    // never paid: the first award shows without its button
-        {0, 300, 1, 0, true, true},    // paid: the first can be taken, and so can the award at 300
-        {1, 300, 1, 1, false, true},   //
-        {2, 100, 1, 2, false, false},  //
-        {4, 5000, 1, 3, false, false}, // all received: the last stays on the page
-        {9, 5000, 1, -1, false, false} // a count beyond the table shows none
+        {0, 0, 0, 0},    // never paid: the first award shows without its button
+        {0, 300, 1, 0},  // paid: the first can be taken, and so can the award at 300
+        {1, 300, 1, 1},  //
+        {2, 100, 1, 2},  //
+        {4, 5000, 1, 3}, // all received: the last stays on the page
+        {9, 5000, 1, -1} // a count beyond the table shows none
     };
     for (const auto& each : cases) {
         store.setChargeInfo(each.chargeState);
@@ -286,8 +284,9 @@ TEST_F(HandlerRechargeTest, TheNextAwardAndTheHintsFollowTheProgress) {
         progress.rechargeTotal = each.total;
         deliverMessage(progress);
         EXPECT_EQ(store.getNextAward().index, each.next) << each.received;
-        EXPECT_EQ(store.hasFirstRechargeBenefit(), each.canCollectFirst) << each.received;
-        EXPECT_EQ(store.hasTotalRechargeBenefit(), each.canCollectCumulative) << each.received;
+        // The recharge page and the benefit box, which are not here, set them.
+        EXPECT_FALSE(store.hasFirstRechargeBenefit()) << each.received;
+        EXPECT_FALSE(store.hasTotalRechargeBenefit()) << each.received;
     }
 }
 

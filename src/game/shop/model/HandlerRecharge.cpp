@@ -417,7 +417,6 @@ void HandlerRecharge::onPlayerInfo(const MsgPlayerInfo& info) {
 void HandlerRecharge::onBoonInfo(const MsgBoonInfo& info) {
     m_awardProgress = {.received = info.claimedRechargeRewards, .total = info.rechargeTotal};
     m_bAwardInfoReceived = true;
-    updateHints();
     dispatchEvent(HandlerRechargeEvent::LVAWARDLIST_UPDATE);
 }
 
@@ -445,8 +444,6 @@ void HandlerRecharge::trialVip() {
 
 void HandlerRecharge::setChargeInfo(int32_t chargeState) {
     m_nChargeState = chargeState;
-    if (m_bAwardInfoReceived)
-        updateHints();
     dispatchEvent(HandlerRechargeEvent::FIRST_CHARGE_INFO_UPDATE);
 }
 
@@ -485,25 +482,6 @@ HandlerRecharge::NextAward HandlerRecharge::getNextAward() const {
     if (rows > 0 && m_awardProgress.received == rows)
         return {rows - 1, m_awardProgress.total};
     return {};
-}
-
-bool HandlerRecharge::canCollectCumulativeAward() const {
-    for (size_t index = 1; index < m_vecAwards.size(); ++index) {
-        const Award& award = m_vecAwards[index];
-        if (m_awardProgress.received < award.Id && m_awardProgress.total >= award.CashVal)
-            return true;
-    }
-    return false;
-}
-
-// The first award can be taken once the player has paid, until it is received.
-void HandlerRecharge::updateHints() {
-    const NextAward next = getNextAward();
-    const bool isFirstOpen = m_nChargeState > 0 && next.index == 0;
-    if (isFirstOpen != m_bFirstRechargeBenefit)
-        setFirstRechargeBenefit(isFirstOpen);
-    if (const bool isCumulativeOpen = canCollectCumulativeAward(); isCumulativeOpen != m_bTotalRechargeBenefit)
-        setTotalRechargeBenefit(isCumulativeOpen);
 }
 
 bool HandlerRecharge::readChargeAwardConfig() {

@@ -124,6 +124,8 @@ public:
     bool isAwardInfoReceived() const { return m_bAwardInfoReceived; }
     void setAwardInfoReceived() { m_bAwardInfoReceived = true; }
     const AwardProgress& getAwardProgress() const { return m_awardProgress; }
+    /// The lobby's store badge: the recharge page says when the first award can be taken, the benefit box when a
+    /// cumulative one can.
     void setFirstRechargeBenefit(bool canCollect);
     void setTotalRechargeBenefit(bool canCollect);
     bool hasFirstRechargeBenefit() const { return m_bFirstRechargeBenefit; }
@@ -145,8 +147,6 @@ public:
         int32_t total = -1;
     };
     NextAward getNextAward() const;
-    /// A cumulative award (rows 1 and on) that is reached and not yet received.
-    bool canCollectCumulativeAward() const;
     /// False when the file is missing or a row is incomplete; the rows before it stay.
     bool readChargeAwardConfig();
 
@@ -167,8 +167,6 @@ private:
     void onTrialVip(const MsgUseVipExperienceRes& answer);
     void onPlayerInfo(const MsgPlayerInfo& info);
     void onBoonInfo(const MsgBoonInfo& info);
-    /// The hints of the lobby's badge follow the charge state and the progress.
-    void updateHints();
 
     /// On the monotonic clock: when the purchase with the host was started, or 0 for none.
     int32_t m_nBillingPending = 0;

@@ -1,7 +1,9 @@
 #include "game/shop/view/MsgBoxRechargeBenefit.h"
 
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/shop/model/HandlerRecharge.h"
+#include "game/shop/view/PanelMall.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 
@@ -18,16 +20,24 @@ bool MsgBoxRechargeBenefit::postAttachedFromXml() {
     return true;
 }
 
-// Row 0 is the first-recharge award, which the recharge page shows; the others are listed, received or not.
+// Row 0 is the first-recharge award, which the recharge page shows; the others are listed, received or not. Only a
+// row that shows its state can be collected, and so light the button, its hint and the store's.
 void MsgBoxRechargeBenefit::onAwardListUpdate() {
+    if (!ScreenMgr::getInstance()->getScreen<ScreenMall>()) {
+        m_rows.clear();
+        return;
+    }
     HandlerRecharge& store = *HandlerRecharge::getInstance();
     const size_t rows = store.getRechargeAwards().size();
     m_rows.fit(rows > 0 ? rows - 1 : 0);
-    for (size_t row = 0; row < m_rows.size(); ++row)
+    bool canCollect = false;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
         m_rows[row].updateData(static_cast<int32_t>(row + 1));
-    const bool canCollect = store.canCollectCumulativeAward();
+        canCollect = canCollect || m_rows[row].isReached();
+    }
     m_BtnAll->setEnabled(canCollect);
     m_PicAwardHint->setVisible(canCollect);
+    store.setTotalRechargeBenefit(canCollect);
 }
 
 void MsgBoxRechargeBenefit::onBtnGetAll() {

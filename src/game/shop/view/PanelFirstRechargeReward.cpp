@@ -34,7 +34,7 @@ bool PanelFirstRechargeReward::postAttachedFromXml() {
     m_PicGetAwardHint = m_BtnGetAward->bind<PictureMarking>("m_PicGetAwardHint");
     m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
     m_LblRandEventDesc->setVisible(false);
-    m_eventTip.bind(*m_LblFirstRechargeReward, *m_BtnGetAward, *m_LblRandEventDesc);
+    m_eventTip.bind(*this, *m_LblFirstRechargeReward, *m_BtnGetAward, *m_LblRandEventDesc);
     HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this,
                                                    &PanelFirstRechargeReward::onRandomEvent);
     m_labelSize = m_LblFirstRechargeReward->getSize();
@@ -59,20 +59,20 @@ void PanelFirstRechargeReward::setupUi(const DefineConfig::GIFT_INFO_tag& gift) 
     }
     if (m_shown == Shown::Nothing) {
         m_LblFirstRechargeReward->setVisible(false);
-        return;
+    } else {
+        const std::string& name = m_shown == Shown::Card ? m_card.m_sDisplayName : m_hero.m_sName;
+        const std::string link = formatMarkup("<link color='#0'>[#1]</link>", "cs_BlueTxt", name);
+        m_LblFirstRechargeReward->setText(
+            formatText(tr("MALL_FIRST_RECHARGE_REWARD_#0_#1"), link, StringUtilEx::formatStringWithComma(amount)));
+        m_LblFirstRechargeReward->setVisible(true);
     }
-    const std::string& name = m_shown == Shown::Card ? m_card.m_sDisplayName : m_hero.m_sName;
-    const std::string link = formatMarkup("<link color='#0'>[#1]</link>", "cs_BlueTxt", name);
-    m_LblFirstRechargeReward->setText(
-        formatText(tr("MALL_FIRST_RECHARGE_REWARD_#0_#1"), link, StringUtilEx::formatStringWithComma(amount)));
-    m_LblFirstRechargeReward->setVisible(true);
     onRandomEvent();
 }
 
+// Without its button the label takes the whole panel.
 void PanelFirstRechargeReward::showRewardButton(bool show) {
     m_BtnGetAward->setVisible(show);
-    m_PicGetAwardHint->setCount(show ? 1 : 0);
-    m_LblFirstRechargeReward->setSize(show ? m_labelSize : Vector3{m_panelSize.x, m_labelSize.y, 0});
+    m_LblFirstRechargeReward->setSize(show ? m_labelSize : m_panelSize);
 }
 
 void PanelFirstRechargeReward::onBtnGetAwardClicked() {

@@ -1,5 +1,6 @@
 #include "game/shop/view/PanelGameMall.h"
 
+#include "base/Log.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/shop/model/DrawRules.h"
@@ -44,15 +45,18 @@ void PanelGameMall::refresh() {
     m_current = nullptr;
     const std::vector<HandlerMall::ShopMenu>& menus = mall().getShopMenuList();
     m_items.show(menus, &PanelShopItem::initWithMenuItem);
+    for (PanelShopItem* cell : m_items.all()) {
+        if (currentMenu == cell->getMenuId())
+            m_current = cell;
+    }
+    // Without the tapped cell the purchase no longer holds the cells: its end will not reach them.
+    if (!m_current)
+        m_isBuying = false;
     for (size_t index = 0; index < m_items.size(); ++index) {
         PanelShopItem& cell = m_items[index];
         cell.show5Tag(index == kFiveTagCell && !mall().isFiveTagUsed());
         cell.setItemBuyState(m_isBuying);
-        if (currentMenu == cell.getMenuId())
-            m_current = &cell;
     }
-    if (!m_current)
-        m_isBuying = false;
     if (auto* recruit = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())
         recruit->clearCardPageEntered();
 }
@@ -70,7 +74,7 @@ void PanelGameMall::releaseMallItems() {
 
 void PanelGameMall::onMallItemClicked(const PanelShopItemEvent& event) {
     m_current = event.getSender<PanelShopItem>();
-    if (!m_current)
+    if (!QF_ASSERT(m_current))
         return;
     auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
     if (!result)
@@ -94,7 +98,16 @@ void PanelGameMall::buyCurItem(int count) {
     mall().onItemBuy();
     const int32_t menuId = cell.getMenuId();
     const int32_t itemId = cell.getCurItemId();
-    pay(money, price, {this, [menuId, itemId] { HandlerMall::buyItem(menuId, itemId); }},
+    // Menus that come during the check may have dropped the cell's menu: then nothing is bought. A cell found again
+    // by its menu has lost its chosen entry, so that is the one taken now.
+    pay(money, price,
+        {this,
+         [this, menuId, itemId] {
+             if (m_current)
+                 HandlerMall::buyItem(menuId, itemId);
+             else
+                 mall().onItemBuyCancel();
+         }},
         {.onRefused = {this, [] { mall().onItemBuyCancel(); }}});
 }
 
@@ -106,14 +119,14 @@ void PanelGameMall::setMallItemBuy() {
         cell->setItemBuyState(true);
 }
 
-// Every purchase answer ends the cells' wait; the draw page takes the cell's prices only while it shows that cell's
-// draws, never a skill draw's, which it prices itself.
+// The end of the tapped cell's purchase gives the cells their buttons back; the draw page takes the cell's prices
+// only while it shows that cell's draws, never a skill draw's, which it prices itself.
 void PanelGameMall::setMallItemBuyEnd() {
+    if (!m_current)
+        return;
     m_isBuying = false;
     for (PanelShopItem* cell : m_items.all())
         cell->setItemBuyState(false);
-    if (!m_current)
-        return;
     auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
     if (result && !result->panel().isSkillDraw())
         result->panel().updateUi(m_current->getItemMoneyType(), m_current->getItemPrice1(), m_current->getItemPrice5());

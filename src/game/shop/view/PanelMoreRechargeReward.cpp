@@ -17,7 +17,7 @@ bool PanelMoreRechargeReward::postAttachedFromXml() {
     m_PicShowAwardHint->setCount(0);
     m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
     m_LblRandEventDesc->setVisible(false);
-    m_eventTip.bind(*m_LblMoreRechargeReward, *m_BtnShowAward, *m_LblRandEventDesc);
+    m_eventTip.bind(*this, *m_LblMoreRechargeReward, *m_BtnShowAward, *m_LblRandEventDesc);
     HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this,
                                                    &PanelMoreRechargeReward::onRandomEvent);
     HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_HINT_UPDATE, this,

@@ -54,6 +54,7 @@ void PanelRechargeList::setAwardInfo(int32_t index, int32_t total) {
     m_PanelFirstRechargeReward->setVisible(false);
     m_PanelFirstRechargeReward->showRewardButton(false);
     m_PanelMoreRechargeReward->setVisible(false);
+    store().setFirstRechargeBenefit(false);
     if (index == -1 && total == -1)
         return;
     if (store().getChargeState() > 0 && index > 0) {
@@ -63,9 +64,12 @@ void PanelRechargeList::setAwardInfo(int32_t index, int32_t total) {
         }
         return;
     }
-    // Before the first purchase the gift is shown without its button.
-    m_PanelFirstRechargeReward->showRewardButton(store().getChargeState() > 0);
+    // Before the first purchase the gift is shown without its button; after it, the gift can be taken.
+    const bool hasPaid = store().getChargeState() > 0;
+    m_PanelFirstRechargeReward->showRewardButton(hasPaid);
     m_PanelFirstRechargeReward->setVisible(true);
+    if (hasPaid)
+        store().setFirstRechargeBenefit(true);
     HandlerRecharge::RECHARGE_AWARD_tag first;
     if (!store().getRechargeAwardByIndex(0, first))
         return;

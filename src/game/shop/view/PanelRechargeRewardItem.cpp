@@ -76,6 +76,7 @@ void PanelRechargeRewardItem::updateData(int32_t index) {
     m_LblReceived->setVisible(true);
     m_BtnReward->setVisible(false);
     m_index = index;
+    m_isReached = false;
     HandlerRecharge& store = *HandlerRecharge::getInstance();
     HandlerRecharge::RECHARGE_AWARD_tag award;
     if (!store.getRechargeAwardByIndex(index, award) || award.AwardItemType > kLastAwardKind)
