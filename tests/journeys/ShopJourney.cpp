@@ -590,6 +590,33 @@ TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNoth
     EXPECT_TRUE(sandbox().messages().received<MsgResolveMultHero>().empty()) << "cancelled: nothing is sent";
 }
 
+// The split box builds its items anew each time, so the item of a hero that is not known shows nothing of a hero
+// listed before it.
+TEST_F(ShopJourney, TheSplitBoxLeavesTheItemOfAnUnknownHeroAsLaidOut) {
+    ASSERT_TRUE(launch());
+    const int32_t hero = role.getHeroes().all().front().heroId;
+    constexpr int32_t kNoHero = 999'999;
+    MsgBoxSplit& box = *MsgBoxSplit::getInstance();
+    box.setupUi({hero}, false);
+    box.showModal();
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnCancel"));
+    const std::string item = "MsgBoxSplit/m_PanelDecomMult/PanelHeroPieceRow[0]/PanelHeroPiece[";
+    EXPECT_FALSE(driver().text(item + "0]/m_LblNum").empty());
+
+    box.setupUi({kNoHero, hero}, false);
+    wait(0.2f);
+    const auto* unknown = dynamic_cast<IButtonHero*>(driver().find(item + "0]/m_BtnHeroPiece"));
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_TRUE(unknown->isVisible()) << "the head stays as laid out";
+    EXPECT_NE(unknown->getHeroData().m_nInstId, hero) << "and shows no hero of before";
+    EXPECT_EQ(driver().text(item + "0]/m_LblNum"), "");
+    const auto* known = dynamic_cast<IButtonHero*>(driver().find(item + "1]/m_BtnHeroPiece"));
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->getHeroData().m_nInstId, hero);
+    EXPECT_FALSE(driver().text(item + "1]/m_LblNum").empty());
+    tap("MsgBoxSplit/m_BtnCancel");
+}
+
 TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     ASSERT_TRUE(launch());
     using Entry = MsgGetShopMenuResult::ShopMenu::MenuItem;
