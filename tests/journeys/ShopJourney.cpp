@@ -660,9 +660,12 @@ TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     EXPECT_EQ(single->getItemPrice5(), 0);
     single->setItemCurNum(5);
     EXPECT_EQ(single->getCurItemId(), PanelShopItem::kNoItem);
-    // A money that no balance holds is bought with none.
-    PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(EShopMoney::Honor), 5}});
-    EXPECT_EQ(odd->getItemMoneyType(), EShopMoney::None);
+    // Every money from the cell's kind of none on is one that no balance holds.
+    for (const EShopMoney money : {EShopMoney::None, EShopMoney::Honor, EShopMoney::Ore}) {
+        PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(money), 5}});
+        EXPECT_EQ(odd->getItemMoneyType(), PanelShopItem::kUnheldMoney) << static_cast<int>(money);
+        odd->destroyLater();
+    }
 
     // A cash draw shows the tower's mark while the tower is announced, and the shop's activity badge only without it.
     const auto shop = std::exchange(PictureActivityFlag::shop(), {});

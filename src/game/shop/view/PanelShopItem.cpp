@@ -175,7 +175,7 @@ EShopMoney PanelShopItem::getItemMoneyType() const {
     case EShopMoney::Gold:
     case EShopMoney::Cash:
     case EShopMoney::Scroll: return m_eMoney;
-    default: return EShopMoney::None;
+    default: return kUnheldMoney;
     }
 }
 
