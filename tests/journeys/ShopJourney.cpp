@@ -647,6 +647,8 @@ TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     }
 
     PanelShopItem* both = cellOf("4|5", {one, five});
+    EXPECT_EQ(both->bind<RichLabel>("m_LbPrice")->getText(), tr("SHOP_CELL_PRICE"))
+        << "the prices are the draw page's to show";
     EXPECT_EQ(both->getCurItemPrice(1), 300);
     EXPECT_EQ(both->getCurItemPrice(5), 1'350);
     both->setItemCurNum(5);
