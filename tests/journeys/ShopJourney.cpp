@@ -9,6 +9,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/CardReveal.h"
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelCardAdvertise.h"
@@ -376,6 +377,57 @@ TEST_F(ShopJourney, ADrawThatOpensThePageKeepsItsRevealUntilTheEnd) {
     EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
     back();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
+}
+
+// Five cards burst out of the spin's glow to their places on the page: each card's burst action carries it there, and
+// after the reveal each floats at its place.
+TEST_F(ShopJourney, FiveCardsBurstFromTheGlowToTheirPlaces) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    PanelShopBuyResult2& page = screen->panel();
+    const auto cardOf = [&](size_t index) { return page.bind(formatText("m_Panel/m_HeroSmall#0", index)); };
+    // Where a card that turns about its middle stands to show its top left at `topLeft`.
+    const auto centred = [](const IWindow& card, float left, float top) {
+        const Vector3 size = card.getSize();
+        const Vector3 scale = card.getScale();
+        return Vector3{left - size.x / 2 * (1 - scale.x), top - size.y / 2 * (1 - scale.y), 0};
+    };
+    std::vector<Vector3> places;
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        ASSERT_NE(cardOf(index), nullptr) << index;
+        places.push_back(centred(*cardOf(index), cardOf(index)->getPosition().x, cardOf(index)->getPosition().y));
+    }
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    wait(10);
+    // The float lifts a card by up to 6 and back.
+    constexpr float kFloatReach = 6.5f;
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        const Vector3 at = cardOf(index)->getPosition();
+        EXPECT_NEAR(at.x, places[index].x, 0.5f) << index;
+        EXPECT_NEAR(at.y, places[index].y - kFloatReach / 2, kFloatReach / 2) << index;
+    }
+
+    // The motion is the burst action's own, from where the reveal sets the card down: centred on the spin's glow.
+    const IWindow& glow = *page.bind("m_Sprite2");
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        IWindow* card = cardOf(index);
+        ActionMgr::getInstance()->removeActionByWindow(card);
+        const Vector3 scaled = card->getSize() * card->getScale();
+        card->setPosition(centred(*card, glow.getPosition().x + (glow.getSize().x - scaled.x) / 2,
+                                  glow.getPosition().y + (glow.getSize().y - scaled.y) / 2));
+        ActionMgr::getInstance()->runWindowAction(card, formatText("chouka_#0", index + 1));
+    }
+    wait(1);
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        EXPECT_NEAR(cardOf(index)->getPosition().x, places[index].x, 0.5f) << index;
+        EXPECT_NEAR(cardOf(index)->getPosition().y, places[index].y, 0.5f) << index;
+    }
 }
 
 // A restart in the middle of a reveal ends it whole: none of its glows, particles or its end plays on afterwards.
