@@ -1,5 +1,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -428,6 +429,44 @@ TEST_F(ShopJourney, FiveCardsBurstFromTheGlowToTheirPlaces) {
         EXPECT_NEAR(cardOf(index)->getPosition().x, places[index].x, 0.5f) << index;
         EXPECT_NEAR(cardOf(index)->getPosition().y, places[index].y, 0.5f) << index;
     }
+}
+
+// After a reveal a drawn card opens in the card view, and a lock set there shows on the card when the view closes.
+TEST_F(ShopJourney, ALockSetInTheCardViewShowsOnTheDrawnCard) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(6);
+    const auto* card = dynamic_cast<IButtonCard*>(driver().find("m_Panel/m_HeroSmall4"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(card->getCardData().m_bLocked);
+    ASSERT_TRUE(tap("m_Panel/m_HeroSmall4"));
+    ASSERT_TRUE(await("m_BtnLock"));
+    tap("m_BtnLock");
+    back();
+    wait(0.5f);
+    EXPECT_TRUE(card->getCardData().m_bLocked);
+}
+
+// A draw again that finds nothing to buy gives the page back its buttons, and the queue of boxes goes on.
+TEST_F(ShopJourney, ADrawAgainWithNothingToBuyLeavesThePageAndTheBoxesGoing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    // The page is opened as the cells open it, but no cell was tapped: the list has no draw to buy.
+    screen->panel().setupUi({.money = EShopMoney::Gold, .price1 = 10, .price5 = 50});
+    ScreenMgr::getInstance()->pushScreen(ScreenId::ShopBuyResult);
+    ASSERT_TRUE(await("m_Panel1/m_BtnBuy1"));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
 }
 
 // A restart in the middle of a reveal ends it whole: none of its glows, particles or its end plays on afterwards.
