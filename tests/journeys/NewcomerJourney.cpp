@@ -10,6 +10,7 @@
 #include "game/lobby/view/LobbyEntry.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxAgreement.h"
+#include "game/shop/view/PanelShopItem.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "gui/style/StyleMgr.h"
 #include "sandbox/server/Sandbox.h"
@@ -377,19 +378,20 @@ TEST_F(NewcomerJourney, TheFirstStepsTheGamePointsToCanBeTaken) {
     ASSERT_TRUE(await("m_Btn1/m_Button"));
     wait(1);
     tap("m_Btn1/m_Button");
-    ASSERT_TRUE(await("m_LbPrice"));
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
     wait(1);
     shot("card_packs");
     // The packs are paid in gold, scrolls and diamonds, in that order, and the bar above shows what the player has.
     const std::string held[] = {driver().text("m_LblGold"), driver().text("m_LbMagicPiece"), driver().text("m_LbCash")};
     bool isAffordable = false;
     for (int pack = 0; pack < static_cast<int>(std::size(held)); ++pack) {
-        // "X4,000" and "4,400" alike.
-        const auto amount = [](std::string text) {
-            std::erase_if(text, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-            return std::stoll(text);
-        };
-        isAffordable |= amount(driver().text(formatText("m_LbPrice[#0]", pack))) <= amount(held[pack]);
+        // "4,400"
+        std::string balance = held[pack];
+        std::erase_if(balance, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        const auto* cell =
+            dynamic_cast<PanelShopItem*>(driver().find(formatText("m_PanelGameMall/m_List/PanelShopItem[#0]", pack)));
+        ASSERT_NE(cell, nullptr) << pack;
+        isAffordable |= cell->getItemPrice1() <= std::stoll(balance);
     }
     EXPECT_TRUE(isAffordable) << "one draw at least, with " << held[0] << " gold";
 }

@@ -1,5 +1,6 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -9,6 +10,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
+#include "game/shop/view/CardReveal.h"
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelCardAdvertise.h"
@@ -439,6 +441,95 @@ TEST_F(ShopJourney, ADrawThatOpensThePageKeepsItsRevealUntilTheEnd) {
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
 }
 
+// Five cards burst out of the spin's glow to their places on the page: each card's burst action carries it there, and
+// after the reveal each floats at its place.
+TEST_F(ShopJourney, FiveCardsBurstFromTheGlowToTheirPlaces) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    PanelShopBuyResult2& page = screen->panel();
+    const auto cardOf = [&](size_t index) { return page.bind(formatText("m_Panel/m_HeroSmall#0", index)); };
+    // Where a card that turns about its middle stands to show its top left at `topLeft`.
+    const auto centred = [](const IWindow& card, float left, float top) {
+        const Vector3 size = card.getSize();
+        const Vector3 scale = card.getScale();
+        return Vector3{left - size.x / 2 * (1 - scale.x), top - size.y / 2 * (1 - scale.y), 0};
+    };
+    std::vector<Vector3> places;
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        ASSERT_NE(cardOf(index), nullptr) << index;
+        places.push_back(centred(*cardOf(index), cardOf(index)->getPosition().x, cardOf(index)->getPosition().y));
+    }
+    ASSERT_TRUE(draw(kCashMenu, 1));
+    wait(10);
+    // The float lifts a card by up to 6 and back.
+    constexpr float kFloatReach = 6.5f;
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        const Vector3 at = cardOf(index)->getPosition();
+        EXPECT_NEAR(at.x, places[index].x, 0.5f) << index;
+        EXPECT_NEAR(at.y, places[index].y - kFloatReach / 2, kFloatReach / 2) << index;
+    }
+
+    // The motion is the burst action's own, from where the reveal sets the card down: centred on the spin's glow.
+    const IWindow& glow = *page.bind("m_Sprite2");
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        IWindow* card = cardOf(index);
+        ActionMgr::getInstance()->removeActionByWindow(card);
+        const Vector3 scaled = card->getSize() * card->getScale();
+        card->setPosition(centred(*card, glow.getPosition().x + (glow.getSize().x - scaled.x) / 2,
+                                  glow.getPosition().y + (glow.getSize().y - scaled.y) / 2));
+        ActionMgr::getInstance()->runWindowAction(card, formatText("chouka_#0", index + 1));
+    }
+    wait(1);
+    for (size_t index = 0; index < CardReveal::kCards; ++index) {
+        EXPECT_NEAR(cardOf(index)->getPosition().x, places[index].x, 0.5f) << index;
+        EXPECT_NEAR(cardOf(index)->getPosition().y, places[index].y, 0.5f) << index;
+    }
+}
+
+// After a reveal a drawn card opens in the card view, and a lock set there shows on the card when the view closes.
+TEST_F(ShopJourney, ALockSetInTheCardViewShowsOnTheDrawnCard) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(tap("m_PanelGameMall/m_List/PanelShopItem[1]/m_BtnPurchase0"));
+    ASSERT_TRUE(awaitScreen(ScreenId::ShopBuyResult));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(6);
+    const auto* card = dynamic_cast<IButtonCard*>(driver().find("m_Panel/m_HeroSmall4"));
+    ASSERT_NE(card, nullptr);
+    ASSERT_FALSE(card->getCardData().m_bLocked);
+    ASSERT_TRUE(tap("m_Panel/m_HeroSmall4"));
+    ASSERT_TRUE(await("m_BtnLock"));
+    tap("m_BtnLock");
+    back();
+    wait(0.5f);
+    EXPECT_TRUE(card->getCardData().m_bLocked);
+}
+
+// A draw again that finds nothing to buy gives the page back its buttons, and the queue of boxes goes on.
+TEST_F(ShopJourney, ADrawAgainWithNothingToBuyLeavesThePageAndTheBoxesGoing) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    auto* screen = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
+    ASSERT_NE(screen, nullptr);
+    // The page is opened as the cells open it, but no cell was tapped: the list has no draw to buy.
+    screen->panel().setupUi({.money = EShopMoney::Gold, .price1 = 10, .price5 = 50});
+    ScreenMgr::getInstance()->pushScreen(ScreenId::ShopBuyResult);
+    ASSERT_TRUE(await("m_Panel1/m_BtnBuy1"));
+    ASSERT_TRUE(tap("m_Panel1/m_BtnBuy1"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("m_Panel1/m_BtnBuy1"));
+    EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
+}
+
 // A restart in the middle of a reveal ends it whole: none of its glows, particles or its end plays on afterwards.
 TEST_F(ShopJourney, ARestartDuringARevealLeavesNothingOfItPlaying) {
     ASSERT_TRUE(launch());
@@ -651,6 +742,33 @@ TEST_F(ShopJourney, TheSplitListOffersAKnownHeroToTheSplitBoxAndACancelSendsNoth
     EXPECT_TRUE(sandbox().messages().received<MsgResolveMultHero>().empty()) << "cancelled: nothing is sent";
 }
 
+// The split box builds its items anew each time, so the item of a hero that is not known shows nothing of a hero
+// listed before it.
+TEST_F(ShopJourney, TheSplitBoxLeavesTheItemOfAnUnknownHeroAsLaidOut) {
+    ASSERT_TRUE(launch());
+    const int32_t hero = role.getHeroes().all().front().heroId;
+    constexpr int32_t kNoHero = 999'999;
+    MsgBoxSplit& box = *MsgBoxSplit::getInstance();
+    box.setupUi({hero}, false);
+    box.showModal();
+    ASSERT_TRUE(await("MsgBoxSplit/m_BtnCancel"));
+    const std::string item = "MsgBoxSplit/m_PanelDecomMult/PanelHeroPieceRow[0]/PanelHeroPiece[";
+    EXPECT_FALSE(driver().text(item + "0]/m_LblNum").empty());
+
+    box.setupUi({kNoHero, hero}, false);
+    wait(0.2f);
+    const auto* unknown = dynamic_cast<IButtonHero*>(driver().find(item + "0]/m_BtnHeroPiece"));
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_TRUE(unknown->isVisible()) << "the head stays as laid out";
+    EXPECT_NE(unknown->getHeroData().m_nInstId, hero) << "and shows no hero of before";
+    EXPECT_EQ(driver().text(item + "0]/m_LblNum"), "");
+    const auto* known = dynamic_cast<IButtonHero*>(driver().find(item + "1]/m_BtnHeroPiece"));
+    ASSERT_NE(known, nullptr);
+    EXPECT_EQ(known->getHeroData().m_nInstId, hero);
+    EXPECT_FALSE(driver().text(item + "1]/m_LblNum").empty());
+    tap("MsgBoxSplit/m_BtnCancel");
+}
+
 TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     ASSERT_TRUE(launch());
     using Entry = MsgGetShopMenuResult::ShopMenu::MenuItem;
@@ -681,6 +799,8 @@ TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     }
 
     PanelShopItem* both = cellOf("4|5", {one, five});
+    EXPECT_EQ(both->bind<RichLabel>("m_LbPrice")->getText(), tr("SHOP_CELL_PRICE"))
+        << "the prices are the draw page's to show";
     EXPECT_EQ(both->getCurItemPrice(1), 300);
     EXPECT_EQ(both->getCurItemPrice(5), 1'350);
     both->setItemCurNum(5);
@@ -694,9 +814,12 @@ TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     EXPECT_EQ(single->getItemPrice5(), 0);
     single->setItemCurNum(5);
     EXPECT_EQ(single->getCurItemId(), PanelShopItem::kNoItem);
-    // A money that no balance holds is bought with none.
-    PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(EShopMoney::Honor), 5}});
-    EXPECT_EQ(odd->getItemMoneyType(), EShopMoney::None);
+    // Every money from the cell's kind of none on is one that no balance holds.
+    for (const EShopMoney money : {EShopMoney::None, EShopMoney::Honor, EShopMoney::Ore}) {
+        PanelShopItem* odd = cellOf("4|5", {{901, static_cast<int32_t>(money), 5}});
+        EXPECT_EQ(odd->getItemMoneyType(), PanelShopItem::kUnheldMoney) << static_cast<int>(money);
+        odd->destroyLater();
+    }
 
     // A cash draw shows the tower's mark while the tower is announced, and the shop's activity badge only without it.
     const auto shop = std::exchange(PictureActivityFlag::shop(), {});

@@ -530,7 +530,7 @@ TEST_F(StoreJourney, TheVeteransFirstAwardIsTakenShowingTheGiftAndLosesItsBadge)
     expect("PanelMoreRechargeReward", "You have bought 60 diamonds. At 300");
 }
 
-TEST_F(StoreJourney, AProductListWithABadNumberEndsTheWaitQuietlyAndTheShopStaysUsable) {
+TEST_F(StoreJourney, AProductListThatIsNoListEndsTheWaitQuietlyAndTheShopStaysUsable) {
     ASSERT_TRUE(launch());
     std::string route;
     for (const WebRequest& request : web().received()) {
@@ -538,8 +538,8 @@ TEST_F(StoreJourney, AProductListWithABadNumberEndsTheWaitQuietlyAndTheShopStays
             route = request.path;
     }
     ASSERT_FALSE(route.empty());
-    web().replace(route, WebResponse{R"([{"pc_id": "gem_60", "pc_type": "1", "pc_free_point": 3000000000}])"});
-    const ExpectedError error("parse production list failed, pc_free_point: 3000000000 is out of range");
+    web().replace(route, WebResponse{R"({"pc_id": "gem_60", "pc_type": "1"})"});
+    const ExpectedError error("parse production list failed, not a array");
     showRechargePage(*this);
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxReward")) << "a list that fails to load shows no box";

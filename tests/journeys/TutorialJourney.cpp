@@ -1,9 +1,11 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatChoices.h"
+#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/view/PanelShopItem.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/PanelTutorial.h"
 #include "game/tutorial/view/TutorialMgr.h"
@@ -311,10 +313,12 @@ TEST_F(TutorialJourney, EachNewLevelPointsAtOnePlaceWhoseFirstStepTheNewPlayerCa
     ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0"));
     wait(0.5f);
     shot("pack_page");
-    const std::string packPrice = driver().text("m_PanelGameMall/m_List/PanelShopItem[0]/m_LbPrice");
+    const auto* pack = dynamic_cast<PanelShopItem*>(driver().find("m_PanelGameMall/m_List/PanelShopItem[0]"));
+    ASSERT_NE(pack, nullptr);
+    const std::string packPrice = StringUtilEx::formatInt(pack->getItemPrice1());
     press("m_PanelGameMall/m_List/PanelShopItem[0]/m_BtnPurchase0");
     ASSERT_TRUE(await("m_Panel1/m_BtnBuy1"));
-    EXPECT_TRUE(expect("m_Panel1/m_BtnBuy1", packPrice)) << "the draw costs what its pack says, written alike";
+    EXPECT_TRUE(expect("m_Panel1/m_BtnBuy1", packPrice)) << "the draw costs what its pack asks";
     const int64_t before = gold();
     const size_t cards = playerOf(sandbox()).cards.size();
     shot("draw_page");

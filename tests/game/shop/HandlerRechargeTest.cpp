@@ -147,19 +147,7 @@ TEST_F(HandlerRechargeTest, ABrokenReplyEmptiesTheListsAndOnlyAnArrayIsAnnounced
         const char* body;
         bool isSuccess;
         int updates;
-    } cases[] = {{"[]", true, 1},
-                 {R"({"pc_id": "gem_60"})", true, 0},
-                 {"not json", true, 0},
-                 {kProducts, false, 0},
-                 // A bad member in any product spoils the whole reply.
-                 {R"([{"pc_id": "gem_60"}, {"pc_id": "gem_2", "pc_free_point": 3000000000}])", true, 0},
-                 {R"([{"pc_id": "gem_2", "pc_free_point": "30"}])", true, 0},
-                 {R"([{"pc_id": "gem_2", "pc_point": "sixty"}])", true, 0},
-                 {R"([{"pc_id": "gem_2", "pc_credit_rate": "9999999999"}])", true, 0},
-                 {R"([{"pc_id": ["gem_2"]}])", true, 0},
-                 {R"([7])", true, 0}};
-    const ExpectedError outOfRange("parse production list failed, pc_free_point: 3000000000 is out of range");
-    const ExpectedError wrongType("parse production list failed, pc_free_point: is not a number");
+    } cases[] = {{"[]", true, 1}, {R"({"pc_id": "gem_60"})", true, 0}, {"not json", true, 0}, {kProducts, false, 0}};
     const ToleratedError notArray("parse production list failed, not a array");
     const ToleratedError notJson("parse production list failed");
     const ToleratedError failed("get production list failed");
@@ -174,6 +162,44 @@ TEST_F(HandlerRechargeTest, ABrokenReplyEmptiesTheListsAndOnlyAnArrayIsAnnounced
         EXPECT_EQ(updates, each.updates) << each.body;
         EXPECT_TRUE(store.isListReady()) << each.body;
     }
+}
+
+// A member of the wrong type or out of range reads as an absent one, and an element that is no object as a product
+// of nothing: the rest of the list is kept.
+TEST_F(HandlerRechargeTest, AProductWithABadMemberIsKeptWithThatMemberEmpty) {
+    int updates = 0;
+    store.registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, &store,
+                        [&](const HandlerRechargeEvent&) { ++updates; });
+    const ExpectedError fault("production list read with a fault, pc_point: is not a decimal number");
+    store.onGetRechargeOrderInfoListRet(reply(R"([
+        {"pc_id": "gem_60", "pc_type": "1", "pc_point": "60", "pc_free_point": 6},
+        {"pc_id": "gem_2", "pc_type": "1", "pc_free_point": 3000000000, "pc_point": "sixty"},
+        {"pc_id": "gem_3", "pc_type": "3", "pc_free_point": "30", "pc_point": "9999999999999999999999"},
+        {"pc_id": ["vip_1"], "pc_type": "2", "pc_credit_rate": "9999999999", "pc_name": "VIP"},
+        7
+    ])"));
+    EventDispatcherMgr::getInstance()->dispatchEvents();
+    EXPECT_EQ(updates, 1);
+    EXPECT_THAT(idsOf(store.getCashList()), testing::ElementsAre("gem_60#0", "gem_2#1", "gem_3#2"));
+    const std::vector<HandlerRecharge::RECHARGE_ORDER_INFO_tag>& all = store.getAllProducts();
+    ASSERT_EQ(all.size(), 5U);
+    const struct {
+        size_t index;
+        const char* id;
+        int64_t points;
+        int32_t freePoints;
+        int32_t creditRate;
+    } products[] = {
+        {0, "gem_60", 60, 6, 0}, {1, "gem_2", 0, 0, 0}, {2, "gem_3", 0, 0, 0}, {3, "", 0, 0, 0}, {4, "", 0, 0, 0}};
+    for (const auto& each : products) {
+        EXPECT_EQ(all[each.index].productId, each.id) << each.index;
+        EXPECT_EQ(all[each.index].points, each.points) << each.index;
+        EXPECT_EQ(all[each.index].freePoints, each.freePoints) << each.index;
+        EXPECT_EQ(all[each.index].creditRate, each.creditRate) << each.index;
+    }
+    ASSERT_EQ(store.getVipTimeList().size(), 1U);
+    EXPECT_EQ(store.getVipTimeList().front().name, "VIP") << "its other members are read";
+    EXPECT_TRUE(all[4].type.empty());
 }
 
 TEST_F(HandlerRechargeTest, OnePurchaseAtATimeUntilAFinalCode) {

@@ -80,6 +80,7 @@ int32_t decimal(std::string_view text) {
 }
 
 /// The number members follow their types: "pc_point" and "pc_credit_rate" are decimal texts, "pc_free_point" a number.
+/// An element that is no object is a product of empty texts and zeros.
 Product readProduct(const Json::Value& element, JsonFields& fields) {
     if (!element.isObject())
         fields.fail("a product is not an object");
@@ -210,15 +211,13 @@ void HandlerRecharge::onGetRechargeOrderInfoListRet(const HttpLoaderEvent& reply
         logError(list ? "parse production list failed, not a array" : "parse production list failed");
         return fail();
     }
-    // Read whole before anything is kept, so that a bad member leaves the lists as a broken reply does.
+    // A member that is not what it should be reads as absent, and its product is kept with the others.
     JsonFields fields;
     std::vector<Product> products;
     for (const Json::Value& element : *list)
         products.push_back(readProduct(element, fields));
-    if (!fields.isSound()) {
-        logError("parse production list failed, %s", fields.fault().c_str());
-        return fail();
-    }
+    if (!fields.isSound())
+        logError("production list read with a fault, %s", fields.fault().c_str());
     for (Product& product : products) {
         ISystemUtil::getInstance()->requestProductData(product.productId);
         if (product.type == PC_TYPE_CASH || product.type == PC_TYPE_COIN) {

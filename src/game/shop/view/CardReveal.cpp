@@ -32,7 +32,6 @@ constexpr int kSingleRise = 6;
 constexpr int kFiveStars = 5;
 /// How far from the centre the cards spin: the depth of their anchor.
 constexpr float kSpinRadius = 180;
-constexpr float kBurstSeconds = 0.35f;
 /// From the leader's turn to the end of the reveal.
 constexpr float kEndDelay = 0.3f;
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -166,14 +165,12 @@ void CardReveal::playCardAnim5(CARD_ANIM_STATE state) {
             const Vector3 from =
                 standsCentred(*button, {burst.getPosition().x + (burst.getSize().x - cardSize.x * scale.x) / 2,
                                         burst.getPosition().y + (burst.getSize().y - cardSize.y * scale.y) / 2, 0});
-            const Vector3 to = standsCentred(*button, button->getPosition());
             button->setAnchorPoint(0.5f, 0.5f, 0);
             button->setPosition(from);
             button->setRotation(0, -kPi, 0);
             setEffects(i);
-            action = act::sequence(
-                act::combine(act::moveTo(button, from, to, kBurstSeconds), act::load(button, burstAction(number))),
-                flip(i));
+            // The card's burst action carries it from the glow to its place.
+            action = act::sequence(act::load(button, burstAction(number)), flip(i));
             break;
         }
         }

@@ -26,11 +26,10 @@ bool PanelHeroPiece::postAttachedFromXml() {
 
 void PanelHeroPiece::setupUi(int32_t heroInstId) {
     HeroData hero;
-    const bool isKnown = hero.initWithHeroInstId(heroInstId, kHeroLevel, true, GameDefine::INSTANCE_SRC_ROLE);
-    m_BtnHeroPiece->setVisible(isKnown);
-    m_LblNum->setText(isKnown ? formatText("X#0", hero.m_nResolveNum) : "");
-    if (isKnown)
-        m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
+    if (!hero.initWithHeroInstId(heroInstId, kHeroLevel, true, GameDefine::INSTANCE_SRC_ROLE))
+        return;
+    m_BtnHeroPiece->setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
+    m_LblNum->setText(formatText("X#0", hero.m_nResolveNum));
 }
 
 bool PanelHeroPieceRow::postAttachedFromXml() {
@@ -74,6 +73,8 @@ void MsgBoxSplit::setupUi(const std::vector<int32_t>& heroInstIds, bool withWarn
     }
     m_LblTip2->setText(warning);
     m_LblTip2->setVisible(!warning.empty());
+    // Fresh rows, so that an item whose hero is unknown stays as laid out rather than showing a hero of before.
+    m_rows.clear();
     m_rows.show(DrawRules::inRows(heroInstIds, kPerRow), &PanelHeroPieceRow::setupUi);
 }
 

@@ -16,7 +16,7 @@ public:
     QF_RTTI(PanelHeroPiece, Panel);
 
     bool postAttachedFromXml() override;
-    /// An id without a hero leaves the item empty.
+    /// An id without a hero leaves the item as laid out: to be called once, on a new item.
     void setupUi(int32_t heroInstId);
 
 private:

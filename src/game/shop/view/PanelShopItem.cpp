@@ -7,7 +7,6 @@
 #include "game/common/model/Currency.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/StringConfig.h"
-#include "game/common/model/StringUtilEx.h"
 #include "game/common/view/PictureActivityFlag.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "gui/controls/Button.h"
@@ -94,9 +93,7 @@ void PanelShopItem::setItemVec(const std::vector<HandlerMall::ShopMenu::MenuItem
         m_vecPrices.push_back(item.cost);
         logDebug("Set Shop Item: id=%d, cost=%d, moneyType=%d", item.itemId, item.cost, item.moneyType);
     }
-    // The cell offers the single draw, written as the draw page's button writes it; the draw of five is priced
-    // on that page.
-    m_LbPrice->setText(formatText("X#0", StringUtilEx::formatInt(getItemPrice1())));
+    // The price label keeps the text of the layout: the prices are shown on the draw page.
 }
 
 void PanelShopItem::setItemMoney(EShopMoney money) {
@@ -175,7 +172,7 @@ EShopMoney PanelShopItem::getItemMoneyType() const {
     case EShopMoney::Gold:
     case EShopMoney::Cash:
     case EShopMoney::Scroll: return m_eMoney;
-    default: return EShopMoney::None;
+    default: return kUnheldMoney;
     }
 }
 

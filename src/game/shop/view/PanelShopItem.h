@@ -36,7 +36,8 @@ public:
     void setItemBuyState(bool buying);
 
     int32_t getMenuId() const { return m_nMenuId; }
-    /// The money of the cell as the money check knows it: none for the kinds that have no balance.
+    /// The money of the cell as the money check knows it: gold, cash and scrolls as they are, every other kind
+    /// kUnheldMoney.
     EShopMoney getItemMoneyType() const;
     int32_t getItemPrice1() const;
     int32_t getItemPrice5() const;
@@ -47,6 +48,8 @@ public:
     int32_t getCurItemId() const { return m_nCurItemId; }
 
     static constexpr int32_t kNoItem = -1;
+    /// A money that no balance of the player's holds: a draw in it is never paid.
+    static constexpr EShopMoney kUnheldMoney = static_cast<EShopMoney>(24);
 
 private:
     void setItemVec(const std::vector<HandlerMall::ShopMenu::MenuItem>& items);
