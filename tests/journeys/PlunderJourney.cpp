@@ -290,7 +290,9 @@ TEST_F(PlunderJourney, APlunderStampedAheadOfTheClockReadsAsJustNow) {
     EXPECT_EQ(age.find('-'), std::string::npos) << age;
 }
 
-TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
+// The return button asks before the editor's changes are dropped; the back key leaves the screen as on any other
+// screen, without asking and without saving.
+TEST_F(PlunderJourney, TheReturnButtonAsksBeforeTheDefenceDecksChangesAreDroppedAndTheBackKeyLeaves) {
     enter();
     tap("m_BtnDefend");
     ASSERT_TRUE(awaitScreen(ScreenId::ProtectPieceDeck));
@@ -305,7 +307,7 @@ TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
     tap("m_ScrollCards/ButtonCardHead[0]/m_SelectAll");
     wait(0.2f);
 
-    back();
+    tap("m_BtnReturn");
     ASSERT_TRUE(await("MsgBoxCommon"));
     shot("question");
     tap("MsgBoxCommon/m_BtnClose");
@@ -313,15 +315,21 @@ TEST_F(PlunderJourney, TheBackKeyAsksBeforeTheDefenceDecksChangesAreDropped) {
     EXPECT_TRUE(isShown("m_PanelDeckEditor"));
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::ProtectPieceDeck);
 
-    back();
+    tap("m_BtnReturn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5f);
     EXPECT_EQ(countReceived<MsgSetupMyDefendGroupReq>(), 1U);
     EXPECT_TRUE(isShown("m_PanelDeckView"));
 
+    tap("m_PanelDeckView/m_BtnEdit");
+    ASSERT_TRUE(await("m_PanelDeckEditor"));
+    tap("m_PanelDeckEditor/m_BtnUnLoadAll");
+    wait(0.2f);
     back();
     EXPECT_TRUE(awaitScreen(ScreenId::CardPieceActivity));
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_EQ(countReceived<MsgSetupMyDefendGroupReq>(), 1U);
 }
 
 // The piece screen's strip shows one of the event's pieces, without a count, and a tap on it opens nothing; a piece of
@@ -680,7 +688,7 @@ TEST_F(PlunderJourney, TheDefenceEditorsDraftOutlivesARefusedSaveAndAScreenOverI
     wait(0.3f);
     const std::string draft = driver().find("m_PanelDeckEditor/m_LblPower")->getShownText();
     ASSERT_NE(draft, saved);
-    back();
+    tap("m_BtnReturn");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes"); // The group holds no card.
     wait(0.5f);

@@ -111,11 +111,4 @@ void PanelProtectPieceDeck::onMsgBoxIsSave(const MsgBoxEvent& answer) {
     }
 }
 
-bool ScreenProtectPieceDeck::onKeyPressed(KEY_CODE key) {
-    if (key != KEY_CODE::Back)
-        return PanelScreen::onKeyPressed(key);
-    panel().onBtnReturnClicked();
-    return true;
-}
-
 } // namespace qf

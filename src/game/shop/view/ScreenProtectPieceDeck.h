@@ -23,10 +23,10 @@ public:
     void onPreEnterScreen() override;
 
     void showPanel(PANELS panel);
-    /// The return button, and the back key: an editor with changes asks whether to keep them.
-    void onBtnReturnClicked();
 
 private:
+    /// An editor with changes asks whether to keep them. The back key leaves the screen as on any other screen.
+    void onBtnReturnClicked();
     void onProtectPieceGroup(const HandlerLootPieceEvent& event);
     void onMsgBoxIsSave(const MsgBoxEvent& answer);
 
@@ -37,9 +37,6 @@ private:
 
 struct ScreenProtectPieceDeck final : PanelScreen<PanelProtectPieceDeck, ScreenId::ProtectPieceDeck> {
     QF_RTTI(ScreenProtectPieceDeck, VykScreen);
-
-protected:
-    bool onKeyPressed(KEY_CODE key) override;
 };
 
 } // namespace qf
