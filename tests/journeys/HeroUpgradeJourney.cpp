@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -476,19 +477,28 @@ TEST_F(PieceJourney, ASplitCellOfAnUnknownHeroLeavesItsLock) {
     EXPECT_TRUE(isShown(cell + "/m_PicLock"));
 }
 
-TEST_F(PieceJourney, AnArtifactThatAModesGroupHoldsIsNotOfferedToSplit) {
+// The split page leaves out what stands in the player's own decks; an artifact that only a mode's group names is
+// offered.
+TEST_F(PieceJourney, TheSplitPageLeavesOutTheArtifactsOfThePlayersOwnDecksAlone) {
     ASSERT_TRUE(launch());
+    const std::vector<int64_t> ownDecks = role().getAllEditorArtifact();
+    ASSERT_FALSE(ownDecks.empty());
     IEventDispatcher mode;
-    HandlerRole::getInstance()->supplyModeDecks(
-        {&mode, [](DeckedInstances& decked) { decked.artifacts.insert(kSpareArtifact); }});
+    role().supplyModeDecks({&mode, [](DeckedInstances& decked) { decked.artifacts.insert(kSpareArtifact); }});
     ASSERT_TRUE(open(ScreenId::CardPiece));
     tap("m_TabArtifacts");
     wait(0.3F);
-    for (int item = 0; item < kArtifactsInView; ++item) {
-        const std::string path = "m_PanelArtifact/PanelArtifactPieceItem[" + std::to_string(item) + "]";
-        const auto* cell = dynamic_cast<PanelArtifactPieceItem*>(driver().find(path));
-        EXPECT_FALSE(cell && cell->isVisible() && cell->getId() == kSpareArtifact) << path;
+    std::set<int64_t> offered;
+    for (int item = 0;; ++item) {
+        const auto* cell = dynamic_cast<PanelArtifactPieceItem*>(
+            driver().find("m_PanelArtifact/PanelArtifactPieceItem[" + std::to_string(item) + "]"));
+        if (!cell)
+            break;
+        offered.insert(cell->getId());
     }
+    EXPECT_TRUE(offered.contains(kSpareArtifact));
+    for (const int64_t id : ownDecks)
+        EXPECT_FALSE(offered.contains(id)) << id;
 }
 
 // A shorter artifact page gives up its first cells and fills the rest again in order.

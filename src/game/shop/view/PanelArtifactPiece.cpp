@@ -14,7 +14,7 @@
 #include "gui/controls/GridList.h"
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -142,10 +142,10 @@ std::vector<int64_t> PanelArtifactPiece::pieceIds() const {
 
 std::vector<int64_t> PanelArtifactPiece::artifactIds() const {
     HandlerCardsInfo& cards = *HandlerCardsInfo::getInstance();
-    // Splitting sells the artifact, so what any mode's group holds stays off the page.
-    const std::set<int64_t> inDecks = HandlerRole::getInstance()->getEquippedArtifact();
+    // What stands in the player's own decks stays off the page; the groups of other modes do not count here.
+    const std::vector<int64_t> inDecks = HandlerRole::getInstance()->getAllEditorArtifact();
     std::vector<int64_t> ids = cards.getAllArtifact();
-    std::erase_if(ids, [&](int64_t id) { return inDecks.contains(id); });
+    std::erase_if(ids, [&](int64_t id) { return std::ranges::binary_search(inDecks, id); });
     m_LblTip->setText(tr("PANEL_PIECE_ARTIFACT_EMPTY_C_TIP"));
     m_LblTip->setVisible(ids.empty());
     std::erase_if(ids, [&](int64_t id) {
