@@ -49,6 +49,7 @@ constexpr char kList[] = R"(<TutorialList>
     <Tutorial name="hands" id="18"/>
     <Tutorial name="eager" id="19"/>
     <Tutorial name="later" id="20"/>
+    <Tutorial name="rough" id="21.5" id_dependency="3x"/>
     <Other name="ignored" id="16"/>
 </TutorialList>)";
 
@@ -152,6 +153,7 @@ TEST_F(TutorialMgrTest, ReadsTheListKeepingTheFirstOfANameOrAnId) {
     EXPECT_EQ(tutorials.getTutorialId("twin"), 2) << "listed by its name, though its id names another";
     EXPECT_EQ(tutorials.getTutorialName(7), "");
     EXPECT_EQ(tutorials.getTutorialId("ignored"), 0);
+    EXPECT_EQ(tutorials.getTutorialId("rough"), 0) << "an id that is no whole number reads as none";
 
     TutorialMgr::TUTORIAL_ITEM_tag item;
     ASSERT_TRUE(tutorials.getTutorial(3, item));

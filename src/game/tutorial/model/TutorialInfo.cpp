@@ -34,11 +34,11 @@ bool TutorialInfo::loadFromFile(std::string_view path) {
         return false;
 
     m_name = name;
-    root->QueryIntAttribute("id", &m_id);
-    int trigger = 0;
-    root->QueryIntAttribute("trigger", &trigger);
+    XmlUtil::readWholeAttribute(*root, "id", m_id);
+    int32_t trigger = 0;
+    XmlUtil::readWholeAttribute(*root, "trigger", trigger);
     m_trigger = trigger != 0;
-    root->QueryIntAttribute("id_dependency", &m_idDependency);
+    XmlUtil::readWholeAttribute(*root, "id_dependency", m_idDependency);
 
     const TutorialElementParserMgr& parsers = *TutorialElementParserMgr::getInstance();
     for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
