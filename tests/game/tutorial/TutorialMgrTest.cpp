@@ -290,6 +290,32 @@ TEST_F(TutorialMgrTest, SkippingRecordsTheTutorialAndUndoesWhatItHeld) {
     EXPECT_THAT(reported, ElementsAre(12));
 }
 
+TEST_F(TutorialMgrTest, OnlyAScriptEndedBeforeItsLastStepLetsGoOfTheBattle) {
+    files.add("tutorial/lost.tur", script("lost", 11, R"(<TutorialElementGameState game_state="1"/>
+                                                         <TutorialElementGameState game_state="11"/>
+                                                         <TutorialElementGameState game_state="6"/>)"));
+    tutorials.triggerTutorial("lost");
+    driver.wait(0.1f);
+    EXPECT_TRUE(isComplete(11));
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "played to its end: left as its steps left it";
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::HeldByTutorial));
+    EXPECT_FALSE(ui().hasSystemState(SYSTEM_STATE_NO_DRAG)) << "scrolling is let go whatever the end";
+
+    combat.setCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial, false);
+    tutorials.triggerTutorial("locks");
+    driver.wait(0.1f);
+    ASSERT_EQ(playing(), "locks");
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused));
+    {
+        const ExpectedError broken("break tutorial: locks break by tap_a");
+        tutorials.doTriggerTutorial("tap_a");
+        driver.wait(0.1f);
+    }
+    EXPECT_EQ(playing(), "tap_a");
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused)) << "broken off before its resuming step";
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::HeldByTutorial));
+}
+
 TEST_F(TutorialMgrTest, SkippingADialogStepEndsTheTutorialThere) {
     UiParser::getInstance()->addParser<PanelParserTemplate<PanelBubble>>();
     UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
