@@ -415,6 +415,25 @@ TEST_F(TutorialMgrTest, AMaskWithoutItsTargetIsPassedOver) {
     EXPECT_TRUE(isComplete(15));
 }
 
+TEST_F(TutorialMgrTest, AStepWithAnEmptyPathNamesNoWindowAndIsPassedOver) {
+    // Read as a path, it would name a whole layer: a mask there takes every tap, a ctrl step hides the layer.
+    files.add("tutorial/lost.tur", script("lost", 11, R"(<TutorialElementMask arrow_type="2"/>
+                                                         <TutorialElementCtrl/>)"));
+    {
+        const ExpectedError error("Can not find window, path = ");
+        tutorials.triggerTutorial("lost");
+        driver.wait(0.1f);
+        EXPECT_EQ(error.count(), 2);
+    }
+    EXPECT_EQ(masks.getCurrentMask(), nullptr);
+    EXPECT_THAT(ui().getParticleScreen()->getChildren(), IsEmpty());
+    EXPECT_TRUE(ui().getModalScreen()->isVisible());
+    EXPECT_TRUE(ui().getModalScreen()->isEnabled());
+    EXPECT_TRUE(isComplete(11));
+    EXPECT_TRUE(driver.tap("b"));
+    EXPECT_EQ(clicksOnB, 1);
+}
+
 TEST_F(TutorialMgrTest, ARestartForgetsWhatWasCompleteAndWhatPlays) {
     tutorials.triggerTutorial("tap_a");
     driver.wait(0.1f);
