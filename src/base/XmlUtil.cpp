@@ -159,6 +159,15 @@ int queryFloatAttribute(const TiXmlElement& element, const char* name, float* va
     return queryFloat(element.Attribute(name), value);
 }
 
+bool readWholeAttribute(const TiXmlElement& element, const char* name, int32_t& value) {
+    const char* text = element.Attribute(name);
+    int32_t number = 0;
+    if (!text || !readPlainNumber(text, number))
+        return false;
+    value = number;
+    return true;
+}
+
 TiXmlElement* parseQuietly(TiXmlDocument& document, const std::string& text) {
     return parseText(document, text, false);
 }

@@ -4,6 +4,7 @@
 #include "base/math/Vector3.h"
 #include "base/math/Vector4.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ int queryFloatAttribute(const TiXmlElement& element, const char* name, float* va
 int queryInt(const char* text, int* value);
 int queryFloat(const char* text, float* value);
 int queryBool(const char* text, bool* value);
+/// An attribute that is a whole number and nothing more, within 32 bits: "12" and "-3", but not "12.7", "3x",
+/// " 7" or "+2". Anything else, and a missing attribute, leaves the value alone and answers false.
+bool readWholeAttribute(const TiXmlElement& element, const char* name, int32_t& value);
 
 // <name value="..."/> and <name x="..." y="..."/>. Each call appends a new child.
 

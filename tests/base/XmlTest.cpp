@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -99,6 +100,29 @@ TEST(XmlUtil, NumbersReadAsTinyXmlReadsThem) {
     EXPECT_EQ(queryBool("", &unread), TIXML_WRONG_TYPE);
     EXPECT_EQ(queryBool(nullptr, &unread), TIXML_NO_ATTRIBUTE);
     EXPECT_TRUE(unread);
+}
+
+TEST(XmlUtil, AWholeNumberAttributeIsTheWholeTextOrNothing) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> read;
+    } cases[] = {
+        {"12", 12},   {"-3", -3},         {"0", 0},      {"007", 7},  {"2147483647", 2147483647},
+        {"12.7", {}}, {"3x", {}},         {"45deg", {}}, {"2.0", {}}, {"abc", {}},
+        {"", {}},     {" 7", {}},         {"7 ", {}},    {"+2", {}},  {"0x10", {}},
+        {"-", {}},    {"2147483648", {}}, {"1e3", {}},
+    };
+    for (const auto& [text, read] : cases) {
+        SCOPED_TRACE(text);
+        TiXmlElement element("e");
+        element.SetAttribute("n", text);
+        int32_t value = -1;
+        EXPECT_EQ(readWholeAttribute(element, "n", value), read.has_value());
+        EXPECT_EQ(value, read.value_or(-1)) << "the value is left alone unless the text is whole";
+    }
+    int32_t untouched = 4;
+    EXPECT_FALSE(readWholeAttribute(TiXmlElement("e"), "n", untouched));
+    EXPECT_EQ(untouched, 4);
 }
 
 TEST(XmlUtil, ReadsNoFurtherThanATextCutShortInACharacter) {

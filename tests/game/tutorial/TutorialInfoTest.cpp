@@ -88,6 +88,15 @@ TEST(TutorialInfo, LoadsTheStepsItKnowsInOrder) {
     ASSERT_TRUE(ctrl);
     EXPECT_FALSE(ctrl->visible) << "a flag that the file leaves out is off";
     EXPECT_FALSE(ctrl->enabled);
+
+    // A number that is not whole, or has more after it, is no number: the default stays.
+    const MemoryFiles rough{
+        {"tutorial/rough.tur", R"(<Script name="rough" id="7.5" trigger="1x" id_dependency="3.0"/>)"}};
+    TutorialInfo roughScript;
+    ASSERT_TRUE(roughScript.loadFromFile("tutorial/rough.tur"));
+    EXPECT_EQ(roughScript.getId(), 0);
+    EXPECT_FALSE(roughScript.isTrigger());
+    EXPECT_EQ(roughScript.getIdDependency(), 0);
 }
 
 TEST(TutorialInfo, RefusesAScriptWithoutANameOrThatCannotBeRead) {
@@ -122,13 +131,18 @@ TEST(TutorialElementParsers, ReadDefaultsAndWriteBackOnlyWhatDiffers) {
          {"type=2", "left=1", "right=3", "conv=Go on", "control_path=a.b", "use_abs_pos=1", "skip_anim=1",
           "click_anywhere_to_continue=1", "x=12", "w=100", "h=7", "arrow_rotation=45", "dialog_type=6"}},
         {R"(<TutorialElementConversation type="1" right="2" x="abc"/>)", {"type=1", "right=2", "conv="}},
+        {R"(<TutorialElementConversation type="1.5" left="3x" conv="GO" x="12.7" use_abs_pos="1x" arrow_rotation="45deg"
+             dialog_type="2.0"/>)",
+         {"type=0", "left=0", "conv=Go on"}},
         {R"(<TutorialElementMask/>)", {"type=0"}},
         {R"(<TutorialElementMask type="1" control_path="m_Btn" arrow_type="2" use_abs_pos="1" x="30" y="40"
              w="90" h="60" offset_x="-5" offset_y="8"/>)",
          {"type=1", "control_path=m_Btn", "arrow_type=2", "use_abs_pos=1", "x=30", "y=40", "w=90", "h=60",
           "offset_x=-5", "offset_y=8"}},
+        {R"(<TutorialElementMask type="1x" arrow_type="2.5" w="90px" offset_x="-5.5"/>)", {"type=0"}},
         {R"(<TutorialElementCtrl control_path="m_Btn"/>)", {"control_path=m_Btn", "visible=0", "enable=0"}},
         {R"(<TutorialElementCtrl visible="1" enable="1"/>)", {"visible=1", "enable=1"}},
+        {R"(<TutorialElementCtrl visible="1.0" enable="1 "/>)", {"visible=0", "enable=0"}},
         {R"(<TutorialElementSprite effect_id="ring"/>)", {"effect_id=ring", "control_path="}},
         {R"(<TutorialElementAction act_id="spin" control_path="m_Btn"/>)", {"act_id=spin", "control_path=m_Btn"}},
         {R"(<TutorialElementGameState/>)", {"game_state=0"}},

@@ -49,6 +49,7 @@ constexpr char kList[] = R"(<TutorialList>
     <Tutorial name="hands" id="18"/>
     <Tutorial name="eager" id="19"/>
     <Tutorial name="later" id="20"/>
+    <Tutorial name="rough" id="21.5" id_dependency="3x"/>
     <Other name="ignored" id="16"/>
 </TutorialList>)";
 
@@ -152,6 +153,7 @@ TEST_F(TutorialMgrTest, ReadsTheListKeepingTheFirstOfANameOrAnId) {
     EXPECT_EQ(tutorials.getTutorialId("twin"), 2) << "listed by its name, though its id names another";
     EXPECT_EQ(tutorials.getTutorialName(7), "");
     EXPECT_EQ(tutorials.getTutorialId("ignored"), 0);
+    EXPECT_EQ(tutorials.getTutorialId("rough"), 0) << "an id that is no whole number reads as none";
 
     TutorialMgr::TUTORIAL_ITEM_tag item;
     ASSERT_TRUE(tutorials.getTutorial(3, item));
@@ -288,6 +290,32 @@ TEST_F(TutorialMgrTest, SkippingRecordsTheTutorialAndUndoesWhatItHeld) {
     EXPECT_THAT(reported, ElementsAre(12));
 }
 
+TEST_F(TutorialMgrTest, OnlyAScriptEndedBeforeItsLastStepLetsGoOfTheBattle) {
+    files.add("tutorial/lost.tur", script("lost", 11, R"(<TutorialElementGameState game_state="1"/>
+                                                         <TutorialElementGameState game_state="11"/>
+                                                         <TutorialElementGameState game_state="6"/>)"));
+    tutorials.triggerTutorial("lost");
+    driver.wait(0.1f);
+    EXPECT_TRUE(isComplete(11));
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused)) << "played to its end: left as its steps left it";
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::HeldByTutorial));
+    EXPECT_FALSE(ui().hasSystemState(SYSTEM_STATE_NO_DRAG)) << "scrolling is let go whatever the end";
+
+    combat.setCombatState(HandlerCombat::Paused | HandlerCombat::HeldByTutorial, false);
+    tutorials.triggerTutorial("locks");
+    driver.wait(0.1f);
+    ASSERT_EQ(playing(), "locks");
+    EXPECT_TRUE(combat.checkCombatState(HandlerCombat::Paused));
+    {
+        const ExpectedError broken("break tutorial: locks break by tap_a");
+        tutorials.doTriggerTutorial("tap_a");
+        driver.wait(0.1f);
+    }
+    EXPECT_EQ(playing(), "tap_a");
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::Paused)) << "broken off before its resuming step";
+    EXPECT_FALSE(combat.checkCombatState(HandlerCombat::HeldByTutorial));
+}
+
 TEST_F(TutorialMgrTest, SkippingADialogStepEndsTheTutorialThere) {
     UiParser::getInstance()->addParser<PanelParserTemplate<PanelBubble>>();
     UiParser::getInstance()->addParser<PictureMaskParserTemplate<PictureCard>>();
@@ -385,6 +413,25 @@ TEST_F(TutorialMgrTest, AMaskWithoutItsTargetIsPassedOver) {
     EXPECT_THAT(ui().getParticleScreen()->getChildren(), IsEmpty());
     EXPECT_FALSE(b->isVisible());
     EXPECT_TRUE(isComplete(15));
+}
+
+TEST_F(TutorialMgrTest, AStepWithAnEmptyPathNamesNoWindowAndIsPassedOver) {
+    // Read as a path, it would name a whole layer: a mask there takes every tap, a ctrl step hides the layer.
+    files.add("tutorial/lost.tur", script("lost", 11, R"(<TutorialElementMask arrow_type="2"/>
+                                                         <TutorialElementCtrl/>)"));
+    {
+        const ExpectedError error("Can not find window, path = ");
+        tutorials.triggerTutorial("lost");
+        driver.wait(0.1f);
+        EXPECT_EQ(error.count(), 2);
+    }
+    EXPECT_EQ(masks.getCurrentMask(), nullptr);
+    EXPECT_THAT(ui().getParticleScreen()->getChildren(), IsEmpty());
+    EXPECT_TRUE(ui().getModalScreen()->isVisible());
+    EXPECT_TRUE(ui().getModalScreen()->isEnabled());
+    EXPECT_TRUE(isComplete(11));
+    EXPECT_TRUE(driver.tap("b"));
+    EXPECT_EQ(clicksOnB, 1);
 }
 
 TEST_F(TutorialMgrTest, ARestartForgetsWhatWasCompleteAndWhatPlays) {

@@ -1,6 +1,7 @@
 #include "game/tutorial/model/TutorialElementParsers.h"
 
 #include "base/Translate.h"
+#include "base/XmlUtil.h"
 #include "game/tutorial/model/TutorialElementAction.h"
 #include "game/tutorial/model/TutorialElementCtrl.h"
 #include "game/tutorial/model/TutorialElementGameState.h"
@@ -16,20 +17,17 @@ namespace {
 
 template <class Target>
 void readInt(const TiXmlElement& xml, const char* name, Target& target) {
-    int value = 0;
-    if (xml.QueryIntAttribute(name, &value) == TIXML_SUCCESS)
+    if (int32_t value = 0; XmlUtil::readWholeAttribute(xml, name, value))
         target = static_cast<Target>(value);
 }
 
 void readBool(const TiXmlElement& xml, const char* name, bool& target) {
-    int value = 0;
-    if (xml.QueryIntAttribute(name, &value) == TIXML_SUCCESS)
+    if (int32_t value = 0; XmlUtil::readWholeAttribute(xml, name, value))
         target = value != 0;
 }
 
 void readFloat(const TiXmlElement& xml, const char* name, float& target) {
-    int value = 0;
-    if (xml.QueryIntAttribute(name, &value) == TIXML_SUCCESS)
+    if (int32_t value = 0; XmlUtil::readWholeAttribute(xml, name, value))
         target = static_cast<float>(value);
 }
 

@@ -10,6 +10,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace qf {
 
 TutorialInfo::~TutorialInfo() {
@@ -34,11 +36,11 @@ bool TutorialInfo::loadFromFile(std::string_view path) {
         return false;
 
     m_name = name;
-    root->QueryIntAttribute("id", &m_id);
-    int trigger = 0;
-    root->QueryIntAttribute("trigger", &trigger);
+    XmlUtil::readWholeAttribute(*root, "id", m_id);
+    int32_t trigger = 0;
+    XmlUtil::readWholeAttribute(*root, "trigger", trigger);
     m_trigger = trigger != 0;
-    root->QueryIntAttribute("id_dependency", &m_idDependency);
+    XmlUtil::readWholeAttribute(*root, "id_dependency", m_idDependency);
 
     const TutorialElementParserMgr& parsers = *TutorialElementParserMgr::getInstance();
     for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
@@ -56,13 +58,16 @@ ITutorialElement* TutorialInfo::getElementFromIndex(int index) const {
 }
 
 /// A script that ends early, when it is skipped or broken off, may have paused or held the battle and never
-/// reached the step that lets it go. What its played steps left in force is undone.
+/// reached the step that lets it go: what its played steps left in force is undone. A script that played every
+/// step leaves the battle as its steps left it.
 void TutorialInfo::releaseLocks() {
     if (std::exchange(m_hasReleased, true))
         return;
     for (const auto& element : m_elements)
         element->stop();
     UiSystem::getInstance()->setSystemState(SYSTEM_STATE_TOUCH_DISABLED | SYSTEM_STATE_NO_DRAG, false);
+    if (std::ranges::all_of(m_elements, [](const auto& element) { return element->hasPlayed(); }))
+        return;
 
     using Op = TutorialElementGameState::GAME_STATE_OP;
     bool leftPaused = false;

@@ -8,8 +8,8 @@
 
 namespace qf {
 
-/// A loaded tutorial script: its name and id, and its steps in the file's order. Whatever the steps left locked
-/// (touches, scrolling, a paused or held battle) is released when the script goes.
+/// A loaded tutorial script: its name and id, and its steps in the file's order. Touches and scrolling are
+/// released when the script goes; a paused or held battle only when the script goes before playing every step.
 class TutorialInfo {
 public:
     TutorialInfo() = default;
@@ -29,7 +29,8 @@ public:
     bool isTrigger() const { return m_trigger; }
     int32_t getIdDependency() const { return m_idDependency; }
 
-    /// Stops the steps, and lets go of touches, scrolling and the battle, as destroying the script does; once.
+    /// Stops the steps and lets go of touches and scrolling, and of the battle when a step never played, as
+    /// destroying the script does; once.
     void releaseLocks();
 
 private:

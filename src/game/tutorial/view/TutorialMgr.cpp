@@ -41,9 +41,10 @@ int32_t readId(const Bytes& bytes, size_t index) {
     return static_cast<int32_t>(value);
 }
 
+/// 0 when absent or no whole number.
 int32_t readInt(const TiXmlElement& xml, const char* name) {
-    int value = 0;
-    xml.QueryIntAttribute(name, &value);
+    int32_t value = 0;
+    XmlUtil::readWholeAttribute(xml, name, value);
     return value;
 }
 
