@@ -110,11 +110,7 @@ void HandlerLootPiece::terminate() {
 
 bool HandlerLootPiece::reset() {
     forgetPlayersPart();
-    // The last account's counts and ranking would otherwise greet the next one. The event's window and pieces stay:
-    // they are the same for everyone, and come again with the next login.
-    for (TS_PIECE_ACTIVITY_ITEM_tag& piece : m_activityPieces)
-        piece.ownCount = piece.lostCount = 0;
-    m_ranking.clear();
+    // The event's window, pieces, counts and ranking stay: the next login's answers replace them before they are shown.
     m_chanceCap = kDefaultChanceCap;
     return true;
 }

@@ -106,7 +106,7 @@ public:
     bool PieceActivityIsStart() const;
 
     // The defence group. Outside the event's window these first forget the player's part of the event: all but its
-    // window and pieces and the server's settings.
+    // window, its pieces with their counts, its ranking and the server's settings.
     const std::vector<int32_t>& getDefendCards();
     int32_t getDefendHero();
     const std::vector<int64_t>& getDefendArtifact();
