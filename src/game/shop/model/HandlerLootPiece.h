@@ -88,10 +88,8 @@ public:
     bool reset() override;
 
     // Requests, each true if it was sent.
-    /// Sends nothing while an earlier hunt awaits its outcome: a hunt brings a fight, and the player fights one at a
-    /// time. A broken connection ends the wait.
+    /// Sent even while an earlier hunt awaits its outcome: the server refuses a hunt while the player's fight is on.
     bool lootTargetPiece(int64_t playerId, E_PIECE_TYPE type, int32_t pieceDefId);
-    bool isHunting() const { return m_isHunting; }
     bool setMyDefendGroup(int32_t heroId, const std::vector<int32_t>& cardIds);
     bool queryLootBaseInfo();
     bool queryLootableTargetList(E_PIECE_TYPE type, int32_t pieceDefId);
@@ -171,8 +169,6 @@ private:
     std::vector<TS_PIECE_ACTIVITY_ITEM_tag> m_activityPieces;
     std::vector<RankItem> m_ranking;
     int32_t m_activityOpenLevel = 0;
-    /// A hunt was sent and its outcome has not come.
-    bool m_isHunting = false;
 };
 
 } // namespace qf
