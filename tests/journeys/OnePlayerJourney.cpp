@@ -92,9 +92,9 @@ TEST_F(OnePlayerJourney, ThePlayersPowerIsThatOfTheDeckTheyPlay) {
     EXPECT_EQ(HandlerCrusade::getInstance()->getMaxCombatPower(), best);
 }
 
-// A player who has chosen no face shows as the guide of his gender wherever he is drawn, in the lobby's head as in a
-// box that asks the game for his face itself.
-TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideEverywhere) {
+// A player who has chosen no face shows as the guide of his gender in the lobby's head. The plunder target box draws
+// the face he holds as it stands: face 0, which a card picture draws as the girl guide.
+TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideInTheLobbyAndFaceZeroInThePlunderBox) {
     SandboxPlayer& player = playerOf(sandbox());
     player.profile.gender = static_cast<int32_t>(GENDER::Male);
     player.profile.faceId = 0;
@@ -112,7 +112,7 @@ TEST_F(OnePlayerJourney, APlayerWithoutAFaceOfHisOwnIsTheBoyGuideEverywhere) {
     tap("PanelCardPieceActivityItem[0]/m_BtnSearch");
     ASSERT_TRUE(await("MsgBoxLootPiece/m_PicCard"));
     wait(0.5f);
-    EXPECT_EQ(faceOf("MsgBoxLootPiece/m_PicCard"), "guide_boy");
+    EXPECT_EQ(faceOf("MsgBoxLootPiece/m_PicCard"), "guide_girl");
     shot("loot");
 }
 

@@ -152,31 +152,31 @@ TEST_F(PlunderJourney, AProtectedTargetIsRefusedAndARaidWinsPieces) {
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
 }
 
-TEST_F(PlunderJourney, ASecondTapSendsNoHuntWhileTheFirstAwaitsItsOutcome) {
+// Two taps send two hunts: the server, not the client, keeps the player to one fight at a time.
+TEST_F(PlunderJourney, ASecondTapHuntsAgainAndTheServerRefusesItWhileTheFirstFightIsOn) {
     forceOutcome(sandbox(), true);
     enter();
     search(0);
     ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
-    // The first hunt's outcome is held back.
-    server().once([](Session&, const MsgHuntForCardPieceReq&) {});
-    tap("LootPieceTarget[0]/m_BtnLoot");
-    wait(0.5f);
-    tap("LootPieceTarget[0]/m_BtnLoot");
-    wait(0.5f);
-    EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 1U);
-
-    // Its outcome, a refusal, comes late and ends the wait: the next tap hunts, and one fight comes.
-    MsgHuntForCardPieceResult late;
-    late.result = MsgHuntForCardPieceResult::Result::InCombat;
-    server().push(late);
-    ASSERT_TRUE(await("MsgBoxReward"));
-    tap("MsgBoxReward");
-    wait(0.5f);
-    tap("LootPieceTarget[0]/m_BtnLoot");
-    tap("LootPieceTarget[0]/m_BtnLoot");
+    HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
+    const int32_t chances = plunder.getHuntChances();
+    IEventDispatcher listener;
+    std::vector<int32_t> answers;
+    plunder.registerEvent(HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, &listener,
+                          [&](const HandlerLootPieceEvent& event) { answers.push_back(event.result); });
+    // As two taps would, where the second comes before the first one's answer.
+    EXPECT_TRUE(plunder.lootTargetPiece(880001, E_PIECE_TYPE::Card, 400));
+    EXPECT_TRUE(plunder.lootTargetPiece(880001, E_PIECE_TYPE::Card, 400));
     watchFight();
     leaveResult();
+    plunder.unregisterEvent(&listener);
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 2U);
+    EXPECT_THAT(answers, testing::ElementsAre(static_cast<int32_t>(MsgHuntForCardPieceResult::Result::Ok),
+                                              static_cast<int32_t>(MsgHuntForCardPieceResult::Result::InCombat)));
+    // One fight, one chance spent; the refusal came after the first hunt closed its box, so nothing tells of it.
+    EXPECT_EQ(plunder.getHuntChances(), chances - 1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardPieceActivity);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
 }
 
 // The target list names no piece: it is the answer to the one search that waits, since no other row can be searched
@@ -501,7 +501,6 @@ TEST_F(PlunderJourney, AHuntAcceptedAfterItsBoxClosedStillPlaysItsBattle) {
     });
     playFight();
     EXPECT_FALSE(isShown("MsgBoxLootPiece"));
-    EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
 }
 
 // A refused hunt changes nothing, so a box that was closed before the refusal came does not tell of it.
@@ -523,7 +522,6 @@ TEST_F(PlunderJourney, ARefusalAfterItsBoxClosedIsNotTold) {
     });
     wait(1);
     EXPECT_FALSE(isShown("MsgBoxReward"));
-    EXPECT_FALSE(HandlerLootPiece::getInstance()->isHunting());
 }
 
 // A log line that showed a known piece shows nothing of it once the next log names a piece that no table holds.

@@ -309,5 +309,23 @@ TEST_F(ResetJourney, TheNextAccountsPlunderLogShowsNoneOfTheLastAccountsPlundere
     EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr("Brannoc")));
 }
 
+// The plunder page outlasts a restart; the next account enters it without the last account's pieces and chances, even
+// while its own figures are still on their way.
+TEST_F(ResetJourney, TheNextAccountsPlunderPageShowsNoneOfTheLastAccountsCounts) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    ASSERT_TRUE(await("PanelCardPieceActivityItem[0]/m_LblCurrNum"));
+    wait(0.5f);
+    const std::string lastAccounts = driver().text("PanelCardPieceActivityItem[0]/m_LblCurrNum");
+    ASSERT_FALSE(lastAccounts.empty());
+
+    server().replace([](Session&, const MsgQueryHuntInfoReq&) {}); // The next account's figures are on their way.
+    ASSERT_TRUE(restartAsAnotherAccount());
+    ASSERT_TRUE(open(ScreenId::CardPieceActivity));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelCardPieceActivityItem[0]"));
+    EXPECT_THAT(driver().tree(), testing::Not(testing::HasSubstr(lastAccounts)));
+}
+
 } // namespace
 } // namespace qf

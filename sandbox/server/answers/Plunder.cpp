@@ -192,9 +192,12 @@ void sendRanking(Session& session, SandboxPlayer& player) {
     session.send(ranking);
 }
 
-MsgHuntForCardPieceResult::Result checkHunt(const PlunderState& state, const MsgHuntForCardPieceReq& request,
-                                            const Target*& target) {
+MsgHuntForCardPieceResult::Result checkHunt(Sandbox& sandbox, const PlunderState& state,
+                                            const MsgHuntForCardPieceReq& request, const Target*& target) {
     using enum MsgHuntForCardPieceResult::Result;
+    // The player fights one battle at a time: a hunt sent while the last one's fight is on is refused.
+    if (turnOfFight(sandbox))
+        return InCombat;
     const auto found = std::ranges::find(kTargets, request.playerId, &Target::playerId);
     target = found == kTargets.end() ? nullptr : &*found;
     if (!target)
@@ -213,7 +216,7 @@ void hunt(Sandbox& sandbox, Session& session, const MsgHuntForCardPieceReq& requ
     PlunderState& state = stateOf(players.current());
     const Target* target = nullptr;
     MsgHuntForCardPieceResult answer;
-    answer.result = checkHunt(state, request, target);
+    answer.result = checkHunt(sandbox, state, request, target);
     session.send(answer);
     if (answer.result != MsgHuntForCardPieceResult::Result::Ok)
         return;

@@ -196,20 +196,24 @@ TEST_F(HandlerLootPieceTest, TheDefenceGroupIsInUseSoThatNothingOfItCanBeSoldOrF
     EXPECT_THAT(role.getEquippedHero(), Not(Contains(12)));
 }
 
-TEST_F(HandlerLootPieceTest, ResetForgetsTheAccountsCountsAndRankingButKeepsTheEvent) {
+TEST_F(HandlerLootPieceTest, ResetForgetsThePlayersPartButKeepsTheEventItsCountsAndRanking) {
     deliverActivity();
+    deliverDefence(12, {101, 102});
     deliverInfo(3, {1, 1, 1, 1}, {4, 4, 4, 4});
     MsgQueryHuntPieceRankResult ranking;
     ranking.ranks = {{.playerId = 1, .currentCount = 5}};
     deliverMessage(ranking);
 
     plunder.reset();
-    EXPECT_TRUE(plunder.getRanking().empty());
     EXPECT_EQ(plunder.getHuntChances(), 0);
     EXPECT_EQ(plunder.getChanceCap(), HandlerLootPiece::kDefaultChanceCap);
+    EXPECT_TRUE(plunder.getDefendCards().empty());
+    EXPECT_EQ(plunder.getDefendHero(), 0);
+    // The next login's answers replace these.
+    EXPECT_EQ(plunder.getRanking().size(), 1U);
     ASSERT_EQ(plunder.getActivityPieces().size(), 4U);
-    EXPECT_EQ(plunder.getActivityPieces()[0].ownCount, 0);
-    EXPECT_EQ(plunder.getActivityPieces()[0].lostCount, 0);
+    EXPECT_EQ(plunder.getActivityPieces()[0].ownCount, 4);
+    EXPECT_EQ(plunder.getActivityPieces()[0].lostCount, 1);
     EXPECT_EQ(plunder.getActivityPieces()[0].pieceDefId, 9000);
     EXPECT_TRUE(plunder.PieceActivityIsStart());
 }

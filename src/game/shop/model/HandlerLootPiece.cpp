@@ -3,7 +3,6 @@
 #include "base/Saturating.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/Prompts.h"
-#include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/upgrade/model/HandlerCardEvolve.h"
@@ -85,8 +84,6 @@ bool HandlerLootPiece::initialize() {
                                    const auto& cards = getDefendCards();
                                    busy.insert(cards.begin(), cards.end());
                                }});
-    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
-                                               [this] { m_isHunting = false; });
     // What defends the player's pieces may be neither sold nor fed to another card.
     HandlerRole::getInstance()->supplyModeDecks({this, [this](DeckedInstances& decked) {
                                                      decked.add(getDefendHero(), getDefendCards(), getDefendArtifact());
@@ -96,7 +93,6 @@ bool HandlerLootPiece::initialize() {
 
 void HandlerLootPiece::terminate() {
     unsubscribeAll();
-    HandlerLogin::getInstance()->unregisterEvent(this);
     InstanceSources::withdraw(kSource);
     HandlerCommon::getInstance()->hooks.takePlunderSettings = nullptr;
     HandlerCardEvolve::getInstance()->hooks.getPlunderDefenders = nullptr;
@@ -110,17 +106,12 @@ void HandlerLootPiece::terminate() {
 
 bool HandlerLootPiece::reset() {
     forgetPlayersPart();
-    // The last account's counts and ranking would otherwise greet the next one. The event's window and pieces stay:
-    // they are the same for everyone, and come again with the next login.
-    for (TS_PIECE_ACTIVITY_ITEM_tag& piece : m_activityPieces)
-        piece.ownCount = piece.lostCount = 0;
-    m_ranking.clear();
+    // The event's window, pieces, counts and ranking stay: the next login's answers replace them before they are shown.
     m_chanceCap = kDefaultChanceCap;
     return true;
 }
 
 void HandlerLootPiece::forgetPlayersPart() {
-    m_isHunting = false;
     m_defendHero = 0;
     m_huntChances = 0;
     m_nextFreeTime = 0;
@@ -138,12 +129,8 @@ bool HandlerLootPiece::lootTargetPiece(int64_t playerId, E_PIECE_TYPE type, int3
     request.playerId = playerId;
     request.pieceDefId = pieceDefId;
     request.pieceType = static_cast<int32_t>(type);
-    if (m_isHunting) {
-        logDebug("a hunt awaits its outcome; another is not sent");
-        return false;
-    }
-    m_isHunting = sendMessage(request);
-    return m_isHunting;
+    // A hunt sent while the fight of an earlier one is on is the server's to refuse ("in combat").
+    return sendMessage(request);
 }
 
 bool HandlerLootPiece::setMyDefendGroup(int32_t heroId, const std::vector<int32_t>& cardIds) {
@@ -288,7 +275,6 @@ void HandlerLootPiece::onMsgGetCardPieceHuntListResult(const MsgGetCardPieceHunt
 }
 
 void HandlerLootPiece::onMsgHuntForCardPieceResult(const MsgHuntForCardPieceResult& answer) {
-    m_isHunting = false;
     invokeEvent(LootEvent::LOOT_TARGET_PIECE_RET, {.result = static_cast<int32_t>(answer.result)});
 }
 

@@ -91,10 +91,8 @@ public:
     bool reset() override;
 
     // Requests, each true if it was sent.
-    /// Sends nothing while an earlier hunt awaits its outcome: a hunt brings a fight, and the player fights one at a
-    /// time. A broken connection ends the wait.
+    /// Sent even while an earlier hunt awaits its outcome: the server refuses a hunt while the player's fight is on.
     bool lootTargetPiece(int64_t playerId, E_PIECE_TYPE type, int32_t pieceDefId);
-    bool isHunting() const { return m_isHunting; }
     bool setMyDefendGroup(int32_t heroId, const std::vector<int32_t>& cardIds);
     bool queryLootBaseInfo();
     bool queryLootableTargetList(E_PIECE_TYPE type, int32_t pieceDefId);
@@ -109,7 +107,7 @@ public:
     bool PieceActivityIsStart() const;
 
     // The defence group. Outside the event's window these first forget the player's part of the event: all but its
-    // window and pieces and the server's settings.
+    // window, its pieces with their counts, its ranking and the server's settings.
     const std::vector<int32_t>& getDefendCards();
     int32_t getDefendHero();
     const std::vector<int64_t>& getDefendArtifact();
@@ -174,8 +172,6 @@ private:
     std::vector<TS_PIECE_ACTIVITY_ITEM_tag> m_activityPieces;
     std::vector<RankItem> m_ranking;
     int32_t m_activityOpenLevel = 0;
-    /// A hunt was sent and its outcome has not come.
-    bool m_isHunting = false;
 };
 
 } // namespace qf

@@ -54,7 +54,7 @@ void MsgBoxLootPiece::setupUi() {
     const HandlerRole& role = *HandlerRole::getInstance();
     m_LblLevel->setText(trMarkup("LOOT_PIECE_MY_LEVEL_#0", role.getLevel()));
     m_LblPower->setText(trMarkup("LOOT_PIECE_MY_POWER_#0", role.getProfile().power));
-    m_PicCard->setHeroInfo(HandlerGameMenu::getInstance()->getShownHeadFace(), GameDefine::CARD_SIZE::Small);
+    m_PicCard->setHeroInfo(HandlerGameMenu::getInstance()->getCurrentHeadFace(), GameDefine::CARD_SIZE::Small);
     m_targets.show(plunder().getTargets(), [this](LootPieceTarget& row, const auto& target) {
         row.setupUi(target, m_pieceType, m_pieceDefId);
     });

@@ -61,6 +61,12 @@ void PanelCardPieceActivity::onPostExitScreen() {
     MsgBoxLootPiece::getInstance()->forgetRefreshes();
 }
 
+void PanelCardPieceActivity::reset() {
+    m_pieces.clear();
+    m_LblChance->setText("");
+    m_LblChance->setTip("");
+}
+
 void PanelCardPieceActivity::setupUi() {
     const int32_t chances = plunder().getHuntChances();
     m_LblChance->setText(StringUtilEx::formatInt(chances));

@@ -21,6 +21,8 @@ public:
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;
     void onPostExitScreen() override;
+    /// Forgets the rows and chances of the last account: the next one's come with its first fill.
+    void reset() override;
 
     void setupUi();
 
