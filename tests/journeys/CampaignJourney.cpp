@@ -1013,6 +1013,20 @@ TEST_F(CampaignJourney, AMapDownloadThatFailsAfterARestartAsksNothing) {
     EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
 }
 
+// A neighbour's picture that arrives after a restart builds no page of the last game's campaign.
+TEST_F(CampaignJourney, ANeighbourArrivingAfterARestartBuildsNoPage) {
+    sandbox().web().stallOnce("/android/en/maps/maps/map_002.jpg", 1);
+    launchAt("1010");
+    wait(1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    const IWindow& scroll = *PanelWorld::getInstance()->find("m_ScrollContainer");
+    const size_t numChildren = scroll.getChildren().size();
+    sandbox().web().resume();
+    wait(2);
+    EXPECT_EQ(scroll.getChildren().size(), numChildren);
+}
+
 // A doubling event marks what a fight doubled for that fight's notices; a gain told of once the player has left the
 // fight, from elsewhere, shows no such mark.
 TEST_F(CampaignJourney, AFightsDoubledCashMarksNoGainToldOfAfterIt) {
