@@ -8,6 +8,7 @@
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/IApplication.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
@@ -25,6 +26,7 @@
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
 #include "gui/style/StyleMgr.h"
+#include "loader/FileLoaderMgr.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
@@ -975,6 +977,54 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
     expect("m_LblMapName", "The Cinder Wastes");
+}
+
+// A download broken off by the loader itself closes the curtain and gives the map back to the player's touches.
+TEST_F(CampaignJourney, ACancelledMapDownloadClosesTheCurtain) {
+    const std::string route = "/android/en/maps/maps/map_002.jpg";
+    sandbox().web().stallOnce(route, 1);
+    launchAt("2020");
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    wait(1);
+    ASSERT_TRUE(FileLoaderMgr::getInstance()->removeLoadingByRemoteFile(
+        GameResMgr::getInstance()->getRemoteUrlForLocalFile("maps/map_002.jpg")));
+    EXPECT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    EXPECT_FALSE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    sandbox().web().resume();
+}
+
+// A restart lets go of the map that was downloading: its late failure asks nothing of the next game.
+TEST_F(CampaignJourney, AMapDownloadThatFailsAfterARestartAsksNothing) {
+    constexpr size_t kCutPictureBytes = 10; // The server hangs up, so the picture fails.
+    const ToleratedError failures("curl downloading failed"), moreFailures("failed");
+    const std::string route = "/android/en/maps/maps/map_002.jpg";
+    const std::string picture =
+        readWholeFile(sandbox().getOptions().contentFolder + "/downloads/maps/maps/map_002.jpg").value();
+    sandbox().web().replace(route, WebResponse{.body = picture, .cutAfter = kCutPictureBytes});
+    sandbox().web().stallOnce(route, kCutPictureBytes / 2);
+    launchAt("2020");
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    wait(1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    sandbox().web().resume();
+    wait(2);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
+    EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
+}
+
+// A neighbour's picture that arrives after a restart builds no page of the last game's campaign.
+TEST_F(CampaignJourney, ANeighbourArrivingAfterARestartBuildsNoPage) {
+    sandbox().web().stallOnce("/android/en/maps/maps/map_002.jpg", 1);
+    launchAt("1010");
+    wait(1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    const IWindow& scroll = *PanelWorld::getInstance()->find("m_ScrollContainer");
+    const size_t numChildren = scroll.getChildren().size();
+    sandbox().web().resume();
+    wait(2);
+    EXPECT_EQ(scroll.getChildren().size(), numChildren);
 }
 
 // A doubling event marks what a fight doubled for that fight's notices; a gain told of once the player has left the

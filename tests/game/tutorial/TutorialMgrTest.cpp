@@ -372,6 +372,21 @@ TEST_F(TutorialMgrTest, TouchesWaitForTheDelayOrForTheScriptsEnd) {
     EXPECT_FALSE(ui().hasSystemState(SYSTEM_STATE_TOUCH_DISABLED));
 }
 
+TEST_F(TutorialMgrTest, ASkippedStepThatEndsByItselfNoLongerCountsAsRunning) {
+    tutorials.triggerTutorial("wait");
+    driver.wait(0.1f);
+    ASSERT_EQ(playing(), "wait");
+    ASSERT_TRUE(tutorials.isTutorialRunning());
+    tutorials.end();
+    EXPECT_FALSE(tutorials.isTutorialRunning()) << "the back key is taken again from the skip on";
+    tutorials.end();
+    driver.wait(1.6f);
+    EXPECT_FALSE(tutorials.isTutorialRunning());
+    EXPECT_EQ(playing(), "");
+    EXPECT_TRUE(isComplete(13));
+    EXPECT_THAT(reported, ElementsAre(13)) << "a second skip while the step ends changes nothing";
+}
+
 TEST_F(TutorialMgrTest, ATutorialThatBreaksInStopsTheStepsOfTheOneBefore) {
     tutorials.triggerTutorial("wait");
     driver.wait(0.1f);

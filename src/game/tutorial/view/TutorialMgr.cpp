@@ -282,7 +282,8 @@ void TutorialMgr::end() {
     if (!m_current || m_elementIndex <= 0)
         return;
     logInfo("end tutorial name:%s, id:%d, idx:%d.", m_current->getName().c_str(), m_current->getId(), m_elementIndex);
-    ITutorialElement* element = m_current->getElementFromIndex(m_elementIndex - 1);
+    // Once skipped, the tutorial has no step left to end, whether or not its last one has finished by itself.
+    ITutorialElement* element = m_isEnding ? nullptr : m_current->getElementFromIndex(m_elementIndex - 1);
     if (!element)
         return;
     m_isEnding = true;
@@ -294,7 +295,7 @@ void TutorialMgr::end() {
 }
 
 bool TutorialMgr::isTutorialRunning() const {
-    return m_current && m_elementIndex > 0 && m_current->getElementFromIndex(m_elementIndex - 1);
+    return m_current && !m_isEnding && m_elementIndex > 0 && m_current->getElementFromIndex(m_elementIndex - 1);
 }
 
 void TutorialMgr::releaseQueue() {
