@@ -67,6 +67,8 @@ bool HandlerCardEvolve::reset() {
     m_enableFunction = true;
     m_retainSameNameMater = false;
     m_minLevelMater = {};
+    // Card instance ids are counted per account, and a restart may bring another account, whose card under an id is
+    // another card: proficiency fetched before it is asked for again.
     m_proficiency.clear();
     return true;
 }
