@@ -21,6 +21,7 @@
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
@@ -379,6 +380,28 @@ TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->hasTexState(TextureState::Created));
     shot("first");
+}
+
+// A map fills the design area, and the next map stands one design width on, whatever the width of the screen.
+TEST_F(CampaignJourney, MapPagesAreTheDesignAreaWideAndADesignWidthApart) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    const Vector3& design = UiSystem::getInstance()->getDesignSize();
+    launchAt("2000");
+    wait(1);
+    auto* container = dynamic_cast<ScrollContainer*>(driver().find("m_ScrollContainer"));
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->getPageSize().x, design.x);
+    EXPECT_EQ(container->getPageSize().y, design.y);
+    EXPECT_EQ(container->getContentSize().x, 2 * design.x);
+    for (const auto& [page, left] : {std::pair{"MapPage[0]", 0.f}, {"MapPage[1]", design.x}}) {
+        const IWindow* map = driver().find(page);
+        ASSERT_TRUE(map) << page;
+        EXPECT_EQ(map->getPosition().x, left) << page;
+        EXPECT_EQ(map->getSize().x, design.x) << page;
+    }
+    expect("m_LblMapName", "The Cinder Wastes");
+    shot("second");
 }
 
 // Only the map taken when none is named is held to the last one: a later map named outright is the one refused.

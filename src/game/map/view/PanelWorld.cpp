@@ -22,6 +22,7 @@
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/core/UiSystem.h"
 
 namespace qf {
 namespace {
@@ -50,7 +51,8 @@ PanelWorld* PanelWorld::getInstance() {
 bool PanelWorld::postAttachedFromXml() {
     m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
     m_ScrollContainer->removeAllChildren();
-    m_ScrollContainer->setPageSize(m_ScrollContainer->getSize());
+    // A map is a page of the design area, whatever the container's own width.
+    m_ScrollContainer->setPageSize(UiSystem::getInstance()->getDesignSize());
     m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_START, this,
                                      [] { platformLog(LoginLogId::MapTurning); });
     m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &PanelWorld::onScrollStop);
