@@ -19,6 +19,7 @@
 #include "game/map/view/PanelWorld.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
@@ -727,6 +728,26 @@ TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
 void reloadDefines() {
     DefineConfig::getInstance()->terminate();
     ASSERT_TRUE(DefineConfig::getInstance()->initialize());
+}
+
+// A map without chests shows an empty bar: no other chests' progress stands under its stars.
+TEST_F(CampaignJourney, AMapWithoutChestsShowsAnEmptyBar) {
+    progress() = {};
+    progress().setStars(1, {3, 3, 3});
+    launchAt("1000");
+    wait(3);
+    const auto* bar = dynamic_cast<const ProgressBarH*>(driver().find("m_ProgressStar"));
+    ASSERT_TRUE(bar);
+    ASSERT_GT(bar->getProgress(), 0);
+    {
+        const MemoryFiles withoutChests{{"configs/mapAward.xml", "<root/>"}};
+        reloadDefines();
+        campaign.dispatchEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE);
+        wait(0.5f);
+    }
+    reloadDefines();
+    EXPECT_EQ(bar->getProgress(), 0);
+    EXPECT_FALSE(isShown("m_PicBonus0"));
 }
 
 // A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
