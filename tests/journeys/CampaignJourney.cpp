@@ -750,6 +750,23 @@ TEST_F(CampaignJourney, AMapWithoutChestsShowsAnEmptyBar) {
     EXPECT_FALSE(isShown("m_PicBonus0"));
 }
 
+// A map whose star has just risen shows its own stars and chests at once when the player turns to it; only the new
+// star's figures wait for its burst.
+TEST_F(CampaignJourney, TurningToAMapWhoseStarRoseShowsItsOwnChestsAtOnce) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    wait(1);
+    expect("m_LblMapName", "The Cinder Wastes");
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    // As a fight won on the first map leaves its area.
+    const_cast<MAP_AREA_tag*>(campaign.getMapArea(1, 1))->flags |= MAP_AREA_tag::NewStar;
+    tap("m_BtnPrev");
+    wait(0.5f);
+    expect("m_LblMapName", "The Greenmarch");
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
+}
+
 // A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
 TEST_F(CampaignJourney, AHiddenAreasCardWithoutADefinitionTakesTheRewardCell) {
     progress() = {};
