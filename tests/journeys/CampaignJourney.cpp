@@ -1032,6 +1032,10 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     EXPECT_TRUE(isShown("MsgBoxCombatLoading/m_Panel2/m_Picture6"));
     EXPECT_FALSE(isShown("MsgBoxCombatLoading/m_Panel2/m_Picture7"));
     EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    // A refresh while the map comes in leaves the arrows and the scroll untouchable under the curtain.
+    HandlerRole::getInstance()->onRoleInfoInitialized();
+    wait(0.1f);
+    EXPECT_TRUE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
     sandbox().web().resume();
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
