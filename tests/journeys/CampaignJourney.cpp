@@ -32,6 +32,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
+#include "protocol/messages/Player.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -389,6 +390,9 @@ TEST_F(CampaignJourney, MapPagesAreTheDesignAreaWideAndADesignWidthApart) {
     progress().setStars(1, {1, 1, 1, 1, 1, 1});
     const Vector3& design = UiSystem::getInstance()->getDesignSize();
     launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat(
+        "the second map", [&] { return campaign.getMapById(2) && PanelWorld::getInstance()->getCurMapId() == 2; }));
     wait(1);
     auto* container = dynamic_cast<ScrollContainer*>(driver().find("m_ScrollContainer"));
     ASSERT_TRUE(container);
@@ -765,6 +769,31 @@ TEST_F(CampaignJourney, TurningToAMapWhoseStarRoseShowsItsOwnChestsAtOnce) {
     wait(0.5f);
     expect("m_LblMapName", "The Greenmarch");
     EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
+}
+
+// The balances follow the server while the map shows: the energy of a whole new player record too. Another map's
+// change leaves the shown map's controls alone; its own refreshes them.
+TEST_F(CampaignJourney, TheMapsBalancesFollowTheServerAndAnotherMapsChangeLeavesThemAlone) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    launchAt("1000");
+    wait(1);
+    const auto energyShown = [&] { return driver().find("m_LblEnergy")->getShownText(); };
+    MsgPlayerInfo info = playerOf(sandbox()).profile;
+    info.energy = 7;
+    sandbox().messages().push(info);
+    wait(0.5f);
+    EXPECT_EQ(energyShown(), formatText("7/#0", HandlerRole::getInstance()->getMaxEnergy()));
+
+    ASSERT_TRUE(isShown("m_BtnHelp"));
+    ASSERT_FALSE(isShown("m_BtnHelp/m_Picture"));
+    campaign.m_guideHint = true;
+    campaign.dispatchEvent(HandlerMapEvent::MAP_AREA_UPDATE, {.mapId = 2});
+    wait(0.1f);
+    EXPECT_FALSE(isShown("m_BtnHelp/m_Picture"));
+    campaign.dispatchEvent(HandlerMapEvent::MAP_AREA_UPDATE, {.mapId = 1});
+    wait(0.1f);
+    EXPECT_TRUE(isShown("m_BtnHelp/m_Picture"));
 }
 
 // A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.

@@ -86,10 +86,6 @@ bool PanelWorld::initialize() {
          {HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_UPDATE})
         campaign.registerEvent(name, this, &PanelWorld::onDataUpdate);
     campaign.registerEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE, &m_starProgress, &StarProgress::updateStarAward);
-    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_OPENED_LIST_UPDATE, this, [this] {
-        if (isOnScreen())
-            updateUi();
-    });
     campaign.registerEvent(HandlerMapEvent::MAP_CLEAR, this, &PanelWorld::clear);
     return true;
 }
@@ -238,7 +234,7 @@ void PanelWorld::enableDrag(bool isEnabled) {
 void PanelWorld::onDataUpdate(const HandlerMapEvent& event) {
     if (!event.is(HandlerMapEvent::MAP_AREA_UPDATE))
         startPreload(m_curMapId);
-    if (isOnScreen())
+    if (event.mapId == m_curMapId && isOnScreen())
         updateUi();
 }
 
