@@ -692,6 +692,17 @@ TEST_F(CampaignJourney, TheFirstChestGlowsWhenReadyAndGivesAllItShows) {
     expect("MsgBoxStarAward/m_LblTitle", "A chest for 6");
     expect("MsgBoxStarAward/ButtonReward[0]", "2000");
     expect("MsgBoxStarAward/ButtonReward[1]", "20");
+    // The two stand about the middle of the layout's reward row, a gap apart.
+    const IWindow* row = driver().find("MsgBoxStarAward/m_Panel");
+    const IWindow* first = driver().find("MsgBoxStarAward/ButtonReward[0]");
+    const IWindow* second = driver().find("MsgBoxStarAward/ButtonReward[1]");
+    ASSERT_TRUE(row && first && second);
+    EXPECT_EQ(row->getPosition().x, 80);
+    EXPECT_EQ(row->getSize().x, 360);
+    constexpr float kRewardGap = 24;
+    EXPECT_EQ(second->getPosition().x - first->getPosition().x - first->getSize().x, kRewardGap);
+    EXPECT_EQ(first->getPosition().x, row->getSize().x - second->getPosition().x - second->getSize().x);
+    shot("box");
     constexpr int64_t kChestEnergy = 20;
     const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("MsgBoxStarAward/m_BtnOk");
