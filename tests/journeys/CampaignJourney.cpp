@@ -807,6 +807,26 @@ TEST_F(CampaignJourney, TheMapsBalancesFollowTheServerAndAnotherMapsChangeLeaves
     EXPECT_TRUE(isShown("m_BtnHelp/m_Picture"));
 }
 
+// The goal light stands on the furthest area that the player can play, not on a locked one beyond it. A restart
+// takes the new-slot markers down with the map.
+TEST_F(CampaignJourney, TheGoalLightMarksTheFurthestOpenAreaAndARestartTakesTheSlotMarkersDown) {
+    progress() = {};
+    progress().setStars(1, {1, 1});
+    launchAt("1000");
+    wait(1);
+    EXPECT_TRUE(isShown("MapPage[0]/point_3/m_Pic01"));
+    for (const char* locked : {"point_4", "point_6"})
+        EXPECT_FALSE(isShown(formatText("MapPage[0]/#0/m_Pic01", locked))) << locked;
+
+    HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, 1);
+    wait(0.5f);
+    ASSERT_TRUE(isShown("m_RemainSpriteSp1"));
+    campaign.reset();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_RemainSpriteSp1"));
+    EXPECT_FALSE(isShown("m_Panel1/m_RemainSpriteSp0"));
+}
+
 // A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
 TEST_F(CampaignJourney, AHiddenAreasCardWithoutADefinitionTakesTheRewardCell) {
     progress() = {};
