@@ -17,6 +17,7 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/PanelWorld.h"
+#include "game/map/view/RoadPoint.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
@@ -825,6 +826,22 @@ TEST_F(CampaignJourney, TheGoalLightMarksTheFurthestOpenAreaAndARestartTakesTheS
     wait(0.5f);
     EXPECT_FALSE(isShown("m_RemainSpriteSp1"));
     EXPECT_FALSE(isShown("m_Panel1/m_RemainSpriteSp0"));
+}
+
+// A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
+// least of all the shown map's area of the same number.
+TEST_F(CampaignJourney, AClickOnTheMapBesideOpensNothing) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    auto* beside = dynamic_cast<RoadPoint*>(driver().find("MapPage[0]/point_1"));
+    ASSERT_TRUE(beside);
+    beside->dispatchEvent(ButtonEvent::BUTTON_CLICKED);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxMission"));
 }
 
 // A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
