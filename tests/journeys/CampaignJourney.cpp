@@ -18,10 +18,13 @@
 #include "game/map/view/MsgBoxStarAward.h"
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/PanelWorld.h"
+#include "game/map/view/RoadPoint.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/IGraphicsStyle.h"
 #include "gui/style/PieceInfo.h"
@@ -32,6 +35,7 @@
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Packs.h"
+#include "protocol/messages/Player.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -383,6 +387,31 @@ TEST_F(CampaignJourney, AMapPageBuiltAheadReadsItsPictureOnlyWhenTheMapShows) {
     shot("first");
 }
 
+// A map fills the design area, and the next map stands one design width on, whatever the width of the screen.
+TEST_F(CampaignJourney, MapPagesAreTheDesignAreaWideAndADesignWidthApart) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    const Vector3& design = UiSystem::getInstance()->getDesignSize();
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat(
+        "the second map", [&] { return campaign.getMapById(2) && PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    auto* container = dynamic_cast<ScrollContainer*>(driver().find("m_ScrollContainer"));
+    ASSERT_TRUE(container);
+    EXPECT_EQ(container->getPageSize().x, design.x);
+    EXPECT_EQ(container->getPageSize().y, design.y);
+    EXPECT_EQ(container->getContentSize().x, 2 * design.x);
+    for (const auto& [page, left] : {std::pair{"MapPage[0]", 0.f}, {"MapPage[1]", design.x}}) {
+        const IWindow* map = driver().find(page);
+        ASSERT_TRUE(map) << page;
+        EXPECT_EQ(map->getPosition().x, left) << page;
+        EXPECT_EQ(map->getSize().x, design.x) << page;
+    }
+    expect("m_LblMapName", "The Cinder Wastes");
+    shot("second");
+}
+
 // Only the map taken when none is named is held to the last one: a later map named outright is the one refused.
 TEST_F(CampaignJourney, AMapNamedBeyondTheLastIsRefusedUnderItsOwnName) {
     constexpr int32_t kBeyondTheLast = PanelWorld::kLastMap + 1;
@@ -666,6 +695,17 @@ TEST_F(CampaignJourney, TheFirstChestGlowsWhenReadyAndGivesAllItShows) {
     expect("MsgBoxStarAward/m_LblTitle", "A chest for 6");
     expect("MsgBoxStarAward/ButtonReward[0]", "2000");
     expect("MsgBoxStarAward/ButtonReward[1]", "20");
+    // The two stand about the middle of the layout's reward row, a gap apart.
+    const IWindow* row = driver().find("MsgBoxStarAward/m_Panel");
+    const IWindow* first = driver().find("MsgBoxStarAward/ButtonReward[0]");
+    const IWindow* second = driver().find("MsgBoxStarAward/ButtonReward[1]");
+    ASSERT_TRUE(row && first && second);
+    EXPECT_EQ(row->getPosition().x, 80);
+    EXPECT_EQ(row->getSize().x, 360);
+    constexpr float kRewardGap = 24;
+    EXPECT_EQ(second->getPosition().x - first->getPosition().x - first->getSize().x, kRewardGap);
+    EXPECT_EQ(first->getPosition().x, row->getSize().x - second->getPosition().x - second->getSize().x);
+    shot("box");
     constexpr int64_t kChestEnergy = 20;
     const int64_t energy = HandlerRole::getInstance()->getEnergy();
     tap("MsgBoxStarAward/m_BtnOk");
@@ -706,6 +746,104 @@ TEST_F(CampaignJourney, AChestOrAHiddenAreaWithoutItsRowShowsNoOtherReward) {
 void reloadDefines() {
     DefineConfig::getInstance()->terminate();
     ASSERT_TRUE(DefineConfig::getInstance()->initialize());
+}
+
+// A map without chests shows an empty bar: no other chests' progress stands under its stars.
+TEST_F(CampaignJourney, AMapWithoutChestsShowsAnEmptyBar) {
+    progress() = {};
+    progress().setStars(1, {3, 3, 3});
+    launchAt("1000");
+    wait(3);
+    const auto* bar = dynamic_cast<const ProgressBarH*>(driver().find("m_ProgressStar"));
+    ASSERT_TRUE(bar);
+    ASSERT_GT(bar->getProgress(), 0);
+    {
+        const MemoryFiles withoutChests{{"configs/mapAward.xml", "<root/>"}};
+        reloadDefines();
+        campaign.dispatchEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE);
+        wait(0.5f);
+    }
+    reloadDefines();
+    EXPECT_EQ(bar->getProgress(), 0);
+    EXPECT_FALSE(isShown("m_PicBonus0"));
+}
+
+// A map whose star has just risen shows its own stars and chests at once when the player turns to it; only the new
+// star's figures wait for its burst.
+TEST_F(CampaignJourney, TurningToAMapWhoseStarRoseShowsItsOwnChestsAtOnce) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    wait(1);
+    expect("m_LblMapName", "The Cinder Wastes");
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    // As a fight won on the first map leaves its area.
+    const_cast<MAP_AREA_tag*>(campaign.getMapArea(1, 1))->flags |= MAP_AREA_tag::NewStar;
+    tap("m_BtnPrev");
+    wait(0.5f);
+    expect("m_LblMapName", "The Greenmarch");
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
+}
+
+// The balances follow the server while the map shows: the energy of a whole new player record too. Another map's
+// change leaves the shown map's controls alone; its own refreshes them.
+TEST_F(CampaignJourney, TheMapsBalancesFollowTheServerAndAnotherMapsChangeLeavesThemAlone) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    launchAt("1000");
+    wait(1);
+    const auto energyShown = [&] { return driver().find("m_LblEnergy")->getShownText(); };
+    MsgPlayerInfo info = playerOf(sandbox()).profile;
+    info.energy = 7;
+    sandbox().messages().push(info);
+    wait(0.5f);
+    EXPECT_EQ(energyShown(), formatText("7/#0", HandlerRole::getInstance()->getMaxEnergy()));
+
+    ASSERT_TRUE(isShown("m_BtnHelp"));
+    ASSERT_FALSE(isShown("m_BtnHelp/m_Picture"));
+    campaign.m_guideHint = true;
+    campaign.dispatchEvent(HandlerMapEvent::MAP_AREA_UPDATE, {.mapId = 2});
+    wait(0.1f);
+    EXPECT_FALSE(isShown("m_BtnHelp/m_Picture"));
+    campaign.dispatchEvent(HandlerMapEvent::MAP_AREA_UPDATE, {.mapId = 1});
+    wait(0.1f);
+    EXPECT_TRUE(isShown("m_BtnHelp/m_Picture"));
+}
+
+// The goal light stands on the furthest area that the player can play, not on a locked one beyond it. A restart
+// takes the new-slot markers down with the map.
+TEST_F(CampaignJourney, TheGoalLightMarksTheFurthestOpenAreaAndARestartTakesTheSlotMarkersDown) {
+    progress() = {};
+    progress().setStars(1, {1, 1});
+    launchAt("1000");
+    wait(1);
+    EXPECT_TRUE(isShown("MapPage[0]/point_3/m_Pic01"));
+    for (const char* locked : {"point_4", "point_6"})
+        EXPECT_FALSE(isShown(formatText("MapPage[0]/#0/m_Pic01", locked))) << locked;
+
+    HandlerRole::getInstance()->notifyRoleEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, 1);
+    wait(0.5f);
+    ASSERT_TRUE(isShown("m_RemainSpriteSp1"));
+    campaign.reset();
+    wait(0.5f);
+    EXPECT_FALSE(isShown("m_RemainSpriteSp1"));
+    EXPECT_FALSE(isShown("m_Panel1/m_RemainSpriteSp0"));
+}
+
+// A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
+// least of all the shown map's area of the same number.
+TEST_F(CampaignJourney, AClickOnTheMapBesideOpensNothing) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    auto* beside = dynamic_cast<RoadPoint*>(driver().find("MapPage[0]/point_1"));
+    ASSERT_TRUE(beside);
+    beside->dispatchEvent(ButtonEvent::BUTTON_CLICKED);
+    wait(0.5f);
+    EXPECT_FALSE(isShown("MsgBoxMission"));
 }
 
 // A card of the hidden area's gift that the card table does not know still takes the reward cell, and names nothing.
@@ -973,6 +1111,10 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     EXPECT_TRUE(isShown("MsgBoxCombatLoading/m_Panel2/m_Picture6"));
     EXPECT_FALSE(isShown("MsgBoxCombatLoading/m_Panel2/m_Picture7"));
     EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    // A refresh while the map comes in leaves the arrows and the scroll untouchable under the curtain.
+    HandlerRole::getInstance()->onRoleInfoInitialized();
+    wait(0.1f);
+    EXPECT_TRUE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
     sandbox().web().resume();
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");

@@ -7,6 +7,9 @@ WIDTH, HEIGHT = 1138, 640
 # A map is drawn in WIDTH, the screen of a 16:9 phone, and goes on MARGIN further at each side for the widest screens.
 MARGIN = 125
 SPAN = WIDTH + 2 * MARGIN
+# A map's page is the layout's width: its picture is the middle LAYOUT of what is drawn, from LEFT on.
+LAYOUT = 960
+LEFT = (WIDTH - LAYOUT) // 2
 
 
 def spline(points, closed=False, steps=12):

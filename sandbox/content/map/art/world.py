@@ -1,4 +1,4 @@
-"""The two sample maps. `stops` are the middles of the road points in maps/map_00N.ui, MARGIN to their left."""
+"""The two sample maps. `stops` are the middles of the road points in maps/map_00N.ui, LEFT to their right."""
 import random
 
 from map.art.terrain import *
@@ -49,7 +49,7 @@ def paint(seed, sea, ground, river, shores, stream, stops, tracks, patches, grov
                 things.append((y, at(x, y, draw(dice), scale=round(scale * dice.uniform(0.8, 1.2), 2))))
 
     light = rect(-MARGIN, 0, SPAN, HEIGHT, fill=radial("#fff0c0/0.08", (0.62, "#0b1226/0"), "#0b1226/0.7", reach=0.74))
-    return svg(SPAN, HEIGHT, *layers, *(art for _, art in sorted(things)), light, view=f"{-MARGIN} 0 {SPAN} {HEIGHT}")
+    return svg(LAYOUT, HEIGHT, *layers, *(art for _, art in sorted(things)), light, view=f"{LEFT} 0 {LAYOUT} {HEIGHT}")
 
 
 def greenmarch():

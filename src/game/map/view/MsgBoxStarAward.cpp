@@ -13,7 +13,6 @@ namespace qf {
 namespace {
 
 constexpr std::string_view kChestNames[] = {"Tong Bao Xiang", "Yin Bao Xiang", "Jin Bao Xiang"};
-constexpr float kRewardGap = 24;
 
 } // namespace
 
@@ -22,7 +21,6 @@ bool MsgBoxStarAward::postAttachedFromXml() {
     m_LblTitle = bind<RichLabel>("m_LblTitle");
     m_LblTip = bind<RichLabel>("m_LblTip");
     m_Panel = bind("m_Panel");
-    m_rewardsCentre = m_Panel->getPosition().x + m_Panel->getSize().x / 2;
     bindEach(m_rewardButtons, "m_Panel#0", 0);
     m_BtnOk = bindButton("m_BtnOk", &MsgBoxStarAward::onBtnOkClicked);
     bindButton("m_BtnClose", &MsgBoxStarAward::closeModal);
@@ -43,9 +41,8 @@ void MsgBoxStarAward::setupUi(int32_t mapId, size_t index) {
                               : "");
     platformLog(LoginLogId::ChestShown);
 
-    // Only the buttons in use stand in the panel, which spreads them over its width.
+    // Only the buttons in use stand in the panel, which lines them up.
     const auto* gift = award ? DefineConfig::getInstance()->getGiftInfoById(award->giftId) : nullptr;
-    float width = -kRewardGap;
     for (size_t place = 0; place < kNumRewards; ++place) {
         ButtonReward* button = m_rewardButtons[place];
         m_Panel->detachChild(button);
@@ -53,11 +50,8 @@ void MsgBoxStarAward::setupUi(int32_t mapId, size_t index) {
             const DefineConfig::GiftItem& item = gift->items[place];
             button->setData({.type = item.kind, .count = item.count, .id = item.id});
             m_Panel->addChild(button);
-            width += button->getSize().x + kRewardGap;
         }
     }
-    m_Panel->setSize(std::max(width, 0.f), m_Panel->getSize().y, 0);
-    m_Panel->setPosition({m_rewardsCentre - m_Panel->getSize().x / 2, m_Panel->getPosition().y, 0});
 }
 
 void MsgBoxStarAward::onShow() {

@@ -33,7 +33,6 @@ private:
     RichLabel* m_LblTip = nullptr;
     Button* m_BtnOk = nullptr;
     IWindow* m_Panel = nullptr;
-    float m_rewardsCentre = 0;
     std::array<ButtonReward*, kNumRewards> m_rewardButtons{};
 };
 

@@ -22,6 +22,7 @@
 #include "game/shop/model/HandlerMall.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
+#include "gui/core/UiSystem.h"
 
 namespace qf {
 namespace {
@@ -50,7 +51,8 @@ PanelWorld* PanelWorld::getInstance() {
 bool PanelWorld::postAttachedFromXml() {
     m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
     m_ScrollContainer->removeAllChildren();
-    m_ScrollContainer->setPageSize(m_ScrollContainer->getSize());
+    // A map is a page of the design area, whatever the container's own width.
+    m_ScrollContainer->setPageSize(UiSystem::getInstance()->getDesignSize());
     m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_START, this,
                                      [] { platformLog(LoginLogId::MapTurning); });
     m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &PanelWorld::onScrollStop);
@@ -84,10 +86,6 @@ bool PanelWorld::initialize() {
          {HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_UPDATE})
         campaign.registerEvent(name, this, &PanelWorld::onDataUpdate);
     campaign.registerEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE, &m_starProgress, &StarProgress::updateStarAward);
-    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_OPENED_LIST_UPDATE, this, [this] {
-        if (isOnScreen())
-            updateUi();
-    });
     campaign.registerEvent(HandlerMapEvent::MAP_CLEAR, this, &PanelWorld::clear);
     return true;
 }
@@ -236,7 +234,7 @@ void PanelWorld::enableDrag(bool isEnabled) {
 void PanelWorld::onDataUpdate(const HandlerMapEvent& event) {
     if (!event.is(HandlerMapEvent::MAP_AREA_UPDATE))
         startPreload(m_curMapId);
-    if (isOnScreen())
+    if (event.mapId == m_curMapId && isOnScreen())
         updateUi();
 }
 
