@@ -129,7 +129,7 @@ void TutorialMgr::terminate() {
     m_pendingName.clear();
     m_elementIndex = 0;
     m_skip = false;
-    m_holdsQueueEntry = m_isEnding = m_isPlaying = m_hasPlayedToEnd = false;
+    m_isEnding = m_isPlaying = m_hasPlayedToEnd = false;
 }
 
 void TutorialMgr::reset() {
@@ -137,7 +137,7 @@ void TutorialMgr::reset() {
     m_pendingName.clear();
     dropScript();
     m_elementIndex = 0;
-    m_holdsQueueEntry = m_isEnding = false;
+    m_isEnding = false;
     for (auto& [name, item] : m_tutorials)
         item.complete = false;
 }
@@ -149,19 +149,12 @@ bool TutorialMgr::triggerTutorial(std::string_view name) {
     const CombatData* battle = combat.getCombatData();
     if (!battle || battle->checkCombatState(CombatData::Over)) {
         MsgboxMgr::getInstance()->pushMsgbox(BoxType::Tutorial, *this,
-                                             [this, name = std::string(name)] { return showQueued(name); });
+                                             [this, name = std::string(name)] { return doTriggerTutorial(name); });
         return true;
     }
     // A tutorial in a battle must not wait for the battle to end.
     if (combat.isOwnFight())
         return doTriggerTutorial(std::string(name));
-    return true;
-}
-
-bool TutorialMgr::showQueued(const std::string& name) {
-    if (!doTriggerTutorial(name))
-        return false;
-    m_holdsQueueEntry = true;
     return true;
 }
 
@@ -298,9 +291,9 @@ bool TutorialMgr::isTutorialRunning() const {
     return m_current && !m_isEnding && m_elementIndex > 0 && m_current->getElementFromIndex(m_elementIndex - 1);
 }
 
+// The box manager moves on only for the owner of the box on show, so this never retires another module's box.
 void TutorialMgr::releaseQueue() {
-    if (std::exchange(m_holdsQueueEntry, false))
-        MsgboxMgr::getInstance()->next(*this);
+    MsgboxMgr::getInstance()->next(*this);
 }
 
 void TutorialMgr::resetOverlays() const {

@@ -100,7 +100,6 @@ private:
     ~TutorialMgr() override;
 
     bool readList();
-    bool showQueued(const std::string& name);
     void releaseQueue();
     void resetOverlays() const;
     void dropScript();
@@ -114,8 +113,6 @@ private:
     std::map<std::string, TUTORIAL_ITEM_tag, std::less<>> m_tutorials;
     std::map<int32_t, std::string> m_names;
 
-    /// The box queue's showing entry is one of ours, and waits for the tutorial that it started.
-    bool m_holdsQueueEntry = false;
     /// The running tutorial was skipped: its next step is the end.
     bool m_isEnding = false;
     /// A step's `play` is on the stack. A step that ends inside it is followed by the loop in `nextElement`.
