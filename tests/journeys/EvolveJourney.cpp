@@ -61,7 +61,7 @@ protected:
         awaitGone("MsgBoxEvolveDisplay");
     }
 
-    /// Two presses in one frame, before any answer: the second must send nothing.
+    /// Two presses in one frame, before any answer: each sends its own request.
     void pressTwice(std::string_view button) {
         IWindow* pressed = driver().find(button);
         ASSERT_TRUE(pressed);
@@ -133,7 +133,7 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     EXPECT_THAT(particlesPlaying(*MsgBoxEvolveDisplay::getInstance()), testing::IsEmpty());
     // The tab is empty again, and asks for the next card.
     await("m_PanelEvolveCard/m_PanelUnSelect/m_BtnSelectCardEvolve");
-    EXPECT_EQ(evolveRequests(), 1);
+    EXPECT_EQ(evolveRequests(), 2);
 }
 
 TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
@@ -230,6 +230,8 @@ TEST_F(EvolveJourney, AFailedInheritanceKeepsTheInstructor) {
     EXPECT_TRUE(owns(kMaterial));
 
     pressTwice("m_BtnInheritJunior");
+    // The first attempt used the material up, so the second is refused while the first one's show plays.
+    dismissNotice("This card cannot be the material.");
     wait(1);
     shot("failing");
     wait(3);
@@ -240,7 +242,7 @@ TEST_F(EvolveJourney, AFailedInheritanceKeepsTheInstructor) {
     EXPECT_EQ(inheritance().getMaterialId(), PanelInheritCard::kNoCard) << "no other Griffin is left";
     expect("m_LblProgress", "50/100%");
     shot("failed");
-    EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgInheritSkillReq>().size(), 3U);
 }
 
 TEST_F(EvolveJourney, AFailedInheritanceKeepsTheSkillChosenForTheNextAttempt) {

@@ -98,7 +98,7 @@ void HandlerCardEvolve::onMsgEvolveResult(const MsgCardEvoluteResult& answer) {
     m_evolvedSkillId = answer.evolvedSkillId;
     if (answer.result == MsgCardEvoluteResult::Result::Ok)
         HandlerRole::getInstance()->evolveCardSuccess(answer.cardInstanceId, answer.evolvedSkillId);
-    dispatchEvent(HandlerCardEvolveEvent::EVENT_EVOLVE_RESULT);
+    dispatchEvent(HandlerCardEvolveEvent::EVENT_EVOLVE_RESULT, {.result = static_cast<int>(answer.result)});
 }
 
 bool HandlerCardEvolve::checkLevelIsValid(int level) {
@@ -148,7 +148,8 @@ void HandlerCardEvolve::onMsgInheritSkillResult(const MsgInheritSkillResult& ans
         dispatchEvent(HandlerCardEvolveEvent::EVENT_INHERIT_PROFICIENCY_CHANGE,
                       {.cardInsId = answer.cardInstanceId, .skillId = answer.skillId});
     }
-    dispatchEvent(HandlerCardEvolveEvent::EVENT_INHERIT_RESULT, {.skillId = answer.skillId});
+    dispatchEvent(HandlerCardEvolveEvent::EVENT_INHERIT_RESULT,
+                  {.skillId = answer.skillId, .result = static_cast<int>(answer.result)});
 }
 
 void HandlerCardEvolve::requestInheritProficiencyInfo(int card) {

@@ -27,6 +27,8 @@ struct HandlerCardEvolveEvent : Event<HandlerCardEvolveEvent> {
 
     int cardInsId = -1;
     int skillId = -1;
+    /// The answer's own result, for the two results: a second answer may come before the first is handled.
+    int result = -1;
 };
 
 /// Evolution gives a card of level 10 a fourth skill. In an inheritance an evolved card, the apprentice, learns a skill

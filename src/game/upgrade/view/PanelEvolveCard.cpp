@@ -84,7 +84,6 @@ bool PanelEvolveCard::postAttachedFromXml() {
 void PanelEvolveCard::reset() {
     m_deckText.clear();
     stopEvolveAct();
-    m_pending.release();
     updateEvolveCardId(kNoCard);
 }
 
@@ -187,8 +186,6 @@ bool PanelEvolveCard::checkEvolveCardCostEnough(int cost, int evolvedCost) {
 }
 
 void PanelEvolveCard::onBtnEvolveCardClicked() {
-    if (m_pending)
-        return;
     CardData card;
     const bool hasCard = m_cardInsId != kNoCard && card.initWithCardInsId(m_cardInsId);
     CardData evolved = card;
@@ -207,7 +204,6 @@ void PanelEvolveCard::onBtnEvolveCardClicked() {
         showEvolveMsgBox(*refusal);
         return;
     }
-    m_pending = Guard([] {});
     evolution().requestEvolveCard(m_cardInsId);
     for (const char* sheet : kEvolveSheets)
         CreatingTexturesATL::preloadTexture(sheet, CreatingTexturesATL::EVOLVE_GROUP);
@@ -220,10 +216,9 @@ void PanelEvolveCard::showEvolveMsgBox(EvolveRefusal refusal) {
     noticeText(StringUtilEx::formatHtmlText(text));
 }
 
-void PanelEvolveCard::onEvolvedResult() {
-    const Result result = evolution().m_evolveResult;
+void PanelEvolveCard::onEvolvedResult(const HandlerCardEvolveEvent& event) {
+    const auto result = static_cast<Result>(event.result);
     if (result != Result::Ok) {
-        m_pending.release();
         for (const auto& [code, refusal] : kServerRefusals)
             if (code == result)
                 showEvolveMsgBox(refusal);
@@ -256,13 +251,10 @@ void PanelEvolveCard::stopEvolveAct() {
 void PanelEvolveCard::onEvolveResetPanel() {
     evolution().unregisterEvent(HandlerCardEvolveEvent::EVENT_DISPLAY_END, this, &PanelEvolveCard::onEvolveResetPanel);
     stopEvolveAct();
-    m_pending.release();
     updateEvolveCardId(kNoCard);
 }
 
 void PanelEvolveCard::onBtnEvolveSelectCardClicked() {
-    if (m_pending)
-        return;
     const HandlerCardEvolve& handler = evolution();
     const std::string subtitle =
         handler.m_evolveStarLow == handler.m_evolveStarHigh

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/common/model/Guard.h"
 #include "game/upgrade/model/EvolveRules.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/Panel.h"
@@ -34,8 +33,6 @@ public:
     void onExit();
 
     int getCardId() const { return m_cardInsId; }
-    /// While a request or its show is on its way.
-    bool isBusy() const { return static_cast<bool>(m_pending); }
 
 private:
     void setAutoUpdateMater(bool follows);
@@ -50,7 +47,7 @@ private:
     void onBtnEvolveSelectCardClicked();
     void onEvolveSelectedCard(const PanelCardSelectEvent& event);
     void onBtnEvolveCardClicked();
-    void onEvolvedResult();
+    void onEvolvedResult(const struct HandlerCardEvolveEvent& event);
     void onEvolveResetPanel();
 
     int m_cardInsId = kNoCard;
@@ -58,8 +55,6 @@ private:
     int m_cost = 0;
     int m_materialCount = 0;
     std::string m_deckText;
-    /// From the request to its answer, and on to the end of its show.
-    Guard m_pending;
     const ActionId m_evolveActionId = ActionMgr::genId();
     WindowPropCache m_props;
 

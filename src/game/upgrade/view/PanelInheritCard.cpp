@@ -295,7 +295,7 @@ void PanelInheritCard::stopFullPbrPartilce() {
 }
 
 void PanelInheritCard::requestInherit(INHERIT_STYLE style) {
-    if (!isReady() || ActionMgr::getInstance()->isActionRunning(m_inheritActionId))
+    if (ActionMgr::getInstance()->isActionRunning(m_inheritActionId))
         return;
     const int skillId = m_PanelInstructor->getSelSkillId();
     const HandlerRole& role = *HandlerRole::getInstance();
@@ -338,8 +338,6 @@ void PanelInheritCard::startInherit() {
 }
 
 void PanelInheritCard::onConfirmInerit() {
-    if (!isReady())
-        return;
     m_pending = Guard([] {});
     evolution().requestInhertCardSkill(getApprenticeId(), m_materialId, getInstructorId(),
                                        m_PanelInstructor->getSelSkillIndex(), m_style == INHERIT_STYLE::Senior);
@@ -363,7 +361,9 @@ void PanelInheritCard::onInheritResult(const HandlerCardEvolveEvent& event) {
                                                         {Result::ProficiencyFull, Message::ProficiencyFull},
                                                         {Result::NotEnoughCash, Message::CashShort},
                                                         {Result::NotEnoughGold, Message::GoldShort}};
-    const Result result = evolution().m_inheritResult;
+    const auto result = static_cast<Result>(event.result);
+    if (result == Result::Ok || result == Result::AttemptFailed)
+        m_shownResult = result;
     if (result == Result::Ok) {
         MsgBoxEvolveDisplay::getInstance()->setupUi(MsgBoxEvolveDisplay::TYPE_DISPLAY::Inherit, event.skillId);
         return playInheritSuccessAct();
@@ -409,7 +409,7 @@ void PanelInheritCard::onPlayActStopped() {
     updateInheritMaterials(kNoCard);
     // The apprentice stays, so a failed attempt keeps the skill chosen for the next; the material is picked afresh.
     updateInheritApprenticeCard(getApprenticeId());
-    if (evolution().m_inheritResult != Result::Ok)
+    if (m_shownResult != Result::Ok)
         showInheritMsgBox(Message::Failed);
     else
         updateInheritInstructor(kNoCard, true);

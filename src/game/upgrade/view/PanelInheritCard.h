@@ -7,6 +7,7 @@
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/Panel.h"
 #include "gui/core/WindowPropCache.h"
+#include "protocol/messages/Evolution.h"
 
 #include <array>
 
@@ -104,6 +105,8 @@ private:
     INHERIT_STYLE m_style = INHERIT_STYLE::Junior;
     /// Displays stand still meanwhile.
     Guard m_pending;
+    /// The result whose show plays: a later answer may refuse a second request meanwhile.
+    MsgInheritSkillResult::Result m_shownResult = MsgInheritSkillResult::Result::AttemptFailed;
     CardData m_apprentice;
     const ActionId m_inheritActionId = ActionMgr::genId();
     const ActionId m_particleActionId = ActionMgr::genId();
