@@ -136,6 +136,18 @@ TEST_F(EvolveJourney, EvolvesACardWithItsShowAndResult) {
     EXPECT_EQ(evolveRequests(), 2);
 }
 
+// Nothing waits on the answer: the player may choose another card while it is on its way.
+TEST_F(EvolveJourney, ThePickerOpensWhileAnEvolutionIsOnItsWay) {
+    ASSERT_TRUE(launch());
+    openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
+    IWindow* evolve = driver().find("m_BtnEvolve");
+    IWindow* reselect = driver().find("m_BtnReSelect");
+    ASSERT_TRUE(evolve && reselect);
+    evolve->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    reselect->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    EXPECT_TRUE(awaitScreen(ScreenId::CardSelect));
+}
+
 TEST_F(EvolveJourney, RefusalsLeaveTheCardToTryAgain) {
     ASSERT_TRUE(launch());
     openEvolve(ScreenCardEvolve::FIELD_EVOLVE, kEvolvable);
