@@ -37,6 +37,19 @@ protected:
         wait(0.2f);
         return sandbox().messages().received<MsgHeroParamUpdate>().size();
     }
+
+    /// Hero 2 awakens from level 0, and its box is closed while the awakening's show plays.
+    void awakenHeroTwoAndCloseTheBoxDuringTheShow() {
+        playerOf(sandbox()).findHero(2)->awakenLevel = 0;
+        ASSERT_TRUE(launch());
+        openOwn(2);
+        tap("m_Tab2");
+        wait(0.1f);
+        tap("m_BtnAwake");
+        tap("MsgBoxCommon/m_BtnYes");
+        await("m_AwakenPic/m_AwakenLevel");
+        back();
+    }
 };
 
 TEST_F(HeroViewJourney, OpensAHeroFromTheLibraryAndLocksOneOfThePlayers) {
@@ -149,15 +162,7 @@ TEST_F(HeroViewJourney, TheFirstOfTwoAwakeningsTellsItsGainsBeforeTheNextCanStar
 
 // Closing the box does not cut the show short: the gains are still told.
 TEST_F(HeroViewJourney, AnAwakeningShownWhenTheBoxClosesStillTellsItsGains) {
-    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
-    ASSERT_TRUE(launch());
-    openOwn(2);
-    tap("m_Tab2");
-    wait(0.1f);
-    tap("m_BtnAwake");
-    tap("MsgBoxCommon/m_BtnYes");
-    await("m_AwakenPic/m_AwakenLevel");
-    back();
+    ASSERT_NO_FATAL_FAILURE(awakenHeroTwoAndCloseTheBoxDuringTheShow());
     EXPECT_TRUE(await("MsgBoxReward"));
     EXPECT_EQ(ownHero(2).getAwakeLevel(), 1);
 }
@@ -165,15 +170,7 @@ TEST_F(HeroViewJourney, AnAwakeningShownWhenTheBoxClosesStillTellsItsGains) {
 // Another hero's awakening page, opened while the show of an awakening plays on behind the closed box, ends that show
 // and tells its gains: those of the hero that awakened.
 TEST_F(HeroViewJourney, AnotherHerosAwakeningPageOpenedDuringTheShowTellsTheFirstHerosGains) {
-    playerOf(sandbox()).findHero(2)->awakenLevel = 0;
-    ASSERT_TRUE(launch());
-    openOwn(2);
-    tap("m_Tab2");
-    wait(0.1f);
-    tap("m_BtnAwake");
-    tap("MsgBoxCommon/m_BtnYes");
-    await("m_AwakenPic/m_AwakenLevel");
-    back();
+    ASSERT_NO_FATAL_FAILURE(awakenHeroTwoAndCloseTheBoxDuringTheShow());
     ASSERT_TRUE(
         MsgBoxHeroView::open(ownHero(1), {.mode = MsgBoxHeroView::MODE_OWN_HERO, .page = HeroViewTab::TAB_AWAKEN}));
     ASSERT_TRUE(driver().await("MsgBoxReward", 3));

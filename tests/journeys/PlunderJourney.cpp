@@ -103,6 +103,19 @@ protected:
     size_t countReceived() {
         return sandbox().messages().received<Msg>().size();
     }
+
+    /// A hunt is sent from the first target, and the box is closed while its answer is on its way.
+    void huntAndCloseTheBoxBeforeTheAnswer() {
+        enter();
+        search(0);
+        ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
+        server().once([](Session&, const MsgHuntForCardPieceReq&) {});
+        tap("LootPieceTarget[0]/m_BtnLoot");
+        wait(0.5f);
+        tap("MsgBoxLootPiece/m_BtnClose");
+        wait(0.5f);
+        ASSERT_FALSE(isShown("MsgBoxLootPiece"));
+    }
 };
 
 TEST_F(PlunderJourney, AProtectedTargetIsRefusedAndARaidWinsPieces) {
@@ -483,15 +496,7 @@ TEST_F(PlunderJourney, TheEventsEndTakesItsPurchasesWithIt) {
 // A hunt that the server accepts has spent a chance and started its battle, so the battle plays even where the box was
 // closed before the answer came.
 TEST_F(PlunderJourney, AHuntAcceptedAfterItsBoxClosedStillPlaysItsBattle) {
-    enter();
-    search(0);
-    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
-    server().once([](Session&, const MsgHuntForCardPieceReq&) {}); // Its answer is on its way.
-    tap("LootPieceTarget[0]/m_BtnLoot");
-    wait(0.5f);
-    tap("MsgBoxLootPiece/m_BtnClose");
-    wait(0.5f);
-    ASSERT_FALSE(isShown("MsgBoxLootPiece"));
+    ASSERT_NO_FATAL_FAILURE(huntAndCloseTheBoxBeforeTheAnswer());
 
     server().withNewestSession([this](Session& session) {
         session.send(MsgHuntForCardPieceResult());
@@ -505,15 +510,7 @@ TEST_F(PlunderJourney, AHuntAcceptedAfterItsBoxClosedStillPlaysItsBattle) {
 
 // A refused hunt changes nothing, so a box that was closed before the refusal came does not tell of it.
 TEST_F(PlunderJourney, ARefusalAfterItsBoxClosedIsNotTold) {
-    enter();
-    search(0);
-    ASSERT_TRUE(await("MsgBoxLootPiece/LootPieceTarget[0]"));
-    server().once([](Session&, const MsgHuntForCardPieceReq&) {}); // Its answer is on its way.
-    tap("LootPieceTarget[0]/m_BtnLoot");
-    wait(0.5f);
-    tap("MsgBoxLootPiece/m_BtnClose");
-    wait(0.5f);
-    ASSERT_FALSE(isShown("MsgBoxLootPiece"));
+    ASSERT_NO_FATAL_FAILURE(huntAndCloseTheBoxBeforeTheAnswer());
 
     server().withNewestSession([](Session& session) {
         MsgHuntForCardPieceResult refused;
