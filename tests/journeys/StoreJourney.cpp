@@ -605,7 +605,7 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
     EXPECT_EQ(driver().text("MsgBoxRechargeBenefit/PanelRechargeRewardItem[0]/m_LblName"), "30000 gold")
         << "the count as it stands";
     // A card pack shows its icon and no name.
-    const auto* pack = dynamic_cast<Picture*>(driver().find("PanelRechargeRewardItem[4]/m_BtnReward/m_PicIcon"));
+    const auto* pack = dynamic_cast<Picture*>(driver().find("PanelRechargeRewardItem[4]/m_PicOthers"));
     ASSERT_NE(pack, nullptr);
     ASSERT_NE(pack->getPieceInfo(), nullptr);
     EXPECT_EQ(pack->getPieceInfo()->getId(), "lobby_icon_a127");
@@ -613,6 +613,16 @@ TEST_F(StoreJourney, TheBenefitBoxTakesEveryReachedAward) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getText(), "");
     shot("benefits");
+
+    // A card and a hero's pieces open their views, the pieces with their count below.
+    expect("PanelRechargeRewardItem[2]/m_LblNums", "X20");
+    for (const auto& [control, view] : {std::pair{"PanelRechargeRewardItem[1]/m_BtnCard", "MsgBoxCardView"},
+                                        std::pair{"PanelRechargeRewardItem[2]/m_BtnHeroPiece", "MsgBoxHeroView"}}) {
+        tap(control);
+        ASSERT_TRUE(await(view)) << control;
+        back();
+        ASSERT_TRUE(awaitGone(view)) << control;
+    }
 
     const int64_t gold = role.getGold();
     tap("MsgBoxRechargeBenefit/m_BtnAll");

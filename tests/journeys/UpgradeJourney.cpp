@@ -9,8 +9,10 @@
 #include "game/upgrade/view/PanelCardStrengthen.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
+#include "gui/actions/ActionParser.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/SkillCards.h"
 #include "sandbox/server/Sandbox.h"
@@ -19,6 +21,7 @@
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/PlayingEffects.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <set>
 
@@ -257,7 +260,7 @@ TEST_F(UpgradeJourney, LevelsACardWithMaterialsPickedInThePickerAndIgnoresPresse
     EXPECT_EQ(levelUpsSent(), 1U);
 }
 
-TEST_F(UpgradeJourney, TheBackKeyOnTheWarningAboutAValuableCardSendsNothing) {
+TEST_F(UpgradeJourney, OnlyNoOnTheWarningAboutAValuableCardKeepsItAndTheBackKeyGoesOn) {
     ASSERT_TRUE(launch());
     openGrowth();
     pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
@@ -265,19 +268,59 @@ TEST_F(UpgradeJourney, TheBackKeyOnTheWarningAboutAValuableCardSendsNothing) {
     tap("m_PanelCardStrengthen/m_BtnUpgrade");
     await("MsgBoxCommon");
     shot("warning");
-    back();
-    awaitGone("MsgBoxCommon");
-    tap("m_PanelCardStrengthen/m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnNo");
+    awaitGone("MsgBoxCommon");
     wait(0.5F);
     EXPECT_EQ(levelUpsSent(), 0U);
     EXPECT_NE(role().getCardInfoByInsId(kMoonHart), nullptr);
 
     tap("m_PanelCardStrengthen/m_BtnUpgrade");
-    tap("MsgBoxCommon/m_BtnYes");
+    await("MsgBoxCommon");
+    back();
     wait(kEffectSeconds);
     EXPECT_EQ(levelUpsSent(), 1U);
     EXPECT_EQ(role().getCardInfoByInsId(kMoonHart), nullptr);
+}
+
+TEST_F(UpgradeJourney, APickerToggleIgnoredWhileTheCardPlaysKeepsItsPress) {
+    ASSERT_TRUE(launch());
+    openGrowth();
+    pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
+    auto* cardToggle =
+        dynamic_cast<const ToggleButton*>(driver().find("m_PanelCardStrengthen/m_Panel2/m_BtnSelectUpgradeCard"));
+    ASSERT_NE(cardToggle, nullptr);
+    ASSERT_FALSE(cardToggle->isChecked());
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    // The toggle comes out from under the materials when the numbers have counted, while the card still plays.
+    for (float waited = 0; waited < kEffectSeconds && isShown("m_PanelCardStrengthen/m_Panel2/m_PanelMat");
+         waited += kFrameSeconds)
+        wait(kFrameSeconds);
+    ASSERT_TRUE(levelUp().isBusy());
+    tap("m_PanelCardStrengthen/m_BtnSelectUpgradeCard");
+    wait(0.2F);
+    EXPECT_TRUE(cardToggle->isChecked());
+    EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::CardSelect);
+}
+
+TEST_F(UpgradeJourney, TheExperienceBarIsWholeAgainWhenItsFlareEnds) {
+    ASSERT_TRUE(launch());
+    // A flare that outlasts the counting: the bar's colour follows the flare, not the numbers.
+    ActionParser& actions = *ActionParser::getInstance();
+    const MemoryFiles longFlare{
+        {actions.getActionFilePath("upgrade_bar"), R"(<ActionAlphaTo from="1" to="0.4" duration="1.5"/>)"}};
+    actions.freeXmlDocCache();
+    openGrowth();
+    pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
+    pickWith("m_PanelCardStrengthen/m_BtnSelectMatera", {kTome});
+    const IWindow* bar = driver().find("m_PanelCardStrengthen/m_Panel2/m_PanelCardAtt/m_PreViewBarHExp");
+    ASSERT_NE(bar, nullptr);
+    tap("m_PanelCardStrengthen/m_BtnUpgrade");
+    wait(2);
+    EXPECT_LT(bar->getAlpha(), 1);
+    wait(kEffectSeconds);
+    EXPECT_FLOAT_EQ(bar->getAlpha(), 1);
+    actions.freeXmlDocCache();
 }
 
 TEST_F(UpgradeJourney, ACardAtItsTopLevelIsLetGoAfterTheNoticeThatItMayEvolve) {
@@ -330,7 +373,7 @@ TEST_F(UpgradeJourney, TheTabsKeepTheirCardsBetweenVisitsUnlessTheScreenIsPushed
     EXPECT_EQ(skills().getCardId(), 0);
 }
 
-TEST_F(UpgradeJourney, ARefusedLevelUpIsToldAndLeavesTheTabUsable) {
+TEST_F(UpgradeJourney, ARefusedLevelUpChangesNothingAndLeavesTheTabUsable) {
     ASSERT_TRUE(launch());
     openGrowth();
     pickWith("m_PanelCardStrengthen/m_BtnSelectUpgradeCard", {kOgre});
@@ -341,14 +384,15 @@ TEST_F(UpgradeJourney, ARefusedLevelUpIsToldAndLeavesTheTabUsable) {
         session.send(answer);
     });
     tap("m_PanelCardStrengthen/m_BtnUpgrade");
-    await("MsgBoxReward");
-    expect("MsgBoxReward", trMarkup("CARD_LEVEL_UP_ERR_#0", 5));
+    wait(kEffectSeconds);
+    EXPECT_EQ(levelUpsSent(), 1U);
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     shot("refused");
-    tap("MsgBoxReward");
-    awaitGone("MsgBoxReward");
     EXPECT_FALSE(levelUp().isAwaiting());
+    EXPECT_FALSE(levelUp().isBusy());
     EXPECT_EQ(role().getCardInfoByInsId(kOgre)->cardDefId, 2000);
     EXPECT_NE(role().getCardInfoByInsId(kTome), nullptr);
+    expect("m_PanelCardStrengthen/m_LblExpAdd", "+168");
 
     // The materials are still there, and a second press is answered.
     tap("m_PanelCardStrengthen/m_BtnUpgrade");

@@ -1,5 +1,6 @@
 #include "game/upgrade/model/HandlerUpgrade.h"
 
+#include "game/login/model/FeatureSwitches.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -43,6 +44,14 @@ TEST(HandlerUpgrade, AMissingOrBrokenTableStopsTheStart) {
     EXPECT_FALSE(upgrade.readUpgradeConfig());
     EXPECT_THAT(LogGuard::lines(), testing::IsSupersetOf({testing::HasSubstr("load CardLevelUpExp.xml failed"),
                                                           testing::HasSubstr("parse CardLevelUpExp.xml failed")}));
+}
+
+TEST(HandlerUpgrade, ARestartShowsTheSkillUpgradeAgain) {
+    HandlerUpgrade& upgrade = *HandlerUpgrade::getInstance();
+    FeatureSwitches::getInstance()->set(Feature::Skill, false);
+    ASSERT_FALSE(HandlerUpgrade::isSkillUpgradeShown());
+    upgrade.reset();
+    EXPECT_TRUE(HandlerUpgrade::isSkillUpgradeShown());
 }
 
 } // namespace

@@ -2,11 +2,18 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
-#include "game/cards/view/ButtonReward.h"
+#include "game/cards/model/CardData.h"
+#include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonHeros.h"
+#include "game/cards/view/MsgBoxCardView.h"
+#include "game/cards/view/MsgBoxHeroView.h"
 #include "game/common/model/ConfigTable.h"
+#include "game/common/model/DefineConfig.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/StringUtilEx.h"
+#include "game/hero/model/HeroData.h"
 #include "game/shop/model/HandlerRecharge.h"
+#include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
 
 namespace qf {
@@ -17,47 +24,47 @@ using enum ERewardItemType;
 /// The last kind that an award may be.
 constexpr ERewardItemType kLastAwardKind = HeroVariant;
 
-/// How a row names its reward; a kind without a row shows the template's texts.
-struct AwardName {
+/// Which control of the row shows a reward.
+enum class Shown { Nothing, Icon, Card, CardPiece, Hero, HeroPiece };
+
+/// How a row shows its reward; a kind without a row shows the template's texts.
+struct AwardLook {
     ERewardItemType kind;
-    std::string_view key; ///< Its "#0" takes the count; empty: the definition's name.
-    bool showsCount = false;
-    /// A card pack shows only its icon.
-    bool isNamed = true;
+    Shown shown;
+    std::string_view icon = {}; ///< Of an icon; empty: the kind's reward icon.
+    std::string_view key = {};  ///< Its "#0" takes the count; empty: the card's or hero's name, or none.
 };
 
-constexpr AwardName kAwardNames[] = {
-    {Gold, "#0 Gold"},
-    {Cash, "#0 Cash"},
-    {Card, {}},
-    {CardVariant, {}},
-    {.kind = GiftBox, .isNamed = false},
-    {Scroll, "#0 Coupon"},
-    {CardPiece, {}, true},
-    {HeroPiece, {}, true},
-    {Hero, {}},
-    {HeroVariant, {}},
-    {GuildPoint, "LEGION_POINT_#0"},
-    {PvpTicket, "REBATE_PVP_TICKET_X_#0"},
-    {MonopolyTicket, "MONOPOLY_TICKET_X_#0"},
-    {MonopolyCoin, "MONOPOLY_TICKET_X_#0"},
-    {MonopolyMoney, "MONOPOLY_TICKET_X_#0"},
-    {MonopolyProp, "MONOPOLY_TICKET_X_#0"},
-    {Experience, {}},
-    {Vip, {}},
-    {Honor, {}},
-    {ScrollFragment, {}},
-    {Energy, {}},
-    {SkyGateScore, {}},
-    {CrusadeScore, {}},
-    {DungeonMaterial, {}},
-    {GuildScore, {}},
+constexpr AwardLook kAwardLooks[] = {
+    {Gold, Shown::Icon, "lobby_icon_a27", "#0 Gold"},
+    {Cash, Shown::Icon, "lobby_icon_a84", "#0 Cash"},
+    {Card, Shown::Card},
+    {CardVariant, Shown::Card},
+    {GiftBox, Shown::Icon, "lobby_icon_a127"},
+    {Scroll, Shown::Icon, "lobby_icon_a167", "#0 Coupon"},
+    {CardPiece, Shown::CardPiece},
+    {HeroPiece, Shown::HeroPiece},
+    {Hero, Shown::Hero},
+    {HeroVariant, Shown::Hero},
+    {GuildPoint, Shown::Icon, "juntuan_icon_01", "LEGION_POINT_#0"},
+    {PvpTicket, Shown::Icon, {}, "REBATE_PVP_TICKET_X_#0"},
+    {MonopolyTicket, Shown::Icon, {}, "MONOPOLY_TICKET_X_#0"},
+    {MonopolyCoin, Shown::Icon, {}, "MONOPOLY_TICKET_X_#0"},
+    {MonopolyMoney, Shown::Icon, {}, "MONOPOLY_TICKET_X_#0"},
+    {MonopolyProp, Shown::Icon, {}, "MONOPOLY_TICKET_X_#0"},
+    {Experience, Shown::Nothing},
+    {Vip, Shown::Nothing},
+    {Honor, Shown::Nothing},
+    {ScrollFragment, Shown::Nothing},
+    {Energy, Shown::Nothing},
+    {SkyGateScore, Shown::Nothing},
+    {CrusadeScore, Shown::Nothing},
+    {DungeonMaterial, Shown::Nothing},
+    {GuildScore, Shown::Nothing},
 };
 
-/// The kinds whose reward is not shown, though the row is.
-bool isUnshown(ERewardItemType kind) {
-    return kind == Experience || kind == Vip || kind == Honor || (kind >= ScrollFragment && kind <= GuildScore);
-}
+/// Heroes of the awards are shown as they come, before any level.
+constexpr int kHeroLevel = 0;
 
 } // namespace
 
@@ -65,37 +72,67 @@ bool PanelRechargeRewardItem::postAttachedFromXml() {
     m_LblName = bind<RichLabel>("m_LblName");
     m_LblDes = bind<RichLabel>("m_LblDes");
     m_LblReceived = bind<RichLabel>("m_LblReceived");
-    m_BtnReward = bind<ButtonReward>("m_BtnReward");
-    m_BtnReward->setVisible(false);
+    m_BtnCard = bind<ButtonCardHead>("m_BtnCard");
+    m_BtnHero = bind<ButtonHeroHead>("m_BtnHero");
+    m_PicOthers = bind<Picture>("m_PicOthers");
+    m_BtnCardPiece = bind<ButtonCardHeadPiece>("m_BtnCardPiece");
+    m_BtnHeroPiece = bind<ButtonHeroHeadPiece>("m_BtnHeroPiece");
     m_LblNums = bind<RichLabel>("m_LblNums");
-    m_LblNums->setVisible(false);
+    for (IWindow* control :
+         std::initializer_list<IWindow*>{m_BtnCard, m_BtnHero, m_PicOthers, m_BtnCardPiece, m_BtnHeroPiece, m_LblNums})
+        control->setVisible(false);
+    m_BtnCard->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelRechargeRewardItem::onBtnCardClicked);
+    m_BtnCardPiece->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelRechargeRewardItem::onBtnCardPieceClicked);
+    m_BtnHero->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelRechargeRewardItem::onBtnHeroClicked);
+    m_BtnHeroPiece->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelRechargeRewardItem::onBtnHeroPieceClicked);
     return true;
 }
 
 void PanelRechargeRewardItem::updateData(int32_t index) {
     m_LblReceived->setVisible(true);
-    m_BtnReward->setVisible(false);
+    for (IWindow* control : std::initializer_list<IWindow*>{m_BtnCard, m_BtnHero, m_PicOthers})
+        control->setVisible(false);
     m_index = index;
     m_isReached = false;
     HandlerRecharge& store = *HandlerRecharge::getInstance();
     HandlerRecharge::RECHARGE_AWARD_tag award;
     if (!store.getRechargeAwardByIndex(index, award) || award.AwardItemType > kLastAwardKind)
         return;
-    const AwardName* naming = findRow(kAwardNames, &AwardName::kind, award.AwardItemType);
-    if (!naming)
+    const AwardLook* look = findRow(kAwardLooks, &AwardLook::kind, award.AwardItemType);
+    if (!look)
         return;
-    if (!isUnshown(award.AwardItemType)) {
-        m_BtnReward->setData({.type = award.AwardItemType,
-                              .count = award.AwardItemNums,
-                              .id = award.AwardItemDefId,
-                              .showCount = false});
-        m_BtnReward->setVisible(true);
-        m_LblName->setText(!naming->isNamed ? std::string()
-                           : naming->key.empty()
-                               ? RewardKinds::getInstance()->getName(award.AwardItemType, award.AwardItemDefId)
-                               : trMarkup(naming->key, award.AwardItemNums));
+    const auto named = [&] { return RewardKinds::getInstance()->getName(award.AwardItemType, award.AwardItemDefId); };
+    switch (look->shown) {
+    case Shown::Nothing: break;
+    case Shown::Icon:
+        m_PicOthers->setPieceInfo(look->icon.empty() ? DefineConfig::getRewardIconByKey(award.AwardItemType)
+                                                     : std::string(look->icon));
+        m_PicOthers->setVisible(true);
+        m_LblName->setText(look->key.empty() ? std::string() : trMarkup(look->key, award.AwardItemNums));
+        break;
+    case Shown::Card:
+    case Shown::CardPiece: {
+        CardData card;
+        card.initWithCardDefId(award.AwardItemDefId);
+        IButtonCard& button = look->shown == Shown::Card ? static_cast<IButtonCard&>(*m_BtnCard) : *m_BtnCardPiece;
+        button.setCardData(card, GameDefine::CARD_SIZE::Small, CardDisplay::Usual);
+        button.setVisible(true);
+        m_LblName->setText(named());
+        break;
     }
-    m_LblNums->setVisible(naming->showsCount);
+    case Shown::Hero:
+    case Shown::HeroPiece: {
+        HeroData hero;
+        hero.initWithHeroDefId(award.AwardItemDefId, kHeroLevel, true);
+        IButtonHero& button = look->shown == Shown::Hero ? static_cast<IButtonHero&>(*m_BtnHero) : *m_BtnHeroPiece;
+        button.setHeroData(hero, GameDefine::CARD_SIZE::Small, HeroDisplay::Usual);
+        button.setVisible(true);
+        m_LblName->setText(named());
+        break;
+    }
+    }
+    const bool isPiece = look->shown == Shown::CardPiece || look->shown == Shown::HeroPiece;
+    m_LblNums->setVisible(isPiece);
     m_LblNums->setText(formatText("X#0", award.AwardItemNums));
     m_LblDes->setText(trMarkup("RECHARGE_BENEFIT_#0", StringUtilEx::formatInt(award.CashVal)));
 
@@ -111,6 +148,22 @@ void PanelRechargeRewardItem::updateData(int32_t index) {
         m_LblReceived->setTextColorStyle("cs_Redtxt");
         m_LblReceived->setText(tr("Not Reached"));
     }
+}
+
+void PanelRechargeRewardItem::onBtnCardClicked() {
+    MsgBoxCardView::open(m_BtnCard->getCardData(), {.mode = CardViewMode::Navigate});
+}
+
+void PanelRechargeRewardItem::onBtnCardPieceClicked() {
+    MsgBoxCardView::open(m_BtnCardPiece->getCardData(), {.mode = CardViewMode::Navigate});
+}
+
+void PanelRechargeRewardItem::onBtnHeroClicked() {
+    MsgBoxHeroView::open(m_BtnHero->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW});
+}
+
+void PanelRechargeRewardItem::onBtnHeroPieceClicked() {
+    MsgBoxHeroView::open(m_BtnHeroPiece->getHeroData(), {.mode = MsgBoxHeroView::MODE_VIEW});
 }
 
 } // namespace qf

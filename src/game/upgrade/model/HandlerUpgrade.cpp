@@ -69,6 +69,8 @@ void HandlerUpgrade::terminate() {
 }
 
 bool HandlerUpgrade::reset() {
+    // Until the next server list says otherwise, the skill upgrade is shown.
+    FeatureSwitches::getInstance()->set(Feature::Skill, true);
     return true;
 }
 
@@ -179,7 +181,7 @@ bool HandlerUpgrade::isSkillUpgradeShown() {
 
 void HandlerUpgrade::onMsgCardLevelupResult(const MsgCardLevelupResult& answer) {
     if (answer.result != PlainResult::Ok) {
-        notice("CARD_LEVEL_UP_ERR_#0", static_cast<int32_t>(answer.result));
+        // Nothing changes for the player; the panel that waits for the answer is let go.
         dispatchEvent(HandlerUpgradeEvent::CARD_LEVEL_UP_REFUSED, {.result = answer.result});
         return;
     }

@@ -4,7 +4,9 @@
 #include "base/math/UiMath.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/IButtonCard.h"
+#include "gui/actions/ActionEvent.h"
 #include "gui/actions/ActionMgr.h"
+#include "gui/actions/ActionParser.h"
 #include "gui/animation/Particle.h"
 #include "gui/controls/ToggleButton.h"
 
@@ -81,6 +83,15 @@ void stopMaterialEffects(CardFastList& materials) {
         if (particle)
             particle->stop();
     });
+}
+
+void flareBar(IWindow& bar) {
+    ActionPtr flare = ActionParser::getInstance()->loadFromWindow(&bar);
+    if (!flare)
+        return;
+    for (const auto& end : {ActionEvent::ACTION_STOPPED, ActionEvent::ACTION_ABORTED})
+        flare->registerEvent(end, &bar, [&bar] { bar.setColorScale(UiMath::VEC4_ONE); });
+    ActionMgr::getInstance()->runAction(std::move(flare));
 }
 
 } // namespace qf::GrowthPanelParts

@@ -8,6 +8,7 @@
 namespace qf {
 
 class CardFastList;
+class IWindow;
 class ToggleButton;
 struct FastListEvent;
 
@@ -28,6 +29,9 @@ void showPickerToggles(ToggleButton& materials, ToggleButton& card, bool hasCard
 /// Each material head runs its layout's action and lights its particle, as the materials are consumed.
 void playMaterialEffects(CardFastList& materials);
 void stopMaterialEffects(CardFastList& materials);
+/// The experience bar runs its layout's action; when that action ends, however it ends, the bar's colour is whole
+/// again.
+void flareBar(IWindow& bar);
 
 } // namespace GrowthPanelParts
 } // namespace qf

@@ -219,7 +219,6 @@ void PanelCardStrengthen::updateMatBtn() {
 // Choosing
 
 void PanelCardStrengthen::onSelectCard() {
-    updataCardBtn(hasCard());
     if (!takesInput())
         return;
     GrowthPanelParts::pickCard({.type = PanelCardSelect::SHOW_TYPE_LEVELUP_CARD,
@@ -235,7 +234,6 @@ void PanelCardStrengthen::onCardSelected(const PanelCardSelectEvent& event) {
 }
 
 void PanelCardStrengthen::onSelectMaterials() {
-    updataCardBtn(hasCard());
     if (!takesInput())
         return;
     if (!hasCard()) {
@@ -289,13 +287,22 @@ void PanelCardStrengthen::onBtnUpgradeClicked() {
         CardData card;
         return card.initWithCardInsId(material) && card.isSkillLevelup();
     });
+    const char* warning = nullptr;
     if (hasTrainedSkill)
-        confirm(tr("CARD_STRENGTHEN_HAS_SKILL_UPGRADE"), {this, &PanelCardStrengthen::askForCollectionCards});
+        warning = "CARD_STRENGTHEN_HAS_SKILL_UPGRADE";
     else if (HandlerUpgrade::needPromptOnSellCard(materials))
-        confirm(tr("The cards you want to consume include advanced card, are you sure about that?"),
-                {this, &PanelCardStrengthen::askForCollectionCards});
-    else
+        warning = "The cards you want to consume include advanced card, are you sure about that?";
+    if (!warning) {
         askForCollectionCards();
+        return;
+    }
+    // Only No keeps the materials: Yes and the back key go on alike. A box that another question took away was
+    // never answered, so it sends nothing either.
+    ask({.message = tr(warning), .buttons = MsgBoxEvent::Yes | MsgBoxEvent::No},
+        {this, [this](const MsgBoxEvent& answer) {
+             if (answer.button != MsgBoxEvent::No && !answer.replaced)
+                 askForCollectionCards();
+         }});
 }
 
 void PanelCardStrengthen::askForCollectionCards() {
@@ -361,7 +368,7 @@ void PanelCardStrengthen::playSecondStage() {
     m_Particle2->start();
     m_SpriteCard->setVisible(true);
     m_SpriteCard->start(kSpriteOnce);
-    ActionMgr::getInstance()->runWindowAction(m_PreViewBarHExp);
+    GrowthPanelParts::flareBar(*m_PreViewBarHExp);
     for (RichLabel* added : {m_LblExpAdd, m_LblHpAdd, m_LblAtkAdd})
         added->setVisible(false);
     m_counting.run({.from = 0,
@@ -386,7 +393,6 @@ void PanelCardStrengthen::showCounting(float progress) {
 }
 
 void PanelCardStrengthen::onCountingEnd() {
-    m_PreViewBarHExp->setColorScale(UiMath::VEC4_ONE);
     m_ListMateria->removeAllChild();
     updateUi();
 }

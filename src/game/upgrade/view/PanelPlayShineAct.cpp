@@ -43,7 +43,6 @@ void PanelPlayShineAct::stop() {
     }
     m_PicMask->setVisible(false);
     m_PicMask->setAlpha(1);
-    m_Particle->stop();
 }
 
 ActionPtr PanelPlayShineAct::getAction() {

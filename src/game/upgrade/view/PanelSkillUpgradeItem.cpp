@@ -6,6 +6,7 @@
 #include "game/cards/model/CardData.h"
 #include "game/common/model/SkillConfig.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
+#include "game/upgrade/view/GrowthPanelParts.h"
 #include "game/upgrade/view/PanelSkillUpgrade.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/Particle.h"
@@ -31,8 +32,6 @@ bool PanelSkillUpgradeItem::postAttachedFromXml() {
     m_PicLock = bind<Picture>("m_PicLock");
     m_LblPercent = bind<RichLabel>("m_PanelCardAtt/m_LblPercent");
     m_PreViewBarHExp = bind<ProgressBarH>("m_PanelCardAtt/m_PreViewBarHExp");
-    m_PreViewBarHExp->registerEvent(ProgressBarHEvent::PROGRESS_ACTION_STOP, this,
-                                    [this] { m_PreViewBarHExp->setColorScale(UiMath::VEC4_ONE); });
     m_TabButton = bind<TabButton>("m_TabButton");
     m_TabButton->setChecked(false);
     m_TabButton->registerEvent(ButtonEvent::BUTTON_CHECKED, this, [this] {
@@ -62,7 +61,7 @@ void PanelSkillUpgradeItem::startParticle() {
 }
 
 void PanelSkillUpgradeItem::runProgressAction() {
-    ActionMgr::getInstance()->runWindowAction(m_PreViewBarHExp);
+    GrowthPanelParts::flareBar(*m_PreViewBarHExp);
 }
 
 void PanelSkillUpgradeItem::reset() {
