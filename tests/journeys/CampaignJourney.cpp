@@ -785,6 +785,40 @@ TEST_F(CampaignJourney, TurningToAMapWhoseStarRoseShowsItsOwnChestsAtOnce) {
     EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
 }
 
+// A chest that has just begun to turn ready stops when the player turns to the next map: that map's chest shows its
+// own state at once, and neither shakes nor sparkles as if it had become ready.
+TEST_F(CampaignJourney, TurningAwayFromAChestTurningReadyLeavesTheNextMapsChestStill) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    tap("m_BtnPrev");
+    wait(1);
+    expect("m_LblMapName", "The Greenmarch");
+    // The first chest's stars are lost and then won back while the map shows: it begins to turn ready.
+    auto* map = const_cast<MAP_tag*>(campaign.getMapById(1));
+    const int32_t stars = std::exchange(map->stars, 0);
+    campaign.dispatchEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE);
+    wait(0.1f);
+    ASSERT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    map->stars = stars;
+    campaign.dispatchEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE);
+    tap("m_BtnNext");
+    bool hasSparkled = false, hasShaken = false;
+    constexpr int kFrames = 30; // Past the ready chest's wait and its shake.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        wait(0.1f);
+        hasSparkled |= isShown("m_PicBonus0/m_Particle_01");
+        hasShaken |= driver().find("m_PicBonus0/m_Picture0")->getRotation() != Vector3{};
+    }
+    expect("m_LblMapName", "The Cinder Wastes");
+    EXPECT_FALSE(hasSparkled);
+    EXPECT_FALSE(hasShaken);
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Picture0"));
+}
+
 // The balances follow the server while the map shows: the energy of a whole new player record too. Another map's
 // change leaves the shown map's controls alone; its own refreshes them.
 TEST_F(CampaignJourney, TheMapsBalancesFollowTheServerAndAnotherMapsChangeLeavesThemAlone) {
