@@ -19,6 +19,7 @@
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/map/view/RoadPoint.h"
+#include "game/quests/view/DailyTaskGoTo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
@@ -1153,6 +1154,25 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
     expect("m_LblMapName", "The Cinder Wastes");
+}
+
+// A map that another feature shows while a map downloads, as the day's tasks may, lets the download end: the curtain
+// closes and the map that came in shows. Until then the arrows and the scroll stay untouchable.
+TEST_F(CampaignJourney, AMapShownWhileAnotherDownloadsLetsTheDownloadEnd) {
+    const std::string route = "/android/en/maps/maps/map_002.jpg";
+    sandbox().web().stallOnce(route, 1);
+    launchAt("2000");
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    wait(1);
+    DailyTaskPlaces::hooks().showMap(1);
+    wait(0.5f);
+    EXPECT_TRUE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    EXPECT_TRUE(driver().find("m_BtnNext")->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    sandbox().web().resume();
+    EXPECT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    wait(1);
+    expect("m_LblMapName", "The Cinder Wastes");
+    EXPECT_FALSE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
 }
 
 // A download broken off by the loader itself closes the curtain and gives the map back to the player's touches.

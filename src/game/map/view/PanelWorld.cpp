@@ -134,15 +134,15 @@ int32_t PanelWorld::resolveMapId(int32_t mapId) const {
 
 bool PanelWorld::switchToMap(int32_t mapId, int32_t areaId) {
     mapId = resolveMapId(mapId);
+    m_pendingAreaId = areaId;
     if (MapResMgr::needUpdate(mapId)) {
         m_pendingMapId = mapId;
-        m_pendingAreaId = areaId;
         downloadPendingMap();
         return false;
     }
-    m_pendingMapId = m_pendingAreaId = kNone;
-    enableDrag(true);
-    return loadMap(mapId, areaId);
+    // A download under way still ends in its own map, and keeps the touches off until then.
+    enableDrag(m_pendingMapId == kNone);
+    return loadMap(mapId, std::exchange(m_pendingAreaId, kNone));
 }
 
 bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
@@ -371,7 +371,11 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
         confirm(tr("can not download map package map_#0.jpg, retry ?", MapResMgr::formatMapNumber(m_pendingMapId)),
                 {this, &PanelWorld::downloadPendingMap},
                 {.title = tr("download failed"),
-                 .onNo = {this, [this] { switchToMap(std::max(m_pendingMapId - 1, HandlerMap::kFirstMap)); }}});
+                 .onNo = {this, [this] {
+                              // The answer ends the download: the map before it shows instead.
+                              const int32_t failedMapId = std::exchange(m_pendingMapId, kNone);
+                              switchToMap(std::max(failedMapId - 1, HandlerMap::kFirstMap));
+                          }}});
     } else {
         abandonDownload();
     }
