@@ -865,6 +865,19 @@ TEST_F(CampaignJourney, TheGoalLightMarksTheFurthestOpenAreaAndARestartTakesTheS
     EXPECT_FALSE(isShown("m_Panel1/m_RemainSpriteSp0"));
 }
 
+// The map screen entered without a map named, as the advice after a lost ladder or raid fight does, shows the furthest
+// map the player has opened rather than an empty world.
+TEST_F(CampaignJourney, TheMapScreenEnteredWithoutAMapShowsTheFurthest) {
+    progress() = {};
+    ASSERT_TRUE(launch());
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
+    awaitScreen(ScreenId::Map);
+    wait(1);
+    EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    expect("m_LblMapName", "The Greenmarch");
+    EXPECT_TRUE(isShown("MapPage[0]/point_1"));
+}
+
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
 // least of all the shown map's area of the same number.
 TEST_F(CampaignJourney, AClickOnTheMapBesideOpensNothing) {
