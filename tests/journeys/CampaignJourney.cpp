@@ -878,6 +878,23 @@ TEST_F(CampaignJourney, TheMapScreenEnteredWithoutAMapShowsTheFurthest) {
     EXPECT_TRUE(isShown("MapPage[0]/point_1"));
 }
 
+// The campaign cleared while a page turns leaves the world empty; once the maps are known again, the turn's stop shows
+// the map it stops on.
+TEST_F(CampaignJourney, AWorldClearedWhileAPageTurnsShowsTheMapThatTheTurnStopsOn) {
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    tap("m_BtnPrev");
+    campaign.reset();
+    MsgMapInfo first;
+    first.mapId = 1;
+    sandbox().messages().push(first);
+    wait(1);
+    EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    EXPECT_TRUE(isShown("MapPage[0]"));
+}
+
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
 // least of all the shown map's area of the same number.
 TEST_F(CampaignJourney, AClickOnTheMapBesideOpensNothing) {

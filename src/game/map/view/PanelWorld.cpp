@@ -220,8 +220,6 @@ void PanelWorld::turnTo(int32_t mapId) {
 }
 
 void PanelWorld::onScrollStop() {
-    if (m_curMapId == kNone)
-        return;
     switchToMap(m_ScrollContainer->getPageIndexX() + 1);
     platformLog(LoginLogId::MapTurned);
 }
