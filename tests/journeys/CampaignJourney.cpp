@@ -895,6 +895,34 @@ TEST_F(CampaignJourney, AWorldClearedWhileAPageTurnsShowsTheMapThatTheTurnStopsO
     EXPECT_TRUE(isShown("MapPage[0]"));
 }
 
+// A restart forgets the maps but not where the world stood, nor what the chests showed: the map shown again opens
+// where it stood without a page turn, and a chest that became ready meanwhile turns ready before the player's eyes.
+TEST_F(CampaignJourney, AfterARestartTheWorldOpensWhereItStoodAndAChestReadyMeanwhileTurnsReady) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    progress().setStars(2, {3});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    ASSERT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    IApplication::getInstance()->restartGame({});
+    progress().setStars(2, {3, 3});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(goTo("2000"));
+    const auto& scroll = dynamic_cast<const ScrollContainer&>(*PanelWorld::getInstance()->find("m_ScrollContainer"));
+    EXPECT_FALSE(scroll.isTweening());
+    awaitScreen(ScreenId::Map);
+    bool hasSparkled = false;
+    constexpr int kFrames = 40; // Past the ready chest's wait and its shake.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        wait(0.1f);
+        hasSparkled |= isShown("m_PicBonus0/m_Particle_01");
+    }
+    EXPECT_TRUE(hasSparkled);
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
+}
+
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
 // least of all the shown map's area of the same number.
 TEST_F(CampaignJourney, AClickOnTheMapBesideOpensNothing) {

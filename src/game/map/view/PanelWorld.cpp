@@ -110,7 +110,6 @@ void PanelWorld::clear() {
     m_mapPanels.clear();
     m_ScrollContainer->removeAllChildren();
     m_ScrollContainer->setContentSize(m_ScrollContainer->getPageSize());
-    m_ScrollContainer->setScrollPosition(Vector3{});
     m_starProgress.reset();
     m_menu.onSoltUnLockOff();
 }
