@@ -923,6 +923,25 @@ TEST_F(CampaignJourney, AfterARestartTheWorldOpensWhereItStoodAndAChestReadyMean
     EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
 }
 
+// An arrow whose page the world already stands on turns nothing, and leaves the arrows and the scroll to the player's
+// touches: no turn's end would give them back.
+TEST_F(CampaignJourney, AnArrowToThePageTheWorldStandsOnLeavesTheTouchesOn) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    tap("m_BtnPrev");
+    wait(1);
+    ASSERT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    auto& scroll = dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollContainer"));
+    scroll.setScrollPosition(scroll.getPageSize().x, 0, 0);
+    tap("m_BtnNext");
+    wait(1);
+    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
+        EXPECT_FALSE(PanelWorld::getInstance()->find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+}
+
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
 // least of all the shown map's area of the same number.
 TEST_F(CampaignJourney, AClickOnTheMapBesideOpensNothing) {
