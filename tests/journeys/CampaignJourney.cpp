@@ -923,9 +923,10 @@ TEST_F(CampaignJourney, AfterARestartTheWorldOpensWhereItStoodAndAChestReadyMean
     EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
 }
 
-// An arrow whose page the world already stands on turns nothing, and leaves the arrows and the scroll to the player's
-// touches: no turn's end would give them back.
-TEST_F(CampaignJourney, AnArrowToThePageTheWorldStandsOnLeavesTheTouchesOn) {
+// With the world standing off the map shown, an arrow to the page it stands on turns nothing and leaves the arrows and
+// the scroll to the player's touches: no turn's end would give them back. The map shown again turns the world back to
+// it.
+TEST_F(CampaignJourney, TheWorldStandingOffTheMapShownKeepsTheTouchesAndTurnsBackWhenTheMapIsShownAgain) {
     progress() = {};
     progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
     launchAt("2000");
@@ -940,6 +941,9 @@ TEST_F(CampaignJourney, AnArrowToThePageTheWorldStandsOnLeavesTheTouchesOn) {
     wait(1);
     for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
         EXPECT_FALSE(PanelWorld::getInstance()->find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+    ASSERT_TRUE(goTo("1000"));
+    wait(1);
+    EXPECT_EQ(scroll.getScrollPosition().x, 0);
 }
 
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:

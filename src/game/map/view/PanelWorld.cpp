@@ -141,7 +141,10 @@ bool PanelWorld::switchToMap(int32_t mapId, int32_t areaId) {
     }
     // A download under way still ends in its own map, and keeps the touches off until then.
     enableDrag(m_pendingMapId == kNone);
-    return loadMap(mapId, std::exchange(m_pendingAreaId, kNone));
+    if (!loadMap(mapId, std::exchange(m_pendingAreaId, kNone)))
+        return false;
+    updateUi();
+    return true;
 }
 
 bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
@@ -163,7 +166,6 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
     }
     if (m_ScrollContainer->getPageIndexX() != mapId - 1)
         m_ScrollContainer->scrollToPageX(mapId - 1);
-    updateUi();
     if (areaId != kNone)
         openAreaMission(areaId, true);
 
@@ -363,6 +365,7 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
         curtain.loadingEnd();
         enableDrag(true);
         loadMap(std::exchange(m_pendingMapId, kNone), std::exchange(m_pendingAreaId, kNone));
+        updateUi();
     } else if (event.is(FileLoaderEvent::FILE_LOADER_FAILED)) {
         curtain.loadingEnd();
         confirm(tr("can not download map package map_#0.jpg, retry ?", MapResMgr::formatMapNumber(m_pendingMapId)),
