@@ -19,6 +19,7 @@
 #include "game/map/view/PanelSidesPreview.h"
 #include "game/map/view/PanelWorld.h"
 #include "game/map/view/RoadPoint.h"
+#include "game/quests/view/DailyTaskGoTo.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
@@ -785,6 +786,40 @@ TEST_F(CampaignJourney, TurningToAMapWhoseStarRoseShowsItsOwnChestsAtOnce) {
     EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
 }
 
+// A chest that has just begun to turn ready stops when the player turns to the next map: that map's chest shows its
+// own state at once, and neither shakes nor sparkles as if it had become ready.
+TEST_F(CampaignJourney, TurningAwayFromAChestTurningReadyLeavesTheNextMapsChestStill) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    tap("m_BtnPrev");
+    wait(1);
+    expect("m_LblMapName", "The Greenmarch");
+    // The first chest's stars are lost and then won back while the map shows: it begins to turn ready.
+    auto* map = const_cast<MAP_tag*>(campaign.getMapById(1));
+    const int32_t stars = std::exchange(map->stars, 0);
+    campaign.dispatchEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE);
+    wait(0.1f);
+    ASSERT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    map->stars = stars;
+    campaign.dispatchEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE);
+    tap("m_BtnNext");
+    bool hasSparkled = false, hasShaken = false;
+    constexpr int kFrames = 30; // Past the ready chest's wait and its shake.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        wait(0.1f);
+        hasSparkled |= isShown("m_PicBonus0/m_Particle_01");
+        hasShaken |= driver().find("m_PicBonus0/m_Picture0")->getRotation() != Vector3{};
+    }
+    expect("m_LblMapName", "The Cinder Wastes");
+    EXPECT_FALSE(hasSparkled);
+    EXPECT_FALSE(hasShaken);
+    EXPECT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Picture0"));
+}
+
 // The balances follow the server while the map shows: the energy of a whole new player record too. Another map's
 // change leaves the shown map's controls alone; its own refreshes them.
 TEST_F(CampaignJourney, TheMapsBalancesFollowTheServerAndAnotherMapsChangeLeavesThemAlone) {
@@ -828,6 +863,87 @@ TEST_F(CampaignJourney, TheGoalLightMarksTheFurthestOpenAreaAndARestartTakesTheS
     wait(0.5f);
     EXPECT_FALSE(isShown("m_RemainSpriteSp1"));
     EXPECT_FALSE(isShown("m_Panel1/m_RemainSpriteSp0"));
+}
+
+// The map screen entered without a map named, as the advice after a lost ladder or raid fight does, shows the furthest
+// map the player has opened rather than an empty world.
+TEST_F(CampaignJourney, TheMapScreenEnteredWithoutAMapShowsTheFurthest) {
+    progress() = {};
+    ASSERT_TRUE(launch());
+    ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
+    awaitScreen(ScreenId::Map);
+    wait(1);
+    EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    expect("m_LblMapName", "The Greenmarch");
+    EXPECT_TRUE(isShown("MapPage[0]/point_1"));
+}
+
+// The campaign cleared while a page turns leaves the world empty; once the maps are known again, the turn's stop shows
+// the map it stops on.
+TEST_F(CampaignJourney, AWorldClearedWhileAPageTurnsShowsTheMapThatTheTurnStopsOn) {
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    tap("m_BtnPrev");
+    campaign.reset();
+    MsgMapInfo first;
+    first.mapId = 1;
+    sandbox().messages().push(first);
+    wait(1);
+    EXPECT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    EXPECT_TRUE(isShown("MapPage[0]"));
+}
+
+// A restart forgets the maps but not where the world stood, nor what the chests showed: the map shown again opens
+// where it stood without a page turn, and a chest that became ready meanwhile turns ready before the player's eyes.
+TEST_F(CampaignJourney, AfterARestartTheWorldOpensWhereItStoodAndAChestReadyMeanwhileTurnsReady) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    progress().setStars(2, {3});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    wait(1);
+    ASSERT_FALSE(isShown("m_PicBonus0/m_Particle"));
+    IApplication::getInstance()->restartGame({});
+    progress().setStars(2, {3, 3});
+    ASSERT_TRUE(awaitGame());
+    ASSERT_TRUE(goTo("2000"));
+    const auto& scroll = dynamic_cast<const ScrollContainer&>(*PanelWorld::getInstance()->find("m_ScrollContainer"));
+    EXPECT_FALSE(scroll.isTweening());
+    awaitScreen(ScreenId::Map);
+    bool hasSparkled = false;
+    constexpr int kFrames = 40; // Past the ready chest's wait and its shake.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        wait(0.1f);
+        hasSparkled |= isShown("m_PicBonus0/m_Particle_01");
+    }
+    EXPECT_TRUE(hasSparkled);
+    EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
+}
+
+// With the world standing off the map shown, an arrow to the page it stands on turns nothing and leaves the arrows and
+// the scroll to the player's touches: no turn's end would give them back. The map shown again turns the world back to
+// it.
+TEST_F(CampaignJourney, TheWorldStandingOffTheMapShownKeepsTheTouchesAndTurnsBackWhenTheMapIsShownAgain) {
+    progress() = {};
+    progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
+    launchAt("2000");
+    awaitGone("MsgBoxCombatLoading");
+    ASSERT_TRUE(driver().awaitThat("the second map", [&] { return PanelWorld::getInstance()->getCurMapId() == 2; }));
+    tap("m_BtnPrev");
+    wait(1);
+    ASSERT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
+    auto& scroll = dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollContainer"));
+    scroll.setScrollPosition(scroll.getPageSize().x, 0, 0);
+    tap("m_BtnNext");
+    wait(1);
+    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
+        EXPECT_FALSE(PanelWorld::getInstance()->find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
+    ASSERT_TRUE(goTo("1000"));
+    wait(1);
+    EXPECT_EQ(scroll.getScrollPosition().x, 0);
 }
 
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:
@@ -1119,6 +1235,25 @@ TEST_F(CampaignJourney, DownloadsTheSecondMapAndRetriesAfterAFailure) {
     awaitGone("MsgBoxCombatLoading");
     expect("MsgBoxMission", "Viper Dunes");
     expect("m_LblMapName", "The Cinder Wastes");
+}
+
+// A map that another feature shows while a map downloads, as the day's tasks may, lets the download end: the curtain
+// closes and the map that came in shows. Until then the arrows and the scroll stay untouchable.
+TEST_F(CampaignJourney, AMapShownWhileAnotherDownloadsLetsTheDownloadEnd) {
+    const std::string route = "/android/en/maps/maps/map_002.jpg";
+    sandbox().web().stallOnce(route, 1);
+    launchAt("2000");
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    wait(1);
+    DailyTaskPlaces::hooks().showMap(1);
+    wait(0.5f);
+    EXPECT_TRUE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    EXPECT_TRUE(driver().find("m_BtnNext")->hasWindowState(WINDOW_STATE_NO_TOUCH));
+    sandbox().web().resume();
+    EXPECT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    wait(1);
+    expect("m_LblMapName", "The Cinder Wastes");
+    EXPECT_FALSE(driver().find("m_ScrollContainer")->hasWindowState(WINDOW_STATE_NO_TOUCH));
 }
 
 // A download broken off by the loader itself closes the curtain and gives the map back to the player's touches.

@@ -110,7 +110,6 @@ void PanelWorld::clear() {
     m_mapPanels.clear();
     m_ScrollContainer->removeAllChildren();
     m_ScrollContainer->setContentSize(m_ScrollContainer->getPageSize());
-    m_ScrollContainer->setScrollPosition(Vector3{});
     m_starProgress.reset();
     m_menu.onSoltUnLockOff();
 }
@@ -134,15 +133,18 @@ int32_t PanelWorld::resolveMapId(int32_t mapId) const {
 
 bool PanelWorld::switchToMap(int32_t mapId, int32_t areaId) {
     mapId = resolveMapId(mapId);
+    m_pendingAreaId = areaId;
     if (MapResMgr::needUpdate(mapId)) {
         m_pendingMapId = mapId;
-        m_pendingAreaId = areaId;
         downloadPendingMap();
         return false;
     }
-    m_pendingMapId = m_pendingAreaId = kNone;
-    enableDrag(true);
-    return loadMap(mapId, areaId);
+    // A download under way still ends in its own map, and keeps the touches off until then.
+    enableDrag(m_pendingMapId == kNone);
+    if (!loadMap(mapId, std::exchange(m_pendingAreaId, kNone)))
+        return false;
+    updateUi();
+    return true;
 }
 
 bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
@@ -164,7 +166,6 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
     }
     if (m_ScrollContainer->getPageIndexX() != mapId - 1)
         m_ScrollContainer->scrollToPageX(mapId - 1);
-    updateUi();
     if (areaId != kNone)
         openAreaMission(areaId, true);
 
@@ -220,8 +221,6 @@ void PanelWorld::turnTo(int32_t mapId) {
 }
 
 void PanelWorld::onScrollStop() {
-    if (m_curMapId == kNone)
-        return;
     switchToMap(m_ScrollContainer->getPageIndexX() + 1);
     platformLog(LoginLogId::MapTurned);
 }
@@ -366,12 +365,17 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
         curtain.loadingEnd();
         enableDrag(true);
         loadMap(std::exchange(m_pendingMapId, kNone), std::exchange(m_pendingAreaId, kNone));
+        updateUi();
     } else if (event.is(FileLoaderEvent::FILE_LOADER_FAILED)) {
         curtain.loadingEnd();
         confirm(tr("can not download map package map_#0.jpg, retry ?", MapResMgr::formatMapNumber(m_pendingMapId)),
                 {this, &PanelWorld::downloadPendingMap},
                 {.title = tr("download failed"),
-                 .onNo = {this, [this] { switchToMap(std::max(m_pendingMapId - 1, HandlerMap::kFirstMap)); }}});
+                 .onNo = {this, [this] {
+                              // The answer ends the download: the map before it shows instead.
+                              const int32_t failedMapId = std::exchange(m_pendingMapId, kNone);
+                              switchToMap(std::max(failedMapId - 1, HandlerMap::kFirstMap));
+                          }}});
     } else {
         abandonDownload();
     }

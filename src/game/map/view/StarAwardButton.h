@@ -21,8 +21,6 @@ public:
     bool postAttachedFromXml() override;
     void setupUi(int32_t index, int32_t needStars, AWARD_STATUS status, int32_t mapId);
     int32_t getIndex() const { return m_index; }
-    /// The next `setupUi` is no change of state.
-    void forgetMap() { m_mapId = 0; }
 
 private:
     void playReady();

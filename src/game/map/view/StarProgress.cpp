@@ -70,8 +70,6 @@ void StarProgress::updateStarAward() {
 
 void StarProgress::reset() {
     m_mapId = 0;
-    for (StarAwardButton* chest : m_starAwardButtons)
-        chest->forgetMap();
 }
 
 void StarProgress::onPictureBonusClicked(const StarAwardButton& chest) const {
