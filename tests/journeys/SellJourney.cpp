@@ -12,7 +12,9 @@
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/model/SaleValues.h"
 #include "game/upgrade/view/ScreenSell.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"
@@ -513,27 +515,86 @@ TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
-TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
+// A gem sale that the server turns down tells why and ends nothing: the gems stay chosen, no coins fly, and the button
+// sends nothing more until the screen is entered again. The same holds for a sale that went through but was heard on
+// another tab.
+TEST_F(SellJourney, AGemSaleRefusedOrHeardOnAnotherTabHoldsTheButtonUntilTheNextVisit) {
+    fillGemBag(3);
+    ASSERT_TRUE(launch());
+    int heard = 0;
+    IEventDispatcher listener;
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::GEM_SELL_UPDATE, &listener, [&heard] { ++heard; });
+    const auto toGems = [this] {
+        tap("m_TabGems");
+        wait(0.2f);
+    };
+    struct Answer {
+        const char* name;
+        bool refused;
+    };
+    for (const Answer answer : {Answer{"refused", true}, Answer{"heard on the hero tab", false}}) {
+        SCOPED_TRACE(answer.name);
+        ASSERT_TRUE(open(ScreenId::Sell));
+        toGems();
+        const int first = static_cast<int>(list(kGems, *this).getChildList().front());
+        choose(gemBox(first));
+        const size_t sent = sandbox().messages().received<MsgSellGemReq>().size();
+        const int heardBefore = heard;
+        if (answer.refused) {
+            sandbox().messages().refuseOnce<MsgSellGemReq, MsgSellGemResult>(PlainResult::Failed);
+            sell("m_PanelGemSell");
+            await("MsgBoxCommon");
+            dismissBoxes();
+            EXPECT_EQ(heard, heardBefore) << "a refusal is no sale";
+        } else {
+            // The answer comes while the heroes are shown; the tab is changed from under the waiting spinner.
+            sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
+            sell("m_PanelGemSell");
+            dynamic_cast<TabBar*>(driver().find("m_TbrSell"))->selectTab(static_cast<int>(SellTab::Heroes));
+            sandbox().messages().push(MsgSellGemResult());
+            wait(0.5f);
+            EXPECT_EQ(heard, heardBefore + 1);
+            toGems();
+        }
+        const int64_t shown = gold();
+        wait(kLandingSeconds);
+        expect(kGold, StringUtilEx::formatInt64(shown));
+        EXPECT_EQ(list(kGems, *this).getSelectChildList(), FastListBase::IdSet{first});
+        EXPECT_EQ(price("m_PanelGemSell"), StringUtilEx::formatInt(SaleValues::gemGold(first)));
+        sell("m_PanelGemSell");
+        wait(0.5f);
+        EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), sent + 1) << "the sale still waits";
+        back();
+        wait(0.5f);
+    }
+
+    // Entered again, the screen sells.
+    ASSERT_TRUE(open(ScreenId::Sell));
+    toGems();
+    const int first = static_cast<int>(list(kGems, *this).getChildList().front());
+    const int64_t before = gold();
+    const int worth = SaleValues::gemGold(first);
+    choose(gemBox(first));
+    sell("m_PanelGemSell");
+    wait(kLandingSeconds);
+    EXPECT_EQ(HandlerGem::getInstance()->getGem(first), nullptr);
+    EXPECT_EQ(gold(), before + worth);
+    EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
+}
+
+// While a gem sale's answer is awaited the spinner stands over the screen; the answer lets the next sale go.
+TEST_F(SellJourney, AnAwaitedGemSaleHoldsTheScreenUntilItsAnswer) {
     fillGemBag(3);
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
     tap("m_TabGems");
     wait(0.2f);
     const int first = static_cast<int>(list(kGems, *this).getChildList().front());
-    choose(gemBox(first));
-
-    sandbox().messages().refuseOnce<MsgSellGemReq, MsgSellGemResult>(PlainResult::Failed);
-    sell("m_PanelGemSell");
-    await("MsgBoxCommon");
-    dismissBoxes();
-    EXPECT_NE(HandlerGem::getInstance()->getGem(first), nullptr);
-
-    // While the answer is awaited the spinner stands over the screen; the answer lets the next sale go.
     sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
     choose(gemBox(first));
     sell("m_PanelGemSell");
     EXPECT_TRUE(isShown("PanelProgress"));
-    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 1U);
     sandbox().messages().push(MsgSellGemResult());
     wait(2.5f);
     EXPECT_FALSE(isShown("PanelProgress"));
@@ -544,7 +605,7 @@ TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
     choose(gemBox(first));
     sell("m_PanelGemSell");
     wait(2.5f);
-    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 3U);
+    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
     EXPECT_EQ(HandlerGem::getInstance()->getGem(first), nullptr);
     EXPECT_EQ(gold(), before + worth);
 }

@@ -151,13 +151,13 @@ void PanelGemSell::onBtnSellClicked() {
         m_sellPending = true;
 }
 
-void PanelGemSell::onGemSellUpdate(bool accepted) {
+void PanelGemSell::onGemSellUpdate() {
     // A sale sent in parts is answered part by part, and its coins fly once: a second flight would count the same
     // label over the first one's, back and up again, and the label follows the balance once they have landed.
-    if (!m_sellPending || (accepted && isFlying()))
+    if (!m_sellPending || isFlying())
         return;
     m_SelectAll->setChecked(false);
-    finishSale(accepted, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
+    finishSale(true, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
 }
 
 } // namespace qf

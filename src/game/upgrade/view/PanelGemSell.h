@@ -21,8 +21,9 @@ public:
     void updateUi() override;
     void updatePreView() override;
     void onShowFilter();
-    /// Every answer to a sale.
-    void onGemSellUpdate(bool accepted);
+    /// A sale went through, heard on this tab. A sale that is refused, or heard on another tab, leaves the button
+    /// sending nothing until the next entry to the screen.
+    void onGemSellUpdate();
 
 private:
     void onSelectAll() override;
