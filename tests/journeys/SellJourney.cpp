@@ -6,6 +6,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
@@ -49,6 +50,8 @@ constexpr int kScroll = 38;    // A skill card
 // Gems that the sample tables sell.
 constexpr int32_t kRubyDefId = 101;
 constexpr int kManyGems = 250;
+/// The kind of list whose star and order the sell screen keeps.
+constexpr int kSellFilterKind = 2;
 
 constexpr char kCards[] = "m_PanelCardSell/m_GridList";
 constexpr char kHeroes[] = "m_PanelHeroSell/m_GridList";
@@ -608,6 +611,42 @@ TEST_F(SellJourney, AnAwaitedGemSaleHoldsTheScreenUntilItsAnswer) {
     EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
     EXPECT_EQ(HandlerGem::getInstance()->getGem(first), nullptr);
     EXPECT_EQ(gold(), before + worth);
+}
+
+// While a star filters the gems, a line with their count stands in the list's content, past its rows, and scrolls with
+// them; with any star it is gone, and it comes back with the next star.
+TEST_F(SellJourney, AStarFilterCountsItsGemsInTheListsContent) {
+    fillGemBag(3);
+    ASSERT_TRUE(launch());
+    const Gem* ruby = HandlerGem::getInstance()->getGem(HandlerGem::getInstance()->getGemBag().rbegin()->first);
+    ASSERT_TRUE(ruby && ruby->type);
+    const int rubyStar = ruby->type->m_iStar - 1;
+    constexpr int kAnyStar = static_cast<int>(GameDefine::GEM_STARS::All);
+    for (const int star : {rubyStar, kAnyStar, rubyStar}) {
+        SCOPED_TRACE(star);
+        GemFilters::set(kSellFilterKind, star, 0);
+        ASSERT_TRUE(open(ScreenId::Sell));
+        tap("m_TabGems");
+        wait(0.2f);
+        auto& grid = dynamic_cast<FastScroll&>(*driver().find(kGems));
+        const auto line = std::ranges::find(grid.getChildren(), "m_LblFilter", &IWindow::getId);
+        const float rows = grid.adjustContentSize(list(kGems, *this).getChildNum()).y;
+        if (star == kAnyStar) {
+            EXPECT_EQ(line, grid.getChildren().end());
+            EXPECT_EQ(driver().find("m_PanelGemSell/m_LblFilter"), nullptr);
+            EXPECT_EQ(grid.getContentSize().y, rows);
+        } else {
+            ASSERT_NE(line, grid.getChildren().end());
+            const IWindow& label = **line;
+            EXPECT_EQ(line + 1, grid.getChildren().end()) << "the line comes after the gems";
+            EXPECT_TRUE(label.isVisible());
+            EXPECT_EQ(dynamic_cast<const RichLabel&>(label).getText(), "3 gems of this star");
+            EXPECT_EQ(grid.getContentSize().y, rows + label.getSize().y);
+            EXPECT_EQ(label.getPosition(), Vector3(0, grid.getContentSize().y - label.getSize().y, 0));
+        }
+        back();
+        wait(0.5f);
+    }
 }
 
 TEST_F(SellJourney, SellsAHeroForHonourAfterARefusalThatTellsNothing) {
