@@ -6,13 +6,16 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/GemFilters.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerLootPiece.h"
 #include "game/upgrade/model/HandlerUpgrade.h"
 #include "game/upgrade/model/SaleValues.h"
 #include "game/upgrade/view/ScreenSell.h"
+#include "gui/controls/FastScroll.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/TabBar.h"
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Gems.h"
@@ -47,6 +50,8 @@ constexpr int kScroll = 38;    // A skill card
 // Gems that the sample tables sell.
 constexpr int32_t kRubyDefId = 101;
 constexpr int kManyGems = 250;
+/// The kind of list whose star and order the sell screen keeps.
+constexpr int kSellFilterKind = 2;
 
 constexpr char kCards[] = "m_PanelCardSell/m_GridList";
 constexpr char kHeroes[] = "m_PanelHeroSell/m_GridList";
@@ -513,27 +518,86 @@ TEST_F(SellJourney, AGemSaleWhosePartsAreEachAnsweredEndsOnTheRightBalance) {
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
-TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
+// A gem sale that the server turns down tells why and ends nothing: the gems stay chosen, no coins fly, and the button
+// sends nothing more until the screen is entered again. The same holds for a sale that went through but was heard on
+// another tab.
+TEST_F(SellJourney, AGemSaleRefusedOrHeardOnAnotherTabHoldsTheButtonUntilTheNextVisit) {
+    fillGemBag(3);
+    ASSERT_TRUE(launch());
+    int heard = 0;
+    IEventDispatcher listener;
+    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::GEM_SELL_UPDATE, &listener, [&heard] { ++heard; });
+    const auto toGems = [this] {
+        tap("m_TabGems");
+        wait(0.2f);
+    };
+    struct Answer {
+        const char* name;
+        bool refused;
+    };
+    for (const Answer answer : {Answer{"refused", true}, Answer{"heard on the hero tab", false}}) {
+        SCOPED_TRACE(answer.name);
+        ASSERT_TRUE(open(ScreenId::Sell));
+        toGems();
+        const int first = static_cast<int>(list(kGems, *this).getChildList().front());
+        choose(gemBox(first));
+        const size_t sent = sandbox().messages().received<MsgSellGemReq>().size();
+        const int heardBefore = heard;
+        if (answer.refused) {
+            sandbox().messages().refuseOnce<MsgSellGemReq, MsgSellGemResult>(PlainResult::Failed);
+            sell("m_PanelGemSell");
+            await("MsgBoxCommon");
+            dismissBoxes();
+            EXPECT_EQ(heard, heardBefore) << "a refusal is no sale";
+        } else {
+            // The answer comes while the heroes are shown; the tab is changed from under the waiting spinner.
+            sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
+            sell("m_PanelGemSell");
+            dynamic_cast<TabBar*>(driver().find("m_TbrSell"))->selectTab(static_cast<int>(SellTab::Heroes));
+            sandbox().messages().push(MsgSellGemResult());
+            wait(0.5f);
+            EXPECT_EQ(heard, heardBefore + 1);
+            toGems();
+        }
+        const int64_t shown = gold();
+        wait(kLandingSeconds);
+        expect(kGold, StringUtilEx::formatInt64(shown));
+        EXPECT_EQ(list(kGems, *this).getSelectChildList(), FastListBase::IdSet{first});
+        EXPECT_EQ(price("m_PanelGemSell"), StringUtilEx::formatInt(SaleValues::gemGold(first)));
+        sell("m_PanelGemSell");
+        wait(0.5f);
+        EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), sent + 1) << "the sale still waits";
+        back();
+        wait(0.5f);
+    }
+
+    // Entered again, the screen sells.
+    ASSERT_TRUE(open(ScreenId::Sell));
+    toGems();
+    const int first = static_cast<int>(list(kGems, *this).getChildList().front());
+    const int64_t before = gold();
+    const int worth = SaleValues::gemGold(first);
+    choose(gemBox(first));
+    sell("m_PanelGemSell");
+    wait(kLandingSeconds);
+    EXPECT_EQ(HandlerGem::getInstance()->getGem(first), nullptr);
+    EXPECT_EQ(gold(), before + worth);
+    EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
+}
+
+// While a gem sale's answer is awaited the spinner stands over the screen; the answer lets the next sale go.
+TEST_F(SellJourney, AnAwaitedGemSaleHoldsTheScreenUntilItsAnswer) {
     fillGemBag(3);
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
     tap("m_TabGems");
     wait(0.2f);
     const int first = static_cast<int>(list(kGems, *this).getChildList().front());
-    choose(gemBox(first));
-
-    sandbox().messages().refuseOnce<MsgSellGemReq, MsgSellGemResult>(PlainResult::Failed);
-    sell("m_PanelGemSell");
-    await("MsgBoxCommon");
-    dismissBoxes();
-    EXPECT_NE(HandlerGem::getInstance()->getGem(first), nullptr);
-
-    // While the answer is awaited the spinner stands over the screen; the answer lets the next sale go.
     sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
     choose(gemBox(first));
     sell("m_PanelGemSell");
     EXPECT_TRUE(isShown("PanelProgress"));
-    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
+    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 1U);
     sandbox().messages().push(MsgSellGemResult());
     wait(2.5f);
     EXPECT_FALSE(isShown("PanelProgress"));
@@ -544,9 +608,45 @@ TEST_F(SellJourney, GemSalesRefusedOrAwaitedLeaveSellingAlive) {
     choose(gemBox(first));
     sell("m_PanelGemSell");
     wait(2.5f);
-    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 3U);
+    EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 2U);
     EXPECT_EQ(HandlerGem::getInstance()->getGem(first), nullptr);
     EXPECT_EQ(gold(), before + worth);
+}
+
+// While a star filters the gems, a line with their count stands in the list's content, past its rows, and scrolls with
+// them; with any star it is gone, and it comes back with the next star.
+TEST_F(SellJourney, AStarFilterCountsItsGemsInTheListsContent) {
+    fillGemBag(3);
+    ASSERT_TRUE(launch());
+    const Gem* ruby = HandlerGem::getInstance()->getGem(HandlerGem::getInstance()->getGemBag().rbegin()->first);
+    ASSERT_TRUE(ruby && ruby->type);
+    const int rubyStar = ruby->type->m_iStar - 1;
+    constexpr int kAnyStar = static_cast<int>(GameDefine::GEM_STARS::All);
+    for (const int star : {rubyStar, kAnyStar, rubyStar}) {
+        SCOPED_TRACE(star);
+        GemFilters::set(kSellFilterKind, star, 0);
+        ASSERT_TRUE(open(ScreenId::Sell));
+        tap("m_TabGems");
+        wait(0.2f);
+        auto& grid = dynamic_cast<FastScroll&>(*driver().find(kGems));
+        const auto line = std::ranges::find(grid.getChildren(), "m_LblFilter", &IWindow::getId);
+        const float rows = grid.adjustContentSize(list(kGems, *this).getChildNum()).y;
+        if (star == kAnyStar) {
+            EXPECT_EQ(line, grid.getChildren().end());
+            EXPECT_EQ(driver().find("m_PanelGemSell/m_LblFilter"), nullptr);
+            EXPECT_EQ(grid.getContentSize().y, rows);
+        } else {
+            ASSERT_NE(line, grid.getChildren().end());
+            const IWindow& label = **line;
+            EXPECT_EQ(line + 1, grid.getChildren().end()) << "the line comes after the gems";
+            EXPECT_TRUE(label.isVisible());
+            EXPECT_EQ(dynamic_cast<const RichLabel&>(label).getText(), "3 gems of this star");
+            EXPECT_EQ(grid.getContentSize().y, rows + label.getSize().y);
+            EXPECT_EQ(label.getPosition(), Vector3(0, grid.getContentSize().y - label.getSize().y, 0));
+        }
+        back();
+        wait(0.5f);
+    }
 }
 
 TEST_F(SellJourney, SellsAHeroForHonourAfterARefusalThatTellsNothing) {

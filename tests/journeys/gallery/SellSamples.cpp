@@ -31,7 +31,7 @@ void addSellSamples(Gallery& gallery) {
         // The first is locked.
         openTab(game, "m_TabGems", "m_PanelGemSell", "ButtonGem", 2, 1);
     });
-    // Gems of one star, counted above the list.
+    // Gems of one star, counted in the list.
     gallery.add("ScreenSell.gemsOfAStar", [](JourneyTest& game) {
         openTab(game, "m_TabGems", "m_PanelGemSell", "ButtonGem", 0);
         game.tap("m_BtnFilter");

@@ -76,8 +76,8 @@ void HandlerRole::onMsgUpdateCardParamResult(const MsgCardParamUpdateRes& answer
 
 void HandlerRole::onMsgGemSellRes(const MsgSellGemResult& answer) {
     if (answer.result != PlainResult::Ok)
-        alert(tr("SELL_GEM_ERR_#0", answer.result));
-    notifyRoleEvent(HandlerRoleEvent::GEM_SELL_UPDATE, 0, static_cast<int>(answer.result));
+        return alert(tr("SELL_GEM_ERR_#0", answer.result));
+    notifyRoleEvent(HandlerRoleEvent::GEM_SELL_UPDATE);
 }
 
 // Heroes

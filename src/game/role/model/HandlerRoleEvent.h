@@ -30,8 +30,9 @@ struct HandlerRoleEvent : Event<HandlerRoleEvent> {
     /// A new talent is on offer.
     QF_EVENT(HERO_EVOLUT_CONFIRM);
     QF_EVENT(HERO_SKILL_UPDATE);
-    // Every answer to a sale, with the server's result; a refusal has been told to the player.
+    /// Every answer to a sale, with the server's result; a refusal has been told to the player.
     QF_EVENT(HERO_SELL_UPDATE);
+    /// A sale of gems went through; a refusal is only told to the player.
     QF_EVENT(GEM_SELL_UPDATE);
     /// With the proceeds as its value.
     QF_EVENT(CARD_SELL_SKILL_UPDATE);

@@ -1,6 +1,7 @@
 #include "game/upgrade/view/PanelGemSell.h"
 
 #include "base/Translate.h"
+#include "game/common/view/VisibleForverLabel.h"
 #include "game/gem/model/GemFilters.h"
 #include "game/gem/model/GemSort.h"
 #include "game/gem/model/HandlerGem.h"
@@ -45,7 +46,11 @@ bool PanelGemSell::postAttachedFromXml() {
     m_PicCoin = sellScreen.bind<Picture>("m_PanelCoin/m_PicCoin");
     m_LblCoin = sellScreen.bind<RichLabel>("m_PanelCoin/m_LblCoin");
     m_GridList = bind<GemFastList>("m_GridList");
-    m_LblFilter = bind<RichLabel>("m_LblFilter");
+    m_LblFilter = bind<VisibleForverLabel>("m_LblFilter");
+    // The line is no part of the panel: it stands in the list's content while a star filters it, and waits here
+    // between.
+    if (IWindow* holder = m_LblFilter->getParent())
+        m_filterLine = holder->takeChild(m_LblFilter);
     bindSaleControls(*m_GridList);
     m_GridList->unRegisterBtnEvent();
     return true;
@@ -87,10 +92,19 @@ void PanelGemSell::updateUi() {
 }
 
 void PanelGemSell::showFilterLine() {
-    const bool filters = m_filter.starFilter != GEM_STARS::All;
-    m_LblFilter->setVisible(filters);
-    if (filters)
-        m_LblFilter->setText(tr("GEM_COMMON_FILTER_TOTAL_#0", m_GridList->getChildNum()));
+    if (m_filter.starFilter == GEM_STARS::All) {
+        if (IWindow* list = m_LblFilter->getParent())
+            list->removeChild(m_LblFilter);
+        return;
+    }
+    m_LblFilter->setText(tr("GEM_COMMON_FILTER_TOTAL_#0", m_GridList->getChildNum()));
+    const float lineHeight = m_LblFilter->getSize().y;
+    Vector3 content = m_GridList->getContentSize();
+    content.y += lineHeight;
+    m_GridList->setContentSize(content.x, content.y, 0);
+    m_GridList->setScrollState(SCROLL_STATE_RELAYOUT, true);
+    m_LblFilter->setPosition(0, content.y - lineHeight, 0);
+    m_GridList->addChild(m_LblFilter);
 }
 
 void PanelGemSell::updatePreView() {
@@ -151,13 +165,13 @@ void PanelGemSell::onBtnSellClicked() {
         m_sellPending = true;
 }
 
-void PanelGemSell::onGemSellUpdate(bool accepted) {
+void PanelGemSell::onGemSellUpdate() {
     // A sale sent in parts is answered part by part, and its coins fly once: a second flight would count the same
     // label over the first one's, back and up again, and the label follows the balance once they have landed.
-    if (!m_sellPending || (accepted && isFlying()))
+    if (!m_sellPending || isFlying())
         return;
     m_SelectAll->setChecked(false);
-    finishSale(accepted, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
+    finishSale(true, m_PicCoin, m_LblCoin, HandlerRole::getInstance()->getGold());
 }
 
 } // namespace qf

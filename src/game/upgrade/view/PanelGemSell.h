@@ -3,10 +3,13 @@
 #include "game/gem/view/MsgBoxGemFilter.h"
 #include "game/upgrade/view/PanelSaleTab.h"
 
+#include <memory>
+
 namespace qf {
 
 class GemFastList;
 class Picture;
+class VisibleForverLabel;
 
 /// The sell screen's tab of gems: those of the bag that sit in no slot, for gold. It sends the sale itself, in parts,
 /// and asks nothing first. The choice of star and order is kept for the player.
@@ -21,8 +24,9 @@ public:
     void updateUi() override;
     void updatePreView() override;
     void onShowFilter();
-    /// Every answer to a sale.
-    void onGemSellUpdate(bool accepted);
+    /// A sale went through, heard on this tab. A sale that is refused, or heard on another tab, leaves the button
+    /// sending nothing until the next entry to the screen.
+    void onGemSellUpdate();
 
 private:
     void onSelectAll() override;
@@ -36,7 +40,10 @@ private:
     Picture* m_PicCoin = nullptr;
     RichLabel* m_LblCoin = nullptr;
     GemFastList* m_GridList = nullptr;
-    RichLabel* m_LblFilter = nullptr;
+    /// The count of what a star filter lets through, in the list's content, where it scrolls with the gems.
+    VisibleForverLabel* m_LblFilter = nullptr;
+    /// The line while no star filters the list.
+    std::unique_ptr<IWindow> m_filterLine;
     MsgBoxGemFilterEvent m_filter;
     /// From the sending of a sale to its end: the button sends nothing meanwhile.
     bool m_sellPending = false;

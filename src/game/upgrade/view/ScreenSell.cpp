@@ -94,8 +94,10 @@ void PanelSell::onBtnFliterClicked() {
     }
 }
 
-void PanelSell::onGemSellUpdate(const HandlerRoleEvent& event) {
-    m_PanelGemSell->onGemSellUpdate(event.result == 0);
+void PanelSell::onGemSellUpdate() {
+    // Heard on another tab, the sale stays waiting until the screen is entered again.
+    if (getTab() == SellTab::Gems)
+        m_PanelGemSell->onGemSellUpdate();
 }
 
 } // namespace qf

@@ -33,7 +33,7 @@ private:
     bool showCardTab(SellTab tab, bool reset);
     void onTabChangeClicked();
     void onBtnFliterClicked();
-    void onGemSellUpdate(const HandlerRoleEvent& event);
+    void onGemSellUpdate();
 
     ScrollContainer* m_ScrollContainer = nullptr;
     TabBar* m_TbrSell = nullptr;
