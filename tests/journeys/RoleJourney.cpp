@@ -219,7 +219,6 @@ TEST_F(RoleJourney, AHeroTakesATalentOnlyWhenThePlayerAccepts) {
 }
 
 TEST_F(RoleJourney, NothingOfTheFirstPlayerIsLeftForTheSecond) {
-    player().properties[PlayerProperty::VipTrialUsed] = 1;
     player().buyCounts[E_NORMAL_BUY_TYPE::Energy] = 3;
     ASSERT_TRUE(launch());
     const int64_t firstId = role.getPlayerId();
@@ -231,16 +230,17 @@ TEST_F(RoleJourney, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     server().push(warNews);
     role.changeUniversalPiece({{1, 5}});
     settle();
-    ASSERT_TRUE(role.getProfile().isVipTrialUsed && role.getProfile().inviteCode == "MARIBEL");
+    ASSERT_EQ(role.getProfile().inviteCode, "MARIBEL");
+    ASSERT_EQ(role.getBalance(money_type::CrusadeScore), 760);
 
     ASSERT_TRUE(restartAsAnotherAccount());
 
     EXPECT_NE(role.getPlayerId(), firstId);
     EXPECT_EQ(role.getName(), "Brannoch");
     EXPECT_EQ(role.getCardGroups().size(), 2);
-    EXPECT_EQ(role.getBalance(money_type::CrusadeScore), 0);
-    EXPECT_FALSE(role.getProfile().isVipTrialUsed);
-    EXPECT_NE(role.getProfile().inviteCode, "MARIBEL");
+    EXPECT_EQ(role.getBalance(money_type::CrusadeScore), 0) << "the second account holds none, so none is pushed";
+    EXPECT_EQ(role.getBalance(money_type::Ore), 0);
+    EXPECT_EQ(role.getProfile().inviteCode, "QF7K2M") << "its own, asked for on entering the game";
     EXPECT_THAT(role.getUniversalPiece(), IsEmpty());
     EXPECT_FALSE(HandlerCommon::getInstance()->hasWarBattleNotice());
     EXPECT_EQ(HandlerCommon::getInstance()->findCountByType(E_NORMAL_BUY_TYPE::Energy), 0);

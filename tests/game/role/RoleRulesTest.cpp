@@ -1,7 +1,12 @@
 #include "game/role/model/EnergyRecovery.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/role/model/RoleCollection.h"
 #include "game/role/model/RoleConfig.h"
 #include "game/role/model/UniversalPieces.h"
+#include "protocol/messages/Invitation.h"
+#include "protocol/messages/Player.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -105,6 +110,48 @@ TEST(UniversalPieces, AStockAskedForEarlyTakesLaterCounts) {
     pieces.changeUniversalPiece({{8, 1}, {7, 12}});
     EXPECT_EQ(pieces.getUnivPieceByTypeAndStar(30, 5).count, 12);
     EXPECT_EQ(pieces.getUniversalPiece().size(), 2);
+}
+
+class RoleReset : public HandlerFixture<HandlerRole> {};
+
+// A restart as another account resets the model before that account's messages come. What they surely bring again
+// (the ore and the energy base time in the player info, the invitation on entering) stays, as does the used trial; the
+// crusade score comes only with a change, so a kept one would be the last account's.
+TEST_F(RoleReset, KeepsWhatTheNextAccountsOwnMessagesReplace) {
+    MsgPlayerInfo info;
+    info.name = "Maribel";
+    info.gold = 482'600;
+    info.ore = 58;
+    info.energyBaseTime = 12'345;
+    deliverMessage(info);
+    for (const auto& [kind, value] :
+         {std::pair{PlayerProperty::CrusadeScore, 760}, {PlayerProperty::VipTrialUsed, 1}}) {
+        MsgPlayerProp change;
+        change.kind = kind;
+        change.value = value;
+        deliverMessage(change);
+    }
+    MsgInviteInfoResult invitation;
+    invitation.codeEntered = 1;
+    invitation.inviteCode = "MARIBEL";
+    deliverMessage(invitation);
+
+    handler.reset();
+    const RoleProfile::Profile& profile = handler.getProfile();
+    EXPECT_EQ(handler.getBalance(money_type::Ore), 58);
+    EXPECT_EQ(profile.energyBaseTime, 12'345);
+    EXPECT_TRUE(profile.isVipTrialUsed);
+    EXPECT_EQ(profile.inviteCode, "MARIBEL");
+    EXPECT_EQ(handler.getBalance(money_type::CrusadeScore), 0);
+    EXPECT_EQ(handler.getGold(), 0);
+    EXPECT_EQ(handler.getName(), "");
+    EXPECT_FALSE(profile.isInviteVerified);
+
+    MsgPlayerInfo next;
+    next.energyBaseTime = 999;
+    deliverMessage(next);
+    EXPECT_EQ(handler.getBalance(money_type::Ore), 0);
+    EXPECT_EQ(profile.energyBaseTime, 999);
 }
 
 } // namespace

@@ -139,6 +139,19 @@ bool RoleProfile::storeProperty(PlayerProperty property, int64_t value) {
     return true;
 }
 
+void RoleProfile::forgetProfile() {
+    RoleProfile next;
+    Profile& kept = next.m_profile;
+    kept.isVipTrialUsed = m_profile.isVipTrialUsed;
+    kept.energyBaseTime = m_profile.energyBaseTime;
+    kept.inviteCode = std::move(m_profile.inviteCode);
+    kept.inviteAndroidText = std::move(m_profile.inviteAndroidText);
+    kept.inviteIosText = std::move(m_profile.inviteIosText);
+    if (const auto ore = m_balances.find(money_type::Ore); ore != m_balances.end())
+        next.m_balances.insert(*ore);
+    *this = std::move(next);
+}
+
 void RoleProfile::onEnergyUpdate() const {
     if (!NotificationSwitches::isEnabled(NotificationKind::EnergyFull))
         return;

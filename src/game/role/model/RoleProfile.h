@@ -107,7 +107,10 @@ protected:
     bool storeProperty(PlayerProperty property, int64_t value);
     /// Has the device tell the player when the energy will be full.
     void onEnergyUpdate() const;
-    void forgetProfile() { *this = {}; }
+    /// Forgets the player, but for what the next one's own messages replace (the ore and the energy base time with its
+    /// first player info, the invitation with the answer on entering the game) and the used trial, which nothing
+    /// clears.
+    void forgetProfile();
 
 private:
     Profile m_profile;
