@@ -1,10 +1,12 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
+#include "game/cards/view/CardFastList.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/MsgBoxEvolveDisplay.h"
+#include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelInheritCard.h"
 #include "game/upgrade/view/PanelInheritItem.h"
 #include "game/upgrade/view/ScreenArtifactUpgrade.h"
@@ -23,6 +25,7 @@
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/LayoutChecks.h"
+#include "tests/journeys/NoticeOptionsSpy.h"
 #include "tests/journeys/PlayingEffects.h"
 
 namespace qf {
@@ -37,6 +40,8 @@ constexpr int kInstructor = 34; ///< A Dawn Knight, whose first skill may be inh
 constexpr int kTaughtSkill = 503;
 constexpr int64_t kHammer = 1; ///< An artifact of level 4, with 14 of the 20 pieces that its next level takes.
 constexpr int kHammerPieces = 20101;
+constexpr int kDefsPerKind = 100; ///< An artifact's definition id is its kind times this, plus its level.
+constexpr int kTopLevel = 10;
 constexpr float kFrameSeconds = 1.0f / 30;
 constexpr int kEvolvingShotFrame = 30; ///< A second into the show.
 constexpr int kEvolveShowFrames = 180;
@@ -289,8 +294,9 @@ TEST_F(EvolveJourney, ASuccessfulInheritanceSpendsTheInstructor) {
     shot("after");
 }
 
-// The level-up's bursts are drawn only while the screen is: one left behind would finish at the next visit.
-TEST_F(EvolveJourney, AnArtifactLeftDuringItsBurstShowsNoneAtTheNextVisit) {
+// The level-up's bursts are drawn only while the screen is, and leaving only stops the panel hearing the player's
+// model: the effect stands where it stood, and ends at the return.
+TEST_F(EvolveJourney, AnArtifactLeftDuringItsBurstEndsItsEffectAtTheReturn) {
     ASSERT_TRUE(launch());
     PanelArtifactUpgrade& panel = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel();
     panel.setupUi(kHammer);
@@ -299,15 +305,70 @@ TEST_F(EvolveJourney, AnArtifactLeftDuringItsBurstShowsNoneAtTheNextVisit) {
     tap("m_BtnUpgrade");
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the burst", [&] { return !particlesPlaying(panel).empty(); }));
+    const auto* flash = panel.find<Sprite>("m_Panel2/m_SpriteCard");
     back();
-    wait(3);
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    EXPECT_THAT(particlesPlaying(panel), testing::Contains("m_Particle1")) << "the burst was cut short";
     ASSERT_TRUE(open(ScreenId::ArtifactUpgrade));
-    for (int frame = 0; frame < kEvolveShowFrames; ++frame) {
-        ASSERT_THAT(particlesPlaying(panel), testing::IsEmpty()) << "frame " << frame << " after the return";
-        wait(kFrameSeconds);
-    }
+    ASSERT_TRUE(driver().awaitThat("the flash", [&] { return flash->isPlaying(); }, 6));
+    ASSERT_TRUE(driver().awaitThat("the flash's end", [&] { return !flash->isPlaying(); }, 6));
+    wait(kFrameSeconds); // Its end is told at the next frame.
+    EXPECT_FALSE(panel.find<IWindow>("m_Panel2/m_Particle1")->isVisible());
     // Level 5 of 25 pieces, and the universal ones are not ticked again on a new visit.
     expect("m_LblProgress", "0/25");
+}
+
+// A level-up heard while the flash of the one before still plays ends with that flash.
+TEST_F(EvolveJourney, ALevelUpDuringTheFlashOfTheOneBeforeEndsWithIt) {
+    ASSERT_TRUE(launch());
+    PanelArtifactUpgrade& panel = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel();
+    panel.setupUi(kHammer);
+    ASSERT_TRUE(open(ScreenId::ArtifactUpgrade));
+    tap("m_BtnCheckBox");
+    tap("m_BtnUpgrade");
+    tap("MsgBoxCommon/m_BtnYes");
+    const auto* flash = panel.find<Sprite>("m_Panel2/m_SpriteCard");
+    ASSERT_TRUE(driver().awaitThat("the flash", [&] { return flash->isPlaying(); }, 6));
+    HandlerCardsInfo::getInstance()->hooks.announceArtifactLevelUp();
+    wait(kFrameSeconds); // The level-up is told at the next frame, and so is the flash's end.
+    ASSERT_TRUE(panel.find<IWindow>("m_Panel2/m_Particle1")->isVisible());
+    ASSERT_TRUE(driver().awaitThat("the flash's end", [&] { return !flash->isPlaying(); }, 6));
+    wait(kFrameSeconds);
+    EXPECT_FALSE(panel.find<IWindow>("m_Panel2/m_Particle1")->isVisible());
+    for (int frame = 0; frame < kEvolveShowFrames; ++frame) {
+        ASSERT_FALSE(flash->isPlaying()) << "frame " << frame << " after the first flash";
+        wait(kFrameSeconds);
+    }
+}
+
+// The server raises the hammer to its top level: the whole effect plays, then a notice that stands where it shows,
+// and the panel asks for another artifact.
+TEST_F(EvolveJourney, AnArtifactRaisedToItsTopLevelLeavesThePanelAskingForAnother) {
+    ASSERT_TRUE(launch());
+    PanelArtifactUpgrade& panel = ScreenMgr::getInstance()->getScreen<ScreenArtifactUpgrade>()->panel();
+    panel.setupUi(kHammer);
+    ASSERT_TRUE(open(ScreenId::ArtifactUpgrade));
+    const int kind = HandlerCardsInfo::getInstance()->getArtifactByInstId(kHammer)->m_iTypeID;
+    sandbox().messages().once([kind](Session& session, const MsgArtifactLevelUp& request) {
+        MsgRefreshArtifact belowTop;
+        belowTop.artifact = {.artifactId = request.artifactId, .artifactDefId = kind * kDefsPerKind + kTopLevel - 1};
+        session.send(belowTop);
+        MsgArtifactLevelUpRes raised;
+        raised.artifactId = request.artifactId;
+        session.send(raised);
+    });
+    tap("m_BtnCheckBox");
+    tap("m_BtnUpgrade");
+    NoticeOptionsSpy notices(Prompts::get());
+    tap("MsgBoxCommon/m_BtnYes");
+    const auto* flash = panel.find<Sprite>("m_Panel2/m_SpriteCard");
+    ASSERT_TRUE(driver().awaitThat("the flash", [&] { return flash->isPlaying(); }, 6));
+    EXPECT_TRUE(notices.shownAs.empty());
+    await("MsgBoxReward");
+    expect("MsgBoxReward", tr("PANEL_ARTIFACT_UPGRADE_C_MAX_LEVEL"));
+    EXPECT_THAT(notices.shownAs, testing::ElementsAre(std::pair{false, false}));
+    EXPECT_EQ(panel.getArtifactId(), PanelArtifactUpgrade::kNoArtifact);
+    EXPECT_TRUE(driver().find("m_BtnSelectMain")->isVisible());
 }
 
 TEST_F(EvolveJourney, UpgradesAnArtifactWithUniversalPieces) {
@@ -411,6 +472,9 @@ TEST_F(EvolveJourney, TheHubLeadsToEvolutionAndArtifacts) {
     EXPECT_EQ(upgrade.getArtifactId(), PanelArtifactUpgrade::kNoArtifact);
     tap("m_BtnSelectMain");
     ASSERT_TRUE(awaitScreen(ScreenId::CardSelect));
+    // With none chosen yet, none is checked and none is the main one.
+    EXPECT_EQ(PanelCardSelect::getInstance()->getMainId(), PanelArtifactUpgrade::kNoArtifact);
+    EXPECT_TRUE(PanelCardSelect::getInstance()->find<CardFastList>("m_GridList")->getSelectChildList().empty());
     checkInPicker(*this, kHammer);
     tap("m_BtnOk");
     ASSERT_TRUE(awaitScreen(ScreenId::ArtifactUpgrade));

@@ -71,6 +71,14 @@ protected:
     /// The check box of the card, wherever the picker lists it.
     void check(int64_t cardId) { checkInPicker(*this, cardId); }
 
+    /// The list's cell and how many of them make a row.
+    void expectCells(float width, float height, int columns) {
+        const auto& list = *picker().find<CardFastList>("m_GridList");
+        EXPECT_EQ(list.getPageSize().x, width);
+        EXPECT_EQ(list.getPageSize().y, height);
+        EXPECT_EQ(list.getColumn(), columns);
+    }
+
     HandlerRole& role() const { return *HandlerRole::getInstance(); }
     PanelCardStrengthen& levelUp() const { return PanelCardUpgrade::getInstance()->levelUp(); }
     PanelSkillUpgrade& skills() const { return PanelCardUpgrade::getInstance()->skills(); }
@@ -97,6 +105,7 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
           .ids = PanelCardSelect::toIds(role.getEnableUpgradeCard()),
           .title = tr("select card"),
           .showCoin = true});
+    expectCells(150, 270, 6);
     expect("m_PanelExp/m_LblCurrLvl", tr("Lv 0"));
     // The deck switch lists the deck cards that can still rise, and nothing else; off, the candidates come back.
     const auto& shown = dynamic_cast<FastListBase*>(driver().find("m_GridList"))->getChildList();
@@ -118,8 +127,9 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
     EXPECT_THAT(selected, ElementsAre(Ids{kOgre}));
     EXPECT_EQ(closed, 1);
 
-    // Artifacts, five to a row, with no preview.
+    // Artifacts, five to a row in larger cells, with no preview.
     pick({.type = SHOW_TYPE_ARTIFACT, .ids = {1, 2, 3}, .mainId = -1, .title = tr("select card"), .showCoin = true});
+    expectCells(188, 290, 5);
     check(2);
     EXPECT_EQ(picker().getMainId(), 2);
     tap("m_BtnOk");
@@ -152,6 +162,16 @@ TEST_F(UpgradeJourney, ThePickerAnswersItsCallerAndPreviewsTheLevelThatTheMateri
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     EXPECT_TRUE(selected.empty());
     EXPECT_EQ(closed, 3);
+
+    // The cells follow the mode of each show, back and forth.
+    pick({.type = SHOW_TYPE_ARTIFACT, .ids = {1, 2, 3}, .mainId = -1});
+    expectCells(188, 290, 5);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
+    pick({.type = SHOW_TYPE_EVOLVE_CARD, .ids = PanelCardSelect::toIds(role.getEnableUpgradeCard())});
+    expectCells(150, 270, 6);
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
 }
 
 TEST_F(UpgradeJourney, ThePickerSelectsAllButLockedCardsAndAddsToAPlanWithoutLeaving) {

@@ -1,4 +1,5 @@
 #include "base/Translate.h"
+#include "game/cards/model/HandlerCardsInfo.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/upgrade/view/PanelCardSelect.h"
 #include "game/upgrade/view/PanelCardUpgrade.h"
@@ -84,6 +85,14 @@ void addUpgradeSamples(Gallery& gallery) {
                     .subTitle = "Cards for the plan",
                     .limit = 2,
                     .total = 5});
+    });
+    // The artifacts, in their larger cells.
+    gallery.add("ScreenCardSelect.artifacts", [](JourneyTest& game) {
+        pick(game, {.type = SHOW_TYPE_ARTIFACT,
+                    .ids = HandlerCardsInfo::getInstance()->getEnableUpgradeArtifact(),
+                    .mainId = -1,
+                    .title = tr("ARTIFACT_UPGRADE_SELECT_C_TITLE"),
+                    .showCoin = true});
     });
 }
 

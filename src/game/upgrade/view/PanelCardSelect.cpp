@@ -34,14 +34,14 @@ constexpr int kSkillMaxLevel = CardData::kMaxLevel;
 constexpr int kTopStar = 5;
 constexpr int kFullBar = 100;
 
-/// The list's cells: artifacts are shown wider, five to a row.
+/// The list's cells: artifacts are shown larger, five to a row.
 struct ListShape {
     float cellWidth;
     float cellHeight;
     int columns;
 };
-constexpr ListShape kCardShape{110, 110, 6};
-constexpr ListShape kArtifactShape{132, 110, 5};
+constexpr ListShape kCardShape{150, 270, 6};
+constexpr ListShape kArtifactShape{188, 290, 5};
 
 /// How long the plan bar takes to rise, by the share of the plan that it rises.
 constexpr float kPlanTweenSecondsPerPlan = 2;

@@ -166,7 +166,8 @@ struct ScreenCardSelect final : PanelScreen<PanelCardSelect, ScreenId::CardSelec
     QF_RTTI(ScreenCardSelect, VykScreen);
 
 protected:
-    /// The picker's own way back, which tells its caller.
+    /// The picker's own way back, which tells its caller: a collection plan's head goes on reopening the picker at
+    /// each change of the plan until it hears that the picker closed.
     bool onKeyPressed(KEY_CODE /*key*/) override { return false; }
 };
 

@@ -196,7 +196,7 @@ void PanelArtifactUpgrade::onBtnSwitchClicked() {
         {.type = PanelCardSelect::SHOW_TYPE_ARTIFACT,
          .ids = HandlerCardsInfo::getInstance()->getEnableUpgradeArtifact(),
          .checked = hasArtifact ? std::set<int64_t>{m_artifactId} : std::set<int64_t>{},
-         .mainId = hasArtifact ? m_artifactId : 0,
+         .mainId = m_artifactId,
          .title = tr("ARTIFACT_UPGRADE_SELECT_C_TITLE"),
          .showCoin = true,
          .onSelect = {this, &PanelArtifactUpgrade::onSelectUpgradeCard}});
@@ -214,15 +214,9 @@ void PanelArtifactUpgrade::onPostEnterScreen() {
     m_isPicking = false;
 }
 
+/// The effect is left where it stands, to go on at the return.
 void PanelArtifactUpgrade::onPostExitScreen() {
     m_roleEvents.clear();
-    const bool playing =
-        m_Particle1->isPlayingToAnEnd() || m_Particle2->isPlayingToAnEnd() || m_SpriteCard->isPlayingToAnEnd();
-    for (Particle* particle : {m_Particle1, m_Particle2})
-        particle->stop();
-    m_SpriteCard->stop();
-    if (playing)
-        onSpriteStop();
 }
 
 void PanelArtifactUpgrade::onRoleUpdate() {
@@ -239,7 +233,9 @@ void PanelArtifactUpgrade::onArtifactLevelUp() {
     m_Panel2->setVisible(true);
     m_Particle2->setVisible(false);
     m_SpriteCard->setVisible(false);
-    dropEffectListeners();
+    // A flash still playing from the level-up before ends this effect with it.
+    for (Particle* particle : {m_Particle1, m_Particle2})
+        particle->unregisterEvent(this);
     m_Particle1->setVisible(true);
     m_Particle1->registerEvent(ParticleEvent::STOP, this, &PanelArtifactUpgrade::onParticleStop);
     m_Particle1->start();
@@ -267,7 +263,7 @@ void PanelArtifactUpgrade::onSpriteStop() {
     const auto artifact = loadArtifact(m_artifactId);
     if (artifact && nextLevelOf(*artifact))
         return updateUi();
-    notice("PANEL_ARTIFACT_UPGRADE_C_MAX_LEVEL");
+    noticeText(trMarkup("PANEL_ARTIFACT_UPGRADE_C_MAX_LEVEL"), {.slideIn = false});
     setupUi(kNoArtifact);
 }
 
