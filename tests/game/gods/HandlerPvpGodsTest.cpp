@@ -455,6 +455,7 @@ TEST_F(HandlerPvpGodsTest, ItsDeckEditorsOfferThePlayersOwnPlainCardsAndShowThei
     EXPECT_THAT(role.getAllCommonCard(GameDefine::INSTANCE_SRC_PVP_GODS, -1), ElementsAre(12, 11));
     EXPECT_THAT(gods.getAllAtcCard(), testing::IsEmpty()) << "the attack rules hold for the attack list alone";
     EXPECT_TRUE(role.isCardLocked(11, GameDefine::INSTANCE_SRC_PVP_GODS));
+    EXPECT_TRUE(role.isHeroLocked(7, GameDefine::INSTANCE_SRC_PVP_GODS));
 
     PvpGodsConfig::getInstance()->terminate();
     role.reset();
