@@ -6,8 +6,11 @@
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/InstanceSources.h"
 #include "game/gods/model/PvpGodsConfig.h"
+#include "game/role/model/HandlerRole.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "protocol/messages/Cards.h"
+#include "protocol/messages/Heroes.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
@@ -428,6 +431,37 @@ TEST_F(HandlerPvpGodsTest, AResetKeepsBothRuinsTheFightsAndThePreparedChallengeF
     }
     gods.hooks.openFightLog = nullptr;
     gods.hooks.openEnemyRuins = nullptr;
+}
+
+TEST_F(HandlerPvpGodsTest, ItsDeckEditorsOfferThePlayersOwnPlainCardsAndShowTheirLocks) {
+    HandlerRole& role = *HandlerRole::getInstance();
+    role.initialize();
+    gods.terminate();
+    gods.initialize(); // After the player model, as at start-up.
+    const MemoryFiles files{{"configs/GodRuins.xml", "<r><OffenceStar>5</OffenceStar><OffenceLvl>9</OffenceLvl></r>"},
+                            {"configs/GodRuinsCardPiece.xml", "<r/>"}};
+    ASSERT_TRUE(PvpGodsConfig::getInstance()->initialize());
+    gods.initPvpGodsConfigData();
+    MsgPlayerCards cards;
+    cards.marker = BatchMarker::Last;
+    cards.cards = {{.cardId = 11, .cardDefId = kKnight, .flags = 1}, {.cardId = 12, .cardDefId = kLich}};
+    deliverMessage(cards);
+    MsgPlayerRunes heroes;
+    heroes.marker = BatchMarker::Last;
+    heroes.heroes = {{.heroId = 7, .heroDefId = 101}};
+    heroes.flags[0] = 1;
+    deliverMessage(heroes);
+
+    EXPECT_THAT(role.getAllCommonCard(GameDefine::INSTANCE_SRC_PVP_GODS, -1), ElementsAre(12, 11));
+    EXPECT_THAT(gods.getAllAtcCard(), testing::IsEmpty()) << "the attack rules hold for the attack list alone";
+    EXPECT_TRUE(role.isCardLocked(11, GameDefine::INSTANCE_SRC_PVP_GODS));
+    EXPECT_TRUE(role.isHeroLocked(7, GameDefine::INSTANCE_SRC_PVP_GODS));
+
+    PvpGodsConfig::getInstance()->terminate();
+    role.reset();
+    role.terminate();
+    gods.terminate();
+    gods.initialize();
 }
 
 } // namespace

@@ -192,8 +192,8 @@ TEST_F(Heroes, AModeHasTheLastWordOnItsCopy) {
     mode.state = {.maxHp = 777, .keepsLock = false};
     ASSERT_TRUE(load(7));
     EXPECT_EQ(std::tuple(hero.m_nMaxHp, hero.m_nHp, hero.m_bLocked), std::tuple(777, 777, false));
-    EXPECT_FALSE(InstanceSources::isLocked(InstanceKind::Hero, 7, GameDefine::INSTANCE_SRC_WAR))
-        << "a list shows the hero as its record does";
+    EXPECT_TRUE(InstanceSources::isLocked(InstanceKind::Hero, 7, GameDefine::INSTANCE_SRC_WAR))
+        << "the lock of a record is its flags', whatever the mode's view shows";
 }
 
 // Filled again without a reset, a hero takes the gems set in it from the bag once, not on top of those it had.

@@ -112,6 +112,15 @@ TEST(UniversalPieces, AStockAskedForEarlyTakesLaterCounts) {
     EXPECT_EQ(pieces.getUniversalPiece().size(), 2);
 }
 
+TEST(UniversalPieces, AStockOfNoKnownKindIsAddedOnceHoweverOftenItIsAskedFor) {
+    UniversalPieces pieces;
+    pieces.supplyPieceDefinitions({[](int) { return std::nullopt; }, [](int, int) { return std::nullopt; }});
+    for (int asked = 0; asked < 3; ++asked)
+        EXPECT_EQ(pieces.getUnivPieceByTypeAndStar(30, 4).id, 0);
+    pieces.getUnivPieceByTypeAndStar(31, 5);
+    EXPECT_EQ(pieces.getUniversalPiece().size(), 1) << "one stock a piece id";
+}
+
 class RoleReset : public HandlerFixture<HandlerRole> {};
 
 // A restart as another account resets the model before that account's messages come. What they surely bring again

@@ -32,12 +32,8 @@ bool InstanceSources::isLocked(InstanceKind kind, int insId, GameDefine::INSTANC
         const SC_CARDINFO* card = provider.findCard(insId);
         return card && isLockedByFlags(card->flags);
     }
-    // A mode in which the player's lock does not hold a hero back shows it unlocked, as its hero record does.
     const SC_HEROINFO_EX* hero = provider.findHero(insId);
-    if (!hero || !isLockedByFlags(hero->flags))
-        return false;
-    const std::optional<InstanceState> state = provider.getState(InstanceKind::Hero, insId);
-    return state && state->keepsLock;
+    return hero && isLockedByFlags(hero->flags);
 }
 
 } // namespace qf

@@ -34,7 +34,7 @@ struct InstanceState {
     std::optional<int> awakenLevel; ///< Heroes only.
     std::optional<int> level;       ///< Heroes only: shown, but without a bearing on the hit points.
     std::optional<int> maxHp;       ///< Heroes only.
-    bool keepsLock = true;          ///< Heroes only: whether the player's lock counts in this mode.
+    bool keepsLock = true;          ///< Heroes only: whether the mode's hero view shows the player's lock.
     std::optional<int> hp;
     int64_t deathTime = 0; ///< Server time; 0 while alive.
 };

@@ -532,8 +532,6 @@ const SC_HEROINFO_EX* HandlerPvpGods::findHero(int insId) const {
 }
 
 std::vector<int> HandlerPvpGods::listInstances(InstanceKind kind, int64_t owner) const {
-    if (kind == InstanceKind::Card)
-        return HandlerRole::getInstance()->getPvpGodsAtkCardCommonCard(m_config.OffenceLvl, m_config.OffenceStar);
     return ownInstances().listInstances(kind, owner);
 }
 

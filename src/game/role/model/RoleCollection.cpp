@@ -9,6 +9,8 @@ namespace qf {
 namespace {
 
 constexpr int kMostStarsSoldSilently = 3;
+/// The place that the role handler's assertions name.
+constexpr const char* kHandlerPath = "Classes/modules/role/HandlerRole";
 
 bool isLocked(const auto* record) {
     return record && isLockedByFlags(record->flags);
@@ -75,12 +77,10 @@ bool RoleCollection::isHeroNeedPrompt(const std::vector<int>& insIds) const {
         const SC_HEROINFO* hero = m_heroes.find(insId);
         if (!hero)
             return false;
-        if (hero->exp > 0)
-            return true;
         const auto* type = HeroConfig::getInstance()->getHeroTypeOfDef(hero->heroDefId);
-        if (!QF_ASSERT_IN(type, "isHeroNeedPrompt"))
-            return false;
-        return type->Star > kMostStarsSoldSilently || hasImprovedSkill(*hero);
+        if (!type)
+            return failAssertion(kHandlerPath, "isHeroNeedPrompt", __LINE__);
+        return hero->exp > 0 || type->Star > kMostStarsSoldSilently || hasImprovedSkill(*hero);
     });
 }
 
