@@ -16,9 +16,11 @@
 #include "game/role/view/RoleTips.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxBuyPiece.h"
+#include "gui/controls/ToggleButton.h"
 #include "gui/style/StyleMgr.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Player.h"
 #include "protocol/records/GuildWar.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
@@ -26,6 +28,7 @@
 namespace qf {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -117,6 +120,38 @@ TEST_F(ProfileJourney, ALaterNameIsPaidForAndAFaceIsFree) {
     press("m_BtnYes");
     EXPECT_EQ(role.getName(), "Rowan");
     EXPECT_EQ(role.getCash(), cash - 100);
+}
+
+// The mark follows the face that is worn and the player's taps on it; a face the player wears already is not sent.
+TEST_F(ProfileJourney, TheFaceBoxMarksOnlyTheWornFace) {
+    playerOf(sandbox()).properties[PlayerProperty::RenameCount] = 1;
+    ASSERT_TRUE(launch());
+    wait(1);
+    ASSERT_EQ(HandlerGameMenu::getInstance()->getCurrentHeadFace(), 0);
+    press("m_BtnHead");
+    press("m_BtnRename");
+    EXPECT_TRUE(expect("MsgBoxEnterName/m_BtnOk/m_LbFunction", "Rename"));
+    const auto marks = [this] {
+        std::vector<bool> checked;
+        for (int cell = 0;; ++cell) {
+            const auto* toggle =
+                dynamic_cast<ToggleButton*>(driver().find("PanelHeadItem[" + std::to_string(cell) + "]/m_SelectAll"));
+            if (!toggle)
+                return checked;
+            checked.push_back(toggle->isChecked());
+        }
+    };
+    ASSERT_GT(marks().size(), 2);
+    EXPECT_THAT(marks(), Not(Contains(true))) << "none is worn yet, the guide's neither";
+
+    press("PanelHeadItem[1]/m_SelectAll");
+    const std::vector<bool> picked = marks();
+    EXPECT_TRUE(picked[1]);
+    EXPECT_EQ(std::ranges::count(picked, true), 1);
+    EXPECT_EQ(server().received<MsgSetFace>().size(), 1);
+    press("PanelHeadItem[1]/m_SelectAll");
+    EXPECT_THAT(marks(), Not(Contains(true))) << "a tap on the marked face takes the mark off";
+    EXPECT_EQ(server().received<MsgSetFace>().size(), 1);
 }
 
 TEST_F(ProfileJourney, TheTitleBarSellsEnergyUntilTheCashRunsOut) {

@@ -5,6 +5,7 @@
 #include "game/role/model/UniversalPieces.h"
 #include "protocol/messages/Invitation.h"
 #include "protocol/messages/Player.h"
+#include "protocol/messages/Session.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
@@ -161,6 +162,21 @@ TEST_F(RoleReset, KeepsWhatTheNextAccountsOwnMessagesReplace) {
     deliverMessage(next);
     EXPECT_EQ(handler.getBalance(money_type::Ore), 0);
     EXPECT_EQ(profile.energyBaseTime, 999);
+}
+
+class RoleRequests : public HandlerFixture<HandlerRole> {};
+
+TEST_F(RoleRequests, TheTermsStayAsTheyWereUntilTheServerAnswers) {
+    handler.editProfile().acceptedTermsVersion = 3;
+    handler.editProfile().newestTermsVersion = 4;
+    handler.requestTermsOfServiceUpdate();
+    EXPECT_THAT(sent, ElementsAre(MsgServiceNotifyVersionUp::ID));
+    EXPECT_EQ(handler.getProfile().acceptedTermsVersion, 3);
+
+    MsgServiceNotifyVersionInfo answer;
+    answer.termsVersion = 4;
+    deliverMessage(answer);
+    EXPECT_EQ(handler.getProfile().acceptedTermsVersion, 4);
 }
 
 } // namespace

@@ -48,7 +48,6 @@ bool MsgBoxEnterName::postAttachedFromXml() {
     m_EditBox = bind<EditBox>("m_EditBox");
     m_LblTips = bind<RichLabel>("m_LblTips");
     m_BtnOk = bindButton<MoneyButton>("m_BtnOk", &MsgBoxEnterName::onBtnOkClicked);
-    m_BtnOk->setFunctionText(tr("PROFILE_RENAME"));
     m_BtnFirstOk = bindButton("m_BtnFirstOk", &MsgBoxEnterName::onBtnOkClicked);
     bindButton("m_BtnClose", &MsgBoxEnterName::closeModal);
     m_faces.bind(*this, "m_GridList/m_PicItem", [this](PanelHeadItem& cell) {
@@ -82,8 +81,7 @@ void MsgBoxEnterName::listFaces() {
     const int current = menu.getCurrentHeadFace();
     m_faces.show(faceIds, [current](PanelHeadItem& cell, int faceId) {
         cell.setFaceId(faceId);
-        // Until the player picks a face, they wear their guide's.
-        cell.setSelected(current > 0 ? faceId == current : faceId >= PictureCard::kGuideBoy);
+        cell.setSelected(faceId == current);
     });
 }
 

@@ -136,7 +136,7 @@ void HandlerRole::onMsgChargeCash(const MsgChargeCash& message) {
 
 void HandlerRole::requestTermsOfServiceUpdate() {
     MsgServiceNotifyVersionUp request;
-    request.acceptedTermsVersion = editProfile().acceptedTermsVersion = getProfile().newestTermsVersion;
+    request.acceptedTermsVersion = getProfile().newestTermsVersion;
     sendMessage(request);
 }
 

@@ -14,6 +14,12 @@ bool isOwn(INSTANCE_SRC source) {
     return source == INSTANCE_SRC_ROLE || source == INSTANCE_SRC_PVP_GODS;
 }
 
+/// Of the other sources only the plunder's defence deck is read through the player's decks: the modes' own editors are
+/// handed their decks.
+int getOtherDecked(INSTANCE_SRC source, InstanceKind kind, int position) {
+    return source == INSTANCE_SRC_LOOT_PIECE ? InstanceSources::of(source).getDeckedInstance(kind, position) : 0;
+}
+
 template <class Id>
 Id getIdAt(const CARDGROUP_INFO* deck, std::vector<Id> CARDGROUP_INFO::* ids, int position, Id none = 0) {
     return deck && position >= 0 && position < std::ssize(deck->*ids) ? (deck->*ids)[position] : none;
@@ -45,13 +51,13 @@ std::vector<int> RoleDecks::getGroupIdsByCardInsId(int insId) const {
 int RoleDecks::getCardInsIdByIndex(int position, int groupId, INSTANCE_SRC source) const {
     if (isOwn(source))
         return getIdAt(getCardGroup(groupId), &CARDGROUP_INFO::cardIds, position);
-    return InstanceSources::of(source).getDeckedInstance(InstanceKind::Card, position);
+    return getOtherDecked(source, InstanceKind::Card, position);
 }
 
 int RoleDecks::getHeroInstIdByIndex(int position, int groupId, INSTANCE_SRC source) const {
     if (isOwn(source))
         return getIdAt(getCardGroup(groupId), &CARDGROUP_INFO::heroIds, position);
-    return InstanceSources::of(source).getDeckedInstance(InstanceKind::Hero, position);
+    return getOtherDecked(source, InstanceKind::Hero, position);
 }
 
 int64_t RoleDecks::getArtifactInsIdByIndex(int position, int groupId, INSTANCE_SRC source) const {

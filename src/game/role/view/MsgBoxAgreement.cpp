@@ -26,7 +26,10 @@ bool MsgBoxAgreement::postAttachedFromXml() {
 }
 
 void MsgBoxAgreement::onBtnAgreeClicked() {
-    HandlerRole::getInstance()->requestTermsOfServiceUpdate();
+    // Agreed from now on: the start-up waits for this, not for the server's answer.
+    HandlerRole& player = *HandlerRole::getInstance();
+    player.editProfile().acceptedTermsVersion = player.getProfile().newestTermsVersion;
+    player.requestTermsOfServiceUpdate();
     closeModal();
 }
 

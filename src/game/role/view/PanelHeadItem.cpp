@@ -23,9 +23,7 @@ void PanelHeadItem::setSelected(bool selected) {
 }
 
 void PanelHeadItem::onChecked() {
-    if (!m_SelectAll->isChecked())
-        setSelected(true); // A face is given up only for another.
-    else if (m_faceId != 0)
+    if (m_SelectAll->isChecked() && m_faceId != 0)
         dispatchEvent(PanelHeadItemEvent::FACE_SELECTED);
 }
 
