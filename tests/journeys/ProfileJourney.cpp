@@ -21,6 +21,7 @@
 #include "gui/style/StyleMgr.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Player.h"
 #include "protocol/records/GuildWar.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Social.h"
@@ -109,6 +110,23 @@ TEST_F(ProfileJourney, AQuickFirstGenderTapStillBringsInTheOkButton) {
     wait(2.0F);
     EXPECT_FLOAT_EQ(background->getAlpha(), 1.0F);
     EXPECT_FLOAT_EQ(ok->getAlpha(), 1.0F);
+}
+
+TEST_F(ProfileJourney, OnceSentTheGenderChoiceNoLongerChanges) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(1);
+    server().ignore<MsgSelectUserSex>();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+    press("m_BtnAgree");
+    ASSERT_TRUE(await("m_BtnFemale"));
+    wait(3.0F);
+    ASSERT_TRUE(isShown("MsgBoxGenderSelection/m_BtnMale/m_PicMaleOutline2"));
+    press("MsgBoxGenderSelection/m_BtnOk");
+    ASSERT_EQ(server().received<MsgSelectUserSex>().size(), 1);
+    tap("MsgBoxGenderSelection/m_BtnFemale");
+    wait(2.0F);
+    EXPECT_TRUE(isShown("MsgBoxGenderSelection/m_BtnMale/m_PicMaleOutline2")) << "the sent choice stays lit";
+    EXPECT_FALSE(isShown("MsgBoxGenderSelection/m_BtnFemale/m_PicFemaleOutline2"));
 }
 
 TEST_F(ProfileJourney, ALaterNameIsPaidForAndAFaceIsFree) {
