@@ -22,6 +22,7 @@
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Player.h"
+#include "protocol/messages/Tournament.h"
 #include "protocol/records/GuildWar.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Social.h"
@@ -303,6 +304,30 @@ TEST_F(ProfileJourney, TheNextPlayersBoxShowsNoneOfTheLastPlayersFigures) {
     wait(0.2F);
     for (const char* line : {"m_LblHonor", "m_LblAddition", "m_PicPower"})
         EXPECT_EQ(box.find(line)->getShownText(), "") << line;
+}
+
+TEST_F(ProfileJourney, ALateAnswerAboutTheLastPlayerDoesNotFillTheNextBox) {
+    server().ignore<MsgGetPlayerDetailReqeust>();
+    ASSERT_TRUE(launch());
+    MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance();
+    box.setupId(77, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+    box.closeModal();
+    box.setupId(78, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+
+    MsgGetPlayerDetailResult answer;
+    answer.playerId = 77;
+    answer.formation.heroDefId = 101;
+    answer.formation.cards = {{.cardDefId = 100}};
+    server().push(answer);
+    wait(0.3F);
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_PicLoading")) << "still waiting for player 78";
+    EXPECT_FALSE(isShown("MsgBoxPlayerInfo/m_BtnCardHead0"));
+
+    answer.playerId = 78;
+    server().push(answer);
+    wait(0.3F);
+    EXPECT_FALSE(isShown("MsgBoxPlayerInfo/m_PicLoading"));
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_BtnCardHead0"));
 }
 
 TEST_F(ProfileJourney, PiecesAreCountedOfferedAndExchanged) {
