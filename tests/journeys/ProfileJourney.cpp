@@ -16,13 +16,17 @@
 #include "game/role/view/RoleTips.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxBuyPiece.h"
+#include "game/social/model/HandlerSocial.h"
+#include "game/social/view/MsgBoxRoleInfo.h"
 #include "gui/controls/ToggleButton.h"
 #include "gui/style/StyleMgr.h"
 #include "net/local/ServiceMessages.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Player.h"
+#include "protocol/messages/Tournament.h"
 #include "protocol/records/GuildWar.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Social.h"
 #include "tests/journeys/LoginJourney.h"
 
 namespace qf {
@@ -93,6 +97,39 @@ TEST_F(ProfileJourney, ANewcomerAcceptsTheTermsAndPicksGenderAndName) {
     EXPECT_FALSE(isShown("MsgBoxEnterName"));
     expect("MsgBoxRoleInfo/m_LblName", "Ann<3");
     EXPECT_EQ(server().received<MsgChgUserName>().size(), 1);
+}
+
+TEST_F(ProfileJourney, AQuickFirstGenderTapStillBringsInTheOkButton) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(1);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+    press("m_BtnAgree");
+    ASSERT_TRUE(await("m_BtnFemale"));
+    const IWindow* background = driver().find("MsgBoxGenderSelection/m_PicBG");
+    const IWindow* ok = driver().find("MsgBoxGenderSelection/m_BtnOk");
+    ASSERT_TRUE(background && ok);
+    ASSERT_LT(ok->getAlpha(), 1.0F) << "the tap comes while the entrance still fades in";
+    tap("MsgBoxGenderSelection/m_BtnFemale");
+    wait(2.0F);
+    EXPECT_FLOAT_EQ(background->getAlpha(), 1.0F);
+    EXPECT_FLOAT_EQ(ok->getAlpha(), 1.0F);
+}
+
+TEST_F(ProfileJourney, OnceSentTheGenderChoiceNoLongerChanges) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(1);
+    server().ignore<MsgSelectUserSex>();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+    press("m_BtnAgree");
+    ASSERT_TRUE(await("m_BtnFemale"));
+    wait(3.0F);
+    ASSERT_TRUE(isShown("MsgBoxGenderSelection/m_BtnMale/m_PicMaleOutline2"));
+    press("MsgBoxGenderSelection/m_BtnOk");
+    ASSERT_EQ(server().received<MsgSelectUserSex>().size(), 1);
+    tap("MsgBoxGenderSelection/m_BtnFemale");
+    wait(2.0F);
+    EXPECT_TRUE(isShown("MsgBoxGenderSelection/m_BtnMale/m_PicMaleOutline2")) << "the sent choice stays lit";
+    EXPECT_FALSE(isShown("MsgBoxGenderSelection/m_BtnFemale/m_PicFemaleOutline2"));
 }
 
 TEST_F(ProfileJourney, ALaterNameIsPaidForAndAFaceIsFree) {
@@ -270,6 +307,61 @@ TEST_F(ProfileJourney, AnotherPlayersFormationIsShownOnceAsked) {
     box.showTroop(troop);
     expect("m_LblPlayerName", "<Rook>");
     EXPECT_TRUE(isShown("m_BtnCardHead0") && !isShown("m_BtnCardHead1") && isShown("m_PicPower"));
+}
+
+TEST_F(ProfileJourney, TheFriendLineWaitsForTheFriendData) {
+    playerOf(sandbox()).state<SocialState>().friendLimit = 0;
+    ASSERT_TRUE(launch());
+    MsgBoxRoleInfo& box = *MsgBoxRoleInfo::getInstance();
+    const std::string laidOut = box.find("m_LblFriendNum")->getShownText();
+    box.showModal();
+    EXPECT_EQ(box.find("m_LblFriendNum")->getShownText(), laidOut) << "no count is made up before the answer";
+    wait(0.5F);
+    const std::string count = std::to_string(HandlerSocial::getInstance()->getNumFriend()) + "/0";
+    EXPECT_THAT(box.find("m_LblFriendNum")->getShownText(), HasSubstr(count));
+}
+
+TEST_F(ProfileJourney, TheNextPlayersBoxShowsNoneOfTheLastPlayersFigures) {
+    ASSERT_TRUE(launch());
+    MsgBoxPlayerInfo::supplyRequest(MsgBoxPlayerInfo::VIEW_TOWER_RANK, {&listener, [](int64_t) {}});
+    MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance();
+    box.setupId(77, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+    PlayerCombatDataEx4 side;
+    side.heroDefId = 101;
+    side.cards = {{.cardDefId = 100}};
+    box.showPlayer(3, 42, side);
+    wait(0.2F);
+    expect("m_LblHonor", "42");
+    box.closeModal();
+
+    box.setupId(78, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+    wait(0.2F);
+    for (const char* line : {"m_LblHonor", "m_LblAddition", "m_PicPower"})
+        EXPECT_EQ(box.find(line)->getShownText(), "") << line;
+}
+
+TEST_F(ProfileJourney, ALateAnswerAboutTheLastPlayerDoesNotFillTheNextBox) {
+    server().ignore<MsgGetPlayerDetailReqeust>();
+    ASSERT_TRUE(launch());
+    MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance();
+    box.setupId(77, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+    box.closeModal();
+    box.setupId(78, MsgBoxPlayerInfo::VIEW_TOWER_RANK)->showModal();
+
+    MsgGetPlayerDetailResult answer;
+    answer.playerId = 77;
+    answer.formation.heroDefId = 101;
+    answer.formation.cards = {{.cardDefId = 100}};
+    server().push(answer);
+    wait(0.3F);
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_PicLoading")) << "still waiting for player 78";
+    EXPECT_FALSE(isShown("MsgBoxPlayerInfo/m_BtnCardHead0"));
+
+    answer.playerId = 78;
+    server().push(answer);
+    wait(0.3F);
+    EXPECT_FALSE(isShown("MsgBoxPlayerInfo/m_PicLoading"));
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_BtnCardHead0"));
 }
 
 TEST_F(ProfileJourney, PiecesAreCountedOfferedAndExchanged) {

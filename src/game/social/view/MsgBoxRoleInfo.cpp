@@ -111,8 +111,10 @@ void MsgBoxRoleInfo::onShow() {
     updateEquipment();
     updateVip();
     HandlerSocial& social = *HandlerSocial::getInstance();
-    showFriendCount();
-    if (social.getFriendLimit() == 0)
+    // Until the friend data has come, the line keeps what it showed; the answer fills it.
+    if (social.getFriendLimit() != 0)
+        showFriendCount();
+    else
         social.queryFriendList();
     whileShown().listen(social, HandlerSocialEvent::FRIEND_LIST_REFRESH, &MsgBoxRoleInfo::showFriendCount);
 
