@@ -43,6 +43,8 @@
 #include "tests/support/Matchers.h"
 #include "timeline/RootTimeLine.h"
 
+#include <functional>
+
 namespace qf {
 namespace {
 
@@ -373,7 +375,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     EXPECT_TRUE(button.isEnabled());
 }
 
-TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItOutlives) {
+TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAfterABreakAgainAtTheNextRequest) {
     IMsgMgr& messages = *IMsgMgr::getInstance();
     MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
     const auto send = [&messages](MsgId id) { messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = id}); };
@@ -393,10 +395,29 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItO
     delays.onConnectionBreak(AfterBreak::AskThePlayer);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
+    // The screen stays free until the next awaited request, which lists the old answer with its own.
     delays.onReconnected();
-    EXPECT_TRUE(isShown("PanelProgress"));
-    dispatch(MsgShopBuyResult::ID);
     EXPECT_FALSE(isShown("PanelProgress"));
+    send(MsgGetShopMenuReq::ID);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3081\nwaiting for message id = 3083\n");
+    dispatch(MsgShopBuyResult::ID);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    dispatch(MsgGetShopMenuResult::ID);
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatEverPutItUp) {
+    MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
+    const auto shownAfter = [this](const std::function<void()>& step) {
+        Prompts::get().showWaiting({});
+        EXPECT_TRUE(isShown("PanelProgress"));
+        step();
+        return isShown("PanelProgress");
+    };
+    EXPECT_FALSE(shownAfter([&delays] { delays.reset(); }));
+    EXPECT_FALSE(shownAfter([&delays] { delays.onConnectionBreak(AfterBreak::AskThePlayer); }));
+    delays.onReconnected();
 }
 
 TEST_F(BoxesJourney, AWaitForTheHostEndsWithItsTimeLimit) {

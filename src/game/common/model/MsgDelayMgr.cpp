@@ -53,6 +53,11 @@ void MsgDelayMgr::terminate() {
 }
 
 void MsgDelayMgr::reset() {
+    giveUpWaits();
+    Prompts::get().hideWaiting();
+}
+
+void MsgDelayMgr::giveUpWaits() {
     m_isConnected = true;
     m_isRecovering = false;
     // With nothing awaited, a dialog that shows is somebody else's.
@@ -129,7 +134,7 @@ void MsgDelayMgr::onConnectionBreak(AfterBreak next) {
             wait.outlivedReconnect = true;
         }
     }
-    if (next == AfterBreak::AskThePlayer && !m_waits.empty())
+    if (next == AfterBreak::AskThePlayer)
         Prompts::get().hideWaiting();
 }
 
@@ -138,7 +143,8 @@ void MsgDelayMgr::onReconnected() {
     if (m_waits.empty())
         return;
     // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. The
-    // reconnect's own wait goes on: it is not yet over.
+    // reconnect's own wait goes on: it is not yet over. A spinner that the break took down comes back only with the
+    // next awaited request.
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
         if (wait.peer == Peer::Server && !wait.restoresConnection) {
@@ -146,7 +152,6 @@ void MsgDelayMgr::onReconnected() {
             wait.outlivedReconnect = true;
         }
     }
-    Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
 void MsgDelayMgr::checkTimeLimits() {

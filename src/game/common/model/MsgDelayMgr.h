@@ -41,8 +41,10 @@ public:
 
     bool initialize();
     void terminate();
-    /// Gives up every wait.
+    /// Gives up every wait, and takes the spinner down.
     void reset();
+    /// Gives up every wait, for a new session; the spinner goes only if it stood for them.
+    void giveUpWaits();
 
     /// A line for each awaited answer.
     std::string getWaitingMsgIds() const;
@@ -52,7 +54,8 @@ public:
     // The connection's news, from HandlerLogin.
 
     /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
-    /// stands over a reconnect that follows at once, and leaves the screen to a question.
+    /// stands over a reconnect that follows at once, and leaves the screen to a question, whoever put it up; the
+    /// waits stay listed for the next awaited request to show.
     void onConnectionBreak(AfterBreak next);
     void onReconnected();
 
