@@ -37,6 +37,7 @@
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/MessageServer.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
@@ -420,13 +421,15 @@ TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatE
     delays.onReconnected();
 }
 
-TEST_F(BoxesJourney, AWaitForTheHostEndsWithItsTimeLimit) {
+TEST_F(BoxesJourney, AWaitForTheHostEndsAtTheFirstMessageAfterItsTimeLimit) {
     constexpr float kPurchaseSeconds = 30;
+    // Not even a pong comes meanwhile.
+    server().ignore<MsgPing>();
     ISystemUtil::getInstance()->invokeEvent(ISystemUtilEvent::SEND_MESSAGE, {.msgId = MsgLocChargeRequest::ID});
-    wait(kPurchaseSeconds - 1);
+    wait(kPurchaseSeconds + MsgDelayMgr::kCheckSeconds + 1);
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 10016\n");
     EXPECT_TRUE(isShown("PanelProgress"));
-    wait(MsgDelayMgr::kCheckSeconds + 1);
+    IMsgMgr::getInstance()->invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());

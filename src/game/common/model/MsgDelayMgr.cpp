@@ -39,6 +39,7 @@ bool MsgDelayMgr::initialize() {
             onDispatchMessage(event.msgId);
         else
             onAnswerPart(event.msgId);
+        dropLapsedWaits();
     });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
@@ -82,7 +83,8 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
                                                   .timeLimitSeconds = awaited->timeLimitSeconds,
                                                   .refusals = awaited->refusals,
                                                   .deadline = deadline,
-                                                  .restoresConnection = awaited->restoresConnection});
+                                                  .restoresConnection = awaited->restoresConnection,
+                                                  .lapsesAtAMessage = awaited->lapsesAtAMessage});
     // An answer that is awaited already keeps its earlier deadline, but a new connection is asked for afresh.
     if (!isNew && wait->second.restoresConnection)
         wait->second.deadline = deadline;
@@ -115,6 +117,16 @@ MsgId MsgDelayMgr::findEndedWait(MsgId message) const {
             return answer;
     }
     return 0;
+}
+
+void MsgDelayMgr::dropLapsedWaits() {
+    const double now = Clock::monotonicSeconds();
+    const auto lapsed = std::ranges::find_if(
+        m_waits, [now](const auto& entry) { return entry.second.lapsesAtAMessage && now >= entry.second.deadline; });
+    if (lapsed != m_waits.end()) {
+        endWait(lapsed->first);
+        dropLapsedWaits();
+    }
 }
 
 void MsgDelayMgr::endWait(MsgId answer) {
@@ -158,6 +170,8 @@ void MsgDelayMgr::checkTimeLimits() {
     const double now = Clock::monotonicSeconds();
     for (auto wait = m_waits.begin(); wait != m_waits.end(); ++wait) {
         if (now < wait->second.deadline)
+            continue;
+        if (wait->second.lapsesAtAMessage)
             continue;
         // The host has only itself to blame, and nothing to reconnect.
         if (wait->second.peer == Peer::Host)

@@ -73,6 +73,7 @@ private:
         /// Its request makes the connection good again: its limit runs while the connection is down, from each
         /// sending, and stands still from a break to the next.
         bool restoresConnection = false;
+        bool lapsesAtAMessage = false;
     };
 
     MsgDelayMgr() = default;
@@ -84,6 +85,8 @@ private:
     /// A part of an answer, or of a refusal, that more parts follow.
     void onAnswerPart(MsgId id);
     void checkTimeLimits();
+    /// At a message dispatched: the waits that lapse so, once their limits have passed.
+    void dropLapsedWaits();
     /// Hides the spinner when nothing is left to wait for.
     void endWait(MsgId answer);
     /// The answer whose wait the message ends, as the answer itself or as a refusal; 0 for none.
