@@ -37,11 +37,14 @@
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/MessageServer.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "timeline/RootTimeLine.h"
+
+#include <functional>
 
 namespace qf {
 namespace {
@@ -373,7 +376,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     EXPECT_TRUE(button.isEnabled());
 }
 
-TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItOutlives) {
+TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAfterABreakAgainAtTheNextRequest) {
     IMsgMgr& messages = *IMsgMgr::getInstance();
     MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
     const auto send = [&messages](MsgId id) { messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = id}); };
@@ -393,19 +396,40 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAgainAfterAReconnectThatItO
     delays.onConnectionBreak(AfterBreak::AskThePlayer);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
+    // The screen stays free until the next awaited request, which lists the old answer with its own.
     delays.onReconnected();
+    EXPECT_FALSE(isShown("PanelProgress"));
+    send(MsgGetShopMenuReq::ID);
     EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3081\nwaiting for message id = 3083\n");
     dispatch(MsgShopBuyResult::ID);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    dispatch(MsgGetShopMenuResult::ID);
     EXPECT_FALSE(isShown("PanelProgress"));
 }
 
-TEST_F(BoxesJourney, AWaitForTheHostEndsWithItsTimeLimit) {
+TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatEverPutItUp) {
+    MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
+    const auto shownAfter = [this](const std::function<void()>& step) {
+        Prompts::get().showWaiting({});
+        EXPECT_TRUE(isShown("PanelProgress"));
+        step();
+        return isShown("PanelProgress");
+    };
+    EXPECT_FALSE(shownAfter([&delays] { delays.reset(); }));
+    EXPECT_FALSE(shownAfter([&delays] { delays.onConnectionBreak(AfterBreak::AskThePlayer); }));
+    delays.onReconnected();
+}
+
+TEST_F(BoxesJourney, AWaitForTheHostEndsAtTheFirstMessageAfterItsTimeLimit) {
     constexpr float kPurchaseSeconds = 30;
+    // Not even a pong comes meanwhile.
+    server().ignore<MsgPing>();
     ISystemUtil::getInstance()->invokeEvent(ISystemUtilEvent::SEND_MESSAGE, {.msgId = MsgLocChargeRequest::ID});
-    wait(kPurchaseSeconds - 1);
+    wait(kPurchaseSeconds + MsgDelayMgr::kCheckSeconds + 1);
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 10016\n");
     EXPECT_TRUE(isShown("PanelProgress"));
-    wait(MsgDelayMgr::kCheckSeconds + 1);
+    IMsgMgr::getInstance()->invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());

@@ -96,6 +96,10 @@ constexpr AwaitedRequest kRefusable{Request::ID, Answer::ID, Seconds, {Refusals:
 template <class Request, class Answer, int32_t Seconds>
 constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
 
+/// A request to the host whose lapse waits for a message: kLapsesAtAMessage<MsgLocChargeRequest, Answer, kSeconds>.
+template <class Request, class Answer, int32_t Seconds>
+constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {}, false, true};
+
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
@@ -444,7 +448,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // A session is taken up again once the server has said how far the client's requests got: until then what the
     // player asks is held back.
     kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
-    kAwaits<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
+    kLapsesAtAMessage<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,
     kAwaits<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse, kHostSignInSeconds>,
 };

@@ -19,6 +19,9 @@ struct AwaitedRequest {
     std::array<MsgId, kMaxRefusals> refusals{};
     /// The request makes a broken connection good again, so its limit runs while those of the others stand still.
     bool restoresConnection = false;
+    /// Its limit is noticed at the next message dispatched, with no timer of its own: it is asked for in the game,
+    /// where the server's pongs come every few seconds.
+    bool lapsesAtAMessage = false;
 
     /// Null for a request that goes out unnoticed.
     static const AwaitedRequest* find(MsgId request);

@@ -39,6 +39,7 @@ bool MsgDelayMgr::initialize() {
             onDispatchMessage(event.msgId);
         else
             onAnswerPart(event.msgId);
+        dropLapsedWaits();
     });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
     return true;
@@ -53,6 +54,11 @@ void MsgDelayMgr::terminate() {
 }
 
 void MsgDelayMgr::reset() {
+    giveUpWaits();
+    Prompts::get().hideWaiting();
+}
+
+void MsgDelayMgr::giveUpWaits() {
     m_isConnected = true;
     m_isRecovering = false;
     // With nothing awaited, a dialog that shows is somebody else's.
@@ -77,7 +83,8 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
                                                   .timeLimitSeconds = awaited->timeLimitSeconds,
                                                   .refusals = awaited->refusals,
                                                   .deadline = deadline,
-                                                  .restoresConnection = awaited->restoresConnection});
+                                                  .restoresConnection = awaited->restoresConnection,
+                                                  .lapsesAtAMessage = awaited->lapsesAtAMessage});
     // An answer that is awaited already keeps its earlier deadline, but a new connection is asked for afresh.
     if (!isNew && wait->second.restoresConnection)
         wait->second.deadline = deadline;
@@ -112,6 +119,16 @@ MsgId MsgDelayMgr::findEndedWait(MsgId message) const {
     return 0;
 }
 
+void MsgDelayMgr::dropLapsedWaits() {
+    const double now = Clock::monotonicSeconds();
+    const auto lapsed = std::ranges::find_if(
+        m_waits, [now](const auto& entry) { return entry.second.lapsesAtAMessage && now >= entry.second.deadline; });
+    if (lapsed != m_waits.end()) {
+        endWait(lapsed->first);
+        dropLapsedWaits();
+    }
+}
+
 void MsgDelayMgr::endWait(MsgId answer) {
     m_waits.erase(answer);
     Prompts::get().setWaitingMessage(getWaitingMsgIds());
@@ -129,7 +146,7 @@ void MsgDelayMgr::onConnectionBreak(AfterBreak next) {
             wait.outlivedReconnect = true;
         }
     }
-    if (next == AfterBreak::AskThePlayer && !m_waits.empty())
+    if (next == AfterBreak::AskThePlayer)
         Prompts::get().hideWaiting();
 }
 
@@ -138,7 +155,8 @@ void MsgDelayMgr::onReconnected() {
     if (m_waits.empty())
         return;
     // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. The
-    // reconnect's own wait goes on: it is not yet over.
+    // reconnect's own wait goes on: it is not yet over. A spinner that the break took down comes back only with the
+    // next awaited request.
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
         if (wait.peer == Peer::Server && !wait.restoresConnection) {
@@ -146,13 +164,14 @@ void MsgDelayMgr::onReconnected() {
             wait.outlivedReconnect = true;
         }
     }
-    Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
 void MsgDelayMgr::checkTimeLimits() {
     const double now = Clock::monotonicSeconds();
     for (auto wait = m_waits.begin(); wait != m_waits.end(); ++wait) {
         if (now < wait->second.deadline)
+            continue;
+        if (wait->second.lapsesAtAMessage)
             continue;
         // The host has only itself to blame, and nothing to reconnect.
         if (wait->second.peer == Peer::Host)

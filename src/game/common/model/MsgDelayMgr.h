@@ -41,8 +41,10 @@ public:
 
     bool initialize();
     void terminate();
-    /// Gives up every wait.
+    /// Gives up every wait, and takes the spinner down.
     void reset();
+    /// Gives up every wait, for a new session; the spinner goes only if it stood for them.
+    void giveUpWaits();
 
     /// A line for each awaited answer.
     std::string getWaitingMsgIds() const;
@@ -52,7 +54,8 @@ public:
     // The connection's news, from HandlerLogin.
 
     /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
-    /// stands over a reconnect that follows at once, and leaves the screen to a question.
+    /// stands over a reconnect that follows at once, and leaves the screen to a question, whoever put it up; the
+    /// waits stay listed for the next awaited request to show.
     void onConnectionBreak(AfterBreak next);
     void onReconnected();
 
@@ -70,6 +73,7 @@ private:
         /// Its request makes the connection good again: its limit runs while the connection is down, from each
         /// sending, and stands still from a break to the next.
         bool restoresConnection = false;
+        bool lapsesAtAMessage = false;
     };
 
     MsgDelayMgr() = default;
@@ -81,6 +85,8 @@ private:
     /// A part of an answer, or of a refusal, that more parts follow.
     void onAnswerPart(MsgId id);
     void checkTimeLimits();
+    /// At a message dispatched: the waits that lapse so, once their limits have passed.
+    void dropLapsedWaits();
     /// Hides the spinner when nothing is left to wait for.
     void endWait(MsgId answer);
     /// The answer whose wait the message ends, as the answer itself or as a refusal; 0 for none.

@@ -100,7 +100,7 @@ bool HandlerLogin::startLogin(const ServerInfo& loginServer) {
         return false;
     }
     // A new session: whatever the last attempt awaited is given up, and the time limits run from the new connection.
-    MsgDelayMgr::getInstance()->reset();
+    MsgDelayMgr::getInstance()->giveUpWaits();
     m_loginState = LOGIN_STATE_NONE;
     // The player has chosen to try again already, through the question of the failed login that took its place.
     endBreakQuestion();
