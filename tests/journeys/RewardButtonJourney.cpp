@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -7,6 +8,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/WindowState.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/ColorStyle.h"
 #include "protocol/messages/Fund.h"
@@ -15,6 +17,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -68,6 +71,33 @@ TEST_F(RewardButtonJourney, AHeroOpensItsViewAndIsTheOneShown) {
     tap("Prize/m_BtnHeroHead");
     ASSERT_TRUE(await("MsgBoxHeroView"));
     EXPECT_EQ(heard, 0);
+}
+
+// The card or hero asked for is the one on the head for the kinds shown there and the one on the piece for every
+// other kind, so a reward of another kind answers with the piece shown last.
+TEST_F(RewardButtonJourney, TheCardOrHeroAskedForIsTheOneOnTheButtonOfItsKind) {
+    using enum ERewardItemType;
+    constexpr int kOtherCard = kCard + 1;
+    constexpr int kOtherHero = kHero + 1;
+    const struct {
+        RewardData reward;
+        int card;
+        int hero;
+    } steps[] = {
+        {{.type = CardPiece, .count = 1, .id = kCard}, kCard, 0},
+        {{.type = HeroPiece, .count = 1, .id = kHero}, kCard, kHero},
+        {{.type = CardVariant, .count = 1, .id = kOtherCard}, kOtherCard, kHero},
+        {{.type = HeroVariant, .count = 1, .id = kOtherHero}, kCard, kOtherHero},
+        {{.type = Gold, .count = 1}, kCard, kHero},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.reward.type));
+        button->setData(step.reward);
+        ASSERT_NE(button->getCardData(), nullptr);
+        ASSERT_NE(button->getHeroData(), nullptr);
+        EXPECT_EQ(button->getCardData()->m_iDefID, step.card);
+        EXPECT_EQ(button->getHeroData()->m_nDefId, step.hero);
+    }
 }
 
 TEST_F(RewardButtonJourney, APreviewableCardPackAsksForItsCardsThenShowsThem) {

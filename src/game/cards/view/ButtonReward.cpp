@@ -186,7 +186,8 @@ const HeroData* ButtonReward::getHeroData() const {
 }
 
 IButtonHero* ButtonReward::getHeroButton() const {
-    return m_reward.type == ERewardItemType::HeroPiece ? m_BtnHeroPiece : m_BtnHeroHead;
+    using enum ERewardItemType;
+    return isOneOf(m_reward.type, Hero, HeroVariant) ? m_BtnHeroHead : m_BtnHeroPiece;
 }
 
 bool ButtonReward::showHero(const HeroData& hero, GameDefine::CARD_SIZE size) {
