@@ -100,6 +100,35 @@ TEST_F(RewardButtonJourney, TheCardOrHeroAskedForIsTheOneOnTheButtonOfItsKind) {
     }
 }
 
+// Until a reward is shown the faces stay as laid out: the overlays are hidden only as a pair, with the plate and the
+// border.
+TEST_F(RewardButtonJourney, AttachingLeavesTheFacesAsLaidOut) {
+    constexpr const char* kLayout = "ui/common/button_reward_one_overlay.ui";
+    constexpr uint32_t kHidden = kDefaultWindowState & ~WINDOW_STATE_VISIBLE;
+    const MemoryFiles files{{kLayout, formatText(R"(<Panel width="72" height="72">
+        <Button id="m_BtnComon" width="96" height="96" window_state="#0">
+            <Picture id="m_PicQuality" width="96" height="96" look="image"/>
+            <Picture id="m_PicIcon" width="72" height="72" look="icon"/>
+        </Button>
+        <Button id="m_BtnCardHead" implement_class="ButtonCardHead" width="96" height="96">
+            <PictureMask id="m_PicCard" implement_class="PictureCard" look="card_face"/>
+        </Button>
+        <Picture id="m_PicBorder" width="86" height="86"/>
+    </Panel>)",
+                                                 kHidden)}};
+    const auto laidOut = createFromLayout<ButtonReward>(kLayout);
+    ASSERT_NE(laidOut, nullptr);
+    EXPECT_FALSE(laidOut->bind<IWindow>("m_BtnComon")->isVisible());
+    EXPECT_TRUE(laidOut->bind<IWindow>("m_BtnComon/m_PicQuality")->isVisible());
+    EXPECT_TRUE(laidOut->bind<IWindow>("m_BtnCardHead")->isVisible());
+    EXPECT_FALSE(laidOut->bind<IWindow>("m_PicBorder")->isVisible());
+
+    // The shared layout starts with only its common button standing.
+    EXPECT_TRUE(isShown("Prize/m_BtnComon"));
+    for (const char* face : {"m_BtnCardHead", "m_BtnCardPiece", "m_BtnHeroHead", "m_BtnHeroPiece"})
+        EXPECT_FALSE(isShown(std::string("Prize/") + face)) << face;
+}
+
 TEST_F(RewardButtonJourney, APreviewableCardPackAsksForItsCardsThenShowsThem) {
     // Without a grade the pack only tells its owner.
     button->setData({.type = ERewardItemType::GiftBox, .count = 1, .id = kFundDraw, .notify = true});

@@ -79,8 +79,12 @@ bool ButtonReward::postAttachedFromXml() {
     if (const IWindow* cardHead = find("m_BtnCardHead"))
         m_BtnComon->setPosition(cardHead->getPosition());
 
-    hideAll();
-    m_BtnComon->setVisible(true);
+    // Until a reward is shown the faces stay as laid out; only the overlays, the plate and the border start hidden.
+    if (m_PicQuality && m_PicFlags) {
+        hide(m_PicQuality);
+        hide(m_PicFlags);
+    }
+    hide(m_PicNameBg);
     setSelected(false);
     return true;
 }
