@@ -129,6 +129,26 @@ TEST_F(RewardButtonJourney, AttachingLeavesTheFacesAsLaidOut) {
         EXPECT_FALSE(isShown(std::string("Prize/") + face)) << face;
 }
 
+// A hero reward whose hero is not known still stands on the hero head, which then shows no hero; a press on it opens
+// the hero's view, which says that nothing is known of the hero.
+TEST_F(RewardButtonJourney, AHeroRewardWithoutAKnownHeroStandsOnAnEmptyHead) {
+    constexpr int kNoSuchHero = 999999;
+    for (const ERewardItemType type : {ERewardItemType::Hero, ERewardItemType::HeroVariant}) {
+        for (const int id : {0, kNoSuchHero}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
+            button->setData({.type = type, .count = 1, .id = id});
+            ASSERT_TRUE(isShown("Prize/m_BtnHeroHead"));
+            EXPECT_FALSE(isShown("Prize/m_BtnComon"));
+            EXPECT_EQ(button->getHeroData()->m_nDefId, 0);
+            tap("Prize/m_BtnHeroHead");
+            EXPECT_TRUE(expect("m_LblMessage", "Nothing is known of this hero."));
+            EXPECT_FALSE(isShown("MsgBoxHeroView"));
+            dismissBoxes();
+        }
+    }
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(RewardButtonJourney, APreviewableCardPackAsksForItsCardsThenShowsThem) {
     // Without a grade the pack only tells its owner.
     button->setData({.type = ERewardItemType::GiftBox, .count = 1, .id = kFundDraw, .notify = true});

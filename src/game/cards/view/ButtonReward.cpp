@@ -145,7 +145,10 @@ IButtonCard* ButtonReward::getCardButton() const {
 bool ButtonReward::showPortrait() {
     using enum ERewardItemType;
     using Usage = CardData::DECK_USAGE;
-    if (m_reward.id == 0)
+    // A hero reward stands on the hero head even when its hero is unknown: the head then shows no hero, and a press
+    // on it opens nothing.
+    const bool onHeroHead = isOneOf(m_reward.type, Hero, HeroVariant);
+    if (m_reward.id == 0 && !onHeroHead)
         return false;
     const bool isArtifact = isOneOf(m_reward.type, Artifact, ArtifactPiece);
     if (isArtifact || isOneOf(m_reward.type, Card, CardVariant, CardPiece)) {
@@ -154,10 +157,15 @@ bool ButtonReward::showPortrait() {
         return CardConfig::getInstance()->getCardTypeOfDef(m_reward.id, usage) &&
                card.initWithCardDefId(m_reward.id, true, nullptr, usage) && showCard(card);
     }
+    if (!onHeroHead && m_reward.type != HeroPiece)
+        return false;
     HeroData hero;
-    return isOneOf(m_reward.type, Hero, HeroVariant, HeroPiece) &&
-           hero.initWithHeroDefId(m_reward.id, HandlerCommon::getInstance()->hooks.getPlayerLevel()) &&
-           showHero(hero, GameDefine::CARD_SIZE::Combat);
+    if (!hero.initWithHeroDefId(m_reward.id, HandlerCommon::getInstance()->hooks.getPlayerLevel())) {
+        if (!onHeroHead)
+            return false;
+        hero = HeroData();
+    }
+    return showHero(hero, GameDefine::CARD_SIZE::Combat);
 }
 
 bool ButtonReward::showCard(const CardData& card) {
