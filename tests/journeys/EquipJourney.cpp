@@ -6,6 +6,7 @@
 #include "game/equip/model/EquipMateriaConfig.h"
 #include "game/equip/model/HandlerEquip.h"
 #include "game/equip/model/HandlerEquipMateria.h"
+#include "game/equip/view/ButtonEquip.h"
 #include "game/equip/view/MsgBoxEquipDetail.h"
 #include "game/equip/view/MsgBoxEquipForgeMsg.h"
 #include "game/equip/view/MsgBoxEquipForgePrompt.h"
@@ -85,6 +86,30 @@ protected:
 
     HandlerEquip& equipment = *HandlerEquip::getInstance();
 };
+
+// A slot given a definition holds it with its kind, as the owner reads them back; it stands empty only while it holds
+// no kind of equipment, even when the look of the one it holds is unknown.
+TEST_F(EquipJourney, AnEquipmentSlotHoldsItsDefinitionAndStandsEmptyOnlyWithoutAKind) {
+    const auto slot = createFromLayout<ButtonEquip>("ui/common/button_equip.ui");
+    const IWindow& emptySlot = *slot->bind<IWindow>("m_Picture");
+
+    slot->setupUi(kRunicSword);
+    const Equip& held = slot->getEquip();
+    ASSERT_NE(held.def, nullptr);
+    EXPECT_EQ(held.def->id, kRunicSword);
+    EXPECT_EQ(held.type, EquipConfig::getInstance()->getType(held.def->typeId));
+    EXPECT_NE(held.type, nullptr);
+    EXPECT_FALSE(emptySlot.isVisible());
+
+    Equip kindOnly;
+    kindOnly.type = held.type;
+    slot->setupUi(kindOnly);
+    EXPECT_FALSE(emptySlot.isVisible());
+
+    slot->reset();
+    EXPECT_EQ(slot->getEquip().def, nullptr);
+    EXPECT_TRUE(emptySlot.isVisible());
+}
 
 TEST_F(EquipJourney, AnItemIsWornInPlaceOfAnotherUnlessTheServerRefuses) {
     MsgBoxEquipMount::getInstance()->setupUi(Position::Weapon);

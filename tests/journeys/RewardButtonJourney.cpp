@@ -1,3 +1,4 @@
+#include "base/StringBuilder.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -7,6 +8,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/WindowState.h"
 #include "gui/layout/UiParser.h"
 #include "gui/style/ColorStyle.h"
 #include "protocol/messages/Fund.h"
@@ -15,6 +17,7 @@
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
+#include "tests/support/MemoryFiles.h"
 
 namespace qf {
 namespace {
@@ -67,6 +70,82 @@ TEST_F(RewardButtonJourney, AHeroOpensItsViewAndIsTheOneShown) {
     EXPECT_EQ(button->getData().type, ERewardItemType::Hero);
     tap("Prize/m_BtnHeroHead");
     ASSERT_TRUE(await("MsgBoxHeroView"));
+    EXPECT_EQ(heard, 0);
+}
+
+// The card or hero asked for is the one on the head for the kinds shown there and the one on the piece for every
+// other kind, so a reward of another kind answers with the piece shown last.
+TEST_F(RewardButtonJourney, TheCardOrHeroAskedForIsTheOneOnTheButtonOfItsKind) {
+    using enum ERewardItemType;
+    constexpr int kOtherCard = kCard + 1;
+    constexpr int kOtherHero = kHero + 1;
+    const struct {
+        RewardData reward;
+        int card;
+        int hero;
+    } steps[] = {
+        {{.type = CardPiece, .count = 1, .id = kCard}, kCard, 0},
+        {{.type = HeroPiece, .count = 1, .id = kHero}, kCard, kHero},
+        {{.type = CardVariant, .count = 1, .id = kOtherCard}, kOtherCard, kHero},
+        {{.type = HeroVariant, .count = 1, .id = kOtherHero}, kCard, kOtherHero},
+        {{.type = Gold, .count = 1}, kCard, kHero},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.reward.type));
+        button->setData(step.reward);
+        ASSERT_NE(button->getCardData(), nullptr);
+        ASSERT_NE(button->getHeroData(), nullptr);
+        EXPECT_EQ(button->getCardData()->m_iDefID, step.card);
+        EXPECT_EQ(button->getHeroData()->m_nDefId, step.hero);
+    }
+}
+
+// Until a reward is shown the faces stay as laid out: the overlays are hidden only as a pair, with the plate and the
+// border.
+TEST_F(RewardButtonJourney, AttachingLeavesTheFacesAsLaidOut) {
+    constexpr const char* kLayout = "ui/common/button_reward_one_overlay.ui";
+    constexpr uint32_t kHidden = kDefaultWindowState & ~WINDOW_STATE_VISIBLE;
+    const MemoryFiles files{{kLayout, formatText(R"(<Panel width="72" height="72">
+        <Button id="m_BtnComon" width="96" height="96" window_state="#0">
+            <Picture id="m_PicQuality" width="96" height="96" look="image"/>
+            <Picture id="m_PicIcon" width="72" height="72" look="icon"/>
+        </Button>
+        <Button id="m_BtnCardHead" implement_class="ButtonCardHead" width="96" height="96">
+            <PictureMask id="m_PicCard" implement_class="PictureCard" look="card_face"/>
+        </Button>
+        <Picture id="m_PicBorder" width="86" height="86"/>
+    </Panel>)",
+                                                 kHidden)}};
+    const auto laidOut = createFromLayout<ButtonReward>(kLayout);
+    ASSERT_NE(laidOut, nullptr);
+    EXPECT_FALSE(laidOut->bind<IWindow>("m_BtnComon")->isVisible());
+    EXPECT_TRUE(laidOut->bind<IWindow>("m_BtnComon/m_PicQuality")->isVisible());
+    EXPECT_TRUE(laidOut->bind<IWindow>("m_BtnCardHead")->isVisible());
+    EXPECT_FALSE(laidOut->bind<IWindow>("m_PicBorder")->isVisible());
+
+    // The shared layout starts with only its common button standing.
+    EXPECT_TRUE(isShown("Prize/m_BtnComon"));
+    for (const char* face : {"m_BtnCardHead", "m_BtnCardPiece", "m_BtnHeroHead", "m_BtnHeroPiece"})
+        EXPECT_FALSE(isShown(std::string("Prize/") + face)) << face;
+}
+
+// A hero reward whose hero is not known still stands on the hero head, which then shows no hero; a press on it opens
+// the hero's view, which says that nothing is known of the hero.
+TEST_F(RewardButtonJourney, AHeroRewardWithoutAKnownHeroStandsOnAnEmptyHead) {
+    constexpr int kNoSuchHero = 999999;
+    for (const ERewardItemType type : {ERewardItemType::Hero, ERewardItemType::HeroVariant}) {
+        for (const int id : {0, kNoSuchHero}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
+            button->setData({.type = type, .count = 1, .id = id});
+            ASSERT_TRUE(isShown("Prize/m_BtnHeroHead"));
+            EXPECT_FALSE(isShown("Prize/m_BtnComon"));
+            EXPECT_EQ(button->getHeroData()->m_nDefId, 0);
+            tap("Prize/m_BtnHeroHead");
+            EXPECT_TRUE(expect("m_LblMessage", "Nothing is known of this hero."));
+            EXPECT_FALSE(isShown("MsgBoxHeroView"));
+            dismissBoxes();
+        }
+    }
     EXPECT_EQ(heard, 0);
 }
 

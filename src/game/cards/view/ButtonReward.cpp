@@ -79,8 +79,12 @@ bool ButtonReward::postAttachedFromXml() {
     if (const IWindow* cardHead = find("m_BtnCardHead"))
         m_BtnComon->setPosition(cardHead->getPosition());
 
-    hideAll();
-    m_BtnComon->setVisible(true);
+    // Until a reward is shown the faces stay as laid out; only the overlays, the plate and the border start hidden.
+    if (m_PicQuality && m_PicFlags) {
+        hide(m_PicQuality);
+        hide(m_PicFlags);
+    }
+    hide(m_PicNameBg);
     setSelected(false);
     return true;
 }
@@ -141,7 +145,10 @@ IButtonCard* ButtonReward::getCardButton() const {
 bool ButtonReward::showPortrait() {
     using enum ERewardItemType;
     using Usage = CardData::DECK_USAGE;
-    if (m_reward.id == 0)
+    // A hero reward stands on the hero head even when its hero is unknown: the head then shows no hero, and a press
+    // on it opens nothing.
+    const bool onHeroHead = isOneOf(m_reward.type, Hero, HeroVariant);
+    if (m_reward.id == 0 && !onHeroHead)
         return false;
     const bool isArtifact = isOneOf(m_reward.type, Artifact, ArtifactPiece);
     if (isArtifact || isOneOf(m_reward.type, Card, CardVariant, CardPiece)) {
@@ -150,10 +157,15 @@ bool ButtonReward::showPortrait() {
         return CardConfig::getInstance()->getCardTypeOfDef(m_reward.id, usage) &&
                card.initWithCardDefId(m_reward.id, true, nullptr, usage) && showCard(card);
     }
+    if (!onHeroHead && m_reward.type != HeroPiece)
+        return false;
     HeroData hero;
-    return isOneOf(m_reward.type, Hero, HeroVariant, HeroPiece) &&
-           hero.initWithHeroDefId(m_reward.id, HandlerCommon::getInstance()->hooks.getPlayerLevel()) &&
-           showHero(hero, GameDefine::CARD_SIZE::Combat);
+    if (!hero.initWithHeroDefId(m_reward.id, HandlerCommon::getInstance()->hooks.getPlayerLevel())) {
+        if (!onHeroHead)
+            return false;
+        hero = HeroData();
+    }
+    return showHero(hero, GameDefine::CARD_SIZE::Combat);
 }
 
 bool ButtonReward::showCard(const CardData& card) {
@@ -186,7 +198,8 @@ const HeroData* ButtonReward::getHeroData() const {
 }
 
 IButtonHero* ButtonReward::getHeroButton() const {
-    return m_reward.type == ERewardItemType::HeroPiece ? m_BtnHeroPiece : m_BtnHeroHead;
+    using enum ERewardItemType;
+    return isOneOf(m_reward.type, Hero, HeroVariant) ? m_BtnHeroHead : m_BtnHeroPiece;
 }
 
 bool ButtonReward::showHero(const HeroData& hero, GameDefine::CARD_SIZE size) {

@@ -1,5 +1,6 @@
 #include "game/equip/view/ButtonEquip.h"
 
+#include "game/equip/model/EquipConfig.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
@@ -55,8 +56,11 @@ bool ButtonEquip::postAttachedFromXml() {
 }
 
 void ButtonEquip::setupUi(int definitionId) {
-    m_equip = {};
-    show(RewardFaces::getInstance()->findSupplied(ERewardItemType::Equipment, definitionId));
+    const EquipConfig& config = *EquipConfig::getInstance();
+    Equip item;
+    item.def = config.getDef(definitionId);
+    item.type = item.def ? config.getType(item.def->typeId) : nullptr;
+    setupUi(item);
 }
 
 void ButtonEquip::setupUi(const Equip& item) {
@@ -67,8 +71,9 @@ void ButtonEquip::setupUi(const Equip& item) {
 void ButtonEquip::show(const std::optional<RewardFace>& equipment) {
     const RewardFace face = equipment.value_or(RewardFace{.qualityFrame = "material_bg_black"});
     m_PicIcon->setPieceInfo(face.icon);
+    // The slot stands empty only while no kind of equipment is held, whether or not its look is known.
     if (m_Picture)
-        m_Picture->setVisible(!equipment);
+        m_Picture->setVisible(!m_equip.type);
     if (m_PicQuality)
         m_PicQuality->setPieceInfo(face.qualityFrame);
     if (m_PicAdvance)

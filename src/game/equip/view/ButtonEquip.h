@@ -16,11 +16,10 @@ public:
 
     bool postAttachedFromXml() override;
 
-    /// An unknown definition gives the empty slot.
+    /// Holds the definition and its type, as an item would; an unknown definition gives the empty slot.
     void setupUi(int definitionId);
     /// Also keeps a copy of the item for the owner.
     void setupUi(const Equip& item);
-    /// Without a definition, unless an item is shown.
     const Equip& getEquip() const { return m_equip; }
     void reset() { setupUi(Equip{}); }
 
