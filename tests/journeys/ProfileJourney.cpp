@@ -364,6 +364,23 @@ TEST_F(ProfileJourney, TheFriendLineWaitsForTheFriendData) {
     EXPECT_THAT(box.find("m_LblFriendNum")->getShownText(), HasSubstr(count));
 }
 
+TEST_F(ProfileJourney, AnAccountWithoutEquipmentOpensItsProfileOnTheProfilePage) {
+    ASSERT_TRUE(launch());
+    MsgBoxRoleInfo& box = *MsgBoxRoleInfo::getInstance();
+    box.selectTab(1);
+    box.showModal();
+    wait(0.3F);
+    ASSERT_TRUE(isShown("MsgBoxRoleInfo/m_PanelEquip"));
+    back();
+
+    ASSERT_TRUE(restartAsAnotherAccount());
+    ASSERT_FALSE(FunctionLockConfig::getInstance()->checkFunctionLock(E_FUNCTION_ID::Equipment).empty());
+    box.showModal();
+    wait(0.3F);
+    EXPECT_FALSE(isShown("MsgBoxRoleInfo/m_PanelEquip")) << "its equipment is still locked";
+    EXPECT_TRUE(isShown("MsgBoxRoleInfo/m_PanelBaseInfo"));
+}
+
 TEST_F(ProfileJourney, TheNextPlayersBoxShowsNoneOfTheLastPlayersFigures) {
     ASSERT_TRUE(launch());
     MsgBoxPlayerInfo::supplyRequest(MsgBoxPlayerInfo::VIEW_TOWER_RANK, {&listener, [](int64_t) {}});
