@@ -9,6 +9,7 @@
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/view/MsgBoxGenderSelection.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/NameRules.h"
 #include "game/role/view/MsgBoxCashInfo.h"
@@ -173,6 +174,17 @@ TEST_F(ProfileJourney, ARepeatedGenderAnswerDoesNotReplayTheLobbyEntrance) {
     }
     EXPECT_FLOAT_EQ(faintest, 1.0F);
     EXPECT_FALSE(isShown("MsgBoxGenderSelection"));
+}
+
+TEST_F(ProfileJourney, TheGenderEntranceRunsOnAfterTheBoxCloses) {
+    ASSERT_TRUE(launch());
+    MsgBoxGenderSelection& box = *MsgBoxGenderSelection::getInstance();
+    box.showModal();
+    wait(0.3F);
+    ASSERT_FALSE(box.find("m_BtnMale/m_PicMaleOutline2")->isVisible()) << "closed before the preselection";
+    box.closeModal();
+    wait(4.0F);
+    EXPECT_TRUE(box.find("m_BtnMale/m_PicMaleOutline2")->isVisible()) << "male was preselected all the same";
 }
 
 TEST_F(ProfileJourney, ALaterNameIsPaidForAndAFaceIsFree) {
