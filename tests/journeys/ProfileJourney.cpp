@@ -376,21 +376,26 @@ TEST_F(ProfileJourney, TheFriendLineWaitsForTheFriendData) {
     EXPECT_THAT(box.find("m_LblFriendNum")->getShownText(), HasSubstr(count));
 }
 
-TEST_F(ProfileJourney, AnAccountWithoutEquipmentOpensItsProfileOnTheProfilePage) {
+TEST_F(ProfileJourney, AnAccountWithoutEquipmentOpensItsProfileOnThePlainProfilePage) {
     ASSERT_TRUE(launch());
     MsgBoxRoleInfo& box = *MsgBoxRoleInfo::getInstance();
+    const IWindow* highlight = box.find("m_PanelBaseInfo/m_BtnRename/m_Sprite");
+    ASSERT_TRUE(highlight);
     box.selectTab(1);
+    box.highlightRename();
     box.showModal();
     wait(0.3F);
     ASSERT_TRUE(isShown("MsgBoxRoleInfo/m_PanelEquip"));
-    back();
+    ASSERT_TRUE(highlight->isVisible());
 
+    // The box is still open when the game restarts.
     ASSERT_TRUE(restartAsAnotherAccount());
     ASSERT_FALSE(FunctionLockConfig::getInstance()->checkFunctionLock(E_FUNCTION_ID::Equipment).empty());
     box.showModal();
     wait(0.3F);
     EXPECT_FALSE(isShown("MsgBoxRoleInfo/m_PanelEquip")) << "its equipment is still locked";
     EXPECT_TRUE(isShown("MsgBoxRoleInfo/m_PanelBaseInfo"));
+    EXPECT_FALSE(highlight->isVisible()) << "the highlight ended with the last account's showing";
 }
 
 TEST_F(ProfileJourney, TheNextPlayersBoxShowsNoneOfTheLastPlayersFigures) {
