@@ -9,6 +9,7 @@
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxHelp.h"
 #include "game/lobby/model/HandlerGameMenu.h"
+#include "game/lobby/view/MsgBoxGenderSelection.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/model/NameRules.h"
 #include "game/role/view/MsgBoxCashInfo.h"
@@ -28,6 +29,8 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Social.h"
 #include "tests/journeys/LoginJourney.h"
+
+#include <algorithm>
 
 namespace qf {
 namespace {
@@ -130,6 +133,58 @@ TEST_F(ProfileJourney, OnceSentTheGenderChoiceNoLongerChanges) {
     wait(2.0F);
     EXPECT_TRUE(isShown("MsgBoxGenderSelection/m_BtnMale/m_PicMaleOutline2")) << "the sent choice stays lit";
     EXPECT_FALSE(isShown("MsgBoxGenderSelection/m_BtnFemale/m_PicFemaleOutline2"));
+}
+
+TEST_F(ProfileJourney, ANewAccountChoosesItsGenderAfresh) {
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(1);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+    press("m_BtnAgree");
+    ASSERT_TRUE(await("m_BtnFemale"));
+    wait(3.0F);
+    press("m_BtnFemale");
+    wait(1.5F);
+    press("MsgBoxGenderSelection/m_BtnOk");
+    ASSERT_TRUE(awaitGone("MsgBoxGenderSelection"));
+    ASSERT_TRUE(awaitGame());
+
+    playersOf(sandbox()).startAs(SandboxPlayer::Kind::Newcomer).completedTutorials.insert(1);
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(driver().await("MsgBoxAgreement", kPatience));
+    press("m_BtnAgree");
+    ASSERT_TRUE(await("MsgBoxGenderSelection/m_BtnOk"));
+    tap("MsgBoxGenderSelection/m_BtnOk");
+    wait(0.1F);
+    EXPECT_TRUE(isShown("MsgBoxGenderSelection/m_RLTips")) << "the last account's choice is not this one's";
+    EXPECT_EQ(server().received<MsgSelectUserSex>().size(), 1);
+}
+
+TEST_F(ProfileJourney, ARepeatedGenderAnswerDoesNotReplayTheLobbyEntrance) {
+    ASSERT_TRUE(launch());
+    wait(1.0F);
+    const IWindow* head = driver().find("ScreenLobby/m_PanelHead");
+    ASSERT_TRUE(head);
+    MsgSelectUserSexRes answer;
+    answer.gender = static_cast<int32_t>(role.getGender());
+    server().push(answer);
+    float faintest = 1.0F;
+    for (int frame = 0; frame < 40; ++frame) {
+        wait(0.05F);
+        faintest = std::min(faintest, head->getAlpha());
+    }
+    EXPECT_FLOAT_EQ(faintest, 1.0F);
+    EXPECT_FALSE(isShown("MsgBoxGenderSelection"));
+}
+
+TEST_F(ProfileJourney, TheGenderEntranceRunsOnAfterTheBoxCloses) {
+    ASSERT_TRUE(launch());
+    MsgBoxGenderSelection& box = *MsgBoxGenderSelection::getInstance();
+    box.showModal();
+    wait(0.3F);
+    ASSERT_FALSE(box.find("m_BtnMale/m_PicMaleOutline2")->isVisible()) << "closed before the preselection";
+    box.closeModal();
+    wait(4.0F);
+    EXPECT_TRUE(box.find("m_BtnMale/m_PicMaleOutline2")->isVisible()) << "male was preselected all the same";
 }
 
 TEST_F(ProfileJourney, ALaterNameIsPaidForAndAFaceIsFree) {
@@ -321,6 +376,28 @@ TEST_F(ProfileJourney, TheFriendLineWaitsForTheFriendData) {
     EXPECT_THAT(box.find("m_LblFriendNum")->getShownText(), HasSubstr(count));
 }
 
+TEST_F(ProfileJourney, AnAccountWithoutEquipmentOpensItsProfileOnThePlainProfilePage) {
+    ASSERT_TRUE(launch());
+    MsgBoxRoleInfo& box = *MsgBoxRoleInfo::getInstance();
+    const IWindow* highlight = box.find("m_PanelBaseInfo/m_BtnRename/m_Sprite");
+    ASSERT_TRUE(highlight);
+    box.selectTab(1);
+    box.highlightRename();
+    box.showModal();
+    wait(0.3F);
+    ASSERT_TRUE(isShown("MsgBoxRoleInfo/m_PanelEquip"));
+    ASSERT_TRUE(highlight->isVisible());
+
+    // The box is still open when the game restarts.
+    ASSERT_TRUE(restartAsAnotherAccount());
+    ASSERT_FALSE(FunctionLockConfig::getInstance()->checkFunctionLock(E_FUNCTION_ID::Equipment).empty());
+    box.showModal();
+    wait(0.3F);
+    EXPECT_FALSE(isShown("MsgBoxRoleInfo/m_PanelEquip")) << "its equipment is still locked";
+    EXPECT_TRUE(isShown("MsgBoxRoleInfo/m_PanelBaseInfo"));
+    EXPECT_FALSE(highlight->isVisible()) << "the highlight ended with the last account's showing";
+}
+
 TEST_F(ProfileJourney, TheNextPlayersBoxShowsNoneOfTheLastPlayersFigures) {
     ASSERT_TRUE(launch());
     MsgBoxPlayerInfo::supplyRequest(MsgBoxPlayerInfo::VIEW_TOWER_RANK, {&listener, [](int64_t) {}});
@@ -362,6 +439,27 @@ TEST_F(ProfileJourney, ALateAnswerAboutTheLastPlayerDoesNotFillTheNextBox) {
     wait(0.3F);
     EXPECT_FALSE(isShown("MsgBoxPlayerInfo/m_PicLoading"));
     EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_BtnCardHead0"));
+}
+
+TEST_F(ProfileJourney, AStaleTroopAnswerLeavesALadderPlayersBoxAlone) {
+    ASSERT_TRUE(launch());
+    MsgBoxPlayerInfo::supplyRequest(MsgBoxPlayerInfo::VIEW_BY_LADDER, {&listener, [](int64_t) {}});
+    MsgBoxPlayerInfo& box = *MsgBoxPlayerInfo::getInstance();
+    box.setupId(9, MsgBoxPlayerInfo::VIEW_GUILD_WAR)->showModal();
+    box.closeModal();
+    box.setupId(78, MsgBoxPlayerInfo::VIEW_BY_LADDER)->showModal();
+
+    MirroCardGroup troop;
+    troop.playerId = 9;
+    troop.name = "Rook";
+    troop.artifacts = {{2, 20101}};
+    box.showTroop(troop);
+    wait(0.3F);
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo/m_PicLoading")) << "still waiting for player 78";
+    EXPECT_EQ(box.find("m_LblPlayerName")->getShownText(), "");
+    box.showTroopFailure();
+    wait(0.3F);
+    EXPECT_TRUE(isShown("MsgBoxPlayerInfo")) << "the troop's refusal closes no ladder box";
 }
 
 TEST_F(ProfileJourney, PiecesAreCountedOfferedAndExchanged) {

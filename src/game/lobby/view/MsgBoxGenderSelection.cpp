@@ -50,13 +50,13 @@ void MsgBoxGenderSelection::onGameReset() {
 }
 
 void MsgBoxGenderSelection::onShow() {
-    ActionMgr::getInstance()->removeActionById(m_actionId);
     for (Particle* particle : m_particles)
         particle->stop();
     for (IWindow* window : {m_PicBG, m_male.button, m_female.button, m_BtnOk, m_RLTips})
         window->setVisible(false);
     m_male.showLights(false);
     m_female.showLights(false);
+    // A reset may have stopped a selection before it could end its busy spell.
     m_hasSelected = m_isBusy = m_isSent = false;
     m_layoutProps.restoreProps();
     whileShown().listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_GENDER_CHANGED,
@@ -76,7 +76,6 @@ void MsgBoxGenderSelection::onShow() {
 }
 
 void MsgBoxGenderSelection::onClose() {
-    ActionMgr::getInstance()->removeActionById(m_actionId);
     platformLog(LoginLogId::GenderAccepted);
 }
 

@@ -89,7 +89,7 @@ void MsgBoxRoleInfo::bindEquipmentPage(IWindow& page) {
 }
 
 void MsgBoxRoleInfo::onGameReset() {
-    endHighlight();
+    // The next account's equipment may still be locked, and a disabled tab would stay the one shown.
     selectTab(ProfileTab);
 }
 
