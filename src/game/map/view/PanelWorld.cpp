@@ -215,9 +215,9 @@ void PanelWorld::updateMap(int32_t mapId) {
 }
 
 void PanelWorld::turnTo(int32_t mapId) {
+    // The turn's stop, or the next refresh of the controls, gives the touches back.
+    enableDrag(false);
     m_ScrollContainer->scrollToPageX(mapId - 1);
-    // Without a tween no stop would come to enable it again.
-    enableDrag(!m_ScrollContainer->isTweening());
 }
 
 void PanelWorld::onScrollStop() {
