@@ -159,13 +159,12 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
     ActionMgr::getInstance()->removeActionByWindow(m_PicMapTitle);
     ActionMgr::getInstance()->runWindowAction(m_PicMapTitle);
 
-    const int32_t previousMapId = std::exchange(m_curMapId, mapId);
-    if (previousMapId != mapId) {
+    if (std::exchange(m_curMapId, mapId) != mapId) {
         insertMap(mapId);
+        if (m_ScrollContainer->getPageIndexX() != mapId - 1)
+            m_ScrollContainer->scrollToPageX(mapId - 1);
         updateMap(mapId);
     }
-    if (m_ScrollContainer->getPageIndexX() != mapId - 1)
-        m_ScrollContainer->scrollToPageX(mapId - 1);
     if (areaId != kNone)
         openAreaMission(areaId, true);
 
