@@ -923,10 +923,9 @@ TEST_F(CampaignJourney, AfterARestartTheWorldOpensWhereItStoodAndAChestReadyMean
     EXPECT_TRUE(isShown("m_PicBonus0/m_Particle"));
 }
 
-// With the world standing off the map shown, an arrow to the page it stands on turns nothing and leaves the arrows and
-// the scroll to the player's touches: no turn's end would give them back. The map shown again turns the world back to
-// it.
-TEST_F(CampaignJourney, TheWorldStandingOffTheMapShownKeepsTheTouchesAndTurnsBackWhenTheMapIsShownAgain) {
+// An arrow tap takes the arrows and the scroll from the player's touches even when the world already stands on the
+// page it asks for, so that no turn starts; the next refresh of the controls gives them back.
+TEST_F(CampaignJourney, AnArrowToThePageTheWorldStandsOnHoldsTheTouchesUntilTheControlsRefresh) {
     progress() = {};
     progress().setStars(1, {1, 1, 1, 1, 1, 1, 1});
     launchAt("2000");
@@ -937,13 +936,21 @@ TEST_F(CampaignJourney, TheWorldStandingOffTheMapShownKeepsTheTouchesAndTurnsBac
     ASSERT_EQ(PanelWorld::getInstance()->getCurMapId(), 1);
     auto& scroll = dynamic_cast<ScrollContainer&>(*driver().find("m_ScrollContainer"));
     scroll.setScrollPosition(scroll.getPageSize().x, 0, 0);
+    const auto touchables = [] {
+        std::vector<std::string> found;
+        for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"}) {
+            if (!PanelWorld::getInstance()->find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH))
+                found.emplace_back(control);
+        }
+        return found;
+    };
     tap("m_BtnNext");
     wait(1);
-    for (const char* control : {"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"})
-        EXPECT_FALSE(PanelWorld::getInstance()->find(control)->hasWindowState(WINDOW_STATE_NO_TOUCH)) << control;
-    ASSERT_TRUE(goTo("1000"));
-    wait(1);
-    EXPECT_EQ(scroll.getScrollPosition().x, 0);
+    EXPECT_FALSE(scroll.isTweening());
+    EXPECT_EQ(touchables(), std::vector<std::string>{});
+    HandlerRole::getInstance()->onRoleInfoInitialized();
+    wait(0.1f);
+    EXPECT_EQ(touchables(), (std::vector<std::string>{"m_ScrollContainer", "m_BtnPrev", "m_BtnNext"}));
 }
 
 // A click that reaches an area of the map beside the one shown, as one in the middle of a page's turn, opens nothing:

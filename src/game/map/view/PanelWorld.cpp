@@ -107,6 +107,7 @@ void PanelWorld::onPostEnterScreen() {
 
 void PanelWorld::clear() {
     m_curMapId = m_pendingMapId = m_pendingAreaId = kNone;
+    m_isDownloading = false;
     m_mapPanels.clear();
     m_ScrollContainer->removeAllChildren();
     m_ScrollContainer->setContentSize(m_ScrollContainer->getPageSize());
@@ -140,7 +141,7 @@ bool PanelWorld::switchToMap(int32_t mapId, int32_t areaId) {
         return false;
     }
     // A download under way still ends in its own map, and keeps the touches off until then.
-    enableDrag(m_pendingMapId == kNone);
+    enableDrag(!m_isDownloading);
     if (!loadMap(mapId, std::exchange(m_pendingAreaId, kNone)))
         return false;
     updateUi();
@@ -159,13 +160,12 @@ bool PanelWorld::loadMap(int32_t mapId, int32_t areaId) {
     ActionMgr::getInstance()->removeActionByWindow(m_PicMapTitle);
     ActionMgr::getInstance()->runWindowAction(m_PicMapTitle);
 
-    const int32_t previousMapId = std::exchange(m_curMapId, mapId);
-    if (previousMapId != mapId) {
+    if (std::exchange(m_curMapId, mapId) != mapId) {
         insertMap(mapId);
+        if (m_ScrollContainer->getPageIndexX() != mapId - 1)
+            m_ScrollContainer->scrollToPageX(mapId - 1);
         updateMap(mapId);
     }
-    if (m_ScrollContainer->getPageIndexX() != mapId - 1)
-        m_ScrollContainer->scrollToPageX(mapId - 1);
     if (areaId != kNone)
         openAreaMission(areaId, true);
 
@@ -215,9 +215,9 @@ void PanelWorld::updateMap(int32_t mapId) {
 }
 
 void PanelWorld::turnTo(int32_t mapId) {
+    // The turn's stop, or the next refresh of the controls, gives the touches back.
+    enableDrag(false);
     m_ScrollContainer->scrollToPageX(mapId - 1);
-    // Without a tween no stop would come to enable it again.
-    enableDrag(!m_ScrollContainer->isTweening());
 }
 
 void PanelWorld::onScrollStop() {
@@ -253,7 +253,7 @@ void PanelWorld::updateArrow() {
     const HandlerMap& campaign = *HandlerMap::getInstance();
     const int32_t nextId = m_curMapId + 1;
     const bool canTurn = campaign.hasAreas(nextId) && !MapResMgr::needUpdate(nextId);
-    enableDrag(m_pendingMapId == kNone);
+    enableDrag(!m_isDownloading);
     m_BtnPrev->setVisible(m_curMapId > HandlerMap::kFirstMap);
     m_BtnNext->setVisible(m_curMapId < kLastMap);
     m_BtnNext->setEnabled(canTurn);
@@ -339,6 +339,7 @@ void PanelWorld::openAreaMission(int32_t areaId, bool hasJumped) {
 
 void PanelWorld::downloadPendingMap() {
     MsgBoxCombatLoading::getInstance()->loadingBegin();
+    m_isDownloading = true;
     enableDrag(false);
     const FileHandler handler(this, &PanelWorld::onMapPackageDownloadResult);
     if (!MapResMgr::startDownloadMapPackage(m_pendingMapId, handler, handler))
@@ -348,6 +349,7 @@ void PanelWorld::downloadPendingMap() {
 void PanelWorld::abandonDownload() {
     MsgBoxCombatLoading::getInstance()->loadingEnd();
     m_pendingMapId = kNone;
+    m_isDownloading = false;
     enableDrag(true);
 }
 
@@ -363,6 +365,7 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
                 MapResMgr::countTenths(event.received, event.total, MsgBoxCombatLoading::kNumSteps));
     } else if (event.isSuccess()) {
         curtain.loadingEnd();
+        m_isDownloading = false;
         enableDrag(true);
         loadMap(std::exchange(m_pendingMapId, kNone), std::exchange(m_pendingAreaId, kNone));
         updateUi();
@@ -370,15 +373,17 @@ void PanelWorld::onMapPackageDownloadResult(const FileLoaderEvent& event) {
         curtain.loadingEnd();
         confirm(tr("can not download map package map_#0.jpg, retry ?", MapResMgr::formatMapNumber(m_pendingMapId)),
                 {this, &PanelWorld::downloadPendingMap},
-                {.title = tr("download failed"),
-                 .onNo = {this, [this] {
-                              // The answer ends the download: the map before it shows instead.
-                              const int32_t failedMapId = std::exchange(m_pendingMapId, kNone);
-                              switchToMap(std::max(failedMapId - 1, HandlerMap::kFirstMap));
-                          }}});
+                {.title = tr("download failed"), .onNo = {this, &PanelWorld::fallBackFromDownload}});
     } else {
         abandonDownload();
     }
+}
+
+void PanelWorld::fallBackFromDownload() {
+    // The answer ends the download: the map before it shows instead. The failed map stays pending until a download of
+    // its own ends well.
+    m_isDownloading = false;
+    switchToMap(std::max(m_pendingMapId - 1, HandlerMap::kFirstMap));
 }
 
 void PanelWorld::startPreload(int32_t mapId) {

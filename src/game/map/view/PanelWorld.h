@@ -78,6 +78,7 @@ private:
     void downloadPendingMap();
     void abandonDownload();
     void onMapPackageDownloadResult(const FileLoaderEvent& event);
+    void fallBackFromDownload();
     void startPreload(int32_t mapId);
     void onMapPackagePreload(const FileLoaderEvent& event);
 
@@ -85,6 +86,9 @@ private:
     /// What is shown once the download has ended.
     int32_t m_pendingMapId = kNone;
     int32_t m_pendingAreaId = kNone;
+    /// From the start of a foreground download until it ends well or the player gives it up; the arrows and the scroll
+    /// ignore touches meanwhile.
+    bool m_isDownloading = false;
     std::map<int32_t, MapPage*> m_mapPanels;
     StarProgress m_starProgress;
     MapMenu m_menu;
