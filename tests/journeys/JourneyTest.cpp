@@ -20,7 +20,6 @@
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
-#include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/edition/MultiLanguage.h"
 #include "platform/engine/Engine.h"
@@ -162,12 +161,9 @@ void JourneyTest::quit() {
     m_app.reset();
     Config::getInstance()->clear();
     // The handlers, and the tables whose rows live until the process ends, outlive that end only here: the next
-    // launch finds them as a restart leaves them, as a new process would, and subscribed to nothing: a handler that
-    // lives as long as the process keeps its subscriptions past its end.
-    for (IMsgHandler* handler : listHandlers()) {
-        IMsgMgr::getInstance()->unsubscribeMessage(handler);
+    // launch finds them as a restart leaves them, as a new process would.
+    for (IMsgHandler* handler : listHandlers())
         handler->reset();
-    }
     for (IBaseConfig* table : listTables())
         table->reset();
 }

@@ -43,9 +43,6 @@ protected:
         IMsgMgr::getInstance()->unregisterEvent(&probe);
         Prompts::connect(nullptr);
         handler.terminate();
-        // A handler that lives as long as the process keeps its subscriptions past its end; the next fixture starts
-        // it as a new process would.
-        IMsgMgr::getInstance()->unsubscribeMessage(&handler);
         IMsgMgr::getInstance()->terminate();
     }
 

@@ -1,9 +1,6 @@
 #include "game/upgrade/model/HandlerUpgrade.h"
 
 #include "game/login/model/FeatureSwitches.h"
-#include "protocol/messages/Cards.h"
-#include "protocol/messages/SkillCards.h"
-#include "tests/support/HandlerFixture.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -55,22 +52,6 @@ TEST(HandlerUpgrade, ARestartShowsTheSkillUpgradeAgain) {
     ASSERT_FALSE(HandlerUpgrade::isSkillUpgradeShown());
     upgrade.reset();
     EXPECT_TRUE(HandlerUpgrade::isSkillUpgradeShown());
-}
-
-class HandlerUpgradeTest : public HandlerFixture<HandlerUpgrade> {
-protected:
-    HandlerUpgradeTest() { recordEvents({HandlerUpgradeEvent::CARD_LEVEL_UP, HandlerUpgradeEvent::SKILL_UPGRADE}); }
-};
-
-// The handler lives as long as the process: its end leaves its table and its subscriptions as they are.
-TEST_F(HandlerUpgradeTest, TheEndLeavesTheHandlerAsItWas) {
-    const MemoryFiles files{{HandlerUpgrade::kLevelExpFile, "<t>" + row(0, 10) + "</t>"}};
-    ASSERT_TRUE(handler.readUpgradeConfig());
-    handler.terminate();
-    EXPECT_EQ(handler.GetCardGainExp(0, 2), 20);
-    deliverMessage(MsgCardLevelupResult{});
-    deliverMessage(MsgCardSkillUpRes{});
-    EXPECT_THAT(events, testing::ElementsAre("CARD_LEVEL_UP", "SKILL_UPGRADE"));
 }
 
 } // namespace

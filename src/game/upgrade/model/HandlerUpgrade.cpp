@@ -62,8 +62,11 @@ bool HandlerUpgrade::initialize() {
     return readUpgradeConfig();
 }
 
-// The handler lives as long as the process; its table and subscriptions end with it.
-void HandlerUpgrade::terminate() {}
+void HandlerUpgrade::terminate() {
+    unsubscribeAll();
+    HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = nullptr;
+    m_levelExp.clear();
+}
 
 bool HandlerUpgrade::reset() {
     // Until the next server list says otherwise, the skill upgrade is shown.
