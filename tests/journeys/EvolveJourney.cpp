@@ -1,6 +1,7 @@
 #include "base/StringBuilder.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/CardFastList.h"
+#include "game/cards/view/SkillItem.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
@@ -14,6 +15,7 @@
 #include "game/upgrade/view/ScreenUpgradeMenu.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/TabButton.h"
 #include "net/Frame.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Artifacts.h"
@@ -275,6 +277,29 @@ TEST_F(EvolveJourney, AFailedInheritanceKeepsTheSkillChosenForTheNextAttempt) {
     ASSERT_TRUE(instructor);
     EXPECT_EQ(instructor->getSelSkillIndex(), 1);
     expect("m_LblProgress", "50/100%");
+}
+
+// A greyed tab looks the same checked or not: tapping one leaves the tap as it is and the choice where it was.
+TEST_F(EvolveJourney, TappingASkillThatCannotBeTaughtKeepsTheChoice) {
+    ASSERT_TRUE(launch());
+    chooseInstructor();
+    auto* instructor = dynamic_cast<PanelInheritItem*>(driver().find("m_PanelInstructor"));
+    ASSERT_TRUE(instructor);
+    const int selected = instructor->getSelSkillIndex();
+    int blocked = 0;
+    while (blocked < instructor->getSkillMaxNum() && instructor->isCanHerit(blocked))
+        ++blocked;
+    ASSERT_LT(blocked, instructor->getSkillMaxNum()) << "every skill of the Knight may be taught";
+    const auto tabOf = [&](int index) {
+        return dynamic_cast<TabButton*>(instructor->getSkillItemByIndex(index)->find("m_TabButton"));
+    };
+
+    tap("m_PanelInstructor/m_PanelSkill" + std::to_string(blocked) + "/m_TabButton");
+    wait(0.2F);
+    EXPECT_EQ(instructor->getSelSkillIndex(), selected);
+    EXPECT_TRUE(tabOf(blocked)->isChecked()) << "nothing undoes the tap";
+    EXPECT_TRUE(tabOf(selected)->isChecked());
+    shot("tapped");
 }
 
 TEST_F(EvolveJourney, ASuccessfulInheritanceSpendsTheInstructor) {

@@ -69,11 +69,6 @@ public:
         wait(kIntoTheEffect);
     }
 
-    void levelACardToItsEnd() {
-        levelACard();
-        ASSERT_TRUE(driver().awaitThat("the level-up's end", [] { return !cardLevelUpBusy(); }, kEffectSeconds));
-    }
-
     void upgradeASkill() {
         // Each row eats them anew.
         if (!playerOf(sandbox()).findCard(m_scrolls.front().cardId)) {
@@ -238,8 +233,7 @@ TEST_F(LingeringEffectsJourney, AResultEffectCutShortLeavesNothingToResumeAtTheN
         {"a hero's draw at the altar, by a restart", &J::drawAHero, &J::heroAltar, &J::restart},
         {"a card's draw, by a restart", &J::drawACard, &J::cardDraw, &J::restart},
         {"a gem's level-up, by the back key", &J::levelAGem, &J::gemLevelUp, &J::backToTheBackpack, &J::gemLevelUpBusy},
-        {"a card's level-up, by the back key as the page takes presses again", &J::levelACardToItsEnd, &J::cardLevelUp,
-         &J::back},
+        // A card's level-up has no such row: its burst is over before its card's animation ends.
         {"a skill's upgrade, by the back key as the page takes presses again", &J::upgradeASkillToItsEnd,
          &J::skillUpgrade, &J::back},
         {"a gem's level-up, by the back key as the page takes presses again", &J::levelAGemToItsEnd, &J::gemLevelUp,

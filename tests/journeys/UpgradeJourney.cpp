@@ -408,7 +408,6 @@ TEST_F(UpgradeJourney, ARefusedLevelUpChangesNothingAndLeavesTheTabUsable) {
     EXPECT_EQ(levelUpsSent(), 1U);
     EXPECT_FALSE(isShown("MsgBoxReward"));
     shot("refused");
-    EXPECT_FALSE(levelUp().isAwaiting());
     EXPECT_FALSE(levelUp().isBusy());
     EXPECT_EQ(role().getCardInfoByInsId(kOgre)->cardDefId, 2000);
     EXPECT_NE(role().getCardInfoByInsId(kTome), nullptr);
@@ -498,7 +497,6 @@ TEST_F(UpgradeJourney, ASkillUpgradeRefusedWithACodeKeepsTheCardAndItsMaterials)
     shot("refused");
     tap("MsgBoxCommon/m_BtnOk");
     awaitGone("MsgBoxCommon");
-    EXPECT_FALSE(skills().isAwaiting());
     EXPECT_EQ(role().getCardInfoByInsId(kKnight)->skills[0].exp, 0);
     EXPECT_NE(role().getCardInfoByInsId(kScroll), nullptr);
     expect("m_PanelSkillUpgrade/m_Skill1/m_LblPercent", "120/300");

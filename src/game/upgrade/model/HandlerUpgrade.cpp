@@ -180,11 +180,9 @@ bool HandlerUpgrade::isSkillUpgradeShown() {
 }
 
 void HandlerUpgrade::onMsgCardLevelupResult(const MsgCardLevelupResult& answer) {
-    if (answer.result != PlainResult::Ok) {
-        // Nothing changes for the player; the panel that waits for the answer is let go.
-        dispatchEvent(HandlerUpgradeEvent::CARD_LEVEL_UP_REFUSED, {.result = answer.result});
+    // The server kept the card and its materials, so nothing changes for the player.
+    if (answer.result != PlainResult::Ok)
         return;
-    }
     dispatchEvent(HandlerUpgradeEvent::CARD_LEVEL_UP);
     HandlerMisc::requestAction(MsgLocAction::ACTION_TYPE::CardLevelledUp);
 }
@@ -198,7 +196,6 @@ void HandlerUpgrade::onMsgSellCardResult(const MsgSellCardResult& answer) {
 void HandlerUpgrade::onMsgCardSkillUpResult(const MsgCardSkillUpRes& answer) {
     if (answer.result != PlainResult::Ok) {
         alert(trMarkup("SKILL_UPGRADE_ERR_#0", static_cast<int32_t>(answer.result)));
-        dispatchEvent(HandlerUpgradeEvent::SKILL_UPGRADE_REFUSED, {.result = answer.result});
         return;
     }
     dispatchEvent(HandlerUpgradeEvent::SKILL_UPGRADE);

@@ -18,15 +18,11 @@ struct MsgCardSkillUpRes;
 
 struct HandlerUpgradeEvent : Event<HandlerUpgradeEvent> {
     QF_EVENT(CARD_LEVEL_UP);
-    /// The server kept the card and its materials, and the player has been told why.
-    QF_EVENT(CARD_LEVEL_UP_REFUSED);
     /// With the result: a refused card sale also changes what the sell screen shows, and the player has been told
     /// why. Artifacts sold from the sell screen raise it too, once they are out of the bag; a refusal of theirs does
     /// not.
     QF_EVENT(CARD_SELL_UPDATE);
     QF_EVENT(SKILL_UPGRADE);
-    /// The server kept the card and its materials, and the player has been told why.
-    QF_EVENT(SKILL_UPGRADE_REFUSED);
 
     PlainResult result = PlainResult::Ok;
 };

@@ -96,7 +96,6 @@ bool PanelCardStrengthen::postAttachedFromXml() {
     }
     HandlerUpgrade& upgrade = *HandlerUpgrade::getInstance();
     upgrade.registerEvent(HandlerUpgradeEvent::CARD_LEVEL_UP, this, &PanelCardStrengthen::onLevelUp);
-    upgrade.registerEvent(HandlerUpgradeEvent::CARD_LEVEL_UP_REFUSED, this, &PanelCardStrengthen::onLevelUpRefused);
     return true;
 }
 
@@ -122,7 +121,6 @@ void PanelCardStrengthen::reset() {
     m_usage = DECK_USAGE::Card;
     m_ListMateria->removeAllChild();
     m_BtnUpgrade->setNum(0, EShopMoney::Gold, {.forceVisible = true});
-    m_awaiting.release();
     updateUi();
 }
 
@@ -314,41 +312,25 @@ void PanelCardStrengthen::askForCollectionCards() {
 void PanelCardStrengthen::sendRequest() {
     if (!takesInput() || !hasCard())
         return;
-    m_awaiting = Guard([] {});
     HandlerRole::requestCardUpgrade(static_cast<int>(m_cardId), materialIds());
 }
 
-void PanelCardStrengthen::onLevelUpRefused() {
-    m_awaiting.release();
-}
-
 void PanelCardStrengthen::onLevelUp() {
-    m_awaiting.release();
     if (!hasCard())
         return;
     m_busy = Guard([this] { m_SpriteCard->stop(); });
-    noteOpeningSlots();
+    m_slotsToOpen = true;
     m_Particle1->start();
     UiSystem::getInstance()->scheduleUpdate(kSecondStageSeconds, this, &PanelCardStrengthen::playSecondStage, 1);
     GrowthPanelParts::playMaterialEffects(*m_ListMateria);
     SoundMgr::getInstance()->playEffect(kUpgradeSound);
 }
 
-void PanelCardStrengthen::noteOpeningSlots() {
-    const SC_CARDINFO* record = recordOf(m_cardId);
-    const auto* def = record ? defOf(*record) : nullptr;
-    for (size_t slot = 0; slot < kSlots; ++slot) {
-        const SkillItem& item = *m_skills[slot];
-        m_opening[slot] =
-            def && item.isVisible() && def->level >= CardConfig::GAIN_SKILL_LEVELS[slot] && !item.isIconGray();
-    }
-}
-
 void PanelCardStrengthen::stopResult() {
     // A stage still to come would play over the card that the panel now shows, or over none.
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelCardStrengthen::playSecondStage);
     m_counting.cancel();
-    m_opening.fill(false);
+    m_slotsToOpen = false;
     for (Particle* particle : {m_Particle1, m_Particle2})
         particle->stop();
     GrowthPanelParts::stopMaterialEffects(*m_ListMateria);
@@ -402,18 +384,23 @@ void PanelCardStrengthen::onSecondParticleStop() {
 }
 
 void PanelCardStrengthen::openSlots(SlotOpening how) {
-    bool isAnimating = false;
+    if (!std::exchange(m_slotsToOpen, false))
+        return;
+    const SC_CARDINFO* record = hasCard() ? recordOf(m_cardId) : nullptr;
+    const auto* def = record ? defOf(*record) : nullptr;
+    bool isOpened = false;
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        if (!std::exchange(m_opening[slot], false))
+        SkillItem& item = *m_skills[slot];
+        // An icon that shows open already stays as it is.
+        if (!def || !item.isVisible() || def->level < CardConfig::GAIN_SKILL_LEVELS[slot] || item.isIconGray())
             continue;
-        m_skills[slot]->setIconGray(true);
-        if (how == SlotOpening::Animated) {
+        item.setIconGray(true);
+        isOpened = true;
+        if (how == SlotOpening::Animated)
             m_skillSprites[slot]->start();
-            isAnimating = true;
-        }
     }
-    // Without an animation to end, nothing else would say that the card has reached its top.
-    if (!isAnimating)
+    // Opened at once, the slots' animations have ended too.
+    if (isOpened && how == SlotOpening::AtOnce)
         onSlotSpriteStop();
 }
 

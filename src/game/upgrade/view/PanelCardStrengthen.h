@@ -42,8 +42,6 @@ public:
     int64_t getCardId() const { return m_cardId; }
     /// From the result until the card's animation ends.
     bool isBusy() const { return static_cast<bool>(m_busy); }
-    /// From the request until its answer.
-    bool isAwaiting() const { return static_cast<bool>(m_awaiting); }
     /// The page is left while its last burst still flies: the burst ends now, and what its end starts goes on unseen.
     void finishUnseen();
 
@@ -51,7 +49,7 @@ private:
     static constexpr size_t kSlots = CardConfig::GAIN_SKILL_LEVELS.size();
 
     bool hasCard() const { return m_cardId != kNoCard && m_cardId != -1; }
-    bool takesInput() const { return !m_busy && !m_awaiting; }
+    bool takesInput() const { return !m_busy; }
     std::vector<int> materialIds() const;
 
     void updateUi();
@@ -70,8 +68,6 @@ private:
     void sendRequest();
 
     void onLevelUp();
-    void onLevelUpRefused();
-    void noteOpeningSlots();
     /// Cuts the result short: its effects stop and the panel takes presses again.
     void stopResult();
     void playSecondStage();
@@ -89,7 +85,6 @@ private:
     int m_prevHp = 0;
     int m_prevAtk = 0;
     Guard m_busy;
-    Guard m_awaiting;
     ValueTween m_counting{*this};
 
     ButtonCard* m_BtnCardUpgrade = nullptr;
@@ -115,8 +110,8 @@ private:
     IWindow* m_PanelMat = nullptr;
     CardFastList* m_ListMateria = nullptr;
     Sprite* m_SpriteCard = nullptr;
-    /// The slots that the last result opens, noted before the effects redraw them.
-    std::array<bool, kSlots> m_opening{};
+    /// From the result until its second particle stops, when the slots that the card's level reaches open.
+    bool m_slotsToOpen = false;
     std::array<SkillItem*, kSlots> m_skills{};
     std::array<Sprite*, kSlots> m_skillSprites{};
 };

@@ -199,11 +199,9 @@ void PanelInheritItem::onTabChanged(const IEvent& event) {
     if (!isMine)
         return;
     const int index = getTabIndex(tab);
-    if (!isCanHerit(index)) {
-        // The tap checked it; the choice stays where it was.
-        selectTab(m_isApprentice ? kApprenticeSlot : m_selIndex);
+    // A greyed tab looks the same checked or not, and the choice stays where it was.
+    if (!isCanHerit(index))
         return;
-    }
     selectTab(index);
     m_selIndex = index;
     dispatchEvent(PanelInheritItemEvent::EVENT_SELECT_SKILL);

@@ -72,7 +72,6 @@ bool PanelSkillUpgrade::postAttachedFromXml() {
     }
     HandlerUpgrade& upgrade = *HandlerUpgrade::getInstance();
     upgrade.registerEvent(HandlerUpgradeEvent::SKILL_UPGRADE, this, &PanelSkillUpgrade::onSkillUpgrade);
-    upgrade.registerEvent(HandlerUpgradeEvent::SKILL_UPGRADE_REFUSED, this, [this] { m_awaiting.release(); });
     return true;
 }
 
@@ -91,7 +90,6 @@ void PanelSkillUpgrade::reset() {
     GrowthPanelParts::stopMaterialEffects(*m_ListMateria);
     m_busy.release();
     m_cardId = kNoCard;
-    m_awaiting.release();
     updateSlots(true);
     clearMaterials();
 }
@@ -248,12 +246,10 @@ void PanelSkillUpgrade::sendRequest() {
     if (!takesInput() || m_cardId == kNoCard)
         return;
     m_skillBeforeRequest = selectedSkillId();
-    m_awaiting = Guard([] {});
     HandlerRole::requestCardSkillUpgrade(m_cardId, m_selected, materialIds());
 }
 
 void PanelSkillUpgrade::onSkillUpgrade() {
-    m_awaiting.release();
     if (m_cardId == kNoCard)
         return;
     m_card.initWithCardInsId(m_cardId);

@@ -39,10 +39,9 @@ public:
     int getCardId() const { return m_cardId; }
     int getSelectedSlot() const { return m_selected; }
     bool isBusy() const { return static_cast<bool>(m_busy); }
-    bool isAwaiting() const { return static_cast<bool>(m_awaiting); }
 
 private:
-    bool takesInput() const { return !m_busy && !m_awaiting; }
+    bool takesInput() const { return !m_busy; }
     std::vector<int> materialIds() const;
     int selectedSkillId() const { return m_card.getSkillId(m_selected); }
 
@@ -68,7 +67,6 @@ private:
     int m_skillBeforeRequest = CardData::kNoSkill;
     bool m_reduced = false;
     Guard m_busy;
-    Guard m_awaiting;
 
     ButtonCard* m_BtnCardUpgrade = nullptr;
     MoneyButton* m_BtnUpgrade = nullptr;
