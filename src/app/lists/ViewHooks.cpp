@@ -258,10 +258,7 @@ void connectViews() {
         box.setupHeroPiece(heroDefId, count);
         box.showModal(MODAL_DIM_BACKGROUND, {});
     };
-    HandlerRole::getInstance()->hooks.hasLobbyMenu = [] {
-        const ScreenLobbyMenu* menu = ScreenMgr::getInstance()->getScreen<ScreenLobbyMenu>();
-        return menu && menu->hasPanel();
-    };
+    HandlerRole::getInstance()->hooks.hasLobbyMenu = &ScreenLobbyMenu::hasMenuPanel;
     HandlerLegion::getInstance()->newWarHooks.isGuildScreenShown = [] {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();

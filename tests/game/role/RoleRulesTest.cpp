@@ -181,6 +181,9 @@ TEST_F(RoleInvitation, IsTakenOnlyWhileTheLobbyMenuHasItsPanel) {
     invitation.androidText = "Join me";
     bool hasMenu = false;
     handler.hooks.hasLobbyMenu = [&hasMenu] { return hasMenu; };
+    handler.editProfile().inviteCode = "";
+    handler.editProfile().inviteAndroidText = "";
+    handler.editProfile().isInviteVerified = false;
 
     deliverMessage(invitation);
     const RoleProfile::Profile& profile = handler.getProfile();
