@@ -42,6 +42,7 @@
 #include "game/loading/view/BoxPrompts.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/lobby/view/ScreenLobby.h"
+#include "game/lobby/view/ScreenLobbyMenu.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/login/model/HandlerPlatformLogin.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
@@ -71,6 +72,7 @@
 #include "game/quests/view/MsgBoxGetAchievement.h"
 #include "game/quests/view/MsgBoxGetRandomEvent.h"
 #include "game/quests/view/PanelEarnCoin.h"
+#include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelGemUpgrade.h"
 #include "game/role/view/PlayerSources.h"
 #include "game/shop/model/HandlerLootPiece.h"
@@ -256,6 +258,7 @@ void connectViews() {
         box.setupHeroPiece(heroDefId, count);
         box.showModal(MODAL_DIM_BACKGROUND, {});
     };
+    HandlerRole::getInstance()->hooks.hasLobbyMenu = &ScreenLobbyMenu::hasMenuPanel;
     HandlerLegion::getInstance()->newWarHooks.isGuildScreenShown = [] {
         const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
         return std::ranges::find(stack, ScreenId::LegionMgr) != stack.end();

@@ -63,10 +63,12 @@ TEST_F(DeckSourcesTest, OnlyThePlunderDefenceIsReadThroughThePlayersDecks) {
         int card;
         int hero;
     };
-    // The defence deck holds one hero, so a later position has none; its artifact list is always empty.
+    // The defence deck's one hero answers at any position, even one past its cards; its artifact list is always empty.
     const Case cases[] = {
-        {INSTANCE_SRC_LOOT_PIECE, 1, kSecondDefenceCard, 0},
+        {INSTANCE_SRC_LOOT_PIECE, 1, kSecondDefenceCard, kDefenceHero},
         {INSTANCE_SRC_LOOT_PIECE, 0, 7, kDefenceHero},
+        {INSTANCE_SRC_LOOT_PIECE, 5, 0, kDefenceHero},
+        {INSTANCE_SRC_LOOT_PIECE, -1, 0, kDefenceHero},
         {INSTANCE_SRC_CRUSADE, 0, 0, 0},
         {INSTANCE_SRC_LEGION_BATTLE, 0, 0, 0},
         {INSTANCE_SRC_ACTIVITY, 0, 0, 0},

@@ -19,6 +19,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(EnergyRecovery, CountsWholeStepsFromTheNextOne) {
     constexpr EnergyRecovery kOne{.limit = 100, .amount = 1, .interval = 300};
@@ -144,7 +145,9 @@ TEST_F(RoleReset, KeepsWhatTheNextAccountsOwnMessagesReplace) {
     MsgInviteInfoResult invitation;
     invitation.codeEntered = 1;
     invitation.inviteCode = "MARIBEL";
+    handler.hooks.hasLobbyMenu = [] { return true; };
     deliverMessage(invitation);
+    handler.hooks.hasLobbyMenu = nullptr;
 
     handler.reset();
     const RoleProfile::Profile& profile = handler.getProfile();
@@ -162,6 +165,39 @@ TEST_F(RoleReset, KeepsWhatTheNextAccountsOwnMessagesReplace) {
     deliverMessage(next);
     EXPECT_EQ(handler.getBalance(money_type::Ore), 0);
     EXPECT_EQ(profile.energyBaseTime, 999);
+}
+
+class RoleInvitation : public HandlerFixture<HandlerRole> {
+protected:
+    RoleInvitation() { recordEvents({HandlerRoleEvent::INVITE_INFO_UPDATE}); }
+    ~RoleInvitation() override { handler.hooks.hasLobbyMenu = nullptr; }
+};
+
+// The invitation code is kept for the lobby menu: with no menu panel the answer is dropped whole.
+TEST_F(RoleInvitation, IsTakenOnlyWhileTheLobbyMenuHasItsPanel) {
+    MsgInviteInfoResult invitation;
+    invitation.codeEntered = 1;
+    invitation.inviteCode = "MARIBEL";
+    invitation.androidText = "Join me";
+    bool hasMenu = false;
+    handler.hooks.hasLobbyMenu = [&hasMenu] { return hasMenu; };
+    handler.editProfile().inviteCode = "";
+    handler.editProfile().inviteAndroidText = "";
+    handler.editProfile().isInviteVerified = false;
+
+    deliverMessage(invitation);
+    const RoleProfile::Profile& profile = handler.getProfile();
+    EXPECT_EQ(profile.inviteCode, "");
+    EXPECT_EQ(profile.inviteAndroidText, "");
+    EXPECT_FALSE(profile.isInviteVerified);
+    EXPECT_THAT(events, IsEmpty());
+
+    hasMenu = true;
+    deliverMessage(invitation);
+    EXPECT_EQ(profile.inviteCode, "MARIBEL");
+    EXPECT_EQ(profile.inviteAndroidText, "Join me");
+    EXPECT_TRUE(profile.isInviteVerified);
+    EXPECT_THAT(events, ElementsAre(HandlerRoleEvent::INVITE_INFO_UPDATE.text));
 }
 
 class RoleRequests : public HandlerFixture<HandlerRole> {};

@@ -1,5 +1,6 @@
 #include "game/lobby/view/ScreenLobbyMenu.h"
 
+#include "game/common/view/ScreenMgr.h"
 #include "game/lobby/view/PanelLobbyEntries.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/PanelTitleBar.h"
@@ -16,6 +17,11 @@ bool PanelLobbyMenu::postAttachedFromXml() {
 
 void PanelLobbyMenu::updateFunctionLock() {
     m_PanelEntries->show(LobbyPlace::Menu);
+}
+
+bool ScreenLobbyMenu::hasMenuPanel() {
+    const ScreenLobbyMenu* screen = ScreenMgr::getInstance()->getScreen<ScreenLobbyMenu>();
+    return screen && screen->hasPanel();
 }
 
 } // namespace qf

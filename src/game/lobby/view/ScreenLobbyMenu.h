@@ -25,6 +25,9 @@ private:
 
 struct ScreenLobbyMenu final : PanelScreen<PanelLobbyMenu, ScreenId::LobbyMenu> {
     QF_RTTI(ScreenLobbyMenu, VykScreen);
+
+    /// Whether the screen is built and holds its menu panel, shown or not.
+    static bool hasMenuPanel();
 };
 
 } // namespace qf

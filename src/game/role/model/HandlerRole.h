@@ -69,6 +69,8 @@ public:
         Hook<void()> cashSpent{"HandlerRole.cashSpent", [] {}};
         /// The gold of the board game being played, which its purchases are checked against. The activities fill it.
         Hook<int64_t()> getBoardGold{"HandlerRole.getBoardGold", [] { return int64_t{0}; }};
+        /// Whether the lobby-menu screen has its menu panel, which the invitation code is kept for. The views fill it.
+        Hook<bool()> hasLobbyMenu{"HandlerRole.hasLobbyMenu", [] { return false; }};
     } hooks;
 
     static HandlerRole* getInstance();

@@ -153,6 +153,8 @@ void HandlerRole::onMsgNormalBuyReturn(const MsgNormalBuyRes& answer) {
 }
 
 void HandlerRole::onMsgInviteInfoResult(const MsgInviteInfoResult& info) {
+    if (!hooks.hasLobbyMenu())
+        return;
     Profile& profile = editProfile();
     profile.inviteCode = info.inviteCode;
     profile.inviteAndroidText = info.androidText;

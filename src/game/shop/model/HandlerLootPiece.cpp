@@ -225,8 +225,9 @@ int HandlerLootPiece::getDeckedInstance(InstanceKind kind, int position) const {
     // Outside the event the group reads empty, as the getters' reset leaves it.
     if (!PieceActivityIsStart())
         return 0;
+    // The group's one hero is read at whatever position is asked.
     if (kind == InstanceKind::Hero)
-        return position == 0 ? m_defendHero : 0;
+        return m_defendHero;
     return getCardInsIdByIndex(position);
 }
 
