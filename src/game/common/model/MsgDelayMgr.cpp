@@ -136,7 +136,7 @@ void MsgDelayMgr::endWait(MsgId answer) {
         Prompts::get().hideWaiting();
 }
 
-void MsgDelayMgr::onConnectionBreak() {
+void MsgDelayMgr::onConnectionBreak(AfterBreak next) {
     m_isConnected = false;
     m_isRecovering = false;
     // The connection that it was to restore is gone: the next attempt is the second one.
@@ -146,7 +146,8 @@ void MsgDelayMgr::onConnectionBreak() {
             wait.outlivedReconnect = true;
         }
     }
-    Prompts::get().hideWaiting();
+    if (next == AfterBreak::AskThePlayer)
+        Prompts::get().hideWaiting();
 }
 
 void MsgDelayMgr::onReconnected() {

@@ -7,6 +7,7 @@
 
 namespace qf {
 
+enum class AfterBreak;
 struct IMsgMgrEvent;
 struct MsgDelayMgrEvent;
 struct MsgConnectionState;
@@ -98,7 +99,7 @@ private:
     /// unanswered, it would leave the game without a connection for good.
     void checkBreakQuestion();
     void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
-    void leaveConnection();
+    void leaveConnection(AfterBreak next);
     void reconnect();
     void reportFailure(HandlerLoginEvent::RESULT result, std::string text = {});
 
