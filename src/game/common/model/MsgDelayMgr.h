@@ -8,9 +8,6 @@
 
 namespace qf {
 
-/// What the game does about a connection that has broken.
-enum class AfterBreak { AskThePlayer, ReconnectAtOnce };
-
 struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
     /// A server's answer is later than its time limit: the connection stands, but has stopped carrying answers.
     QF_EVENT(ANSWER_OVERDUE);
@@ -54,9 +51,8 @@ public:
     // The connection's news, from HandlerLogin.
 
     /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
-    /// stands over a reconnect that follows at once, and leaves the screen to a question, whoever put it up; the
-    /// waits stay listed for the next awaited request to show.
-    void onConnectionBreak(AfterBreak next);
+    /// goes, whoever put it up; the waits stay listed for the next awaited request to show.
+    void onConnectionBreak();
     void onReconnected();
 
 private:
