@@ -370,7 +370,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     button.setupCD(3);
     wait(1.1f);
     button.setupCD(9);
-    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "Again in 2\u00a0s");
+    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "2S");
     EXPECT_FALSE(button.isEnabled());
     wait(2);
     EXPECT_TRUE(button.isEnabled());
