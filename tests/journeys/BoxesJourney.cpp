@@ -370,7 +370,7 @@ TEST_F(BoxesJourney, ACoolDownCannotBeExtended) {
     button.setupCD(3);
     wait(1.1f);
     button.setupCD(9);
-    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "Again in 2\u00a0s");
+    EXPECT_EQ(button.bind<RichLabel>("m_LblCD")->getText(), "2S");
     EXPECT_FALSE(button.isEnabled());
     wait(2);
     EXPECT_TRUE(button.isEnabled());
@@ -393,7 +393,7 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAfterABreakAgainAtTheNextRe
 
     // The player is asked about a break, over the screen; after the reconnect the server sends the answer again.
     send(MsgShopBuyReq::ID);
-    delays.onConnectionBreak(AfterBreak::AskThePlayer);
+    delays.onConnectionBreak();
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
     // The screen stays free until the next awaited request, which lists the old answer with its own.
@@ -406,6 +406,13 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAfterABreakAgainAtTheNextRe
     EXPECT_TRUE(isShown("PanelProgress"));
     dispatch(MsgGetShopMenuResult::ID);
     EXPECT_FALSE(isShown("PanelProgress"));
+
+    // A break that reconnects at once, on an overdue answer, takes it down as well; the wait stays listed.
+    send(MsgShopBuyReq::ID);
+    EXPECT_TRUE(isShown("PanelProgress"));
+    delays.onConnectionBreak();
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
 }
 
 TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatEverPutItUp) {
@@ -417,7 +424,7 @@ TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatE
         return isShown("PanelProgress");
     };
     EXPECT_FALSE(shownAfter([&delays] { delays.reset(); }));
-    EXPECT_FALSE(shownAfter([&delays] { delays.onConnectionBreak(AfterBreak::AskThePlayer); }));
+    EXPECT_FALSE(shownAfter([&delays] { delays.onConnectionBreak(); }));
     delays.onReconnected();
 }
 

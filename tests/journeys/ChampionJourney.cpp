@@ -967,7 +967,8 @@ TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect
     wait(1);
     EXPECT_TRUE(isShown("PanelProgress"));
     const auto limit = static_cast<float>(AwaitedRequest::find(MsgWQXGetPlayOffDivisionReq::ID)->timeLimitSeconds);
-    ASSERT_TRUE(driver().awaitThat("the division", [this] { return !isShown("PanelProgress"); }, limit + 10));
+    ASSERT_TRUE(driver().awaitThat("the division", [this] { return isReconnectedAndAnswered(); }, limit + 10));
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_THAT(sandbox().messages().received<MsgClientReConnect>(), testing::SizeIs(1));
     dismissNotices();
     // The bracket is there and takes touches again.

@@ -6,6 +6,7 @@
 #include "game/cards/view/IButtonCard.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/common/model/IBaseConfig.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/FastListBase.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
@@ -23,6 +24,7 @@
 #include "platform/edition/Config.h"
 #include "platform/edition/MultiLanguage.h"
 #include "platform/engine/Engine.h"
+#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/FrameWatch.h"
 #include "tests/journeys/LayoutChecks.h"
@@ -122,6 +124,10 @@ Sandbox& JourneyTest::sandbox() {
 
 MessageServer& JourneyTest::server() {
     return sandbox().messages();
+}
+
+bool JourneyTest::isReconnectedAndAnswered() {
+    return !server().received<MsgClientReConnect>().empty() && MsgDelayMgr::getInstance()->getWaitingMsgIds().empty();
 }
 
 bool JourneyTest::start() {

@@ -47,6 +47,9 @@ public:
     Sandbox& sandbox();
     /// The sandbox's end of the game's connection.
     MessageServer& server();
+    /// Whether the game has made its connection again and awaits no answer any more: the reconnect has brought what the
+    /// break had lost. The spinner says nothing of it, since the break has taken it down.
+    bool isReconnectedAndAnswered();
     /// Holds "data/", the application's own folder, which outlives every launch too.
     const TempFolder& folder() const { return m_folder; }
 

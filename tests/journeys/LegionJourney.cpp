@@ -157,7 +157,7 @@ TEST_F(LegionJourney, ASearchFindsGuildsAnApplicationIsWithdrawnAndTheCooldownRe
     wait(3);
     tap("m_BtnSearch");
     wait(0.5f);
-    expect("m_BtnSearch/m_LblCD", "Again in ");
+    expect("m_BtnSearch/m_LblCD", "3S");
     expect("PanelLegionSearchItem[0]/m_LblName", "Silver Oaks");
     EXPECT_FALSE(isShown("PanelLegionSearchItem[1]"));
     tap("PanelLegionSearchItem[0]/m_BtnApply");

@@ -121,11 +121,15 @@ TEST_F(PurchaseJourney, EveryOtherWayOutEndsTheStep) {
     EXPECT_TRUE(endedAs(Outcome::Refused));
     dismissNotice("purchase limit");
 
+    // The server's balance is gone, which the game has not heard of: the purchase goes out, and the server refuses it.
     HandlerTrade::setChargeWarn(false);
     playerOf(sandbox()).balances[money_type::Cash] = 0;
+    ASSERT_GT(role.getCash(), 0);
+    const size_t sent = server().received<MsgNormalBuyReq>().size();
     buy(E_NORMAL_BUY_TYPE::Energy);
     answer("m_BtnYes");
     EXPECT_TRUE(endedAs(Outcome::Refused));
+    EXPECT_EQ(server().received<MsgNormalBuyReq>().size(), sent + 1);
     dismissNotice("enough diamonds");
 }
 

@@ -41,7 +41,8 @@ protected:
         answer("m_BtnYes");
     }
 
-    /// The spinner stands until the answer's time limit, over the reconnect that follows, until the answer.
+    /// The spinner stands until the answer's time limit; the break takes it down, and the reconnect's own request puts
+    /// it up again until the answer.
     void awaitRecovery() {
         const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
         wait(limit - 1);
@@ -191,6 +192,33 @@ TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPur
     EXPECT_EQ(playerOf(sandbox()).balances[money_type::Cash], 40);
     EXPECT_EQ(role.getCash(), 60);
     awaitRecovery();
+    expectBoughtOnce();
+}
+
+// The break that an overdue answer brings about takes the spinner down, as every break does; the wait stays listed, and
+// the reconnect's own request shows it again.
+TEST_F(ReconnectJourney, TheBreakAfterAnOverdueAnswerTakesTheSpinnerDown) {
+    IEventDispatcher listener;
+    bool isReconnectSent = false;
+    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::SEND_MESSAGE, &listener, [&](const IMsgMgrEvent& sent) {
+        isReconnectSent = isReconnectSent || sent.msgId == MsgClientReConnect::ID;
+    });
+    std::optional<bool> isSpinnerShownAtTheBreak;
+    std::string awaitedAtTheBreak;
+    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, &listener, [&] {
+        if (!isReconnectSent && !isSpinnerShownAtTheBreak) {
+            isSpinnerShownAtTheBreak = isShown("PanelProgress");
+            awaitedAtTheBreak = MsgDelayMgr::getInstance()->getWaitingMsgIds();
+        }
+    });
+    server().loseAnswerOnce<MsgNormalBuyReq>();
+    startBuyingEnergy();
+    awaitRecovery();
+    IMsgMgr::getInstance()->unregisterEvent(&listener);
+    HandlerLogin::getInstance()->unregisterEvent(&listener);
+    ASSERT_TRUE(isSpinnerShownAtTheBreak.has_value()) << "the break was heard before the reconnect went out";
+    EXPECT_FALSE(*isSpinnerShownAtTheBreak);
+    EXPECT_THAT(awaitedAtTheBreak, testing::HasSubstr(std::to_string(MsgNormalBuyRes::ID)));
     expectBoughtOnce();
 }
 

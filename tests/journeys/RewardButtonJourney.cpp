@@ -129,24 +129,41 @@ TEST_F(RewardButtonJourney, AttachingLeavesTheFacesAsLaidOut) {
         EXPECT_FALSE(isShown(std::string("Prize/") + face)) << face;
 }
 
-// A hero reward whose hero is not known still stands on the hero head, which then shows no hero; a press on it opens
-// the hero's view, which says that nothing is known of the hero.
+// A hero reward whose hero is not known still stands on the hero head, which then shows no hero; so does a hero piece
+// of an unknown hero on the piece button. A press on it opens the hero's view, which says that nothing is known of
+// the hero. Only a piece without a hero at all is shown as any hero piece, on the common button.
 TEST_F(RewardButtonJourney, AHeroRewardWithoutAKnownHeroStandsOnAnEmptyHead) {
+    using enum ERewardItemType;
     constexpr int kNoSuchHero = 999999;
-    for (const ERewardItemType type : {ERewardItemType::Hero, ERewardItemType::HeroVariant}) {
-        for (const int id : {0, kNoSuchHero}) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << id);
-            button->setData({.type = type, .count = 1, .id = id});
-            ASSERT_TRUE(isShown("Prize/m_BtnHeroHead"));
-            EXPECT_FALSE(isShown("Prize/m_BtnComon"));
-            EXPECT_EQ(button->getHeroData()->m_nDefId, 0);
-            tap("Prize/m_BtnHeroHead");
-            EXPECT_TRUE(expect("m_LblMessage", "Nothing is known of this hero."));
-            EXPECT_FALSE(isShown("MsgBoxHeroView"));
-            dismissBoxes();
-        }
+    const struct {
+        ERewardItemType type;
+        int id;
+        const char* face;
+    } cases[] = {
+        {Hero, 0, "m_BtnHeroHead"},
+        {Hero, kNoSuchHero, "m_BtnHeroHead"},
+        {HeroVariant, 0, "m_BtnHeroHead"},
+        {HeroVariant, kNoSuchHero, "m_BtnHeroHead"},
+        {HeroPiece, kNoSuchHero, "m_BtnHeroPiece"},
+    };
+    for (const auto& reward : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(reward.type) << " " << reward.id);
+        const std::string face = std::string("Prize/") + reward.face;
+        button->setData({.type = reward.type, .count = 1, .id = reward.id});
+        ASSERT_TRUE(isShown(face));
+        EXPECT_FALSE(isShown("Prize/m_BtnComon"));
+        EXPECT_EQ(button->getHeroData()->m_nDefId, 0);
+        tap(face);
+        EXPECT_TRUE(expect("m_LblMessage", "Nothing is known of this hero."));
+        EXPECT_FALSE(isShown("MsgBoxHeroView"));
+        dismissBoxes();
     }
     EXPECT_EQ(heard, 0);
+
+    button->setData({.type = HeroPiece, .count = 1, .id = 0});
+    EXPECT_TRUE(isShown("Prize/m_BtnComon"));
+    EXPECT_FALSE(isShown("Prize/m_BtnHeroPiece"));
+    EXPECT_EQ(tipOf("m_BtnComon"), tr("ying xiong sui pian"));
 }
 
 TEST_F(RewardButtonJourney, APreviewableCardPackAsksForItsCardsThenShowsThem) {

@@ -662,9 +662,10 @@ TEST_F(SkyGateJourney, ASweepLostBehindTheSpinnerFreesTheButtonThroughTheReconne
     tap("m_BtnWar");
     const AwaitedRequest* sweep = AwaitedRequest::find(MsgZetaTauriSweetReq::ID);
     ASSERT_TRUE(sweep);
-    const auto isBack = [this] { return !isBusy() && !isShown("PanelProgress"); };
+    const auto isBack = [this] { return !isBusy() && isReconnectedAndAnswered(); };
     ASSERT_TRUE(driver().awaitThat("the reconnect", isBack, 2 * static_cast<float>(sweep->timeLimitSeconds)));
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_FALSE(isShown("PanelProgress"));
     dismissNotice("You are connected again.");
     ASSERT_TRUE(awaitIdle());
     EXPECT_TRUE(panel().find<Button>("m_BtnWar")->isEnabled());
@@ -687,9 +688,10 @@ TEST_F(SkyGateJourney, AFightThatTheReconnectBringsAfterItsFlowHasGoneLeavesTheN
     tap("m_BtnWar");
     const AwaitedRequest* fight = AwaitedRequest::find(MsgZetaTauriFightReq::ID);
     ASSERT_TRUE(fight);
-    const auto isBack = [this] { return !isBusy() && !isShown("PanelProgress"); };
+    const auto isBack = [this] { return !isBusy() && isReconnectedAndAnswered(); };
     ASSERT_TRUE(driver().awaitThat("the reconnect", isBack, 2 * static_cast<float>(fight->timeLimitSeconds)));
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    EXPECT_FALSE(isShown("PanelProgress"));
     dismissNotice("You are connected again.");
     ASSERT_TRUE(awaitIdle());
     HandlerCombat& combat = *HandlerCombat::getInstance();

@@ -482,7 +482,8 @@ TEST_F(TowerJourney, AClaimWhoseAnswerIsLostComesAgainThroughAReconnect) {
     EXPECT_TRUE(isShown("PanelProgress"));
     const auto limit = static_cast<float>(AwaitedRequest::find(MsgTowerGetScoreAwardReq::ID)->timeLimitSeconds);
     ASSERT_TRUE(driver().awaitThat(
-        "the claim", [this] { return (season().claimed & 2) != 0 && !isShown("PanelProgress"); }, limit + 10));
+        "the claim", [this] { return (season().claimed & 2) != 0 && isReconnectedAndAnswered(); }, limit + 10));
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
     EXPECT_THAT(server().received<MsgTowerGetScoreAwardReq>(), testing::SizeIs(1));
     dismissNotices();

@@ -145,8 +145,9 @@ IButtonCard* ButtonReward::getCardButton() const {
 bool ButtonReward::showPortrait() {
     using enum ERewardItemType;
     using Usage = CardData::DECK_USAGE;
-    // A hero reward stands on the hero head even when its hero is unknown: the head then shows no hero, and a press
-    // on it opens nothing.
+    // A hero reward stands on the hero head even when its hero is unknown, and a piece of an unknown hero on the
+    // piece button: the button then shows no hero, and a press on it opens nothing. Only a piece without any hero is
+    // shown as any hero piece.
     const bool onHeroHead = isOneOf(m_reward.type, Hero, HeroVariant);
     if (m_reward.id == 0 && !onHeroHead)
         return false;
@@ -160,11 +161,8 @@ bool ButtonReward::showPortrait() {
     if (!onHeroHead && m_reward.type != HeroPiece)
         return false;
     HeroData hero;
-    if (!hero.initWithHeroDefId(m_reward.id, HandlerCommon::getInstance()->hooks.getPlayerLevel())) {
-        if (!onHeroHead)
-            return false;
+    if (!hero.initWithHeroDefId(m_reward.id, HandlerCommon::getInstance()->hooks.getPlayerLevel()))
         hero = HeroData();
-    }
     return showHero(hero, GameDefine::CARD_SIZE::Combat);
 }
 

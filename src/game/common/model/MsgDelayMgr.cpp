@@ -136,7 +136,7 @@ void MsgDelayMgr::endWait(MsgId answer) {
         Prompts::get().hideWaiting();
 }
 
-void MsgDelayMgr::onConnectionBreak(AfterBreak next) {
+void MsgDelayMgr::onConnectionBreak() {
     m_isConnected = false;
     m_isRecovering = false;
     // The connection that it was to restore is gone: the next attempt is the second one.
@@ -146,8 +146,7 @@ void MsgDelayMgr::onConnectionBreak(AfterBreak next) {
             wait.outlivedReconnect = true;
         }
     }
-    if (next == AfterBreak::AskThePlayer)
-        Prompts::get().hideWaiting();
+    Prompts::get().hideWaiting();
 }
 
 void MsgDelayMgr::onReconnected() {

@@ -8,9 +8,6 @@
 
 namespace qf {
 
-/// What the game does about a connection that has broken.
-enum class AfterBreak { AskThePlayer, ReconnectAtOnce };
-
 struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
     /// A server's answer is later than its time limit: the connection stands, but has stopped carrying answers.
     QF_EVENT(ANSWER_OVERDUE);
@@ -27,8 +24,8 @@ struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
 ///
 /// A lost server answer is not given up: the connection is made again (see HandlerLogin), the server sends again what
 /// the client has missed, and the client what the server has, so the answer comes after all and whatever waits for it
-/// is let go by its own guard. The spinner stands over the reconnect. A login that is not answered has no session to
-/// take up again: it counts as a break.
+/// is let go by its own guard. The break takes the spinner down; the next awaited request brings it back. A login that
+/// is not answered has no session to take up again: it counts as a break.
 class MsgDelayMgr final : public IEventDispatcher {
 public:
     QF_RTTI(MsgDelayMgr, IEventDispatcher);
@@ -54,9 +51,8 @@ public:
     // The connection's news, from HandlerLogin.
 
     /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
-    /// stands over a reconnect that follows at once, and leaves the screen to a question, whoever put it up; the
-    /// waits stay listed for the next awaited request to show.
-    void onConnectionBreak(AfterBreak next);
+    /// goes, whoever put it up; the waits stay listed for the next awaited request to show.
+    void onConnectionBreak();
     void onReconnected();
 
 private:

@@ -1,6 +1,6 @@
 #include "game/common/view/ButtonCD.h"
 
-#include "base/Translate.h"
+#include "base/StringBuilder.h"
 #include "game/common/view/Guards.h"
 
 namespace qf {
@@ -30,7 +30,7 @@ void ButtonCD::onCDTimer() {
 
 void ButtonCD::setSecondsLeft(int seconds) {
     m_secondsLeft = seconds;
-    m_LblCD->setText(tr("#0S", seconds));
+    m_LblCD->setText(formatText("#0S", seconds));
 }
 
 } // namespace qf

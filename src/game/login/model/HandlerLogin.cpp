@@ -165,7 +165,7 @@ void HandlerLogin::reportFailure(RESULT result, std::string text) {
 }
 
 void HandlerLogin::onConnectionBreak() {
-    leaveConnection(AfterBreak::AskThePlayer);
+    leaveConnection();
     if (m_loginState == LOGIN_STATE_RECONNECTING || m_loginState == LOGIN_STATE_RECONNECTED) {
         logDebug("restart game because connection break and login state is reconnect");
         return IApplication::getInstance()->restartGame({});
@@ -226,14 +226,14 @@ void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
         return IApplication::getInstance()->restartGame({});
     }
     logInfo("reconnect because message %d is overdue", overdue.answer);
-    leaveConnection(AfterBreak::ReconnectAtOnce);
+    leaveConnection();
     reconnect();
 }
 
-void HandlerLogin::leaveConnection(AfterBreak next) {
+void HandlerLogin::leaveConnection() {
     IMsgMgr::getInstance()->disconnect();
     HandlerHeartbeat::getInstance()->reset();
-    MsgDelayMgr::getInstance()->onConnectionBreak(next);
+    MsgDelayMgr::getInstance()->onConnectionBreak();
     dispatchEvent(HandlerLoginEvent::CONNECTION_BREAK, {.text = tr("connection break")});
 }
 

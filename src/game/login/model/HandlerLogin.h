@@ -7,7 +7,6 @@
 
 namespace qf {
 
-enum class AfterBreak;
 struct IMsgMgrEvent;
 struct MsgDelayMgrEvent;
 struct MsgConnectionState;
@@ -99,7 +98,7 @@ private:
     /// unanswered, it would leave the game without a connection for good.
     void checkBreakQuestion();
     void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
-    void leaveConnection(AfterBreak next);
+    void leaveConnection();
     void reconnect();
     void reportFailure(HandlerLoginEvent::RESULT result, std::string text = {});
 
