@@ -478,6 +478,40 @@ TEST_F(CardViewJourney, RewardsTakeTurnsAndWaitForTheirEntrance) {
     EXPECT_EQ(awards, 1);
 }
 
+TEST_F(CardViewJourney, OnlyATouchHandsTheGodsGiftOver) {
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    int awards = 0;
+    box.registerEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD, &box, [&] { ++awards; });
+    MsgBoxCardReward::godRuins = {.isAward = true, .isNewCard = true};
+    const auto showCard = [&] {
+        box.setupCard(2200);
+        box.showModal(MODAL_DIM_BACKGROUND, "");
+        ASSERT_TRUE(await("m_LblCardTitle"));
+        wait(2);
+    };
+
+    // The back key dismisses the gift but leaves it to be handed over.
+    showCard();
+    expect("m_LblCardTitle", "Gods");
+    back();
+    wait(0.2f);
+    EXPECT_EQ(awards, 0);
+    EXPECT_TRUE(MsgBoxCardReward::godRuins.isAward && MsgBoxCardReward::godRuins.isNewCard);
+
+    showCard();
+    expect("m_LblCardTitle", "Gods");
+    tap("MsgBoxCardReward");
+    wait(0.2f);
+    EXPECT_EQ(awards, 1);
+    EXPECT_FALSE(MsgBoxCardReward::godRuins.isAward || MsgBoxCardReward::godRuins.isNewCard);
+
+    showCard();
+    expect("m_LblCardTitle", "A New Card!");
+    tap("MsgBoxCardReward");
+    wait(0.2f);
+    EXPECT_EQ(awards, 1);
+}
+
 TEST_F(CardViewJourney, ARestartDuringAnEntranceLeavesNoRewardBehind) {
     MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
     MsgBoxCardReward::godRuins = {.isAward = true, .isNewCard = true};

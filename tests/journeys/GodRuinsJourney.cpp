@@ -407,14 +407,28 @@ TEST_F(GodRuinsJourney, ThePickedBootyIsShownAndTakesThePlayerBack) {
     EXPECT_EQ(vault().plunder[0].type, vault().enemySlots[0].cardDefId);
 }
 
-TEST_F(GodRuinsJourney, TheBootysBoxClosedByTheBackKeyTakesThePlayerBackToo) {
+TEST_F(GodRuinsJourney, TheBootysBoxClosedByTheBackKeyLeavesThePlayerAtTheRivalsRuins) {
     enter();
     searchFound();
     pickFirstBooty();
     ASSERT_TRUE(await("MsgBoxCardReward"));
     back();
+    wait(2);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    // The hand-over waits for a touch-close; the player goes back by the return button.
+    EXPECT_TRUE(MsgBoxCardReward::godRuins.isAward);
+    tap("m_BtnBack");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
-    // The hand-over is spent: a later reward's box leads nowhere.
+
+    // A later box hands the gift over, and it takes the player nowhere from the own ruins.
+    MsgBoxCardReward& box = *MsgBoxCardReward::getInstance();
+    box.setupCard(vault().enemySlots[0].cardDefId);
+    box.showModal(MODAL_DIM_BACKGROUND, "");
+    ASSERT_TRUE(await("m_LblCardTitle"));
+    wait(2);
+    tap("MsgBoxCardReward");
+    wait(3);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMain);
     EXPECT_FALSE(MsgBoxCardReward::godRuins.isAward);
 }
 

@@ -7,7 +7,9 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/BalanceTips.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
+#include "game/common/view/MsgBoxFunctionUnlock.h"
 #include "game/common/view/MsgBoxHelp.h"
+#include "game/common/view/Tutorials.h"
 #include "game/lobby/model/HandlerGameMenu.h"
 #include "game/lobby/view/MsgBoxGenderSelection.h"
 #include "game/role/model/HandlerRole.h"
@@ -294,8 +296,8 @@ TEST_F(ProfileJourney, RewardsComeBeforeALevelUpAndItsUnlocksAfter) {
     shot("level_up");
     back();
 
-    // Level 7 opens one function, and level 8 two.
-    for (const int id : {138, 104, 125}) {
+    // Level 7 opens one function and level 8 two, but one box serves both levels, and it speaks for the later one.
+    for (const int id : {104, 125}) {
         press("MsgBoxFunctionUnlock"); // Too early to count.
         wait(1);
         expect("MsgBoxFunctionUnlock/m_LblName", FunctionLockConfig::getFunctionNameById(E_FUNCTION_ID{id}));
@@ -304,6 +306,59 @@ TEST_F(ProfileJourney, RewardsComeBeforeALevelUpAndItsUnlocksAfter) {
     wait(0.2f);
     EXPECT_FALSE(isShown("MsgBoxFunctionUnlock") || isShown("MsgBoxLevelUp"));
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
+TEST_F(ProfileJourney, TheLevelUpBoxAsksForTheLevelsLessonOnlyWhenTouchedAway) {
+    playerOf(sandbox()).setLevel(6);
+    ASSERT_TRUE(launch());
+    std::vector<std::string> asked;
+    Tutorials::hooks().trigger = [&](std::string_view name) { asked.emplace_back(name); };
+
+    pushLevel(7);
+    ASSERT_TRUE(await("MsgBoxLevelUp"));
+    wait(1);
+    back();
+    // The back key still has the level's functions announced.
+    ASSERT_TRUE(await("MsgBoxFunctionUnlock"));
+    EXPECT_THAT(asked, IsEmpty());
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxFunctionUnlock"));
+
+    pushLevel(8);
+    ASSERT_TRUE(await("MsgBoxLevelUp"));
+    wait(1);
+    tap("MsgBoxLevelUp");
+    EXPECT_THAT(asked, ElementsAre("level_up_8"));
+}
+
+TEST_F(ProfileJourney, AFunctionSkippedByTheBackKeyLeavesNoWaitersForTheNext) {
+    ASSERT_TRUE(launch());
+    MsgBoxFunctionUnlock& box = *MsgBoxFunctionUnlock::getInstance();
+    // The name rides on the badge, so it is read before the badge shows.
+    const auto names = [&](int id) {
+        return box.find("m_Button/m_LblName")->getShownText() ==
+               FunctionLockConfig::getFunctionNameById(E_FUNCTION_ID{id});
+    };
+    // Back before the first badge has come, and back while it is still landing.
+    for (const float moment : {0.1f, 0.45f}) {
+        SCOPED_TRACE(moment);
+        box.setupUi(8);
+        ASSERT_TRUE(await("MsgBoxFunctionUnlock"));
+        EXPECT_TRUE(names(104));
+        wait(moment);
+        back();
+        EXPECT_TRUE(names(125));
+        // The second function keeps to its own time: no badge, no description, and no touch taken yet.
+        wait(0.25f);
+        EXPECT_FALSE(isShown("MsgBoxFunctionUnlock/m_Button"));
+        EXPECT_FALSE(isShown("MsgBoxFunctionUnlock/m_PicDesc"));
+        tap("MsgBoxFunctionUnlock");
+        EXPECT_TRUE(isShown("MsgBoxFunctionUnlock"));
+        wait(1);
+        EXPECT_TRUE(isShown("MsgBoxFunctionUnlock/m_PicDesc"));
+        tap("MsgBoxFunctionUnlock");
+        ASSERT_TRUE(awaitGone("MsgBoxFunctionUnlock"));
+    }
 }
 
 TEST_F(ProfileJourney, TheBoxesForgetTheFirstPlayer) {

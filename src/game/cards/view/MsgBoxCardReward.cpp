@@ -72,14 +72,16 @@ bool MsgBoxCardReward::doShow(const CARD_REWARD_PARAM_tag& reward, uint32_t flag
 }
 
 void MsgBoxCardReward::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {
-    if (m_stages.isRevealed())
-        closeModal();
+    if (!m_stages.isRevealed())
+        return;
+    // The gods' gift is handed over by a touch only; the back key leaves it waiting for the next box.
+    if (std::exchange(godRuins, {}).isAward)
+        dispatchEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD);
+    closeModal();
 }
 
 void MsgBoxCardReward::onClose() {
     m_stages.stopAnim();
-    if (std::exchange(godRuins, {}).isAward)
-        dispatchEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD);
     dispatchEvent(MsgBoxCardRewardEvent::MSG_BOX_REWARD_CARD_CLOSE, {.notice = std::exchange(m_shownNotice, 0)});
 }
 

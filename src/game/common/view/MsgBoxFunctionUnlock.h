@@ -65,6 +65,8 @@ private:
 
     std::set<E_FUNCTION_ID> m_pending;
     bool m_takesTouches = false;
+    /// Every action a showing starts, the wait for the badge and the badge's own landing too. A close removes them
+    /// all: left running, they would bring the next function's badge early, or take touches before its description.
     const ActionId m_actionId = ActionMgr::genId();
 };
 

@@ -42,18 +42,18 @@ void MsgBoxLevelUp::onRoleLevelUp(const HandlerRoleEvent& event) {
 void MsgBoxLevelUp::setupUi(int level) {
     if (level < 1)
         return;
-    m_pendingLevels.insert(level);
+    m_pendingLevel = level;
     updateUi();
     MsgboxMgr::getInstance()->pushMsgbox(BoxType::LevelUp, *this, [this] { return doShow(); });
 }
 
 bool MsgBoxLevelUp::doShow() {
-    return !m_pendingLevels.empty() && showModal();
+    return m_pendingLevel >= 1 && showModal();
 }
 
 void MsgBoxLevelUp::updateUi() {
     const HandlerRole& player = *HandlerRole::getInstance();
-    const int level = std::max(player.getLevel(), *m_pendingLevels.rbegin());
+    const int level = std::max(player.getLevel(), m_pendingLevel);
     m_LblLevel->setText(tr("TO LEVEL #0", level));
 
     HeroData hero;
@@ -99,11 +99,16 @@ void MsgBoxLevelUp::showFrame() {
         glow->start();
 }
 
+void MsgBoxLevelUp::onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) {
+    closeModal();
+    // Only a touch leads on to the level's lesson: the back key and a restart close the box without one.
+    triggerTutorial("level_up_#0", HandlerRole::getInstance()->getLevel());
+}
+
 void MsgBoxLevelUp::onClose() {
     ActionMgr::getInstance()->removeActionById(m_entranceId);
-    for (const int level : std::exchange(m_pendingLevels, {}))
+    if (const int level = std::exchange(m_pendingLevel, 0); level >= 1)
         MsgBoxFunctionUnlock::getInstance()->setupUi(level);
-    triggerTutorial("level_up_#0", HandlerRole::getInstance()->getLevel());
 }
 
 } // namespace qf

@@ -3,8 +3,6 @@
 #include "game/common/view/MsgBox.h"
 #include "gui/actions/ActionMgr.h"
 
-#include <set>
-
 namespace qf {
 
 class RichLabel;
@@ -18,14 +16,14 @@ public:
     static constexpr std::string_view kLayout = "ui/huds/levelup.ui";
 
     bool postAttachedFromXml() override;
-    void onGameReset() override { m_pendingLevels.clear(); }
+    void onGameReset() override { m_pendingLevel = 0; }
 
     void setupUi(int level);
 
 protected:
     void onShow() override;
     void onClose() override;
-    void onPostTouchEnd(const Vector3& /*point*/, IWindow* /*handler*/) override { closeModal(); }
+    void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
 
 private:
     struct Row {
@@ -51,8 +49,9 @@ private:
     std::vector<IWindow*> m_ornaments;
     std::array<Row, 5> m_rows;
 
-    /// One showing serves them all, with the figures of the highest.
-    std::set<int> m_pendingLevels;
+    /// The latest level reached; 0 once the box has closed. Levels reached while one showing waits are served by
+    /// that showing, which speaks for the latest only, as do the functions announced after it.
+    int m_pendingLevel = 0;
     const ActionId m_entranceId = ActionMgr::genId();
 };
 
