@@ -5,6 +5,8 @@
 #include "game/loading/view/LoadingMgr.h"
 #include "game/loading/view/ScreenLoading.h"
 #include "gui/controls/Picture.h"
+#include "gui/controls/ProgressBarH.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/ImageInfo.h"
@@ -37,6 +39,20 @@ std::string imageOf(Driver& driver, std::string_view picture) {
     const auto* shown = dynamic_cast<const Picture*>(driver.find(picture));
     const PieceInfo* piece = shown ? shown->getPieceInfo() : nullptr;
     return piece && piece->getImageInfo() ? piece->getImageInfo()->getPath() : std::string();
+}
+
+/// Whether a shown window in the tree of `window` draws a piece of the image file at `path`.
+bool drawsImage(const IWindow& window, const std::string& path) {
+    std::vector<PieceInfo*> pieces;
+    if (!window.isVisible())
+        return false;
+    window.listStylePieces(pieces);
+    const auto isOfImage = [&path](const PieceInfo* piece) {
+        return piece && piece->getImageInfo() && piece->getImageInfo()->getPath() == path;
+    };
+    if (std::ranges::any_of(pieces, isOfImage))
+        return true;
+    return std::ranges::any_of(window.getChildren(), [&](const IWindow* child) { return drawsImage(*child, path); });
 }
 
 bool holdsTexture(const std::string& path) {
@@ -107,21 +123,22 @@ TEST_F(StartupJourney, ALaunchScreenThatFailsToStartIsLeftOutAndTheGameGoesOn) {
     EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
 }
 
-TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveBeforeTheLobbysAreUploaded) {
+TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceTheLobbyIsDrawn) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(
         driver().awaitThat("the loading screen", [&] { return screens.getCurScreenId() == ScreenId::Loading; }));
     driver().awaitThat("the assets", [&] { return application.areResourcesLoaded(); });
-    const std::array loadingImages{imageOf(driver(), "m_PicBg"), imageOf(driver(), "m_PicLogo")};
-    ASSERT_FALSE(loadingImages[0].empty());
-    ASSERT_FALSE(loadingImages[1].empty());
-    ASSERT_TRUE(holdsTexture(loadingImages[0]));
+    const std::set loadingImages{imageOf(driver(), "m_PicBg"), imageOf(driver(), "m_PicLogo")};
+    ASSERT_EQ(loadingImages.size(), 2U);
+    ASSERT_FALSE(loadingImages.contains(""));
+    ASSERT_TRUE(holdsTexture(*loadingImages.begin()));
 
-    // The loading screen's pictures that are still held at each upload made while the lobby is the current screen.
+    // The loading screen's pictures that are held at each upload made while it stands in for the lobby.
+    const UiSystem& ui = *UiSystem::getInstance();
     std::vector<std::set<std::string>> heldAtLobbyUploads;
     {
         const UploadWatch watch([&] {
-            if (screens.getCurScreenId() != ScreenId::Lobby)
+            if (screens.getCurScreenId() != ScreenId::Lobby || !ui.isScreenHeld())
                 return;
             std::set<std::string> held;
             for (const std::string& image : loadingImages) {
@@ -134,14 +151,14 @@ TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveBeforeTheLobbysAreUploaded)
         wait(0.2f);
     }
     ASSERT_FALSE(heldAtLobbyUploads.empty());
-    // A picture that the lobby shows too is held throughout, and the lobby shows it.
-    std::set<std::string> shared;
-    for (const std::string& image : loadingImages) {
-        if (holdsTexture(image))
-            shared.insert(image);
-    }
     for (const std::set<std::string>& held : heldAtLobbyUploads)
-        EXPECT_EQ(held, shared);
+        EXPECT_EQ(held, loadingImages);
+    // Once the lobby is drawn, only a picture that the lobby shows too is still held.
+    const IWindow& lobby = *screens.getScreenById(ScreenId::Lobby);
+    for (const std::string& image : loadingImages) {
+        if (!drawsImage(lobby, image))
+            EXPECT_FALSE(holdsTexture(image)) << image;
+    }
     // Drawn again, the loading screen loads its pictures again.
     LoadingMgr::getInstance()->showLoadingScreen();
     ASSERT_TRUE(driver().awaitThat("the loading pictures", [&] {
@@ -149,12 +166,17 @@ TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveBeforeTheLobbysAreUploaded)
     }));
 }
 
-TEST_F(StartupJourney, TheLoadingScreenStandsInBlankUntilTheLobbyHasItsPictures) {
+TEST_F(StartupJourney, TheLoadingScreenStandsAtAHundredPercentUntilTheLobbyHasItsPictures) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(
         driver().awaitThat("the loading screen", [&] { return screens.getCurScreenId() == ScreenId::Loading; }));
     const ScreenLoading& loading = *screens.getScreen<ScreenLoading>();
+    const auto* label = dynamic_cast<const RichLabel*>(loading.panel().find("m_LblLoading"));
+    const auto* bar = dynamic_cast<const ProgressBarH*>(loading.panel().find("m_ProgressBarH"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(bar, nullptr);
     const UiSystem& ui = *UiSystem::getInstance();
+    // The frames drawn in the lobby's place show the last report, its bar on its way to full.
     int framesHeld = 0;
     const auto isLobbyDrawn = [&] {
         if (screens.getCurScreenId() != ScreenId::Lobby)
@@ -163,17 +185,14 @@ TEST_F(StartupJourney, TheLoadingScreenStandsInBlankUntilTheLobbyHasItsPictures)
             return true;
         ++framesHeld;
         EXPECT_TRUE(loading.isVisible());
-        EXPECT_FALSE(loading.panel().isVisible());
+        EXPECT_TRUE(loading.panel().isVisible());
+        EXPECT_EQ(label->getShownText(), "Loading... 100%");
+        EXPECT_EQ(bar->getProgress(), 100);
         return false;
     };
     ASSERT_TRUE(driver().awaitThat("the lobby drawn", isLobbyDrawn));
     EXPECT_GT(framesHeld, 0);
     EXPECT_TRUE(StylePictures().areReady(*screens.getScreenById(ScreenId::Lobby)));
-
-    // Shown again, the loading screen is drawn in full.
-    LoadingMgr::getInstance()->showLoadingScreen();
-    driver().runFrame();
-    EXPECT_TRUE(loading.panel().isVisible());
 }
 
 TEST_F(StartupJourney, TheJapaneseEditionAsksForConsentOnlyUntilItIsGiven) {

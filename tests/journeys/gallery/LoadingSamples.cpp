@@ -9,6 +9,10 @@ void addLoadingSamples(Gallery& gallery) {
         LoadingMgr::getInstance()->showLoadingScreen();
         LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartLoginServer);
     });
+    gallery.add("ScreenLoading.complete", [](JourneyTest&) {
+        LoadingMgr::getInstance()->showLoadingScreen();
+        LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::Complete);
+    });
     gallery.add("PanelProgress",
                 [](JourneyTest&) { LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true}); });
     gallery.add("ScreenLaunchPublisher", openForeign<ScreenLaunchPublisher>);

@@ -73,7 +73,6 @@ void LoadingMgr::setupLoadingPanel() {
 void LoadingMgr::showLoadingScreen() {
     ScreenMgr::getInstance()->pushScreen(ScreenId::Loading);
     if (m_loadingPanel) {
-        m_loadingPanel->setVisible(true);
         m_loadingPanel->randomBg();
         m_loadingPanel->randomTip();
     }
@@ -85,17 +84,8 @@ void LoadingMgr::closeLoadingScreen() {
 }
 
 void LoadingMgr::leaveLoadingScreen(ScreenId next) {
-    ScreenMgr& screens = *ScreenMgr::getInstance();
-    VykScreen* nextScreen = screens.getScreenById(next);
-    const bool leavesLoading =
-        m_loadingPanel && nextScreen && next != ScreenId::Loading && screens.getCurScreenId() == ScreenId::Loading;
-    if (leavesLoading) {
-        m_loadingPanel->releasePictures(*nextScreen);
-        // Blank, it stands in for the next screen, which no frame draws until its pictures have come behind the
-        // frames, uploaded a few a frame.
-        m_loadingPanel->setVisible(false);
-    }
-    screens.reset(next);
+    // Until the next screen's pictures have come, the loading screen stays drawn in its place, at its last report.
+    ScreenMgr::getInstance()->reset(next);
 }
 
 void LoadingMgr::setLoadingProgress(int32_t percentage) {

@@ -13,11 +13,8 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
-#include "gui/style/ImageInfo.h"
 #include "gui/style/PieceInfo.h"
 #include "platform/edition/Config.h"
-
-#include <algorithm>
 
 namespace qf {
 namespace {
@@ -32,21 +29,6 @@ constexpr auto kAssetsLoaded = static_cast<int32_t>(LoadingStatus::EndAssets);
 // The time that the bar would take over its whole length.
 constexpr float kAssetsBarSeconds = 10;
 constexpr float kSignInBarSeconds = 2;
-
-/// Whether a shown window in the tree of `window` draws a piece of the image file at `path`.
-bool drawsImage(const IWindow& window, const std::string& path, std::vector<PieceInfo*>& pieces) {
-    if (!window.isVisible())
-        return false;
-    pieces.clear();
-    window.listStylePieces(pieces);
-    const auto isOfImage = [&path](const PieceInfo* piece) {
-        return piece && piece->getImageInfo() && piece->getImageInfo()->getPath() == path;
-    };
-    if (std::ranges::any_of(pieces, isOfImage))
-        return true;
-    return std::ranges::any_of(window.getChildren(),
-                               [&](const IWindow* child) { return drawsImage(*child, path, pieces); });
-}
 
 } // namespace
 
@@ -87,15 +69,6 @@ void PanelLoading::randomBg() {
 
 void PanelLoading::randomTip() {
     m_LblTips->setText(RandomTips::getInstance()->getRadomTip());
-}
-
-void PanelLoading::releasePictures(const IWindow& next) {
-    std::vector<PieceInfo*> pieces;
-    for (const Picture* picture : {m_PicBg, m_PicLogo}) {
-        ImageInfo* image = picture->getPieceInfo() ? picture->getPieceInfo()->getImageInfo() : nullptr;
-        if (image && !drawsImage(next, image->getPath(), pieces))
-            image->reset();
-    }
 }
 
 void PanelLoading::onBtnLiveSupportClicked() {

@@ -20,9 +20,6 @@ public:
     bool isAnimating() const;
     void randomBg();
     void randomTip();
-    /// Lets go of the textures of the background and the logo, but of none that a shown window under `next` draws
-    /// too. They load again when this panel is drawn again.
-    void releasePictures(const IWindow& next);
 
 private:
     void onBtnLiveSupportClicked();
