@@ -3,6 +3,9 @@
 #include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gem/model/HandlerGem.h"
+#include "game/gem/view/ButtonGem.h"
+#include "game/gem/view/GemFastList.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
@@ -149,6 +152,39 @@ TEST_F(CardListsJourney, AListFollowsLocksSelectionAndRemovals) {
     list.removeAllChild();
     wait(0.1f);
     EXPECT_FALSE(isShown("list/ButtonCardHead"));
+}
+
+TEST_F(CardListsJourney, AGemListKeepsWhatItLastShowedAndItsLengthWhenEmptied) {
+    ASSERT_TRUE(open(ScreenId::CardViewSmall));
+    auto& list = *coverScreen().createChild<GemFastList>();
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
+        <FastScroll id="gems" implement_class="GemFastList" x="200" y="100" width="220" height="384">
+            <scroll_state value="2"/><column value="2"/><page_size x="110" y="128"/>
+            <Button implement_class="ButtonGem" template="ui/gems/gem_pick.ui"/>
+        </FastScroll>)",
+                                                       &list));
+    const auto& bag = HandlerGem::getInstance()->getGemBag();
+    ASSERT_FALSE(bag.empty());
+    const int known = bag.begin()->first;
+    constexpr int kUnknownGem = 987'654;
+    const auto& first = *static_cast<ButtonGem*>(list.getChildByIndex(0));
+
+    list.addChildList(std::vector<int>{known, known, known, known, known}, true);
+    wait(0.1f);
+    const float length = list.getContentSize().y;
+    EXPECT_EQ(length, 3 * 128);
+    list.removeAllChild();
+    wait(0.1f);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_EQ(list.getContentSize().y, length);
+
+    list.addChildList(std::vector<int>{known}, true);
+    wait(0.1f);
+    ASSERT_TRUE(first.isVisible());
+    list.addChildList(std::vector<int>{kUnknownGem}, true);
+    wait(0.1f);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_EQ(first.getGemId(), known);
 }
 
 TEST_F(CardListsJourney, SkillItems) {

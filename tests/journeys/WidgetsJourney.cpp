@@ -288,6 +288,72 @@ TEST_F(WidgetsJourney, ADraggedPictureReportsWhereItWasDropped) {
     EXPECT_EQ(drops, "in out in ");
 }
 
+class DraggedPicture : public WidgetsJourney {
+protected:
+    void SetUp() override {
+        WidgetsJourney::SetUp();
+        picture = table->bind<PictureMove>("token");
+        picture->setPictureMoveInit(table->find("target"), table->find("funnel"), true);
+        picture->registerEvent(PictureMoveEvent::PICTURE_INSIDE_TARGET, table, [this] { drops += "in "; });
+        picture->registerEvent(PictureMoveEvent::PICTURE_OUTSIDE_TARGET, table, [this] { drops += "out "; });
+        home = picture->getPosition();
+    }
+
+    void expectHome() {
+        EXPECT_EQ(picture->getPosition(), home);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_NE(UiSystem::getInstance()->getCapturedWindow(), picture);
+    }
+
+    PictureMove* picture = nullptr;
+    Vector3 home;
+    std::string drops;
+};
+
+TEST_F(DraggedPicture, CaughtOnItsWayHomeItLosesNoReport) {
+    constexpr float kQuickSeconds = 0.05f;
+    constexpr int kFramesToSettle = 90;
+    driver().drag("token", 100, 0);
+    wait(kQuickSeconds);
+    ASSERT_NE(picture->getPosition(), home) << "still on its way home";
+    // Caught on its way and let go over the target.
+    ASSERT_TRUE(driver().press("token"));
+    driver().moveBy(100, 0, kQuickSeconds);
+    driver().release();
+    float highest = picture->getPosition().y;
+    for (int frame = 0; frame < kFramesToSettle; ++frame) {
+        driver().runFrame();
+        highest = std::min(highest, picture->getPosition().y);
+    }
+    expectHome();
+    EXPECT_EQ(highest < home.y, drops.find("in ") != std::string::npos) << drops;
+    EXPECT_EQ(drops.find("out "), 0u) << drops;
+}
+
+TEST_F(DraggedPicture, ItFollowsTheFingerAndMeetsTheTargetWhereverItsPanelStands) {
+    constexpr float kPanelDown = 150;
+    table->setPosition(0, kPanelDown, 0);
+    home = picture->getPosition();
+    ASSERT_TRUE(driver().press("token"));
+    driver().moveBy(200, 0, Driver::kDragSeconds);
+    const Vector3 corner = CoordinateUtil::getScreenPosition(picture);
+    EXPECT_EQ(corner.x + picture->getWidth() / 2, driver().finger().x);
+    EXPECT_EQ(corner.y + picture->getHeight() / 2, driver().finger().y);
+    driver().release();
+    wait(1);
+    expectHome();
+    EXPECT_EQ(drops, "in ");
+}
+
+TEST_F(DraggedPicture, ACancelledTouchSendsItHome) {
+    ASSERT_TRUE(driver().press("token"));
+    driver().moveBy(200, 0, Driver::kDragSeconds);
+    driver().cancel();
+    wait(1);
+    expectHome();
+    EXPECT_EQ(drops, "out ");
+}
+
 TEST_F(WidgetsJourney, ABadgeShowsItsOwnActivitiesWhileTheyRun) {
     using enum PictureActivityFlag::Activity;
     auto* badge = table->bind<PictureActivityFlag>("badge");

@@ -85,12 +85,13 @@ protected:
     void onChildrenChanged() override { requestLayout(); }
     void render(const RenderData& data) override;
 
-private:
     /// Drawing carries the layout out, so the next frame must be drawn.
     void requestLayout() {
         setScrollState(SCROLL_STATE_RELAYOUT, true);
         markForRedraw();
     }
+
+private:
     bool changeLineLength(int& length, int value);
     int getLineLength() const { return getScrollAxis() == kAxisX ? m_row : m_column; }
     void forward(const FastListEvent::Name& name, const IEvent& event);

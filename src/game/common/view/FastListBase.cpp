@@ -37,6 +37,11 @@ void FastListBase::onIdsReplaced() {
         setItemCount(getChildNum());
 }
 
+void FastListBase::removeAllChild() {
+    m_ids.clear();
+    requestLayout();
+}
+
 int FastListBase::getChildIndex(int64_t id) const {
     const auto found = std::ranges::find(m_ids, id);
     return found != m_ids.end() ? static_cast<int>(found - m_ids.begin()) : -1;
@@ -55,11 +60,13 @@ bool FastListBase::removeChild(int64_t id) {
 bool FastListBase::onChildrenDataChanged(int index, IWindow* item) {
     if (!item)
         return false;
-    const bool isListed = index >= 0 && index < getChildNum();
-    if (isListed)
-        dispatchEvent(FastListEvent::CHILDREN_DATA_CHANGED);
-    item->setVisible(isListed && showEntry(m_ids[index], *item));
-    return item->isVisible();
+    if (index < 0 || index >= getChildNum()) {
+        item->setVisible(false);
+        return false;
+    }
+    item->setVisible(true);
+    dispatchEvent(FastListEvent::CHILDREN_DATA_CHANGED);
+    return showEntry(m_ids[index], *item);
 }
 
 } // namespace qf

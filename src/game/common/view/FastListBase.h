@@ -27,7 +27,8 @@ public:
     int getChildIndex(int64_t id) const;
     /// The view stays where it is, as far as the shorter list allows.
     bool removeChild(int64_t id);
-    void removeAllChild() { addChildList({}); }
+    /// Hides every item at the next layout; the length of the content stays as it was until the next fill.
+    void removeAllChild();
 
     /// A touch does not change it. Follow a change with `updateChildrenData`.
     IdSet& getSelectChildList() { return m_selection; }
@@ -39,7 +40,7 @@ public:
     }
 
 protected:
-    /// False leaves the item hidden, so that it never shows what it held before.
+    /// False leaves the item shown as it was, with what it held before.
     virtual bool showEntry(int64_t /*id*/, IWindow& /*item*/) { return true; }
 
     template <class Item, class Visit>
@@ -74,8 +75,10 @@ public:
 
 protected:
     bool showEntry(int64_t id, IWindow& item) override {
+        if (!List::showEntry(id, item))
+            return false;
         item.setEnabled(!m_disabledIds.contains(id));
-        return List::showEntry(id, item);
+        return true;
     }
 
 private:

@@ -23,6 +23,8 @@ Vector3 scaledSize(const IWindow& window) {
     return {window.getWidth() * scale.x, window.getHeight() * scale.y, window.getSize().z * scale.z};
 }
 
+// The finger is a point of the screen, so the windows are judged, and the picture placed, where they stand on the
+// screen, whatever panel they lie in.
 bool isUnderFinger(const IWindow* window) {
     if (!window)
         return false;
@@ -48,7 +50,8 @@ void PictureMove::reSetData() {
 }
 
 void PictureMove::onPostTouchBegin(const Vector3&, IWindow*) {
-    // Caught in mid-slide, it would be dropped and reported twice.
+    // Caught in mid-slide, its new drop would run beside the slide under the same id, and whichever ended first would
+    // take the other away before it reported.
     if (!m_isMovable || ActionMgr::getInstance()->isActionRunning(m_slideId))
         return;
     m_isDragging = true;
@@ -71,6 +74,7 @@ void PictureMove::onPostTouchEnd(const Vector3&, IWindow*) {
     resolveDrop();
 }
 
+// A touch taken away ends as a drop outside: the picture lets the touch go and comes home.
 void PictureMove::onPostTouchCancelled(const Vector3&, IWindow*) {
     if (endDrag())
         returnHome();
