@@ -3,11 +3,14 @@
 #include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/cards/view/SkillItem.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
+#include "protocol/messages/GodRuins.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Deliver.h"
 
 namespace qf {
 namespace {
@@ -66,6 +69,36 @@ TEST_F(CardListsJourney, OrdersAndTheirTieBreaks) {
     MsgBoxArtifactFilterMenu::cardSort(artifacts, LevelAscending);
     EXPECT_THAT(artifacts, ElementsAre(3, 2, 1, 999));
     EXPECT_THAT(MsgBoxArtifactFilterMenu::cardFilter(artifacts, {.race = 1}, true), ElementsAre(2));
+}
+
+TEST_F(CardListsJourney, TheRuinsSortTheOwnCardsAndHeroesByTheirWholeHitPoints) {
+    // A fight in the ruins leaves the strongest card and the first hero with next to nothing.
+    HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    gods.setIsInChallage(true);
+    MsgGodRuinschallengeRes fight;
+    fight.slotIndex = 1;
+    fight.slotResult = 1;
+    fight.cardHps = {{2, 1}};
+    fight.heroId = 1;
+    fight.heroHp = 1;
+    deliverMessage(fight);
+    ASSERT_EQ(gods.getCradHp(2), 1);
+
+    const Ids heroes = HandlerRole::getInstance()->getAllCommonHero();
+    ASSERT_GT(heroes.size(), 2u);
+    const std::pair<void (*)(Ids&, GameDefine::CARD_ORDER, GameDefine::INSTANCE_SRC), Ids> lists[] = {
+        {&MsgBoxFilterMenu::cardSort, {3, 33, 1, 32, 2, 4}},
+        {&MsgBoxFilterMenu::heroSort, heroes},
+    };
+    for (const auto& [sort, ids] : lists) {
+        for (const auto order : {HpDescending, HpAscending}) {
+            Ids own = ids;
+            Ids inTheRuins = ids;
+            sort(own, order, GameDefine::INSTANCE_SRC_ROLE);
+            sort(inTheRuins, order, HandlerPvpGods::kSource);
+            EXPECT_EQ(inTheRuins, own) << static_cast<int>(order);
+        }
+    }
 }
 
 TEST_F(CardListsJourney, Filters) {

@@ -102,12 +102,17 @@ int gemBonus(InstanceKind kind, int id, int GemConfig::GemDef::* bonus) {
     return sumGemBonus(HandlerGem::getInstance()->getSetGems(kind, id), bonus);
 }
 
-/// A mode's own figure, if it keeps one.
+/// Whether the source's copies carry hit points of their own into its fights, by which its lists sort. Any other
+/// source, the ruins too whatever they carried over from a fight, sorts by the whole hit points with the gems.
+bool keepsOwnHitPoints(INSTANCE_SRC source) {
+    return source >= GameDefine::INSTANCE_SRC_CRUSADE && source <= GameDefine::INSTANCE_SRC_LEGION_NEW_WAR;
+}
+
 int hitPoints(InstanceKind kind, int id, INSTANCE_SRC source, int baseHp) {
+    if (!keepsOwnHitPoints(source))
+        return baseHp + gemBonus(kind, id, &GemConfig::GemDef::hpAdd);
     const std::optional<InstanceState> state = InstanceSources::of(source).getState(kind, id);
-    if (!state)
-        return baseHp;
-    return state->hp ? *state->hp : baseHp + gemBonus(kind, id, &GemConfig::GemDef::hpAdd);
+    return state && state->hp ? *state->hp : baseHp;
 }
 
 int cardKey(const OwnedCard& card, CARD_ORDER order, INSTANCE_SRC source) {
