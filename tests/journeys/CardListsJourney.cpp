@@ -59,6 +59,21 @@ TEST_F(CardListsJourney, OrdersAndTheirTieBreaks) {
     EXPECT_THAT(wounded, ElementsAre(3, 32, 2));
     InstanceSources::withdraw(GameDefine::INSTANCE_SRC_CRUSADE);
 
+    // A record whose definition the tables lack still has its time, but neither a star nor hit points.
+    struct Loot : InstanceProvider {
+        SC_CARDINFO unknown{.cardId = 50, .cardDefId = 987654, .obtainTime = std::numeric_limits<int32_t>::max()};
+        const SC_CARDINFO* findCard(int id) const override {
+            return id == unknown.cardId ? &unknown : HandlerRole::getInstance()->getCardInfoByInsId(id);
+        }
+    } loot;
+    InstanceSources::supply(GameDefine::INSTANCE_SRC_LOOT_PIECE, loot);
+    for (const auto& [order, place] : {std::pair{TimeDescending, 0}, {StarDescending, 6}, {HpAscending, 6}}) {
+        Ids ids{3, 33, 1, 32, 50, 2, 4};
+        MsgBoxFilterMenu::cardSort(ids, order, GameDefine::INSTANCE_SRC_LOOT_PIECE);
+        EXPECT_EQ(std::ranges::find(ids, 50) - ids.begin(), place) << static_cast<int>(order);
+    }
+    InstanceSources::withdraw(GameDefine::INSTANCE_SRC_LOOT_PIECE);
+
     Ids heroes{999, 1, 2};
     MsgBoxFilterMenu::heroSort(heroes, CostDescending);
     EXPECT_THAT(heroes, ElementsAre(999, 1, 2));
