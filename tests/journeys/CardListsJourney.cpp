@@ -1,3 +1,4 @@
+#include "base/IFileUtil.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
@@ -11,6 +12,7 @@
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -153,6 +155,25 @@ TEST_F(CardListsJourney, TheMenuAnswersOnlyOk) {
     tap("m_BtnOK");
     awaitGone("MsgBoxFilterMenu");
     EXPECT_THAT(answers, ElementsAre(CardListRules::TS_SORTPARAM_tag{1, 1, LevelAscending, LockFilter::Any}));
+}
+
+// A sort tab whose button has lost its name is told of, and still stands for its order.
+TEST_F(CardListsJourney, TheArtifactMenuTellsOfASortTabWithoutItsName) {
+    std::string layout;
+    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(layout, MsgBoxArtifactFilterMenu::kLayout));
+    const std::string name = R"(id="m_TbtnSort3")";
+    const size_t at = layout.find(name);
+    ASSERT_NE(at, std::string::npos);
+    layout.erase(at, name.size());
+
+    const ExpectedError missing("m_TbtnSort3");
+    MsgBoxArtifactFilterMenu menu;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layout, &menu));
+    std::vector<ArtifactListRules::TS_SORTPARAM_tag> answers;
+    menu.setupUi({&menu, [&](const MsgBoxArtifactFilterMenuEvent& event) { answers.push_back(event.choice); }},
+                 {.order = TimeAscending});
+    menu.find("m_PanelContent/m_BtnOK")->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    EXPECT_THAT(answers, ElementsAre(ArtifactListRules::TS_SORTPARAM_tag{.order = TimeAscending}));
 }
 
 TEST_F(CardListsJourney, AListFollowsLocksSelectionAndRemovals) {
