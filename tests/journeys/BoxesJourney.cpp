@@ -2,9 +2,11 @@
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/cards/model/CardData.h"
 #include "game/cards/view/ButtonReward.h"
+#include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxCardHd.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
+#include "game/cards/view/MsgBoxFilterMenu.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/cards/view/MsgBoxRewardATL.h"
 #include "game/common/model/IApplication.h"
@@ -590,7 +592,11 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
         {"MsgBoxLevelUp", MsgBoxLevelUp::getInstance(), "MsgBoxLevelUp"},
         // Its dialog is a frame of controls: only a touch beside it closes it.
         {"MsgBoxEquipFilter", MsgBoxEquipFilter::getInstance(), {}},
+        {"MsgBoxFilterMenu", MsgBoxFilterMenu::getInstance(), {}},
+        {"MsgBoxArtifactFilterMenu", MsgBoxArtifactFilterMenu::getInstance(), {}},
     };
+    MsgBoxFilterMenu::getInstance()->setupUi({}, {});
+    MsgBoxArtifactFilterMenu::getInstance()->setupUi({}, {});
     for (const auto& sample : boxes) {
         SCOPED_TRACE(sample.name);
         for (const float down : {0.05f, 0.5f, 0.95f}) {

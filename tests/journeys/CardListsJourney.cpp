@@ -1,3 +1,4 @@
+#include "base/IFileUtil.h"
 #include "game/cards/view/CardFastList.h"
 #include "game/cards/view/MsgBoxArtifactFilterMenu.h"
 #include "game/cards/view/MsgBoxFilterMenu.h"
@@ -6,11 +7,15 @@
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/ButtonGem.h"
 #include "game/gem/view/GemFastList.h"
+#include "game/gods/model/HandlerPvpGods.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
+#include "protocol/messages/GodRuins.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/Deliver.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -59,6 +64,21 @@ TEST_F(CardListsJourney, OrdersAndTheirTieBreaks) {
     EXPECT_THAT(wounded, ElementsAre(3, 32, 2));
     InstanceSources::withdraw(GameDefine::INSTANCE_SRC_CRUSADE);
 
+    // A record whose definition the tables lack still has its time, but neither a star nor hit points.
+    struct Loot : InstanceProvider {
+        SC_CARDINFO unknown{.cardId = 50, .cardDefId = 987654, .obtainTime = std::numeric_limits<int32_t>::max()};
+        const SC_CARDINFO* findCard(int id) const override {
+            return id == unknown.cardId ? &unknown : HandlerRole::getInstance()->getCardInfoByInsId(id);
+        }
+    } loot;
+    InstanceSources::supply(GameDefine::INSTANCE_SRC_LOOT_PIECE, loot);
+    for (const auto& [order, place] : {std::pair{TimeDescending, 0}, {StarDescending, 6}, {HpAscending, 6}}) {
+        Ids ids{3, 33, 1, 32, 50, 2, 4};
+        MsgBoxFilterMenu::cardSort(ids, order, GameDefine::INSTANCE_SRC_LOOT_PIECE);
+        EXPECT_EQ(std::ranges::find(ids, 50) - ids.begin(), place) << static_cast<int>(order);
+    }
+    InstanceSources::withdraw(GameDefine::INSTANCE_SRC_LOOT_PIECE);
+
     Ids heroes{999, 1, 2};
     MsgBoxFilterMenu::heroSort(heroes, CostDescending);
     EXPECT_THAT(heroes, ElementsAre(999, 1, 2));
@@ -69,6 +89,36 @@ TEST_F(CardListsJourney, OrdersAndTheirTieBreaks) {
     MsgBoxArtifactFilterMenu::cardSort(artifacts, LevelAscending);
     EXPECT_THAT(artifacts, ElementsAre(3, 2, 1, 999));
     EXPECT_THAT(MsgBoxArtifactFilterMenu::cardFilter(artifacts, {.race = 1}, true), ElementsAre(2));
+}
+
+TEST_F(CardListsJourney, TheRuinsSortTheOwnCardsAndHeroesByTheirWholeHitPoints) {
+    // A fight in the ruins leaves the strongest card and the first hero with next to nothing.
+    HandlerPvpGods& gods = *HandlerPvpGods::getInstance();
+    gods.setIsInChallage(true);
+    MsgGodRuinschallengeRes fight;
+    fight.slotIndex = 1;
+    fight.slotResult = 1;
+    fight.cardHps = {{2, 1}};
+    fight.heroId = 1;
+    fight.heroHp = 1;
+    deliverMessage(fight);
+    ASSERT_EQ(gods.getCradHp(2), 1);
+
+    const Ids heroes = HandlerRole::getInstance()->getAllCommonHero();
+    ASSERT_GT(heroes.size(), 2u);
+    const std::pair<void (*)(Ids&, GameDefine::CARD_ORDER, GameDefine::INSTANCE_SRC), Ids> lists[] = {
+        {&MsgBoxFilterMenu::cardSort, {3, 33, 1, 32, 2, 4}},
+        {&MsgBoxFilterMenu::heroSort, heroes},
+    };
+    for (const auto& [sort, ids] : lists) {
+        for (const auto order : {HpDescending, HpAscending}) {
+            Ids own = ids;
+            Ids inTheRuins = ids;
+            sort(own, order, GameDefine::INSTANCE_SRC_ROLE);
+            sort(inTheRuins, order, HandlerPvpGods::kSource);
+            EXPECT_EQ(inTheRuins, own) << static_cast<int>(order);
+        }
+    }
 }
 
 TEST_F(CardListsJourney, Filters) {
@@ -108,6 +158,25 @@ TEST_F(CardListsJourney, TheMenuAnswersOnlyOk) {
     tap("m_BtnOK");
     awaitGone("MsgBoxFilterMenu");
     EXPECT_THAT(answers, ElementsAre(CardListRules::TS_SORTPARAM_tag{1, 1, LevelAscending, LockFilter::Any}));
+}
+
+// A sort tab whose button has lost its name is told of, and still stands for its order.
+TEST_F(CardListsJourney, TheArtifactMenuTellsOfASortTabWithoutItsName) {
+    std::string layout;
+    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(layout, MsgBoxArtifactFilterMenu::kLayout));
+    const std::string name = R"(id="m_TbtnSort3")";
+    const size_t at = layout.find(name);
+    ASSERT_NE(at, std::string::npos);
+    layout.erase(at, name.size());
+
+    const ExpectedError missing("m_TbtnSort3");
+    MsgBoxArtifactFilterMenu menu;
+    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layout, &menu));
+    std::vector<ArtifactListRules::TS_SORTPARAM_tag> answers;
+    menu.setupUi({&menu, [&](const MsgBoxArtifactFilterMenuEvent& event) { answers.push_back(event.choice); }},
+                 {.order = TimeAscending});
+    menu.find("m_PanelContent/m_BtnOK")->invokeEvent(ButtonEvent::BUTTON_CLICKED);
+    EXPECT_THAT(answers, ElementsAre(ArtifactListRules::TS_SORTPARAM_tag{.order = TimeAscending}));
 }
 
 TEST_F(CardListsJourney, AListFollowsLocksSelectionAndRemovals) {

@@ -29,11 +29,23 @@ struct OwnedHero {
     const HeroConfig::HERO_TYPE_tag& type;
 };
 
+/// As far as it goes: a missing record leaves the definition missing, and a missing definition the type.
+struct CardLookups {
+    const SC_CARDINFO* record = nullptr;
+    const CardConfig::CARD_DEF_tag* def = nullptr;
+    const CardConfig::CARD_TYPE_tag* type = nullptr;
+};
+
+CardLookups lookUpCard(int id, INSTANCE_SRC source) {
+    CardLookups card{.record = InstanceSources::of(source).findCard(id)};
+    card.def = card.record ? CardConfig::getInstance()->getCardDef(card.record->cardDefId) : nullptr;
+    card.type = card.def ? CardConfig::getInstance()->getCardType(card.def->typeId) : nullptr;
+    return card;
+}
+
 std::optional<OwnedCard> findCard(int id, INSTANCE_SRC source) {
-    const auto* record = InstanceSources::of(source).findCard(id);
-    const auto* def = record ? CardConfig::getInstance()->getCardDef(record->cardDefId) : nullptr;
-    const auto* type = def ? CardConfig::getInstance()->getCardType(def->typeId) : nullptr;
-    return type ? std::optional(OwnedCard{*record, *def, *type}) : std::nullopt;
+    const CardLookups card = lookUpCard(id, source);
+    return card.type ? std::optional(OwnedCard{*card.record, *card.def, *card.type}) : std::nullopt;
 }
 
 std::optional<OwnedHero> findHero(int id, INSTANCE_SRC source) {
@@ -75,6 +87,8 @@ struct Figures {
     int flags = 0;
     int typeId = 0;
     int level = 0;
+    /// Whether every lookup was found: among equal keys, those that lack one go after the others.
+    bool complete = true;
 };
 
 /// The orders come in pairs, the descending one first.
@@ -85,14 +99,14 @@ CARD_ORDER descendingOf(CARD_ORDER order) {
 /// Asks `figuresOf` once for each id.
 template <class Id, class FiguresOf>
 void sortByFigures(std::vector<Id>& ids, CARD_ORDER order, FiguresOf figuresOf) {
-    using Rank = std::tuple<bool, int64_t, bool, int, int>;
+    using Rank = std::tuple<bool, int64_t, bool, bool, int, int>;
     const int direction = order == descendingOf(order) ? -1 : 1;
     std::vector<std::pair<Rank, Id>> ranked;
     ranked.reserve(ids.size());
     for (const Id id : ids) {
         const std::optional<Figures> found = figuresOf(id);
-        const auto [key, flags, typeId, level] = found.value_or(Figures{});
-        ranked.emplace_back(Rank{!found, direction * key, !isLockedByFlags(flags), -typeId, -level}, id);
+        const auto [key, flags, typeId, level, complete] = found.value_or(Figures{});
+        ranked.emplace_back(Rank{!found, direction * key, !complete, !isLockedByFlags(flags), -typeId, -level}, id);
     }
     std::ranges::sort(ranked);
     std::ranges::transform(ranked, ids.begin(), &std::pair<Rank, Id>::second);
@@ -102,29 +116,44 @@ int gemBonus(InstanceKind kind, int id, int GemConfig::GemDef::* bonus) {
     return sumGemBonus(HandlerGem::getInstance()->getSetGems(kind, id), bonus);
 }
 
-/// A mode's own figure, if it keeps one.
-int hitPoints(InstanceKind kind, int id, INSTANCE_SRC source, int baseHp) {
-    const std::optional<InstanceState> state = InstanceSources::of(source).getState(kind, id);
-    if (!state)
-        return baseHp;
-    return state->hp ? *state->hp : baseHp + gemBonus(kind, id, &GemConfig::GemDef::hpAdd);
+/// Whether the source's copies carry hit points of their own into its fights, by which its lists sort. Any other
+/// source, the ruins too whatever they carried over from a fight, sorts by the whole hit points with the gems.
+bool keepsOwnHitPoints(INSTANCE_SRC source) {
+    return source >= GameDefine::INSTANCE_SRC_CRUSADE && source <= GameDefine::INSTANCE_SRC_LEGION_NEW_WAR;
 }
 
-int cardKey(const OwnedCard& card, CARD_ORDER order, INSTANCE_SRC source) {
+int hitPoints(InstanceKind kind, int id, INSTANCE_SRC source, int baseHp) {
+    if (!keepsOwnHitPoints(source))
+        return baseHp + gemBonus(kind, id, &GemConfig::GemDef::hpAdd);
+    const std::optional<InstanceState> state = InstanceSources::of(source).getState(kind, id);
+    return state && state->hp ? *state->hp : baseHp;
+}
+
+/// Nothing when the card lacks what the order reads: the time is the record's, the hit points and the attack the
+/// definition's, and the rest need the type too.
+std::optional<int> cardKey(const CardLookups& card, CARD_ORDER order, INSTANCE_SRC source) {
     const auto& [record, def, type] = card;
     switch (descendingOf(order)) {
-    case CARD_ORDER::StarDescending: return type.m_iStar;
-    case CARD_ORDER::TimeDescending: return record.obtainTime;
-    case CARD_ORDER::HpDescending: return hitPoints(InstanceKind::Card, record.cardId, source, def.hp);
-    case CARD_ORDER::LevelDescending: return def.level;
-    case CARD_ORDER::CostDescending: {
-        const bool hasEvolvedLevel = def.level > CardData::kMaxLevel && def.level <= CardData::kMaxEvolvedLevel;
-        return record.evolveSkillId > 0 || hasEvolvedLevel ? type.m_iNewCost : type.m_iCost;
-    }
-    default:
+    case CARD_ORDER::TimeDescending: return record ? std::optional(record->obtainTime) : std::nullopt;
+    case CARD_ORDER::HpDescending:
+        return def ? std::optional(hitPoints(InstanceKind::Card, record->cardId, source, def->hp)) : std::nullopt;
+    case CARD_ORDER::AttackDescending:
+        if (!def)
+            return std::nullopt;
         if (source != GameDefine::INSTANCE_SRC_ROLE)
-            return def.atk;
-        return def.atk + gemBonus(InstanceKind::Card, record.cardId, &GemConfig::GemDef::atkAdd);
+            return def->atk;
+        return def->atk + gemBonus(InstanceKind::Card, record->cardId, &GemConfig::GemDef::atkAdd);
+    default: break;
+    }
+    if (!type)
+        return std::nullopt;
+    switch (descendingOf(order)) {
+    case CARD_ORDER::StarDescending: return type->m_iStar;
+    case CARD_ORDER::LevelDescending: return def->level;
+    default: {
+        const bool hasEvolvedLevel = def->level > CardData::kMaxLevel && def->level <= CardData::kMaxEvolvedLevel;
+        return record->evolveSkillId > 0 || hasEvolvedLevel ? type->m_iNewCost : type->m_iCost;
+    }
     }
 }
 
@@ -166,10 +195,13 @@ void CardListRules::cardSort(Ids& ids, CARD_ORDER order, INSTANCE_SRC source) {
     if (order < CARD_ORDER::StarDescending || order > CARD_ORDER::AttackAscending)
         return;
     sortByFigures(ids, order, [&](int id) -> std::optional<Figures> {
-        const auto card = findCard(id, source);
-        if (!card)
+        const CardLookups card = lookUpCard(id, source);
+        const std::optional<int> key = cardKey(card, order, source);
+        if (!key)
             return std::nullopt;
-        return Figures{cardKey(*card, order, source), card->record.flags, card->type.m_iID, card->def.level};
+        if (!card.type)
+            return Figures{.key = *key, .complete = false};
+        return Figures{*key, card.record->flags, card.type->m_iID, card.def->level};
     });
 }
 

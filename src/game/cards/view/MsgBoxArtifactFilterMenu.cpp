@@ -2,6 +2,9 @@
 
 #include "gui/controls/Button.h"
 #include "gui/controls/TabBar.h"
+#include "gui/controls/TabButton.h"
+
+#include <string>
 
 namespace qf {
 
@@ -13,6 +16,9 @@ bool MsgBoxArtifactFilterMenu::postAttachedFromXml() {
     m_TabBarType = m_PanelType->bind<TabBar>("m_TabBarType");
     m_TabBarLock = m_PanelLock->bind<TabBar>("m_TabBarLock");
     m_TabBarSort = m_PanelSort->bind<TabBar>("m_TabBarSort");
+    // A tab's index is its order, named or not: a tab button without its name is only told of.
+    for (int index = 0; index < m_TabBarSort->getTabCount(); ++index)
+        m_TabBarSort->bind<TabButton>("m_TbtnSort" + std::to_string(index));
     bindButton("m_BtnOK", &MsgBoxArtifactFilterMenu::onBtnOk);
     bindButton("m_BtnCancel", &MsgBoxArtifactFilterMenu::onBtnCancel);
     return true;
