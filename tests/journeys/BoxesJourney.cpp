@@ -15,6 +15,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/ButtonCD.h"
+#include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/MsgCommonATL.h"
 #include "game/common/view/MsgboxMgr.h"
@@ -89,6 +90,24 @@ TEST_F(BoxesJourney, OnlyTheLatestAskerHearsTheAnswerAndAReplacedOneHearsNo) {
     wait(0.1f);
     EXPECT_THAT(heard, ElementsAre("first no", "second yes", "third no"));
     EXPECT_FALSE(isShown("MsgBoxCommon"));
+}
+
+// The end of the tower scroll's countdown closes the purchase box, and takes away only its own question: another's,
+// asked above it, stays for its answer.
+TEST_F(BoxesJourney, TheEndOfTheScrollCountdownLeavesAnothersQuestion) {
+    MsgBoxBuyScroll::supply(
+        MsgBoxBuyScroll::BUY_TYPE::TowerScroll,
+        {.getStock = [] { return MsgBoxBuyScroll::Stock{.cap = 1}; }, .onFreeItemDue = record("free scroll due")});
+    MsgBoxBuyScroll& offer = *MsgBoxBuyScroll::getInstance();
+    offer.showModal();
+    offer.setupUi(MsgBoxBuyScroll::BUY_TYPE::TowerScroll);
+    confirm("Other?", record("other yes"), {.onNo = record("other no")});
+    wait(1.5f);
+    EXPECT_FALSE(isShown("MsgBoxBuyScroll"));
+    ASSERT_TRUE(isShown("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    wait(0.1f);
+    EXPECT_THAT(heard, ElementsAre("free scroll due", "other yes"));
 }
 
 TEST_F(BoxesJourney, AReplacedQuestionTellsItsAskerSoUnlessTheSameAskerAsksAgain) {
@@ -226,12 +245,29 @@ TEST_F(BoxesJourney, NoticesComeOneAtATimeAndAPooledCopyLeavesTheQueueAlone) {
     EXPECT_FALSE(isShown("MsgBoxReward"));
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
 
-    // Words alone, as a dig room says that it closed, leave no empty picture or heading.
+    // Words alone, as a dig room says that it closed, stand in the description with the countdown; the reward button
+    // takes the notice's size.
     announce(AutoCloseTip{.description = "The room has closed.", .seconds = 2});
     await("MsgBoxReward");
-    expect("MsgBoxReward/m_LblNormal", "The room has closed. (closes in 2\u00a0s)");
-    EXPECT_FALSE(isShown("MsgBoxReward/m_PanelAuto"));
+    EXPECT_TRUE(isShown("MsgBoxReward/m_PanelAuto"));
+    expect("MsgBoxReward/m_LblAutoDesc", "The room has closed. (closes in 2\u00a0s)");
+    EXPECT_FALSE(isShown("MsgBoxReward/m_PicAutoIcon"));
+    EXPECT_EQ(MsgBoxReward::getInstance()->bind<IWindow>("m_PicIcon")->getSize(), Vector3(79, 79, 0));
+    shot("words alone");
     wait(2.1f);
+}
+
+// A copy checked back in waits behind the others: the one taken out next is the one that has waited longest.
+TEST_F(BoxesJourney, APooledNoticeIsTakenOutOldestFirst) {
+    std::unique_ptr<MsgBoxRewardSimple> first = MsgBoxRewardSimple::checkOut();
+    std::unique_ptr<MsgBoxRewardSimple> second = MsgBoxRewardSimple::checkOut();
+    ASSERT_TRUE(first && second);
+    const MsgBoxRewardSimple* oldest = first.get();
+    ASSERT_TRUE(MsgBoxRewardSimple::checkIn(std::move(first)));
+    ASSERT_TRUE(MsgBoxRewardSimple::checkIn(std::move(second)));
+    std::unique_ptr<MsgBoxRewardSimple> taken = MsgBoxRewardSimple::checkOut();
+    EXPECT_EQ(taken.get(), oldest);
+    EXPECT_TRUE(MsgBoxRewardSimple::checkIn(std::move(taken)));
 }
 
 // The back key stops at a notice, pooled or not: it closes no box beneath it, and a tap still dismisses the notice.
@@ -272,8 +308,7 @@ TEST_F(BoxesJourney, TheBackKeyOnANoticeClosesNothingBeneathIt) {
     EXPECT_TRUE(isShown("MsgBoxReward"));
 }
 
-// Each notice sounds once, as it comes on screen, with its own sound: one that waited behind another as well, and one
-// without a kind of its own (a countdown, a reward item) with none, not that of the notice before it.
+// Each notice sounds once, as it comes on screen, with the sound of its kind: one that waited behind another as well.
 TEST_F(BoxesJourney, EachNoticeSoundsOnceWithItsOwnSound) {
     wait(0.5f);
     const size_t start = LogGuard::lines().size();
@@ -293,12 +328,13 @@ TEST_F(BoxesJourney, EachNoticeSoundsOnceWithItsOwnSound) {
     tap("MsgBoxReward/m_Panel");
     announce(ItemTip{.title = "Found", .kind = ERewardItemType::Gold, .count = 5});
     wait(0.4f);
-    EXPECT_EQ(MsgBoxReward::getInstance()->bind<RichLabel>("m_LblItem")->getText().find("x2"), std::string::npos)
-        << "the honour's mark is not the item's";
+    expect("m_LblItem", "x2"); // The kept honour mark, as the kind shown last was honour.
     tap("MsgBoxReward/m_Panel");
 
+    // A countdown or a reward item has no kind of its own: it sounds as the kind shown last.
     EXPECT_THAT(soundsSince(start, "sound/effect/bonus"),
                 ElementsAre("sound/effect/bonus_card.mp3", "sound/effect/bonus_gem.mp3", "sound/effect/bonus_coin.mp3",
+                            "sound/effect/bonus_coin.mp3", "sound/effect/bonus_honor.mp3",
                             "sound/effect/bonus_honor.mp3"));
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
 }
@@ -491,9 +527,9 @@ TEST_F(BoxesJourney, BoxesThatTimeThemselvesOpenAgainAfterARestartTookThemOffThe
     }
 }
 
-// A restart takes the boxes away as their own closes would: a question on show answers once, as a cancel, and every
-// wait on a notice ends, that of a notice still waiting in the queue too.
-TEST_F(BoxesJourney, ARestartClosesEachBoxOnceAsACancelAndEndsEveryWaitOnOne) {
+// A restart takes the boxes away as their own closes would: a question on show answers once, as a cancel; the reward
+// notices, on show and queued, are dropped without a dismissal.
+TEST_F(BoxesJourney, ARestartClosesEachBoxOnceAsACancelAndDropsTheNotices) {
     Subscriptions waits{caller};
     std::vector<bool> answers;
     MsgBoxBuyPiece& pieces = *MsgBoxBuyPiece::getInstance();
@@ -511,7 +547,8 @@ TEST_F(BoxesJourney, ARestartClosesEachBoxOnceAsACancelAndEndsEveryWaitOnOne) {
     IApplication::getInstance()->restartGame({});
     driver().runFrame();
     EXPECT_THAT(answers, ElementsAre(false));
-    EXPECT_THAT(heard, testing::UnorderedElementsAre("first dismissed", "second dismissed"));
+    EXPECT_THAT(heard, testing::IsEmpty()) << "a restart takes the notices away without a dismissal";
+    EXPECT_FALSE(isShown("MsgBoxReward"));
     ASSERT_TRUE(awaitGame());
     EXPECT_FALSE(isShown("MsgBoxBuyPiece"));
     EXPECT_THAT(answers, ElementsAre(false)) << "one answer a close";
@@ -707,6 +744,33 @@ TEST_F(BoxesJourney, EachFormOfNoticeShowsItsPartsAndMarks) {
     dismiss();
     wait(0.2f);
     EXPECT_FALSE(isShown("MsgBoxReward"));
+}
+
+// Spoils of neither coins nor experience show no amount: the coins-and-experience form leaves its halves as they
+// stood and hides both amounts, and the coin-or-experience form shows nought rather than the last notice's amount.
+TEST_F(BoxesJourney, SpoilsOfNothingShowNoAmountOfAnotherNotice) {
+    MsgBoxReward& box = *MsgBoxReward::getInstance();
+    IWindow& spoils = *box.bind<IWindow>("m_PanelCoinExp");
+    announce(CoinsAndExpTip{.coins = 1500});
+    wait(0.4f);
+    dismiss();
+    announce(CoinsAndExpTip{.bonusPercent = 50});
+    wait(0.4f);
+    EXPECT_TRUE(isShown("m_PanelCoinExp/m_PanelCoin"));
+    EXPECT_EQ(spoils.bind<IWindow>("m_PanelCoin")->getPosition(), spoils.bind<IWindow>("m_PanelMidle")->getPosition());
+    for (const char* part : {"m_PanelCoin/m_LblCoin", "m_PanelCoin/m_PicCoin", "m_PanelExp"})
+        EXPECT_FALSE(isShown(std::string("m_PanelCoinExp/") + part)) << part;
+    shot("spoils of nothing");
+    dismiss();
+
+    announce(CoinOrExpTip{.coins = 500});
+    wait(0.4f);
+    expect("m_PanelCoinOrExp/m_LblCoin", "X500");
+    dismiss();
+    announce(CoinOrExpTip{});
+    wait(0.4f);
+    EXPECT_EQ(box.bind<IWindow>("m_PanelCoinOrExp")->bind<RichLabel>("m_LblCoin")->getText(), "X0");
+    dismiss();
 }
 
 TEST_F(BoxesJourney, ARewardThatItsTableLacksLeavesTheLastRewardShownAndAPutOutGlowStaysOut) {

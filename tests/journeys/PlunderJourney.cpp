@@ -239,6 +239,19 @@ TEST_F(PlunderJourney, WithoutChancesASearchOffersToBuyThem) {
     EXPECT_FALSE(isShown("MsgBoxBuyScroll"));
 }
 
+// When the time to the next free chance has run out, the purchase box closes and asks the server for nothing.
+TEST_F(PlunderJourney, TheEndOfTheChancesCountdownOnlyClosesTheBox) {
+    enter();
+    sandbox().messages().push(MsgPieceHuntCounterUpdate{});
+    wait(0.5f);
+    const size_t asked = countReceived<MsgQueryHuntInfoReq>();
+    search(1);
+    ASSERT_TRUE(await("MsgBoxBuyScroll"));
+    wait(1.5f);
+    EXPECT_FALSE(isShown("MsgBoxBuyScroll"));
+    EXPECT_EQ(countReceived<MsgQueryHuntInfoReq>(), asked);
+}
+
 TEST_F(PlunderJourney, TheLogAndTheRankingAreAskedForAndShown) {
     enter();
     tap("m_BtnLog");

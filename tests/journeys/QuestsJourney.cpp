@@ -81,8 +81,8 @@ TEST_F(QuestsJourney, AFinishedTaskIsClaimedForItsShadesAndMovesToTheEnd) {
     await("MsgBoxReward");
     expect("MsgBoxReward", "You got 3 scroll shades");
     tap("MsgBoxReward");
-    expect("MsgBoxReward", "Experience");
     expect("MsgBoxReward", "X30");
+    EXPECT_TRUE(isShown("MsgBoxReward/m_PanelCoinOrExp/m_PicExp")) << "the experience alone";
     shot("experience");
     tap("MsgBoxReward");
     wait(1);
@@ -135,9 +135,8 @@ TEST_F(QuestsJourney, ATaskPushedBeyondItsTargetLeadsTheListButOffersOnlyItsWay)
     expect("MsgBoxReward", "You got 3 scroll shades");
     tap("MsgBoxReward");
     wait(0.4f);
-    expect("MsgBoxReward", "Experience");
-    expect("m_PanelExp/m_LblExp", "X0");
-    EXPECT_FALSE(isShown("m_PanelCoinExp/m_PanelCoin"));
+    EXPECT_TRUE(isShown("MsgBoxReward/m_PanelCoinOrExp"));
+    expect("m_PanelCoinOrExp/m_LblCoin", "X0");
     shot("no experience");
     tap("MsgBoxReward");
 }

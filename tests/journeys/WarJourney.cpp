@@ -680,6 +680,14 @@ TEST_F(WarJourney, AFightWithoutAHornSellsOneAndAMatchedFightIsEditedAndCancelle
     ASSERT_TRUE(await("MsgBoxBuyScroll/m_BtnYes"));
     wait(1);
     EXPECT_TRUE(expect("MsgBoxBuyScroll/m_LblScroll", "x0"));
+    // A battle report does not fill the open box again.
+    kept().horns = 2;
+    war().requestBattleInfo();
+    ASSERT_TRUE(driver().awaitThat("the report", [this] { return war().m_horns == 2; }));
+    EXPECT_TRUE(expect("MsgBoxBuyScroll/m_LblScroll", "x0"));
+    kept().horns = 0;
+    war().requestBattleInfo();
+    ASSERT_TRUE(driver().awaitThat("the report", [this] { return war().m_horns == 0; }));
     shot("no horn");
     tap("MsgBoxBuyScroll/m_BtnYes");
     ASSERT_TRUE(driver().awaitThat("the horns", [this] { return war().m_horns > 0; }));

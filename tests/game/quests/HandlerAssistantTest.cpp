@@ -149,13 +149,12 @@ TEST_F(HandlerAssistantTest, OneClaimAtATimeAndTheAnswerMarksTheClaimedTask) {
     EXPECT_THAT(assistant.getClaimed(), ElementsAre(1, 2));
     ASSERT_EQ(prompts.notices.size(), 4u);
     EXPECT_EQ(prompts.texts().back(), "HANDLER_ASSISTANT_GET_SCROLL_SHADES_0");
-    // The experience, under its own caption and with no coins beside it.
-    const auto* experience = std::get_if<CoinsAndExpTip>(&prompts.notices.back());
+    // The experience alone, in the coin-or-experience form.
+    const auto* experience = std::get_if<CoinOrExpTip>(&prompts.notices.back());
     ASSERT_NE(experience, nullptr);
     EXPECT_EQ(experience->type, TipType::Coins);
     EXPECT_EQ(experience->experience, 10);
     EXPECT_EQ(experience->coins, 0);
-    EXPECT_EQ(experience->title, "HANDLER_ASSISTANT_GET_EXP");
 }
 
 TEST_F(HandlerAssistantTest, ARefusedClaimTellsNothingAndTheDaysStateRestoresTheTask) {

@@ -32,12 +32,7 @@ MsgBoxReward::Hooks& MsgBoxReward::hooks() {
 }
 
 void MsgBoxReward::onGameReset() {
-    std::set<int32_t> taken = std::exchange(m_queuedNotices, {});
-    if (isShowing())
-        taken.insert(m_shownNotice);
     reset();
-    for (const int32_t notice : taken)
-        notifyCloseEvent(notice);
 }
 
 void MsgBoxReward::reset() {
@@ -73,15 +68,12 @@ void MsgBoxReward::fill(const RewardNotice& notice, const DoubledRewards& marks)
 
 void MsgBoxReward::onShow(const RewardShowOptions& options) {
     const auto type = static_cast<BoxType>(static_cast<int>(BoxType::FirstReward) + static_cast<int>(m_tipType));
-    const int32_t number = numberNextNotice();
-    m_queuedNotices.insert(number);
-    MsgboxMgr::getInstance()->pushMsgbox(type, *this,
-                                         [this, notice = m_setup, options, marks = takeDoubles(options), number] {
-                                             m_queuedNotices.erase(number);
-                                             setUp(notice, marks);
-                                             doShow(options, marks, number);
-                                             return isShowing();
-                                         });
+    MsgboxMgr::getInstance()->pushMsgbox(
+        type, *this, [this, notice = m_setup, options, marks = takeDoubles(options), number = numberNextNotice()] {
+            setUp(notice, marks);
+            doShow(options, marks, number);
+            return isShowing();
+        });
 }
 
 DoubledRewards MsgBoxReward::takeDoubles(const RewardShowOptions& options) {
@@ -102,10 +94,9 @@ void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards
     if (options.slideIn)
         act::run(act::moveTo(&m_forms.getBody(), start, {}, kSlideSeconds), m_slideId);
 
-    // The kind shown last may be another notice's: one without a kind of its own has no marks and no sound.
-    const TipType type = tipTypeOf(m_setup).value_or(TipType::Text);
-    m_forms.markDoubles(type, marks);
-    if (const std::string_view sound = RewardTips::getSound(type); !sound.empty())
+    // A countdown or a reward item has no kind of its own: it takes the marks and the sound of the kind shown last.
+    m_forms.markDoubles(m_tipType, marks);
+    if (const std::string_view sound = RewardTips::getSound(m_tipType); !sound.empty())
         SoundMgr::getInstance()->playEffect(sound);
     if (const auto* tip = std::get_if<AutoCloseTip>(&m_setup); tip && tip->seconds > 0)
         startCountdown(*tip);
@@ -157,7 +148,7 @@ void MsgBoxRewardSimple::terminate() {
 }
 
 std::unique_ptr<MsgBoxRewardSimple> MsgBoxRewardSimple::checkOut() {
-    return pool().checkOut();
+    return pool().checkOutOldest();
 }
 
 bool MsgBoxRewardSimple::checkIn(std::unique_ptr<MsgBoxRewardSimple> box) {

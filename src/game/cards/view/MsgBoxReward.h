@@ -7,7 +7,6 @@
 #include "gui/actions/ActionMgr.h"
 
 #include <deque>
-#include <set>
 
 namespace qf {
 
@@ -40,8 +39,7 @@ public:
     static Hooks& hooks();
 
     bool postAttachedFromXml() override;
-    /// A restart takes the notice on show and those that wait in the queue away: each is told as dismissed, so that
-    /// no wait on one outlives it.
+    /// A restart drops the waiting notices and takes the one on show away, as `reset` does.
     void onGameReset() override;
     void reset();
 
@@ -102,8 +100,6 @@ private:
     int32_t m_lastNotice = 0;
     /// The one on screen.
     int32_t m_shownNotice = 0;
-    /// Those shown to the queue that have not come to the screen yet.
-    std::set<int32_t> m_queuedNotices;
 };
 
 /// A pooled copy of the box, which shows at once, outside the queue.

@@ -12,6 +12,8 @@ namespace qf {
 namespace {
 
 constexpr int kFullPercent = 100;
+/// What a notice that closes by itself gives the reward button.
+constexpr Vector3 kAutoCloseIconSize{79, 79, 0};
 
 void setIcon(Picture& picture, const RewardTips::Icon& icon) {
     picture.setPieceInfo(icon.piece);
@@ -20,12 +22,6 @@ void setIcon(Picture& picture, const RewardTips::Icon& icon) {
 
 std::string times(const auto& amount) {
     return formatText("X#0", amount);
-}
-
-/// A notice of words alone, with neither a picture nor a heading, such as a dig room's, leaves no empty frame for
-/// them: it is the plain form's text.
-bool isWordsAlone(const AutoCloseTip& tip) {
-    return tip.icon.empty() && tip.title.empty();
 }
 
 } // namespace
@@ -47,9 +43,11 @@ void RewardForms::bind(IWindow& box) {
     m_coinExp.title = m_coinExp.panel->bind<RichLabel>("m_LblCoinExpTitle");
     m_coinExp.coinHalf = m_coinExp.panel->bind<IWindow>("m_PanelCoin");
     m_coinExp.coins = m_coinExp.coinHalf->bind<RichLabel>("m_LblCoin");
+    m_coinExp.coinIcon = m_coinExp.coinHalf->bind<Picture>("m_PicCoin");
     m_coinExp.doubleGold = m_coinExp.coinHalf->bind<RichLabel>("m_DoubleGold");
     m_coinExp.expHalf = m_coinExp.panel->bind<IWindow>("m_PanelExp");
     m_coinExp.exp = m_coinExp.expHalf->bind<RichLabel>("m_LblExp");
+    m_coinExp.expIcon = m_coinExp.expHalf->bind<Picture>("m_LblExpTitle");
     m_coinExp.expBonus = m_coinExp.expHalf->bind<RichLabel>("m_DoubleExp");
     m_coinExp.bonusMark = m_coinExp.expHalf->bind<Picture>("m_PicAddition");
     m_coinExp.coinPlace = m_coinExp.coinHalf->getPosition();
@@ -110,15 +108,22 @@ void RewardForms::show(const CoinsAndExpTip& tip) {
     showOnly(m_coinExp.panel);
     m_bonusPercent = tip.bonusPercent;
     const bool hasCoins = tip.coins > 0;
-    const bool hasExp = tip.experience > 0 || tip.alwaysShowsExperience;
+    const bool hasExp = tip.experience > 0;
 
     m_coinExp.title->setText(tip.title.empty() ? tr("Reward") : tip.title);
     m_coinExp.coins->setText(times(StringUtilEx::formatInt64(tip.coins)));
     m_coinExp.exp->setText(times(StringUtilEx::formatInt(tip.experience)));
-    m_coinExp.coinHalf->setVisible(hasCoins);
-    m_coinExp.expHalf->setVisible(hasExp);
-    m_coinExp.coinHalf->setPosition(hasExp ? m_coinExp.coinPlace : m_coinExp.middlePlace);
-    m_coinExp.expHalf->setPosition(hasCoins ? m_coinExp.expPlace : m_coinExp.middlePlace);
+    // Without either, the halves stay as the last notice left them.
+    if (hasCoins || hasExp) {
+        m_coinExp.coinHalf->setVisible(hasCoins);
+        m_coinExp.expHalf->setVisible(hasExp);
+        m_coinExp.coinHalf->setPosition(hasExp || !hasCoins ? m_coinExp.coinPlace : m_coinExp.middlePlace);
+        m_coinExp.expHalf->setPosition(hasCoins || !hasExp ? m_coinExp.expPlace : m_coinExp.middlePlace);
+    }
+    m_coinExp.coins->setVisible(hasCoins);
+    m_coinExp.coinIcon->setVisible(hasCoins);
+    m_coinExp.exp->setVisible(hasExp);
+    m_coinExp.expIcon->setVisible(hasExp);
 }
 
 void RewardForms::show(const RewardTip& tip) {
@@ -172,7 +177,8 @@ void RewardForms::show(const CoinOrExpTip& tip) {
 }
 
 void RewardForms::show(const AutoCloseTip& tip) {
-    showOnly(isWordsAlone(tip) ? m_normal.panel : m_auto.panel);
+    showOnly(m_auto.panel);
+    m_item.button->setSize(kAutoCloseIconSize);
     m_auto.icon->setVisible(!tip.icon.empty());
     m_auto.icon->setPieceInfo(tip.icon);
     showCountdown(tip, tip.seconds);
@@ -180,10 +186,6 @@ void RewardForms::show(const AutoCloseTip& tip) {
 
 void RewardForms::showCountdown(const AutoCloseTip& tip, int secondsLeft) {
     const std::string countdown = secondsLeft > 0 ? tr("MSGBOX_REWARD_AUTO_CLOSE_#0", secondsLeft) : "";
-    if (isWordsAlone(tip)) {
-        m_normal.text->setText(tip.description + countdown);
-        return;
-    }
     m_auto.title->setText(tip.title.empty() ? "" : tip.title + countdown);
     m_auto.description->setText(tip.title.empty() ? tip.description + countdown : tip.description);
 }
@@ -213,7 +215,7 @@ void RewardForms::showEvent(const ItemTip& tip) {
 }
 
 void RewardForms::markDoubles(TipType type, const DoubledRewards& doubled) {
-    const bool hasBonus = type == TipType::CoinsAndExp && m_bonusPercent != 0;
+    const bool hasBonus = type == TipType::CoinsAndExp && m_bonusPercent != 0 && m_coinExp.exp->isVisible();
     m_coinExp.expBonus->setText(hasBonus ? formatText("#0%", m_bonusPercent + kFullPercent) : "");
     m_coinExp.expBonus->setVisible(hasBonus);
     m_coinExp.bonusMark->setVisible(hasBonus);

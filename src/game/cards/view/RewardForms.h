@@ -55,7 +55,7 @@ private:
     struct {
         IWindow *panel, *coinHalf, *expHalf;
         RichLabel *title, *coins, *doubleGold, *exp, *expBonus;
-        Picture* bonusMark;
+        Picture *coinIcon, *expIcon, *bonusMark;
         Vector3 coinPlace, expPlace, middlePlace;
     } m_coinExp{};
 

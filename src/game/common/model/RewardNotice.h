@@ -72,8 +72,6 @@ struct CoinsAndExpTip {
     int32_t extraValue = 0;
     int32_t bonusPercent = 0;
     std::string title;
-    /// The experience shows even when there is none, as a notice of the experience alone tells it.
-    bool alwaysShowsExperience = false;
 };
 
 /// One reward, with its picture and name.

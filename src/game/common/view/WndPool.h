@@ -19,6 +19,15 @@ public:
         return window;
     }
 
+    /// As `checkOut`, but the spare that has waited longest.
+    std::unique_ptr<Window> checkOutOldest() {
+        if (m_spares.empty())
+            return createFromLayout<Window>(m_layout);
+        auto window = std::move(m_spares.front());
+        m_spares.erase(m_spares.begin());
+        return window;
+    }
+
     /// False, and the window is destroyed, if the pool is full.
     bool checkIn(std::unique_ptr<Window> window) {
         if (!window || m_spares.size() >= m_capacity)

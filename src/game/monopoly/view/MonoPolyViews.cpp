@@ -93,10 +93,8 @@ void connectMonoPolyLobbyViews() {
                                 activity().getMonoPoly().monoPolyFloor, "COMMON_REWARD_TITLE_C_MONOPOLY_FLOOR_#0");
                         }});
     // A claimed line stays in an open list, its button pressed, until the list is filled again.
-    activity().registerEvent(HandlerActivityEvent::MONOPOLY_UPDATE, &activity(), [] {
-        CommonRewards::getInstance()->tellChanged();
-        MsgBoxBuyScroll::onDataUpdate();
-    });
+    activity().registerEvent(HandlerActivityEvent::MONOPOLY_UPDATE, &activity(),
+                             [] { CommonRewards::getInstance()->tellChanged(); });
 }
 
 } // namespace qf

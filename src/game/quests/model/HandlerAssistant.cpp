@@ -205,10 +205,8 @@ void HandlerAssistant::onMsgDailyTaskAwards(const MsgFetchDailyTaskAwards& answe
     if (answer.fragments != 0 || answer.exp != 0) {
         announce(TextTip{.type = TipType::ScrollFragment,
                          .text = tr("HANDLER_ASSISTANT_GET_SCROLL_SHADES_#0", answer.fragments)});
-        announce(CoinsAndExpTip{.type = TipType::Coins,
-                                .experience = answer.exp,
-                                .title = tr("HANDLER_ASSISTANT_GET_EXP"),
-                                .alwaysShowsExperience = true});
+        // The experience alone, in the box's coin-or-experience form, which shows no title.
+        announce(CoinOrExpTip{.type = TipType::Coins, .experience = answer.exp});
     }
     const std::optional<E_DailyTaskType> claimed = std::exchange(m_iFetchingTaskId, std::nullopt);
     if (claimed)

@@ -7,14 +7,11 @@ namespace qf {
 
 void supplyHuntChances(IEventDispatcher& owner) {
     HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
-    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::PieceChance,
-                            {.getStock =
-                                 [&plunder] {
-                                     return MsgBoxBuyScroll::Stock{.held = plunder.getHuntChances(),
-                                                                   .cap = plunder.getChanceCap(),
-                                                                   .secondsToFree = plunder.getLeftFreeTime()};
-                                 },
-                             .onFreeItemDue = {&owner, [&plunder] { plunder.queryLootBaseInfo(); }}});
+    MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::PieceChance, {.getStock = [&plunder] {
+                                return MsgBoxBuyScroll::Stock{.held = plunder.getHuntChances(),
+                                                              .cap = plunder.getChanceCap(),
+                                                              .secondsToFree = plunder.getLeftFreeTime()};
+                            }});
     plunder.registerEvent(HandlerLootPieceEvent::LOOT_BASE_INFO, &owner, [] { MsgBoxBuyScroll::onDataUpdate(); });
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 using TowerEvent = HandlerTowerEvent;
 
-/// One scroll a purchase.
-constexpr int kScrollsABuy = 1;
+/// The most scrolls a player holds: with one, the add buttons tell that the most are held and sell none.
+constexpr int kScrollCap = 1;
 
 HandlerTower& tower() {
     return *HandlerTower::getInstance();
@@ -100,7 +100,7 @@ void supplyTowerViews(IEventDispatcher& owner) {
                             {.getStock =
                                  [] {
                                      return MsgBoxBuyScroll::Stock{.held = tower().getScrolls(),
-                                                                   .cap = kScrollsABuy,
+                                                                   .cap = kScrollCap,
                                                                    .secondsToFree = tower().getLeftFreeTime()};
                                  },
                              .onFreeItemDue = {&owner, [] { tower().requestTowerBattleInfo(); }}});

@@ -81,8 +81,6 @@ void connectWarViews() {
                                                                    .secondsToFree = war().getLeftFreeTime()};
                                  },
                              .onFreeItemDue = {&war(), [] { war().requestBattleInfo(); }}});
-    for (const auto& name : {HandlerWarEvent::WAR_BATTLE_ZONE_INFO, HandlerWarEvent::RECEIVE_BATTLE_INFO})
-        war().registerEvent(name, &war(), [] { MsgBoxBuyScroll::onDataUpdate(); });
     // The player's ranks, then the tiers that they reach, as the lobby is about to list them.
     supplyRankReward(CommonRewardKind::WarBattleRank, BATTLE::REWARD_EXPLOIT_RANK, [] {
         war().requestBattleInfo();
