@@ -41,8 +41,6 @@ void QuestionBox::setupUi(const Data& data, const AnswerHandler& onAnswer) {
         connectAsker();
 
     m_LblTitle->setText(data.title);
-    // The title's ribbon is its label's own picture: a question without a title shows none, not an empty ribbon.
-    m_LblTitle->setVisible(!data.title.empty());
     m_LblMessage->setTextAlignH(data.messageAlignH);
     m_LblMessage->setText(data.message);
 
