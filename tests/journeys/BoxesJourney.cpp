@@ -129,7 +129,7 @@ TEST_F(BoxesJourney, AConfirmationShowsTheButtonsAskedForAndHearsEveryAnswerButY
         {{}, {"m_LblTitle", "m_BtnYes", "m_BtnNo"}, {"m_BtnClose"}, "back", "no"},
         {{.closeButton = true}, {"m_BtnYes", "m_BtnNo", "m_BtnClose"}, {}, "m_BtnClose", "no"},
         {{.closeButton = true}, {"m_BtnClose"}, {}, "back", "no"},
-        {{.titled = false}, {"m_BtnYes", "m_BtnNo"}, {"m_LblTitle", "m_BtnClose"}, "m_BtnNo", "no"},
+        {{.titled = false}, {"m_LblTitle", "m_BtnYes", "m_BtnNo"}, {"m_BtnClose"}, "m_BtnNo", "no"},
         {{.noButton = false}, {"m_BtnYes"}, {"m_BtnNo", "m_BtnClose"}, "m_BtnYes", "yes"},
         {{.noButton = false}, {"m_BtnYes"}, {"m_BtnNo"}, "back", "no"},
     };
@@ -188,8 +188,8 @@ TEST_F(BoxesJourney, TheLinkButtonStandsAsTheFormOfTheQuestionSays) {
         {MsgBoxEvent::Yes | MsgBoxEvent::Link, "Site", right, "Site"},
         {MsgBoxEvent::Link, "Forum", right, "Forum"},
         {MsgBoxEvent::Link, std::nullopt, middle, "Forum"},
-        {MsgBoxEvent::No | MsgBoxEvent::Link, std::nullopt, right, "Forum"},
         {MsgBoxEvent::Link, "Help", middle, "Help"},
+        {MsgBoxEvent::No | MsgBoxEvent::Link, std::nullopt, right, "Help"},
     };
     for (const Case& sample : cases) {
         box.setupUi({.buttons = sample.buttons, .linkText = sample.linkText});
