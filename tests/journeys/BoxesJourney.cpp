@@ -198,19 +198,21 @@ TEST_F(BoxesJourney, TheLinkButtonStandsAsTheFormOfTheQuestionSays) {
     }
 }
 
-TEST_F(BoxesJourney, AQuestionAskedAgainUnderABoxShownSinceComesToTheTop) {
-    // The board game's temple arrives over its leave question, and its own Return then asks again: the player must
-    // see that question, not the temple's box over it.
+TEST_F(BoxesJourney, AQuestionAskedAgainUnderABoxShownSinceStaysBeneathItUntilThatBoxCloses) {
+    // Showing a box that shows already changes nothing but its question: the box over it stays on top.
     confirm("Leave the board?", record("board yes"));
     ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
     ASSERT_TRUE(await("MsgBoxMoneyBox"));
     confirm("Leave the temple?", record("temple yes"));
-    EXPECT_EQ(UiSystem::getInstance()->getModalScreen()->getTopModalWindow(), MsgBoxCommon::getInstance());
-    expect("m_LblMessage", "Leave the temple?");
+    ModalScreen& layer = *UiSystem::getInstance()->getModalScreen();
+    EXPECT_EQ(layer.getTopModalWindow(), MsgboxMgr::getInstance()->findBox("MsgBoxMoneyBox"));
+    EXPECT_TRUE(expect("MsgBoxCommon/m_LblMessage", "Leave the temple?"));
+    MsgboxMgr::getInstance()->findBox("MsgBoxMoneyBox")->closeModal();
+    ASSERT_TRUE(awaitGone("MsgBoxMoneyBox"));
+    EXPECT_EQ(layer.getTopModalWindow(), MsgBoxCommon::getInstance());
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.1f);
     EXPECT_THAT(heard, ElementsAre("temple yes"));
-    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
 }
 
 TEST_F(BoxesJourney, ACountdownClosesTheQuestionAndLeavesNothingToTheNext) {

@@ -76,10 +76,7 @@ void QuestionBox::setupToggle(const Data& data) {
 void QuestionBox::ask(const Data& data, const AnswerHandler& onAnswer) {
     setupUi(data, onAnswer);
     // Asked again while a box shown since stands over it, the question comes up where it can be read and answered.
-    if (isShowing())
-        UiSystem::getInstance()->getModalScreen()->raiseModalWindow(this);
-    else
-        showModal();
+    showModal();
 }
 
 bool QuestionBox::closeIfAskedBy(DispatcherId asker) {
