@@ -110,7 +110,7 @@ bool Quillfen::initialize(const Vector3& windowSize) {
 
 void Quillfen::terminate() {
     // Guards that die below must find no box waiting for them.
-    MsgboxMgr::getInstance()->reset();
+    MsgboxMgr::getInstance()->letGo();
     RootTimeLine::getInstance()->end();
     RootTimeLine::getInstance()->removeAllSubTimeLines();
     if (std::exchange(m_servicesStarted, false))

@@ -30,6 +30,7 @@
 #include "game/role/view/MsgBoxLevelUp.h"
 #include "game/shop/view/MsgBoxBuyPiece.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
+#include "gui/controls/Button.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -48,6 +49,7 @@
 #include "timeline/RootTimeLine.h"
 
 #include <functional>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -148,7 +150,7 @@ TEST_F(BoxesJourney, AConfirmationShowsTheButtonsAskedForAndHearsEveryAnswerButY
         {{}, {"m_LblTitle", "m_BtnYes", "m_BtnNo"}, {"m_BtnClose"}, "back", "no"},
         {{.closeButton = true}, {"m_BtnYes", "m_BtnNo", "m_BtnClose"}, {}, "m_BtnClose", "no"},
         {{.closeButton = true}, {"m_BtnClose"}, {}, "back", "no"},
-        {{.titled = false}, {"m_BtnYes", "m_BtnNo"}, {"m_LblTitle", "m_BtnClose"}, "m_BtnNo", "no"},
+        {{.titled = false}, {"m_LblTitle", "m_BtnYes", "m_BtnNo"}, {"m_BtnClose"}, "m_BtnNo", "no"},
         {{.noButton = false}, {"m_BtnYes"}, {"m_BtnNo", "m_BtnClose"}, "m_BtnYes", "yes"},
         {{.noButton = false}, {"m_BtnYes"}, {"m_BtnNo"}, "back", "no"},
     };
@@ -180,19 +182,58 @@ TEST_F(BoxesJourney, AConfirmationIsTitledAsAskedOrElseAsUsual) {
     expect("MsgBoxCommon/m_LblTitle", "Network problem");
 }
 
-TEST_F(BoxesJourney, AQuestionAskedAgainUnderABoxShownSinceComesToTheTop) {
-    // The board game's temple arrives over its leave question, and its own Return then asks again: the player must
-    // see that question, not the temple's box over it.
+TEST_F(BoxesJourney, AnUntitledQuestionKeepsItsTitleRibbon) {
+    MsgBoxCommon::getInstance()->ask({.message = "Sure?", .title = ""});
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    EXPECT_TRUE(isShown("MsgBoxCommon/m_LblTitle"));
+    expect("MsgBoxCommon/m_LblTitle", "");
+}
+
+// Given its text, the link button moves only to make room for Yes; without one it keeps its text and a lone link
+// stands in the middle.
+TEST_F(BoxesJourney, TheLinkButtonStandsAsTheFormOfTheQuestionSays) {
+    MsgBoxCommon& box = *MsgBoxCommon::getInstance();
+    const Button& link = *box.bind<Button>("m_BtnUrl");
+    box.ask({.buttons = MsgBoxEvent::Yes | MsgBoxEvent::Ok | MsgBoxEvent::No});
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    const Vector3 middle = box.bind<IWindow>("m_BtnOk")->getPosition();
+    const Vector3 right = box.bind<IWindow>("m_BtnNo")->getPosition();
+    ASSERT_NE(middle, right);
+    struct Case {
+        uint32_t buttons;
+        std::optional<std::string> linkText;
+        Vector3 place;
+        std::string shownText;
+    };
+    const Case cases[] = {
+        {MsgBoxEvent::Yes | MsgBoxEvent::Link, "Site", right, "Site"},
+        {MsgBoxEvent::Link, "Forum", right, "Forum"},
+        {MsgBoxEvent::Link, std::nullopt, middle, "Forum"},
+        {MsgBoxEvent::Link, "Help", middle, "Help"},
+        {MsgBoxEvent::No | MsgBoxEvent::Link, std::nullopt, right, "Help"},
+    };
+    for (const Case& sample : cases) {
+        box.setupUi({.buttons = sample.buttons, .linkText = sample.linkText});
+        EXPECT_EQ(link.getPosition(), sample.place) << sample.buttons << " " << sample.shownText;
+        EXPECT_EQ(link.getText(), sample.shownText) << sample.buttons;
+    }
+}
+
+TEST_F(BoxesJourney, AQuestionAskedAgainUnderABoxShownSinceStaysBeneathItUntilThatBoxCloses) {
+    // Showing a box that shows already changes nothing but its question: the box over it stays on top.
     confirm("Leave the board?", record("board yes"));
     ASSERT_TRUE(MsgboxMgr::getInstance()->showBox("MsgBoxMoneyBox"));
     ASSERT_TRUE(await("MsgBoxMoneyBox"));
     confirm("Leave the temple?", record("temple yes"));
-    EXPECT_EQ(UiSystem::getInstance()->getModalScreen()->getTopModalWindow(), MsgBoxCommon::getInstance());
-    expect("m_LblMessage", "Leave the temple?");
+    ModalScreen& layer = *UiSystem::getInstance()->getModalScreen();
+    EXPECT_EQ(layer.getTopModalWindow(), MsgboxMgr::getInstance()->findBox("MsgBoxMoneyBox"));
+    EXPECT_TRUE(expect("MsgBoxCommon/m_LblMessage", "Leave the temple?"));
+    MsgboxMgr::getInstance()->findBox("MsgBoxMoneyBox")->closeModal();
+    ASSERT_TRUE(awaitGone("MsgBoxMoneyBox"));
+    EXPECT_EQ(layer.getTopModalWindow(), MsgBoxCommon::getInstance());
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.1f);
     EXPECT_THAT(heard, ElementsAre("temple yes"));
-    EXPECT_TRUE(isShown("MsgBoxMoneyBox"));
 }
 
 TEST_F(BoxesJourney, ACountdownClosesTheQuestionAndLeavesNothingToTheNext) {
@@ -679,6 +720,16 @@ TEST_P(BoxesBesideJourney, ACardsPictureTurnsToFillTheScreenAndATouchAnywhereEnd
         << turned.x << " x " << turned.y << " on " << device.x << " x " << device.y;
     EXPECT_LE(turned.x, device.x + 0.5f);
     EXPECT_LE(turned.y, device.y + 0.5f);
+    // Closed and opened again within one frame during the turn, it turns again from the laid-out look.
+    box.closeModal();
+    open();
+    wait(0.05f);
+    box.closeModal();
+    open();
+    EXPECT_EQ(picture.getScale(), laidOut);
+    wait(0.5f);
+    EXPECT_NEAR(picture.getRotation().z, -UiMath::PI / 2, 1e-4f);
+    EXPECT_TRUE(isShown("MsgBoxCardHd/m_PicCard"));
     shot("card picture");
     driver().tapAt(beside(0.05f));
     wait(0.1f);

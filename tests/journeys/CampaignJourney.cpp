@@ -480,7 +480,8 @@ TEST_F(CampaignJourney, AnyAnswerButEditCardFightsWithAWeakDeckAndARefusedFightB
     launchAt("1050");
     tap("m_BtnFight");
     expect("MsgBoxCommon", "better cards");
-    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the question has no title, nor an empty ribbon";
+    EXPECT_TRUE(isShown("MsgBoxCommon/m_LblTitle")) << "an untitled question keeps its ribbon";
+    EXPECT_EQ(driver().text("MsgBoxCommon/m_LblTitle"), "");
     shot("question");
     tap("MsgBoxCommon/m_BtnNo");
     awaitScreen(ScreenId::Deck);

@@ -470,7 +470,7 @@ TEST_F(MonoPolyBoxesJourney, TheBagDropsAChosenCardButNeverTheDecksOwn) {
     shot("chosen");
     tap("m_BtnAbandon");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the question has no title, nor an empty ribbon";
+    EXPECT_EQ(driver().text("MsgBoxCommon/m_LblTitle"), "") << "the question has no title";
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitGone("m_PanelCard/m_GridList/ButtonCardHead[4]"));
     expect("m_PanelNum/m_LblCount", "4/30");

@@ -326,7 +326,7 @@ TEST_F(SellJourney, TheQuestionsOfAValuableSaleStandWithoutATitle) {
     choose(cardBox(kDragon));
     sell("m_PanelCardSell");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the card's question";
+    EXPECT_EQ(driver().text("MsgBoxCommon/m_LblTitle"), "") << "the card's question";
     shot("card question");
     back();
     ASSERT_TRUE(awaitGone("MsgBoxCommon"));
@@ -340,7 +340,7 @@ TEST_F(SellJourney, TheQuestionsOfAValuableSaleStandWithoutATitle) {
     choose(heroBox(*valuable));
     sell("m_PanelHeroSell");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    EXPECT_FALSE(isShown("MsgBoxCommon/m_LblTitle")) << "the hero's question";
+    EXPECT_EQ(driver().text("MsgBoxCommon/m_LblTitle"), "") << "the hero's question";
     back();
     ASSERT_TRUE(awaitGone("MsgBoxCommon"));
 
@@ -353,7 +353,7 @@ TEST_F(SellJourney, TheQuestionsOfAValuableSaleStandWithoutATitle) {
     choose(cardBox(kScroll, "m_PanelCardSell/m_GridList"));
     sell("m_PanelCardSell");
     const bool asked = await("MsgBoxCommon/m_BtnYes");
-    const bool titled = isShown("MsgBoxCommon/m_LblTitle");
+    const bool titled = !driver().text("MsgBoxCommon/m_LblTitle").empty();
     scrollDef.level = level;
     ASSERT_TRUE(asked);
     EXPECT_FALSE(titled) << "the skill card's question";

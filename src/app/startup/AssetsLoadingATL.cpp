@@ -60,9 +60,8 @@ bool AssetsLoadingATL::work() {
 }
 
 bool AssetsLoadingATL::buildNextBox() {
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    boxes.initMsgBoxByIndex(static_cast<int>(m_index++));
-    return m_index < boxes.getTemplates().size();
+    // A box that fails has been logged and ends the step: the boxes after it are built when first asked for.
+    return MsgboxMgr::getInstance()->initMsgBoxByIndex(static_cast<int>(m_index++));
 }
 
 bool AssetsLoadingATL::buildNextScreen() {

@@ -116,28 +116,40 @@ TEST_F(MsgboxMgrTest, GuardsNestAndOnlyALeadingTutorialPassesThem) {
     EXPECT_THAT(shown, ElementsAre("first tutorial", "level", "second tutorial"));
 }
 
-TEST_F(MsgboxMgrTest, APausedTypeIsHeldUntilItResumesOrTheGameRestarts) {
+TEST_F(MsgboxMgrTest, APausedTypeIsHeldUntilItResumesAndARestartKeepsThePauseAndWhatItHolds) {
     boxes.pauseMsgbox(BoxType::LevelUp);
     push(BoxType::LevelUp, "held");
     EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+    EXPECT_FALSE(boxes.hasMsgBoxByType(BoxType::LevelUp));
     EXPECT_TRUE(boxes.resumeMsgbox(BoxType::LevelUp));
+    EXPECT_FALSE(boxes.resumeMsgbox(BoxType::LevelUp)) << "no longer paused";
     closeAll();
 
+    // A restart forgets the queue, not the pauses nor the entries that they hold.
+    boxes.pauseMsgbox(BoxType::FunctionUnlock);
     Guard pause = boxes.holdPaused(BoxType::LevelUp);
-    push(BoxType::LevelUp, "of the old session");
+    push(BoxType::LevelUp, "held by the guard");
+    push(BoxType::FunctionUnlock, "held by the pause");
+    push(BoxType::Achievement, "queued");
     boxes.reset();
-    push(BoxType::LevelUp, "of the new session");
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+    EXPECT_TRUE(boxes.isPauseMsgBoxByType(BoxType::LevelUp));
+    EXPECT_TRUE(boxes.isPauseMsgBoxByType(BoxType::FunctionUnlock));
+    push(BoxType::LevelUp, "pushed after the restart");
     pause.release();
     closeAll();
-    EXPECT_THAT(shown, ElementsAre("held", "of the new session"));
+    boxes.resumeMsgbox(BoxType::FunctionUnlock);
+    closeAll();
+    EXPECT_THAT(shown,
+                ElementsAre("held", "queued", "held by the guard", "pushed after the restart", "held by the pause"));
 }
 
 // A reward of many copies shows one box after another in its place, and costs one entry however many there are.
 TEST_F(MsgboxMgrTest, AnEntryOfSeveralShowingsShowsThemInItsPlaceOneAfterAnother) {
     push(BoxType::LevelUp, "copy", true, 3);
     push(BoxType::LevelUp, "later");
-    push(BoxType::FunctionUnlock, "none", true, 0);
-    push(BoxType::FunctionUnlock, "none either", true, -1);
+    EXPECT_TRUE(boxes.pushMsgbox(BoxType::FunctionUnlock, owner, [] { return true; }, 0)) << "a push never fails";
+    EXPECT_TRUE(boxes.pushMsgbox(BoxType::FunctionUnlock, owner, [] { return true; }, -1));
     push(BoxType::MazeOver, "failing", false, 2);
     EXPECT_THAT(shown, ElementsAre("copy"));
     boxes.next(owner);

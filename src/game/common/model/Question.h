@@ -4,6 +4,7 @@
 #include "gui/text/TextStyle.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,7 +62,9 @@ struct Question {
     std::string toggleText;
     /// The answers that close the box. Without Close, the back key does nothing.
     uint32_t closeMask = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Ok | MsgBoxEvent::Close;
-    std::string linkText = STR_URL;
+    /// The link button's text. Without one, the button keeps the text that it had, and a lone link stands in the
+    /// middle.
+    std::optional<std::string> linkText = std::string(STR_URL);
     /// The message's horizontal alignment, for this question only.
     TextAlignH messageAlignH = TextAlignH::Center;
 };

@@ -47,8 +47,14 @@ void MsgBoxCommon::onSetUp(const Data& data) {
     m_countdown = {};
     m_BtnMoney->setVisible(false);
     m_BtnUrl->setVisible(data.buttons & MsgBoxEvent::Link);
-    m_BtnUrl->setText(data.linkText);
-    m_BtnUrl->setPosition(m_places[data.buttons == MsgBoxEvent::Link ? Middle : Right]);
+    if (!data.linkText) {
+        m_BtnUrl->setPosition(m_places[data.buttons == MsgBoxEvent::Link ? Middle : Right]);
+        return;
+    }
+    // Given its text, the link moves only to make room for Yes.
+    m_BtnUrl->setText(*data.linkText);
+    if (data.buttons & MsgBoxEvent::Yes)
+        m_BtnUrl->setPosition(m_places[Right]);
 }
 
 void MsgBoxCommon::setMoneyButton(int price, EShopMoney money, std::string_view caption, const PriceOptions& options) {

@@ -7,6 +7,7 @@ MsgCommonATL::MsgCommonATL(Info info, std::string name) : TimeLine(std::move(nam
         m_info.answer = &m_ownAnswer;
     // The step closes the box itself, once it has recorded the answer.
     m_info.question.closeMask = MsgBoxEvent::None;
+    m_info.question.linkText = std::string(Question::STR_URL);
 }
 
 void MsgCommonATL::onBegin() {

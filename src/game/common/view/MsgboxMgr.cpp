@@ -92,8 +92,15 @@ bool MsgboxMgr::initMsgBoxByIndex(int index) {
     return false;
 }
 
-void MsgboxMgr::terminate() {
+void MsgboxMgr::letGo() {
     reset();
+    m_pausingGuards.clear();
+    m_pausedTypes.clear();
+    m_heldEntries.clear();
+}
+
+void MsgboxMgr::terminate() {
+    letGo();
     m_isTornDown = true;
     terminateLastFirst(m_templates);
     terminateLastFirst(m_builtBoxes);
@@ -114,11 +121,9 @@ void MsgboxMgr::closeEveryBox() {
 }
 
 void MsgboxMgr::reset() {
+    // The pauses and what they hold stay: whoever paused a type resumes it.
     m_closingGuards.clear();
-    m_pausingGuards.clear();
-    m_pausedTypes.clear();
     m_closed = false;
-    m_heldEntries.clear();
     clear();
     m_showing = false;
     m_currentKey = {};
@@ -130,7 +135,7 @@ void MsgboxMgr::reset() {
 
 bool MsgboxMgr::pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show, int32_t times) {
     if (times < 1)
-        return false;
+        return true;
     const bool isHeld = isPauseMsgBoxByType(type);
     const bool wasEmpty = m_queue.empty();
     (isHeld ? m_heldEntries : m_queue)[{type, m_id++}] = {&owner, std::move(show), times - 1};

@@ -100,7 +100,7 @@ public:
     PanelModal* findBox(std::string_view className) const;
     /// Shows the box of that class at once, for one that needs nothing set up.
     bool showBox(std::string_view className) const;
-    /// Builds one box. A failure is logged, and is no reason to leave out the rest.
+    /// Builds one box. False past the last, or, logged, when the box fails: the loading then builds no more.
     bool initMsgBoxByIndex(int index);
     /// Tells of a box that has been built, listed or not, so that it is reset and destroyed with the others.
     void onBoxBuilt(std::unique_ptr<IMsgBoxTemplate> box) { m_builtBoxes.push_back(std::move(box)); }
@@ -114,14 +114,18 @@ public:
     /// For a restart, before the session's state is forgotten: every box on show closes as its own close would, the
     /// top-most first, and so answers whoever waits on it as a cancel. Nothing queued takes its turn meanwhile.
     void closeEveryBox();
-    /// For a restart: forgets every entry, pause and guard, and resets the boxes.
+    /// For a restart: forgets the queue and the closing, and resets the boxes. Paused types, their guards and the
+    /// entries that they hold stay.
     void reset();
+    /// For the end of the game: `reset`, and the pauses, their guards and what they hold go too, so that no guard that
+    /// dies later finds a box waiting for it.
+    void letGo();
 
     // The queue. A PanelModal needs none of this but `showQueued`.
 
     /// Once `show` has answered true, the queue waits for `next(owner)`. An entry whose owner has died is dropped.
     /// With `times` above one, the entry shows again after each `next`, in its place, until it has shown that many
-    /// times (a box that answers false once is not asked again); nothing is queued for `times` below one.
+    /// times (a box that answers false once is not asked again); nothing is queued for `times` below one. Always true.
     bool pushMsgbox(MSG_BOX_TYPE type, IEventDispatcher& owner, IDelegation show, int32_t times = 1);
     bool run();
     /// Retires the showing entry, if it is the owner's, and shows the following one.

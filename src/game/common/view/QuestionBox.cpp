@@ -41,8 +41,6 @@ void QuestionBox::setupUi(const Data& data, const AnswerHandler& onAnswer) {
         connectAsker();
 
     m_LblTitle->setText(data.title);
-    // The title's ribbon is its label's own picture: a question without a title shows none, not an empty ribbon.
-    m_LblTitle->setVisible(!data.title.empty());
     m_LblMessage->setTextAlignH(data.messageAlignH);
     m_LblMessage->setText(data.message);
 
@@ -78,10 +76,7 @@ void QuestionBox::setupToggle(const Data& data) {
 void QuestionBox::ask(const Data& data, const AnswerHandler& onAnswer) {
     setupUi(data, onAnswer);
     // Asked again while a box shown since stands over it, the question comes up where it can be read and answered.
-    if (isShowing())
-        UiSystem::getInstance()->getModalScreen()->raiseModalWindow(this);
-    else
-        showModal();
+    showModal();
 }
 
 bool QuestionBox::closeIfAskedBy(DispatcherId asker) {

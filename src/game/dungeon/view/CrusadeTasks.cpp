@@ -188,8 +188,7 @@ void CrusadeResetATL::onStart() {
                       .yesText = Question::STR_YES,
                       .okText = Question::STR_OK,
                       .noText = Question::STR_NO,
-                      .closeMask = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Ok | MsgBoxEvent::Close,
-                      .linkText = {}};
+                      .closeMask = MsgBoxEvent::Yes | MsgBoxEvent::No | MsgBoxEvent::Ok | MsgBoxEvent::Close};
     then(std::make_unique<MsgCommonATL>(
         MsgCommonATL::Info{.answer = &m_record->question, .question = std::move(question)},
         "CrusadeResetATL:MsgCommonATL"));
