@@ -9,6 +9,7 @@ bool DragGesture::isLocked() {
 }
 
 void DragGesture::track() {
+    // A drag whose touch-up never came would otherwise hold the capture for ever.
     finish();
     m_touchStart = UiSystem::getInstance()->getTouchPoint();
     m_touchNumber = UiSystem::getInstance()->getTouchNumber();

@@ -5,6 +5,9 @@
 #include "gui/controls/SliderBar.h"
 #include "tests/gui/controls/ControlsTest.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace qf {
 namespace {
 
@@ -283,6 +286,67 @@ TEST_F(ScrollContainerTest, ASliderFollowsTheFingerWithinItsLimits) {
     driver.runFrame();
     EXPECT_EQ(heard, (Names{"SLIDE_PRETOUCH", "SLIDE_STOP", "SLIDE_PRETOUCH", "SLIDE_START", "SLIDE_STOP"}));
     EXPECT_EQ(ui().getCapturedWindow(), nullptr);
+}
+
+class SliderTest : public ControlsTest {
+protected:
+    /// A slider that moves along x only, beside a pad where a finger can come down instead.
+    Slider* loadKnob() {
+        load<Panel>(R"(<Panel width="400" height="100"><Panel id="pad" width="100" height="100" style="cs_White"/>
+            <Slider id="knob" x="100" width="100" height="100"><slide_state value="1"/></Slider></Panel>)");
+        auto* knob = get<Slider>("knob");
+        listen(*knob, SliderEvent::SLIDE_PRETOUCH, SliderEvent::SLIDE_START, SliderEvent::SLIDE_STOP);
+        return knob;
+    }
+};
+
+TEST_F(SliderTest, AFingerThatCameDownElsewhereDragsNothing) {
+    Slider* knob = loadKnob();
+    driver.tapAt(driver.pointIn(*knob, 0.9f, 0.5f));
+    // The finger comes down at the pad's edge and slides onto the slider: 15 from its own touch-down, and far from
+    // where the earlier touch came down.
+    driver.pressAt(driver.pointIn(*get<Panel>("pad"), 0.95f, 0.5f));
+    for (const float dx : {15.0f, 75.0f}) {
+        driver.moveBy(dx, 0);
+        EXPECT_EQ(knob->getPosition().x, 100) << dx;
+        EXPECT_EQ(ui().getCapturedWindow(), nullptr) << dx;
+    }
+    driver.release();
+    driver.runFrame();
+    EXPECT_EQ(std::ranges::count(heard, std::string_view{"SLIDE_START"}), 0);
+}
+
+TEST_F(SliderTest, ADragLetsGoOfTheTouchEvenWhenItsEndGoesAstray) {
+    struct Case {
+        const char* name;
+        std::function<void(Slider&)> interrupt;
+    };
+    const Case cases[] = {
+        {"disabled in mid-drag", [](Slider& knob) { knob.setEnabled(false); }},
+        // The touch-up comes while touches are shut off, so the next touch-down finds the drag still held.
+        {"touch-up lost",
+         [this](Slider&) {
+             const ExpectedError dropped("touch disabled");
+             ui().setSystemState(SYSTEM_STATE_TOUCH_DISABLED, true);
+             driver.release();
+             ui().setSystemState(SYSTEM_STATE_TOUCH_DISABLED, false);
+             driver.pressAt(driver.finger());
+         }},
+    };
+    for (const Case& c : cases) {
+        Slider* knob = loadKnob();
+        heard.clear();
+        driver.press("knob");
+        driver.moveBy(40, 0);
+        ASSERT_EQ(ui().getCapturedWindow(), knob) << c.name;
+        c.interrupt(*knob);
+        driver.release();
+        driver.runFrame();
+        EXPECT_EQ(ui().getCapturedWindow(), nullptr) << c.name;
+        EXPECT_FALSE(knob->isDragging()) << c.name;
+        EXPECT_EQ(heard.back(), "SLIDE_STOP") << c.name;
+        screen().removeAllChildren();
+    }
 }
 
 } // namespace
