@@ -123,6 +123,19 @@ TEST_F(StartupJourney, ALaunchScreenThatFailsToStartIsLeftOutAndTheGameGoesOn) {
     EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
 }
 
+// Unlike the image, a notice has no time of its own: its step would wait on a screen that cannot finish.
+TEST_F(StartupJourney, ANoticeThatFailsToStartIsLeftOutAndTheGameGoesOn) {
+    edition.language = LANGUAGES::Japanese;
+    const std::filesystem::path layout = folder().path("data") + "/ui/huds/japan_publisher.ui";
+    std::filesystem::create_directories(layout.parent_path());
+    std::ofstream(layout) << "<Panel";
+    const ToleratedError broken("");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(screens.getScreenById(ScreenId::LaunchPublisher), nullptr);
+    EXPECT_TRUE(awaitGame());
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
+}
+
 TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceTheLobbyIsDrawn) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(
