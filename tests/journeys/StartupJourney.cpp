@@ -352,7 +352,8 @@ TEST_F(StartupJourney, TheBattleLoadingBoxLightsATenthAStepAndKeepsTheBackKey) {
     const struct {
         int32_t step;
         int32_t lit;
-    } cases[] = {{-1, 1}, {0, 1}, {5, 6}, {10, 10}, {12, 10}, {3, 4}};
+    } cases[] = {// A new box stands on the first step: it lights once the step moves.
+                 {0, 0}, {9, 10}, {-1, 1}, {0, 1}, {5, 6}, {10, 10}, {12, 10}, {3, 4}};
     for (const auto& [step, lit] : cases) {
         box.loadingProgress(step);
         EXPECT_EQ(numLit(), lit) << step;
