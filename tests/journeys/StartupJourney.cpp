@@ -136,6 +136,16 @@ TEST_F(StartupJourney, ANoticeThatFailsToStartIsLeftOutAndTheGameGoesOn) {
     EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
 }
 
+// With nothing to play, a notice has nothing to wait for.
+TEST_F(StartupJourney, ANoticeWhoseLayoutNamesNoActionIsDoneAtOnce) {
+    edition.language = LANGUAGES::Japanese;
+    const std::filesystem::path layout = folder().path("data") + "/ui/huds/japan_publisher.ui";
+    std::filesystem::create_directories(layout.parent_path());
+    std::ofstream(layout) << R"(<Panel id="publisher" width="960" height="640"><Panel id="m_Panel"/></Panel>)";
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(awaitScreen(ScreenId::LaunchMinor));
+}
+
 TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceTheLobbyIsDrawn) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(
