@@ -16,6 +16,7 @@
 #include "sandbox/server/answers/Combat.h"
 #include "sandbox/server/combat/FixedScripts.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -304,23 +305,27 @@ TEST_F(BattleFlowJourney, ASecondOpeningTakesThePlaceOfABattleThatIsHeldOrOver) 
     goHome();
 }
 
-TEST_F(BattleFlowJourney, TheLoadingBoxLightsItsStepsAfreshEachTimeAndKeepsTheBackKey) {
+/// The loading box's light for a step, counted from 1 as the layout names them, shown or not.
+IWindow* loadingLight(int step) {
+    const char* gate = step <= MsgBoxCombatLoading::kNumSteps / 2 ? "m_Panel1" : "m_Panel2";
+    return MsgBoxCombatLoading::getInstance()->find<IWindow>(formatText("#0/m_Picture#1", gate, step));
+}
+
+TEST_F(BattleFlowJourney, TheLoadingBoxKeepsItsStepFromOneUseToTheNextAndKeepsTheBackKey) {
     MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
     const auto lit = [&] {
         int count = 0;
-        for (int step = 1; step <= MsgBoxCombatLoading::kNumSteps; ++step) {
-            const char* gate = step <= MsgBoxCombatLoading::kNumSteps / 2 ? "m_Panel1" : "m_Panel2";
-            count += isShown(formatText("MsgBoxCombatLoading/#0/m_Picture#1", gate, step));
-        }
+        for (int step = 1; step <= MsgBoxCombatLoading::kNumSteps; ++step)
+            count += loadingLight(step)->isVisible();
         return count;
     };
     for (int use = 0; use < 2; ++use) {
         SCOPED_TRACE(use);
         box.loadingBegin();
         ASSERT_TRUE(await("MsgBoxCombatLoading"));
-        // The last use ended on the first step, and this one lights it again.
+        // The box starts on the first step, and the last use ended on it: it stays dark until the step changes.
         box.loadingProgress(0);
-        EXPECT_EQ(lit(), 1);
+        EXPECT_EQ(lit(), 0);
         box.loadingProgress(3);
         EXPECT_EQ(lit(), 4);
         box.loadingProgress(12);
@@ -332,6 +337,47 @@ TEST_F(BattleFlowJourney, TheLoadingBoxLightsItsStepsAfreshEachTimeAndKeepsTheBa
         box.loadingEnd();
         EXPECT_TRUE(awaitGone("MsgBoxCombatLoading"));
     }
+}
+
+TEST_F(BattleFlowJourney, TheLoadingBoxsLightsLoseAnyTintWhenTheStepMoves) {
+    MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
+    box.loadingBegin();
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    std::vector<IWindow*> lights;
+    for (int step = 1; step <= MsgBoxCombatLoading::kNumSteps; ++step) {
+        lights.push_back(loadingLight(step));
+        lights.back()->setColorScale({1, 0, 0, 0.5f});
+    }
+    constexpr int kStep = 4;
+    box.loadingProgress(kStep);
+    for (int step = 0; step < MsgBoxCombatLoading::kNumSteps; ++step) {
+        SCOPED_TRACE(step);
+        const Vector4& colour = lights[step]->getColorScale();
+        EXPECT_EQ(Vector3(colour.x, colour.y, colour.z), Vector3(1, 1, 1));
+        if (step != kStep) // The current light's own action fades it in.
+            EXPECT_EQ(colour.w, 1);
+    }
+    box.loadingEnd();
+    EXPECT_TRUE(awaitGone("MsgBoxCombatLoading"));
+}
+
+// A chain cut short ends the box after it has closed: the gates still sound and their movement still plays.
+TEST_F(BattleFlowJourney, EndingTheLoadingBoxAlwaysOpensTheGates) {
+    MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
+    const auto numOpenings = [](size_t start) {
+        const auto lines = LogGuard::lines();
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
+                             [](const auto& line) { return line.find("sound/effect/loading_open.mp3") != std::string::npos; });
+    };
+    box.loadingBegin();
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    box.loadingEnd();
+    ASSERT_TRUE(awaitGone("MsgBoxCombatLoading"));
+    const size_t start = LogGuard::lines().size();
+    box.loadingEnd();
+    EXPECT_EQ(numOpenings(start), 1);
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCombatLoading"));
 }
 
 } // namespace

@@ -123,6 +123,29 @@ TEST_F(StartupJourney, ALaunchScreenThatFailsToStartIsLeftOutAndTheGameGoesOn) {
     EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
 }
 
+// Unlike the image, a notice has no time of its own: its step would wait on a screen that cannot finish.
+TEST_F(StartupJourney, ANoticeThatFailsToStartIsLeftOutAndTheGameGoesOn) {
+    edition.language = LANGUAGES::Japanese;
+    const std::filesystem::path layout = folder().path("data") + "/ui/huds/japan_publisher.ui";
+    std::filesystem::create_directories(layout.parent_path());
+    std::ofstream(layout) << "<Panel";
+    const ToleratedError broken("");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(screens.getScreenById(ScreenId::LaunchPublisher), nullptr);
+    EXPECT_TRUE(awaitGame());
+    EXPECT_EQ(screens.getCurScreenId(), ScreenId::Lobby);
+}
+
+// With nothing to play, a notice has nothing to wait for.
+TEST_F(StartupJourney, ANoticeWhoseLayoutNamesNoActionIsDoneAtOnce) {
+    edition.language = LANGUAGES::Japanese;
+    const std::filesystem::path layout = folder().path("data") + "/ui/huds/japan_publisher.ui";
+    std::filesystem::create_directories(layout.parent_path());
+    std::ofstream(layout) << R"(<Panel id="publisher" width="960" height="640"><Panel id="m_Panel"/></Panel>)";
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(awaitScreen(ScreenId::LaunchMinor));
+}
+
 TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceTheLobbyIsDrawn) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(
@@ -339,7 +362,8 @@ TEST_F(StartupJourney, TheBattleLoadingBoxLightsATenthAStepAndKeepsTheBackKey) {
     const struct {
         int32_t step;
         int32_t lit;
-    } cases[] = {{-1, 1}, {0, 1}, {5, 6}, {10, 10}, {12, 10}, {3, 4}};
+    } cases[] = {// A new box stands on the first step: it lights once the step moves.
+                 {0, 0}, {9, 10}, {-1, 1}, {0, 1}, {5, 6}, {10, 10}, {12, 10}, {3, 4}};
     for (const auto& [step, lit] : cases) {
         box.loadingProgress(step);
         EXPECT_EQ(numLit(), lit) << step;

@@ -24,6 +24,8 @@ constexpr std::string_view kGuidePiece = "guide_avatar_04";
 constexpr int32_t kGuideType = 0;
 /// Where the first gate's bone stands while the gates are shut.
 constexpr float kFirstGateBoneX = 480.2f;
+/// What a light's own action may have tinted goes back to this.
+constexpr Vector4 kOpaqueWhite{1, 1, 1, 1};
 
 /// The box does not wait for a download.
 bool hasPortrait(int32_t heroType) {
@@ -60,9 +62,9 @@ void MsgBoxCombatLoading::reset() {
         rider.shift(0);
     m_PicCard->reset();
     m_PicCard->setVisible(false);
+    // The step stays: a new use that starts on the last use's step lights it once the step moves.
     for (Picture* light : m_lights)
         light->setVisible(false);
-    m_step = kNoStep;
 }
 
 void MsgBoxCombatLoading::loadingBegin() {
@@ -91,9 +93,6 @@ void MsgBoxCombatLoading::loadingBegin() {
 }
 
 void MsgBoxCombatLoading::loadingEnd() {
-    // A battle's chain that a restart cuts short ends the box after it has gone: no gates open then.
-    if (!isShowing())
-        return;
     SoundMgr::getInstance()->playEffect("sound/effect/loading_open.mp3");
     play(Movement::Exit);
 }
@@ -139,7 +138,7 @@ void MsgBoxCombatLoading::loadingProgress(int32_t step) {
     actions.removeActionById(m_lightActionId);
     for (int32_t index = 0; index < kNumSteps; ++index) {
         m_lights[index]->setVisible(index <= step);
-        m_lights[index]->setAlpha(1);
+        m_lights[index]->setColorScale(kOpaqueWhite);
     }
     if (isNew)
         m_lightActionId = actions.runWindowAction(m_lights[step]);

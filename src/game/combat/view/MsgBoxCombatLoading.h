@@ -29,7 +29,7 @@ public:
     void loadingBegin();
     /// Lights the steps up to that one, counted from 0.
     void loadingProgress(int32_t step);
-    /// Opens the gates, each time from the start, and then closes the box. Nothing if it is not showing.
+    /// Opens the gates, each time from the start, and then closes the box if it is showing.
     void loadingEnd();
 
     /// Lets a key cancel the battle on a device too. For debugging.
@@ -37,7 +37,6 @@ public:
 
 private:
     static constexpr size_t kNumStars = 5;
-    static constexpr int32_t kNoStep = -1;
 
     /// The skeleton's movements, in its order.
     enum class Movement { Enter, Idle, Exit };
@@ -72,7 +71,8 @@ private:
     Rider m_secondGate;
 
     Movement m_movement = Movement::Enter;
-    int32_t m_step = kNoStep;
+    /// Kept from one use to the next.
+    int32_t m_step = 0;
     ActionId m_lightActionId = kNoAction;
     bool m_isSkippable = false;
 };

@@ -42,7 +42,16 @@ bool ScreenMgr::initLoadingScreen(std::span<const ScreenFactory> screens) {
     return std::ranges::all_of(screens, [this](ScreenFactory make) {
         std::unique_ptr<VykScreen> screen = make();
         VykScreen& added = *screen;
-        return addScreen(std::move(screen)) && added.initialize();
+        const ScreenId id = added.getScreenId();
+        if (!addScreen(std::move(screen)))
+            return false;
+        if (added.initialize())
+            return true;
+        // Taken out again: a step that would show it finds no screen and ends, instead of waiting on one that
+        // cannot finish.
+        added.terminate();
+        m_screens.erase(id);
+        return false;
     });
 }
 
