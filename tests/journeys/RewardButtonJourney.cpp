@@ -166,6 +166,37 @@ TEST_F(RewardButtonJourney, AHeroRewardWithoutAKnownHeroStandsOnAnEmptyHead) {
     EXPECT_EQ(tipOf("m_BtnComon"), tr("ying xiong sui pian"));
 }
 
+// A card or artifact reward whose card is not known still stands on the card head, which then shows no card; a press
+// on it says that the card cannot be shown. Only a reward without any card, and a piece of an unknown card, are shown
+// on the common button.
+TEST_F(RewardButtonJourney, ACardRewardWithoutAKnownCardStandsOnAnEmptyHead) {
+    using enum ERewardItemType;
+    constexpr int kNoSuchCard = 999999;
+    for (const ERewardItemType type : {Card, CardVariant, Artifact}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        button->setData({.type = type, .count = 1, .id = kNoSuchCard, .text = "A prize"});
+        ASSERT_TRUE(isShown("Prize/m_BtnCardHead"));
+        EXPECT_FALSE(isShown("Prize/m_BtnComon"));
+        EXPECT_EQ(tipOf("m_BtnCardHead"), "A prize");
+        EXPECT_EQ(button->getCardData()->m_iDefID, 0);
+        tap("Prize/m_BtnCardHead");
+        EXPECT_TRUE(expect("m_LblMessage", tr("MSGBOX_CARD_VIEW_INFO_ERROR")));
+        EXPECT_FALSE(isShown("MsgBoxCardView"));
+        dismissBoxes();
+    }
+    EXPECT_EQ(heard, 0);
+
+    for (const RewardData& reward : {RewardData{.type = Artifact, .count = 1, .id = 0},
+                                     RewardData{.type = CardPiece, .count = 1, .id = kNoSuchCard},
+                                     RewardData{.type = ArtifactPiece, .count = 1, .id = kNoSuchCard}}) {
+        SCOPED_TRACE(static_cast<int>(reward.type));
+        button->setData(reward);
+        EXPECT_TRUE(isShown("Prize/m_BtnComon"));
+        EXPECT_FALSE(isShown("Prize/m_BtnCardHead"));
+        EXPECT_FALSE(isShown("Prize/m_BtnCardPiece"));
+    }
+}
+
 TEST_F(RewardButtonJourney, APreviewableCardPackAsksForItsCardsThenShowsThem) {
     // Without a grade the pack only tells its owner.
     button->setData({.type = ERewardItemType::GiftBox, .count = 1, .id = kFundDraw, .notify = true});

@@ -147,7 +147,8 @@ bool ButtonReward::showPortrait() {
     using Usage = CardData::DECK_USAGE;
     // A hero reward stands on the hero head even when its hero is unknown, and a piece of an unknown hero on the
     // piece button: the button then shows no hero, and a press on it opens nothing. Only a piece without any hero is
-    // shown as any hero piece.
+    // shown as any hero piece. So does a card or artifact reward of an unknown card stand on the card head, while a
+    // reward without a card, and a piece of an unknown card, are shown as any card or piece.
     const bool onHeroHead = isOneOf(m_reward.type, Hero, HeroVariant);
     if (m_reward.id == 0 && !onHeroHead)
         return false;
@@ -155,8 +156,10 @@ bool ButtonReward::showPortrait() {
     if (isArtifact || isOneOf(m_reward.type, Card, CardVariant, CardPiece)) {
         const Usage usage = isArtifact ? Usage::Artifact : Usage::Card;
         CardData card;
-        return CardConfig::getInstance()->getCardTypeOfDef(m_reward.id, usage) &&
-               card.initWithCardDefId(m_reward.id, true, nullptr, usage) && showCard(card);
+        if (card.initWithCardDefId(m_reward.id, true, nullptr, usage))
+            return showCard(card);
+        const bool onCardHead = isOneOf(m_reward.type, Card, CardVariant, Artifact);
+        return onCardHead && showCard(CardData());
     }
     if (!onHeroHead && m_reward.type != HeroPiece)
         return false;
