@@ -22,7 +22,6 @@ constexpr size_t kLengthPrefixSize = sizeof(uint32_t);
 constexpr size_t kMinBlockSize = 9;
 /// Deflate cannot do better than this, so a block that claims more is lying.
 constexpr size_t kMaxDeflateRatio = 1032;
-constexpr size_t kMaxUncompressedSize = 64 << 20;
 
 std::string shiftLetters(std::string_view text, char from, char to) {
     constexpr int kLetterCount = 26;
@@ -255,13 +254,13 @@ std::optional<Bytes> compressData(ByteView bytes) {
     return block;
 }
 
-std::optional<Bytes> uncompressData(ByteView block) {
+std::optional<Bytes> uncompressData(ByteView block, size_t maxLength) {
     if (block.size() < kMinBlockSize)
         return std::nullopt;
     uint32_t length = 0;
     std::memcpy(&length, block.data(), sizeof length);
     const ByteView stream = block.subspan(kLengthPrefixSize);
-    if (length == 0 || length > kMaxUncompressedSize || length / kMaxDeflateRatio > stream.size())
+    if (length == 0 || length > maxLength || length / kMaxDeflateRatio > stream.size())
         return std::nullopt;
 
     Bytes bytes(length);

@@ -89,8 +89,11 @@ std::optional<std::string> xorBase64String(std::string_view base64, std::string_
 // Compressed blocks: the original length (32 bits, little-endian), then a zlib stream
 
 std::optional<Bytes> compressData(ByteView bytes);
-/// Nothing for a damaged or empty block, or for one that states a length which its stream cannot hold.
-std::optional<Bytes> uncompressData(ByteView block);
+/// What a block is believed to hold at most, unless its reader allows more.
+inline constexpr size_t kMaxUncompressedSize = 64 << 20;
+/// Nothing for a damaged or empty block, or for one that states a length which its stream cannot hold or which is
+/// above `maxLength`.
+std::optional<Bytes> uncompressData(ByteView block, size_t maxLength = kMaxUncompressedSize);
 
 /// The form in which settings and zipped XML strings are stored: the base64 text of a compressed block.
 std::optional<std::string> encodeStoredText(std::string_view text);

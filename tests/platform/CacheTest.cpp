@@ -62,16 +62,37 @@ TEST_F(Settings, OddValuesReadAsNothing) {
         const ExpectedError error("Cache: the int setting");
         EXPECT_EQ(Cache::getInt("a", 1) + Cache::getInt("b", 2), 3);
     }
-    {
-        const ExpectedError error("Cache: the string setting c: is not a decimal number");
-        EXPECT_EQ(Cache::getInt64("c", 4), 4);
-    }
+    EXPECT_EQ(Cache::getInt64("c", 4), 12);
     Cache::setBool("a", true);
     EXPECT_TRUE(Cache::getBool("a"));
     Cache::flush();
     AsynchrFileWriter::getInstance()->flush();
     EXPECT_EQ(m_folder.read("settings.json"), R"({"bool":{"a":true},"int":{"a":"x","b":1e+30},"string":{"c":"12z"}})")
         << "What could not be read stays as it was";
+}
+
+TEST_F(Settings, A64BitNumberReadsAsFarAsItsDigitsGo) {
+    const std::pair<const char*, int64_t> cases[] = {
+        {" 7", 7},
+        {"+5", 5},
+        {"-12z", -12},
+        {"abc", 0},
+        {"z12", 0},
+        {"99999999999999999999", INT64_MAX},
+        {"-99999999999999999999", INT64_MIN},
+    };
+    for (const auto& [text, value] : cases) {
+        Cache::setString("number", text);
+        EXPECT_EQ(Cache::getInt64("number", 4), value) << text;
+    }
+}
+
+TEST_F(Settings, ALargeBlobReadsBackWhole) {
+    Bytes data(65 << 20);
+    for (size_t i = 0; i < data.size(); i += 4096)
+        data[i] = static_cast<uint8_t>(i >> 12);
+    ASSERT_TRUE(Cache::setData("large", data));
+    EXPECT_TRUE(Cache::getData("large") == data);
 }
 
 TEST_F(Settings, ADamagedFileIsSetAsideNotOverwritten) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -48,15 +49,6 @@ public:
         JsonFields fields;
         const int value = fields.number<int>(m_values[kIntSlots], nameOf(key), fallback);
         return report(fields, kIntSlots) ? value : fallback;
-    }
-
-    /// Kept as a decimal text; an empty one reads as 0.
-    int64_t decimal(std::string_view key, int64_t fallback) const {
-        if (get(kStringSlots, key) == "")
-            return 0;
-        JsonFields fields;
-        const int64_t value = fields.decimal<int64_t>(m_values[kStringSlots], nameOf(key), fallback);
-        return report(fields, kStringSlots) ? value : fallback;
     }
 
     void set(const char* kind, std::string_view key, Json::Value value) {
@@ -157,9 +149,10 @@ void Cache::setInt(std::string_view key, int value) {
     settings().set(kIntSlots, key, value);
 }
 
+/// Kept as a decimal text, read as far as its digits go: an empty or a wordy one reads as 0, a long one as the nearest
+/// 64-bit value.
 int64_t Cache::getInt64(std::string_view key, int64_t fallback) {
-    const SettingsLock lock(settingsMutex());
-    return settings().decimal(key, fallback);
+    return StringUtil::str2int64(getString(key, StringUtil::int642str(fallback)));
 }
 
 void Cache::setInt64(std::string_view key, int64_t value) {
@@ -178,7 +171,8 @@ void Cache::setString(std::string_view key, std::string_view value) {
 }
 
 std::optional<Bytes> Cache::getData(std::string_view key) {
-    return StringUtil::uncompressData(StringUtil::base64Decode(getString(key)));
+    // The device's own blobs: any length that the block can state reads back.
+    return StringUtil::uncompressData(StringUtil::base64Decode(getString(key)), std::numeric_limits<uint32_t>::max());
 }
 
 bool Cache::setData(std::string_view key, ByteView bytes) {

@@ -2,6 +2,8 @@
 
 #include "base/StringBuilder.h"
 #include "base/XmlUtil.h"
+#include "game/common/model/FunctionLockConfig.h"
+#include "game/map/model/HandlerMap.h"
 #include "gamedef/GameDefs.pb.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
@@ -117,6 +119,37 @@ TEST_F(GameResMgrTest, FetchesWhatIsNearestFirstAndSparesAMeteredConnection) {
     resources.resumeBackgroundDownloading();
     EXPECT_THAT(play(30), ElementsAre("card112", "card312"));
     EXPECT_EQ(root.numSubTimeLines(), 0);
+}
+
+TEST_F(GameResMgrTest, FollowsTheCampaignOnlyAfterReadingAllItsFiles) {
+    HandlerMap& campaign = *HandlerMap::getInstance();
+    const auto isLevelUnlocked = resources.getCampaignHooks().isLevelUnlocked;
+    FunctionLockConfig::Hooks& locks = FunctionLockConfig::getInstance()->hooks;
+    const FunctionLockConfig::Hooks lockHooks = locks;
+    campaign.initialize();
+    resources.getCampaignHooks().isLevelUnlocked = isLevelUnlocked;
+    networkType = NetworkType::Unknown;
+    for (const bool isRead : {true, false}) {
+        std::optional<ExpectedError> damaged;
+        if (!isRead) {
+            damaged.emplace("parse xmlfile local_package.xml failed");
+            content.add("local_package.xml", "<p");
+        }
+        resources.terminate();
+        resources.initRemotePackage(XmlRow());
+        EXPECT_EQ(resources.initialize(), isRead);
+        hasBegun = false;
+        resources.beginBackgroundDownloading();
+        EXPECT_THAT(play(6), IsEmpty()) << isRead;
+
+        // The levels are open now, which only the campaign's news of them tells.
+        hasBegun = true;
+        campaign.dispatchEvent(HandlerMapEvent::ADD_NEW_MAP);
+        EXPECT_EQ(play(6).empty(), !isRead) << isRead;
+        root.removeAllSubTimeLines();
+    }
+    campaign.terminate();
+    locks = lockHooks;
 }
 
 TEST_F(GameResMgrTest, TriesAFailedFileAgainAfterAPause) {

@@ -55,10 +55,12 @@ GameResMgr* GameResMgr::getInstance() {
 }
 
 bool GameResMgr::initialize() {
-    return readMapResConfig() && readLocalPackageInfo() && readMapResConfigEx();
+    m_followsCampaign = readMapResConfig() && readLocalPackageInfo() && readMapResConfigEx();
+    return m_followsCampaign;
 }
 
 void GameResMgr::terminate() {
+    m_followsCampaign = false;
     packages().clear();
     m_queue.clear();
     m_combatCommonFiles.clear();

@@ -45,6 +45,11 @@ public:
     }
     /// The campaign's progress may have changed.
     void onMapUpdate() { m_queue.markProgressChanged(); }
+    /// The campaign's news of its progress, heard only after an `initialize` that read every file.
+    void onCampaignUpdate() {
+        if (m_followsCampaign)
+            onMapUpdate();
+    }
 
     void beginBackgroundDownloading();
     void pauseBackgroupdDownloading();
@@ -62,6 +67,7 @@ private:
     FileSet m_combatCommonFiles;
     MapResQueue m_queue;
     Handle<TimeLine> m_background;
+    bool m_followsCampaign = false;
 };
 
 } // namespace qf

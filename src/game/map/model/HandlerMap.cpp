@@ -106,7 +106,7 @@ void HandlerMap::fillHooks() {
     GameResMgr::getInstance()->getCampaignHooks().isLevelUnlocked = std::bind_front(&HandlerMap::isLevelUnlocked, this);
     m_subscriptions.listen(
         *this, {HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::MAP_UPDATE},
-        [] { GameResMgr::getInstance()->onMapUpdate(); });
+        [] { GameResMgr::getInstance()->onCampaignUpdate(); });
 }
 
 void HandlerMap::terminate() {
