@@ -116,9 +116,8 @@ bool ScrollContainer::onPreTouchMove(const Vector3& /*point*/) {
     if (isDragging()) {
         Vector3 offset = m_drag.getOffset();
         for (const Axis axis : {kAxisX, kAxisY}) {
-            // A container that is drawn smaller still keeps up with the finger.
-            const float scale = getScale().*axis;
-            offset.*axis = scrollsAlong(axis) && scale != 0 ? offset.*axis / scale : 0;
+            if (!scrollsAlong(axis))
+                offset.*axis = 0;
         }
         adjustOffset(offset);
         setScrollPosition(m_scrollStart - offset);

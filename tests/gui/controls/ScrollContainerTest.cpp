@@ -47,12 +47,22 @@ TEST_F(ScrollContainerTest, SettlesInRangeOrOnAPage) {
     const struct {
         int state;
         float from, finger, held, settled;
-    } cases[] = {{kFree, 0, 80, -80, 0},      {kFree, 1200, -90, 1290, 1220},    {kFree, 470, -30, 500, 500},
-                 {kBounded, 30, 80, 0, 0},    {kBounded, 1200, -90, 1220, 1220}, {kPaged, 470, -30, 500, 960},
-                 {kPaged, 530, 30, 500, 480}, {kPaged, 960, -30, 990, 1220},     {SCROLL_STATE_VERTICAL, 0, -90, 0, 0}};
+        float scale = 1;
+    } cases[] = {{kFree, 0, 80, -80, 0},
+                 {kFree, 1200, -90, 1290, 1220},
+                 {kFree, 470, -30, 500, 500},
+                 {kBounded, 30, 80, 0, 0},
+                 {kBounded, 1200, -90, 1220, 1220},
+                 {kPaged, 470, -30, 500, 960},
+                 {kPaged, 530, 30, 500, 480},
+                 {kPaged, 960, -30, 990, 1220},
+                 {SCROLL_STATE_VERTICAL, 0, -90, 0, 0},
+                 // The offset moves by the finger's way whatever size the container is drawn at.
+                 {kFree, 0, 60, -60, 0, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         ScrollContainer* pages = loadPages(c.state);
+        pages->setScale(c.scale);
         pages->setScrollPosition(c.from, 0, 0);
         driver.pressAt({300, 100});
         driver.moveBy(c.finger, 0);
