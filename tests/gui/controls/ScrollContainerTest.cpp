@@ -108,6 +108,18 @@ TEST_F(ScrollContainerTest, DisablingInMidDragLetsGoOfTheTouch) {
     }
 }
 
+TEST_F(ScrollContainerTest, ADragSettlesWhenTheUiTakesTheTouch) {
+    ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
+    driver.pressAt({300, 100});
+    driver.moveBy(60, 0);
+    ASSERT_EQ(ui().getCapturedWindow(), pages);
+    ui().reset();
+    driver.wait(0.3f);
+    EXPECT_FALSE(pages->isDragging());
+    EXPECT_EQ(pages->getScrollPosition().x, 0);
+    EXPECT_EQ(ui().getCapturedWindow(), nullptr);
+}
+
 TEST_F(ScrollContainerTest, NoDragUnderTheLockOrFromOutside) {
     ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
     ui().setSystemState(SYSTEM_STATE_NO_DRAG, true);
