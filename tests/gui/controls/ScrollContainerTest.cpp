@@ -163,6 +163,16 @@ TEST_F(ScrollContainerTest, NestedContainersClipToTheirIntersection) {
     EXPECT_THAT(pixelAt(125, 275), IsColor(0xFFFFFF));
 }
 
+TEST_F(ScrollContainerTest, TheClipMovesWithTheUiWhenTheKeyboardPushesItUp) {
+    load(R"(<ScrollContainer x="100" y="100" width="200" height="200">
+        <Panel x="-500" y="-500" width="1000" height="1000" style="cs_White"/></ScrollContainer>)");
+    ui().setOffsetPos(0, -50, 0);
+    const Image frame = driver.frame();
+    ui().setOffsetPos(0, 0, 0);
+    EXPECT_THAT(colorAt(frame, 150, 60), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt(frame, 150, 260), testing::Not(IsColor(0xFFFFFF)));
+}
+
 TEST_F(ScrollContainerTest, AClipInsideAClipKeepsTheBlendOfTheWindowsAround) {
     // Green added to red gives yellow; drawn over it, green.
     load(R"(<Panel><Panel width="300" height="300" style="cs_White"><color_scale x="1" y="0" z="0" w="1"/></Panel>
