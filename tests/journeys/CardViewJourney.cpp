@@ -61,7 +61,8 @@ TEST_F(CardViewJourney, BrowsesTheLibraryOpensACardAndLocksOne) {
     expect("PanelCardSkillItem[1]", "(from level 5)");
     EXPECT_FALSE(isShown("m_BtnLock"));
     driver().drag("PanelCardSkillItem[1]/m_LblName", 0, -54);
-    EXPECT_NEAR(driver().find("m_PanelCardSkill/m_List")->getScrollPosition().y, 100, 1); // It is drawn at 0.54.
+    // The list is drawn at 0.54; its offset moves by the finger's way all the same.
+    EXPECT_NEAR(driver().find("m_PanelCardSkill/m_List")->getScrollPosition().y, 54, 1);
     tap("m_TabSources");
     await("m_PanelFromDesc");
     tap("MsgBoxCardView/m_BtnCard");

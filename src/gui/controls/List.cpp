@@ -37,9 +37,8 @@ void List::updateLayout() {
 
 void List::updateChildrenPos() {
     Vector3 cursor;
-    const bool alignsAcross = hasListState(LIST_STATE_COLUMN) && !hasListState(LIST_STATE_ROW);
     for (IWindow* child : getChildren()) {
-        child->setPosition(alignsAcross ? cursor + Vector3{offsetAcross(*child), 0, 0} : cursor);
+        child->setPosition(cursor);
         if (hasListState(LIST_STATE_ROW))
             cursor.x += child->getWidth() * child->getScale().x;
         if (hasListState(LIST_STATE_COLUMN))
@@ -145,20 +144,12 @@ bool List::systemAfterRenderChildren() {
     return true;
 }
 
-float List::offsetAcross(const IWindow& child) const {
-    constexpr float kHalf = 0.5f;
-    const float room = std::max(getWidth() - child.getWidth() * child.getScale().x, 0.0f);
-    return m_cellAlign == CellAlign::Centre ? room * kHalf : m_cellAlign == CellAlign::End ? room : 0.0f;
-}
-
 void ListParser::read(const LayoutElement& element, List& list) {
     list.resetListState(static_cast<uint32_t>(element.getInt("list_state", List::kDefaultListState)));
-    list.setCellAlign(element.getEnum("cell_align_h", List::CellAlign::Start));
 }
 
 void ListParser::copy(const List& from, List& to) {
     to.resetListState(from.getListState());
-    to.setCellAlign(from.getCellAlign());
 }
 
 } // namespace qf

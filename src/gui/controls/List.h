@@ -29,13 +29,6 @@ public:
         setListState(LIST_STATE_RELAYOUT, true);
         markForRedraw();
     }
-    /// Layouts carry these numbers: where a child narrower than a column stands across it.
-    enum class CellAlign { Start, Centre, End };
-    CellAlign getCellAlign() const { return m_cellAlign; }
-    void setCellAlign(CellAlign align) {
-        m_cellAlign = align;
-        requestLayout();
-    }
 
     using IWindow::setScrollPosition;
     using IWindow::setSize;
@@ -74,10 +67,8 @@ protected:
 
 private:
     IWindow* askShownChildren(const Vector3& point, IWindow* (*question)(IWindow&, const Vector3&));
-    float offsetAcross(const IWindow& child) const;
 
     uint32_t m_listState = kDefaultListState;
-    CellAlign m_cellAlign = CellAlign::Start;
 };
 
 struct ListParser : ControlParser<ListParser, List, ScrollContainerParser> {

@@ -5,7 +5,6 @@
 #include "gui/controls/Slider.h"
 #include "gui/controls/SliderBar.h"
 #include "gui/controls/WindowClip.h"
-#include "gui/core/CaptureEvent.h"
 
 namespace qf {
 namespace {
@@ -19,11 +18,7 @@ constexpr float kRowSpacingSlack = 4;
 
 } // namespace
 
-ScrollContainer::ScrollContainer() : m_fadeId(ActionMgr::genId()) {
-    // A box that shows while the finger drags takes the rest of the touch: the list settles as at a touch-up, where it
-    // would otherwise stay pulled out of place.
-    registerEvent(CaptureEvent::CAPTURE_LOST, this, [this] { endTouch(); });
-}
+ScrollContainer::ScrollContainer() : m_fadeId(ActionMgr::genId()) {}
 
 // The range and its pages
 
@@ -116,9 +111,8 @@ bool ScrollContainer::onPreTouchMove(const Vector3& /*point*/) {
     if (isDragging()) {
         Vector3 offset = m_drag.getOffset();
         for (const Axis axis : {kAxisX, kAxisY}) {
-            // A container that is drawn smaller still keeps up with the finger.
-            const float scale = getScale().*axis;
-            offset.*axis = scrollsAlong(axis) && scale != 0 ? offset.*axis / scale : 0;
+            if (!scrollsAlong(axis))
+                offset.*axis = 0;
         }
         adjustOffset(offset);
         setScrollPosition(m_scrollStart - offset);

@@ -222,11 +222,12 @@ TEST_F(ListKindsTest, AGridListPutsEveryChildOnItsCellsOriginWhateverItsSize) {
     EXPECT_EQ(get("full")->getPosition(), (Vector3{200, 0}));
 }
 
-TEST_F(ListKindsTest, AColumnMayCentreItsNarrowerChildren) {
+TEST_F(ListKindsTest, AColumnPutsEveryChildAtItsCursorWhateverItsWidth) {
+    // An alignment of cells across is no list's.
     load<List>(R"(<List width="200" height="300"><list_state value="2"/><cell_align_h value="1"/>)" + items(1, 60, 50) +
                R"(<Panel id="line" width="200" height="30"/></List>)");
     driver.runFrame();
-    EXPECT_EQ(get("item0")->getPosition(), (Vector3{70, 0}));
+    EXPECT_EQ(get("item0")->getPosition(), (Vector3{0, 0}));
     EXPECT_EQ(get("line")->getPosition(), (Vector3{0, 50}));
 }
 

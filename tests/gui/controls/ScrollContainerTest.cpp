@@ -50,12 +50,22 @@ TEST_F(ScrollContainerTest, SettlesInRangeOrOnAPage) {
     const struct {
         int state;
         float from, finger, held, settled;
-    } cases[] = {{kFree, 0, 80, -80, 0},      {kFree, 1200, -90, 1290, 1220},    {kFree, 470, -30, 500, 500},
-                 {kBounded, 30, 80, 0, 0},    {kBounded, 1200, -90, 1220, 1220}, {kPaged, 470, -30, 500, 960},
-                 {kPaged, 530, 30, 500, 480}, {kPaged, 960, -30, 990, 1220},     {SCROLL_STATE_VERTICAL, 0, -90, 0, 0}};
+        float scale = 1;
+    } cases[] = {{kFree, 0, 80, -80, 0},
+                 {kFree, 1200, -90, 1290, 1220},
+                 {kFree, 470, -30, 500, 500},
+                 {kBounded, 30, 80, 0, 0},
+                 {kBounded, 1200, -90, 1220, 1220},
+                 {kPaged, 470, -30, 500, 960},
+                 {kPaged, 530, 30, 500, 480},
+                 {kPaged, 960, -30, 990, 1220},
+                 {SCROLL_STATE_VERTICAL, 0, -90, 0, 0},
+                 // The offset moves by the finger's way whatever size the container is drawn at.
+                 {kFree, 0, 60, -60, 0, 0.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         ScrollContainer* pages = loadPages(c.state);
+        pages->setScale(c.scale);
         pages->setScrollPosition(c.from, 0, 0);
         driver.pressAt({300, 100});
         driver.moveBy(c.finger, 0);
@@ -101,6 +111,18 @@ TEST_F(ScrollContainerTest, DisablingInMidDragLetsGoOfTheTouch) {
     }
 }
 
+TEST_F(ScrollContainerTest, ADragSettlesWhenTheUiTakesTheTouch) {
+    ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
+    driver.pressAt({300, 100});
+    driver.moveBy(60, 0);
+    ASSERT_EQ(ui().getCapturedWindow(), pages);
+    ui().reset();
+    driver.wait(0.3f);
+    EXPECT_FALSE(pages->isDragging());
+    EXPECT_EQ(pages->getScrollPosition().x, 0);
+    EXPECT_EQ(ui().getCapturedWindow(), nullptr);
+}
+
 TEST_F(ScrollContainerTest, NoDragUnderTheLockOrFromOutside) {
     ScrollContainer* pages = loadPages(SCROLL_STATE_HORIZONTAL);
     ui().setSystemState(SYSTEM_STATE_NO_DRAG, true);
@@ -142,6 +164,16 @@ TEST_F(ScrollContainerTest, NestedContainersClipToTheirIntersection) {
         </ScrollContainer></ScrollContainer>)");
     EXPECT_NEAR(countPixels(driver.frame(), screen(), 0xFFFFFF), 50 * 50, 100);
     EXPECT_THAT(pixelAt(125, 275), IsColor(0xFFFFFF));
+}
+
+TEST_F(ScrollContainerTest, TheClipMovesWithTheUiWhenTheKeyboardPushesItUp) {
+    load(R"(<ScrollContainer x="100" y="100" width="200" height="200">
+        <Panel x="-500" y="-500" width="1000" height="1000" style="cs_White"/></ScrollContainer>)");
+    ui().setOffsetPos(0, -50, 0);
+    const Image frame = driver.frame();
+    ui().setOffsetPos(0, 0, 0);
+    EXPECT_THAT(colorAt(frame, 150, 60), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt(frame, 150, 260), testing::Not(IsColor(0xFFFFFF)));
 }
 
 TEST_F(ScrollContainerTest, AClipInsideAClipKeepsTheBlendOfTheWindowsAround) {

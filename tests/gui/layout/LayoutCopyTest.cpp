@@ -190,7 +190,7 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
          R"(<Panel id="row" width="400" height="200">
               <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
               <List id="across" x="10" y="30" width="180" height="60"><list_state value="1"/>
-                  <cell_align_h value="2"/><scroll_state value="1"/><content_size x="300" y="60" z="0"/>
+                  <scroll_state value="1"/><content_size x="300" y="60" z="0"/>
                   <page_size x="90" y="60" z="1"/><slider_bar value="m_Bar"/>
                   <Picture width="40" height="40"><piece_info value="icon_sword"/></Picture>
                   <Picture width="30" height="20"><piece_info value="icon_heart"/></Picture></List>

@@ -134,7 +134,7 @@ private:
                   << " sliderBar=" << container->getSliderBarId();
         }
         if (const auto* list = dynamic_cast<const List*>(&window))
-            m_out << " listState=" << list->getListState() << " cellAlign=" << static_cast<int>(list->getCellAlign());
+            m_out << " listState=" << list->getListState();
         if (const auto* sprite = dynamic_cast<const Sprite*>(&window)) {
             m_out << " sprite=" << sprite->getSpriteFile() << " loaded=" << (sprite->getSpriteData() != nullptr)
                   << " spriteState=" << sprite->getSpriteState() << " frame=" << sprite->getFrameIndex();
