@@ -124,6 +124,7 @@ TEST_F(Events, AHandlerMayDestroyItsReceiverTheNextOneAndTheSender) {
 }
 
 TEST_F(Events, TheListenersOfAQueuedEventAreFixedWhenItIsRaised) {
+    const ToleratedError gone("can not find handler, id = ");
     auto doomed = std::make_unique<Listener>(calls, 'x');
     sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onAnything);
     sender.registerEvent(DoorEvent::OPENED, &a, [&] { sender.dispatchEvent(DoorEvent::OPENED, {.door = 2}); });
@@ -132,7 +133,17 @@ TEST_F(Events, TheListenersOfAQueuedEventAreFixedWhenItIsRaised) {
     sender.registerEvent(DoorEvent::OPENED, &b, &Listener::onDoor);
     doomed.reset();
     EXPECT_EQ(drain(), "");
+    EXPECT_EQ(gone.count(), 1);
     EXPECT_EQ(drain(), "b2");
+}
+
+TEST_F(Events, AnEventRaisedAtOnceForReceiversThatAllDiedIsStillRaised) {
+    auto doomed = std::make_unique<Listener>(calls, 'x');
+    sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onAnything);
+    sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onDoor);
+    doomed.reset();
+    EXPECT_TRUE(sender.invokeEvent(DoorEvent::OPENED));
+    EXPECT_EQ(calls, "");
 }
 
 TEST_F(Events, TerminatingFromAHandlerDropsTheRestOfTheQueue) {

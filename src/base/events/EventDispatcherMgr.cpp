@@ -46,9 +46,9 @@ void EventDispatcherMgr::dispatchEvents() {
             const IEventDispatcher::EVENT_HANDLER handler = entry.handlers[next];
             if (!handler)
                 continue;
-            // A receiver that died with the event queued is passed over, as receivers are held by id for that.
+            // A receiver that died with the event queued is passed over; the others of the entry still hear it.
             if (!handler(*entry.event))
-                logDebug("can not find handler, id = %d", handler.getReceiverId());
+                logError("can not find handler, id = %d", handler.getReceiverId());
         }
         m_delivered = nullptr;
     }

@@ -76,7 +76,12 @@ std::vector<IEventDispatcher::EVENT_HANDLER> IEventDispatcher::collectHandlers(c
 }
 
 bool IEventDispatcher::deliver(const EventKey& name, IEvent& event) {
-    const std::vector<EVENT_HANDLER> handlers = collectHandlers(name);
+    // Also the registrations of receivers that have died: the event is raised, and they are passed over silently.
+    std::vector<EVENT_HANDLER> handlers;
+    for (const Registration& registration : m_registrations) {
+        if (registration.name == name)
+            handlers.push_back(registration.handler);
+    }
     if (handlers.empty())
         return false;
     event.setOrigin(name, m_dispatcherId);

@@ -24,8 +24,8 @@ struct DeferredRenderData {
 
 namespace qf::DeferredDrawing {
 
-/// Counts the windows of a layer whose drawing waits for its second pass (WINDOW_STATE_DRAW_LAST). A layer without
-/// any skips that pass, which would only visit every window once more.
+/// Counts the windows of a layer drawn in its second pass (WINDOW_STATE_DRAW_LAST). A layer with any is not drawn in
+/// one span, so it cannot be patched in place.
 void beginLayer();
 void noteDeferred();
 bool anyDeferred();

@@ -351,12 +351,15 @@ void IWindow::systemAfterRender() {
             preRender(data);
             render(data);
             postRender(data);
+            DeferredDrawing::noteDeferred();
+            // Only a background that was built again is clean: a window that neither pass drew (under one left out
+            // of the drawing, or beyond what a list walks) builds it when it is next drawn.
+            if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
+                setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
         }
         if (!m_children.empty())
             systemAfterRenderChildren();
     }
-    if (hasWindowState(WINDOW_STATE_VERTEX_DIRTY))
-        setWindowState(WINDOW_STATE_VERTEX_DIRTY, false);
 }
 
 // Both walks go by index, because a control may lay itself out, and add windows, while it is drawn.
@@ -376,7 +379,7 @@ bool IWindow::systemAfterRenderChildren() {
     for (size_t index = 0; index < m_children.size(); ++index) {
         // Most windows are leaves that this pass has nothing to do for.
         IWindow& child = *m_children[index];
-        if (!child.m_children.empty() || (child.m_state & (WINDOW_STATE_DRAW_LAST | WINDOW_STATE_VERTEX_DIRTY)))
+        if (!child.m_children.empty() || child.hasWindowState(WINDOW_STATE_DRAW_LAST))
             child.systemAfterRender();
     }
     return true;

@@ -79,10 +79,10 @@ bool renderLayer(IWindow* root, const RenderData& data) {
         return false;
     DeferredDrawing::beginLayer();
     IWindow::drawAlone(*root, data);
-    if (!DeferredDrawing::anyDeferred())
-        return false;
+    // Also where the main pass deferred nothing: a window drawn last under one left out of the drawing is drawn here
+    // from what it was given before.
     root->systemAfterRender();
-    return true;
+    return DeferredDrawing::anyDeferred();
 }
 
 } // namespace

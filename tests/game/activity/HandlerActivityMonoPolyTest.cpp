@@ -78,6 +78,8 @@ protected:
         Prompts::connect(nullptr);
         activity.terminate();
         IMsgMgr::getInstance()->terminate();
+        // What is still queued for the probe would reach the next test's drain after it has gone.
+        EventDispatcherMgr::getInstance()->terminate();
         FeatureSwitches::getInstance()->clear();
     }
 

@@ -43,6 +43,8 @@ protected:
     ~HandlerChatTest() override {
         chat.terminate();
         IMsgMgr::getInstance()->terminate();
+        // What is still queued for this fixture would reach the next one's drain after it has gone.
+        EventDispatcherMgr::getInstance()->terminate();
     }
 
     static void flush() { EventDispatcherMgr::getInstance()->dispatchEvents(); }

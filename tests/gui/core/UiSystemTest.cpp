@@ -111,6 +111,8 @@ TEST_F(UiSystemTest, TheDimmingPanelLiesUnderTheTopWindowThatAsksForIt) {
 }
 
 TEST_F(UiSystemTest, ClosingNeverDestroysAndDestroyingCloses) {
+    // Windows go with the screen while news for them is still queued.
+    const ToleratedError gone("can not find handler");
     const Handle menu = place(*screen, "menu");
     ui.showModalWindow(menu.get());
     ui.closeModalWindow(menu.get());

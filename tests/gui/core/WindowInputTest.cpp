@@ -227,6 +227,7 @@ TEST_F(WindowInput, KeysGoToParentsFirstAndTextToTheFocusOnly) {
 }
 
 TEST_F(WindowInput, AnyHookMayDestroyTheWindowAndItsParent) {
+    const ToleratedError clickForTheDead("can not find handler");
     constexpr size_t kHooks = 21;
     for (size_t fatalHook = 1; fatalHook <= kHooks; ++fatalHook) {
         screen->removeAllChildren();

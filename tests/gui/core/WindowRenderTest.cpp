@@ -150,5 +150,28 @@ TEST_F(WindowRender, AHiddenWindowStaysDirtyUntilItIsDrawn) {
     EXPECT_TRUE(c->hasWindowState(WINDOW_STATE_VERTEX_DIRTY));
 }
 
+TEST_F(WindowRender, AWindowLeftOutOfTheDrawingKeepsItsBackgroundDirty) {
+    // The layer is drawn in two passes, and the second reaches what the first left out.
+    c->setWindowState(WINDOW_STATE_DRAW_LAST, true);
+    a->setWindowState(WINDOW_STATE_NOT_DRAWN, true);
+    b->setSize({60, 60, 0});
+    draw();
+    EXPECT_TRUE(b->hasWindowState(WINDOW_STATE_VERTEX_DIRTY));
+    EXPECT_FALSE(c->hasWindowState(WINDOW_STATE_VERTEX_DIRTY));
+
+    a->setWindowState(WINDOW_STATE_NOT_DRAWN, false);
+    draw();
+    EXPECT_FALSE(b->hasWindowState(WINDOW_STATE_VERTEX_DIRTY));
+}
+
+TEST_F(WindowRender, AWindowDrawnLastStillDrawsWhenAnAncestorIsLeftOut) {
+    b->setWindowState(WINDOW_STATE_DRAW_LAST, true);
+    EXPECT_EQ(draw(), "acb");
+    a->setWindowState(WINDOW_STATE_NOT_DRAWN, true);
+    EXPECT_EQ(draw(), "cb");
+    a->setVisible(false);
+    EXPECT_EQ(draw(), "c");
+}
+
 } // namespace
 } // namespace qf

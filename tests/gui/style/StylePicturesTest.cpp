@@ -98,6 +98,8 @@ protected:
 };
 
 TEST_F(StylePicturesTest, AHeldScreenLetsTheScreenBeforeStandInTakesNoTouchAndComesWhole) {
+    // The screen shown first goes while news for it is still queued.
+    const ToleratedError gone("can not find handler");
     load(R"(<Panel style="cs_gold" width="960" height="640"/>)");
     driver.frame();
     LateProvider& late = declareLateStyle();
