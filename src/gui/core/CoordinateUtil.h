@@ -48,7 +48,7 @@ public:
 private:
     static inline float m_fScale = 1;
     static inline Vector3 m_Offset;
-    static inline Vector3 m_DeviceSizeInDesignSpace{1, 1, 1};
+    static inline Vector3 m_DeviceSizeInDesignSpace;
 };
 
 } // namespace qf

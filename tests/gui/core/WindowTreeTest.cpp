@@ -1,8 +1,10 @@
 #include "base/math/UiMath.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/Screen.h"
 #include "gui/core/WindowPropCache.h"
 #include "tests/gui/core/WindowFixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace qf {
@@ -216,6 +218,23 @@ TEST_F(WindowTree, PropertyCacheRestoresTheFirstStateOfWindowsThatRemain) {
     EXPECT_THAT(window->getPosition(), IsAt(5, 6));
     EXPECT_EQ(window->getScale(), UiMath::VEC3_ONE);
     EXPECT_EQ(window->getAlpha(), 1);
+}
+
+/// Exits with 0 when the coordinates know no device yet and a screen built then fits the device at the first reset.
+[[noreturn]] void checkCoordinatesBeforeTheFirstReset() {
+    bool fresh = CoordinateUtil::getDeviceSizeInDesignSpace() == Vector3{} &&
+                 CoordinateUtil::toDevicePos({30, 40, 0}) == Vector3{30, 40, 0};
+    Screen early;
+    CoordinateUtil::reset({1136, 640, 0}, {960, 640, 0});
+    early.fitToDevice();
+    fresh = fresh && early.getSize() == Vector3{1136, 640, 0};
+    std::exit(fresh ? 0 : 1);
+}
+
+// The statics are only fresh in a process of their own, before anything has reset them.
+TEST(Coordinates, KnowNoDeviceBeforeTheFirstReset) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(checkCoordinatesBeforeTheFirstReset(), testing::ExitedWithCode(0), "");
 }
 
 TEST(DynamicAttributes, NeverConvertBetweenTypes) {
