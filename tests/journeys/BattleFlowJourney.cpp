@@ -366,8 +366,9 @@ TEST_F(BattleFlowJourney, EndingTheLoadingBoxAlwaysOpensTheGates) {
     MsgBoxCombatLoading& box = *MsgBoxCombatLoading::getInstance();
     const auto numOpenings = [](size_t start) {
         const auto lines = LogGuard::lines();
-        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(),
-                             [](const auto& line) { return line.find("sound/effect/loading_open.mp3") != std::string::npos; });
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.end(), [](const auto& line) {
+            return line.find("sound/effect/loading_open.mp3") != std::string::npos;
+        });
     };
     box.loadingBegin();
     ASSERT_TRUE(await("MsgBoxCombatLoading"));
