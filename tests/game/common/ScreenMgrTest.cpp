@@ -78,22 +78,11 @@ TEST_F(ScreenMgrTest, TheStackFollowsItsRules) {
     expectStack({});
 }
 
-// An id without a screen is still recorded, and no screen is shown for it; a reset to one still empties the stack
-// and resets every screen.
-TEST_F(ScreenMgrTest, AnIdWithoutAScreenIsRecordedAndShowsNoScreen) {
+TEST_F(ScreenMgrTest, AnIdWithoutAScreenLeavesThePlayerWhereTheyAre) {
     go({Lobby, Deck});
     screens.pushScreen(Tower);
-    settle();
-    expectStack({Lobby, Deck, Tower});
-    EXPECT_EQ(m_ui.ui.getCurrentScreen(), nullptr);
-
-    DiaryPanel& lobby = screens.getScreen<DiaryScreen<Lobby>>()->panel();
-    lobby.diary.clear();
-    EXPECT_TRUE(screens.reset(Tower));
-    settle();
-    expectStack({Tower});
-    EXPECT_EQ(m_ui.ui.getCurrentScreen(), nullptr);
-    EXPECT_EQ(lobby.diary, "reset;");
+    EXPECT_FALSE(screens.reset(Tower));
+    expectStack({Lobby, Deck});
 }
 
 TEST_F(ScreenMgrTest, APanelHearsItsScreenAndTheBackKeyLeavesIt) {
