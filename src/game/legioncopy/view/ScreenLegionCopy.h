@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
 namespace qf {
 
@@ -125,27 +124,8 @@ private:
     MapMenu m_menu;
 };
 
-class MsgBoxLegionCopyAllocationRecord;
-class MsgBoxLegionCopyHurtRank;
-class MsgBoxLegionCopyBooty;
-class MsgBoxLegionCopyMission;
-class MsgBoxLegionCopyBootyDetail;
-class MsgBoxLegionCopyDrop;
-
-class ScreenLegionCopy final : public PanelScreen<PanelLegionCopy, ScreenId::LegionCopy> {
-public:
+struct ScreenLegionCopy final : PanelScreen<PanelLegionCopy, ScreenId::LegionCopy> {
     QF_RTTI(ScreenLegionCopy, VykScreen);
-
-    /// Builds the dungeon's boxes, then the map, in that order; false at the first that fails, the rest being left
-    /// unbuilt.
-    bool initialize() override;
-    void terminate() override;
-
-private:
-    /// The guild dungeon's own boxes, each built once and reused.
-    std::tuple<MsgBoxLegionCopyAllocationRecord*, MsgBoxLegionCopyHurtRank*, MsgBoxLegionCopyBooty*,
-               MsgBoxLegionCopyMission*, MsgBoxLegionCopyBootyDetail*, MsgBoxLegionCopyDrop*>
-        m_boxes{};
 };
 
 } // namespace qf
