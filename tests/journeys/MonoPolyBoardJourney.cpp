@@ -1251,6 +1251,22 @@ TEST_F(MonoPolyBoardJourney, ARestartFromTheDeckEditorThatTheRollOpenedLeavesThe
     ASSERT_TRUE(driver().await(kOccupy, 20));
 }
 
+// An own house at its top level has nothing left to raise: the option box is filled, gives the turn back with nothing
+// chosen and closes before it is ever seen.
+TEST_F(MonoPolyBoardJourney, ARollOntoAnOwnHouseAtItsTopLevelEndsTheDecisionAtOnce) {
+    enterBoard();
+    constexpr int16_t kTopHouse = 3;
+    constexpr int32_t kTopLevel = 5;
+    constexpr int32_t kNothingChosen = 0;
+    vault().owned[kTopHouse] = {1, kTopLevel};
+    throwFrom(kTopHouse - 1, 1);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
+    EXPECT_EQ(map().currCell, kTopHouse);
+    EXPECT_THAT(decisionsSent(), ElementsAre(kNothingChosen));
+    EXPECT_EQ(vault().owned.at(kTopHouse).level, kTopLevel);
+}
+
 // While the god-building asks for a house, an own house already at its top level is not one it offers: a tap on it
 // neither gives the chance up nor opens a box, and the house offered is still raised.
 TEST_F(MonoPolyBoardJourney, TheGodBuildingPassesOverATapOnAHouseAtItsTopLevel) {

@@ -1,8 +1,11 @@
 """The board game's buildings: a house of each player's colour at each of its five levels (more floors and a flag as it
-rises), the sign of a free plot, the temple, the boss's lair and the prison's die."""
+rises), the sign of a free plot, the temple, the boss's lair and the prison's die. A house at the top level still names
+the level above it as its next building when its choices are filled, just before the box closes, so that level is the
+top one's picture again."""
 from theme.art.svg import *
 
 COLOURS = {"red": "#d9483b", "green": "#4caf50", "bule": "#3f7fd9", "yellow": "#e8c33a"}
+TOP_LEVEL = 5
 
 
 def house(colour, level):
@@ -34,8 +37,8 @@ def die(face):
 
 def pictures():
     for name, colour in COLOURS.items():
-        for level in range(1, 6):
-            yield f"{name}_builing_{level:02d}", house(colour, level)
+        for level in range(1, TOP_LEVEL + 2):
+            yield f"{name}_builing_{level:02d}", house(colour, min(level, TOP_LEVEL))
     yield "monopoly_billboard", svg(96, 96, ellipse(48, 86, 30, 6, fill="#000000", opacity=0.35),
                                     line("M30 84 L30 50 M66 84 L66 50", "#5b4630", 5),
                                     rect(14, 22, 68, 34, 5, fill=linear("#f3e2b8", "#c9ad78"), stroke="#5b4630", stroke_width=3),
