@@ -26,6 +26,13 @@ IWindow* askChildren(const IWindow& window, const Vector3& point, Question quest
     return nullptr;
 }
 
+/// Ends the current touch for the UI system: no window began it or lies under it any more.
+void letGoOfTouch() {
+    UiSystem* ui = UiSystem::getInstance();
+    ui->setTouchBeginWindow(nullptr);
+    ui->setTouchedWindow(nullptr);
+}
+
 /// The child that a phase goes on to, given what the window's pre hook answered.
 IWindow* nextInLine(const Handle<IWindow>& window, bool mayPass, const Vector3& point) {
     return window && mayPass ? window->findChildUnderPoint(point) : nullptr;
@@ -105,13 +112,14 @@ IWindow* IWindow::systemTouchMove(const Vector3& point) {
     Handle handler(this);
     const Vector3 content = point + m_scrollPosition;
 
-    if (isEnabled()) {
-        if (IWindow* child = nextInLine(self, onPreTouchMove(content), point)) {
-            handler = child->systemTouchMove(child->fromParent(content));
-        } else {
-            UiSystem::getInstance()->setTouchedWindow(self.get());
-            whileAlive(self, [&] { onTouchMove(content); }, [&] { dispatchEvent(WindowEvent::TOUCH_EVENT_MOVE); });
-        }
+    if (!isEnabled()) {
+        // Nothing under a disabled window is touched, so the window that the finger left stops looking pressed.
+        UiSystem::getInstance()->setTouchedWindow(nullptr);
+    } else if (IWindow* child = nextInLine(self, onPreTouchMove(content), point)) {
+        handler = child->systemTouchMove(child->fromParent(content));
+    } else {
+        UiSystem::getInstance()->setTouchedWindow(self.get());
+        whileAlive(self, [&] { onTouchMove(content); }, [&] { dispatchEvent(WindowEvent::TOUCH_EVENT_MOVE); });
     }
     const auto post = [&] { onPostTouchMove(content, handler.get()); };
     whileAlive(self, post, [&] { dispatchEvent(WindowEvent::POST_TOUCH_EVENT_MOVE); });
@@ -128,6 +136,8 @@ IWindow* IWindow::systemTouchEnd(const Vector3& point) {
 
     if (!isEnabled()) {
         whileAlive(self, post, showTip, announce);
+        // The touch is over all the same: the window that it began on must not take a later one's end as a click.
+        letGoOfTouch();
     } else if (IWindow* child = nextInLine(self, onPreTouchEnd(content), point)) {
         handler = child->systemTouchEnd(child->fromParent(content));
         whileAlive(self, post, announce);
@@ -141,8 +151,7 @@ IWindow* IWindow::systemTouchEnd(const Vector3& point) {
                 dispatchEvent(WindowEvent::WINDOW_CLICKED);
         };
         whileAlive(self, handle, leave, showTip, click, post, announce);
-        ui->setTouchBeginWindow(nullptr);
-        ui->setTouchedWindow(nullptr);
+        letGoOfTouch();
         TipMgr::getInstance()->onTouchEnded(self.get());
     }
     return handler.get();
@@ -157,13 +166,13 @@ IWindow* IWindow::systemTouchCancelled(const Vector3& point) {
 
     if (!isEnabled()) {
         whileAlive(self, post, dropTip);
+        letGoOfTouch();
     } else if (IWindow* child = nextInLine(self, onPreTouchCancelled(content), point)) {
         handler = child->systemTouchCancelled(child->fromParent(content));
         whileAlive(self, post);
     } else {
         whileAlive(self, [&] { onTouchCancelled(point); }, [&] { onTouchOut(); }, dropTip, post);
-        UiSystem::getInstance()->setTouchBeginWindow(nullptr);
-        UiSystem::getInstance()->setTouchedWindow(nullptr);
+        letGoOfTouch();
     }
     return handler.get();
 }

@@ -44,6 +44,29 @@ TEST_F(ButtonTest, OnlyATouchThatBeginsAndEndsOnItClicks) {
     EXPECT_THAT(touch(on, on), testing::IsEmpty());
 }
 
+TEST_F(ButtonTest, AFingerOverADisabledButtonHoldsNoOther) {
+    std::vector<std::string> heard;
+    const auto hear = [&](IEvent& event) { heard.emplace_back(event.getName()); };
+    for (const auto& name : {SystemEvent::GLOBAL_BUTTON_TOUCH_END, SystemEvent::GLOBAL_BUTTON_CLICKED})
+        ui().registerEvent(name, page, hear);
+    Button* fight = page->bindButton("fight", hear);
+    const Vector3 on{60, 420, 0}, locked{860, 420, 0};
+    for (void (Driver::*finish)() : {&Driver::release, &Driver::cancel}) {
+        driver.pressAt(on);
+        driver.moveTo(locked);
+        EXPECT_FALSE(fight->hasWindowState(WINDOW_STATE_TOUCHED));
+        (driver.*finish)();
+        EXPECT_FALSE(ui().getTouchBeginWindow());
+        EXPECT_FALSE(ui().getTouchedWindow());
+        // So a touch that begins on the disabled button and ends on this one is no click of it.
+        driver.pressAt(locked);
+        driver.moveTo(on);
+        driver.release();
+        driver.runFrame();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("GLOBAL_BUTTON_TOUCH_END"));
+    }
+}
+
 TEST_F(ButtonTest, AClickPlaysAFight) {
     IWindow* defender = get("defender");
     page->bindButton("fight", [&] {

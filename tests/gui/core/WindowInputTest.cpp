@@ -105,6 +105,14 @@ TEST_F(WindowInput, ADisabledWindowSwallowsTheTouchAndAPreHookKeepsIt) {
     tap(110, 110);
     EXPECT_THAT(trace, ElementsAre("a post-begin a", "box post-begin a", "a post-end a", "box post-end a"));
 
+    // A finger that slides onto it lets go of the window that it began on, as it would for any other window.
+    ui.systemTouchBegin({260, 110, 0});
+    trace.clear();
+    ui.systemTouchMove({110, 110, 0});
+    ui.systemTouchEnd({110, 110, 0});
+    EXPECT_THAT(trace, ElementsAre("b out", "a post-end a", "box post-end a"));
+    EXPECT_EQ(ui.getTouchBeginWindow(), nullptr);
+
     box->passes = false;
     ui.systemTouchBegin({260, 110, 0});
     EXPECT_EQ(ui.getTouchBeginWindow(), box);
