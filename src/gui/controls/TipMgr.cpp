@@ -110,8 +110,8 @@ void TipMgr::placeBeside(const IWindow& window, const Options& options) {
     Vector3 place = CoordinateUtil::getScreenPosition(&window) - layer->getPosition();
     place.x += offsetBeside(static_cast<Side>(options.alignH), window.getWidth(), size.x);
     place.y += offsetBeside(static_cast<Side>(options.alignV), window.getHeight(), size.y);
-    m_label->setPosition(keepInside(place.x, size.x, layer->getWidth()), keepInside(place.y, size.y, layer->getHeight()),
-                         place.z);
+    m_label->setPosition(keepInside(place.x, size.x, layer->getWidth()),
+                         keepInside(place.y, size.y, layer->getHeight()), place.z);
     layer->addChild(m_label.get());
 }
 

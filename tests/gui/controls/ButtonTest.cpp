@@ -184,9 +184,9 @@ TEST_P(TipAtTheEdgesTest, EndsAtTheEdgeItWouldPass) {
     };
     // "fight" stands at the left edge and "locked" at the right one, the portraits near the top; a tall tip below
     // "accept" runs off the bottom.
-    for (const Case& c : {Case{"fight", H::Left, V::Center, Edge::Left}, Case{"locked", H::Right, V::Center, Edge::Right},
-                          Case{"attacker", H::Center, V::Top, Edge::Top},
-                          Case{"accept", H::Center, V::Bottom, Edge::Bottom}}) {
+    for (const Case& c :
+         {Case{"fight", H::Left, V::Center, Edge::Left}, Case{"locked", H::Right, V::Center, Edge::Right},
+          Case{"attacker", H::Center, V::Top, Edge::Top}, Case{"accept", H::Center, V::Bottom, Edge::Bottom}}) {
         tips.showTip("A tip long enough to wrap over many lines, so that it reaches past an edge of the device when "
                      "it stands beside a window there, and is moved back to end at that edge",
                      get(c.window), {.alignH = c.alignH, .alignV = c.alignV, .action = "", .maxWidth = 240});
@@ -203,10 +203,9 @@ TEST_P(TipAtTheEdgesTest, EndsAtTheEdgeItWouldPass) {
         IWindow& window = *get(c.window);
         const Vector3 windowTopLeft = window.toScreen({}), windowBottomRight = window.toScreen(window.getSize());
         const Vector3 tipSize = bottomRight - topLeft;
-        const bool wouldPass[] = {windowTopLeft.x - tipSize.x < deviceTopLeft.x,
-                                  windowBottomRight.x + tipSize.x > deviceBottomRight.x,
-                                  windowTopLeft.y - tipSize.y < deviceTopLeft.y,
-                                  windowBottomRight.y + tipSize.y > deviceBottomRight.y};
+        const bool wouldPass[] = {
+            windowTopLeft.x - tipSize.x<deviceTopLeft.x, windowBottomRight.x + tipSize.x> deviceBottomRight.x,
+            windowTopLeft.y - tipSize.y<deviceTopLeft.y, windowBottomRight.y + tipSize.y> deviceBottomRight.y};
         if (wouldPass[static_cast<int>(c.edge)])
             EXPECT_NEAR(atEdge[static_cast<int>(c.edge)], 0, 0.01f) << c.window;
         driver.runFrame();
