@@ -150,12 +150,14 @@ TEST_F(TipTest, StaysItsTimeWhenTheWindowThatItExplainsGoes) {
 
 TEST_F(TipTest, WithoutAWidthStaysOnOneLineAfterAWrappedOne) {
     constexpr std::string_view kText = "A tip long enough to wrap over many lines when it is given a narrow width";
-    tips.showTip(kText, get("accept"), {.action = "", .maxWidth = 200});
-    ASSERT_TRUE(tip());
-    const float wrappedHeight = tip()->getHeight();
     tips.showTip(kText, get("defender"), {.action = "", .maxWidth = 0});
-    EXPECT_GT(tip()->getWidth(), 200);
-    EXPECT_LT(tip()->getHeight(), wrappedHeight);
+    ASSERT_TRUE(tip());
+    const Vector3 oneLine = tip()->getSize();
+    tips.showTip(kText, get("accept"), {.action = "", .maxWidth = 200});
+    EXPECT_GT(tip()->getHeight(), oneLine.y);
+    tips.showTip(kText, get("defender"), {.action = "", .maxWidth = 0});
+    EXPECT_FLOAT_EQ(tip()->getWidth(), oneLine.x);
+    EXPECT_FLOAT_EQ(tip()->getHeight(), oneLine.y);
 }
 
 struct DeviceShape {
@@ -204,8 +206,8 @@ TEST_P(TipAtTheEdgesTest, EndsAtTheEdgeItWouldPass) {
         const Vector3 windowTopLeft = window.toScreen({}), windowBottomRight = window.toScreen(window.getSize());
         const Vector3 tipSize = bottomRight - topLeft;
         const bool wouldPass[] = {
-            windowTopLeft.x - tipSize.x<deviceTopLeft.x, windowBottomRight.x + tipSize.x> deviceBottomRight.x,
-            windowTopLeft.y - tipSize.y<deviceTopLeft.y, windowBottomRight.y + tipSize.y> deviceBottomRight.y};
+            (windowTopLeft.x - tipSize.x < deviceTopLeft.x), (windowBottomRight.x + tipSize.x > deviceBottomRight.x),
+            (windowTopLeft.y - tipSize.y < deviceTopLeft.y), (windowBottomRight.y + tipSize.y > deviceBottomRight.y)};
         if (wouldPass[static_cast<int>(c.edge)])
             EXPECT_NEAR(atEdge[static_cast<int>(c.edge)], 0, 0.01f) << c.window;
         driver.runFrame();
