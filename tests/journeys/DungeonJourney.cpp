@@ -103,8 +103,8 @@ TEST_F(DungeonJourney, ARaceOnItsDayIsFoughtForEnergyAndDropsWhatItsConditionsMe
     shot("drops");
     dismissNotice("Valor Shard * 3");
     ASSERT_TRUE(awaitScreen(ScreenId::Dungeon)) << driver().tree();
-    // The tap that took the box away pressed the shard in it: the shard's tip goes with the box.
-    wait(0.1f);
+    // The tap that took the box away pressed the shard in it: the shard's tip stays its time, then goes.
+    wait(2.1f);
     EXPECT_EQ(TipMgr::getInstance()->getTipWindow(), nullptr);
 
     // The next area is ready, and the material box tells what dropped.

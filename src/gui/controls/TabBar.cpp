@@ -88,8 +88,6 @@ void TabBar::onChildAdded(IWindow& child) {
 }
 
 void TabBar::onChildRemoved(IWindow& child) {
-    if (getChildren().empty())
-        m_tabPlaces.clear();
     const int index = findTab(child.getDispatcherId());
     if (index == kNoTab)
         return;
@@ -100,6 +98,11 @@ void TabBar::onChildRemoved(IWindow& child) {
         m_currentTab = kNoTab;
     else
         refreshTabs();
+}
+
+void TabBar::onChildrenCleared() {
+    // Places stay for tabs that come later, unless every child leaves at once.
+    m_tabPlaces.clear();
 }
 
 void TabBar::refreshTabs() {

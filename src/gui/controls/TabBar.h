@@ -45,6 +45,7 @@ public:
 protected:
     void onChildAdded(IWindow& child) override;
     void onChildRemoved(IWindow& child) override;
+    void onChildrenCleared() override;
     bool systemRenderChildren(const RenderData& data) override;
 
 private:

@@ -26,10 +26,9 @@ float offsetBeside(Side side, float windowLength, float tipLength) {
     return 0;
 }
 
-/// Keeps the drawn tip, its background's margins included, on the screen. One that is too long sticks out at the
-/// start.
-float keepInside(float position, float tipLength, float screenLength, float marginBefore, float marginAfter) {
-    return std::min(std::max(position, marginBefore), screenLength - tipLength - marginAfter);
+/// Keeps the tip on the screen. One that is too long sticks out at the start.
+float keepInside(float position, float tipLength, float screenLength) {
+    return std::min(std::max(position, 0.0f), screenLength - tipLength);
 }
 
 } // namespace
@@ -111,8 +110,8 @@ void TipMgr::placeBeside(const IWindow& window, const Options& options) {
     Vector3 place = CoordinateUtil::getScreenPosition(&window) - layer->getPosition();
     place.x += offsetBeside(static_cast<Side>(options.alignH), window.getWidth(), size.x);
     place.y += offsetBeside(static_cast<Side>(options.alignV), window.getHeight(), size.y);
-    m_label->setPosition(keepInside(place.x, size.x, layer->getWidth(), TIP_MARGIN_LEFT, TIP_MARGIN_RIGHT),
-                         keepInside(place.y, size.y, layer->getHeight(), TIP_MARGIN_TOP, TIP_MARGIN_BOTTOM), place.z);
+    m_label->setPosition(keepInside(place.x, size.x, layer->getWidth()),
+                         keepInside(place.y, size.y, layer->getHeight()), place.z);
     layer->addChild(m_label.get());
 }
 
@@ -138,19 +137,6 @@ void TipMgr::hideTip() {
     ActionMgr::getInstance()->removeActionById(m_actionId);
     if (m_label && m_label->getParent())
         m_label->getParent()->removeChild(m_label.get());
-}
-
-void TipMgr::systemUpdate() {
-    if (!m_label || !m_label->getParent())
-        return;
-    const IWindow* at = m_owner.get();
-    while (at && at->isVisible() && at->getParent())
-        at = at->getParent();
-    // The layers that are drawn are screens, and the foreground window over them.
-    const bool isShown = at && at->isVisible() &&
-                         (dynamic_cast<const Screen*>(at) || at == UiSystem::getInstance()->getForegroundWindow());
-    if (!isShown)
-        hideTip();
 }
 
 void TipMgr::hideTip(const IWindow* window) {

@@ -49,10 +49,6 @@ public:
     /// A touch has ended on the window, so the tip of any other begins to run out.
     void onTouchEnded(const IWindow* window);
 
-    /// Once a frame: a tip goes with its window, when that is hidden or leaves the screen, as a box that is tapped
-    /// away takes the tip of the reward that the tap pressed.
-    void systemUpdate();
-
     /// The window whose tip is showing, or null.
     IWindow* getTipWindow() const { return m_owner.get(); }
     /// The id that the tip's appearance and its time to hide run under.

@@ -199,6 +199,7 @@ bool IWindow::removeAllChildren() {
     }
     for (IWindow* child : children)
         onChildRemoved(*child);
+    onChildrenCleared();
     onChildrenChanged();
     // Which were owned is settled for all before any is destroyed, in their order, at the front of the list.
     size_t ownedCount = 0;

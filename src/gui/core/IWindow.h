@@ -436,6 +436,8 @@ protected:
     /// destructor: use no more than its address.
     virtual void onChildAdded(IWindow& /*child*/) {}
     virtual void onChildRemoved(IWindow& /*child*/) {}
+    /// Called once all children have left together by removeAllChildren, after onChildRemoved for each.
+    virtual void onChildrenCleared() {}
     /// Called after every addition, removal and swap.
     virtual void onChildrenChanged() {}
 

@@ -130,8 +130,8 @@ TEST_F(TipTest, WrapsAndStaysOnTheDeviceAlsoForADisabledButton) {
     ASSERT_TRUE(tip());
     EXPECT_LE(tip()->getWidth(), 275);
     EXPECT_GT(tip()->getHeight(), 60);
-    // Its frame, which reaches beyond the text by the margins, ends at the device's edge.
-    EXPECT_NEAR(tip()->toScreen(tip()->getSize()).x + TipMgr::TIP_MARGIN_RIGHT, 906.7, 0.1);
+    // It ends at the device's edge.
+    EXPECT_NEAR(tip()->toScreen(tip()->getSize()).x, 906.7, 0.1);
     shot();
     driver.cancel();
     EXPECT_FALSE(tip());
@@ -149,22 +149,38 @@ TEST_F(TipTest, ATouchElsewhereEndsOneThatNothingElseWould) {
     EXPECT_FALSE(tip());
 }
 
-TEST_F(TipTest, GoesWithTheWindowThatItExplains) {
-    // A tap that ends a box, on a reward in it, leaves no tip behind over the screen that the box uncovers.
+TEST_F(TipTest, StaysItsTimeWhenTheWindowThatItExplainsGoes) {
     driver.press("plain");
     driver.wait(0.5f);
     ASSERT_TRUE(tip());
     driver.release();
     page->setVisible(false);
     driver.runFrame();
+    EXPECT_TRUE(tip());
+    driver.wait(2.2f);
     EXPECT_FALSE(tip());
 
     page->setVisible(true);
     tips.showTip("Taken away", get("defender"), false);
     IWindow* defender = get("defender");
     std::unique_ptr<IWindow> taken = defender->getParent()->takeChild(defender);
-    driver.runFrame();
+    driver.wait(2.2f);
+    EXPECT_TRUE(tip());
+    driver.tap("accept");
+    driver.wait(2.2f);
     EXPECT_FALSE(tip());
+}
+
+TEST_F(TipTest, WithoutAWidthStaysOnOneLineAfterAWrappedOne) {
+    constexpr std::string_view kText = "A tip long enough to wrap over many lines when it is given a narrow width";
+    tips.showTip(kText, get("defender"), {.action = "", .maxWidth = 0});
+    ASSERT_TRUE(tip());
+    const Vector3 oneLine = tip()->getSize();
+    tips.showTip(kText, get("accept"), {.action = "", .maxWidth = 200});
+    EXPECT_GT(tip()->getHeight(), oneLine.y);
+    tips.showTip(kText, get("defender"), {.action = "", .maxWidth = 0});
+    EXPECT_FLOAT_EQ(tip()->getWidth(), oneLine.x);
+    EXPECT_FLOAT_EQ(tip()->getHeight(), oneLine.y);
 }
 
 struct DeviceShape {
@@ -178,31 +194,45 @@ protected:
     TipAtTheEdgesTest() : ButtonTest(GetParam().size) {}
 };
 
-TEST_P(TipAtTheEdgesTest, ItsFrameStaysWhole) {
+TEST_P(TipAtTheEdgesTest, EndsAtTheEdgeItWouldPass) {
     using H = IWindow::ALIGN_H;
     using V = IWindow::ALIGN_V;
     TipMgr& tips = *TipMgr::getInstance();
     Screen& device = *ui().getParticleScreen();
     const Vector3 deviceTopLeft = device.toScreen({}), deviceBottomRight = device.toScreen(device.getSize());
+    enum class Edge { Left, Right, Top, Bottom };
     struct Case {
         const char* window;
         H alignH;
         V alignV;
+        Edge edge;
     };
     // "fight" stands at the left edge and "locked" at the right one, the portraits near the top; a tall tip below
     // "accept" runs off the bottom.
-    for (const Case& c : {Case{"fight", H::Left, V::Center}, Case{"locked", H::Right, V::Center},
-                          Case{"attacker", H::Center, V::Top}, Case{"accept", H::Center, V::Bottom}}) {
+    for (const Case& c :
+         {Case{"fight", H::Left, V::Center, Edge::Left}, Case{"locked", H::Right, V::Center, Edge::Right},
+          Case{"attacker", H::Center, V::Top, Edge::Top}, Case{"accept", H::Center, V::Bottom, Edge::Bottom}}) {
         tips.showTip("A tip long enough to wrap over many lines, so that it reaches past an edge of the device when "
-                     "it stands beside a window there, and the frame around it must still show whole",
+                     "it stands beside a window there, and is moved back to end at that edge",
                      get(c.window), {.alignH = c.alignH, .alignV = c.alignV, .action = "", .maxWidth = 240});
         IWindow* tip = device.find("tip");
         ASSERT_TRUE(tip) << c.window;
         const Vector3 topLeft = tip->toScreen({}), bottomRight = tip->toScreen(tip->getSize());
-        EXPECT_GE(topLeft.x - TipMgr::TIP_MARGIN_LEFT, deviceTopLeft.x - 0.01f) << c.window;
-        EXPECT_GE(topLeft.y - TipMgr::TIP_MARGIN_TOP, deviceTopLeft.y - 0.01f) << c.window;
-        EXPECT_LE(bottomRight.x + TipMgr::TIP_MARGIN_RIGHT, deviceBottomRight.x + 0.01f) << c.window;
-        EXPECT_LE(bottomRight.y + TipMgr::TIP_MARGIN_BOTTOM, deviceBottomRight.y + 0.01f) << c.window;
+        EXPECT_GE(topLeft.x, deviceTopLeft.x - 0.01f) << c.window;
+        EXPECT_GE(topLeft.y, deviceTopLeft.y - 0.01f) << c.window;
+        EXPECT_LE(bottomRight.x, deviceBottomRight.x + 0.01f) << c.window;
+        EXPECT_LE(bottomRight.y, deviceBottomRight.y + 0.01f) << c.window;
+        const float atEdge[] = {topLeft.x - deviceTopLeft.x, deviceBottomRight.x - bottomRight.x,
+                                topLeft.y - deviceTopLeft.y, deviceBottomRight.y - bottomRight.y};
+        // Beside its window, the tip would pass the edge.
+        IWindow& window = *get(c.window);
+        const Vector3 windowTopLeft = window.toScreen({}), windowBottomRight = window.toScreen(window.getSize());
+        const Vector3 tipSize = bottomRight - topLeft;
+        const bool wouldPass[] = {
+            (windowTopLeft.x - tipSize.x < deviceTopLeft.x), (windowBottomRight.x + tipSize.x > deviceBottomRight.x),
+            (windowTopLeft.y - tipSize.y < deviceTopLeft.y), (windowBottomRight.y + tipSize.y > deviceBottomRight.y)};
+        if (wouldPass[static_cast<int>(c.edge)])
+            EXPECT_NEAR(atEdge[static_cast<int>(c.edge)], 0, 0.01f) << c.window;
         driver.runFrame();
         shot(c.window);
         tips.hideTip();

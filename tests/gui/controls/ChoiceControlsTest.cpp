@@ -84,6 +84,28 @@ TEST_F(ChoiceControlsTest, TabsComeAndGo) {
     EXPECT_EQ(tabs->getCurrentTab(), TabBar::kNoTab);
 }
 
+TEST_F(ChoiceControlsTest, TabsTakenOutOneByOneLeaveTheirPlacesForNewOnes) {
+    loadShowcase();
+    auto* tabs = get<TabBar>("tabs");
+    const float firstPlace = get("tab_list")->getPosition().x;
+    std::vector<std::unique_ptr<IWindow>> taken;
+    while (!tabs->getChildren().empty())
+        taken.push_back(tabs->takeChild(tabs->getChildren().front()));
+    const auto addTab = [&] {
+        auto tab = std::make_unique<TabButton>();
+        tab->setPosition(firstPlace + 99, 0, 0);
+        return tabs->addChild(std::move(tab));
+    };
+    auto* tab = addTab();
+    tabs->updateTabPos();
+    EXPECT_EQ(tab->getPosition().x, firstPlace);
+
+    tabs->removeAllChildren();
+    tab = addTab();
+    tabs->updateTabPos();
+    EXPECT_EQ(tab->getPosition().x, firstPlace + 99);
+}
+
 TEST_F(ChoiceControlsTest, EveryTapInvertsAToggle) {
     loadShowcase();
     listen(*get("switch"), ButtonEvent::BUTTON_CHECKED, ButtonEvent::BUTTON_CLICKED);
