@@ -16,8 +16,8 @@ void ScrollXATL::onStart() {
     if (!carousel->findRegisterEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &ScrollXATL::onScrollStop))
         carousel->registerEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &ScrollXATL::onScrollStop);
     carousel->scrollToPageX(m_info.toPage, m_info.duration);
-    // A short way is taken at once, and no event follows.
-    m_scrolling = carousel->isTweening();
+    // A short way is taken at once, and no event follows. A carousel that cannot turn sideways is waited on.
+    m_scrolling = !carousel->hasScrollState(SCROLL_STATE_HORIZONTAL) || carousel->isTweening();
 }
 
 bool ScrollXATL::onInternalUpdate(float /*dt*/) {

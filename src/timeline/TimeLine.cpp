@@ -397,7 +397,8 @@ TimeLine* TimeLine::insert(Insert where, std::unique_ptr<TimeLine> sub, Schedule
     SUB_TIME_LINE_INFO_tag& displaced = reference->m_info;
     const Wait wait{displaced.current.reference, m_fElapsedTime + schedule.delay};
     TimeLine* const inserted = adopt(std::move(sub), schedule, wait, displaced.originalReference);
-    displaced.current = displaced.scheduled = {inserted};
+    // Only this run follows the inserted step; a reset replays the schedule as it was added.
+    displaced.current = {inserted};
     displaced.originalReference = inserted;
     return inserted;
 }

@@ -153,6 +153,40 @@ TEST_F(TimeLines, AResetRunsTheScheduleAgainSilently) {
     }
 }
 
+TEST_F(TimeLines, AResetReplaysTheScheduleOfTheStepsLeftAsTheyWereAdded) {
+    // The follower of a removed step takes its place, also in the next run.
+    auto flow = step("flow", 0, {E::TIME_LINE_END});
+    flow->setFlag(TimeLine::TIME_LINE_FLAG_REMOVE_ENDED, false);
+    auto* removed = flow->then(step("removed", 9, {}));
+    flow->then(step("follower"));
+    flow->begin();
+    flow->update(1);
+    EXPECT_TRUE(flow->removeSubTimeLine(removed));
+    for (int run = 0; run < 2; ++run) {
+        for (int second = 0; second < 3; ++second)
+            flow->update(1);
+        EXPECT_EQ(take(), "follower:START flow:END");
+        flow->reset();
+        flow->begin();
+    }
+
+    // A step put before another leads it in this run; the next run goes back to the schedule as it was added.
+    flow = step("flow", 0, {E::TIME_LINE_END});
+    flow->setFlag(TimeLine::TIME_LINE_FLAG_REMOVE_ENDED, false);
+    auto* led = flow->then(step("led", 1));
+    flow->insertSubTimeLine(TimeLine::Insert::Before, step("before", 1), {.after = led});
+    Trace runs;
+    for (int run = 0; run < 2; ++run) {
+        flow->begin();
+        for (int second = 0; second < 3; ++second) {
+            flow->update(1);
+            runs.push_back(take());
+        }
+        flow->reset();
+    }
+    EXPECT_EQ(runs, (Trace{"before:START", "led:START", "flow:END", "led:START before:START", "flow:END", ""}));
+}
+
 TEST_F(TimeLines, ARestartFromDeepInsideAnUpdateStartsNothingOld) {
     auto* flow = root.addSubTimeLine(step("flow", 0, {E::TIME_LINE_ABORT}));
     auto* inner = flow->then(step("inner", 0, {}));

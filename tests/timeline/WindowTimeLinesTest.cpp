@@ -92,7 +92,7 @@ TEST_F(WindowTimeLines, AScrollEndsOnItsGoalOrItsAbortPosition) {
     EXPECT_EQ(window.getScrollPosition().x, -1);
 }
 
-TEST_F(WindowTimeLines, ACarouselStepEndsOnItsPageEvenIfItIsThereAlready) {
+TEST_F(WindowTimeLines, ACarouselStepEndsOnItsPageEvenIfItIsThereAlreadyButWaitsOnOneThatCannotTurn) {
     ScrollAction carousel;
     carousel.setPageSize(100, 100);
     for (const int fromPage : {1, 3}) {
@@ -107,6 +107,17 @@ TEST_F(WindowTimeLines, ACarouselStepEndsOnItsPageEvenIfItIsThereAlready) {
         EXPECT_EQ(frames > 5, fromPage == 1);
         EXPECT_EQ(carousel.getScrollPosition().x, 300);
     }
+
+    // Nothing turns it, and so nothing tells the step that it stands still.
+    carousel.setScrollState(SCROLL_STATE_HORIZONTAL, false);
+    ScrollXATL stuck({.toPage = 1, .duration = 0.5f, .scroll = &carousel}, "turn");
+    stuck.begin();
+    for (int frames = 0; frames < 20; ++frames) {
+        runFrame(0.1f);
+        stuck.update(0.1f);
+    }
+    EXPECT_FALSE(stuck.isEnded());
+    EXPECT_EQ(carousel.getScrollPosition().x, 300);
 }
 
 TEST_F(WindowTimeLines, AMenuFoldsOntoItsFirstItemAndOpensEvenIfCutShort) {
