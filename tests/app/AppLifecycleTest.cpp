@@ -3,6 +3,7 @@
 #include "app/LayerMain.h"
 #include "app/Quillfen.h"
 #include "app/lists/Lists.h"
+#include "app/startup/AssetsLoadingATL.h"
 #include "game/activity/model/MonoPolyConfig.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
@@ -84,6 +85,18 @@ TEST_F(AppTest, TheTablesStartInSlicesOfTheLoadingFrames) {
     while (application.initializeSomeConfigs(0) == Quillfen::Progress::Pending)
         ++calls;
     EXPECT_EQ(calls, tables);
+    EXPECT_EQ(application.initializeSomeConfigs(0), Quillfen::Progress::Done);
+    application.terminate();
+}
+
+// The loading step starts every table on its first frame.
+TEST_F(AppTest, TheTablesStepStartsThemAllOnItsFirstFrame) {
+    Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+    Quillfen& application = *Quillfen::getInstance();
+    AssetsLoadingATL loading(LoadingStatus::LoadTables);
+    loading.begin();
+    loading.update(0);
+    EXPECT_TRUE(loading.isEnded());
     EXPECT_EQ(application.initializeSomeConfigs(0), Quillfen::Progress::Done);
     application.terminate();
 }

@@ -51,5 +51,26 @@ TEST(BoxLoading, ABoxThatFailsToBuildEndsTheBuildingAndTheLoadingGoesOn) {
     boxes.reopen();
 }
 
+// Updates a step until it ends, giving up after `limit`; answers how many updates it took.
+int framesUntilEnded(TimeLine& step, int limit) {
+    step.begin();
+    int frames = 0;
+    while (!step.isEnded() && frames < limit) {
+        step.update(0);
+        ++frames;
+    }
+    return frames;
+}
+
+// The screens are built one id a frame from the first to the last, whether or not the edition has a screen for the
+// id; the manager logs each it cannot find.
+TEST(BoxLoading, TheScreensAreBuiltOneIdAFrameThroughTheLastId) {
+    constexpr int kLastScreenId = 95;
+    const ExpectedError missing("caster failed");
+    AssetsLoadingATL building(LoadingStatus::BuildScreens);
+    EXPECT_EQ(framesUntilEnded(building, 2 * kLastScreenId), kLastScreenId);
+    EXPECT_EQ(missing.count(), kLastScreenId);
+}
+
 } // namespace
 } // namespace qf

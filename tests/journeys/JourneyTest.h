@@ -114,6 +114,13 @@ private:
     /// Fails once for each fault, however many frames show it.
     void reportLayoutFaults(const std::vector<std::string>& faults);
 
+    /// What every launch logs by design.
+    const std::vector<std::unique_ptr<ToleratedError>> m_launchErrors = [] {
+        std::vector<std::unique_ptr<ToleratedError>> errors;
+        for (const std::string_view text : Driver::launchErrors())
+            errors.push_back(std::make_unique<ToleratedError>(std::string(text)));
+        return errors;
+    }();
     /// The time of the sandbox's states made before a launch, and between launches: the one the game starts from, so
     /// that an event the sandbox dates as it makes the player runs when the game looks at it.
     ManualClock m_clock;

@@ -1,5 +1,6 @@
 #include "app/startup/LoadRemotePackageATL.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/VykScreen.h"
 #include "game/loading/view/LoadingMgr.h"
@@ -81,6 +82,21 @@ TEST_F(LeavingJourney, APackageListThatCannotBeDownloadedOffersARetryOrTheExit) 
     EXPECT_EQ(sandbox().web().received("/android/*").size(), 2);
     EXPECT_TRUE(step && !hasAskedToEnd());
     tap("MsgBoxCommon/m_BtnNo");
+    wait(0.1f);
+    EXPECT_TRUE(hasAskedToEnd());
+}
+
+// Another question taking the retry question's place is no Yes: the game ends rather than wait for ever.
+TEST_F(LeavingJourney, AnotherQuestionInPlaceOfThePackageListRetryEndsTheGame) {
+    folder().write("data/remote_package.xml", "<broken");
+    const ToleratedError list("remote_package.xml");
+    ASSERT_TRUE(launch());
+    sandbox().web().replace("/android/*", WebResponse{"<broken"});
+    RootTimeLine::getInstance()->addSubTimeLine(
+        std::make_unique<LoadRemotePackageATL>(LoadRemotePackageATL::Source::ContentServer));
+    await("MsgBoxCommon");
+    expect("MsgBoxCommon", "Downloading patch file failed");
+    confirm("Another question", {});
     wait(0.1f);
     EXPECT_TRUE(hasAskedToEnd());
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace qf {
 
@@ -80,6 +81,10 @@ public:
     static Vector3 centreOf(IWindow& window);
     /// A point of the window, `across` and `down` counted in shares of its width and height from its top left.
     static Vector3 pointIn(IWindow& window, float across, float down);
+
+    /// The errors that every launch logs by design rather than as a fault: start-up builds the screens through every
+    /// id, and names each launch screen that the edition goes without.
+    static const std::vector<std::string_view>& launchErrors();
 
     void runFrame();
     /// Logs what is missing now rather than at the next frame.

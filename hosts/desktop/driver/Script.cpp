@@ -42,9 +42,10 @@ private:
     }
 
     bool isTolerated(std::string_view line) const {
-        return m_isMonkeyPlaying && std::ranges::any_of(Monkey::toleratedErrors(), [&](std::string_view text) {
-                   return std::string_view(line).find(text) != std::string_view::npos;
-               });
+        const auto isIn = [line](const std::vector<std::string_view>& errors) {
+            return std::ranges::any_of(errors, [line](std::string_view text) { return line.find(text) != line.npos; });
+        };
+        return isIn(Driver::launchErrors()) || (m_isMonkeyPlaying && isIn(Monkey::toleratedErrors()));
     }
 
     std::atomic<ILogSink*> m_next = nullptr;

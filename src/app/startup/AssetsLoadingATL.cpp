@@ -16,9 +16,8 @@ constexpr std::pair<LoadingStatus, LoginLogId> kLogIds[] = {
     {LoadingStatus::BuildScreens, LoginLogId::ScreensBuilt},
 };
 
-/// How long the tables may take of a frame before the rest wait for the next: half of one at 60 frames a second,
-/// leaving room for the drawing.
-constexpr double kTableSliceSeconds = 0.008;
+/// The screens are built one id a frame, from the first id through this one.
+constexpr int kLastScreenId = 95;
 
 } // namespace
 
@@ -40,8 +39,7 @@ bool AssetsLoadingATL::work() {
     Quillfen& application = *Quillfen::getInstance();
     switch (m_status) {
     // A table or handler that fails has been logged, and the loading goes on without it and those after it.
-    case LoadingStatus::LoadTables:
-        return application.initializeSomeConfigs(kTableSliceSeconds) == Quillfen::Progress::Pending;
+    case LoadingStatus::LoadTables: application.initializeConfigs(); break;
     case LoadingStatus::StartHandlers:
         application.initializeHandlers();
         ISystemUtil::getInstance()->onHandlersInitialized();
@@ -65,10 +63,9 @@ bool AssetsLoadingATL::buildNextBox() {
 }
 
 bool AssetsLoadingATL::buildNextScreen() {
-    const std::vector<ScreenId> ids = ScreenMgr::getInstance()->getScreenIds();
-    if (m_index < ids.size())
-        ScreenMgr::getInstance()->initializeScreen(ids[m_index++]);
-    return m_index < ids.size();
+    // An id the edition has no screen for, or whose screen fails, has been logged; the ids after it go on.
+    ScreenMgr::getInstance()->initializeScreen(static_cast<ScreenId>(++m_index));
+    return m_index < static_cast<size_t>(kLastScreenId);
 }
 
 } // namespace qf

@@ -27,7 +27,7 @@ private:
     bool buildNextScreen();
 
     LoadingStatus m_status;
-    /// Of the next box or screen.
+    /// Of the next box; of the last screen id built.
     size_t m_index = 0;
 };
 

@@ -46,9 +46,9 @@ void LoadRemotePackageATL::onRemotePackageLoaded(const HttpLoaderEvent& event) {
     platformLog(LoginLogId::PackageListFailed);
     confirm(tr("Downloading patch file failed, would you like to retry?"), {this, &LoadRemotePackageATL::retry},
             {.title = tr("network problem"),
-             .onNo = {this, [] { IApplication::getInstance()->endGame(); }},
-             // A question that takes its place leads on; giving way is no wish to end the game.
-             .onReplaced = {this, [] {}}});
+             // Every answer but Yes, a question taking its place too, ends the game: the list is not there to go
+             // on with.
+             .onNo = {this, [] { IApplication::getInstance()->endGame(); }}});
 }
 
 void LoadRemotePackageATL::retry() {

@@ -78,11 +78,22 @@ TEST_F(ScreenMgrTest, TheStackFollowsItsRules) {
     expectStack({});
 }
 
-TEST_F(ScreenMgrTest, AnIdWithoutAScreenLeavesThePlayerWhereTheyAre) {
+// An id without a screen is still recorded, and no screen is shown for it; a reset to one still empties the stack
+// and resets every screen.
+TEST_F(ScreenMgrTest, AnIdWithoutAScreenIsRecordedAndShowsNoScreen) {
     go({Lobby, Deck});
     screens.pushScreen(Tower);
-    EXPECT_FALSE(screens.reset(Tower));
-    expectStack({Lobby, Deck});
+    settle();
+    expectStack({Lobby, Deck, Tower});
+    EXPECT_EQ(m_ui.ui.getCurrentScreen(), nullptr);
+
+    DiaryPanel& lobby = screens.getScreen<DiaryScreen<Lobby>>()->panel();
+    lobby.diary.clear();
+    EXPECT_TRUE(screens.reset(Tower));
+    settle();
+    expectStack({Tower});
+    EXPECT_EQ(m_ui.ui.getCurrentScreen(), nullptr);
+    EXPECT_EQ(lobby.diary, "reset;");
 }
 
 TEST_F(ScreenMgrTest, APanelHearsItsScreenAndTheBackKeyLeavesIt) {

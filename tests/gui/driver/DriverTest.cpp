@@ -14,6 +14,9 @@ public:
 
     std::string getShownText() const override { return m_heard; }
 
+    /// What the back key logs, as an error.
+    std::string complaint = "no way back";
+
 private:
     void onTouchBegin(const Vector3& point) override { m_start = point; }
     void onTouchEnd(const Vector3& point) override {
@@ -22,7 +25,7 @@ private:
     }
     void onChar(std::string_view text) override { m_heard += "<" + std::string(text) + ">"; }
     bool onKeyPressed(KEY_CODE) override {
-        logError("no way back");
+        logError("%s", complaint.c_str());
         return true;
     }
 
@@ -90,6 +93,22 @@ TEST_F(DriverTest, AScriptStopsAtTheLineThatFails) {
         EXPECT_FALSE(playScript(driver, std::string("wait 0\n") + line + "\ntap Recorder")) << line;
     }
     EXPECT_EQ(driver.text("Recorder"), "");
+}
+
+TEST_F(DriverTest, AScriptGoesOnOverTheErrorsThatEveryLaunchLogsByDesign) {
+    auto* recorder = static_cast<Recorder*>(driver.find("Recorder"));
+    // The launch screens that an edition goes without, and nothing else.
+    const std::pair<const char*, bool> cases[] = {
+        {"initialize screen error 54, caster failed", true},  {"initialize screen error 55, caster failed", true},
+        {"initialize screen error 56, caster failed", true},  {"initialize screen error 57, caster failed", true},
+        {"initialize screen error 53, caster failed", false}, {"initialize screen error 54, initialize failed", false},
+    };
+    for (const auto& [complaint, goesOn] : cases) {
+        recorder->complaint = complaint;
+        const ToleratedError logged(complaint);
+        const ToleratedError place("script:1: ");
+        EXPECT_EQ(playScript(driver, "back"), goesOn) << complaint;
+    }
 }
 
 /// The windows that the finger touched since the test began, in order.

@@ -85,9 +85,6 @@ void ScreenMgr::terminate() {
 }
 
 bool ScreenMgr::reset(ScreenId id) {
-    if (id != ScreenId::None && !getScreenById(id))
-        return false;
-
     m_stack.clear();
     for (const auto& [each, screen] : m_screens)
         screen->reset();
@@ -124,9 +121,10 @@ std::vector<ScreenId> ScreenMgr::getScreenIds() const {
 }
 
 void ScreenMgr::pushScreen(ScreenId id, bool animate, const DynamicAttribute& arguments) {
-    VykScreen* screen = getScreenById(id);
-    if (!screen || id == getCurScreenId())
+    if (id == getCurScreenId())
         return;
+    // An id without a screen is still recorded, and the UI is given no screen for it.
+    VykScreen* screen = getScreenById(id);
     m_stack.push_back(id);
     ui().setCurrentScreen(screen, animate ? kEnter : "", animate ? kExitForward : "", arguments);
     logDebug("push screen %d", numberOf(id));

@@ -23,7 +23,7 @@ std::unique_ptr<VykScreen> makeScreen() {
 }
 
 /// Owns every screen, and keeps the stack of those that the player has gone through.
-/// Going to an id that has no screen leaves the player where they are.
+/// Going to an id that has no screen records it on the stack, and no screen is shown for it.
 class ScreenMgr {
 public:
     /// Never destroyed.
