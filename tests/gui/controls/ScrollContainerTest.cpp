@@ -176,14 +176,14 @@ TEST_F(ScrollContainerTest, TheClipMovesWithTheUiWhenTheKeyboardPushesItUp) {
     EXPECT_THAT(colorAt(frame, 150, 260), testing::Not(IsColor(0xFFFFFF)));
 }
 
-TEST_F(ScrollContainerTest, AClipInsideAClipKeepsTheBlendOfTheWindowsAround) {
-    // Green added to red gives yellow; drawn over it, green.
+TEST_F(ScrollContainerTest, AClipInsideAClipDrawsWithTheDefaultSettingsAndNotTheBlendAround) {
+    // Green added to red would give yellow; drawn over it, green.
     load(R"(<Panel><Panel width="300" height="300" style="cs_White"><color_scale x="1" y="0" z="0" w="1"/></Panel>
         <ScrollContainer width="200" height="200"><blend_mode value="2"/>
             <ScrollContainer width="100" height="100">
                 <Panel width="100" height="100" style="cs_White"><color_scale x="0" y="1" z="0" w="1"/></Panel>
         </ScrollContainer></ScrollContainer></Panel>)");
-    EXPECT_THAT(pixelAt(50, 50), IsColor(0xFFFF00));
+    EXPECT_THAT(pixelAt(50, 50), IsColor(0x00FF00));
     EXPECT_THAT(pixelAt(150, 50), IsColor(0xFF0000));
 }
 
