@@ -187,6 +187,25 @@ TEST_F(ScrollContainerTest, AClipInsideAClipDrawsWithTheDefaultSettingsAndNotThe
     EXPECT_THAT(pixelAt(150, 50), IsColor(0xFF0000));
 }
 
+TEST_F(ScrollContainerTest, AWindowedListCountsItsRowsOnlyAlongTheAxisItScrolls) {
+    // Ten rows of 100; a list 250 high draws and touches four of them from the first in view.
+    auto* list =
+        load<List>(R"(<List width="100" height="250"><scroll_state value="2"/>)" + items(10, 100, 100) + "</List>");
+    driver.runFrame();
+    list->setSize(100, 1000, 0);
+    driver.runFrame();
+    EXPECT_EQ(list->findWindowUnderPoint({50, 950}), get("item9"));
+
+    // Without a scroll axis the count stays what it was: grown again, the list still reaches twelve rows only.
+    list->setSize(100, 250, 0);
+    driver.runFrame();
+    list->setScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL, false);
+    list->setSize(100, 1000, 0);
+    driver.runFrame();
+    EXPECT_EQ(list->findWindowUnderPoint({50, 350}), get("item3"));
+    EXPECT_EQ(list->findWindowUnderPoint({50, 450}), list);
+}
+
 TEST_F(ScrollContainerTest, AListLinesUpAndFollowsItsItems) {
     auto* list =
         load<List>(R"(<List width="100" height="250"><scroll_state value="2"/>)" + items(10, 100, 100) + "</List>");
