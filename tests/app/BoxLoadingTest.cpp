@@ -1,3 +1,4 @@
+#include "app/lists/Lists.h"
 #include "app/startup/AssetsLoadingATL.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelModal.h"
@@ -5,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -70,6 +74,36 @@ TEST(BoxLoading, TheScreensAreBuiltOneIdAFrameThroughTheLastId) {
     AssetsLoadingATL building(LoadingStatus::BuildScreens);
     EXPECT_EQ(framesUntilEnded(building, 2 * kLastScreenId), kLastScreenId);
     EXPECT_EQ(missing.count(), kLastScreenId);
+}
+
+// The boxes of the campaign map and of the guild dungeon belong to their screens and are not listed, so the listed
+// classes keep their places and the loading builds one box a frame for each of them only.
+TEST(BoxLoading, TheRegistryListsTheSharedBoxesInTheirFixedPlaces) {
+    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
+    boxes.initialize(addBoxes);
+    std::vector<std::string> names;
+    for (const auto& entry : boxes.getTemplates())
+        names.emplace_back(entry->getName());
+    EXPECT_EQ(boxes.getTemplateCount(), 182);
+    const struct {
+        const char* name;
+        size_t index;
+    } places[] = {{"MsgBoxCommon", 0},
+                  {"MsgBoxCardRewardSimple", 34},
+                  {"MsgBoxAccountChooseing", 35},
+                  {"MsgBoxLegionRecruit", 68},
+                  {"MsgBoxAgreement", 181}};
+    for (const auto& [name, index] : places) {
+        ASSERT_LT(index, names.size()) << name;
+        EXPECT_EQ(names[index], name);
+    }
+    for (const char* heldByAScreen :
+         {"MsgBoxMission", "MsgBoxStarAward", "MsgBoxAreaHide", "MsgBoxMapRecommend",
+          "MsgBoxLegionCopyAllocationRecord", "MsgBoxLegionCopyHurtRank", "MsgBoxLegionCopyBooty",
+          "MsgBoxLegionCopyMission", "MsgBoxLegionCopyBootyDetail", "MsgBoxLegionCopyDrop"})
+        EXPECT_EQ(std::ranges::count(names, heldByAScreen), 0) << heldByAScreen;
+    EXPECT_FALSE(boxes.initMsgBoxByIndex(182)) << "past the last";
+    boxes.initialize([](MsgboxMgr&) {});
 }
 
 } // namespace

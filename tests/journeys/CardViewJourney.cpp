@@ -317,7 +317,7 @@ TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) 
     int ledToMap = 0;
     IEventDispatcher boxBelow; // As a box that opened the view hears it.
     view.registerEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP, &boxBelow, [&] { ++ledToMap; });
-    // A box under the view that does not hear of the map.
+    // A box under the view that does not hear of the map: it is left to the player.
     MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsRules);
     ASSERT_TRUE(await("MsgBoxHelp"));
     MsgBoxCardView::open(knight, {.mode = CardViewMode::OwnCard, .page = E_CARD_CONFIG::DropSources});
@@ -361,7 +361,7 @@ TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) 
     EXPECT_TRUE(awaitScreen(ScreenId::Map));
     EXPECT_FALSE(view.isShowing());
     EXPECT_EQ(ledToMap, 1);
-    EXPECT_FALSE(isShown("MsgBoxHelp")) << "a box stands over the map";
+    EXPECT_TRUE(isShown("MsgBoxHelp")) << "only the boxes that hear of the map close";
     shot("led to the map");
 }
 

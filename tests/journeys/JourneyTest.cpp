@@ -27,6 +27,7 @@
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/FrameWatch.h"
+#include "tests/journeys/HeldBoxes.h"
 #include "tests/journeys/LayoutChecks.h"
 #include "timeline/RootTimeLine.h"
 
@@ -188,6 +189,9 @@ bool JourneyTest::goToLobby() {
         if (auto* box = dynamic_cast<PanelModal*>(listed->getBox()); box && box->isShowing())
             box->closeModal();
     }
+    for (PanelModal* box : screenHeldBoxes())
+        if (box->isShowing())
+            box->closeModal();
     ScreenMgr::getInstance()->popToScreen(ScreenId::Lobby);
     return awaitScreen(ScreenId::Lobby);
 }

@@ -5,6 +5,7 @@
 #include "game/common/view/VykScreen.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
+#include "tests/journeys/HeldBoxes.h"
 
 namespace qf::monkey {
 
@@ -34,6 +35,8 @@ std::string Reached::never() const {
     for (const auto& entry : MsgboxMgr::getInstance()->getTemplates())
         if (const IWindow* box = entry->getBox())
             all.insert(box->getRtti()->getClsName());
+    for (const PanelModal* box : screenHeldBoxes())
+        all.insert(box->getRtti()->getClsName());
     std::string text;
     for (const std::string& name : all)
         if (!m_names.contains(name))

@@ -309,11 +309,12 @@ TEST_F(QuestsJourney, TheRechargeEventsTipShowsOnTheStoresRewardPanelWhileItRuns
     wait(1);
     EXPECT_EQ(HandlerRole::getInstance()->getCash(), cash + 300 + 60);
 
-    // Once it is over the tip goes, the label returns to the panel's corner and the button stands mid-height.
+    // Once it is over the tip goes, the label returns to the panel's corner and the button stands mid-height. The
+    // client counts the server's clock in whole seconds from the ping it last had answered, so the end may reach it
+    // a second late.
     runQuietly(randomEvent({.kind = SandboxRandomEvent::Recharge, .value = 2, .discount = 20, .seconds = 0}));
-    wait(0.5f);
+    ASSERT_TRUE(awaitGone("PanelFirstRechargeReward/m_LblRandEventDesc"));
     ASSERT_TRUE(await("PanelFirstRechargeReward/m_BtnGetAward"));
-    EXPECT_FALSE(isShown("PanelFirstRechargeReward/m_LblRandEventDesc"));
     EXPECT_EQ(label->getPosition(), (Vector3{0, 0, 0}));
     EXPECT_FLOAT_EQ(button->getPosition().y, (panel->getSize().y - button->getSize().y) * 0.5F);
 }

@@ -341,9 +341,10 @@ TEST_F(StoreJourney, TheMateriaShopsRefreshBringsNewGoodsAndAnEmptyShopOffersNon
     EXPECT_EQ(bought.back().type, static_cast<int32_t>(E_NORMAL_BUY_TYPE::MateriaShopRefresh));
     EXPECT_TRUE(isShown("MsgBoxMateriaShop/PanelMateriaItem[2]"));
     EXPECT_FALSE(isShown("MsgBoxMateriaShop/PanelMateriaItem[3]"));
-    // Three hours from the refresh, as the server's clock runs on.
+    // Three hours from the refresh, as the server's clock runs on. The client counts that clock in whole seconds
+    // from the ping it last had answered, so it may stand a second behind.
     EXPECT_THAT(driver().find("MsgBoxMateriaShop/m_LblLimitTime")->getShownText(),
-                testing::AnyOf("03:00:00", testing::StartsWith("02:59:")));
+                testing::AnyOf("03:00:01", "03:00:00", testing::StartsWith("02:59:")));
     EXPECT_FALSE(isShown("MsgBoxMateriaShop/m_EmptyList"));
 
     MsgMaterialShopUpdate empty;

@@ -212,11 +212,14 @@ void keepLatest(std::vector<MsgTounamentVidieos::Log>& logs, MsgTounamentVidieos
 LadderLogs& logsOf(Sandbox& sandbox) {
     LadderLogs& logs = playerOf(sandbox).state<LadderLogs>();
     if (logs.nextId == 1) {
-        // Two robbers have come while the player was away: the first took honour, the second was held off.
+        // Two robbers have come while the player was away: the first took honour, the second was held off. They
+        // came half a minute past the hour: the client counts the server's clock in whole seconds from the ping it
+        // last had answered, so it may stand a second behind, and the hours it reads must not hang on that.
         constexpr int32_t kHonorLost = 25;
         constexpr int64_t kHour = 3600;
-        keepLatest(logs.rob, logOf(logs, rivalOf(3), false, false, kHonorLost, 5 * kHour));
-        keepLatest(logs.rob, logOf(logs, rivalOf(8), true, false, 0, 2 * kHour));
+        constexpr int64_t kPastTheHour = 30;
+        keepLatest(logs.rob, logOf(logs, rivalOf(3), false, false, kHonorLost, 5 * kHour + kPastTheHour));
+        keepLatest(logs.rob, logOf(logs, rivalOf(8), true, false, 0, 2 * kHour + kPastTheHour));
         keepRecent(logs.ladder, logOf(logs, rivalOf(5), true, true, 2, kHour));
     }
     return logs;

@@ -72,12 +72,6 @@
 #include "game/legion/view/MsgBoxLegionFlag.h"
 #include "game/legion/view/MsgBoxLegionMemberInfo.h"
 #include "game/legion/view/MsgBoxLegionRecruit.h"
-#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
-#include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
-#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
-#include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
-#include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
-#include "game/legioncopy/view/MsgBoxLegionCopyMission.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarGather.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldDetail.h"
 #include "game/legionwar/view/MsgBoxLegionNewWarHoldTeam.h"
@@ -104,12 +98,8 @@
 #include "game/lobby/view/MsgboxPushSetting.h"
 #include "game/login/view/MsgBoxAccountBindingInfo.h"
 #include "game/login/view/MsgBoxAccountChooseing.h"
-#include "game/map/view/MsgBoxAreaHide.h"
 #include "game/map/view/MsgBoxCombatResult.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
-#include "game/map/view/MsgBoxMapRecommend.h"
-#include "game/map/view/MsgBoxMission.h"
-#include "game/map/view/MsgBoxStarAward.h"
 #include "game/maze/view/MsgBoxMazeEntry.h"
 #include "game/maze/view/MsgboxMazeOver.h"
 #include "game/mining/view/MsgBoxDigBombRankList.h"
@@ -226,10 +216,6 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxVip>();
     boxes.add<MsgBoxFightLogWnd>();
     boxes.add<MsgBoxCardRewardSimple>();
-    boxes.add<MsgBoxMission>();
-    boxes.add<MsgBoxStarAward>();
-    boxes.add<MsgBoxAreaHide>();
-    boxes.add<MsgBoxMapRecommend>();
     boxes.add<MsgBoxAccountChooseing>();
     boxes.add<MsgBoxMail>();
     boxes.add<MsgBoxGetAchievement>();
@@ -263,12 +249,6 @@ void addBoxes(MsgboxMgr& boxes) {
     boxes.add<MsgBoxLegionEdit>();
     boxes.add<MsgBoxLegionFlag>();
     boxes.add<MsgBoxLegionMemberInfo>();
-    boxes.add<MsgBoxLegionCopyAllocationRecord>();
-    boxes.add<MsgBoxLegionCopyHurtRank>();
-    boxes.add<MsgBoxLegionCopyBooty>();
-    boxes.add<MsgBoxLegionCopyMission>();
-    boxes.add<MsgBoxLegionCopyBootyDetail>();
-    boxes.add<MsgBoxLegionCopyDrop>();
     boxes.add<MsgBoxLegionRecruit>();
     boxes.add<MsgBoxLegionApp>();
     boxes.add<MsgBoxLegionWarRankWorld>();

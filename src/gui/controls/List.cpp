@@ -58,10 +58,6 @@ void List::adjustActionNum() {
         m_visibleCount = wholeCells(getWidth(), first->getWidth()) + kCutItems;
     else if (hasScrollState(SCROLL_STATE_VERTICAL) && first->getHeight() > 0)
         m_visibleCount = wholeCells(getHeight(), first->getHeight()) + kCutItems;
-    else if (!hasScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL))
-        // A list whose scrolling was switched off, and which its parent carries or grows instead, shows every row:
-        // the count it had while it scrolled would leave out those that its new size holds.
-        m_visibleCount = 0;
 }
 
 Vector3 List::lineUpChildren(Vector3 cursor, const Vector3& gap) {

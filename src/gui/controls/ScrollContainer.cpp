@@ -5,6 +5,7 @@
 #include "gui/controls/Slider.h"
 #include "gui/controls/SliderBar.h"
 #include "gui/controls/WindowClip.h"
+#include "gui/render/IRenderSystem.h"
 
 namespace qf {
 namespace {
@@ -253,10 +254,21 @@ void ScrollContainer::updateSignOfMore() {
 // Drawing
 
 void ScrollContainer::enableClipping(bool on) {
-    if (on)
-        pushClip(*this);
-    else
+    if (!on) {
         popClip();
+        return;
+    }
+    IRenderSystem* system = IRenderSystem::getInstance();
+    const bool nested = system->getRenderState().has(RenderState::Clip);
+    pushClip(*this);
+    if (nested) {
+        // Inside another container's clip only the shared rectangle remains: blend, culling and depth test start
+        // from their defaults.
+        RenderState clipped;
+        clipped.clipRect = system->getRenderState().clipRect;
+        clipped.setRenderState(RenderState::Clip, true);
+        system->setRenderState(clipped);
+    }
 }
 
 void ScrollContainer::preRender(const RenderData& data) {

@@ -17,7 +17,8 @@ ExpandingList::~ExpandingList() {
 
 void ExpandingList::bind(Parts parts) {
     m_parts = std::move(parts);
-    m_parts.list->setScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL, false);
+    // The player drags the slider; the list keeps its scroll axis so that it counts its rows anew as it grows.
+    m_parts.list->setDragEnabled(false);
     m_base = {.box = m_parts.box->getSize(),
               .slider = m_parts.slider->getSize(),
               .list = m_parts.list->getSize(),

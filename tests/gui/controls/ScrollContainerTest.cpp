@@ -176,15 +176,34 @@ TEST_F(ScrollContainerTest, TheClipMovesWithTheUiWhenTheKeyboardPushesItUp) {
     EXPECT_THAT(colorAt(frame, 150, 260), testing::Not(IsColor(0xFFFFFF)));
 }
 
-TEST_F(ScrollContainerTest, AClipInsideAClipKeepsTheBlendOfTheWindowsAround) {
-    // Green added to red gives yellow; drawn over it, green.
+TEST_F(ScrollContainerTest, AClipInsideAClipDrawsWithTheDefaultSettingsAndNotTheBlendAround) {
+    // Green added to red would give yellow; drawn over it, green.
     load(R"(<Panel><Panel width="300" height="300" style="cs_White"><color_scale x="1" y="0" z="0" w="1"/></Panel>
         <ScrollContainer width="200" height="200"><blend_mode value="2"/>
             <ScrollContainer width="100" height="100">
                 <Panel width="100" height="100" style="cs_White"><color_scale x="0" y="1" z="0" w="1"/></Panel>
         </ScrollContainer></ScrollContainer></Panel>)");
-    EXPECT_THAT(pixelAt(50, 50), IsColor(0xFFFF00));
+    EXPECT_THAT(pixelAt(50, 50), IsColor(0x00FF00));
     EXPECT_THAT(pixelAt(150, 50), IsColor(0xFF0000));
+}
+
+TEST_F(ScrollContainerTest, AWindowedListCountsItsRowsOnlyAlongTheAxisItScrolls) {
+    // Ten rows of 100; a list 250 high draws and touches four of them from the first in view.
+    auto* list =
+        load<List>(R"(<List width="100" height="250"><scroll_state value="2"/>)" + items(10, 100, 100) + "</List>");
+    driver.runFrame();
+    list->setSize(100, 1000, 0);
+    driver.runFrame();
+    EXPECT_EQ(list->findWindowUnderPoint({50, 950}), get("item9"));
+
+    // Without a scroll axis the count stays what it was: grown again, the list still reaches twelve rows only.
+    list->setSize(100, 250, 0);
+    driver.runFrame();
+    list->setScrollState(SCROLL_STATE_HORIZONTAL | SCROLL_STATE_VERTICAL, false);
+    list->setSize(100, 1000, 0);
+    driver.runFrame();
+    EXPECT_EQ(list->findWindowUnderPoint({50, 350}), get("item3"));
+    EXPECT_EQ(list->findWindowUnderPoint({50, 450}), list);
 }
 
 TEST_F(ScrollContainerTest, AListLinesUpAndFollowsItsItems) {

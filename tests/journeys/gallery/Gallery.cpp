@@ -7,6 +7,7 @@
 #include "gui/core/UiSystem.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/ActivityHubTabs.h"
+#include "tests/journeys/HeldBoxes.h"
 
 namespace qf {
 
@@ -47,6 +48,8 @@ void addBoxes(Gallery& gallery) {
                 UiSystem::getInstance()->showModalWindow(box);
         });
     }
+    for (PanelModal* box : screenHeldBoxes())
+        gallery.add(std::string(box->getRtti()->getClsName()), [box](JourneyTest&) { box->showModal(); });
 }
 
 void closeEverything(JourneyTest& game, ScreenId home) {

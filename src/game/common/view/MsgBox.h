@@ -47,4 +47,25 @@ private:
     static inline bool s_hasLayout = false;
 };
 
+/// For a screen that owns boxes of its own rather than listing them: builds the box of that class and holds it.
+/// False if its layout could not be read; nothing is held then.
+template <class Box>
+bool buildHeldBox(Box*& held) {
+    if (!Box::initialize())
+        return false;
+    held = Box::findInstance();
+    return true;
+}
+
+template <class Box>
+void letGoHeldBox(Box*& held) {
+    held = nullptr;
+    Box::terminate();
+}
+
+inline void closeHeldBox(PanelModal* box) {
+    if (box && box->isShowing())
+        box->closeModal();
+}
+
 } // namespace qf

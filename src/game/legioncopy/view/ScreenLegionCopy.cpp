@@ -11,10 +11,14 @@
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgBox.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "game/legioncopy/model/LegionCopyConfig.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyAllocationRecord.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBooty.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/MsgBoxLegionCopyDrop.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyHurtRank.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyMission.h"
 #include "game/legioncopy/view/PanelResultLegionCopy.h"
@@ -484,6 +488,15 @@ void PanelLegionCopy::askFightBuy() {
 
 void PanelLegionCopy::onMsgBoxFightBuyConfirm() {
     copies().requestLegionCopyFightBuy(m_copyId);
+}
+
+bool ScreenLegionCopy::initialize() {
+    return std::apply([](auto*&... box) { return (buildHeldBox(box) && ...); }, m_boxes) && PanelScreen::initialize();
+}
+
+void ScreenLegionCopy::terminate() {
+    std::apply([](auto*&... box) { (letGoHeldBox(box), ...); }, m_boxes);
+    PanelScreen::terminate();
 }
 
 } // namespace qf

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace qf {
 
@@ -124,8 +125,27 @@ private:
     MapMenu m_menu;
 };
 
-struct ScreenLegionCopy final : PanelScreen<PanelLegionCopy, ScreenId::LegionCopy> {
+class MsgBoxLegionCopyAllocationRecord;
+class MsgBoxLegionCopyHurtRank;
+class MsgBoxLegionCopyBooty;
+class MsgBoxLegionCopyMission;
+class MsgBoxLegionCopyBootyDetail;
+class MsgBoxLegionCopyDrop;
+
+class ScreenLegionCopy final : public PanelScreen<PanelLegionCopy, ScreenId::LegionCopy> {
+public:
     QF_RTTI(ScreenLegionCopy, VykScreen);
+
+    /// Builds the dungeon's boxes, then the map, in that order; false at the first that fails, the rest being left
+    /// unbuilt.
+    bool initialize() override;
+    void terminate() override;
+
+private:
+    /// The guild dungeon's own boxes, each built once and reused.
+    std::tuple<MsgBoxLegionCopyAllocationRecord*, MsgBoxLegionCopyHurtRank*, MsgBoxLegionCopyBooty*,
+               MsgBoxLegionCopyMission*, MsgBoxLegionCopyBootyDetail*, MsgBoxLegionCopyDrop*>
+        m_boxes{};
 };
 
 } // namespace qf

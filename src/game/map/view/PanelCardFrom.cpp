@@ -5,6 +5,7 @@
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/PanelWorld.h"
@@ -84,9 +85,9 @@ void PanelCardFromItem::onBtnCardFormClicked() {
             HandlerMap::getInstance()->requestExploreMapArea(m_mapId, m_areaId);
         return;
     }
+    MsgboxMgr::getInstance()->next(*MsgBoxCardView::getInstance());
     ScreenMgr::getInstance()->pushScreen(ScreenId::Map);
     PanelWorld::getInstance()->switchToMap(m_mapId, m_areaId);
-    MsgBoxCardView::getInstance()->closeBoxesBelow();
     MsgBoxCardView::getInstance()->close();
     MsgBoxCardView::getInstance()->dispatchEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP);
 }

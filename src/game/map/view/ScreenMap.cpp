@@ -3,6 +3,7 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
+#include "game/common/view/MsgBox.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/MsgBoxAreaHide.h"
@@ -35,14 +36,17 @@ bool ScreenMap::open(int32_t mapId, int32_t areaId) {
     return true;
 }
 
+bool ScreenMap::initialize() {
+    return PanelScreen::initialize() && std::apply([](auto*&... box) { return (buildHeldBox(box) && ...); }, m_boxes);
+}
+
+void ScreenMap::terminate() {
+    PanelScreen::terminate();
+    std::apply([](auto*&... box) { (letGoHeldBox(box), ...); }, m_boxes);
+}
+
 void ScreenMap::reset() {
-    const std::initializer_list<PanelModal*> boxes = {MsgBoxMission::findInstance(), MsgBoxStarAward::findInstance(),
-                                                      MsgBoxAreaHide::findInstance(),
-                                                      MsgBoxMapRecommend::findInstance()};
-    for (PanelModal* box : boxes) {
-        if (box && box->isShowing())
-            box->closeModal();
-    }
+    std::apply([](auto*... box) { (closeHeldBox(box), ...); }, m_boxes);
 }
 
 void ScreenMap::onPreEnterScreen() {

@@ -2,7 +2,14 @@
 
 #include "game/map/view/PanelWorld.h"
 
+#include <tuple>
+
 namespace qf {
+
+class MsgBoxAreaHide;
+class MsgBoxMapRecommend;
+class MsgBoxMission;
+class MsgBoxStarAward;
 
 class ScreenMap final : public PanelScreen<PanelWorld, ScreenId::Map> {
 public:
@@ -12,11 +19,18 @@ public:
     /// Where the player has not come yet, it says so and returns false.
     static bool open(int32_t mapId, int32_t areaId = PanelWorld::kNone);
 
+    /// Builds the world map, then the boxes that it opens, in that order; false at the first that fails, the rest
+    /// being left unbuilt.
+    bool initialize() override;
+    void terminate() override;
     /// Closes the campaign's boxes.
     void reset() override;
 
 private:
     void onPreEnterScreen() override;
+
+    /// The boxes that the world map opens, each built once and reused.
+    std::tuple<MsgBoxMission*, MsgBoxStarAward*, MsgBoxAreaHide*, MsgBoxMapRecommend*> m_boxes{};
 };
 
 } // namespace qf
