@@ -177,9 +177,7 @@ void UiSystem::systemUpdate(float dt) {
     m_arrivals.letInArrived();
     TipMgr::getInstance()->systemUpdate();
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
-    // The end of an entry is heard an update or two after its action stops; the change lasts until it has been.
-    const bool isEntering = m_currentScreen && m_currentScreen->isEntering();
-    if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen) && !isEntering)
+    if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen))
         stopScreenAnimation();
     destroyDoomedWindows();
 }
