@@ -40,11 +40,11 @@ bool initializeManagers(std::string_view language) {
     ok = ok && UiParser::getInstance()->initialize();
     ok = ok && ActionParser::getInstance()->initialize("actions");
     ok = ok && ActionMgr::getInstance()->initialize();
-    ok = ok && AnimationDataMgr::getInstance()->initialize();
     ok = ok && FontMgr::getInstance()->initialize(language);
     ok = ok && RichLabelParserMgr::getInstance()->initialize();
 
     ok = ok && SpriteMgr::getInstance()->initialize("sprites");
+    ok = ok && AnimationDataMgr::getInstance()->initialize();
     ok = ok && MeshDataMgr::getInstance()->initialize("meshes");
     ok = ok && FlashSpriteMgr::getInstance()->initialize();
 
@@ -59,13 +59,13 @@ void terminateManagers() {
 
     FlashSpriteMgr::getInstance()->terminate();
     MeshDataMgr::getInstance()->terminate();
+    AnimationDataMgr::getInstance()->terminate();
     SpriteMgr::getInstance()->terminate();
 
     RichLabelParserMgr::getInstance()->terminate();
     FontMgr::getInstance()->terminate();
     ActionMgr::getInstance()->terminate();
     ActionParser::getInstance()->terminate();
-    AnimationDataMgr::getInstance()->terminate();
     UiParser::getInstance()->terminate();
     StyleMgr::getInstance()->terminate();
     VertexBufferMgr::getInstance()->terminate();
