@@ -48,7 +48,7 @@ void waitForNextFrame(SteadyClock::time_point& frameStart) {
 /// Where the driver's monkey must always be able to come back to.
 bool isInLobby() {
     const UiSystem& ui = *UiSystem::getInstance();
-    return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Lobby && !ui.isScreenChanging() &&
+    return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::Lobby && !Driver::isScreenComingIn() &&
            !ui.isModalWindowShowing();
 }
 

@@ -68,7 +68,7 @@ std::optional<int64_t> shownId(const IWindow& item) {
 }
 
 bool isScreenSteady() {
-    return !UiSystem::getInstance()->isScreenChanging();
+    return !Driver::isScreenComingIn();
 }
 
 bool hasEffectPlayingToAnEnd(const IWindow& window) {
@@ -91,7 +91,7 @@ bool hasEffectPlayingToAnEnd(const IWindow& window) {
 /// same.
 bool isAtRest() {
     const UiSystem& ui = *UiSystem::getInstance();
-    if (ui.isScreenChanging() || !ActionMgr::getInstance()->isSteady(TipMgr::getInstance()->getActionId()) ||
+    if (Driver::isScreenComingIn() || !ActionMgr::getInstance()->isSteady(TipMgr::getInstance()->getActionId()) ||
         RootTimeLine::getInstance()->numRunningSubTimeLines() > 0 ||
         EventDispatcherMgr::getInstance()->hasQueuedEvents())
         return false;

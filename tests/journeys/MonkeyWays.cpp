@@ -685,7 +685,7 @@ std::vector<WayIn> allWaysIn(Driver& driver, Sandbox& sandbox) {
              forceOutcome(sandbox, true);
              mazeEntry();
              tapsInTurn(driver, {"MsgBoxMazeEntry/m_BtnEnter"});
-             const auto inTheMaze = [] { return isOn(ScreenId::Maze) && !UiSystem::getInstance()->isScreenChanging(); };
+             const auto inTheMaze = [] { return isOn(ScreenId::Maze) && !Driver::isScreenComingIn(); };
              for (int roll = 0; roll < Maze::kMostRolls && waitsFor(driver, inTheMaze, Maze::kLoadingSeconds); ++roll) {
                  // A chest waits to be opened before the next roll.
                  if (!tapIfReachable(driver, "m_BtnCurr"))

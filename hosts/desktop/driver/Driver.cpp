@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
+#include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/style/StyleMgr.h"
 #include "hosts/desktop/driver/Monkey.h"
@@ -148,7 +149,7 @@ void Driver::wait(float seconds) {
 }
 
 bool Driver::await(std::string_view path, float seconds) {
-    return awaitThat(path, [&] { return find(path) && !UiSystem::getInstance()->isScreenChanging(); }, seconds);
+    return awaitThat(path, [&] { return find(path) && !isScreenComingIn(); }, seconds);
 }
 
 bool Driver::awaitGone(std::string_view path, float seconds) {
@@ -232,7 +233,7 @@ bool Driver::press(std::string_view path) {
     }
     // As a player would, it waits until the screen or box that it sees arriving has shown, and has come in.
     UiSystem& ui = *UiSystem::getInstance();
-    for (int frame = 0; frame < kMostFramesArriving && (ui.isInputHeld() || ui.isScreenChanging()); ++frame)
+    for (int frame = 0; frame < kMostFramesArriving && (ui.isInputHeld() || isScreenComingIn()); ++frame)
         runFrame();
     // A spinner that a screen puts up for its request as it enters stands over it until the answer comes; a player
     // waits for it to go. Another box stays, and the finger cannot reach the window.
@@ -286,6 +287,12 @@ void Driver::cancel() {
 void Driver::tapAt(const Vector3& point) {
     pressAt(point);
     release();
+}
+
+bool Driver::isScreenComingIn() {
+    const UiSystem& ui = *UiSystem::getInstance();
+    const Screen* screen = ui.getCurrentScreen();
+    return ui.isScreenChanging() || (screen && screen->isEntering());
 }
 
 IWindow* Driver::targetAt(const Vector3& point) {

@@ -77,6 +77,9 @@ public:
     const Vector3& finger() const { return m_finger; }
     /// The window that a touch at the point would reach, or null.
     static IWindow* targetAt(const Vector3& point);
+    /// Whether screens are still changing, or the new one's listeners have not heard of its entry yet: a player
+    /// waits for that before touching it, as what they do then may take a touch away.
+    static bool isScreenComingIn();
     /// The middle of the window, as a point for the finger.
     static Vector3 centreOf(IWindow& window);
     /// A point of the window, `across` and `down` counted in shares of its width and height from its top left.

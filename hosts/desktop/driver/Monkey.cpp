@@ -37,7 +37,7 @@ IWindow* inputLayer() {
 
 bool takesTouches() {
     const UiSystem& ui = *UiSystem::getInstance();
-    return !ui.isScreenChanging() && !ui.hasSystemState(SYSTEM_STATE_TOUCH_DISABLED);
+    return !Driver::isScreenComingIn() && !ui.hasSystemState(SYSTEM_STATE_TOUCH_DISABLED);
 }
 
 void collectReachable(IWindow& window, std::vector<IWindow*>& found) {

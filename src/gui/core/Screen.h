@@ -20,8 +20,8 @@ public:
     void startExit(std::string_view action);
     /// Whether the enter or exit action is still running.
     bool isAnimate() const;
-    /// Whether it was entered and those who listen have not heard the end of its entry yet: until they have, it is
-    /// not ready for a touch, which what they do then (a spinner, rows built anew) would take away.
+    /// Whether it was entered and those who listen have not heard the end of its entry yet: what they do then (a
+    /// spinner, rows built anew) may take away a touch begun before.
     bool isEntering() const { return m_entering; }
     /// Stops that action and undoes what it did to the screen. An action cut short raises no end.
     void resetAnimation();

@@ -40,11 +40,11 @@ bool initializeManagers(std::string_view language) {
     ok = ok && UiParser::getInstance()->initialize();
     ok = ok && ActionParser::getInstance()->initialize("actions");
     ok = ok && ActionMgr::getInstance()->initialize();
-    ok = ok && AnimationDataMgr::getInstance()->initialize();
     ok = ok && FontMgr::getInstance()->initialize(language);
     ok = ok && RichLabelParserMgr::getInstance()->initialize();
 
     ok = ok && SpriteMgr::getInstance()->initialize("sprites");
+    ok = ok && AnimationDataMgr::getInstance()->initialize();
     ok = ok && MeshDataMgr::getInstance()->initialize("meshes");
     ok = ok && FlashSpriteMgr::getInstance()->initialize();
 
@@ -59,13 +59,13 @@ void terminateManagers() {
 
     FlashSpriteMgr::getInstance()->terminate();
     MeshDataMgr::getInstance()->terminate();
+    AnimationDataMgr::getInstance()->terminate();
     SpriteMgr::getInstance()->terminate();
 
     RichLabelParserMgr::getInstance()->terminate();
     FontMgr::getInstance()->terminate();
     ActionMgr::getInstance()->terminate();
     ActionParser::getInstance()->terminate();
-    AnimationDataMgr::getInstance()->terminate();
     UiParser::getInstance()->terminate();
     StyleMgr::getInstance()->terminate();
     VertexBufferMgr::getInstance()->terminate();
@@ -176,9 +176,7 @@ void UiSystem::systemUpdate(float dt) {
     FlashSpriteMgr::getInstance()->systemUpdate(dt);
     m_arrivals.letInArrived();
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
-    // The end of an entry is heard an update or two after its action stops; the change lasts until it has been.
-    const bool isEntering = m_currentScreen && m_currentScreen->isEntering();
-    if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen) && !isEntering)
+    if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen))
         stopScreenAnimation();
     destroyDoomedWindows();
 }

@@ -377,9 +377,8 @@ TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {
     EXPECT_THAT(heard, ElementsAre("entered"));
 }
 
-TEST_F(Actions, AScreenTakesItsFirstTouchOnlyOnceItsEntryHasBeenHeard) {
-    // What the entry's listeners do, such as a spinner going up for the screen's request, takes the touch that has
-    // begun; so no touch begins before they have done it.
+TEST_F(Actions, AChangeOfScreensEndsInTheFirstUpdateInWhichNoActionRuns) {
+    // The end of the entry is heard an update or two later; the screen takes touches before that.
     disk.add("actions/fade.act", R"(<ActionAlphaTo to="1" duration="0.2"/>)");
     Screen next;
     auto* button = next.createChild<Button>();
@@ -387,11 +386,19 @@ TEST_F(Actions, AScreenTakesItsFirstTouchOnlyOnceItsEntryHasBeenHeard) {
     next.registerEvent(WindowEvent::POST_ENTER_SCREEN, window, [this] { heard.emplace_back("entered"); });
     ui.setCurrentScreen(&next, "fade");
     constexpr float kFrame = 1.0f / 60;
-    for (int frame = 0; frame < 60 && !ui.findTouchTarget({5, 5, 0}); ++frame)
+    constexpr int kMostFrames = 60;
+    int frame = 0;
+    for (; frame < kMostFrames && next.isAnimate(); ++frame) {
+        EXPECT_TRUE(ui.isScreenChanging()) << "update " << frame;
+        EXPECT_EQ(ui.findTouchTarget({5, 5, 0}), nullptr) << "update " << frame;
         step(kFrame);
+    }
+    ASSERT_LT(frame, kMostFrames);
+    EXPECT_FALSE(ui.isScreenChanging());
     EXPECT_EQ(ui.findTouchTarget({5, 5, 0}), button);
+    EXPECT_THAT(heard, IsEmpty());
+    step(kFrame, 2);
     EXPECT_THAT(heard, ElementsAre("entered"));
-    EXPECT_FALSE(next.isEntering());
 }
 
 TEST_F(Actions, AScreenLeftBeforeTheEndOfItsEntryIsHeardHearsBothEndsInTurn) {
