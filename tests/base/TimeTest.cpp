@@ -134,6 +134,8 @@ TEST_F(Time, BreaksATimeDownInAZone) {
     EXPECT_EQ(getTime_TFromTM({2016, 3, 1}) - getTime_TFromTM({2016, 2, 28}), 2 * kSecondsPerDay);
     EXPECT_EQ(getDaysOfMonth(2016, 2), 29);
     EXPECT_EQ(getDaysOfMonth(2017, 2), 28);
+    EXPECT_EQ(getDaysOfMonth(2100, 2), 28);
+    EXPECT_EQ(getDaysOfMonth(2000, 2), 29);
     EXPECT_EQ(getDaysOfMonth(2016, 13), 0);
 }
 
@@ -149,6 +151,8 @@ TEST_F(Time, TheGamesZoneOverridesTheCallers) {
 TEST_F(Time, WritesDurations) {
     const std::pair<std::string, const char*> cases[] = {
         {getTimeDurationString(59), "00:59"},
+        {getTimeDurationString(-5), "00:00"},
+        {getLeftTimeFormatAuto(-5), "0m"},
         {getTimeDurationString(3600), "01:00:00"},
         {getTimeDurationString(86400), "24:00:00"},
         {getTimeDurationString(86401), "01d 00:00"},

@@ -223,12 +223,12 @@ TEST_F(LoginJourney, AnOfferedUpdateCanBeDeclinedButAForcedOneLeadsToTheStore) {
 TEST_F(LoginJourney, ADeadMirrorGivesWayToTheNextAndAllOfThemToTheStoredCopy) {
     const FailingTransfers failing;
     web().once(kServerList, kUnavailable);
-    web().once(kServerList, WebResponse{"{}"});
+    web().once(kServerList, WebResponse{"<html>sign in</html>"});
     ASSERT_TRUE(launch());
     EXPECT_THAT(web().received(kServerList), SizeIs(3));
     const std::string stored = Cache::getString(LoadServerListATL::SERVER_INFO_CACHE_KEY);
 
-    web().replace(kServerList, WebResponse{"{}"});
+    web().replace(kServerList, WebResponse{"<html>sign in</html>"});
     ASSERT_TRUE(relaunch());
     EXPECT_TRUE(isOnline());
     EXPECT_EQ(Cache::getString(LoadServerListATL::SERVER_INFO_CACHE_KEY), stored);

@@ -84,6 +84,8 @@ TEST_F(Editions, WithoutAnEditionInTheFileTheDefaultsHold) {
     m_config.initialize(Deployment{.edition = {.language = Thai}});
     EXPECT_EQ(m_config.getLanguage(), Spanish) << "A second initialize does nothing";
     EXPECT_EQ(TimeUtil::getGameTimeZone(), -18000);
+    m_config.setTimeZone(30);
+    EXPECT_EQ(TimeUtil::getGameTimeZone(), 108000) << "A zone is hours as they are";
 }
 
 TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {

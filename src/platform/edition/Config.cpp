@@ -9,6 +9,7 @@
 #include "platform/system/ISystemUtil.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace qf {
@@ -167,7 +168,9 @@ void Config::setNeedLaunchProvision(bool isNeeded) {
 }
 
 void Config::setTimeZone(int hours) {
-    TimeUtil::setGameTimeZone(std::clamp(hours, -kHoursPerDay, kHoursPerDay) * kSecondsPerHour);
+    // Hours beyond these would overflow the offset in seconds.
+    constexpr int kMostHours = std::numeric_limits<int>::max() / kSecondsPerHour;
+    TimeUtil::setGameTimeZone(std::clamp(hours, -kMostHours, kMostHours) * kSecondsPerHour);
 }
 
 const LanguageInfo& Config::info(LANGUAGES language) const {

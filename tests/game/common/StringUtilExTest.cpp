@@ -79,6 +79,7 @@ TEST(StringUtilEx, ResolvesServerParameters) {
     HandlerHeartbeat::getInstance()->setServerTimeOfZone(3600);
     expectTexts({
         {parse("#C7"), "A&B"},
+        {parse("#C7", {.escape = true}), "A&B"},
         {parse("#C7", {.link = true}), "<link id='7' type='1' color='cs_GreenTxt'>[A&amp;B]</link>"},
         {parse("#C8<b>", {.link = true}), "#C8&lt;b&gt;"},
         {parse("#X<", {.escape = true}), "#X&lt;"},

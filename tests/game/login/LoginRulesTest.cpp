@@ -45,12 +45,15 @@ TEST(ServerList, TakesOnlySoundAddressesAndEndsAfterTheLast) {
     EXPECT_EQ(servers.getCurrServerInfo().getHost(), "b");
 }
 
-TEST(ServerList, OnlyAServerListIsOne) {
-    for (const char* text : {"", "{}", "[]", "7", R"({"Update":{}})", R"({"Update":[],"Server":[]})",
-                             R"({"Update":{"isMaintain":"0"},"Server":"x"})"})
+// Only a text that is no JSON at all is turned down; any JSON without a notice of service reads as maintenance.
+TEST(ServerList, AnyJsonIsADocument) {
+    for (const char* text : {"", "{", "Update", R"({"Update":{})"})
         EXPECT_FALSE(ServerListDocument::parse(text)) << text;
-    for (const char* text : {R"({"Update":{},"Server":[]})", R"({"Update":{"isMaintain":"1","WhiteList":"123"}})"})
+    for (const char* text : {"{}", "[]", "7", "null", R"({"Update":{}})", R"({"Server":[]})",
+                             R"({"Update":[],"Server":[]})", R"({"Update":{"isMaintain":"1","WhiteList":"123"}})"})
         EXPECT_TRUE(ServerListDocument::parse(text).value().isClosedTo(12)) << text;
+    for (const char* text : {R"({"Update":{"isMaintain":"0"},"Server":"x"})", R"({"Update":{"WhiteList":"3,12"}})"})
+        EXPECT_FALSE(ServerListDocument::parse(text).value().isClosedTo(12)) << text;
 }
 
 TEST(ServerList, FillsTheServersAndTheSwitches) {

@@ -102,8 +102,11 @@ std::string StringUtilEx::parseStringParamFromServer(std::string_view parameter,
         const Text name = reference->resolve(number);
         if (name && format.link && !reference->link.empty())
             return formatMarkup(reference->link, number, *name);
-        text = name.value_or(text);
+        // A name comes from the game's own tables and stands as it is written there.
+        if (name)
+            return *name;
     }
+    // The parameter itself comes from outside, often as a player wrote it: in rich text it stays text.
     return format.escape || format.link ? formatHtmlText(text) : text;
 }
 

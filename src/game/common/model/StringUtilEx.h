@@ -41,8 +41,10 @@ std::string formatHtmlText(std::string_view text);
 std::string formatChat(std::string_view text);
 
 struct ServerParamFormat {
-    bool link = false;   ///< Cards, heroes, gems and artifacts can be tapped. The result is rich text, so escaped too.
-    bool escape = false; ///< The result is to stand in rich text.
+    /// Cards, heroes, gems and artifacts can be tapped. The result is rich text, so text from outside is escaped too.
+    bool link = false;
+    /// The result is to stand in rich text: text from outside is escaped, a name from the game's tables is not.
+    bool escape = false;
 };
 /// The display form of a parameter of a server's notice: plain text, or a reference such as "#C1001" for a card.
 /// The names of such things come from ServerTextNames.

@@ -12,17 +12,12 @@
 namespace qf {
 
 std::optional<ServerListDocument> ServerListDocument::parse(std::string_view text) {
-    const auto root = parseJsonObject(text);
+    const auto root = parseJson(text);
     if (!root)
         return std::nullopt;
     ServerListDocument document;
     document.m_update = jsonMember(*root, "Update");
     document.m_servers = jsonMember(*root, "Server");
-
-    // Only an outright notice of maintenance can do without servers.
-    const bool announcesMaintenance = jsonString(document.m_update, "isMaintain").value_or("0") != "0";
-    if (!document.m_update.isObject() || !(document.m_servers.isArray() || announcesMaintenance))
-        return std::nullopt;
     return document;
 }
 

@@ -11,7 +11,8 @@ class ServerListDocument {
 public:
     enum class Update { None, Offered, Forced };
 
-    /// Nothing for a text that is no server list, be it JSON or not.
+    /// Nothing for a text that is no JSON. Any JSON is a document: what it lacks reads as missing, so a document
+    /// without its "Update" object keeps every account but the white-listed ones out for maintenance.
     static std::optional<ServerListDocument> parse(std::string_view text);
 
     /// Whether maintenance keeps this account out.
