@@ -100,6 +100,10 @@ TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
         {R"({"games": {"a": 1}})", R"("games" must be a list)"},
         {R"({"games": [{"platform": "ios", "language": "de", "id": 5}]})", R"("games[0].id" must be a text)"},
         {R"({"keys": {"login": "x", "bind": ""}})", R"("keys.bind" is missing)"},
+        {R"({"keys": {"login": "x", "bind": "y", "secret": {"default": "a", "en_us": "b"}}})",
+         R"("keys.secret.en_us" shares the default key)"},
+        {R"({"keys": {"login": "x", "bind": "y", "payment": {"de": "a", "arb": "b"}}})",
+         R"("keys.payment.arb" shares the default key)"},
         {R"({"testServer": {"port": 65536}})", R"("testServer.port" must be a number from 1 to 65535)"},
         {R"({"testServer": {"port": 3000000000}})", R"("testServer.port" must be a number from 1 to 65535)"},
         {R"({"testServer": {"port": "80"}})", R"("testServer.port" must be a number from 1 to 65535)"},
@@ -159,14 +163,17 @@ TEST_F(Editions, TheMultiLanguageEditionRunsAsTheChosenLanguage) {
     EXPECT_EQ(m_config.endpoints().getCdn(), "https://resource/android/i18n/");
     EXPECT_EQ(m_config.endpoints().getMVP("k"), "https://web2/shop.php?gid=3&signed_key=k");
 
-    // A stored value that no chooser offers (a damaged store) counts as none, and would otherwise run the edition as
-    // another region's game.
+    // Any stored language runs as it stands, English as German. A value that names no language (a damaged store)
+    // counts as none: it has no catalogue or styles to start with.
     const std::pair<int, LANGUAGES> stored[] = {{static_cast<int>(Russian), Russian},
                                                 {static_cast<int>(English), German},
-                                                {static_cast<int>(Taiwan), German},
+                                                {static_cast<int>(Taiwan), Taiwan},
+                                                {static_cast<int>(Japanese), Japanese},
+                                                {static_cast<int>(Trunk), Trunk},
+                                                {static_cast<int>(Turkish), Turkish},
                                                 {static_cast<int>(MultiLanguage), German},
-                                                {static_cast<int>(Japanese), German},
                                                 {0, German},
+                                                {-1, German},
                                                 {99, German}};
     for (const auto& [value, language] : stored) {
         SCOPED_TRACE(value);

@@ -3,7 +3,6 @@
 #include "base/Log.h"
 #include "base/TimeUtil.h"
 #include "base/Translate.h"
-#include "platform/edition/MultiLanguage.h"
 #include "platform/settings/Cache.h"
 #include "platform/system/IHost.h"
 #include "platform/system/ISystemUtil.h"
@@ -14,6 +13,8 @@
 
 namespace qf {
 namespace {
+
+constexpr LANGUAGES kLastLanguage = LANGUAGES::Turkish;
 
 constexpr Edition kDefaultEdition{Config::DEFAULT_DEVICE_PLATFORM, Config::DEFAULT_LANGUAGES,
                                   Config::DEFAULT_ENVIRONMENT, Config::DEFAULT_CHANNEL};
@@ -108,9 +109,10 @@ LANGUAGES Config::getSystemDefaultLanguage() {
 LANGUAGES Config::getStoredLanguageChoice() {
     const LANGUAGES guess = getSystemDefaultLanguage();
     const LANGUAGES stored{Cache::getInt(LAST_CHOOSED_LANGUAGE, static_cast<int>(guess))};
-    const bool isSpoken = stored == LANGUAGES::English ||
-                          std::ranges::find(kMultiLanguageChoices, stored) != std::ranges::end(kMultiLanguageChoices);
-    return isSpoken ? stored : guess;
+    // A value that names no language (a damaged store) has no catalogue or styles to start with.
+    const bool namesALanguage =
+        stored > LANGUAGES::Unknown && stored <= kLastLanguage && stored != LANGUAGES::MultiLanguage;
+    return namesALanguage ? stored : guess;
 }
 
 std::string Config::getGameId(const Edition& edition) const {

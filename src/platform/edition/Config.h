@@ -72,7 +72,7 @@ public:
     /// The multi-language edition's guess from the device's language.
     static LANGUAGES getSystemDefaultLanguage();
     /// The player's choice in the multi-language edition, as stored; the device's guess when none is stored, or when
-    /// the stored value is neither a choice nor a guess (a damaged store), which would run as another region's game.
+    /// the stored value names no language (a damaged store).
     static LANGUAGES getStoredLanguageChoice();
 
     // From here on, an argument that is left out or unknown stands for the running edition's value.

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::string_view kDefault = "default";
 
+/// These languages take the default secret and payment key; every other language has a key of its own.
+constexpr LANGUAGES kSharingTheDefaultKey[] = {LANGUAGES::Unknown,   LANGUAGES::Trunk,         LANGUAGES::English,
+                                               LANGUAGES::Brazilian, LANGUAGES::MultiLanguage, LANGUAGES::Arabic};
+
 /// Without these nobody can sign in. The other roles serve single features or editions.
 constexpr HostRole kEssentialRoles[] = {HostRole::Resource, HostRole::ConfigA, HostRole::GuestLogin, HostRole::Account};
 
@@ -152,6 +156,16 @@ void readKeys(const Node& node, Deployment& deployment) {
     deployment.bindKey = node["bind"].required().text();
     deployment.secretKeys = readVariants(node["secret"]);
     deployment.paymentKeys = readVariants(node["payment"]);
+    for (const char* kind : {"secret", "payment"}) {
+        if (!node[kind].isObject())
+            continue;
+        for (const std::string& tag : node[kind].names()) {
+            const auto language = findByTag<LANGUAGES>(tag);
+            node[kind][tag].check(!language || std::ranges::find(kSharingTheDefaultKey, *language) ==
+                                                   std::ranges::end(kSharingTheDefaultKey),
+                                  "shares the default key");
+        }
+    }
 }
 
 Deployment::TestServer readTestServer(const Node& node) {
