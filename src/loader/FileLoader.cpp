@@ -60,7 +60,13 @@ bool FileLoader::loadFile(const std::string& localName, const std::string& remot
     return startDownloading({.url = remoteName, .id = id});
 }
 
+/// A caller that waits for nothing is answered by the record alone; the file's presence is looked at only when
+/// someone is to be told where it is.
 bool FileLoader::loadFileFromCache(const std::string& localName, const FileHandler& onLoaded) {
+    if (!m_cache.getFileCacheRecord(localName))
+        return false;
+    if (!onLoaded)
+        return true;
     const FileCacheRecord* record = m_cache.getCheckedRecord(localName);
     if (!record)
         return false;

@@ -393,6 +393,9 @@ TEST_F(LobbyJourney, SharesTakeTurnsAndAreReportedOncePublished) {
 TEST_F(LobbyJourney, AnInstalledGameIsNotPromoted) {
     ASSERT_TRUE(launch());
     const HostSpy host;
+    // A list lost on the way is asked for again.
+    const ToleratedError curl{"curl "}, loader{"HttpLoader loading failed"};
+    web().once("/app-install/client-api.php", WebResponse{.status = WebResponse::kUnavailable});
     openFromMenu("m_BtnGamePush");
     expect("MsgBoxGamePush/m_LblName", "Lanterns of the Deep");
     tap("m_BtnDownload");
@@ -413,6 +416,9 @@ TEST_F(LobbyJourney, TheHostGetsTheScheduleTheAnnouncementAndOnlyOpenOffers) {
     const HostSpy host;
     web().replace("/appconf/1000000001/bulletin_config",
                   WebResponse{R"([{"isShow": 0, "url": "a"}, {"isShow": 1, "url": "b"}, {"isShow": 1, "url": "c"}])"});
+    // An announcement list lost on the way is asked for again.
+    const ToleratedError curl{"curl "}, loader{"HttpLoader loading failed"};
+    web().once("/appconf/1000000001/bulletin_config", WebResponse{.status = WebResponse::kUnavailable});
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
     wait(0.5f);

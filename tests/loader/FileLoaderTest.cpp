@@ -102,6 +102,9 @@ TEST_F(FileLoaderTest, SharesOneTransferAndThenAnswersFromTheCache) {
     EXPECT_EQ(web.received("/f/cards/a").size(), 1);
 
     std::filesystem::remove(storage.path("b"));
+    EXPECT_TRUE(files.loadFile("b", urlOf("b"))) << "nobody waits: the record answers unchecked";
+    runFrame();
+    EXPECT_EQ(web.received("/f/b").size(), 1);
     web.once("/f/b", WebResponse{.body = "new", .hasLength = false});
     load("b");
     runFrame();

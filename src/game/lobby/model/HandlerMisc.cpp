@@ -150,7 +150,7 @@ void HandlerMisc::openGamePush() {
         isIos()
             ? fill(Endpoints::GAME_PUSH_URL_IOS, device.getAId(), device.getMacAddress(), device.getIMEI())
             : fill(Endpoints::GAME_PUSH_URL_ANDROID, device.getMacAddress(), device.getIMEI(), device.getAndroidId());
-    HttpLoaderMgr::getInstance()->loadHttp(url, {this, &HandlerMisc::onGamePushInfo}, {.tryLimit = 1});
+    HttpLoaderMgr::getInstance()->loadHttp(url, {this, &HandlerMisc::onGamePushInfo});
 }
 
 void HandlerMisc::onGamePushInfo(const HttpLoaderEvent& page) {

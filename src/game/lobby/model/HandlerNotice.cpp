@@ -37,7 +37,7 @@ void HandlerNotice::requestNoticeShow() {
         return;
     const Config& config = *Config::getInstance();
     HttpLoaderMgr::getInstance()->loadHttp(formatUrl(config.endpoints().getNoticeShowUrl(), config.getGameId()),
-                                           {this, &HandlerNotice::onNoticeShow}, {.tryLimit = 1});
+                                           {this, &HandlerNotice::onNoticeShow});
 }
 
 void HandlerNotice::onNoticeShow(const HttpLoaderEvent& bulletin) {
