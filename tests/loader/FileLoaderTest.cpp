@@ -328,6 +328,17 @@ TEST_F(FileLoaderTest, AQueueGoesOnAfterACancellationButNotAfterAStop) {
     EXPECT_THAT(askedPaths(), ElementsAre("/f/a", "/f/c"));
 }
 
+TEST_F(FileLoaderTest, AQueueGoesOnWhenAnotherCallerCancelsItsFile) {
+    web.stallOnce("/f/a", 1);
+    for (const char* name : {"a", "b", "c"})
+        enqueue(name);
+    runFrame();
+    EXPECT_TRUE(files.removeLoadingByRemoteFile(urlOf("a")));
+    runFrames();
+    EXPECT_THAT(heard, ElementsAre("a CANCELED", "c SUCCESS", "b SUCCESS"));
+    EXPECT_THAT(askedPaths(), ElementsAre("/f/a", "/f/c", "/f/b"));
+}
+
 TEST_F(FileLoaderTest, ABatchReportsEachFileAndTheWhole) {
     const ExpectedError failed("curl downloading failed");
     std::vector<std::string> told;
