@@ -83,8 +83,9 @@ void FileCache::addFileCacheRecord(const FileCacheRecord& record) {
 }
 
 void FileCache::removeFileCacheRecord(const std::string& localName) {
+    // A removal waits for the next save: a record left in the index is found missing or outdated again.
     if (m_records.erase(localName) > 0)
-        markChanged();
+        m_isDirty = true;
 }
 
 void FileCache::setWriteCacheFileWhenCacheChange(bool isOn) {

@@ -32,6 +32,7 @@ class FileCache {
 public:
     /// Reads the index of that name in the external file directory. Without a sound one the cache starts empty.
     bool initialize(std::string_view fileName);
+    /// Saves what changed.
     void terminate();
 
     /// Adds the records of an index whose files lie in `directory`.
@@ -43,6 +44,7 @@ public:
     const FileCacheRecord* getCheckedRecord(const std::string& localName);
     /// An existing record stays as it is.
     void addFileCacheRecord(const FileCacheRecord& record);
+    /// Saves nothing: the removal reaches the index with the next save.
     void removeFileCacheRecord(const std::string& localName);
 
     void setWriteCacheFileWhenCacheChange(bool isOn);

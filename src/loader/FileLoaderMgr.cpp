@@ -39,7 +39,8 @@ void FileLoaderMgr::terminate() {
     m_queues = {};
     for (auto& loader : m_loaders)
         std::exchange(loader, nullptr)->terminate();
-    std::exchange(m_cache, nullptr)->terminate();
+    // What changed since the last save is dropped: the next start finds it out again.
+    m_cache = nullptr;
 }
 
 bool FileLoaderMgr::loadFile(const std::string& localName, const std::string& remoteName, const FileHandler& onLoaded,

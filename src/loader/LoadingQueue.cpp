@@ -50,14 +50,18 @@ void LoadingQueue::stopLoadingPendingFiles() {
 }
 
 void LoadingQueue::cancelCurrent() {
-    if (m_current)
-        FileLoaderMgr::getInstance()->removeLoadingByRemoteFile(std::string(m_current->remoteName));
+    if (!m_current)
+        return;
+    const bool wasCancelling = std::exchange(m_isCancelling, true);
+    FileLoaderMgr::getInstance()->removeLoadingByRemoteFile(std::string(m_current->remoteName));
+    m_isCancelling = wasCancelling;
 }
 
 void LoadingQueue::onFileLoaded(const FileLoaderEvent& event) {
     if (const auto file = std::exchange(m_current, std::nullopt))
         dispatchLoadedEvent(*file, event);
-    if (!event.is(FileLoaderEvent::FILE_LOADER_CANCELED))
+    // A file cancelled by another caller of the downloads must not leave the waiting files stranded.
+    if (!event.is(FileLoaderEvent::FILE_LOADER_CANCELED) || !m_isCancelling)
         loadNext();
 }
 

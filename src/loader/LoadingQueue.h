@@ -41,6 +41,8 @@ private:
     std::optional<LOADING_INFO_tag> m_current;
     const LOADER_PRIORITY m_priority;
     bool m_isStarting = false;
+    /// Set while the queue cancels its own current file, which then decides itself whether the next one starts.
+    bool m_isCancelling = false;
 };
 
 } // namespace qf

@@ -191,6 +191,7 @@ TEST_F(FileLoaderTest, ACancelledTransferIsNotTakenForTheNextOne) {
     load("a", LOADER_PRIORITY::High);
     runFrame();
     files.terminate();
+    AsynchrFileWriter::getInstance()->flush();
     EXPECT_THAT(heard, ElementsAre("a CANCELED", "a SUCCESS"));
     EXPECT_EQ(storage.read("a"), "file a");
     EXPECT_THAT(storage.files(), ElementsAre(kIndex, "a"));
@@ -221,9 +222,21 @@ TEST_F(FileLoaderTest, ANewDigestOutdatesAFileForGood) {
     files.setWriteCacheWhenCacheChanged(true);
     EXPECT_THAT(index(), HasSubstr(R"(lf="a" ts="3" md5="1")"));
 
-    setRemoteList(R"(<r><p name="p1"><f path="a" md5="2"/></p></r>)");
+    // Neither the removal nor a record made while writing is off reaches the index on the way out: the next start
+    // reads the outdated record again and finds it outdated again.
+    web.replace("/android/en/p1/b", WebResponse{"two"});
+    setRemoteList(R"(<r><p name="p1"><f path="a" md5="2"/><f path="b" md5="3"/></p></r>)");
     EXPECT_FALSE(files.isFileUptoDate("a"));
-    EXPECT_THAT(index(), Not(HasSubstr("<file")));
+    EXPECT_THAT(index(), HasSubstr(R"(lf="a" ts="3" md5="1")"));
+    files.setWriteCacheWhenCacheChanged(false);
+    files.loadFile("b", packages.getRemoteUrlForLocalFile("b"));
+    runFrame();
+    files.terminate();
+    EXPECT_THAT(index(), AllOf(HasSubstr(R"(lf="a" ts="3" md5="1")"), Not(HasSubstr(R"(lf="b")"))));
+    files.initialize();
+    EXPECT_FALSE(files.isFileDownloaded("b"));
+    EXPECT_FALSE(files.isFileUptoDate("a"));
+    EXPECT_THAT(index(), HasSubstr(R"(lf="a" ts="3" md5="1")"));
 }
 
 TEST_F(FileLoaderTest, AFileUnlikeItsListingIsNotKept) {
@@ -289,6 +302,7 @@ TEST_F(FileLoaderTest, AKillDuringADownloadLeavesNothingPartialAndLosesNothing) 
     load("half");
     runFrame();
     files.terminate();
+    AsynchrFileWriter::getInstance()->flush();
     EXPECT_EQ(storage.read("half"), "file half");
     EXPECT_THAT(storage.files(), ElementsAre(kIndex, "half", "whole"));
 }
@@ -315,6 +329,17 @@ TEST_F(FileLoaderTest, AQueueGoesOnAfterACancellationButNotAfterAStop) {
     runFrames();
     EXPECT_THAT(heard, ElementsAre("a CANCELED", "c CANCELED", "b CANCELED"));
     EXPECT_THAT(askedPaths(), ElementsAre("/f/a", "/f/c"));
+}
+
+TEST_F(FileLoaderTest, AQueueGoesOnWhenAnotherCallerCancelsItsFile) {
+    web.stallOnce("/f/a", 1);
+    for (const char* name : {"a", "b", "c"})
+        enqueue(name);
+    runFrame();
+    EXPECT_TRUE(files.removeLoadingByRemoteFile(urlOf("a")));
+    runFrames();
+    EXPECT_THAT(heard, ElementsAre("a CANCELED", "c SUCCESS", "b SUCCESS"));
+    EXPECT_THAT(askedPaths(), ElementsAre("/f/a", "/f/c", "/f/b"));
 }
 
 TEST_F(FileLoaderTest, ABatchReportsEachFileAndTheWhole) {
