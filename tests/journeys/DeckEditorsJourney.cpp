@@ -7,6 +7,7 @@
 #include "game/deck/view/ScreenCommonThreeDeckEditor.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/animation/Sprite.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/FactionWar.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/Decks.h"
@@ -338,6 +339,25 @@ TEST_F(DeckEditorsJourney, TheCommonEditorSavesADeckForItsCaller) {
     EXPECT_EQ(m_decksHeard[0].hero, kSecondHero);
     EXPECT_THAT(m_decksHeard[0].cards, ElementsAre(kDragon, kPhoenix, kLich));
     EXPECT_GT(m_decksHeard[0].totalPower, 0);
+}
+
+// A screen that comes on while the editor is still fading out cuts its way out short; the caller hears the deck all the
+// same, for the editor has left.
+TEST_F(DeckEditorsJourney, TheCommonEditorHandsItsDeckBackThoughItsWayOutIsCutShort) {
+    ASSERT_TRUE(launch());
+    openOneDeck({.hero = kFirstHero, .cards = {kDragon}});
+    tap("m_BtnSave");
+    ASSERT_TRUE(driver().awaitThat("the editor to be popped", [] {
+        return ScreenMgr::getInstance()->getCurScreenId() != ScreenId::CommonDeckEditor;
+    }));
+    ASSERT_TRUE(UiSystem::getInstance()->isScreenChanging()) << "the editor is still on its way out";
+    EXPECT_TRUE(m_decksHeard.empty());
+    ASSERT_TRUE(open(ScreenId::GemBackpack));
+    wait(1);
+    ASSERT_EQ(m_decksHeard.size(), 1U);
+    EXPECT_EQ(m_decksHeard[0].button, PanelCommonDeckEditorEvent::Taken);
+    EXPECT_EQ(m_decksHeard[0].hero, kFirstHero);
+    EXPECT_THAT(m_decksHeard[0].cards, ElementsAre(kDragon));
 }
 
 // While the tower's bonus is announced, the card filter of either deck editor offers the cards that it favours.

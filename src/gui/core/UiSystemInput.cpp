@@ -1,7 +1,6 @@
 // How the UI system routes input, and which windows take part in the current touch.
 
 #include "base/Log.h"
-#include "gui/core/CaptureEvent.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -176,13 +175,10 @@ void UiSystem::forgetTouch() {
     setFocusedWindow(nullptr);
     // The window that held the touch, and those that dragged beside it, never see its end once a box or a screen has
     // taken the touches: their touch is cancelled here, so that a list in the middle of a drag settles back in place.
-    // Then the window that held it is told it has lost them; it may close itself, and come back here.
-    const Handle<IWindow> captured = m_capturedWindow;
+    // A window that closes itself then may come back here.
     if (m_capturedWindow)
         m_uncapturedDrags.push_back(std::exchange(m_capturedWindow, {}));
     endUncapturedDrags(m_touchPoint, &IWindow::onPreTouchCancelled);
-    if (IWindow* window = captured.get())
-        window->invokeEvent(CaptureEvent::CAPTURE_LOST);
 }
 
 } // namespace qf

@@ -1,4 +1,3 @@
-#include "gui/core/CaptureEvent.h"
 #include "tests/gui/core/WindowFixture.h"
 
 #include <functional>
@@ -20,6 +19,7 @@ public:
     bool passes = true;
     bool takesKeys = false;
     Vector3 lastPoint;
+    int touchesTaken = 0;
     std::function<void()> afterHook;
 
 private:
@@ -37,6 +37,10 @@ private:
     }
 
     bool onPreTouchBegin(const Vector3&) override { return passes; }
+    bool onPreTouchCancelled(const Vector3&) override {
+        ++touchesTaken;
+        return true;
+    }
     void onTouchBegin(const Vector3& point) override { note("begin", point); }
     void onTouchMove(const Vector3& point) override { note("move", point); }
     void onTouchEnd(const Vector3& point) override { note("end", point); }
@@ -153,19 +157,17 @@ TEST_F(WindowInput, ACapturingWindowGetsTouchesFromAnywhere) {
 }
 
 TEST_F(WindowInput, AWindowIsToldWhenTheTouchesItHeldAreTakenFromIt) {
-    int lost = 0;
-    a->registerEvent(CaptureEvent::CAPTURE_LOST, a, [&lost] { ++lost; });
-    // Letting go by itself, it is not told.
+    // Letting go by itself, its touch is not cancelled.
     ui.captureMouseEvent(a);
     ui.releaseMouseEvent(a);
-    EXPECT_EQ(lost, 0);
-    // When the UI forgets the touch, as a box, a new screen or a reset make it do, it tells the window at once.
+    EXPECT_EQ(a->touchesTaken, 0);
+    // When the UI forgets the touch, as a box, a new screen or a reset make it do, it cancels the holder's touch.
     ui.captureMouseEvent(a);
     ui.reset();
-    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(a->touchesTaken, 1);
     EXPECT_EQ(ui.getCapturedWindow(), nullptr);
     ui.reset();
-    EXPECT_EQ(lost, 1) << "only the window that held them";
+    EXPECT_EQ(a->touchesTaken, 1) << "only the window that held them";
 }
 
 TEST_F(WindowInput, OnlyABoxThatHoldsTheTouchTakesItAwayAsItCloses) {

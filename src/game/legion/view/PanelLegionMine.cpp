@@ -18,7 +18,6 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
-#include "gui/core/CaptureEvent.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
@@ -65,9 +64,6 @@ bool PanelMemberMenu::postAttachedFromXml() {
                                       [this, index] { onBtnClicked(static_cast<int>(index)); });
         m_entries[index]->setVisible(false);
     }
-    // A box that shows takes the touches from the menu: left open, it could no longer be closed by a touch beside it,
-    // and it would stand over the rows once the box had gone.
-    registerEvent(CaptureEvent::CAPTURE_LOST, this, &PanelMemberMenu::close);
     return true;
 }
 
@@ -117,6 +113,11 @@ void PanelMemberMenu::open(const Vector3& screenPoint) {
     CoordinateUtil::setScreenPosition(this, at);
     setVisible(true);
     UiSystem::getInstance()->captureMouseEvent(this);
+}
+
+bool PanelMemberMenu::onPreTouchCancelled(const Vector3& /*point*/) {
+    close();
+    return true;
 }
 
 void PanelMemberMenu::close() {

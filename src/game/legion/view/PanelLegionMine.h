@@ -41,6 +41,9 @@ public:
 
 protected:
     void onPostTouchEnd(const Vector3& point, IWindow* handler) override;
+    /// A box that shows, or a new screen, takes the touches from the menu: left open, it could no longer be closed by a
+    /// touch beside it, and it would stand over the rows once the box had gone.
+    bool onPreTouchCancelled(const Vector3& point) override;
 
 private:
     void onBtnClicked(int index);
