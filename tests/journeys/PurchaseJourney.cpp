@@ -133,6 +133,16 @@ TEST_F(PurchaseJourney, EveryOtherWayOutEndsTheStep) {
     dismissNotice("enough diamonds");
 }
 
+TEST_F(PurchaseJourney, AStepEndedWithItsOutcomeStillOnTheWayHearsNothingOfIt) {
+    ASSERT_TRUE(launch());
+    // The purchase is cancelled at once, and its step ends in the same frame, as when its screen is left.
+    auto step = std::make_unique<NormalBuyATL>(NormalBuyATL::Info{.type = E_NORMAL_BUY_TYPE{99}, .result = &result});
+    step->begin();
+    TimeLine::destroy(std::move(step));
+    wait(0.2f);
+    EXPECT_FALSE(result.done);
+}
+
 TEST_F(PurchaseJourney, ShowsTheServersNoticesByTheirMode) {
     ASSERT_TRUE(launch());
     pushNotice(3, 0);

@@ -12,13 +12,14 @@ void NormalBuyATL::onStart() {
 }
 
 void NormalBuyATL::registerEvents() {
-    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this, &NormalBuyATL::onOutcome);
-    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::BUY_CANCEL_EVENT, this, &NormalBuyATL::onOutcome);
+    m_events.listen(*HandlerCommon::getInstance(),
+                    {HandlerCommonEvent::NORMAL_BUY_UPDATE, HandlerCommonEvent::BUY_CANCEL_EVENT},
+                    &NormalBuyATL::onOutcome);
     m_isWaiting = true;
 }
 
 void NormalBuyATL::unregiserEvents() {
-    HandlerCommon::getInstance()->unregisterEvent(this);
+    m_events.clear();
     m_isWaiting = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "protocol/records/Kinds.h"
 #include "timeline/TimeLine.h"
 
@@ -44,6 +45,8 @@ private:
 
     Info m_info;
     bool m_isWaiting = false;
+    // Ended with the step: an outcome already raised but not yet delivered must not reach a step that is gone.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf
