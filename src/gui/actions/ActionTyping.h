@@ -18,6 +18,9 @@ public:
     /// Extra seconds before the characters at those indexes. Call it before the action runs.
     void setPause(const std::map<int, float>& pauses);
 
+    /// Once no character is left to reveal, as with a label that has no text, it waits to be stopped.
+    bool isSteady() const override;
+
 protected:
     void reset() override;
     void update(float dt) override;

@@ -14,6 +14,7 @@ TEST_F(ActionTypingTest, RevealsAtItsPaceAndPauses) {
     ActionTyping typing(&label, 1);
     typing.setPause({{2, 2}, {9, 100}});
     typing.start();
+    EXPECT_FALSE(typing.isSteady());
     std::vector<int> shown;
     while (typing.isRunning()) {
         typing.systemUpdate(1);
@@ -23,7 +24,7 @@ TEST_F(ActionTypingTest, RevealsAtItsPaceAndPauses) {
 }
 
 TEST_F(ActionTypingTest, EndsAfterTheLastCharacterThatIsDrawn) {
-    for (const char* text : {"", "Incomprehensibilities", R"(<font color="cs_gold">Gold</font>)"}) {
+    for (const char* text : {"Incomprehensibilities", R"(<font color="cs_gold">Gold</font>)"}) {
         RichLabel label;
         label.setSize(80, 200, 0);
         label.setTextStyle(TextStyle::Wrap, true);
@@ -34,6 +35,17 @@ TEST_F(ActionTypingTest, EndsAfterTheLastCharacterThatIsDrawn) {
         EXPECT_FALSE(typing.isRunning()) << text;
         EXPECT_EQ(label.getNumCharToRender(), label.getNumElements()) << text;
     }
+}
+
+TEST_F(ActionTypingTest, AnEmptyLabelKeepsTypingUntilItIsStopped) {
+    RichLabel label;
+    ActionTyping typing(&label, 1);
+    typing.start();
+    for (int step = 0; step < 5; ++step)
+        typing.systemUpdate(1);
+    EXPECT_TRUE(typing.isRunning());
+    EXPECT_TRUE(typing.isSteady()) << "it will not end by itself";
+    EXPECT_EQ(label.getNumCharToRender(), 0);
 }
 
 } // namespace

@@ -26,8 +26,13 @@ bool TutorialTyping::finish() {
     if (!ActionMgr::getInstance()->isActionRunning(m_actionId))
         return false;
     stop();
-    if (RichLabel* label = m_label.get())
-        label->setNumCharToRender(RichLabel::kAllCharacters);
+    RichLabel* label = m_label.get();
+    if (!label)
+        return true;
+    // Words with nothing to type hold no tap: it goes on to the skip button, or ends the step.
+    if (label->getNumElements() == 0)
+        return false;
+    label->setNumCharToRender(RichLabel::kAllCharacters);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
     void typeOut(RichLabel& label);
     /// Stops what is being typed, where it stands.
     void stop();
-    /// Shows all that is being typed at once. False when nothing was being typed.
+    /// Shows all that is being typed at once. False when nothing was being typed, or there was nothing to type.
     bool finish();
 
 private:
