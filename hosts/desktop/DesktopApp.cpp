@@ -138,6 +138,8 @@ constexpr std::array kKeptPlaces{
     KeptPlace{.screen = ScreenId::Maze, .returnButton = "PanelMazeSelectBox/m_BtnCurr"},
     // The crusade's next adversary, declined by its Close.
     KeptPlace{.box = "PanelCrusadeAdversary", .returnButton = "PanelCrusadeAdversary/m_BtnClose"},
+    // The gems just drawn, which keep the back key and the return button until a touch on them puts them away.
+    KeptPlace{.screen = ScreenId::GemDraw, .returnButton = "PanelGemDraw/m_PanelGemList"},
     // The faction war's line-up, whose countdown a refused fight stops: the fight let go by Cancel and Yes.
     KeptPlace{.screen = ScreenId::WarLineUp, .returnButton = "m_BtnCancel", .question = "WAR_LINE_UP_C_CANCEL_CONFIRM"},
 };

@@ -6,6 +6,7 @@
 #include "game/tutorial/model/TutorialInfo.h"
 #include "game/tutorial/view/TutorialMgr.h"
 #include "gui/core/ModalScreen.h"
+#include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "gui/core/WindowState.h"
 #include "tests/journeys/JourneyTest.h"
@@ -26,6 +27,8 @@ std::string whatHolds() {
     const UiSystem& ui = *UiSystem::getInstance();
     if (ui.isScreenChanging())
         text << "the screen is changing\n";
+    if (const Screen* screen = ui.getCurrentScreen(); screen && screen->isEntering())
+        text << "the screen is still coming in\n";
     if (ui.hasSystemState(SYSTEM_STATE_TOUCH_DISABLED))
         text << "touches are disabled\n";
     if (const ModalScreen* modal = ui.getModalScreen()) {

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Localization.h"
 #include "base/Log.h"
+#include "gui/controls/Button.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/Screen.h"
@@ -76,6 +77,26 @@ std::optional<Vector3> findReachablePoint(IWindow& window) {
         }
     }
     return std::nullopt;
+}
+
+/// Whether a touch on the target goes to the window: it is the window, or a part of it that is not a button of its
+/// own.
+bool isTouchOf(const IWindow& window, const IWindow* target) {
+    return target == &window || (window.contains(target) && !dynamic_cast<const Button*>(target)) ||
+           passesThroughTo(window, target);
+}
+
+/// The centre if a touch there goes to the window, or else such a point, as the free space of a panel between its
+/// buttons; the centre where there is none.
+Vector3 findPointOnItself(IWindow& window) {
+    constexpr float kFractions[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+    for (const float down : kFractions) {
+        for (const float across : kFractions) {
+            if (const Vector3 point = pointOf(window, across, down); isTouchOf(window, touchTarget(point)))
+                return point;
+        }
+    }
+    return pointOf(window, 0.5f, 0.5f);
 }
 
 } // namespace
@@ -301,6 +322,10 @@ IWindow* Driver::targetAt(const Vector3& point) {
 
 Vector3 Driver::centreOf(IWindow& window) {
     return pointOf(window, 0.5f, 0.5f);
+}
+
+Vector3 Driver::pointOnItself(IWindow& window) {
+    return findPointOnItself(window);
 }
 
 Vector3 Driver::pointIn(IWindow& window, float across, float down) {

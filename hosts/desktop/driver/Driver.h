@@ -82,6 +82,9 @@ public:
     static bool isScreenComingIn();
     /// The middle of the window, as a point for the finger.
     static Vector3 centreOf(IWindow& window);
+    /// A point where a touch reaches the window itself and not one of its children that takes touches, or else its
+    /// middle.
+    static Vector3 pointOnItself(IWindow& window);
     /// A point of the window, `across` and `down` counted in shares of its width and height from its top left.
     static Vector3 pointIn(IWindow& window, float across, float down);
 

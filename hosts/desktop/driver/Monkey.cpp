@@ -107,7 +107,8 @@ bool Monkey::goHome(const std::function<bool()>& isHome) {
         if (!button && isTapTurn)
             button = pickBoxButton();
         if (button) {
-            tap(*button);
+            // The way out may be a panel that a touch between its buttons puts away.
+            m_driver.tapAt(Driver::pointOnItself(*button));
         } else if (isTapTurn && screen && !isBoxShowing && unmoved >= kBackPressesBeforeTapping) {
             // Anywhere, not only at a window's middle: such a screen is mostly one panel that takes the touch.
             m_driver.tapAt(Driver::pointIn(*screen, between(0, 1), between(0, 1)));
