@@ -41,8 +41,9 @@ std::string memoryLine(const ISystemUtil& system) {
 
 std::string systemLine(const ISystemUtil& system, const Config& config) {
     const std::string note = config.isDumpEnabled() ? formatText(" Param(#0)", config.getDumpParam()) : "";
+    // The collector sorts reports by the environment that the build was made for, not the one chosen at run time.
     return formatText("OS(#0)#1 ENV(#2)", system.getSystemVersion(), note,
-                      Config::getEnvironmentTag(config.getEnvironment()));
+                      Config::getEnvironmentTag(Config::DEFAULT_ENVIRONMENT));
 }
 
 /// Only the name changes: a folder may have ".dmp" in its name too.
@@ -80,7 +81,8 @@ std::string crashMarkKey() {
 }
 
 void storeCrashMark() {
-    Cache::setString(crashMarkKey(), "1");
+    // The mark names the account that is playing, the one the report names too.
+    Cache::setString(formatText("CrashDump_#0", accountId()), "1");
     Cache::flush();
     // A crashed process ends as soon as its report is made, and the writer's thread with it: the mark must be on the
     // device by then.
@@ -94,7 +96,7 @@ DumpUploader::Parameters DumpUploader::dumpUploadParameters() {
         {"DeviceMode", system.getDeviceModel()},
         {"DevicePlatform", std::to_string(static_cast<int32_t>(system.getDevicePlatform()))},
         {"VersionName", system.getVersionName()},
-        {"GameId", config.getGameId()},
+        {"GameId", config.getGameId({.channel = Config::DEFAULT_CHANNEL})},
         {"SvnVersion", Config::FULL_VERSION_STRING},
         {"DeviceId", system.getDeviceId()},
         {"ProName", "VYK"},

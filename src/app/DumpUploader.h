@@ -12,8 +12,8 @@ void installCrashHandler();
 /// Turns a minidump into a report, on the thread that crashed. Returns `succeeded`.
 bool dumpCallback(const char* dumpPath, bool succeeded);
 
-/// The setting that says that the account last signed in has had a crash. A crash sets it, and the host reads
-/// and sets it through getHostData, also after a restart.
+/// The crash mark that the host reads and sets through getHostData: the one of the account last signed in, also
+/// after a restart. A crash sets the mark of the account that is playing, which is that one once it has loaded.
 std::string crashMarkKey();
 void storeCrashMark();
 

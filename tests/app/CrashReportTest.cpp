@@ -147,5 +147,56 @@ TEST(CrashMark, IsSeenByTheHostForTheAccountThatCrashed) {
     Config::getInstance()->clear();
 }
 
+// A crash early in a launch, before the account is loaded, on a deployment of another channel, after the server
+// chooser has picked another environment.
+TEST(CrashReport, NamesTheDefaultChannelAndEnvironmentAndMarksTheCurrentAccount) {
+    const TempFolder data;
+    const TempFolder dumps;
+    RecordingHost host;
+    LocalMessageBridge::install();
+    Cache::open(data.path());
+    AccountMgr::getInstance()->clearCurrentAccount();
+    Cache::setInt64(AccountMgr::LAST_LOGIN_ULVO_ID, 7);
+    DeviceFacts::getInstance()->setSystemVersion("8.0");
+    Config::getInstance()->initialize(
+        Deployment{.edition = {.channel = CHANNELS::MyCard},
+                   .defaultHost = "collector.test",
+                   .games = {{.edition = {.channel = CHANNELS::Default}, .id = "default game"},
+                             {.edition = {.channel = CHANNELS::MyCard}, .id = "card game"}}});
+    Config::getInstance()->setEnvironment(ENVIRONMENT::Dev);
+
+    const DumpUploader::Parameters parameters = DumpUploader::dumpUploadParameters();
+    EXPECT_EQ(parameters.at("GameId"), "default game");
+    EXPECT_EQ(parameters.at("Param1"), "OS(8.0) Param() ENV(production)");
+    EXPECT_EQ(parameters.at("UlvoAccount"), "0");
+
+    EXPECT_FALSE(DumpUploader::processDumpFileUpload(dumps.path("early.dmp"), parameters, true));
+    EXPECT_EQ(Cache::getString("CrashDump_0"), "1");
+    EXPECT_EQ(Cache::getString("CrashDump_7"), "");
+
+    Cache::open({});
+    Config::getInstance()->clear();
+}
+
+// Only the dump's own name changes: the folder it lies in keeps its name, and a dump is never written over.
+TEST(CrashReport, IsStoredBesideTheDumpWhateverTheNames) {
+    const TempFolder data;
+    const TempFolder dumps;
+    RecordingHost host;
+    LocalMessageBridge::install();
+    Cache::open(data.path());
+    Config::getInstance()->initialize(Deployment{.defaultHost = "collector.test"});
+    const std::string inFolder = dumps.write("crash.dmp.d/a.dmp", "dump");
+    const std::string otherName = dumps.write("b.mini", "dump");
+    for (const std::string& dump : {inFolder, otherName})
+        EXPECT_FALSE(DumpUploader::processDumpFileUpload(dump, {{"ProName", "VYK"}}, true)) << dump;
+
+    EXPECT_THAT(dumps.files(), ElementsAre("b.mini", "b.mini.info", "crash.dmp.d/a.dmp", "crash.dmp.d/a.info"));
+    EXPECT_EQ(dumps.read("b.mini"), "dump");
+    EXPECT_THAT(dumps.read("crash.dmp.d/a.info"), testing::HasSubstr(R"(<ProName value="VYK" />)"));
+    Cache::open({});
+    Config::getInstance()->clear();
+}
+
 } // namespace
 } // namespace qf

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "net/IMsgMgr.h"
+#include "net/VykMsgDecoder.h"
 #include "net/local/ServiceMessages.h"
 #include "platform/system/IHost.h"
 
@@ -37,7 +38,10 @@ void LocalMessageBridge::sendTapjoyActionComplete(std::string_view actionId) {
 void decodeLocalMsg(std::span<const uint8_t> frames) {
     VykMsgDecoder decoder;
     decoder.append(frames);
-    while (std::optional<DecodedMsg> decoded = decoder.decodeMsg()) {
+    // A frame whose body cannot be read ends the array: what the host sent behind it is not taken.
+    while (std::optional<DecodedMsg> decoded = decoder.decodeMsg(VykMsgDecoder::Rejected::Yielded)) {
+        if (decoded->rejected)
+            break;
         IMsgMgr::getInstance()->addDispatchMessage(std::move(decoded->message), std::move(decoded->digest),
                                                    IMsgMgr::MSG_SOURCE_LOCAL);
     }

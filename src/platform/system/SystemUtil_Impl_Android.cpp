@@ -1,5 +1,6 @@
 #include "base/FileChanges.h"
 #include "base/Log.h"
+#include "base/StringUtil.h"
 #include "platform/system/DeviceFacts.h"
 #include "platform/system/IHost.h"
 #include "platform/system/ISystemUtil.h"
@@ -12,27 +13,36 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace qf {
 namespace {
 
 constexpr mode_t kFolderMode = 0770;
-constexpr int64_t kUnknownMemory = -1024;
+constexpr int64_t kKibibyte = 1024;
+constexpr int64_t kUnknownMemory = -kKibibyte;
 
-/// Files in /proc claim a size of 0, so they are read to their end, a block at a time.
-std::string readReport(const char* path) {
+/// Files in /proc claim a size of 0, so they are read to their end, a block at a time, or up to the limit. Empty
+/// when the file cannot be opened or read.
+std::optional<std::string> readReport(const char* path, size_t limit = std::numeric_limits<size_t>::max()) {
     constexpr size_t kBlockSize = 16 * 1024;
     std::string report;
     const int file = ::open(path, O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        return report;
+        return std::nullopt;
     for (size_t size = 0;;) {
-        report.resize(size + kBlockSize);
-        const ssize_t count = ::read(file, report.data() + size, kBlockSize);
+        const size_t block = std::min(kBlockSize, limit - size);
+        report.resize(size + block);
+        const ssize_t count = block == 0 ? 0 : ::read(file, report.data() + size, block);
         if (count < 0 && errno == EINTR)
             continue;
-        size += std::max<ssize_t>(count, 0);
-        if (count <= 0) {
+        if (count < 0) {
+            ::close(file);
+            return std::nullopt;
+        }
+        size += static_cast<size_t>(count);
+        if (count == 0) {
             report.resize(size);
             break;
         }
@@ -41,27 +51,13 @@ std::string readReport(const char* path) {
     return report;
 }
 
-/// The proportional set size. The kernel's own sum of all the maps costs a fraction of the report per map, and
-/// serves unless a map must be left out, which the list of maps, with no figures to gather, tells.
-int64_t processProportionalSize() {
-    if (!hasUncountedMap(readReport("/proc/self/maps"))) {
-        const std::string rollup = readReport("/proc/self/smaps_rollup");
-        if (!rollup.empty())
-            return proportionalSetSize(rollup);
-    }
-    return proportionalSetSize(readReport("/proc/self/smaps"));
-}
-
 int64_t systemMemory(std::initializer_list<std::string_view> keys) {
-    const std::string report = readReport("/proc/meminfo");
-    if (report.empty())
+    const std::optional<std::string> report = readReport("/proc/meminfo", kMemInfoExamined);
+    if (!report) {
         logDebug("Unable to open /proc/meminfo");
-    return sumMemoryFigures(report, keys).value_or(kUnknownMemory);
-}
-
-bool isFolder(const std::string& path) {
-    struct stat status{};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        return kUnknownMemory;
+    }
+    return systemMemoryFigure(*report, keys) * kKibibyte;
 }
 
 const DeviceFacts& facts() {
@@ -90,15 +86,20 @@ public:
     std::string getExternalFileDir() const override { return IHost::getInstance()->getExternalFileDir(); }
     const std::string& getDumpFilePath() const override { return m_dumpFilePath; }
 
+    /// Every level is tried, whether or not it can be made: a folder that is missing shows when a file in it is
+    /// written. Each level is taken from the root, a relative path included.
     bool makeDir(const std::string& path) override {
         if (path.empty() || path == "/")
             return false;
-        if (!checkFileExist(path)) {
-            for (size_t end = path.find('/', 1); end != std::string::npos; end = path.find('/', end + 1))
-                mkdir(path.substr(0, end).c_str(), kFolderMode);
-            mkdir(path.c_str(), kFolderMode);
+        if (checkFileExist(path))
+            return true;
+        std::string folder;
+        for (const std::string& piece : StringUtil::splitString(path, "/")) {
+            folder += '/';
+            folder += piece;
+            mkdir(folder.c_str(), kFolderMode);
         }
-        return isFolder(path);
+        return true;
     }
 
     bool checkFileExist(const std::string& path) const override { return access(path.c_str(), F_OK) == 0; }
@@ -112,10 +113,12 @@ public:
     int64_t getTotalPhysicsMemory() const override { return systemMemory({"MemTotal:"}); }
     int64_t getFreePhysicsMemory() const override { return systemMemory({"MemFree:", "Cached:"}); }
 
-    int64_t getProcessAvaMemory() const override { return processProportionalSize(); }
+    int64_t getProcessAvaMemory() const override {
+        return proportionalSetSize(readReport("/proc/self/smaps").value_or(""));
+    }
 
     int64_t getProcessMemoryHWM() const override {
-        return sumMemoryFigures(readReport("/proc/self/status"), {"VmHWM:"}).value_or(0);
+        return sumMemoryFigures(readReport("/proc/self/status").value_or(""), {"VmHWM:"}).value_or(0);
     }
 
 private:

@@ -101,12 +101,14 @@ TEST_F(LocalMessages, FromTheHostAreQueuedInOrderAndNothingIsKeptBetweenCalls) {
     EXPECT_THAT(receive("0000 0000  0400 3727"), IsEmpty());
 }
 
-TEST_F(LocalMessages, BehindARejectedOrUnknownFrameStillArrive) {
+TEST_F(LocalMessages, BehindAnUnknownFrameStillArriveButARejectedOneEndsTheArray) {
     const ExpectedError cutShort("type=MsgLocPayMyCard");
     const ExpectedError noResult("type=MsgLocChargeResponse");
     const ExpectedError unknown("unknown message msgId=10140");
-    EXPECT_THAT(receive("1100 9227 00000000 01000000 0500000061  0400 2027  0400 9c27  0400 3527  0400 6527"),
-                ElementsAre(10140, 10037, 10085));
+    EXPECT_THAT(receive("0400 9c27  0400 3527  1100 9227 00000000 01000000 0500000061  0400 6527"),
+                ElementsAre(10140, 10037));
+    EXPECT_THAT(receive("0400 6527  0400 2027  0400 3527"), ElementsAre(10085));
+    EXPECT_THAT(receive("0400 2027  0400 3527"), IsEmpty());
 }
 
 TEST_F(LocalMessages, AreRegisteredButForTheCloseButton) {

@@ -35,7 +35,7 @@ TEST(DeviceFacts, AreTidiedAsTheyAreSet) {
     EXPECT_EQ(fs::status(folder.path()).permissions(), fs::perms::owner_all | fs::perms::group_all);
 }
 
-TEST(SystemUtil, MakesFoldersWhereAskedAndReportsTheRealResult) {
+TEST(SystemUtil, MakesEveryLevelFromTheRootAndReportsHavingTried) {
     const TempFolder folder;
     ISystemUtil& system = *ISystemUtil::getInstance();
 
@@ -43,36 +43,81 @@ TEST(SystemUtil, MakesFoldersWhereAskedAndReportsTheRealResult) {
     EXPECT_TRUE(fs::is_directory(folder.path("a/b/c")));
     EXPECT_TRUE(system.makeDir(folder.path("a/b")));
 
+    // A relative path is made as if it began at the root.
     const fs::path before = fs::current_path();
     fs::current_path(folder.path());
-    EXPECT_TRUE(system.makeDir("relative/inner"));
+    const std::string relative = folder.path("relative/inner").substr(1);
+    EXPECT_TRUE(system.makeDir(relative));
+    EXPECT_FALSE(fs::exists(folder.path(relative)));
     fs::current_path(before);
     EXPECT_TRUE(fs::is_directory(folder.path("relative/inner")));
 
     const std::string file = folder.write("file", "");
-    for (const std::string& path : {std::string(), std::string("/"), file, file + "/below"})
+    for (const std::string& path : {std::string(), std::string("/")})
         EXPECT_FALSE(system.makeDir(path)) << path;
+    for (const std::string& path : {file, file + "/below"})
+        EXPECT_TRUE(system.makeDir(path)) << path;
+    EXPECT_FALSE(fs::exists(file + "/below"));
 
     EXPECT_TRUE(system.removeFile(file));
     EXPECT_FALSE(system.checkFileExist(file));
     EXPECT_FALSE(system.removeFile(file));
 }
 
-TEST(MemoryFigures, CountEachLineOnceIn64Bits) {
-    constexpr std::string_view kMaps = "55d0c0a00000-55d0c0a21000 rw-p 00000000 00:00 0 [heap]\n"
-                                       "Pss:             3145728 kB\n"
-                                       "Pss_Dirty:            64 kB\n"
-                                       "SwapPss:              16 kB\n"
-                                       "b6f00000-b6f01000 rw-p 00000000 00:04 9 /tmp/sqlite-heap\n"
-                                       "Pss:                   4 kB\n"
-                                       "7f0000000000-7f0000001000 ---p 00000000 00:00 0\n"
-                                       "7f0000001000-7f0000002000 r--p 00000000 00:00 0\n"
-                                       "Pss:\t2097152 kB";
-    EXPECT_EQ(proportionalSetSize(kMaps), 5 * 1024 * kMebibyte);
-    EXPECT_TRUE(hasUncountedMap(kMaps));
-    EXPECT_FALSE(hasUncountedMap("55d0c0a00000-55d0c0a21000 rw-p 00000000 00:00 0 [heap]\n"));
-    EXPECT_EQ(sumMemoryFigures("MemFree: 1 kB\nSwapCached: 4 kB\nCached: 2 kB\n", {"MemFree:", "Cached:"}), 3 * 1024);
-    EXPECT_EQ(sumMemoryFigures(kMaps, {"VmHWM:"}), std::nullopt);
+TEST(MemoryFigures, CountEachMapOnceAndKeepAFigureAMapLacks) {
+    struct Case {
+        std::string_view smaps;
+        int64_t kibibytes;
+    };
+    const Case cases[] = {
+        // A map without its own figure counts the one before it again.
+        {"b6e00000-b6e21000 rw-p 00000000 00:00 0          [heap]\n"
+         "Pss:                  10 kB\n"
+         "b6f00000-b6f01000 r--p 00000000 00:00 0\n"
+         "Rss:                   4 kB\n",
+         20},
+        // SQLite's heap is left out, other files count; and a figure's near namesakes are not it.
+        {"b6e00000-b6e21000 rw-p 00000000 00:00 0          [heap]\n"
+         "Pss:                  10 kB\n"
+         "SwapPss:              99 kB\n"
+         "Pss_Dirty:            99 kB\n"
+         "b6f00000-b6f01000 rw-p 00000000 00:04 9          $TMP/sqlite\n"
+         "Pss:                  20 kB\n"
+         "b7000000-b7001000 rw-p 00000000 00:04 9          /tmp/sqlite-heap\n"
+         "Pss:                   4 kB\n"
+         "b7100000-b7101000 r-xp 00000000 00:04 9          /data/dalvik-cache/classes.dex\n"
+         "Pss:                   1 kB",
+         15},
+        // A guard page does not count.
+        {"b6e00000-b6e01000- ---p 00000000 00:00 0\n"
+         "Pss:                  10 kB\n"
+         "b6f00000-b6f01000 r--p 00000000 00:00 0\n"
+         "Pss:                   3 kB\n",
+         3},
+        // A 64-bit process's wider addresses, and more than 32 bits of bytes.
+        {"55d0c0a00000-55d0c0a21000 rw-p 00000000 00:00 0 [heap]\n"
+         "Pss:             3145728 kB\n"
+         "Pss_Dirty:            64 kB\n"
+         "7f0000000000-7f0000001000 ---p 00000000 00:00 0\n"
+         "7f0000001000-7f0000002000 r--p 00000000 00:00 0\n"
+         "Pss:\t2097152 kB",
+         3145728 * 2 + 2097152},
+        {"", 0},
+    };
+    for (const Case& entry : cases)
+        EXPECT_EQ(proportionalSetSize(entry.smaps), entry.kibibytes * 1024) << entry.smaps;
+}
+
+TEST(MemoryFigures, OfTheSystemAreTakenFromTheStartOfTheReport) {
+    const std::string padding(300, ' ');
+    EXPECT_EQ(
+        systemMemoryFigure("MemTotal: 7 kB\nMemFree: 1 kB\nCached: 2 kB\nSwapCached: 4 kB\n", {"MemFree:", "Cached:"}),
+        3);
+    EXPECT_EQ(systemMemoryFigure("MemFree: 10 kB\n" + padding + "\nCached: 5 kB\n", {"MemFree:", "Cached:"}), 10);
+    EXPECT_EQ(systemMemoryFigure(padding + "MemTotal: 10 kB\n", {"MemTotal:"}), -1);
+    EXPECT_EQ(systemMemoryFigure("", {"MemTotal:"}), -1);
+    EXPECT_EQ(sumMemoryFigures("VmRSS: 4 kB\nVmHWM: 2 kB\n", {"VmHWM:"}), 2 * 1024);
+    EXPECT_EQ(sumMemoryFigures("VmRSS: 4 kB\n", {"VmHWM:"}), std::nullopt);
 }
 
 TEST(MemoryFigures, OfThisProcessAreCoherent) {
