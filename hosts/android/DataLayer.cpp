@@ -56,8 +56,13 @@ QF_FACT_SETTER(setAId);
 QF_FACT_SETTER(setMacAddress);
 QF_FACT_SETTER(setIMEI);
 
+/// A null text leaves no names.
 QF_DATA_LAYER(void, setAccounts)(JNIEnv* env, jclass, jstring accounts) {
-    DeviceFacts::getInstance()->setAccounts(jni::toText(env, accounts).value_or(""));
+    DeviceFacts& facts = *DeviceFacts::getInstance();
+    if (const auto text = jni::toText(env, accounts))
+        facts.setAccounts(*text);
+    else
+        facts.clearAccounts();
 }
 
 QF_DATA_LAYER(jstring, GetData)(JNIEnv* env, jclass, jint index) {

@@ -311,6 +311,7 @@ std::string encodeString(const std::string& text) {
 }
 
 std::string formatToXml(std::string_view text, std::string_view tag) {
+    // Only a "<" begins an element: a ">" in the text itself stays in its run, which is wrapped whole.
     std::string xml;
     for (bool isFirstRun = true; !text.empty(); isFirstRun = false) {
         const std::string_view run = text.substr(0, text.find('<'));

@@ -113,6 +113,7 @@ bool MsgMgr_Impl_Android::startThread() {
     m_threadRunning = false;
     setConnectionState(kConnecting, false);
     logError("create network thread failed");
+    // The login hears every outcome as a state message, this one too: without it, it would wait for good.
     return abandon();
 }
 
@@ -140,6 +141,7 @@ void MsgMgr_Impl_Android::doDisconnect() {
 bool MsgMgr_Impl_Android::doFlushSentBuffer(Bytes& buffer) {
     size_t written = 0;
     while (m_socket && written < buffer.size()) {
+        // A server that has gone fails the send, and does not end the game with a signal.
         const ssize_t count = send(m_socket.get(), buffer.data() + written, buffer.size() - written, MSG_NOSIGNAL);
         if (count > 0) {
             written += static_cast<size_t>(count);
@@ -168,6 +170,7 @@ void* MsgMgr_Impl_Android::netThread(void* manager) {
 void MsgMgr_Impl_Android::serveConnection() {
     postConnectionState(MsgConnectionState::STATE_CONNECTING);
     if (!m_connectBegun || !waitFor(POLLOUT) || !hasConnected()) {
+        // An attempt that this side gave up says nothing more: its failure would be taken for the next one's.
         if (!checkConnectionState(kDisconnectRequested)) {
             logError("connect to server  failed");
             postConnectionState(MsgConnectionState::STATE_CONNECT_FAILED);

@@ -152,6 +152,8 @@ TEST(XmlUtil, WrapsThePlainRunsOfRichText) {
         {"<b>x</b>", "<b>x</b>"},
         {"abc<b>x</b>def", "<t>abc</t><b>x</b><t>def</t>"},
         {"<b>x<i>y</i>z</b> <br/>", "<b><t>x</t><i>y</i>z</b><t> </t><br/>"},
+        // A ">" of the text itself is no end of an element: the last run is wrapped still, or it would not show.
+        {"Press <b>A</b> ->", "<t>Press </t><b>A</b><t> -></t>"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(formatToXml(text, "t"), expected);

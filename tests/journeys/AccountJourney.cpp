@@ -25,7 +25,7 @@ protected:
         host.emplace();
     }
     void TearDown() override {
-        facts.setAccounts("");
+        facts.clearAccounts();
         facts.setAndroidId("");
     }
 

@@ -318,7 +318,7 @@ TEST_F(LobbyJourney, AnotherAccountHasItsOwnMailAndFilters) {
     HostSpy::say(MsgLocActionRes());
     wait(0.2f);
     answer("m_BtnAccount");
-    DeviceFacts::getInstance()->setAccounts("");
+    DeviceFacts::getInstance()->clearAccounts();
     MsgLocPlatformLoginResponse signedIn;
     signedIn.result = MsgLocPlatformLoginResponse::RESULT::SignedIn;
     signedIn.account = signedIn.token = "ann@example.com";

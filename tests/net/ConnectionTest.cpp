@@ -145,6 +145,21 @@ TEST_F(Connection, SendingToAServerThatHasGoneFailsWithoutASignal) {
     EXPECT_EQ(heard(), Texts{"0"});
 }
 
+TEST_F(Connection, AServerThatTakesNothingEndsTheConnectionInsteadOfHoldingTheGame) {
+    connect();
+    // The server reads nothing until it is next asked to converse, so the socket's buffers fill up.
+    constexpr size_t kLargeFrame = 60'000;
+    constexpr auto kLongestHold = std::chrono::seconds(15);
+    const ExpectedError failed("send message MsgLoginServerValidate failed, errorNo=-1");
+    const ToleratedError unanswered("no answer to MsgLoginServerValidate");
+    const auto start = std::chrono::steady_clock::now();
+    while (client.sendMessage(messageOfSize(kLargeFrame))) {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, kLongestHold);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLongestHold);
+    EXPECT_EQ(heard(), kLost);
+}
+
 TEST_F(Connection, DisconnectingAtAnyMomentIsSilentAndLeavesNothingOpen) {
     const auto descriptors = LeakCheck::countDescriptors();
     for (int microseconds = 0; microseconds < 500; microseconds += 10) {

@@ -21,9 +21,11 @@ void DeviceFacts::setLanguage(std::string_view language) {
 }
 
 void DeviceFacts::setAccounts(std::string_view accounts) {
+    m_accounts = StringUtil::splitString(accounts, "|");
+}
+
+void DeviceFacts::clearAccounts() {
     m_accounts.clear();
-    if (!accounts.empty())
-        m_accounts = StringUtil::splitString(accounts, "|");
 }
 
 void DeviceFacts::setDumpFilePath(std::string_view folder) {

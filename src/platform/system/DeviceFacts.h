@@ -24,8 +24,10 @@ public:
     void setIMEI(std::string_view imei) { m_imei = imei; }
     /// Stores it in lower case.
     void setLanguage(std::string_view language);
-    /// Takes the names joined by "|".
+    /// Takes the names joined by "|": every piece is a name, so an empty text gives one empty name.
     void setAccounts(std::string_view accounts);
+    /// Leaves no names, as when the host has none to give.
+    void clearAccounts();
     /// Also opens the folder to the application's group, whose uploader collects the reports.
     void setDumpFilePath(std::string_view folder);
 

@@ -10,7 +10,7 @@ void addLoginSamples(Gallery& gallery) {
     gallery.add("MsgBoxAccountChooseing", [](JourneyTest&) {
         DeviceFacts::getInstance()->setAccounts("rowan.ashdown@example.com|the.ember.queen@example.com");
         MsgBoxAccountChooseing::ask({.showGuest = true});
-        DeviceFacts::getInstance()->setAccounts("");
+        DeviceFacts::getInstance()->clearAccounts();
     });
     gallery.add("MsgBoxServerListChooser", [](JourneyTest&) { MsgBoxServerListChooser::getInstance()->showModal(); });
     gallery.add("ScreenLaunchLicense", openForeign<ScreenLaunchLicense>);

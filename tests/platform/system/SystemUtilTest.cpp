@@ -27,8 +27,11 @@ TEST(DeviceFacts, AreTidiedAsTheyAreSet) {
     EXPECT_THAT(facts.getAccountsString(), ElementsAre("a", "b", "c"));
     facts.setAccounts("d");
     EXPECT_THAT(facts.getAccountsString(), ElementsAre("d"));
+    // Every piece between the bars is a name, even the one of an empty text.
     facts.setAccounts("");
-    EXPECT_THAT(facts.getAccountsString(), ElementsAre());
+    EXPECT_THAT(facts.getAccountsString(), ElementsAre(""));
+    facts.setAccounts("e||f|");
+    EXPECT_THAT(facts.getAccountsString(), ElementsAre("e", "", "f", ""));
 
     const TempFolder folder;
     facts.setDumpFilePath(folder.path());
