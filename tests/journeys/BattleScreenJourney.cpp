@@ -490,7 +490,7 @@ TEST_F(BattleScreenJourney, TheGraveyardsLockLastsAsLongAsItsAnimation) {
 }
 
 TEST_F(BattleScreenJourney, ShowsTheNumbersAlsoWhenEffectsDoNotLoad) {
-    const MemoryFiles broken{{"sprites/skill_fire.xml", "<"}, {"actions/animation_HP.act", "<"}};
+    const MemoryFiles broken{{"sprites/skill_fire.xml", "<"}, {"actions/animation_HP.act", "<ActionCombine"}};
     const ToleratedError loadErrors("");
     combat.requestCustomCombat(kFullFieldFight);
     driver().awaitThat("a round", [this] { return combat.getCombatData() && battle().getRound() == 2; });

@@ -13,6 +13,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/gem/view/ButtonGem.h"
 #include "gui/actions/ActionMgr.h"
+#include "gui/actions/ActionParser.h"
 #include "gui/animation/FlashSprite.h"
 #include "gui/animation/Particle.h"
 #include "gui/animation/Sprite.h"
@@ -173,6 +174,8 @@ void JourneyTest::quit() {
         handler->reset();
     for (IBaseConfig* table : listTables())
         table->reset();
+    // A process keeps the action files it has read; a new one reads them afresh, as the next launch does here.
+    ActionParser::getInstance()->freeXmlDocCache();
 }
 
 bool JourneyTest::relaunch() {

@@ -82,7 +82,9 @@ bool ActionParser::cacheAnimFile(std::string_view name) {
         return false;
     }
     auto document = std::make_unique<TiXmlDocument>();
-    if (!XmlUtil::parseQuietly(*document, text)) {
+    // A document that reads well is kept even without an element: loading it then builds nothing.
+    XmlUtil::parseQuietly(*document, text);
+    if (document->Error()) {
         logError("parseXml failed %s", document->ErrorDesc());
         return false;
     }

@@ -15,11 +15,8 @@ public:
 
     /// Registers the built-in elements.
     bool initialize(std::string_view folder);
-    /// Forgets the files read too: a later start may find them changed, by a download or another content folder.
-    void terminate() {
-        freeParsers();
-        freeXmlDocCache();
-    }
+    /// Drops the elements; the files read stay cached for the whole process.
+    void terminate() { freeParsers(); }
     void freeParsers() { m_parsers.clear(); }
     void freeXmlDocCache();
 

@@ -37,6 +37,7 @@ TEST(StringUtilEx, WritesAmounts) {
         {formatPercentStr(12.5f), "12.5"},
         {formatExp(99'999'999'999), "999999999"},
         {formatExp(120'500'000'000), "12.05B"},
+        {formatExp(100'000'000'000), "10.0B"},
         {std::string(getRomeNumber(-3)) + std::string(getRomeNumber(12)), "-IX+"},
         {formatOreScore(164), "<image id='formal_icon_a353'/> X2   <image id='formal_icon_a357'/> X2"},
     });
@@ -122,6 +123,23 @@ TEST(StringUtilEx, AWarNoticeShowsServerNamesAsWrittenAndItsCardsAsLinks) {
 }
 
 class ServerParameterShown : public GuiTest {};
+
+// Outside text in a system font shows as the player wrote it: a reference that is no character stays text, and
+// nothing of the markup after it is lost.
+TEST_F(ServerParameterShown, InASystemFontAsWritten) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"&#x41;", "A"},
+        {"&#xZZ;", "&#xZZ;"},
+        {"a&#x0;b", "a&#x0;b"},
+        {"&#x<font color='cs_red'>x</font>;", "&#x<font color='cs_red'>x</font>;"},
+        {std::string("a\0b", 3), "a"},
+    };
+    for (const auto& [text, shown] : cases) {
+        auto* label = load<RichLabel>(R"(<RichLabel id="label" width="600" height="40"/>)");
+        label->setText(StringUtilEx::formatSystemFont(text, true) + " took the tower");
+        EXPECT_EQ(label->getShownText(), shown + " took the tower") << text;
+    }
+}
 
 // A parameter shows as the player's own text, in its place: it neither adds markup nor cuts what the template holds
 // after it.

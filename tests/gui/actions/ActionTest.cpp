@@ -116,8 +116,11 @@ TEST_F(Actions, AnIdStopsAllItsActionsAndCanBeReusedAtOnce) {
     EXPECT_TRUE(actions.removeActionById(id));
     EXPECT_FALSE(actions.isActionRunning(id));
     act::run(act::delay(1), id);
+    actions.runAction(act::delay(1));
     EXPECT_FALSE(actions.removeActionById(kNoAction));
+    EXPECT_FALSE(actions.isActionRunning(kNoAction));
     EXPECT_FALSE(actions.removeActionByWindow(nullptr));
+    EXPECT_FALSE(actions.isActionRunningByWindow(nullptr));
     EXPECT_TRUE(actions.isActionRunning(id));
     step(0.25f);
     EXPECT_EQ(x(), 25);
@@ -354,13 +357,22 @@ TEST_F(Actions, ABadFileIsTriedAgain) {
     EXPECT_TRUE(act::load(window, "bad"));
 }
 
-TEST_F(Actions, ANewStartReadsTheFilesAgain) {
+TEST_F(Actions, AFileIsReadOnceEvenAcrossANewStart) {
     disk.add("actions/fx/once.act", "<ActionDelay/>");
     EXPECT_TRUE(act::load(window, "fx/once"));
     files.terminate();
     ASSERT_TRUE(files.initialize("actions"));
     EXPECT_TRUE(act::load(window, "fx/once"));
-    EXPECT_EQ(disk.readCount("actions/fx/once.act"), 2);
+    EXPECT_EQ(disk.readCount("actions/fx/once.act"), 1);
+}
+
+// A file that reads well but holds no action builds nothing, quietly, and is not read again.
+TEST_F(Actions, AFileWithoutAnActionIsKeptAndBuildsNothing) {
+    disk.add("actions/fx/none.act", "<?xml version=\"1.0\"?><!-- nothing yet -->");
+    EXPECT_FALSE(act::load(window, "fx/none"));
+    EXPECT_FALSE(act::load(window, "fx/none"));
+    EXPECT_THAT(LogGuard::lines(), IsEmpty());
+    EXPECT_EQ(disk.readCount("actions/fx/none.act"), 1);
 }
 
 TEST_F(Actions, AChangeOfScreensLastsAsLongAsItsAction) {

@@ -74,8 +74,11 @@ std::string formatExp(int64_t hundredths) {
     const long long experience = hundredths / kHundredths;
     if (experience < kShortenedFrom)
         return std::to_string(experience);
-    return StringBuilder::strformat("%lld.%02lldB", experience / kUnit,
-                                    experience % kUnit / (kUnit / kDecimalsPerUnit));
+    // The decimals are the true ones, zero-padded ("12.05B", not "12.50B"); a whole number keeps a single "0".
+    const long long remainder = experience % kUnit;
+    if (remainder == 0)
+        return StringBuilder::strformat("%lld.0B", experience / kUnit);
+    return StringBuilder::strformat("%lld.%02lldB", experience / kUnit, remainder / (kUnit / kDecimalsPerUnit));
 }
 
 std::string_view getRomeNumber(int number) {
