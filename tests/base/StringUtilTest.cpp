@@ -121,6 +121,15 @@ TEST(StringUtil, ABlockThatLiesAboutItsLengthIsRefused) {
         EXPECT_FALSE(uncompressData(ByteView(sound).first(size))) << size;
 }
 
+// A block's stated length comes from outside, and is allocated before the stream is inflated: past what its reader
+// allows, the block is refused, however well its stream holds that much.
+TEST(StringUtil, ABlockLongerThanItsReaderAllowsIsRefused) {
+    const Bytes zeros(kMaxUncompressedSize + 1);
+    const Bytes block = compressData(zeros).value();
+    EXPECT_FALSE(uncompressData(block));
+    EXPECT_TRUE(uncompressData(block, zeros.size()) == zeros);
+}
+
 TEST(StringUtil, Utf16ConversionsKeepWhatCameBeforeAFaultAndUtf8GoesOnPastABrokenCharacter) {
     EXPECT_EQ(utf8to16("aé😀"), u"aé😀");
     EXPECT_EQ(utf8to16("ab\xE2\x82"), u"ab") << "a character cut off at the end";

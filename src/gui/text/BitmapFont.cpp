@@ -44,21 +44,20 @@ bool BitmapFont::loadFont(const std::string& path, int adjustX, int adjustY) {
         return false;
     }
     const XmlRow root = parsed->rootOrLog(path);
-    const XmlRow info = root.section("info");
-    const XmlRow common = root.section("common");
-    if (!info || !common) {
+    if (!root) {
         logError("parse %s failed", path.c_str());
         return false;
     }
+    const XmlRow info = root.section("info");
+    const XmlRow common = root.section("common");
+    if (!info || !common)
+        return false;
 
     readInfo(info);
     const Vector3 pageSize{static_cast<float>(std::max(intOf(common, "scaleW"), 1)),
                            static_cast<float>(std::max(intOf(common, "scaleH"), 1)), 0};
     const Vector3 adjustment{static_cast<float>(adjustX), static_cast<float>(adjustY), 0};
-    if (loadPages(root, StringUtil::getFileDir(path), pageSize) && readGlyphs(root, pageSize, adjustment))
-        return true;
-    logError("load %s failed", path.c_str());
-    return false;
+    return loadPages(root, StringUtil::getFileDir(path), pageSize) && readGlyphs(root, pageSize, adjustment);
 }
 
 std::vector<std::string> BitmapFont::readPagePaths(const std::string& path) {

@@ -30,6 +30,7 @@ void FontMgr::terminate() {
     IRenderSystem::getInstance()->invalidateKeptDrawings();
     forgetIds();
     m_fonts.clear();
+    m_formerStandIns.clear();
     for (const std::string& page : m_pagesAhead)
         Engine::getInstance()->images().dropAhead(page);
     m_pagesAhead.clear();
@@ -74,6 +75,10 @@ bool FontMgr::parseFontConfig(const std::string& xml, std::string_view sourceNam
 }
 
 void FontMgr::forgetIds() {
+    // A stand-in takes the offsets of its id, which may now be others; texts may still hold the old one.
+    for (auto& [id, standIn] : m_standIns)
+        m_formerStandIns.push_back(std::move(standIn));
+    m_standIns.clear();
     m_byId.clear();
     m_lastId.clear();
     m_lastFont = nullptr;
@@ -82,21 +87,35 @@ void FontMgr::forgetIds() {
 BitmapFont* FontMgr::findFont(std::string_view fontId) {
     if (m_lastFont && fontId == m_lastId)
         return m_lastFont;
-    // Every new text asks, so an id that was asked for before is found without building its path.
-    BitmapFont* font = nullptr;
+    // Every new text asks, so an id whose font was found before is found without building its path.
     if (const auto known = m_byId.find(fontId); known != m_byId.end()) {
-        font = known->second;
-    } else {
-        const std::string path = getFontPath(fontId);
-        // Fonts that are listed without a file each get a stand-in of their own, with their own offsets.
-        const auto [entry, isNew] = m_fonts.try_emplace(path.empty() ? std::string(fontId) : path);
-        if (isNew)
-            entry->second = createFont(fontId);
-        font = m_byId.emplace(fontId, entry->second.get()).first->second;
+        m_lastId = fontId;
+        m_lastFont = known->second;
+        return m_lastFont;
     }
+    const std::string path = getFontPath(fontId);
+    BitmapFont* font = nullptr;
+    if (const auto cached = m_fonts.find(path); cached != m_fonts.end())
+        font = cached->second.get();
+    else if (std::unique_ptr<BitmapFont> loaded = createFont(fontId, path))
+        font = m_fonts.emplace(path, std::move(loaded)).first->second.get();
+    if (!font)
+        return standInFor(fontId);
+    m_byId.emplace(fontId, font);
     m_lastId = fontId;
     m_lastFont = font;
     return font;
+}
+
+BitmapFont* FontMgr::standInFor(std::string_view fontId) {
+    // Not remembered for the id, so that its own file is looked for again at the next ask; kept apart from the
+    // default font's own entry, which it must not take the place of.
+    if (fontId == DEFAULT_FONT_ID)
+        return nullptr;
+    if (const auto kept = m_standIns.find(fontId); kept != m_standIns.end())
+        return kept->second.get();
+    std::unique_ptr<BitmapFont> standIn = createFont(fontId, getFontPath(DEFAULT_FONT_ID));
+    return standIn ? m_standIns.emplace(fontId, std::move(standIn)).first->second.get() : nullptr;
 }
 
 void FontMgr::loadAhead(std::string_view fontId) {
@@ -112,17 +131,15 @@ void FontMgr::loadAhead(std::string_view fontId) {
     m_loadedAhead.insert(std::move(path));
 }
 
-std::unique_ptr<BitmapFont> FontMgr::createFont(std::string_view fontId) const {
+std::unique_ptr<BitmapFont> FontMgr::createFont(std::string_view fontId, const std::string& path) const {
+    if (path.empty())
+        return nullptr;
     const FONT_CONFIG_tag* config = getFontCfg(fontId);
-    const auto load = [&](const std::string& path) -> std::unique_ptr<BitmapFont> {
-        auto font = std::make_unique<BitmapFont>(fontId);
-        font->setFontState(FontState::NoDistanceField, isNoDistanceField(fontId));
-        if (path.empty() || !font->loadFont(path, config ? config->xOffset : 0, config ? config->yOffset : 0))
-            return nullptr;
-        return font;
-    };
-    auto font = load(getFontPath(fontId));
-    return font || fontId == DEFAULT_FONT_ID ? std::move(font) : load(getFontPath(DEFAULT_FONT_ID));
+    auto font = std::make_unique<BitmapFont>(fontId);
+    font->setFontState(FontState::NoDistanceField, isNoDistanceField(fontId));
+    if (!font->loadFont(path, config ? config->xOffset : 0, config ? config->yOffset : 0))
+        return nullptr;
+    return font;
 }
 
 std::string FontMgr::getFontPath(std::string_view fontId) const {

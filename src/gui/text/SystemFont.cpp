@@ -23,12 +23,9 @@ std::u16string distinctCodesOf(std::string_view text) {
     return codes;
 }
 
-/// What is drawn for a code. Half a surrogate pair is no character, and shows as the replacement mark.
+/// What is drawn for a code. Half a surrogate pair is no character on its own: its cell is empty.
 std::string cellOf(char16_t code) {
-    if (code == u'\n')
-        return " ";
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return isSurrogate ? "\uFFFD" : StringUtil::utf16to8({&code, 1});
+    return code == u'\n' ? " " : StringUtil::utf16to8({&code, 1});
 }
 
 std::string atlasTextOf(std::u16string_view codes) {

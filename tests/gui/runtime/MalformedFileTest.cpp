@@ -18,6 +18,8 @@ struct FileKind {
     void (*load)(const char* path);
     /// Faults of the kind's own, beyond those that any file can have.
     std::vector<std::string> faults = {};
+    /// Faults of its own that it turns down without naming the file.
+    std::vector<std::string> unnamedFaults = {};
 };
 
 StyleMgr& styles() {
@@ -46,6 +48,8 @@ const FileKind kKinds[] = {
          FontMgr::getInstance()->terminate();
          FontMgr::getInstance()->findFont("title");
      },
+     {},
+     // A font file without its description says nothing; a glyph on a page that the file lacks names the page.
      {"<font/>", R"(<font><info/><common/><chars><char id="65" page="3"/></chars></font>)"}},
     {"Shader",
      "shaders/mask_rect.shader",
@@ -75,6 +79,12 @@ TEST_P(MalformedFileTest, IsNamedInTheLogAndTheScreenStaysAsItWas) {
         const MemoryFiles files{{kind.path, fault}};
         const ToleratedError details("");
         const ExpectedError error(kind.path);
+        kind.load(kind.path);
+    }
+    for (const std::string& fault : kind.unnamedFaults) {
+        SCOPED_TRACE(testing::PrintToString(fault.substr(0, 80)));
+        const MemoryFiles files{{kind.path, fault}};
+        const ToleratedError details("");
         kind.load(kind.path);
     }
     EXPECT_TRUE(driver.frame() == before);

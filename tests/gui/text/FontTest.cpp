@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 
 namespace qf {
 namespace {
@@ -98,22 +99,46 @@ TEST_F(FontTest, AListedFontFollowsItsLastEntry) {
     EXPECT_EQ(moved->getFontSize(), 32);
 }
 
-TEST_F(FontTest, TheDefaultFontStandsInOnceForABadOne) {
+// A font that cannot be loaded is stood in for by the default font, with its own offsets, and is looked for again at
+// each ask: a file that comes later is then used.
+TEST_F(FontTest, TheDefaultFontStandsInForABadOneUntilItsFileLoads) {
     m_files.add("fonts/xx/cut.fnt", "<font><info");
     m_files.add("fonts/xx/bare.fnt", "<font/>");
     m_files.add("fonts/xx/badpage.fnt", fontFile(R"(size="5")", R"(<char id="66" page="1"/>)"));
     m_files.add("fonts/xx/nopage.fnt", R"(<font><info/><common/><pages><page file="gone.png"/></pages></font>)");
-    const ExpectedError badPage("pageIndex=1"), noPage("gone.png");
 
-    for (const std::string id : {"absent", "cut", "bare", "badpage", "nopage"}) {
+    const struct {
+        std::string id;
+        std::string error; ///< In the errors that each ask logs; none logged when empty.
+    } cases[] = {{"absent", "load fonts/xx/absent.fnt failed"},
+                 {"cut", "fonts/xx/cut.fnt"},
+                 {"bare", ""},
+                 {"badpage", "load font failed, pageIndex=1 error"},
+                 {"nopage", "gone.png"}};
+    for (const auto& [id, error] : cases) {
         const std::string path = "fonts/xx/" + id + ".fnt";
-        const ExpectedError error(path);
+        std::optional<ExpectedError> logged;
+        if (!error.empty())
+            logged.emplace(error);
         const BitmapFont* font = m_fonts.findFont(id);
-        ASSERT_TRUE(font);
-        EXPECT_EQ(font->getFontSize(), 32);
-        EXPECT_EQ(m_fonts.findFont(id), font);
-        EXPECT_EQ(m_files.readCount(path), 1);
+        ASSERT_TRUE(font) << id;
+        EXPECT_EQ(font->getName(), id);
+        EXPECT_EQ(font->getFontSize(), 32) << id;
+        EXPECT_EQ(m_fonts.findFont(id), font) << id;
+        EXPECT_EQ(m_files.readCount(path), 2) << id;
     }
+
+    // The stand-ins, asked for before the default font itself, leave it alone.
+    const BitmapFont* standard = m_fonts.findFont("default");
+    ASSERT_TRUE(standard);
+    EXPECT_EQ(standard->getName(), "default");
+
+    m_files.add("fonts/xx/absent.fnt", fontFile(R"(size="9")"));
+    const BitmapFont* found = m_fonts.findFont("absent");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->getFontSize(), 9);
+    EXPECT_EQ(m_fonts.findFont("absent"), found);
+    EXPECT_EQ(m_files.readCount("fonts/xx/absent.fnt"), 3);
 }
 
 TEST_F(FontTest, ALanguageWithoutFontsFails) {
@@ -124,12 +149,55 @@ TEST_F(FontTest, ALanguageWithoutFontsFails) {
     EXPECT_FALSE(m_fonts.findFont("title"));
 }
 
+// Nothing is kept for a font that neither its own file nor the default font's can give: each ask tries both again.
+TEST_F(FontTest, AFontThatCannotBeHadIsLookedForAgain) {
+    m_files.add("fonts/FontConfig_yy.xml", "<Fonts/>");
+    ASSERT_TRUE(m_fonts.reload("yy"));
+    {
+        const ExpectedError fonts("fonts/yy/");
+        EXPECT_FALSE(m_fonts.findFont("title"));
+    }
+    m_files.add("fonts/yy/default.fnt", fontFile(R"(size="7")"));
+    m_files.add("fonts/yy/page.png", pngOf({64, 32}, {}));
+    const ExpectedError title("fonts/yy/title.fnt");
+    const BitmapFont* standIn = m_fonts.findFont("title");
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->getFontSize(), 7);
+}
+
+// A page is found beside its font file, also at the top of the data.
+TEST_F(FontTest, APageLiesBesideItsFontFile) {
+    m_files.add("top.fnt", fontFile(R"(size="6")"));
+    m_files.add("page.png", pngOf({64, 32}, {}));
+    ASSERT_TRUE(m_fonts.parseFontConfig(R"(<Fonts><Font id="top" redir="top.fnt"/></Fonts>)"));
+    const BitmapFont* font = m_fonts.findFont("top");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->getFontSize(), 6);
+    EXPECT_EQ(font->getCharInfo(u'A')->texture->getName(), "page.png");
+}
+
+// A sheet of no size is taken as one pixel wide and high, so that no glyph lies at an endless place.
+TEST_F(FontTest, ASheetOfNoSizeGivesGlyphsAPlace) {
+    m_files.add("fonts/xx/flat.fnt", R"(<font><info size="8"/><common scaleW="0" scaleH="-4"/>
+        <pages><page file="page.png"/></pages><chars><char id="65" x="16" y="8" width="2" height="3"/></chars></font>)");
+    const BitmapFont* font = m_fonts.findFont("flat");
+    ASSERT_TRUE(font);
+    const auto* glyph = font->getCharInfo(u'A');
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->uv, (Vector3{16, 8, 0}));
+    EXPECT_EQ(glyph->uvSize, (Vector3{2, 3, 0}));
+}
+
 TEST_F(FontTest, ASystemFontHasOneGlyphForEachCharacterOfItsText) {
     SystemFont font;
     ASSERT_TRUE(font.createFont(26, 0, "aa\r\nb\U0001F600c"));
     for (const char16_t code : std::u16string_view(u"\nabc\U0001F600"))
         EXPECT_TRUE(font.getCharInfo(code));
     EXPECT_FALSE(font.getCharInfo(u'\r'));
+    // Each half of a surrogate pair is no character on its own: its cell is empty.
+    for (const char16_t half : {char16_t{0xD83D}, char16_t{0xDE00}})
+        EXPECT_EQ(font.getCharInfo(half)->advance, 0) << static_cast<int>(half);
+    EXPECT_GT(font.getCharInfo(u'a')->advance, 0);
 
     EXPECT_FALSE(font.createFont(40, 0, "z"));
     EXPECT_EQ(font.getFontSize(), 26);
