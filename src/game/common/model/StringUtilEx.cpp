@@ -69,16 +69,14 @@ std::string formatExp(int64_t hundredths) {
     constexpr long long kHundredths = 100;
     constexpr long long kShortenedFrom = 1'000'000'000;
     constexpr long long kUnit = 100'000'000;
-    /// Shortened, the number keeps two decimals.
-    constexpr long long kDecimalsPerUnit = 100;
+    /// Shortened, the number shows at most the first two digits of what is left over the whole units.
+    constexpr size_t kDecimalDigits = 2;
     const long long experience = hundredths / kHundredths;
     if (experience < kShortenedFrom)
         return std::to_string(experience);
-    // The decimals are the true ones, zero-padded ("12.05B", not "12.50B"); a whole number keeps a single "0".
-    const long long remainder = experience % kUnit;
-    if (remainder == 0)
-        return StringBuilder::strformat("%lld.0B", experience / kUnit);
-    return StringBuilder::strformat("%lld.%02lldB", experience / kUnit, remainder / (kUnit / kDecimalsPerUnit));
+    // The digits of the remainder as they stand, not padded: a remainder of 5,000,000 writes "50", and none "0".
+    const std::string remainder = std::to_string(experience % kUnit).substr(0, kDecimalDigits);
+    return StringBuilder::strformat("%lld.%sB", experience / kUnit, remainder.c_str());
 }
 
 std::string_view getRomeNumber(int number) {
