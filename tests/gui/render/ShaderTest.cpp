@@ -41,6 +41,8 @@ TEST_F(ShaderTest, AFaultyFileIsNamedInTheLogAndTriedAgain) {
         {shaderFile(""), "count out of boundary"},
         {shaderFile(nineAttributes), "count out of boundary"},
         {shaderFile("<attribute size='0' type='AIT_FLOAT' name='a'/>"), "no size attributes"},
+        // GL takes at most four components, and would go on reading through the attribute's last pointer.
+        {shaderFile("<attribute size='5' type='AIT_FLOAT' name='a'/>"), "no size attributes"},
         {shaderFile("<attribute size='4' name='a'/>"), "no type attributes"},
         {shaderFile("<attribute size='4' type='AIT_FLOAT'/>"), "no name attributes"},
         {shaderFile(kPosition, "nonsense.vert"), "Compile vertex shader failed nonsense"},
@@ -113,6 +115,19 @@ TEST_F(ShaderTest, VerticesOfAnotherSizeThanTheFileDeclaresAreNotDrawn) {
         });
         EXPECT_EQ(image.pixel(2, 2), kBlack) << what;
     }
+}
+
+TEST_F(ShaderTest, ADrawOfNoTrianglesIsStillADrawCall) {
+    IShader& shader = *m_system.createShader(IShader::SHADER_UI_POS_COLOR);
+    const Vector4 corner{0, 0, 0, 1};
+    VertexBuffer buffer;
+    buffer.setupBuffers(std::as_bytes(std::span(&corner, 1)), sizeof(corner), {});
+    frame([&] {
+        shader.beginRender(true);
+        const unsigned before = m_system.getDrawCallsSoFar();
+        shader.drawTriangleList(buffer);
+        EXPECT_EQ(m_system.getDrawCallsSoFar(), before + 1);
+    });
 }
 
 TEST_F(ShaderTest, AMaskOnASecondUnitCutsOutThePicture) {
