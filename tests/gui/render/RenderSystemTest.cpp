@@ -193,6 +193,31 @@ TEST_F(RenderSystemTest, AGlBufferKeepsItsGeometryUntilItIsDirtyOrChangesMode) {
     EXPECT_TRUE(isDrawnAt(40));
 }
 
+TEST_F(RenderSystemTest, ABufferWhoseGlBuffersWentWithTheContextIsNotDrawnUntilItIsSetUpAgain) {
+    VertexBuffer lost;
+    lost.setUseVBO(true);
+    frame([&] { flatSquare(lost, 0); });
+    ASSERT_TRUE(m_window->recreateContext());
+    Engine::getInstance()->contextRecreated();
+    m_system.reloadShaders();
+    VertexBufferMgr::getInstance()->reloadVertexBuffers();
+    // The new context may give its old buffer names to another buffer.
+    VertexBuffer other;
+    other.setUseVBO(true);
+    IShader& shader = *m_system.createShader(IShader::SHADER_UI_POS_COLOR);
+    const Image image = frame([&] {
+        flatSquare(other, 40);
+        shader.beginRender(true);
+        shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, m_transform);
+        shader.setVector4(IShader::U_COLOR, 1, 0, 0, 1);
+        const unsigned before = m_system.getDrawCallsSoFar();
+        shader.drawTriangleList(lost);
+        EXPECT_EQ(m_system.getDrawCallsSoFar(), before);
+    });
+    EXPECT_EQ(image.pixel(44, 4), kBlue);
+    EXPECT_EQ(image.pixel(4, 4), kBlack);
+}
+
 TEST_F(RenderSystemTest, GlHearsOnlyOfChanges) {
     IShader& shader = *m_system.createShaderByState(IStyle::STATE::Disabled);
     m_system.reset();

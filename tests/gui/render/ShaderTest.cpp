@@ -117,17 +117,32 @@ TEST_F(ShaderTest, VerticesOfAnotherSizeThanTheFileDeclaresAreNotDrawn) {
     }
 }
 
-TEST_F(ShaderTest, ADrawOfNoTrianglesIsStillADrawCall) {
+TEST_F(ShaderTest, EveryDrawIsADrawCallEvenOneThatShowsNothing) {
     IShader& shader = *m_system.createShader(IShader::SHADER_UI_POS_COLOR);
-    const Vector4 corner{0, 0, 0, 1};
-    VertexBuffer buffer;
-    buffer.setupBuffers(std::as_bytes(std::span(&corner, 1)), sizeof(corner), {});
-    frame([&] {
-        shader.beginRender(true);
-        const unsigned before = m_system.getDrawCallsSoFar();
-        shader.drawTriangleList(buffer);
-        EXPECT_EQ(m_system.getDrawCallsSoFar(), before + 1);
-    });
+    const Vector4 corners[] = {{0, 0, 0, 1}, {0, 8, 0, 1}, {8, 8, 0, 1}};
+    const uint16_t triangle[] = {0, 1, 2};
+    const struct {
+        const char* what;
+        std::span<const uint16_t> indices;
+        bool programLost;
+    } cases[] = {
+        {"of no triangles", {}, false},
+        {"of a shader whose program went with its context", triangle, true},
+    };
+    for (const auto& [what, indices, programLost] : cases) {
+        VertexBuffer buffer;
+        buffer.setupBuffers(std::as_bytes(std::span(corners)), sizeof(Vector4), indices);
+        if (programLost)
+            shader.destroyShader();
+        frame([&] {
+            shader.beginRender(true);
+            const unsigned before = m_system.getDrawCallsSoFar();
+            shader.drawTriangleList(buffer);
+            EXPECT_EQ(m_system.getDrawCallsSoFar(), before + 1) << what;
+        });
+        if (programLost)
+            shader.reload();
+    }
 }
 
 TEST_F(ShaderTest, AMaskOnASecondUnitCutsOutThePicture) {
