@@ -17,7 +17,7 @@ namespace qf {
 class IShader;
 class ITexture;
 
-/// A rectangle of clip space. Geometry whose rectangles do not meet may be drawn in either order.
+/// A rectangle of clip space.
 struct ClipBounds {
     /// What no geometry can be drawn beside.
     static constexpr float kEverywhere = 1e30f;
@@ -27,9 +27,6 @@ struct ClipBounds {
     float right = -kEverywhere;
     float bottom = -kEverywhere;
 
-    bool meets(const ClipBounds& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
     void add(const ClipBounds& other) {
         left = std::fmin(left, other.left);
         top = std::fmin(top, other.top);
@@ -50,9 +47,6 @@ struct GeometryRun {
     /// An index into the geometry's uniforms, or kNoUniforms.
     uint32_t uniforms = kNoUniforms;
     RenderState renderState;
-    /// Where its vertices fall, worked out only when it is needed.
-    ClipBounds bounds;
-    bool hasBounds = false;
     /// Indices count from the run's first vertex.
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;

@@ -98,26 +98,6 @@ void IRenderSystem::enableClipRect(const Vector3& position, const Vector3& size)
                           .height = std::max(toPixel(extent.y), 0)};
 }
 
-RenderState IRenderSystem::effectiveState(const RenderState& state, const ClipBounds& bounds) const {
-    const float width = m_deviceMapping.screenWidth;
-    const float height = m_deviceMapping.screenHeight;
-    if (!state.has(RenderState::Clip) || width <= 0 || height <= 0)
-        return state;
-    // From clip space to pixels from the bottom left, as the clip rectangle is.
-    const auto pixelX = [&](float x) { return (x + 1) * 0.5f * width; };
-    const auto pixelY = [&](float y) { return (y + 1) * 0.5f * height; };
-    const RenderState::ClipRect& clip = state.clipRect;
-    if (pixelX(bounds.left) < static_cast<float>(clip.x) ||
-        pixelX(bounds.right) > static_cast<float>(clip.x + clip.width) ||
-        pixelY(bounds.top) < static_cast<float>(clip.y) ||
-        pixelY(bounds.bottom) > static_cast<float>(clip.y + clip.height))
-        return state;
-    RenderState unclipped = state;
-    unclipped.setRenderState(RenderState::Clip, false);
-    unclipped.clipRect = {};
-    return unclipped;
-}
-
 void IRenderSystem::applyRenderState(bool force) {
     const bool depthTest = m_current.has(RenderState::DepthTest);
     if (force || !m_current.isClipRectEqual(m_applied))
@@ -159,12 +139,6 @@ IShader* IRenderSystem::createShader(std::string_view path) {
     auto shader = loadShaderFile(std::string(path));
     if (!shader)
         return nullptr;
-    for (const auto& [name, other] : m_shaders) {
-        if (shader->drawsAs(*other)) {
-            shader->setBatchShader(other->getBatchShader());
-            break;
-        }
-    }
     return m_shaders.emplace(path, std::move(shader)).first->second.get();
 }
 

@@ -57,9 +57,6 @@ public:
         return m_projection.times(world, m_lastProjected);
     }
     void setDeviceMapping(const DeviceMapping& mapping) { m_deviceMapping = mapping; }
-    /// The state under which geometry within these bounds is drawn alike: a clip rectangle that holds all of it
-    /// cuts nothing off, and is left out, so that the geometry can share draw calls with what is not clipped.
-    RenderState effectiveState(const RenderState& state, const ClipBounds& bounds) const;
 
     const RenderState& getRenderState() const { return m_current; }
     void setRenderState(const RenderState& state) { m_current = state; }

@@ -218,7 +218,8 @@ void IShader::drawTriangleList(std::span<const std::byte> vertices, size_t verte
 
 /// The pointers are null for data in the bound GL buffers.
 void IShader::draw(const void* vertices, size_t vertexSize, const void* indices, size_t indexCount) {
-    if (!m_program || indexCount == 0)
+    // Never built, it has no layout to draw by. One whose program went with its context still goes to GL, and counts.
+    if (!m_layout)
         return;
     if (vertexSize != static_cast<size_t>(m_layout->getStride())) [[unlikely]] {
         if (!std::exchange(m_toldOfVertexSize, true))

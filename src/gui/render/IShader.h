@@ -80,15 +80,6 @@ public:
     const std::string& getLastError() const { return m_lastError; }
     /// Null before createShader.
     const VertexAttribute* getVertexAttribute() const { return m_layout ? &*m_layout : nullptr; }
-    /// Whether the two programs are built from the same sources, and so draw alike.
-    bool drawsAs(const IShader& other) const {
-        return m_vertexSource == other.m_vertexSource && m_fragmentSource == other.m_fragmentSource &&
-               m_layout == other.m_layout;
-    }
-    /// The first shader of the render system that draws as this one, whose program batched geometry of either is
-    /// drawn with, so that the two share draw calls.
-    IShader* getBatchShader() { return m_batchShader ? m_batchShader : this; }
-    void setBatchShader(IShader* shader) { m_batchShader = shader == this ? nullptr : shader; }
 
     /// Applies the render state and makes this program current. Only the vertex cache itself passes false.
     bool beginRender(bool flushCache);
@@ -154,7 +145,6 @@ private:
     std::optional<VertexAttribute> m_layout;
     std::vector<Uniform> m_uniforms;
     unsigned m_program = 0;
-    IShader* m_batchShader = nullptr;
     /// Vertices of the wrong size are told of once.
     bool m_toldOfVertexSize = false;
 };

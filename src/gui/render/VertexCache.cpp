@@ -95,19 +95,9 @@ ClipBounds measure(std::span<const TexturedVertex> vertices) {
 
 } // namespace
 
-const ClipBounds& VertexCache::boundsOf(uint32_t queued) {
-    Geometry& geometry = *m_queue[queued].geometry;
-    GeometryRun& run = geometry.runs[m_queue[queued].run];
-    if (!run.hasBounds) {
-        run.bounds = measure(std::span(geometry.vertices).subspan(run.firstVertex, run.vertexCount));
-        run.hasBounds = true;
-    }
-    return run.bounds;
-}
-
 GeometryRun& VertexCache::beginRun(Geometry& geometry, const Paint& paint) {
     GeometryRun& run = geometry.runs.emplace_back(GeometryRun{
-        .shader = paint.shader->getBatchShader(),
+        .shader = paint.shader,
         .texture = paint.texture,
         .isGray = paint.isGray(),
         .takesFills = paint.takesFills,
@@ -184,7 +174,6 @@ bool VertexCache::copyIntoFrame(const Geometry& kept, std::span<const Matrix4x4>
     m_frame.indexCount += from.indexCount;
     run->vertexCount += from.vertexCount;
     run->indexCount += from.indexCount;
-    run->hasBounds = false;
     return true;
 }
 
@@ -215,7 +204,6 @@ bool VertexCache::addVerts(const Paint& paint, const Matrix4x4& transform, std::
         const Vector4& at = positions[i];
         geometry.vertices[geometry.vertexCount++] = {transform * Vector4{at.x, at.y, at.z, 1}, uvs[i], paint.color};
     }
-    run.hasBounds = false;
     run.vertexCount += vertexCount;
     return true;
 }
@@ -398,7 +386,6 @@ void VertexCache::padRecording(size_t quads) {
         geometry->vertexCount += Quad::kCorners;
         run.vertexCount += Quad::kCorners;
     }
-    run.hasBounds = false;
 }
 
 void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> transforms) {
@@ -410,8 +397,6 @@ void VertexCache::moveRecorded(Geometry& geometry, std::span<const Matrix4x4> tr
     writeCorners(geometry, transforms);
     std::copy_n(transforms.begin(), geometry.moveTransforms, geometry.writtenWith.begin());
     notePlaced(geometry, 0, false);
-    for (GeometryRun& run : geometry.runs)
-        run.hasBounds = false;
 }
 
 void VertexCache::queueRecorded() {
@@ -444,15 +429,11 @@ void VertexCache::flush() {
     if (m_queue.empty())
         return clearQueue();
 
-    const IRenderSystem& system = *IRenderSystem::getInstance();
     m_batchOfQueued.resize(m_queue.size());
     for (size_t index = 0; index < m_queue.size(); ++index) {
         const Geometry& geometry = *m_queue[index].geometry;
         const GeometryRun& run = geometry.runs[m_queue[index].run];
-        const RenderState state = run.renderState.has(RenderState::Clip)
-                                      ? system.effectiveState(run.renderState, boundsOf(static_cast<uint32_t>(index)))
-                                      : run.renderState;
-        m_batchOfQueued[index] = m_plan.add(run, geometry.uniformsOf(run), state);
+        m_batchOfQueued[index] = m_plan.add(run, geometry.uniformsOf(run), run.renderState);
     }
     const auto [vertexCount, indexCount] = m_plan.layOut();
     if (m_vertices.size() < vertexCount)
@@ -489,8 +470,7 @@ void VertexCache::flush() {
         m_keptFrame.clear();
 
     size_t drawnVertices = 0;
-    for (const uint32_t index : m_plan.order()) {
-        const BatchPlan::Batch& batch = batches[index];
+    for (const BatchPlan::Batch& batch : batches) {
         drawnVertices += batch.vertexCount;
         if (!batch.isOneRun()) {
             drawBatch(batch, std::span(m_vertices).subspan(batch.firstVertex, batch.vertexCount),
@@ -622,7 +602,6 @@ bool VertexCache::beginPatch(const FrameSpan& span) {
     if (const KeptRun* kept = span.vertexCount > 0 ? keptRunAt(span.firstVertex) : nullptr) {
         GeometryRun& lead = m_frame.runs.emplace_back(kept->run);
         lead.firstVertex = lead.vertexCount = lead.firstIndex = lead.indexCount = 0;
-        lead.hasBounds = false;
         lead.uniforms = GeometryRun::kNoUniforms;
         if (kept->hasUniforms) {
             if (m_frame.uniforms.empty())
@@ -683,7 +662,6 @@ bool VertexCache::copyInPlace(const Geometry& kept, std::span<const Matrix4x4> t
     m_frame.indexCount += from.indexCount;
     run.vertexCount += from.vertexCount;
     run.indexCount += from.indexCount;
-    run.hasBounds = false;
     m_patchedInPlace = {.vertices = from.vertexCount, .indices = from.indexCount};
     return true;
 }

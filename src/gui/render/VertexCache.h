@@ -44,7 +44,7 @@ struct Paint {
 ///
 /// What it is given is drawn at the next flush, which the frame's end brings, as does any draw past the cache.
 /// Geometry may also be recorded into a window's own keeping, and handed on again in later frames (`KeptDrawing`).
-class VertexCache : private BatchPlan::RunBounds {
+class VertexCache {
 public:
     [[gnu::always_inline]] bool addRect(const Paint& paint, const Matrix4x4& transform, const Quad& quad);
     /// Quads of one paint but for their colours, one colour a quad, as the glyphs of a text: the paint is looked at
@@ -212,8 +212,6 @@ private:
     /// mostly copied into a batch anyway.
     static constexpr uint32_t kMostCopiedVertices = 256;
 
-    const ClipBounds& boundsOf(uint32_t queued) override;
-
     /// Where additions go.
     Geometry& target() { return m_recording ? *m_recording : m_frame; }
     /// What was added last: within a recording, only what it holds itself, so that it is made alike in any frame.
@@ -288,7 +286,7 @@ private:
     size_t m_recordingQueued = 0;
     std::vector<Queued> m_queue;
     std::vector<uint32_t> m_batchOfQueued;
-    BatchPlan m_plan{*this};
+    BatchPlan m_plan;
     std::vector<TexturedVertex> m_vertices;
     std::vector<uint16_t> m_indices;
     /// Counts the flushes, so that geometry queued since the last one is known.
@@ -362,9 +360,8 @@ inline bool VertexCache::canExtend(const Geometry& geometry, const GeometryRun& 
     const bool isLast = m_recording ? geometry.runs.size() > m_recordingQueued
                                     : !m_queue.empty() && m_queue.back().geometry == &geometry &&
                                           m_queue.back().run == geometry.runs.size() - 1;
-    if (!isLast || run.shader != paint.shader->getBatchShader() || run.texture != paint.texture ||
-        run.isGray != paint.isGray() || std::fabs(run.gray - paint.gray) > UiMath::TOL ||
-        run.vertexCount + vertexCount > BatchPlan::kMaxVertices ||
+    if (!isLast || run.shader != paint.shader || run.texture != paint.texture || run.isGray != paint.isGray() ||
+        std::fabs(run.gray - paint.gray) > UiMath::TOL || run.vertexCount + vertexCount > BatchPlan::kMaxVertices ||
         !run.renderState.isEqual(IRenderSystem::getInstance()->getRenderState()))
         return false;
     const ShaderUniforms* uniforms = geometry.uniformsOf(run);
@@ -475,7 +472,6 @@ void VertexCache::addRects(const Paint& paint, const Matrix4x4& transform, size_
             else
                 noteWritten(geometry, first, Quad::kCorners);
         }
-        run.hasBounds = false;
         done += taken;
     }
 }
@@ -531,7 +527,6 @@ inline bool VertexCache::addRect(const Paint& paint, const Matrix4x4& transform,
         else
             noteWritten(geometry, first, Quad::kCorners);
     }
-    run.hasBounds = false;
 
     writeQuadIndices(geometry.indices.data() + geometry.indexCount, static_cast<uint16_t>(run.vertexCount));
     geometry.indexCount += std::size(Quad::kIndices);

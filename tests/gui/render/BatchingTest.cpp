@@ -35,32 +35,30 @@ protected:
     const Paint m_blue = paintOf("blue.png", kBlue);
 };
 
-TEST_F(BatchingTest, GeometryJoinsAnEarlierCallOfItsKindWhereNothingBetweenCoversIt) {
-    constexpr unsigned kAnyCount = 0;
+TEST_F(BatchingTest, ABatchEndsWhereTheNextGeometryCannotJoinItAndBatchesKeepTheirOrder) {
     struct Case {
         const char* what;
         std::vector<std::pair<char, float>> squares; // r, g or b, and the left edge
-        /// Where the order of joining decides, only the picture counts.
         unsigned drawCalls;
         std::vector<std::pair<int, Rgba>> pixels;
     };
+    // Geometry of a kind drawn earlier never joins that call once another came between, wherever it lies.
     const Case cases[] = {
-        {"apart", {{'r', 0}, {'g', 10}, {'r', 20}, {'g', 30}}, 2, {{4, kRed}, {14, kGreen}, {24, kRed}}},
-        {"touching", {{'r', 0}, {'g', 8}, {'r', 16}}, 2, {{7, kRed}, {8, kGreen}, {16, kRed}}},
+        {"apart", {{'r', 0}, {'g', 10}, {'r', 20}, {'g', 30}}, 4, {{4, kRed}, {14, kGreen}, {24, kRed}}},
+        {"touching", {{'r', 0}, {'g', 8}, {'r', 16}}, 3, {{7, kRed}, {8, kGreen}, {16, kRed}}},
         {"overlapping", {{'r', 0}, {'g', 4}, {'r', 6}}, 3, {{3, kRed}, {5, kGreen}, {7, kRed}, {13, kRed}}},
         {"over what came between",
          {{'r', 0}, {'g', 20}, {'r', 30}, {'g', 26}, {'r', 24}},
-         kAnyCount,
+         5,
          {{4, kRed}, {25, kRed}, {31, kRed}, {33, kGreen}}},
-        // Each green lies on a picture of its own; the second picture is drawn before the first green.
-        {"each over one of a kind", {{'r', 0}, {'g', 0}, {'b', 20}, {'g', 20}}, 3, {{4, kGreen}, {24, kGreen}}},
+        {"each over one of a kind", {{'r', 0}, {'g', 0}, {'b', 20}, {'g', 20}}, 4, {{4, kGreen}, {24, kGreen}}},
         {"over what it must stay over",
          {{'r', 0}, {'g', 0}, {'b', 4}, {'g', 6}},
          4,
          {{2, kGreen}, {5, kBlue}, {8, kGreen}, {13, kGreen}}},
+        {"of one kind in a row", {{'r', 0}, {'r', 10}, {'g', 20}, {'g', 30}, {'r', 40}}, 3, {{14, kRed}, {34, kGreen}}},
     };
-    // A frame of many runs finds what a run covers another way than one of a few: each case runs in both, the second
-    // time after a row of small squares apart, each of a picture of its own and so a draw call of its own.
+    // The same after a row of small squares apart, each of a picture of its own and so a draw call of its own.
     constexpr int kManyRuns = 40;
     std::vector<Paint> apart;
     for (int index = 0; index < kManyRuns; ++index)
@@ -73,18 +71,15 @@ TEST_F(BatchingTest, GeometryJoinsAnEarlierCallOfItsKindWhereNothingBetweenCover
                 for (const auto& [color, x] : test.squares)
                     square(color == 'r' ? m_red : color == 'g' ? m_green : m_blue, x);
             });
-            if (test.drawCalls != kAnyCount)
-                EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls + static_cast<unsigned>(runsBefore))
-                    << test.what << " after " << runsBefore;
+            EXPECT_EQ(m_system.getLastFrameDrawCalls(), test.drawCalls + static_cast<unsigned>(runsBefore))
+                << test.what << " after " << runsBefore;
             for (const auto& [x, color] : test.pixels)
                 EXPECT_EQ(image.pixel(x, 4), color) << test.what << " at " << x << " after " << runsBefore;
         }
     }
 }
 
-TEST_F(BatchingTest, GeometryFindsItsKindBehindManyBatchesBegunLater) {
-    // A layer that covers what was drawn first is placed right after it, before the batches of everything else: the
-    // next of its kind joins it however many batches were begun in the meantime.
+TEST_F(BatchingTest, GeometryOfAKindDrawnBeforeManyOtherBatchesBeginsABatchOfItsOwn) {
     constexpr int kOthers = 80;
     std::vector<Paint> others;
     for (int index = 0; index < kOthers; ++index)
@@ -101,7 +96,7 @@ TEST_F(BatchingTest, GeometryFindsItsKindBehindManyBatchesBegunLater) {
     };
     draw();
     const Image image = draw();
-    EXPECT_EQ(m_system.getLastFrameDrawCalls(), kOthers + 2u);
+    EXPECT_EQ(m_system.getLastFrameDrawCalls(), kOthers + 4u);
     for (const auto& [x, color] : {std::pair{2, kGreen}, {6, kRed}, {22, kGreen}, {26, kRed}})
         EXPECT_EQ(image.pixel(x, 2), color) << "at " << x;
 }
@@ -293,7 +288,7 @@ TEST_F(BatchingTest, SmallKeptDrawingsHandedOnJoinTheFrameInTheirOrder) {
         std::vector<std::pair<int, Rgba>> pixels;
     };
     const Case cases[] = {
-        {"apart", {{'r', 0}, {'r', 10}, {'g', 20}, {'r', 30}}, 2, {{4, kRed}, {14, kRed}, {24, kGreen}, {34, kRed}}},
+        {"apart", {{'r', 0}, {'r', 10}, {'g', 20}, {'r', 30}}, 3, {{4, kRed}, {14, kRed}, {24, kGreen}, {34, kRed}}},
         {"overlapping", {{'r', 0}, {'g', 4}, {'r', 10}}, 3, {{2, kRed}, {6, kGreen}, {11, kRed}, {17, kRed}}},
     };
     for (const Case& test : cases) {
@@ -359,7 +354,7 @@ TEST_F(BatchingTest, AFillJoinsThePicturesBeforeItThroughTheirWhiteTexel) {
     };
     draw();
     EXPECT_EQ(draw().pixel(14, 4), kGreen) << "through the blank texture";
-    EXPECT_EQ(m_system.getLastFrameDrawCalls(), 2u);
+    EXPECT_EQ(m_system.getLastFrameDrawCalls(), 3u);
 
     picture.texture->setWhiteTexel({0.25f, 0.5f, 0});
     const Image image = draw();

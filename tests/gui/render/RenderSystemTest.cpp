@@ -6,6 +6,8 @@
 #include "platform/gl/GlStub.h"
 #include "tests/gui/render/CanvasTest.h"
 
+#include <optional>
+
 namespace qf {
 namespace {
 
@@ -46,7 +48,45 @@ TEST_F(RenderSystemTest, ABatchEndsOnlyWhereOneCallCannotDrawBoth) {
     EXPECT_EQ(drawCalls([](Paint& paint) { paint.gray -= 0.0001f; }), 2u);
     EXPECT_EQ(drawCalls([](Paint& paint) { paint.state = IStyle::STATE::Disabled; }), 2u);
     EXPECT_EQ(drawCalls([&](Paint& paint) { paint = m_green; }), 2u);
+    // Another shader is another call, even one built from the same sources and drawing alike.
+    IShader* const alike = m_system.createShader(IShader::SHADER_CARD_RGBA_COLOR);
+    ASSERT_NE(alike, nullptr);
+    EXPECT_EQ(drawCalls([&](Paint& paint) { paint.shader = alike; }), 2u);
     EXPECT_EQ(drawCalls([&](Paint&) { m_system.enableClipRect({}, {9, 9, 0}); }), 2u);
+}
+
+TEST_F(RenderSystemTest, ChangingOnlyTheClipRectangleEndsABatchEvenWhereItCutsNothingOff) {
+    // With the whole screen known, as the UI system gives it.
+    m_system.setDeviceMapping({.screenHeight = kSize.height, .screenWidth = kSize.width});
+    const Vector3 whole{kSize.width, kSize.height, 0};
+    const Vector3 half{kSize.width / 2.f, kSize.height / 2.f, 0};
+    const struct {
+        const char* what;
+        std::optional<Vector3> first;
+        std::optional<Vector3> second;
+        unsigned drawCalls;
+    } cases[] = {
+        {"none, then one that holds it", {}, whole, 2},
+        {"one, then another that holds it too", half, whole, 2},
+        {"the same twice", whole, whole, 1},
+        {"none twice", {}, {}, 1},
+    };
+    const auto clip = [&](const std::optional<Vector3>& size) {
+        if (size)
+            m_system.enableClipRect({}, *size);
+        else
+            m_system.disableClipRect();
+    };
+    for (const auto& [what, first, second, drawCalls] : cases) {
+        const Image image = frame([&] {
+            clip(first);
+            square(m_red, 0);
+            clip(second);
+            square(m_red, 8);
+        });
+        EXPECT_EQ(m_system.getLastFrameDrawCalls(), drawCalls) << what;
+        EXPECT_EQ(image.pixel(12, 4), kRed) << what;
+    }
 }
 
 TEST_F(RenderSystemTest, ABatchIsDrawnUnderTheStateThatItBeganIn) {
@@ -151,6 +191,31 @@ TEST_F(RenderSystemTest, AGlBufferKeepsItsGeometryUntilItIsDirtyOrChangesMode) {
     EXPECT_TRUE(isDrawnAt(30));
     buffer.setUseVBO(true);
     EXPECT_TRUE(isDrawnAt(40));
+}
+
+TEST_F(RenderSystemTest, ABufferWhoseGlBuffersWentWithTheContextIsNotDrawnUntilItIsSetUpAgain) {
+    VertexBuffer lost;
+    lost.setUseVBO(true);
+    frame([&] { flatSquare(lost, 0); });
+    ASSERT_TRUE(m_window->recreateContext());
+    Engine::getInstance()->contextRecreated();
+    m_system.reloadShaders();
+    VertexBufferMgr::getInstance()->reloadVertexBuffers();
+    // The new context may give its old buffer names to another buffer.
+    VertexBuffer other;
+    other.setUseVBO(true);
+    IShader& shader = *m_system.createShader(IShader::SHADER_UI_POS_COLOR);
+    const Image image = frame([&] {
+        flatSquare(other, 40);
+        shader.beginRender(true);
+        shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, m_transform);
+        shader.setVector4(IShader::U_COLOR, 1, 0, 0, 1);
+        const unsigned before = m_system.getDrawCallsSoFar();
+        shader.drawTriangleList(lost);
+        EXPECT_EQ(m_system.getDrawCallsSoFar(), before);
+    });
+    EXPECT_EQ(image.pixel(44, 4), kBlue);
+    EXPECT_EQ(image.pixel(4, 4), kBlack);
 }
 
 TEST_F(RenderSystemTest, GlHearsOnlyOfChanges) {

@@ -41,6 +41,8 @@ TEST_F(ShaderTest, AFaultyFileIsNamedInTheLogAndTriedAgain) {
         {shaderFile(""), "count out of boundary"},
         {shaderFile(nineAttributes), "count out of boundary"},
         {shaderFile("<attribute size='0' type='AIT_FLOAT' name='a'/>"), "no size attributes"},
+        // GL takes at most four components, and would go on reading through the attribute's last pointer.
+        {shaderFile("<attribute size='5' type='AIT_FLOAT' name='a'/>"), "no size attributes"},
         {shaderFile("<attribute size='4' name='a'/>"), "no type attributes"},
         {shaderFile("<attribute size='4' type='AIT_FLOAT'/>"), "no name attributes"},
         {shaderFile(kPosition, "nonsense.vert"), "Compile vertex shader failed nonsense"},
@@ -112,6 +114,34 @@ TEST_F(ShaderTest, VerticesOfAnotherSizeThanTheFileDeclaresAreNotDrawn) {
             EXPECT_EQ(m_system.getDrawCallsSoFar(), before) << what;
         });
         EXPECT_EQ(image.pixel(2, 2), kBlack) << what;
+    }
+}
+
+TEST_F(ShaderTest, EveryDrawIsADrawCallEvenOneThatShowsNothing) {
+    IShader& shader = *m_system.createShader(IShader::SHADER_UI_POS_COLOR);
+    const Vector4 corners[] = {{0, 0, 0, 1}, {0, 8, 0, 1}, {8, 8, 0, 1}};
+    const uint16_t triangle[] = {0, 1, 2};
+    const struct {
+        const char* what;
+        std::span<const uint16_t> indices;
+        bool programLost;
+    } cases[] = {
+        {"of no triangles", {}, false},
+        {"of a shader whose program went with its context", triangle, true},
+    };
+    for (const auto& [what, indices, programLost] : cases) {
+        VertexBuffer buffer;
+        buffer.setupBuffers(std::as_bytes(std::span(corners)), sizeof(Vector4), indices);
+        if (programLost)
+            shader.destroyShader();
+        frame([&] {
+            shader.beginRender(true);
+            const unsigned before = m_system.getDrawCallsSoFar();
+            shader.drawTriangleList(buffer);
+            EXPECT_EQ(m_system.getDrawCallsSoFar(), before + 1) << what;
+        });
+        if (programLost)
+            shader.reload();
     }
 }
 
