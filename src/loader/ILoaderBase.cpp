@@ -199,6 +199,8 @@ void ILoaderBase::setTraffic(Traffic traffic) {
 
 // The worker of the host's answers
 
+// Started by an answer, it runs while answers are listed, so one that comes in behind another still reaches its waiter,
+// and it ends when none is left rather than look for the next one without a pause.
 void ILoaderBase::loadingSThreadFunc() {
     while (const std::optional<HostAnswer> answer = takeAnswer())
         runAnswer(*answer);

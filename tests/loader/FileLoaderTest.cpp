@@ -22,6 +22,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <set>
 
 namespace qf {
 namespace {
@@ -340,6 +342,21 @@ TEST_F(FileLoaderTest, AQueueGoesOnWhenAnotherCallerCancelsItsFile) {
     runFrames();
     EXPECT_THAT(heard, ElementsAre("a CANCELED", "c SUCCESS", "b SUCCESS"));
     EXPECT_THAT(askedPaths(), ElementsAre("/f/a", "/f/c", "/f/b"));
+}
+
+// The start of a file that is cancelled before its start is heard is no news of the file that follows it.
+TEST_F(FileLoaderTest, AQueueTellsAFileOnlyOfItsOwnProgress) {
+    web.stallOnce("/f/a", 1);
+    std::map<std::string, std::set<std::string>> told;
+    for (const char* name : {"a", "b"})
+        queue().loadFile(name, urlOf(name), handler,
+                         {this, [&told, name](const FileLoaderEvent& event) { told[name].insert(event.localName); }});
+    sandbox.settle();
+    IMsgMgr::getInstance()->dispatchMessageQueue();
+    queue().removeLoadingByLocalFile("a");
+    runFrames();
+    EXPECT_THAT(heard, ElementsAre("a CANCELED", "b SUCCESS"));
+    EXPECT_THAT(told, ElementsAre(Pair("b", ElementsAre("b"))));
 }
 
 TEST_F(FileLoaderTest, ABatchReportsEachFileAndTheWhole) {

@@ -305,8 +305,8 @@ void connectViews() {
     };
     combatHooks.getLastOpenArea = [] { return HandlerMap::getInstance()->getLastUnLockArea(); };
     combatHooks.showMapGuide = [](int32_t map) {
-        MsgBoxMapRecommend* box = MsgBoxMapRecommend::getInstance();
-        if (box->enterRecommend(map))
+        auto* box = ScreenMap::findBox<MsgBoxMapRecommend>();
+        if (box && box->enterRecommend(map))
             box->showModal();
     };
 

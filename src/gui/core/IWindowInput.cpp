@@ -136,8 +136,10 @@ IWindow* IWindow::systemTouchEnd(const Vector3& point) {
 
     if (!isEnabled()) {
         whileAlive(self, post, showTip, announce);
-        // The touch is over all the same: the window that it began on must not take a later one's end as a click.
+        // The touch is over all the same: the window that it began on must not take a later one's end as a click,
+        // and a tip that the finger held up goes its time.
         letGoOfTouch();
+        TipMgr::getInstance()->onTouchEnded(self.get());
     } else if (IWindow* child = nextInLine(self, onPreTouchEnd(content), point)) {
         handler = child->systemTouchEnd(child->fromParent(content));
         whileAlive(self, post, announce);

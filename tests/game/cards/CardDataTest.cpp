@@ -4,6 +4,7 @@
 #include "game/common/model/MonsterNameConfig.h"
 #include "game/common/model/RewardKinds.h"
 #include "game/common/model/SkillConfig.h"
+#include "game/common/model/StringUtilEx.h"
 #include "protocol/records/Collection.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
@@ -162,6 +163,23 @@ TEST_F(Cards, TablesAnswerTheirLookups) {
     ASSERT_TRUE(inheritance.initialize());
     EXPECT_EQ(inheritance.getInheritDesBySkillTypeId(19), "This skill cannot be inherited.");
     EXPECT_EQ(inheritance.getInheritDesBySkillTypeId(2), "");
+}
+
+// A notice names a definition by its type; one whose type is missing is still linked, by the reference itself.
+TEST_F(Cards, ANoticeLinksADefinitionWithoutATypeByItsReference) {
+    const MemoryFiles files{{"configs/ArtifactDef.xml", R"(<root><Data>
+        <m_iID>9</m_iID><m_iTypeID>999</m_iTypeID><m_iLvl>1</m_iLvl><m_iAtkPower>1</m_iAtkPower>
+        <m_iPieceToNextLvl>1</m_iPieceToNextLvl><m_iCoinToNextLvl>1</m_iCoinToNextLvl><m_iSkill0>0</m_iSkill0>
+        <m_eTarget>0</m_eTarget></Data></root>)"}};
+    ASSERT_TRUE(CardConfig::getInstance()->initialize());
+    const std::pair<const char*, std::string> cases[] = {
+        {"#AF9", "<link id='9' type='1' color='cs_GreenTxt' extra='1'>[#AF9]</link>"},
+        {"#AF8", "#AF8"},
+        {"#C703", "<link id='703' type='1' color='cs_GreenTxt'>[Cinder Dragon]</link>"},
+        {"#C9", "#C9"},
+    };
+    for (const auto& [parameter, shown] : cases)
+        EXPECT_EQ(StringUtilEx::parseStringParamFromServer(parameter, {.link = true}), shown) << parameter;
 }
 
 TEST_F(Cards, ARowWithoutARequiredColumnFailsTheLoad) {

@@ -74,7 +74,13 @@ TEST(StringUtilEx, ResolvesServerParameters) {
     const TestCatalog catalog{{"STRING_UTIL_EX_HOUR_MIN_#0_#1", "#0h#1"}};
     ServerTextNames& names = *ServerTextNames::getInstance();
     const ServerTextNames before = std::exchange(names, {});
-    names.supply(ServerTextNames::Kind::Card, [](int id) { return id == 7 ? std::optional("A&B") : std::nullopt; });
+    // Card 9 and artifact 9 exist, but without a type that would name them.
+    names.supply(
+        ServerTextNames::Kind::Card, [](int id) { return id == 7 ? std::optional("A&B") : std::nullopt; },
+        [](int id) { return id == 7 || id == 9; });
+    names.supply(
+        ServerTextNames::Kind::Artifact, [](int) { return std::optional<std::string>(); },
+        [](int id) { return id == 9; });
     const auto parse = [](const char* text, ServerParamFormat format = {}) {
         return parseStringParamFromServer(text, format);
     };
@@ -84,6 +90,10 @@ TEST(StringUtilEx, ResolvesServerParameters) {
         {parse("#C7", {.escape = true}), "A&B"},
         {parse("#C7", {.link = true}), "<link id='7' type='1' color='cs_GreenTxt'>[A&amp;B]</link>"},
         {parse("#C8<b>", {.link = true}), "#C8&lt;b&gt;"},
+        {parse("#C9"), "#C9"},
+        {parse("#C9", {.link = true}), "<link id='9' type='1' color='cs_GreenTxt'>[#C9]</link>"},
+        {parse("#AF9x<", {.link = true}), "<link id='9' type='1' color='cs_GreenTxt' extra='1'>[#AF9x&lt;]</link>"},
+        {parse("#AF8", {.link = true}), "#AF8"},
         {parse("#X<", {.escape = true}), "#X&lt;"},
         {parse("#LC3"), "z_map_9"},
         {parse("#TS48900"), "14:00"},

@@ -56,9 +56,10 @@ TEST(ServerList, AnyJsonIsADocument) {
         EXPECT_FALSE(ServerListDocument::parse(text).value().isClosedTo(12)) << text;
 }
 
+// The review server is taken before the list; reading the list keeps its address and version but clears its mark.
 TEST(ServerList, FillsTheServersAndTheSwitches) {
     ServerListDocument::parse(R"({
-        "Update": {"isGemShowFlag": "0", "isOreShowFlag": [], "isEnableMonoPoly": "0", "isTraderFlag": "1",
+        "Update": {"unusedVersion": "2.0.0", "unusedIp": "review:7000,rev", "isGemShowFlag": "0", "isOreShowFlag": [], "isEnableMonoPoly": "0", "isTraderFlag": "1",
                    "LinkLcTime": ["8:00", "9:30", "bad", "1:00", "23:00"]},
         "Server": [7, {"Status": "2", "LoginServer": "off:1"},
                    {"Status": "1", "LoginServer": "on:1\r\n", "GameServer": "g:1,first\r\ng:2,second"}]})")
@@ -68,6 +69,10 @@ TEST(ServerList, FillsTheServersAndTheSwitches) {
     EXPECT_EQ(servers.getCurrServerInfo().ip, "on");
     EXPECT_FALSE(servers.nextLoginServerAddrIndex());
     EXPECT_EQ(servers.getGameServerDomainByIP("g"), "first");
+    EXPECT_EQ(servers.iosReviewVersion, "2.0.0");
+    const ServerInfo& review = servers.getIosReviewServer();
+    EXPECT_EQ(std::tie(review.ip, review.port, review.domain, review.isValid),
+              std::tuple("review", 7000, "rev", false));
 
     EXPECT_FALSE(isFeatureOn(Feature::Gem) || isFeatureOn(Feature::Monopoly) || isFeatureOn(Feature::MoneyBox, false));
     EXPECT_TRUE(isFeatureOn(Feature::Ore, false) && isFeatureOn(Feature::Legion, false) &&
@@ -75,6 +80,7 @@ TEST(ServerList, FillsTheServersAndTheSwitches) {
     EXPECT_THAT(FeatureSwitches::getInstance()->getLinkLcTimes(), ElementsAre(FeatureSwitches::DailyWindow{480, 570}));
     FeatureSwitches::getInstance()->clear();
     servers.reset();
+    servers.iosReviewVersion.clear();
 }
 
 TEST(AccountAnswer, TakesAMissingCodeForSuccessAndNeedsTheRightTypes) {

@@ -137,6 +137,22 @@ TEST_F(TipTest, WrapsAndStaysOnTheDeviceAlsoForADisabledButton) {
     EXPECT_FALSE(tip());
 }
 
+// A tip held up by the finger goes its time once the finger lifts, also where it lifts over a disabled window that has
+// no tip of its own.
+TEST_F(TipTest, GoesItsTimeWhenTheFingerLiftsOverADisabledWindow) {
+    IWindow* accept = get("accept");
+    accept->setEnabled(false);
+    driver.press("plain");
+    driver.wait(0.5f);
+    ASSERT_TRUE(tip());
+    driver.moveTo(Driver::centreOf(*accept));
+    driver.release();
+    driver.wait(1);
+    EXPECT_EQ(tips.getTipWindow(), get("plain"));
+    driver.wait(1.2f);
+    EXPECT_FALSE(tip());
+}
+
 TEST_F(TipTest, ATouchElsewhereEndsOneThatNothingElseWould) {
     tips.showTip("On demand", get("defender"), false);
     driver.tap("accept");

@@ -103,7 +103,9 @@ void supplyNames(DECK_USAGE usage, std::initializer_list<ERewardItemType> reward
     };
     RewardKinds::getInstance()->supply(rewards,
                                        {.name = [nameOf](int id) { return nameOf(id).value_or(""); }, .icon = iconOf});
-    ServerTextNames::getInstance()->supply(textKind, nameOf);
+    ServerTextNames::getInstance()->supply(textKind, nameOf, [usage](int defId) {
+        return CardConfig::getInstance()->getCardDef(defId, usage) != nullptr;
+    });
 }
 
 } // namespace

@@ -18,6 +18,11 @@ Text nameOf(int64_t id) {
 }
 
 template <Kind kind>
+bool isKnown(int64_t id) {
+    return ServerTextNames::getInstance()->isKnown(kind, static_cast<int>(id));
+}
+
+template <Kind kind>
 Text nameOrBlank(int64_t id) {
     return nameOf<kind>(id).value_or("");
 }
@@ -58,11 +63,13 @@ struct Reference {
     std::string_view prefix;
     Text (*resolve)(int64_t number); ///< Without an answer, the parameter is shown as it came.
     std::string_view link;
+    /// A thing that exists without a name is linked all the same, with the parameter for its name.
+    bool (*exists)(int64_t number) = nullptr;
 };
 
 // The first prefix that fits decides, so each stands before the shorter ones that it starts with.
 constexpr Reference kReferences[] = {
-    {"#C", nameOf<Kind::Card>, "<link id='#0' type='1' color='cs_GreenTxt'>[#1]</link>"},
+    {"#C", nameOf<Kind::Card>, "<link id='#0' type='1' color='cs_GreenTxt'>[#1]</link>", isKnown<Kind::Card>},
     {"#LC", mapName},
     {"#TS", fullHour},
     {"#H", nameOf<Kind::Hero>, "<link id='#0' type='2' color='cs_yellowTxt'>[#1]</link>"},
@@ -78,7 +85,8 @@ constexpr Reference kReferences[] = {
     {"#WQXBT", nameOrBlank<Kind::TournamentBuff>},
     {"#WQXBV", decimal},
     {"#WH", nameOf<Kind::Stronghold>},
-    {"#AF", nameOf<Kind::Artifact>, "<link id='#0' type='1' color='cs_GreenTxt' extra='1'>[#1]</link>"},
+    {"#AF", nameOf<Kind::Artifact>, "<link id='#0' type='1' color='cs_GreenTxt' extra='1'>[#1]</link>",
+     isKnown<Kind::Artifact>},
 };
 
 } // namespace
@@ -89,8 +97,13 @@ ServerTextNames* ServerTextNames::getInstance() {
 }
 
 std::optional<std::string> ServerTextNames::getName(Kind kind, int id) const {
-    const Supplier* supplier = findRow(m_suppliers, kind);
-    return supplier && *supplier ? (*supplier)(id) : std::nullopt;
+    const Source* source = findRow(m_suppliers, kind);
+    return source && source->supplier ? source->supplier(id) : std::nullopt;
+}
+
+bool ServerTextNames::isKnown(Kind kind, int id) const {
+    const Source* source = findRow(m_suppliers, kind);
+    return source && (source->finder ? source->finder(id) : getName(kind, id).has_value());
 }
 
 std::string StringUtilEx::parseStringParamFromServer(std::string_view parameter, ServerParamFormat format) {
@@ -100,11 +113,14 @@ std::string StringUtilEx::parseStringParamFromServer(std::string_view parameter,
     if (reference != std::end(kReferences)) {
         const int64_t number = StringUtil::str2int64(parameter.substr(reference->prefix.size()));
         const Text name = reference->resolve(number);
-        if (name && format.link && !reference->link.empty())
+        const bool linked = format.link && !reference->link.empty();
+        if (name && linked)
             return formatMarkup(reference->link, number, *name);
         // A name comes from the game's own tables and stands as it is written there.
         if (name)
             return *name;
+        if (linked && reference->exists && reference->exists(number))
+            return formatMarkup(reference->link, number, parameter);
     }
     // The parameter itself comes from outside, often as a player wrote it: in rich text it stays text.
     return format.escape || format.link ? formatHtmlText(text) : text;

@@ -28,12 +28,19 @@ public:
 
     /// False if the layout could not be read. A spare then stands in, which never shows.
     static bool initialize() {
+        const bool isNew = !s_instance;
+        const bool built = build();
+        if (isNew && s_instance)
+            MsgboxMgr::getInstance()->onBoxBuilt(std::make_unique<MsgBoxTemplate<Self>>());
+        return built;
+    }
+    /// The same, for the owner of the box, which resets and destroys it itself: the box list does not know of it.
+    static bool build() {
         if (!s_instance && !MsgboxMgr::getInstance()->isTornDown()) {
             s_instance = new Self;
             s_hasLayout = UiParser::getInstance()->attachFromFile(Self::kLayout, s_instance);
             if (!s_hasLayout)
                 delete std::exchange(s_instance, IWindow::makeSpare<Self>().release());
-            MsgboxMgr::getInstance()->onBoxBuilt(std::make_unique<MsgBoxTemplate<Self>>());
         }
         return s_hasLayout;
     }
@@ -47,11 +54,11 @@ private:
     static inline bool s_hasLayout = false;
 };
 
-/// For a screen that owns boxes of its own rather than listing them: builds the box of that class and holds it.
-/// False if its layout could not be read; nothing is held then.
+/// For a screen that owns boxes of its own rather than listing them: builds the box of that class and holds it until
+/// the screen lets go of it. False if its layout could not be read; nothing is held then.
 template <class Box>
 bool buildHeldBox(Box*& held) {
-    if (!Box::initialize())
+    if (!Box::build())
         return false;
     held = Box::findInstance();
     return true;

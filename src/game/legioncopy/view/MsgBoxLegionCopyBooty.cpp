@@ -9,6 +9,7 @@
 #include "game/legion/model/HandlerLegion.h"
 #include "game/legioncopy/view/ListRows.h"
 #include "game/legioncopy/view/MsgBoxLegionCopyBootyDetail.h"
+#include "game/legioncopy/view/ScreenLegionCopy.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/RichLabel.h"
@@ -106,10 +107,13 @@ void PanelBootyItem::onMsgBoxConfirm(int32_t itemId) {
 }
 
 void PanelBootyItem::openDetail(int mode) {
-    MsgBoxLegionCopyBootyDetail& detail = *MsgBoxLegionCopyBootyDetail::getInstance();
-    detail.setupUi(m_itemId, static_cast<MsgBoxLegionCopyBootyDetail::E_VIEW_MODE>(mode));
-    detail.showModalFor(ScreenId::LegionCopy);
-    MsgBoxLegionCopyBooty::getInstance()->closeModal();
+    auto* detail = ScreenLegionCopy::findBox<MsgBoxLegionCopyBootyDetail>();
+    auto* booty = ScreenLegionCopy::findBox<MsgBoxLegionCopyBooty>();
+    if (!detail || !booty)
+        return;
+    detail->setupUi(m_itemId, static_cast<MsgBoxLegionCopyBootyDetail::E_VIEW_MODE>(mode));
+    detail->showModalFor(ScreenId::LegionCopy);
+    booty->closeModal();
 }
 
 // The box

@@ -247,9 +247,10 @@ void MsgBoxLegionCopyBootyDetail::onClose() {
     const ScreenLegionCopy* screen = screens.getScreen<ScreenLegionCopy>();
     if (!screen || !screens.isInStack(ScreenId::LegionCopy))
         return;
-    MsgBoxLegionCopyBooty& booty = *MsgBoxLegionCopyBooty::getInstance();
-    booty.setupUi(screen->panel().getCurrentCopyId());
-    booty.showModalFor(ScreenId::LegionCopy);
+    if (auto* booty = ScreenLegionCopy::findBox<MsgBoxLegionCopyBooty>()) {
+        booty->setupUi(screen->panel().getCurrentCopyId());
+        booty->showModalFor(ScreenId::LegionCopy);
+    }
 }
 
 } // namespace qf

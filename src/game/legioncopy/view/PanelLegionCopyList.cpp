@@ -142,9 +142,10 @@ void PanelLegionCopyItem::onBtnEnterClicked() {
 
 void PanelLegionCopyItem::onBtnBootyClicked() {
     // The page stands on the guild's screen: its boxes go with it.
-    MsgBoxLegionCopyDrop& box = *MsgBoxLegionCopyDrop::getInstance();
-    box.showModalFor(ScreenId::LegionMgr);
-    box.setupUi(m_copyId);
+    if (auto* box = ScreenLegionCopy::findBox<MsgBoxLegionCopyDrop>()) {
+        box->showModalFor(ScreenId::LegionMgr);
+        box->setupUi(m_copyId);
+    }
 }
 
 // The page
@@ -219,7 +220,8 @@ void PanelLegionCopyList::onCountDown() {
 }
 
 void PanelLegionCopyList::onBtnRecordClicked() {
-    MsgBoxLegionCopyAllocationRecord::getInstance()->showModalFor(ScreenId::LegionMgr);
+    if (auto* box = ScreenLegionCopy::findBox<MsgBoxLegionCopyAllocationRecord>())
+        box->showModalFor(ScreenId::LegionMgr);
 }
 
 void PanelLegionCopyList::reset() {

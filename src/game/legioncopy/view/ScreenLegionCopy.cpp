@@ -141,14 +141,16 @@ bool PanelLegionCopy::postAttachedFromXml() {
     m_LblNumber = bind<RichLabel>("m_PictureTitleBar/m_LblRemain/m_LblNumber");
     bindButton("m_PictureTitleBar/m_LblRemain/m_BtnBuy", &PanelLegionCopy::onBtnBuyClicked);
     bindButton("m_PictureTitleBar/m_BtnBooty", [this] {
-        MsgBoxLegionCopyBooty& box = *MsgBoxLegionCopyBooty::getInstance();
-        box.showModalFor(ScreenId::LegionCopy);
-        box.setupUi(m_copyId);
+        if (auto* box = ScreenLegionCopy::findBox<MsgBoxLegionCopyBooty>()) {
+            box->showModalFor(ScreenId::LegionCopy);
+            box->setupUi(m_copyId);
+        }
     });
     bindButton("m_PictureTitleBar/m_BtnRank", [this] {
-        MsgBoxLegionCopyHurtRank& box = *MsgBoxLegionCopyHurtRank::getInstance();
-        box.showModalFor(ScreenId::LegionCopy);
-        box.setupUi(m_copyId);
+        if (auto* box = ScreenLegionCopy::findBox<MsgBoxLegionCopyHurtRank>()) {
+            box->showModalFor(ScreenId::LegionCopy);
+            box->setupUi(m_copyId);
+        }
     });
     m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
     m_ScrollContainer->registerEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &PanelLegionCopy::onScrollStop);
@@ -387,9 +389,10 @@ void PanelLegionCopy::updateCopy(int copyId) {
 
 void PanelLegionCopy::onPointClicked(const LegionCopyPoint& point) {
     m_areaId = point.getAreaId();
-    MsgBoxLegionCopyMission& box = *MsgBoxLegionCopyMission::getInstance();
-    box.setupUi(m_copyId, m_areaId);
-    box.showModalFor(ScreenId::LegionCopy);
+    if (auto* box = ScreenLegionCopy::findBox<MsgBoxLegionCopyMission>()) {
+        box->setupUi(m_copyId, m_areaId);
+        box->showModalFor(ScreenId::LegionCopy);
+    }
 }
 
 void PanelLegionCopy::updateUi() {

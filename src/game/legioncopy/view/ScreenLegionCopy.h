@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/common/view/PanelScreen.h"
+#include "game/common/view/ScreenMgr.h"
 #include "game/map/view/MapMenu.h"
 #include "gui/controls/Button.h"
 
@@ -140,6 +141,12 @@ public:
     /// unbuilt.
     bool initialize() override;
     void terminate() override;
+    /// One of the guild dungeon's boxes, held by its screen; null without the screen.
+    template <class Box>
+    static Box* findBox() {
+        const ScreenLegionCopy* screen = ScreenMgr::getInstance()->getScreen<ScreenLegionCopy>();
+        return screen ? std::get<Box*>(screen->m_boxes) : nullptr;
+    }
 
 private:
     /// The guild dungeon's own boxes, each built once and reused.

@@ -48,11 +48,11 @@ std::string ServerListDocument::getUpdateUrl() const {
 
 void ServerListDocument::apply() const {
     ServerListMgr& servers = *ServerListMgr::getInstance();
-    servers.parseListFromJson(m_servers);
     if (const auto version = jsonString(m_update, "unusedVersion"))
         servers.iosReviewVersion = *version;
     if (const auto address = jsonString(m_update, "unusedIp"))
         servers.setIosReviewIp(*address);
+    servers.parseListFromJson(m_servers);
     FeatureSwitches::getInstance()->apply(m_update);
 }
 

@@ -41,6 +41,8 @@ public:
     bool nextLoginServerAddrIndex();
     void resetLoginServerAddrIndex() { m_loginServerAddrIndex = 0; }
     std::string getGameServerDomainByIP(std::string_view ip) const;
+    /// Offered in place of the list only to the version under review.
+    const SERVER_INFO_tag& getIosReviewServer() const { return m_iosReviewServer; }
 
     /// A client of this version is under review, and knows the review server only.
     std::string iosReviewVersion;

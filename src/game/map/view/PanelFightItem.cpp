@@ -8,6 +8,7 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/MsgBoxFightLogWnd.h"
 #include "game/map/view/MsgBoxMission.h"
+#include "game/map/view/ScreenMap.h"
 #include "gui/controls/Button.h"
 
 namespace qf {
@@ -64,7 +65,8 @@ bool PanelFightItemEx::closeCampaignBoxes() const {
     // A campaign replay is asked from the map screen only.
     if (!ScreenMgr::getInstance()->getScreenById(ScreenId::Map))
         return false;
-    MsgBoxMission::getInstance()->closeModal();
+    if (auto* box = ScreenMap::findBox<MsgBoxMission>())
+        box->closeModal();
     return true;
 }
 

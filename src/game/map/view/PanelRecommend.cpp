@@ -9,6 +9,7 @@
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/LinkElement.h"
 #include "game/map/view/MsgBoxMapRecommend.h"
+#include "game/map/view/ScreenMap.h"
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 
@@ -81,16 +82,18 @@ void PanelRecommend::onLinkClicked(const RichLabelEvent& event) {
             MsgBoxHeroView::open(hero, {.mode = MsgBoxHeroView::MODE_SHARE});
         break;
     case LinkElement::E_TYPE::Function:
-        if (ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID{StringUtil::str2int(target.id)}, target.extra))
-            MsgBoxMapRecommend::getInstance()->closeModal();
+        if (ModuleMgr::getInstance()->openFunctionById(E_FUNCTION_ID{StringUtil::str2int(target.id)}, target.extra)) {
+            if (auto* box = ScreenMap::findBox<MsgBoxMapRecommend>())
+                box->closeModal();
+        }
         break;
     default: break;
     }
 }
 
 void PanelRecommend::onPostTouchEnd(const Vector3& /*point*/, IWindow* handler) {
-    if (handler == this || handler == m_PicBg)
-        MsgBoxMapRecommend::getInstance()->enterRecommend(m_mapId, m_cardDefId);
+    if (auto* box = ScreenMap::findBox<MsgBoxMapRecommend>(); box && (handler == this || handler == m_PicBg))
+        box->enterRecommend(m_mapId, m_cardDefId);
 }
 
 } // namespace qf

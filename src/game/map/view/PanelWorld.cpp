@@ -298,7 +298,7 @@ void PanelWorld::onBtnReturnClicked() {
 }
 
 void PanelWorld::onBtnHelpClicked() {
-    if (MsgBoxMapRecommend* guide = MsgBoxMapRecommend::getInstance(); guide->enterRecommend(m_curMapId))
+    if (auto* guide = ScreenMap::findBox<MsgBoxMapRecommend>(); guide && guide->enterRecommend(m_curMapId))
         guide->showModal();
 }
 
@@ -314,8 +314,10 @@ void PanelWorld::onRoadPointClicked(const RoadPoint& point) {
         hooks().openMaze(areaId);
     } else if (point.getKind() == AreaType::Hidden &&
                !(HandlerMap::getInstance()->getMapArea(m_curMapId, areaId) && page->isEnableHideArea())) {
-        MsgBoxAreaHide::getInstance()->setupUi(m_curMapId, areaId);
-        MsgBoxAreaHide::getInstance()->showModal();
+        if (auto* box = ScreenMap::findBox<MsgBoxAreaHide>()) {
+            box->setupUi(m_curMapId, areaId);
+            box->showModal();
+        }
     } else {
         openAreaMission(areaId, false);
     }
@@ -327,8 +329,10 @@ void PanelWorld::openAreaMission(int32_t areaId, bool hasJumped) {
         return hooks().openMaze(areaId);
     if (!area || !area->isOpen())
         return;
-    MsgBoxMission::getInstance()->setupUi(m_curMapId, *area, hasJumped);
-    MsgBoxMission::getInstance()->showModal();
+    if (auto* box = ScreenMap::findBox<MsgBoxMission>()) {
+        box->setupUi(m_curMapId, *area, hasJumped);
+        box->showModal();
+    }
     HandlerMap::getInstance()->requestEnterMapArea(m_curMapId, areaId);
     if (area->getStars() <= 0)
         triggerTutorial("level_clicked_#0_#1", m_curMapId, areaId);

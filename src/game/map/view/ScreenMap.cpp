@@ -47,6 +47,11 @@ void ScreenMap::terminate() {
 
 void ScreenMap::reset() {
     std::apply([](auto*... box) { (closeHeldBox(box), ...); }, m_boxes);
+    const auto forget = [](auto* box) {
+        if (box)
+            box->onGameReset();
+    };
+    std::apply([&](auto*... box) { (forget(box), ...); }, m_boxes);
 }
 
 void ScreenMap::onPreEnterScreen() {

@@ -4,6 +4,7 @@
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/view/MsgBoxStarAward.h"
+#include "game/map/view/ScreenMap.h"
 #include "game/map/view/StarAwardButton.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
@@ -76,8 +77,10 @@ void StarProgress::onPictureBonusClicked(const StarAwardButton& chest) const {
     if (chest.getIndex() == StarAwardButton::kNoIndex)
         return;
     platformLog(LoginLogId::ChestTapped);
-    MsgBoxStarAward::getInstance()->setupUi(m_mapId, static_cast<size_t>(chest.getIndex()));
-    MsgBoxStarAward::getInstance()->showModal();
+    if (auto* box = ScreenMap::findBox<MsgBoxStarAward>()) {
+        box->setupUi(m_mapId, static_cast<size_t>(chest.getIndex()));
+        box->showModal();
+    }
 }
 
 } // namespace qf
