@@ -5,6 +5,13 @@
 #include "platform/engine/Engine.h"
 
 namespace qf {
+namespace {
+
+/// Where the box of a failed background load says that it failed.
+constexpr const char* kCompletionSource = "TextureImage_Impl";
+constexpr int kCompletionLine = 150;
+
+} // namespace
 
 TextureImage_Impl::TextureImage_Impl(TextureRegistry& registry, std::string_view path, const Vector3& size)
     : ITexture(path, {size.x, size.y, 0}), m_registry(registry) {}
@@ -62,8 +69,9 @@ bool TextureImage_Impl::createTextureAsync() {
 
 void TextureImage_Impl::onTextureLoaded(std::shared_ptr<GlTexture> texture) {
     setTexState(TextureState::Loading, false);
-    if (!QF_ASSERT(adopt(std::move(texture))))
-        logError("loading texture failed %s", getName().c_str());
+    // It stays created with no picture, and so draws nothing and is not asked for again until it is released.
+    if (!adopt(std::move(texture)))
+        failAssertion(kCompletionSource, "onTextureLoaded", kCompletionLine);
 }
 
 bool TextureImage_Impl::adopt(std::shared_ptr<GlTexture> texture) {

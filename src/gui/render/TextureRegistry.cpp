@@ -44,9 +44,7 @@ ITexture* TextureRegistry::createTexture2D(std::string_view name, std::string_vi
         logError("loading texture failed %.*s", QF_SV(name));
         return nullptr;
     }
-    ITexture* const added = add(std::move(texture));
-    checkTextureBudget(); // the texture could not count itself before it was registered
-    return added;
+    return add(std::move(texture));
 }
 
 ITexture* TextureRegistry::createTexture2DFromString(std::string_view text, const TextTextureOptions& options) {

@@ -19,7 +19,8 @@ struct TextTextureOptions {
 };
 
 /// The texture half of the render system: owns every texture by name and keeps them within a memory
-/// budget. A load that exceeds the budget makes the next frame release whatever it does not draw.
+/// budget. A load that finds the budget already exceeded (a picture loaded at once is counted from the
+/// next load on, one loaded in the background at once) makes the next frame release whatever it does not draw.
 class TextureRegistry {
 public:
     static constexpr uint64_t kDefaultTextureMemoryLimit = 80 * 1024 * 1024;

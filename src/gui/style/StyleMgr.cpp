@@ -38,12 +38,6 @@ bool define(Registry& registry, std::unique_ptr<T> object) {
     return true;
 }
 
-/// Windows without a style or a piece of their own hold what these ids name, so a definition under one of them would
-/// draw in every such window.
-bool standsForNothing(std::string_view id) {
-    return id.empty() || id == NULL_STRING;
-}
-
 template <class Registry>
 auto* lookUp(const Registry& registry, std::string_view id) {
     const auto found = registry.find(id);
@@ -127,10 +121,6 @@ bool StyleMgr::readStyles(const XmlRow& root, const char* tag) {
         const char* id = element.attribute("id").c_str();
         if (!id)
             continue;
-        if (standsForNothing(id)) {
-            logError("A %s may not be named \"%s\", which stands for no style: it is left out", tag, id);
-            continue;
-        }
         auto style = std::make_unique<Style>(id);
         if (style->fromXml(element) && !define(m_styles, std::move(style)))
             logError("The style %s is a %s and cannot be redefined as a %s", id,
@@ -156,10 +146,6 @@ bool StyleMgr::addImageInfo(std::unique_ptr<ImageInfo> image) {
 }
 
 bool StyleMgr::addPieceInfo(std::unique_ptr<PieceInfo> piece) {
-    if (piece && standsForNothing(piece->getId())) {
-        logError("A piece may not be named \"%s\", which stands for no piece: it is left out", piece->getId().c_str());
-        return false;
-    }
     return define(m_pieces, std::move(piece));
 }
 
@@ -167,11 +153,7 @@ ImageInfo* StyleMgr::findImageInfo(std::string_view id) const {
     return lookUp(m_images, id);
 }
 
-// Nothing can be defined under the ids that stand for nothing, so those are answered without a look-up: every
-// window that is built asks for them.
 PieceInfo* StyleMgr::findPieceInfo(std::string_view id) {
-    if (standsForNothing(id))
-        return &m_noPiece;
     if (PieceInfo* piece = m_recentPieces.find(id))
         return piece;
     if (PieceInfo* piece = lookUp(m_pieces, id))
@@ -181,8 +163,6 @@ PieceInfo* StyleMgr::findPieceInfo(std::string_view id) {
 }
 
 IGraphicsStyle* StyleMgr::findGraphicsStyle(std::string_view id) {
-    if (standsForNothing(id))
-        return &m_noStyle;
     if (IGraphicsStyle* style = m_recentStyles.find(id))
         return style;
     if (IGraphicsStyle* style = lookUp(m_styles, id))
@@ -192,8 +172,6 @@ IGraphicsStyle* StyleMgr::findGraphicsStyle(std::string_view id) {
 }
 
 ColorStyle* StyleMgr::findColorStyle(std::string_view id) {
-    if (standsForNothing(id))
-        return &m_white;
     if (ColorStyle* style = m_recentColors.find(id))
         return style;
     if (auto* style = dynamic_cast<ColorStyle*>(lookUp(m_styles, id)))

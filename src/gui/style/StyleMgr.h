@@ -37,8 +37,8 @@ public:
     /// Destroys everything that the lists defined.
     void terminate();
 
-    // False when the list as a whole is unusable, which the loaders log. A faulty element is only skipped, and so is,
-    // with an error, a style or piece named NULL_STRING or nothing: every window without one of its own holds that.
+    // False when the list as a whole is unusable, which the loaders log. A faulty element is only skipped. Any id may
+    // be defined, NULL_STRING and the empty one too: every window without a style or piece of its own then shows it.
     bool loadImagePieceFromXml(std::string_view path, std::string_view group,
                                const TextureProviderGetter& getProvider = {});
     bool loadBitmapStyleFromXml(std::string_view path);
@@ -52,7 +52,7 @@ public:
 
     /// False only for null.
     bool addImageInfo(std::unique_ptr<ImageInfo> image);
-    /// False also for a piece named NULL_STRING or nothing, which every window without a piece would show.
+    /// False only for null.
     bool addPieceInfo(std::unique_ptr<PieceInfo> piece);
 
     /// Null when there is none.

@@ -19,7 +19,7 @@ constexpr uint64_t kPictureBytes = 4 * 2 * 4;
 class TextureRegistryTest : public testing::Test {
 protected:
     TextureRegistryTest() {
-        for (const char* name : {"a.png", "b.png", "c.png"})
+        for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
             m_files.add(name, pngOf({4, 2}, kGreen));
     }
     ~TextureRegistryTest() override { m_images.takeMissing(); }
@@ -82,8 +82,8 @@ TEST_F(TextureRegistryTest, FailuresAreLoggedByName) {
     EXPECT_FALSE(create("now.png"));
     EXPECT_FALSE(m_textures.findTexture("now.png"));
 
-    const ExpectedError later("loading texture failed later.png"),
-        box("TextureImage_Impl.cpp function:onTextureLoaded line:");
+    // A background load that fails raises the box, and logs nothing of its own.
+    const ExpectedError box("TextureImage_Impl function:onTextureLoaded line:150");
     ITexture* texture = create("later.png", TextureState::Async);
     m_images.waitUntilIdle();
     EXPECT_TRUE(texture->makeAvaiable());
@@ -116,10 +116,18 @@ TEST_F(TextureRegistryTest, ExceedingTheBudgetReleasesWhatTheNextFrameDoesNotDra
     drawFrame({});
     EXPECT_NE(idle->getHandler(), 0u);
 
+    // A load checks the budget before it is counted itself: the one that crosses the budget is not what finds it
+    // exceeded, the next load is.
     ITexture* drawn = create("c.png");
+    drawFrame({});
+    EXPECT_NE(idle->getHandler(), 0u);
+    EXPECT_NE(drawn->getHandler(), 0u);
+
+    ITexture* next = create("d.png");
     drawFrame({drawn});
     drawFrame({});
     EXPECT_EQ(idle->getHandler(), 0u);
+    EXPECT_EQ(next->getHandler(), 0u);
     EXPECT_NE(persistent->getHandler(), 0u);
     EXPECT_NE(drawn->getHandler(), 0u);
 

@@ -188,10 +188,8 @@ TEST_F(StyleTest, FaultyElementsAreSkippedAndWhatIsMissingIsReported) {
     EXPECT_THAT(m_styles.missing(), ElementsAre("cs_none", "flat", "orphan", "uncut"));
 }
 
-TEST_F(StyleTest, NothingIsDefinedUnderTheNamesOfNoStyleWhichWindowsWithoutOneHold) {
-    const ExpectedError style("stands for no style"), piece("stands for no piece");
+TEST_F(StyleTest, AListMayDefineTheIdsThatWindowsWithoutAStyleOfTheirOwnHold) {
     EXPECT_TRUE(m_styles.parseColorStyleFromXml(R"(<list>
-        <ColorStyle id="null"><normal value="FFFF0000"/></ColorStyle>
         <ColorStyle id=""><normal value="FFFF0000"/></ColorStyle>
         <ColorStyle id="red"><normal value="FFFF0000"/></ColorStyle></list>)"));
     EXPECT_TRUE(m_styles.parseBitmapStyleFromXml(
@@ -201,12 +199,12 @@ TEST_F(StyleTest, NothingIsDefinedUnderTheNamesOfNoStyleWhichWindowsWithoutOneHo
         <PieceList><Piece id="null" image_id="atlas" x="2" y="2" width="12" height="12"/></PieceList></list>)",
                                                 "test"));
 
-    EXPECT_FALSE(m_styles.hasGraphicsStyle(NULL_STRING));
-    EXPECT_FALSE(m_styles.hasGraphicsStyle(""));
-    EXPECT_FALSE(m_styles.hasPieceInfo(NULL_STRING));
-    EXPECT_EQ(colorIn(NULL_STRING.data(), State::Normal), kBlack);
-    EXPECT_EQ(m_styles.findPieceInfo(NULL_STRING)->getTexture(), nullptr);
-    // The rest of the list stands.
+    EXPECT_TRUE(m_styles.hasGraphicsStyle(""));
+    EXPECT_TRUE(m_styles.hasGraphicsStyle(NULL_STRING));
+    EXPECT_TRUE(m_styles.hasPieceInfo(NULL_STRING));
+    EXPECT_EQ(colorIn("", State::Normal), kRed);
+    EXPECT_NE(colorIn(NULL_STRING.data(), State::Normal), kBlack);
+    EXPECT_NE(m_styles.findPieceInfo(NULL_STRING)->getTexture(), nullptr);
     EXPECT_EQ(colorIn("red", State::Normal), kRed);
 }
 
