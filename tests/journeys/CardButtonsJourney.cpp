@@ -145,17 +145,19 @@ TEST_F(CardButtonsJourney, AButtonWithoutTheWindowOfItsControlsBindsNone) {
         EXPECT_TRUE(button.find("m_BtnDeath")->isVisible());
     };
     {
-        const ExpectedError missing("m_PanelContent");
+        const ExpectedError missing("SAFE_CAST Failed, ");
         deathStaysAsLaidOut(*attachCardButton<ButtonCard>(R"(
             <Button implement_class="ButtonCard" width="100" height="100">
                 <Button id="m_BtnDeath" width="10" height="10"/>
             </Button>)"));
+        EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr("\"m_PanelContent\"")));
     }
-    const ExpectedError missing("m_BtnCardHead");
+    const ExpectedError missing("SAFE_CAST Failed, ");
     deathStaysAsLaidOut(*attachCardButton<ButtonCardHeadInfo>(R"(
         <Button implement_class="ButtonCardHeadInfo" width="100" height="100">
             <Button id="m_BtnDeath" width="10" height="10"/>
         </Button>)"));
+    EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr("\"m_BtnCardHead\"")));
 }
 
 TEST_F(CardButtonsJourney, OnlyTheKindsOfCardButtonThatLayoutsNameAreCopied) {

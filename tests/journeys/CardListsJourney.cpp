@@ -169,9 +169,10 @@ TEST_F(CardListsJourney, TheArtifactMenuTellsOfASortTabWithoutItsName) {
     ASSERT_NE(at, std::string::npos);
     layout.erase(at, name.size());
 
-    const ExpectedError missing("m_TbtnSort3");
+    const ExpectedError missing("SAFE_CAST Failed, ");
     MsgBoxArtifactFilterMenu menu;
     ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layout, &menu));
+    EXPECT_THAT(LogGuard::lines(), testing::Contains(testing::HasSubstr("\"m_TbtnSort3\"")));
     std::vector<ArtifactListRules::TS_SORTPARAM_tag> answers;
     menu.setupUi({&menu, [&](const MsgBoxArtifactFilterMenuEvent& event) { answers.push_back(event.choice); }},
                  {.order = TimeAscending});

@@ -380,9 +380,24 @@ TEST_F(FundJourney, TheQuantityStopsAtThirtyAndAtNothingOnceTheLimitIsBought) {
         EXPECT_FALSE(driver().find(button)->isEnabled()) << button;
 }
 
+TEST_F(FundJourney, TheRechargeRebateIsAskedForByItsButtonAndTheDailyOfferAtEachEntryToTheLobby) {
+    ASSERT_TRUE(launch());
+    wait(1.1f);
+    EXPECT_THAT(server().received<MsgCashShopAwardInfoReq>(), IsEmpty()) << "asked before its button was pressed";
+    const size_t offers = server().received<MsgQueryConditionBuyInfo>().size();
+    EXPECT_THAT(offers, testing::Ge(1U)) << "the lobby entered without asking for the daily offer";
+    ASSERT_TRUE(open(ScreenId::GameMenu));
+    ASSERT_TRUE(goToLobby());
+    EXPECT_THAT(server().received<MsgQueryConditionBuyInfo>(), SizeIs(offers + 1));
+
+    // Nothing is known of the rebate yet: its button is there to ask.
+    ASSERT_TRUE(tap("m_BtnRebate"));
+    ASSERT_TRUE(await("MsgboxRechargeRebate/PanelRechargeRebateInfo[1]"));
+    EXPECT_THAT(server().received<MsgCashShopAwardInfoReq>(), SizeIs(1));
+}
+
 TEST_F(FundJourney, ARebateBoxOpenedBeforeItsDataClosesAtItsFirstTickAndAsksForTheStates) {
-    // The lobby's question goes unanswered: nothing is known of the rebate, its end least of all.
-    server().once([](Session&, const MsgCashShopAwardInfoReq&) {});
+    // Nothing has asked for the rebate: nothing is known of it, its end least of all.
     ASSERT_TRUE(launch());
     wait(1.1f);
     ASSERT_EQ(HandlerActivity::getInstance()->getRechargeRebate().endTime, 0);

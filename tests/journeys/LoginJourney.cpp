@@ -3,6 +3,8 @@
 #include "app/DumpUploader.h"
 #include "base/AtomicFile.h"
 #include "base/TimeUtil.h"
+#include "game/activity/model/HandlerActivity.h"
+#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
@@ -17,9 +19,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/Offers.h"
 #include "protocol/messages/Player.h"
+#include "timeline/RootTimeLine.h"
 
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 namespace qf {
@@ -479,45 +484,55 @@ TEST_F(LoginJourney, AQuestionAboutABreakThatGoesUnansweredIsAskedAgain) {
 
 // Answers that do not come on the way in
 
-TEST_F(LoginJourney, ALoginThatNoServerAnswersIsTakenForABreakWhoseRetryStartsAgain) {
-    // Each server takes the connection and says nothing.
-    server().once([](Session&, const MsgClientLoginToL&) {});
-    server().once([](Session&, const MsgClientLoginToG&) {});
-    ASSERT_TRUE(start());
-    for (const size_t logins : {1U, 2U}) {
-        ASSERT_TRUE(awaitQuestion("Reconnect?")) << logins;
-        EXPECT_FALSE(isShown("PanelProgress"));
-        EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(logins - 1));
-        answer("m_BtnYes");
-    }
-    ASSERT_TRUE(awaitGame());
-    EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(3));
-    EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2));
-}
-
-TEST_F(LoginJourney, TheCompletedTutorialsLostOnTheWayInComeThroughAReconnect) {
-    for (const size_t launches : {1U, 2U}) {
-        server().loseAnswerOnce<MsgGetCourseInfo>();
-        if (launches == 1)
-            ASSERT_TRUE(start());
-        else
+TEST_F(LoginJourney, AnAnswerThatDoesNotComeOnTheWayInHoldsItWithoutAQuestionOrAReconnect) {
+    // The way in has no time limits of its own: a step that is not answered holds every later step.
+    constexpr float kLongerThanAnyTimeLimit = 45;
+    struct Case {
+        const char* what;
+        bool afterARestart;
+        std::function<void(MessageServer&)> silence;
+    };
+    const Case cases[] = {
+        {"the login server", false, [](MessageServer& s) { s.once([](Session&, const MsgClientLoginToL&) {}); }},
+        {"the game server", false, [](MessageServer& s) { s.once([](Session&, const MsgClientLoginToG&) {}); }},
+        {"the completed tutorials", false, [](MessageServer& s) { s.loseAnswerOnce<MsgGetCourseInfo>(); }},
+        {"the completed tutorials after a restart", true,
+         [](MessageServer& s) { s.loseAnswerOnce<MsgGetCourseInfo>(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        if (test.afterARestart) {
+            ASSERT_TRUE(launch());
+            test.silence(server());
             IApplication::getInstance()->restartGame({});
-        ASSERT_TRUE(awaitGame()) << launches;
-        EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(launches));
-        EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(launches)) << "no restart was needed";
+        } else {
+            test.silence(server());
+            ASSERT_TRUE(start());
+        }
+        wait(kLongerThanAnyTimeLimit);
+        EXPECT_FALSE(RootTimeLine::getInstance()->getSubTimeLinesByName("StartGameATL").empty()) << "the way in ended";
+        EXPECT_FALSE(isShown("MsgBoxCommon"));
         EXPECT_FALSE(isShown("PanelProgress"));
-        dismissBoxes();
+        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
+        EXPECT_THAT(server().received<MsgClientLoginToL>(), SizeIs(test.afterARestart ? 2 : 1))
+            << "the login was tried again";
+        quit();
+        server().forgetRequests();
     }
 }
 
 TEST_F(LoginJourney, ARefusedLoginTriedAgainLeavesNothingInTheCountsOfTheNextSession) {
     // The refusal is the one answer that the refused session receives; the next session's server never sent it.
     server().once(refuse<MsgClientLoginToG>(Refusal::DuplicateLogin));
-    server().loseAnswerOnce<MsgGetCourseInfo>();
     ASSERT_TRUE(start());
     awaitQuestion("error 7");
     answer("m_BtnYes");
     ASSERT_TRUE(awaitGame());
+    // An answer lost in the next session is overdue, and its reconnect reports that session's counts.
+    server().loseAnswerOnce<MsgCashShopAwardInfoReq>();
+    HandlerActivity::getInstance()->requestRechargeRebate();
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgCashShopAwardInfoReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [this] { return isReconnectedAndAnswered(); }, limit + 10));
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
     EXPECT_THAT(server().received<MsgClientLoginToG>(), SizeIs(2)) << "the lost answer came without a restart";
     EXPECT_FALSE(isShown("PanelProgress"));

@@ -326,9 +326,11 @@ TEST_F(SkyGateJourney, ASweepsResultLeavesOutTheCellsThatItsLayoutCannotGive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("without ") + c.what);
-        const ExpectedError missing(std::string("\"m_ScrollContainer/") + c.what + "\"");
+        const ExpectedError missing("SAFE_CAST Failed, ");
         MsgboxSkyGateClear box;
         ASSERT_TRUE(UiParser::getInstance()->attachFromXml(layoutWith(c.cells), &box));
+        EXPECT_THAT(LogGuard::lines(),
+                    testing::Contains(testing::HasSubstr(std::string("\"m_ScrollContainer/") + c.what + "\"")));
         box.setupUi(c.awards);
         EXPECT_EQ(box.find("m_ScrollContainer")->getChildCount(), c.children);
         EXPECT_FALSE(box.find("m_Button1")->isVisible());

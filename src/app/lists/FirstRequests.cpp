@@ -21,9 +21,6 @@ namespace qf {
 void sendFirstRequests() {
     HandlerAchievement::getInstance()->requestAchieveList();
     HandlerActivity::getInstance()->requestActivityInfo();
-    // The lobby's ways in to the recharge rebate and the daily offer show while these run.
-    HandlerActivity::getInstance()->requestRechargeRebate();
-    HandlerActivity::getInstance()->requestDailyOff();
     HandlerGameMenu::getInstance()->requestMailInfo();
     HandlerSocial::getInstance()->queryFriendList();
     HandlerGem::getInstance()->requestQueryMyGemBagReq();

@@ -116,10 +116,12 @@ void openRechargeRebate() {
     MsgboxRechargeRebate::getInstance()->showModal();
 }
 
-/// While its tiers run: an answer without any, or past its end, hides the way in.
+/// Until the button has asked, since nothing else does; then while its tiers run: an answer without any, or past its
+/// end, hides the way in.
 bool isRechargeRebateOffered() {
     const RECHARGE_REBATE_INFO_tag& rebate = activity().getRechargeRebate();
-    return !rebate.tiers.empty() && rebate.endTime > HandlerHeartbeat::getInstance()->getServerTime();
+    return !rebate.isKnown ||
+           (!rebate.tiers.empty() && rebate.endTime > HandlerHeartbeat::getInstance()->getServerTime());
 }
 
 bool isActivityButtonOffered() {
@@ -276,7 +278,8 @@ std::vector<LobbyEntry> listLobbyEntries() {
          .open = openRechargeRebate, .isOffered = isRechargeRebateOffered,
          .badge = [] { return MsgboxRechargeRebate::countClaimable(activity().getRechargeRebate()); }},
         {.place = Events, .id = "m_BtnDailyOff", .labelKey = "LOBBY_DAILY_OFF", .icon = "icon_ticket",
-         .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer},
+         .open = shows<MsgboxDailyOff>, .isOffered = &MsgboxDailyOff::stillOnOffer,
+         .onEnter = [] { activity().requestDailyOff(); }},
         {.place = Events, .id = "m_BtnOnlineBox", .labelKey = "LOBBY_ONLINE_BOX", .icon = "icon_hourglass",
          .open = openOnlineBox, .isOffered = [] { return HandlerActivity::getInstance()->isOnlineAwardEnable(); },
          .badge = [] { return HandlerActivity::getInstance()->getOnLineCurrEndTime() <= 0 ? 1 : 0; },

@@ -26,8 +26,6 @@ void initializeServices() {
     TextureProviderMgr::getInstance()->initialize();
     GameResMgr::getInstance()->initialize();
     LoadingMgr::getInstance()->initialize();
-    // Before the way into the game, whose logins and tutorial list have their time limits too.
-    MsgDelayMgr::getInstance()->initialize();
     ServerListMgr::getInstance()->initialize();
     AccountMgr::getInstance()->initialize();
     MaskMgr::getInstance()->initialize();

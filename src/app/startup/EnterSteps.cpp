@@ -2,6 +2,7 @@
 
 #include "app/lists/Lists.h"
 #include "game/common/model/GameResMgr.h"
+#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/MsgOneSendMgr.h"
 #include "game/common/model/PlatformLogUtil.h"
 #include "game/loading/view/LoadingMgr.h"
@@ -19,6 +20,7 @@
 namespace qf {
 
 void PreEnterScreenATL::onStart() {
+    MsgDelayMgr::getInstance()->initialize();
     MsgOneSendMgr::getInstance()->initialize();
     sendFirstRequests();
 }

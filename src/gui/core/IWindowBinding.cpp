@@ -42,10 +42,12 @@ IWindow* IWindow::keepSpare(std::unique_ptr<IWindow> spare, std::string_view pat
     // A spare has no layout, so its own controls are spares too, and no news.
     if (!m_isSpare) {
         const std::string_view file = caller.file_name();
+        const std::string_view fileName = file.substr(file.rfind('/') + 1);
         const IWindow* found = findByPath(path);
-        logError("%.*s:%u: %s \"%s\" has no %s \"%.*s\"%s%s", QF_SV(file.substr(file.rfind('/') + 1)), caller.line(),
-                 getRtti()->getClsName(), CoordinateUtil::getWindowPath(this).c_str(), spare->getRtti()->getClsName(),
-                 QF_SV(path), found ? ": it is a " : "", found ? found->getRtti()->getClsName() : "");
+        logError("SAFE_CAST Failed, %.*s[%u]", QF_SV(fileName), caller.line());
+        logDebug("%.*s:%u: %s \"%s\" has no %s \"%.*s\"%s%s", QF_SV(fileName), caller.line(), getRtti()->getClsName(),
+                 CoordinateUtil::getWindowPath(this).c_str(), spare->getRtti()->getClsName(), QF_SV(path),
+                 found ? ": it is a " : "", found ? found->getRtti()->getClsName() : "");
     }
     return ownRare().keptAside.emplace_back(std::move(spare)).get();
 }

@@ -521,7 +521,7 @@ TEST_F(Layouts, ASearchForManyIdsFindsWhatEachIdsOwnSearchFinds) {
 
 TEST_F(Layouts, AMissingControlIsLoggedOnceAndASpareStandsIn) {
     ASSERT_TRUE(attach(R"(<Panel id="root"><Dial id="row"/></Panel>)"));
-    const ExpectedError error("UiParserTest.cpp:" + std::to_string(__LINE__ + 1));
+    const ExpectedError error("SAFE_CAST Failed, UiParserTest.cpp[" + std::to_string(__LINE__ + 1) + "]");
     ScoreRow* spare = root.bind<ScoreRow>("row");
     spare->setScore(3);
     EXPECT_FALSE(spare->isVisible());
@@ -582,7 +582,7 @@ TEST_F(Layouts, WithoutALayoutThereIsNoCloneButRowsStillWork) {
     const ExpectedError noClone("can not clone Panel");
     EXPECT_EQ(cloneWindow(root), nullptr);
 
-    const ExpectedError noSample(R"(has no ScoreRow "row")");
+    const ExpectedError noSample("SAFE_CAST Failed, ");
     RowList<ScoreRow> rows;
     rows.bind(root, "row");
     rows.show(std::vector{1, 2}, &ScoreRow::setScore);

@@ -152,6 +152,8 @@ struct RECHARGE_REBATE_AWARD_INFO_tag {
 };
 
 struct RECHARGE_REBATE_INFO_tag {
+    /// The server has answered: before that nothing is known of the rebate, whether it runs least of all.
+    bool isKnown = false;
     int64_t beginTime = 0;
     int64_t endTime = 0;
     std::vector<RECHARGE_REBATE_AWARD_INFO_tag> tiers;

@@ -198,6 +198,7 @@ void HandlerActivity::onMsgRebateAwardResult(const MsgGetCashAwardRes& answer) {
 void HandlerActivity::onMsgRechargeRebateResult(const MsgCashShopAwardInfoRes& message) {
     adoptOffers();
     RECHARGE_REBATE_INFO_tag& rebate = m_offers.rechargeRebate;
+    rebate.isKnown = true;
     rebate.beginTime = message.beginTime;
     rebate.endTime = message.endTime;
     rebate.tiers.clear();

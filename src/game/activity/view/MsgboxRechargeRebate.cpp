@@ -79,7 +79,8 @@ void MsgboxRechargeRebate::refresh(bool scroll) {
 }
 
 void MsgboxRechargeRebate::onShow() {
-    tickWhileShown({this, &MsgboxRechargeRebate::onTimer});
+    // The box opens as it asks for its tiers: the countdown is first looked at a second later, once they have come.
+    everySecondWhileShown({this, &MsgboxRechargeRebate::onTimer});
     whileShown().listen(*MsgBoxCardView::getInstance(), PanelCardViewEvent::CARD_VIEW_GOTO_MAP,
                         &MsgboxRechargeRebate::closeModal);
 }

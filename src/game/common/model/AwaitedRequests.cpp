@@ -74,8 +74,6 @@ constexpr int32_t kLookupSeconds = 15;
 constexpr int32_t kChangeSeconds = 20;
 /// The server plays a whole fight out before it answers.
 constexpr int32_t kBattleSeconds = 25;
-/// The server checks the session that the account service gave the player.
-constexpr int32_t kSignInSeconds = 20;
 /// The host's store shows its own pages.
 constexpr int32_t kPurchaseSeconds = 30;
 /// The host passes a request on to another service.
@@ -440,11 +438,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPVPAwardCfgReq, MsgPVPAwardCfgRes, kLookupSeconds>,
     kAwaits<MsgPVPVideoListReq, MsgPVPVideoListRes, kLookupSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
-    // The way into the game stands behind the loading screen until the servers have let the player in and the
-    // completed tutorials are known.
-    kAwaits<MsgClientLoginToL, MsgLoginServerValidate, kSignInSeconds>,
-    kAwaits<MsgClientLoginToG, MsgGameServerLoginResp, kSignInSeconds>,
-    kAwaits<MsgGetCourseInfo, MsgCourseInfo, kLookupSeconds>,
     // A session is taken up again once the server has said how far the client's requests got: until then what the
     // player asks is held back.
     kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,

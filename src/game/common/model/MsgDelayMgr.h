@@ -24,8 +24,8 @@ struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
 ///
 /// A lost server answer is not given up: the connection is made again (see HandlerLogin), the server sends again what
 /// the client has missed, and the client what the server has, so the answer comes after all and whatever waits for it
-/// is let go by its own guard. The break takes the spinner down; the next awaited request brings it back. A login that
-/// is not answered has no session to take up again: it counts as a break.
+/// is let go by its own guard. The break takes the spinner down; the next awaited request brings it back. It listens
+/// from the step before the lobby on: the way into the game has no time limits, and waits for its answers.
 class MsgDelayMgr final : public IEventDispatcher {
 public:
     QF_RTTI(MsgDelayMgr, IEventDispatcher);

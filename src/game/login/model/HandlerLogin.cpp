@@ -99,8 +99,6 @@ bool HandlerLogin::startLogin(const ServerInfo& loginServer) {
         showStatus(LoadingStatus::LoginServerStateError);
         return false;
     }
-    // A new session: whatever the last attempt awaited is given up, and the time limits run from the new connection.
-    MsgDelayMgr::getInstance()->giveUpWaits();
     m_loginState = LOGIN_STATE_NONE;
     // The player has chosen to try again already, through the question of the failed login that took its place.
     endBreakQuestion();
@@ -212,12 +210,6 @@ void HandlerLogin::onBreakAnswered(bool wantsRetry) {
 }
 
 void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
-    // A server that does not answer the login leaves a connection that stands but carries nothing, and there is no
-    // session yet to take up again: it is broken off, and the player is asked as after any break on the way in.
-    if (isSigningIn()) {
-        logInfo("connection break because the answer %d to the login is overdue", overdue.answer);
-        return onConnectionBreak();
-    }
     // Online, any answer may be late; after a reconnect request, only its own.
     if (!isOnline() && m_loginState != LOGIN_STATE_RECONNECTED)
         return;

@@ -76,10 +76,6 @@ public:
     LOGIN_STATE getLoginState() const { return m_loginState; }
     void setLoginState(LOGIN_STATE state) { m_loginState = state; }
     bool isOnline() const { return m_loginState == LOGIN_STATE_ONLINE; }
-    /// A login server or the game server has been asked to let the player in.
-    bool isSigningIn() const {
-        return m_loginState == LOGIN_STATE_LOGIN_CONNECTED || m_loginState == LOGIN_STATE_GAME_CONNECTED;
-    }
     /// The game server of this session; empty before the login server has named it.
     const ServerInfo& getGameServer() const { return m_gameServer; }
     /// The player has answered the question of a failed login, which took the place of the one about the break.
