@@ -11,7 +11,21 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace qf {
+namespace {
+
+/// Whether a list's file name leaves the list's folder: it climbs out by "..", or, for a list at the top of the files,
+/// starts at the root of the disk. Joined to a folder, a name that begins with "/" stays inside it.
+bool leavesItsFolder(std::string_view directory, std::string_view fileName) {
+    const std::string name = StringUtil::formatDir(fileName);
+    if (directory.empty() && name.starts_with('/'))
+        return true;
+    return std::ranges::count(StringUtil::splitString(name, "/"), "..") > 0;
+}
+
+} // namespace
 
 ImageInfo::ImageInfo(std::string_view directory, std::string_view group)
     : m_group(group), m_directory(StringUtil::formatDir(directory)) {}
@@ -25,7 +39,7 @@ bool ImageInfo::fromXml(const XmlRow& element, const TextureProviderGetter& getP
     const char* fileName = element.attribute("file_name").c_str();
     if (!id || !fileName)
         return false;
-    if (!StringUtil::isInsideFolder(fileName)) {
+    if (leavesItsFolder(m_directory, fileName)) {
         logError("The image %s is left out: its file %s lies outside the folder %s", id, fileName, m_directory.c_str());
         return false;
     }

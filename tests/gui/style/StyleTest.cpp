@@ -229,14 +229,20 @@ TEST_F(StyleTest, AnImageFileStaysInsideTheFolderOfItsList) {
             <Image id="inside" file_name="a..b/atlas.png"/>
         </ImageList><PieceList/></list>)",
                                                 "test"));
-    for (const char* id : {"up", "deep", "rooted"})
+    for (const char* id : {"up", "deep"})
         EXPECT_EQ(m_styles.findImageInfo(id), nullptr) << id;
     EXPECT_EQ(m_styles.findImageInfo("inside")->getPath(), "festival/a..b/atlas.png");
+    // Joined to its folder, a name that begins with "/" stays inside it.
+    EXPECT_EQ(m_styles.findImageInfo("rooted")->getPath(), "festival//etc/atlas.png");
 
     // A list at the top of the files names its images from there, not from the root of the disk.
     EXPECT_TRUE(m_styles.parseImagePieceFromXml(
         "", "<list><ImageList><Image id='top' file_name='atlas.png'/></ImageList><PieceList/></list>", "test"));
     EXPECT_EQ(m_styles.findImageInfo("top")->getPath(), "atlas.png");
+    // There, a name that begins with "/" would start at the root of the disk.
+    EXPECT_TRUE(m_styles.parseImagePieceFromXml(
+        "", "<list><ImageList><Image id='disk' file_name='/etc/atlas.png'/></ImageList><PieceList/></list>", "test"));
+    EXPECT_EQ(m_styles.findImageInfo("disk"), nullptr);
 }
 
 TEST_F(StyleTest, AProvidedImageAsksUntilItsFileHasArrived) {
