@@ -14,7 +14,7 @@ class CampaignBoxesTest : public GuiTest {};
 // them. The world map reaches them through its screen, so without the screen it opens none.
 TEST_F(CampaignBoxesTest, GoWithTheirScreenAndNotWithTheSharedBoxes) {
     // The game's own controls are not known to this test's reader: their places in the layouts stay plain.
-    const ToleratedError unknown("can not find parser"), plain(" has no ");
+    const ToleratedError unknown("can not find parser"), plain("SAFE_CAST Failed");
     EXPECT_EQ(ScreenMap::findBox<MsgBoxMission>(), nullptr);
     ScreenMap map;
     ASSERT_TRUE(map.initialize());
