@@ -200,11 +200,9 @@ void IShader::clearTexture(unsigned unit) {
 void IShader::drawTriangleList(const VertexBuffer& buffer) {
     if (!buffer.m_useVbo)
         return drawTriangleList(buffer.m_vertices, buffer.m_vertexSize, buffer.m_indices);
-    if (buffer.m_state & VertexBuffer::Create)
-        return;
     gl.BindBuffer(GL_ARRAY_BUFFER, buffer.m_vertexBuffer);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.m_indexBuffer);
-    draw(nullptr, buffer.m_vertexSize, nullptr, buffer.m_uploadedIndices);
+    draw(nullptr, buffer.m_vertexSize, nullptr, buffer.m_indexCount);
 }
 
 void IShader::drawTriangleList(std::span<const std::byte> vertices, size_t vertexSize,

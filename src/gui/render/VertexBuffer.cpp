@@ -37,10 +37,9 @@ void VertexBuffer::setupBuffers(std::span<const std::byte> vertices, size_t vert
         upload(GL_ARRAY_BUFFER, m_vertexBuffer, vertices, vertexUsage);
     if (m_state & CreateIndices)
         gl.GenBuffers(1, &m_indexBuffer);
-    if (m_state & (CreateIndices | UploadIndices)) {
+    if (m_state & (CreateIndices | UploadIndices))
         upload(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer, std::as_bytes(indices), indexUsage);
-        m_uploadedIndices = static_cast<uint32_t>(indices.size());
-    }
+    m_indexCount = static_cast<uint32_t>(indices.size());
     setBufferState(Create | Dirty, false);
 }
 

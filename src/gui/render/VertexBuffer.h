@@ -61,7 +61,8 @@ private:
     std::vector<uint16_t> m_indices;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
-    uint32_t m_uploadedIndices = 0;
+    /// The indices of the last set-up, which a draw of the GL buffers draws.
+    uint32_t m_indexCount = 0;
     size_t m_vertexSize = 0;
     uint32_t m_state = Create | Dirty;
     bool m_useVbo = false;

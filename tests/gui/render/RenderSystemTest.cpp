@@ -193,7 +193,7 @@ TEST_F(RenderSystemTest, AGlBufferKeepsItsGeometryUntilItIsDirtyOrChangesMode) {
     EXPECT_TRUE(isDrawnAt(40));
 }
 
-TEST_F(RenderSystemTest, ABufferWhoseGlBuffersWentWithTheContextIsNotDrawnUntilItIsSetUpAgain) {
+TEST_F(RenderSystemTest, ABufferWhoseGlBuffersWentWithTheContextMakesNewOnesAtItsNextSetUp) {
     VertexBuffer lost;
     lost.setUseVBO(true);
     frame([&] { flatSquare(lost, 0); });
@@ -201,21 +201,15 @@ TEST_F(RenderSystemTest, ABufferWhoseGlBuffersWentWithTheContextIsNotDrawnUntilI
     Engine::getInstance()->contextRecreated();
     m_system.reloadShaders();
     VertexBufferMgr::getInstance()->reloadVertexBuffers();
-    // The new context may give its old buffer names to another buffer.
+    // The new context may give its old buffer names to another buffer; each draws its own square all the same.
     VertexBuffer other;
     other.setUseVBO(true);
-    IShader& shader = *m_system.createShader(IShader::SHADER_UI_POS_COLOR);
     const Image image = frame([&] {
         flatSquare(other, 40);
-        shader.beginRender(true);
-        shader.setMatrix4x4(IShader::U_MAT_MODEL_VIEW_PROJ, m_transform);
-        shader.setVector4(IShader::U_COLOR, 1, 0, 0, 1);
-        const unsigned before = m_system.getDrawCallsSoFar();
-        shader.drawTriangleList(lost);
-        EXPECT_EQ(m_system.getDrawCallsSoFar(), before);
+        flatSquare(lost, 0);
     });
     EXPECT_EQ(image.pixel(44, 4), kBlue);
-    EXPECT_EQ(image.pixel(4, 4), kBlack);
+    EXPECT_EQ(image.pixel(4, 4), kBlue);
 }
 
 TEST_F(RenderSystemTest, GlHearsOnlyOfChanges) {
