@@ -41,16 +41,6 @@ bool isTrailSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-/// Past a broken UTF-8 sequence: its first byte and the continuation bytes that follow it.
-std::string_view::iterator skipBrokenSequence(std::string_view::iterator broken, std::string_view::iterator end) {
-    constexpr unsigned kContinuationMask = 0xC0;
-    constexpr unsigned kContinuation = 0x80;
-    auto next = std::next(broken);
-    while (next != end && (static_cast<uint8_t>(*next) & kContinuationMask) == kContinuation)
-        ++next;
-    return next;
-}
-
 } // namespace
 
 int str2int(std::string_view text) {
@@ -286,21 +276,11 @@ std::optional<std::string> decodeStoredText(std::string_view stored) {
 }
 
 std::u16string utf8to16(std::string_view text) {
-    constexpr char16_t kReplacementCharacter = 0xFFFD;
+    // Decoding ends at a NUL and at the first broken or cut-off character, keeping what came before it.
     text = text.substr(0, text.find('\0'));
     std::u16string units;
     units.reserve(text.size());
-    for (auto next = text.begin(); next != text.end();) {
-        const auto broken = utf8::find_invalid(next, text.end());
-        utf8::unchecked::utf8to16(next, broken, std::back_inserter(units));
-        if (broken == text.end())
-            break;
-        // Text from outside may hold a broken character: it stands as one, and what follows it is kept. A character
-        // cut off at the end of a text shortened by bytes is left out.
-        next = skipBrokenSequence(broken, text.end());
-        if (next != text.end())
-            units.push_back(kReplacementCharacter);
-    }
+    utf8::unchecked::utf8to16(text.begin(), utf8::find_invalid(text.begin(), text.end()), std::back_inserter(units));
     return units;
 }
 

@@ -101,8 +101,7 @@ std::optional<std::string> decodeStoredText(std::string_view stored);
 
 // UTF-16.
 
-/// Stops at a NUL. A broken sequence inside the text becomes U+FFFD and the rest is converted; one that the text ends
-/// in, a character cut off, is left out.
+/// Stops at a NUL and at the first broken or cut-off sequence, and keeps what came before it.
 std::u16string utf8to16(std::string_view text);
 /// Stops at the first unpaired surrogate and keeps what came before it.
 std::string utf16to8(std::u16string_view text);

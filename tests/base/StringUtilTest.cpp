@@ -130,17 +130,17 @@ TEST(StringUtil, ABlockLongerThanItsReaderAllowsIsRefused) {
     EXPECT_TRUE(uncompressData(block, zeros.size()) == zeros);
 }
 
-TEST(StringUtil, Utf16ConversionsKeepWhatCameBeforeAFaultAndUtf8GoesOnPastABrokenCharacter) {
+TEST(StringUtil, Utf16ConversionsKeepWhatCameBeforeAFault) {
     EXPECT_EQ(utf8to16("aé😀"), u"aé😀");
     EXPECT_EQ(utf8to16("ab\xE2\x82"), u"ab") << "a character cut off at the end";
     EXPECT_EQ(utf8to16("a\xFF"
                        "b\xC3"
                        "c"),
-              u"a\uFFFDb\uFFFDc")
+              u"a")
         << "broken inside";
     EXPECT_EQ(utf8to16("a\xED\xA0\x80"
                        "b"),
-              u"a\uFFFDb")
+              u"a")
         << "half of a surrogate pair";
     EXPECT_EQ(utf8to16("a\0b"s), u"a");
     EXPECT_EQ(utf16to8(u"a\xD83Dz"), "a");

@@ -21,6 +21,13 @@ int intOf(const XmlRow& element, const char* attribute, int fallback = 0) {
     return element.attribute(attribute).toInt(fallback);
 }
 
+/// A sheet's width or height; one pixel when it is absent or 0, so that no glyph lies at an endless place.
+int sheetSizeOf(const XmlRow& common, const char* attribute) {
+    constexpr int kUnitSize = 1;
+    const int size = intOf(common, attribute, kUnitSize);
+    return size == 0 ? kUnitSize : size;
+}
+
 Vector3 pairOf(const XmlRow& element, const char* x, const char* y) {
     return {static_cast<float>(intOf(element, x)), static_cast<float>(intOf(element, y)), 0};
 }
@@ -54,8 +61,8 @@ bool BitmapFont::loadFont(const std::string& path, int adjustX, int adjustY) {
         return false;
 
     readInfo(info);
-    const Vector3 pageSize{static_cast<float>(std::max(intOf(common, "scaleW"), 1)),
-                           static_cast<float>(std::max(intOf(common, "scaleH"), 1)), 0};
+    const Vector3 pageSize{static_cast<float>(sheetSizeOf(common, "scaleW")),
+                           static_cast<float>(sheetSizeOf(common, "scaleH")), 0};
     const Vector3 adjustment{static_cast<float>(adjustX), static_cast<float>(adjustY), 0};
     return loadPages(root, StringUtil::getFileDir(path), pageSize) && readGlyphs(root, pageSize, adjustment);
 }

@@ -173,23 +173,25 @@ TEST_F(ServerParameterShown, AsWrittenAndNoFurther) {
     }
 }
 
-// A broken character from outside, or a reference to half of a surrogate pair, stands as one character: what follows it
-// in the line still shows.
-TEST_F(ServerParameterShown, ABrokenCharacterHidesNothingAfterIt) {
-    const auto charactersShown = [this](std::string_view parameter) {
-        StringBuilder text("[#0] took the tower");
-        text.add(StringUtilEx::parseStringParamFromServer(parameter, {.link = true}));
+// A broken character from outside, or a reference to half of a surrogate pair, ends the line's text: what came before
+// it still shows.
+TEST_F(ServerParameterShown, ABrokenCharacterEndsTheLineKeepingWhatCameBefore) {
+    const auto charactersShown = [this](const std::string& line) {
         auto* label = load<RichLabel>(R"(<RichLabel id="label" width="600" height="40"/>)");
-        label->setText(text.build());
+        label->setText(line);
         return label->getNumElements();
     };
-    const int whole = charactersShown("A?B");
+    const int before = charactersShown("[A");
+    ASSERT_EQ(before, 2);
     for (const std::string_view parameter : {"A\xC3"
                                              "B",
                                              "A\xED\xA0\x80"
                                              "B",
-                                             "A&#xD800;B"})
-        EXPECT_EQ(charactersShown(parameter), whole) << parameter;
+                                             "A&#xD800;B"}) {
+        StringBuilder text("[#0] took the tower");
+        text.add(StringUtilEx::parseStringParamFromServer(parameter, {.link = true}));
+        EXPECT_EQ(charactersShown(text.build()), before) << parameter;
+    }
 }
 
 } // namespace

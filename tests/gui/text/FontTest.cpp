@@ -176,7 +176,8 @@ TEST_F(FontTest, APageLiesBesideItsFontFile) {
     EXPECT_EQ(font->getCharInfo(u'A')->texture->getName(), "page.png");
 }
 
-// A sheet of no size is taken as one pixel wide and high, so that no glyph lies at an endless place.
+// A sheet of no size is taken as one pixel wide or high, so that no glyph lies at an endless place; any other size
+// stands as given.
 TEST_F(FontTest, ASheetOfNoSizeGivesGlyphsAPlace) {
     m_files.add("fonts/xx/flat.fnt", R"(<font><info size="8"/><common scaleW="0" scaleH="-4"/>
         <pages><page file="page.png"/></pages><chars><char id="65" x="16" y="8" width="2" height="3"/></chars></font>)");
@@ -184,8 +185,8 @@ TEST_F(FontTest, ASheetOfNoSizeGivesGlyphsAPlace) {
     ASSERT_TRUE(font);
     const auto* glyph = font->getCharInfo(u'A');
     ASSERT_TRUE(glyph);
-    EXPECT_EQ(glyph->uv, (Vector3{16, 8, 0}));
-    EXPECT_EQ(glyph->uvSize, (Vector3{2, 3, 0}));
+    EXPECT_EQ(glyph->uv, (Vector3{16, -2, 0}));
+    EXPECT_EQ(glyph->uvSize, (Vector3{2, -0.75F, 0}));
 }
 
 TEST_F(FontTest, ASystemFontHasOneGlyphForEachCharacterOfItsText) {
