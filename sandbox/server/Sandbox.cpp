@@ -51,9 +51,10 @@ std::string Sandbox::getDeployment() const {
     file["edition"]["environment"] = tagOf(m_options.edition.environment);
     file["caFile"] = getCertificateFile();
     file["hosts"]["default"] = m_web.getHost();
-    file["games"].append(game)["id"] = kGameId;
-    // The multi-language edition signs in as the edition of the language chosen.
-    if (m_options.edition.language == LANGUAGES::MultiLanguage) {
+    // The multi-language edition has no id of its own: it signs in as the edition of the language chosen.
+    if (m_options.edition.language != LANGUAGES::MultiLanguage) {
+        file["games"].append(game)["id"] = kGameId;
+    } else {
         for (const LANGUAGES spoken : kMultiLanguageChoices) {
             Json::Value choice = game;
             choice["language"] = tagOf(spoken);

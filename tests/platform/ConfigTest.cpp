@@ -99,6 +99,17 @@ TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
         {R"({"edition": {"language": "english"}})", R"("edition.language" is not a known tag)"},
         {R"({"games": {"a": 1}})", R"("games" must be a list)"},
         {R"({"games": [{"platform": "ios", "language": "de", "id": 5}]})", R"("games[0].id" must be a text)"},
+        // Only the editions that the game is published in have an id.
+        {R"({"games": [{"platform": "ios", "language": "th", "id": "77"}]})",
+         R"("games[0]" is not a published edition)"},
+        {R"({"games": [{"platform": "android", "language": "i18n", "id": "13"}]})",
+         R"("games[0]" is not a published edition)"},
+        {R"({"games": [{"platform": "win32", "language": "en_us", "id": "2"}]})",
+         R"("games[0]" is not a published edition)"},
+        {R"({"games": [{"platform": "android", "language": "de", "channel": 3, "id": "5"}]})",
+         R"("games[0]" is not a published edition)"},
+        {R"({"games": [{"platform": "amazon", "language": "de", "id": "5"}]})",
+         R"("games[0]" is on amazon, where every edition takes the id of en_us)"},
         {R"({"keys": {"login": "x", "bind": ""}})", R"("keys.bind" is missing)"},
         {R"({"keys": {"login": "x", "bind": "y", "secret": {"default": "a", "en_us": "b"}}})",
          R"("keys.secret.en_us" shares the default key)"},
@@ -141,6 +152,28 @@ TEST_F(Editions, GameIdsAndKeysFallBack) {
 
     ASSERT_TRUE(start(R"({"edition": {"language": "kr", "channel": 3}})"));
     EXPECT_EQ(m_config.getLoginPublicKey(), "naver-key");
+}
+
+// The Korean edition is published on three stores; the file's other games go with the edition's store. Every
+// edition on Amazon takes the id of English there.
+TEST_F(Editions, ThePublishedEditionsHaveTheirIds) {
+    ASSERT_TRUE(start(R"({"edition": {"channel": 4}, "games": [
+        {"platform": "android", "language": "kr", "channel": 1, "id": "81"},
+        {"platform": "android", "language": "kr", "channel": 3, "id": "83"},
+        {"platform": "android", "language": "kr", "channel": 4, "id": "84"},
+        {"platform": "android", "language": "zh_tw", "channel": 4, "id": "3"},
+        {"platform": "wp", "language": "en_us", "id": "62"},
+        {"platform": "amazon", "language": "en_us", "id": "52"}]})"));
+    expectAll({
+        {m_config.getGameId({.platform = Platform::Android, .language = Korean, .channel = CHANNELS::Default}), "81"},
+        {m_config.getGameId({.platform = Platform::Android, .language = Korean, .channel = CHANNELS::Naver}), "83"},
+        {m_config.getGameId({.platform = Platform::Android, .language = Korean}), "84"},
+        {m_config.getGameId({.platform = Platform::Wp, .language = English}), "62"},
+        {m_config.getGameId({.platform = Platform::Amazon, .language = Russian}), "52"},
+        {m_config.getGameId({.platform = Platform::Amazon, .language = TaiwanPartner}), "52"},
+        {m_config.getGameId({.platform = Platform::Amazon, .language = Spanish}), "3"},
+        {m_config.getGameId({.platform = Platform::Ios, .language = Thai}), "3"},
+    });
 }
 
 // The host may ask for host data, and so start the edition, from a thread of its own while the game starts.

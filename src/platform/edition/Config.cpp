@@ -75,6 +75,16 @@ void Config::initialize(Deployment deployment) {
         if (!game.signingKey.empty())
             m_mapGameKeys.emplace(game.id, game.signingKey);
     }
+    // Every edition on Amazon carries the id of English there.
+    for (const Deployment::Game& game : m_deployment.games) {
+        if (game.edition.platform != DEVICE_PLATFORM::Amazon || game.edition.language != LANGUAGES::English)
+            continue;
+        for (const LANGUAGES language : kAmazonLanguages) {
+            if (language != LANGUAGES::English)
+                addGameId({.platform = DEVICE_PLATFORM::Amazon, .language = language, .channel = game.edition.channel},
+                          game.id);
+        }
+    }
     m_error.clear();
     m_bShowFps = false;
     m_bInitialized = true;

@@ -142,12 +142,18 @@ Deployment::Failover readFailover(const Node& node) {
     return failover;
 }
 
-Deployment::Game readGame(const Node& node) {
+/// Of the editions on Amazon only English is listed: the others take its id.
+Deployment::Game readGame(const Node& node, CHANNELS installedChannel) {
     node.allowOnly({"platform", "language", "channel", "id", "key"});
     node["platform"].required();
     node["language"].required();
-    return {readEdition(node), node["id"].required().textOf("0123456789", "must be decimal digits"),
-            node["key"].text()};
+    const Deployment::Game game{readEdition(node), node["id"].required().textOf("0123456789", "must be decimal digits"),
+                                node["key"].text()};
+    if (node.check(isPublished(game.edition, installedChannel), "is not a published edition") &&
+        game.edition.platform == DEVICE_PLATFORM::Amazon)
+        node.check(game.edition.language == LANGUAGES::English,
+                   "is on amazon, where every edition takes the id of en_us");
+    return game;
 }
 
 void readKeys(const Node& node, Deployment& deployment) {
@@ -194,8 +200,10 @@ std::optional<Deployment> Deployment::parse(std::string_view json, std::string& 
     Deployment deployment{.edition = readEdition(root["edition"]), .caFile = root["caFile"].text()};
     readHosts(root["hosts"], deployment);
     deployment.failover = readFailover(root["failover"]);
+    const CHANNELS installedChannel =
+        deployment.edition.channel == CHANNELS::Unknown ? CHANNELS::Default : deployment.edition.channel;
     for (const Node& game : root["games"].required().items())
-        deployment.games.push_back(readGame(game));
+        deployment.games.push_back(readGame(game, installedChannel));
     readKeys(root["keys"], deployment);
     deployment.testServer = readTestServer(root["testServer"]);
     for (const std::string& name : root["values"].names())

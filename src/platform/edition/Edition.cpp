@@ -1,5 +1,7 @@
 #include "platform/edition/Edition.h"
 
+#include <algorithm>
+
 namespace qf {
 namespace {
 
@@ -18,6 +20,13 @@ constexpr LanguageInfo kLanguages[] = {
     {"pt", "LANGUAGE_PT", "none", "BRL", "BRL"},         {"tr", "LANGUAGE_TR", "none", "TRY", "TRY"},
 };
 
+/// The languages of the game on iOS. Android has them all, and four more.
+constexpr LANGUAGES kOnIos[] = {LANGUAGES::English, LANGUAGES::Taiwan,   LANGUAGES::TaiwanPartner,
+                                LANGUAGES::German,  LANGUAGES::French,   LANGUAGES::Russian,
+                                LANGUAGES::Korean,  LANGUAGES::Japanese, LANGUAGES::Spanish};
+constexpr LANGUAGES kOnlyOnAndroid[] = {LANGUAGES::Thai, LANGUAGES::Italian, LANGUAGES::Portuguese, LANGUAGES::Turkish};
+constexpr CHANNELS kKoreanAndroidStores[] = {CHANNELS::Default, CHANNELS::Naver, CHANNELS::TStore};
+
 template <class Row, size_t Count, class Selector>
 const Row& rowOf(const Row (&table)[Count], Selector selector) {
     const auto index = static_cast<size_t>(selector);
@@ -34,6 +43,23 @@ Selector knownOr(Selector selector, Selector other) {
 Edition Edition::completedBy(const Edition& other) const {
     return {knownOr(platform, other.platform), knownOr(language, other.language),
             knownOr(environment, other.environment), knownOr(channel, other.channel)};
+}
+
+bool isPublished(const Edition& edition, CHANNELS installedChannel) {
+    const auto isIn = [](const auto& values, auto value) {
+        return std::ranges::find(values, value) != std::end(values);
+    };
+    const bool isKoreanAndroid = edition.platform == DEVICE_PLATFORM::Android && edition.language == LANGUAGES::Korean;
+    const CHANNELS channel = knownOr(edition.channel, installedChannel);
+    if (channel != installedChannel && !(isKoreanAndroid && isIn(kKoreanAndroidStores, channel)))
+        return false;
+    switch (edition.platform) {
+    case DEVICE_PLATFORM::Android: return isIn(kOnIos, edition.language) || isIn(kOnlyOnAndroid, edition.language);
+    case DEVICE_PLATFORM::Ios: return isIn(kOnIos, edition.language);
+    case DEVICE_PLATFORM::Amazon: return isIn(kAmazonLanguages, edition.language);
+    case DEVICE_PLATFORM::Wp: return edition.language == LANGUAGES::English;
+    default: return false;
+    }
 }
 
 const LanguageInfo& describe(LANGUAGES language) {

@@ -55,6 +55,15 @@ struct LanguageInfo {
     const char* currencySign;
 };
 
+/// The languages of the game on Amazon, which all take the id of English there.
+inline constexpr LANGUAGES kAmazonLanguages[] = {LANGUAGES::English, LANGUAGES::Taiwan, LANGUAGES::TaiwanPartner,
+                                                 LANGUAGES::German,  LANGUAGES::French, LANGUAGES::Russian};
+
+/// Whether the game is published in that edition, and so has an id of its own. An unknown channel stands for the
+/// store that the installation is distributed through, which every published edition is on; the Korean edition on
+/// Android is on the Naver and T stores too, and on the default one.
+bool isPublished(const Edition& edition, CHANNELS installedChannel);
+
 // A value out of range is described as the unknown one.
 
 const LanguageInfo& describe(LANGUAGES language);
