@@ -36,9 +36,12 @@ constexpr Case kCases[] = {
     {R"(<font color="cs_gold" size="90">big</font>)", "<sfont>big</sfont>"},
     {"a < b", "<sfont>a &lt; b</sfont>"},
     {"<sfont>&lt;link type='5'&gt;</sfont>", "<sfont>&lt;link type=&apos;5&apos;&gt;</sfont>"},
-    // A broken byte would swallow the escape after it; it shows as the replacement character.
-    {"<sfont>a\xf2\"b</sfont>", "<sfont>a\xef\xbf\xbd&quot;b</sfont>"},
-    {"\xc7<b>x</b>", "<sfont>\xef\xbf\xbd</sfont><sfont>x</sfont>"},
+    // The line ends at its first broken or cut-off character, keeping what came before it; an element it cuts short
+    // leaves text that no longer parses, shown as it stands.
+    {"<sfont>ab</sfont>\xf2<sfont>c</sfont>", "<sfont>ab</sfont>"},
+    {"<sfont>\xc3\xa9</sfont>\xc3", "<sfont>\xc3\xa9</sfont>"},
+    {"<sfont>a\xf2\"b</sfont>", "<sfont>&lt;sfont&gt;a</sfont>"},
+    {"\xc7<b>x</b>", ""},
 };
 
 TEST(ChatMarkupTest, KeepsOnlyWhatTheChatWritesItself) {

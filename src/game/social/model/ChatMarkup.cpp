@@ -6,12 +6,10 @@
 #include "game/common/model/StringUtilEx.h"
 
 #include <tinyxml.h>
-#include <utf8cpp/utf8.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <iterator>
 
 namespace qf::ChatMarkup {
 namespace {
@@ -131,10 +129,10 @@ bool isLinkColor(std::string_view colorStyle) {
 }
 
 std::string sanitize(std::string_view markup, const std::function<std::string(std::string_view)>& maskWords) {
-    // The XML reader takes the bytes after a broken lead byte as part of one character, escapes included, so the text
-    // would read otherwise each time: each broken sequence stands as the replacement character instead.
-    std::string sound;
-    utf8::replace_invalid(markup.begin(), markup.end(), std::back_inserter(sound));
+    // The line is read as all text is: it ends at its first broken or cut-off character (or a NUL), keeping what came
+    // before. The XML reader would otherwise take the bytes after a broken lead byte, escapes included, as one
+    // character, and the line would read otherwise each time it is parsed.
+    const std::string sound = StringUtil::utf16to8(StringUtil::utf8to16(markup));
     Rebuilder rebuilt(maskWords);
     TiXmlDocument document;
     const TiXmlElement* root = XmlUtil::parseQuietly(document, formatText("<E>#0</E>", sound));
