@@ -124,10 +124,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgQueryFairyLandShopReq, MsgFairyLandShopInfo, kLookupSeconds>,
     kAwaits<MsgFairyLandShopBuyReq, MsgFairyLandShopBuyResult, kChangeSeconds>,
     kAwaits<MsgReqFightLogInfo, MsgFightlogInfos, kLookupSeconds>,
-    // The tower's box of rankings, its claims and its doors; its season and scrolls are asked for unseen.
-    kAwaits<MsgTowerRankListReq, MsgTowerRankListRes, kLookupSeconds>,
+    // The tower's rank award and its doors; its rankings, score awards, season and scrolls wait for nothing.
     kAwaits<MsgTowerGetRankAwardReq, MsgTowerGetRankAwardRes, kChangeSeconds>,
-    kAwaits<MsgTowerGetScoreAwardReq, MsgTowerGetScoreAwardRes, kChangeSeconds>,
     kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
     // The faction war: the choice of a force and of a zone, a fight's acceptance and its end, claims, towers,
     // rankings, reports, and the raising and curing of its copies.
@@ -194,8 +192,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgRichmanSetGroupReq, MsgRichmanCardGroup, kChangeSeconds>,
     kRefusable<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes, kChangeSeconds, MsgRichmanStringRes>,
     kRefusable<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes, kChangeSeconds, MsgRichmanStringRes>,
-    kAwaits<MsgRichmanSurrenderReq, MsgRichmanSurrenderRes, kChangeSeconds>,
-    kAwaits<MsgRichmanSupplementaryCards, MsgRichmanSupplementaryCardsRes, kChangeSeconds>,
     kAwaits<MsgRichmanAwardCfgReq, MsgRichmanAwardCfgRes, kLookupSeconds>,
     kAwaits<MsgRichmanGetAwardReq, MsgRichmanGetAwardRes, kChangeSeconds>,
     kAwaits<MsgRichmanRankListReq, MsgRichmanRankListRes, kLookupSeconds>,
@@ -345,8 +341,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
-    // The dig rooms: entering a tier, a bid, a box and the rank reward. The ranking is asked for unseen.
-    kAwaits<MsgBombRoomEnterReq, MsgBombRoomEnterRes, kChangeSeconds>,
+    // The dig rooms: a bid, a box and the rank reward. Entering a tier waits behind its own box, and the ranking is
+    // asked for unseen.
     kAwaits<MsgBombBidReq, MsgBombBidRes, kChangeSeconds>,
     kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgBombGetRewardReq, MsgBombGetRewardRes, kChangeSeconds>,
@@ -433,7 +429,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPeakArenaShopBuyReq, MsgPeakArenaShopBuyResult, kChangeSeconds>,
     // The real-time arena's match is answered at once, found or refused; its replays are only read.
     kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
-    kAwaits<MsgPVPRankListReq, MsgPVPRankListRes, kLookupSeconds>,
     kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
     kAwaits<MsgPVPAwardCfgReq, MsgPVPAwardCfgRes, kLookupSeconds>,
     kAwaits<MsgPVPVideoListReq, MsgPVPVideoListRes, kLookupSeconds>,
