@@ -498,7 +498,8 @@ TEST_F(ArenaJourney, ABattleThatAnErrorEndedIsNotAskedForByALaterReconnect) {
     EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), asked);
 }
 
-TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {
+// The log's lists only fill their tabs: a lost one puts up no spinner and brings no reconnect.
+TEST_F(ArenaJourney, TheLogsArenaFightsLostPutUpNoSpinnerAndBringNoReconnect) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::PvpRank));
     tap("m_PanelTitle/m_BtnReport");
@@ -507,16 +508,12 @@ TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconne
     server().loseAnswerOnce<MsgPVPVideoListReq>();
     tap("m_ScrollContainer/m_TabBar/m_TabPvP");
     wait(0.5f);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const AwaitedRequest* videos = AwaitedRequest::find(MsgPVPVideoListReq::ID);
-    ASSERT_TRUE(videos);
-    ASSERT_TRUE(driver().awaitThat(
-        "the arena's fights", [this] { return isShown("m_ListPvp/PanelPvpLogItem[2]"); },
-        2 * static_cast<float>(videos->timeLimitSeconds)));
-    EXPECT_EQ(received(MsgClientReConnect{}), 1U);
-    wait(1);
-    dismissNotice("You are connected again. Tap to continue");
     EXPECT_FALSE(isShown("PanelProgress"));
+    constexpr float kLongerThanAnyLookup = 20;
+    wait(kLongerThanAnyLookup);
+    EXPECT_EQ(received(MsgClientReConnect{}), 0U);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
 }
 
 TEST_F(ArenaJourney, TheRankBoxShowsBothRankings) {
