@@ -498,7 +498,8 @@ TEST_F(ArenaJourney, ABattleThatAnErrorEndedIsNotAskedForByALaterReconnect) {
     EXPECT_EQ(received(MsgPVPCombatInitInfoReq{}), asked);
 }
 
-TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconnect) {
+// The log's lists only fill their tabs: a lost one puts up no spinner and brings no reconnect.
+TEST_F(ArenaJourney, TheLogsArenaFightsLostPutUpNoSpinnerAndBringNoReconnect) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::PvpRank));
     tap("m_PanelTitle/m_BtnReport");
@@ -507,36 +508,22 @@ TEST_F(ArenaJourney, TheLogsArenaFightsLostBehindTheSpinnerComeThroughTheReconne
     server().loseAnswerOnce<MsgPVPVideoListReq>();
     tap("m_ScrollContainer/m_TabBar/m_TabPvP");
     wait(0.5f);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const AwaitedRequest* videos = AwaitedRequest::find(MsgPVPVideoListReq::ID);
-    ASSERT_TRUE(videos);
-    ASSERT_TRUE(driver().awaitThat(
-        "the arena's fights", [this] { return isShown("m_ListPvp/PanelPvpLogItem[2]"); },
-        2 * static_cast<float>(videos->timeLimitSeconds)));
-    EXPECT_EQ(received(MsgClientReConnect{}), 1U);
-    wait(1);
-    dismissNotice("You are connected again. Tap to continue");
     EXPECT_FALSE(isShown("PanelProgress"));
+    constexpr float kLongerThanAnyLookup = 20;
+    wait(kLongerThanAnyLookup);
+    EXPECT_EQ(received(MsgClientReConnect{}), 0U);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpLog);
 }
 
-TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconnect) {
+TEST_F(ArenaJourney, TheRankBoxShowsBothRankings) {
     ASSERT_TRUE(launch());
     enterLobby();
-    server().loseAnswerOnce<MsgPVPRankListReq>();
     tap("m_BtnRank");
     ASSERT_TRUE(await("MsgBoxPvPRank"));
-    wait(0.5f);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const AwaitedRequest* ranking = AwaitedRequest::find(MsgPVPRankListReq::ID);
-    ASSERT_TRUE(ranking);
-    const auto limit = static_cast<float>(ranking->timeLimitSeconds);
     constexpr std::string_view kScores = "MsgBoxPvPRank/m_PanelPoint/m_LstScoreRank/";
-    ASSERT_TRUE(driver().awaitThat(
-        "the ranking", [&] { return isShown(std::string(kScores) + "PanelPvPScoreRankItem[15]"); }, 2 * limit));
-    EXPECT_EQ(received(MsgClientReConnect{}), 1U);
+    ASSERT_TRUE(await(std::string(kScores) + "PanelPvPScoreRankItem[15]"));
     wait(1);
-    dismissNotice("You are connected again. Tap to continue");
-    EXPECT_FALSE(isShown("PanelProgress"));
     shot("scores");
     // Fifteen rivals stand above the player's 320 points; the first three wear medals in place of a number.
     EXPECT_TRUE(expect("MsgBoxPvPRank/m_PanelSelfRank/m_LblSelfRank", "16"));
@@ -554,6 +541,24 @@ TEST_F(ArenaJourney, TheRankBoxShowsBothRankingsAndALostOneComesThroughTheReconn
     awaitGone("MsgBoxPvPRank");
     tap("m_BtnHelp");
     ASSERT_TRUE(await("MsgBoxHelp"));
+}
+
+// Nothing waits for a ranking: the box only fills its list from it. So a lost one puts up no spinner and brings no
+// reconnect, and the box can still be closed.
+TEST_F(ArenaJourney, ALostRankingPutsUpNoSpinnerAndLeavesTheRankBoxUsable) {
+    ASSERT_TRUE(launch());
+    enterLobby();
+    server().loseAnswerOnce<MsgPVPRankListReq>();
+    tap("m_BtnRank");
+    ASSERT_TRUE(await("MsgBoxPvPRank"));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    tap("MsgBoxPvPRank/m_BtnClose");
+    EXPECT_TRUE(awaitGone("MsgBoxPvPRank"));
+    constexpr float kLongerThanAnyLookup = 20;
+    wait(kLongerThanAnyLookup);
+    EXPECT_EQ(received(MsgClientReConnect{}), 0U);
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 // A shorter list gives up its first rows, and the rows left show the new records: the log's arena fights and both

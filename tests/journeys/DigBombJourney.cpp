@@ -587,25 +587,22 @@ TEST_F(DigBombJourney, TheWaitingBoxOfASecondStayShowsNoPlayerOfTheFirst) {
             << "seat " << seat << " is free";
 }
 
-// The player leaves the waiting box while the entry's answer is lost; the reconnect brings it, with the exit's, in the
-// order they were asked, and the lobby tells of nothing and shows no waiting box again.
-TEST_F(DigBombJourney, AnEntryAnsweredThroughAReconnectAfterThePlayerLeftTellsOfNothing) {
+// The entry waits behind the game's own waiting box, which the player can always leave, not behind the spinner: a
+// lost answer puts none up and brings no reconnect, and the lobby tells of nothing and shows no waiting box again.
+TEST_F(DigBombJourney, ALostEntryPutsUpNoSpinnerAndThePlayerCanStillLeave) {
     enterLobby();
     server().loseAnswerOnce<MsgBombRoomEnterReq>();
     tap(kFreeTier);
     ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
     wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
     back();
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
     ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgBombRoomEnterReq::ID);
-    ASSERT_TRUE(awaited);
-    ASSERT_TRUE(driver().awaitThat(
-        "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); },
-        static_cast<float>(awaited->timeLimitSeconds) + 1));
     constexpr float kAWhile = 22;
-    EXPECT_THAT(playOut(kAWhile), testing::ElementsAre(testing::HasSubstr("connected again")));
+    EXPECT_TRUE(playOut(kAWhile).empty()) << "no notice";
+    EXPECT_TRUE(server().received<MsgClientReConnect>().empty());
     EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));

@@ -199,22 +199,18 @@ TEST_F(LegionJourney, TheSearchPageTellsOfNoGuildOnlyOnceASearchFindsNone) {
     EXPECT_FALSE(isShown("PanelLegionSearchItem[0]"));
 }
 
-TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostComesThroughTheReconnect) {
+// An application holds nothing: a lost answer puts up no spinner, brings no reconnect, and the search still goes out.
+TEST_F(LegionJourney, AnApplicationWhoseAnswerIsLostPutsUpNoSpinnerAndBlocksNothing) {
     ASSERT_TRUE(searchForIron());
     server().loseAnswerOnce<MsgApplyForJoinGuildReq>();
     tap("PanelLegionSearchItem[0]/m_BtnApply");
-    // The answer is overdue behind the spinner; the reconnect brings it, and the row shows the application.
-    bool applied = false;
-    for (int second = 0; second < 45 && !applied; ++second) {
-        wait(1);
-        applied = isShown("PanelLegionSearchItem[0]/m_BtnApplying");
-    }
-    ASSERT_TRUE(applied);
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    constexpr float kLongerThanAnyChange = 25;
+    wait(kLongerThanAnyChange);
+    EXPECT_TRUE(server().received<MsgClientReConnect>().empty());
     EXPECT_EQ(server().received<MsgApplyForJoinGuildReq>().size(), 1U);
-    // Nothing is left blocked: a search goes out again.
-    dismissNotices();
     const size_t searches = server().received<MsgSearchGuildsReq>().size();
-    wait(3);
     tap("m_BtnSearch");
     wait(0.5f);
     EXPECT_EQ(server().received<MsgSearchGuildsReq>().size(), searches + 1);
@@ -444,7 +440,7 @@ TEST_F(LegionJourney, AnApprovalAnsweredAfterItsBoxWasClosedIsToldOfAndReported)
     server().once([](Session&, const MsgApproveGuildAppReq&) {});
     tap("MsgBoxLegionApp/PanelLegionApplyItem[0]/m_BtnApprove");
     wait(0.5f);
-    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("PanelProgress")) << "an approval holds nothing";
     back();
     ASSERT_TRUE(awaitGone("MsgBoxLegionApp"));
     ASSERT_EQ(server().received<MsgApproveGuildAppReq>().size(), 1U);

@@ -537,24 +537,21 @@ TEST_F(PeakArenaJourney, TheChallengeGoesToTheRivalWhoseFightWasTappedWhenNewRiv
     EXPECT_EQ(challenges[0].targetId, tapped);
 }
 
-TEST_F(PeakArenaJourney, TheRankListComesBackThroughTheReconnectAfterItsAnswerIsLost) {
+// The rank list's page opens at once and only fills from the answer: a lost one puts up no spinner, brings no
+// reconnect, and the page can still be left.
+TEST_F(PeakArenaJourney, ALostRankListPutsUpNoSpinnerAndThePageCanBeLeft) {
     ASSERT_TRUE(launch());
     enterArena();
     sandbox().messages().loseAnswerOnce<MsgPeakArenaRankListReq>();
     tap("m_PanelTitle/m_BtnRankList");
     ASSERT_TRUE(awaitScreen(ScreenId::SuperPvpRankList));
-    bool listed = false;
-    for (int second = 0; second < 45 && !listed; ++second) {
-        wait(1);
-        listed = isShown("PanelSuperPvpRankItem[3]");
-    }
-    ASSERT_TRUE(listed);
-    dismissNotices();
-    shot("rank list");
-    expect("PanelSuperPvpRankItem[3]/m_LblRank", "4");
-    expect("m_PanelRank/m_LblMyRank", "18");
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    constexpr float kLongerThanAnyLookup = 20;
+    wait(kLongerThanAnyLookup);
+    EXPECT_TRUE(sandbox().messages().received<MsgClientReConnect>().empty());
     tap("m_BtnClose");
-    ASSERT_TRUE(awaitScreen(ScreenId::SuperPvp));
+    EXPECT_TRUE(awaitScreen(ScreenId::SuperPvp));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/tower/model/HandlerTower.h"
@@ -471,23 +470,23 @@ TEST_F(TowerJourney, AfterTheBattlesTheRankAwardIsClaimedFromTheLobby) {
     EXPECT_FALSE(isShown("PanelCommonRewardItem[0]"));
 }
 
-TEST_F(TowerJourney, AClaimWhoseAnswerIsLostComesAgainThroughAReconnect) {
+// The claim button follows the award's status and nothing waits for the claim's answer: a lost one puts up no
+// spinner and brings no reconnect, and the award can still be claimed.
+TEST_F(TowerJourney, AClaimWhoseAnswerIsLostPutsUpNoSpinnerAndLeavesTheClaimOpen) {
     enterTower();
     tap("m_BtnReward");
     tap("MsgBoxTowerReward/m_TbrGroup/TabButton[1]");
-    ASSERT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim"));
+    constexpr std::string_view kClaim = "m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim";
+    ASSERT_TRUE(await(kClaim));
     server().loseAnswerOnce<MsgTowerGetScoreAwardReq>();
-    tap("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_BtnClaim");
+    tap(kClaim);
     wait(1);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const auto limit = static_cast<float>(AwaitedRequest::find(MsgTowerGetScoreAwardReq::ID)->timeLimitSeconds);
-    ASSERT_TRUE(driver().awaitThat(
-        "the claim", [this] { return (season().claimed & 2) != 0 && isReconnectedAndAnswered(); }, limit + 10));
     EXPECT_FALSE(isShown("PanelProgress"));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
-    EXPECT_THAT(server().received<MsgTowerGetScoreAwardReq>(), testing::SizeIs(1));
-    dismissNotices();
-    EXPECT_TRUE(await("m_Panel1/m_ListRank/TowerScoreRewardItem[0]/m_PicDone"));
+    constexpr float kLongerThanAnyChange = 25;
+    wait(kLongerThanAnyChange);
+    EXPECT_TRUE(server().received<MsgClientReConnect>().empty());
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(isEnabled(kClaim));
 }
 
 TEST_F(TowerJourney, ARareCardWonTwiceIsRevealedOnceForEachCopy) {
