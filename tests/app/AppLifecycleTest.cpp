@@ -33,6 +33,10 @@ protected:
     ~AppTest() override {
         m_engine.stop();
         Config::getInstance()->clear();
+        // The handlers outlive the game's end; the next launch stands for a new process, which holds none of their
+        // subscriptions.
+        for (IMsgHandler* handler : listHandlers())
+            IMsgMgr::getInstance()->unsubscribeMessage(handler);
     }
 
     bool launch() { return m_engine.start(std::make_unique<AppLifecycle>("box.ui"), {1920, 1280}); }

@@ -22,6 +22,7 @@
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
+#include "net/IMsgMgr.h"
 #include "platform/edition/Config.h"
 #include "platform/edition/MultiLanguage.h"
 #include "platform/engine/Engine.h"
@@ -100,6 +101,13 @@ bool isAtRest() {
     return !hasEffectPlayingToAnEnd(*ui.getModalScreen()) && !(screen && hasEffectPlayingToAnEnd(*screen));
 }
 
+// The handlers outlive an end of the game as they outlive a restart; a new process holds none of their subscriptions,
+// and each makes its own as it starts.
+void forgetSubscriptions() {
+    for (IMsgHandler* handler : listHandlers())
+        IMsgMgr::getInstance()->unsubscribeMessage(handler);
+}
+
 } // namespace
 
 FrameWatch::FrameWatch(std::function<void()> watch) {
@@ -133,6 +141,10 @@ bool JourneyTest::isReconnectedAndAnswered() {
 }
 
 bool JourneyTest::start() {
+    if (m_app) {
+        m_app.reset();
+        forgetSubscriptions();
+    }
     if (edition.language != LANGUAGES::English)
         borrowEnglishContent();
     m_app = std::make_unique<DesktopApp>(Options{.size = deviceSize,
@@ -172,6 +184,7 @@ void JourneyTest::quit() {
     // launch finds them as a restart leaves them, as a new process would.
     for (IMsgHandler* handler : listHandlers())
         handler->reset();
+    forgetSubscriptions();
     for (IBaseConfig* table : listTables())
         table->reset();
     // A process keeps the action files it has read; a new one reads them afresh, as the next launch does here.

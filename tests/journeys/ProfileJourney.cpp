@@ -29,6 +29,7 @@
 #include "protocol/messages/Tournament.h"
 #include "protocol/records/GuildWar.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Social.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -611,6 +612,44 @@ TEST_F(ProfileJourney, TheHelpPagesQuoteTheServersFigures) {
     MsgBoxHelp::show(HelpMode::Capsule);
     EXPECT_TRUE(expect("MsgBoxHelp/m_List", "Diamonds to open the first capsule: 1; each later one: 1."));
     EXPECT_TRUE(expect("MsgBoxHelp/m_List", "You begin with 100 capsules."));
+}
+
+// A page opened again shows the rows it built, with the figures of then, also across a restart.
+TEST_F(ProfileJourney, AHelpPageOpenedAgainAfterARestartKeepsItsRows) {
+    ASSERT_TRUE(launch());
+    MsgBoxHelp::show(HelpMode::Guild);
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "The first guild chest opens at 100 activity."));
+    press("MsgBoxHelp/m_BtnClose");
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    MsgQueryGlobalConfigResult config = globalConfig();
+    config.guildActivityFirst = 250;
+    server().push(config);
+    wait(0.3f);
+    MsgBoxHelp::show(HelpMode::Guild);
+    EXPECT_TRUE(expect("MsgBoxHelp/m_List", "The first guild chest opens at 100 activity."));
+}
+
+// A level-up held back by a pause when the game restarts belongs to the session that ended, which may have been
+// another account's: it does not show when the pause ends.
+TEST_F(ProfileJourney, ALevelUpHeldBackAtARestartIsNotShownAfterIt) {
+    playerOf(sandbox()).setLevel(6);
+    ASSERT_TRUE(launch());
+    Guard paused = MsgboxMgr::getInstance()->holdPaused(BoxType::LevelUp);
+    pushLevel(7);
+    wait(0.5f);
+    ASSERT_FALSE(isShown("MsgBoxLevelUp"));
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    paused = {};
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxLevelUp"));
+
+    // The next level-up shows as ever.
+    pushLevel(8);
+    ASSERT_TRUE(await("MsgBoxLevelUp"));
+    expect("MsgBoxLevelUp/m_LblLevel", "level 8");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/controls/ToggleButton.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
@@ -431,8 +432,30 @@ TEST_F(SocialJourney, AWaitingWhisperSoundsOnceHoweverOftenTheChatOpens) {
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());
     openChat();
-    EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kWorld);
+    EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kPrivate);
     EXPECT_EQ(whisperSounds(), 1);
+}
+
+// The chat opens after a restart as it was left, but the chat's pause ends with the session, and so does its switch.
+TEST_F(SocialJourney, ARestartKeepsTheChatsTabAndAddresseeAndEndsItsPause) {
+    ASSERT_TRUE(launch());
+    openChat();
+    MsgBoxChat::getInstance()->onWhisperPlayer("Morwen");
+    tap("MsgBoxChat/m_TlePause");
+    ASSERT_TRUE(HandlerChat::getInstance()->isPause());
+    tap("MsgBoxChat/m_BtnClose");
+    awaitGone("MsgBoxChat/m_EditBox");
+
+    IApplication::getInstance()->restartGame({});
+    ASSERT_TRUE(awaitGame());
+    openChat();
+    EXPECT_EQ(MsgBoxChat::getInstance()->getCurrentChannel(), kPrivate);
+    EXPECT_EQ(MsgBoxChat::getInstance()->getWhisperTarget(), "Morwen");
+    expect("MsgBoxChat/m_EditBoxTo", "Morwen");
+    EXPECT_FALSE(HandlerChat::getInstance()->isPause());
+    EXPECT_FALSE(MsgBoxChat::getInstance()->bind<ToggleButton>("m_TlePause")->isChecked());
+    pushLine(kPrivate, "Still there?");
+    expect("CommonMsgItem[0]", "Still there?");
 }
 
 TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {

@@ -1,6 +1,10 @@
 #include "game/upgrade/model/HandlerUpgrade.h"
 
+#include "base/events/Subscriptions.h"
 #include "game/login/model/FeatureSwitches.h"
+#include "net/IMsgMgr.h"
+#include "protocol/messages/Cards.h"
+#include "tests/support/Deliver.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -52,6 +56,27 @@ TEST(HandlerUpgrade, ARestartShowsTheSkillUpgradeAgain) {
     ASSERT_FALSE(HandlerUpgrade::isSkillUpgradeShown());
     upgrade.reset();
     EXPECT_TRUE(HandlerUpgrade::isSkillUpgradeShown());
+}
+
+// The handler lives as long as the process: its end leaves the table read and the results heard.
+TEST(HandlerUpgrade, ItsEndLeavesTheTableAndTheResultsHeard) {
+    HandlerUpgrade& upgrade = *HandlerUpgrade::getInstance();
+    MemoryFiles files{{HandlerUpgrade::kLevelExpFile, "<t>" + row(0, 10) + "</t>"}};
+    IMsgMgr::getInstance()->initialize();
+    ASSERT_TRUE(upgrade.initialize());
+    EventProbe probe;
+    Subscriptions listening{probe};
+    int sales = 0;
+    listening.listen(upgrade, HandlerUpgradeEvent::CARD_SELL_UPDATE, [&sales] { ++sales; });
+
+    upgrade.terminate();
+    EXPECT_EQ(upgrade.GetCardGainExp(0, 3), 30);
+    deliverMessage(MsgSellCardResult{});
+    EXPECT_EQ(sales, 1);
+
+    // What a new process would find.
+    IMsgMgr::getInstance()->unsubscribeMessage(&upgrade);
+    IMsgMgr::getInstance()->terminate();
 }
 
 } // namespace

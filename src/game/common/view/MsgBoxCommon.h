@@ -29,7 +29,6 @@ public:
     static WndPool<MsgBoxCommon>& getPool();
 
     bool postAttachedFromXml() override;
-    void onGameReset() override { m_countdown = {}; }
 
     // Each of these follows `setupUi`.
 

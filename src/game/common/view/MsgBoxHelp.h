@@ -40,7 +40,6 @@ public:
     static void show(HELP_MODE mode);
 
     bool postAttachedFromXml() override;
-    void onGameReset() override { m_mode.reset(); }
 
     void setupUi(HELP_MODE mode);
     /// The welcome to God Ruins also has a button, which answers as MsgBoxEvent::Function and closes the box.
@@ -62,7 +61,7 @@ private:
     RichLabel* m_BtnFunc = nullptr;
     IWindow* m_LblBottomTip = nullptr;
 
-    /// Whose rows are built.
+    /// Whose rows are built. They stay, figures and all, until another mode is asked for, across a restart too.
     std::optional<HELP_MODE> m_mode;
 };
 

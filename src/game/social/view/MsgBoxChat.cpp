@@ -124,16 +124,8 @@ bool MsgBoxChat::showModal(uint32_t flags) {
 }
 
 void MsgBoxChat::onGameReset() {
-    ActionMgr::getInstance()->removeActionById(m_blinkActionId);
-    m_TabBtnWhisper->setColorScale({1, 1, 1, 1});
-    m_whisperTarget.clear();
-    m_lastSendTime = 0;
-    m_canSend = true;
-    addMsgItemPool(0);
-    // The world tab first: left on the whisper tab, the refresh of a closed box would call for the whisper's sound.
-    m_TabBar->selectTab(channelOf(World));
-    resetInput();
-    updateChatState();
+    // The chat's pause ends with the session: the switch says so as it did at the start. The rest of the box, its tab
+    // and addressee among it, stays as the player left it.
     m_TlePause->setChecked(false);
 }
 

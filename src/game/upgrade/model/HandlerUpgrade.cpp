@@ -62,11 +62,8 @@ bool HandlerUpgrade::initialize() {
     return readUpgradeConfig();
 }
 
-void HandlerUpgrade::terminate() {
-    unsubscribeAll();
-    HandlerCardsInfo::getInstance()->hooks.announceArtifactSale = nullptr;
-    m_levelExp.clear();
-}
+// The handler lives as long as the process, its subscriptions and table with it.
+void HandlerUpgrade::terminate() {}
 
 bool HandlerUpgrade::reset() {
     // Until the next server list says otherwise, the skill upgrade is shown.
