@@ -1,3 +1,4 @@
+#include "base/IFileUtil.h"
 #include "base/Translate.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/IButtonCard.h"
@@ -220,6 +221,29 @@ TEST_F(ShopJourney, ATapWhoseCellHasGoneRaisesTheMallsAssertionAndLeavesNoCellTa
     EXPECT_EQ(assertion.count(), 1);
     EXPECT_EQ(list->getCurItem(), nullptr);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
+}
+
+// A draw page laid out without one of its effects raises the assertion as the reveal would play it, and the reveal
+// goes on to its end all the same.
+TEST_F(ShopJourney, ARevealWithoutOneOfItsEffectsRaisesTheAssertionAndStillEnds) {
+    ASSERT_TRUE(launch());
+    std::string layout;
+    ASSERT_TRUE(IFileUtil::getInstance()->readFileIntoString(layout, PanelShopBuyResult2::kLayout));
+    const size_t id = layout.find("id=\"m_Sprite0\"");
+    ASSERT_NE(id, std::string::npos);
+    constexpr std::string_view kEnd = "</Sprite>";
+    const size_t rise = layout.rfind("<Sprite", id);
+    layout.erase(rise, layout.find(kEnd, id) + kEnd.size() - rise);
+    const ToleratedError missing("SAFE_CAST Failed, ");
+    const std::unique_ptr<IWindow> page = UiParser::getInstance()->loadFromXml(layout);
+    ASSERT_NE(page, nullptr);
+    CardReveal reveal;
+    reveal.bind(*page, {});
+    const ExpectedError assertion("function:playEffSprite");
+    reveal.start(1);
+    wait(10);
+    EXPECT_EQ(assertion.count(), 1);
+    EXPECT_FALSE(reveal.isRunning());
 }
 
 TEST_F(ShopJourney, MenusThatComeDuringADrawLeaveTheCellsAndTheDrawPageUsable) {

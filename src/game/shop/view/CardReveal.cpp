@@ -1,5 +1,6 @@
 #include "game/shop/view/CardReveal.h"
 
+#include "base/Log.h"
 #include "base/StringBuilder.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/common/model/PlatformLogUtil.h"
@@ -82,7 +83,9 @@ void CardReveal::bind(IWindow& page, Callback<> onEnd) {
         m_layout.addWindow(card.button);
     }
     for (size_t i = 0; i < m_effects.size(); ++i) {
-        m_effects[i] = page.bind<Sprite>(formatText("m_Sprite#0", i));
+        const std::string name = formatText("m_Sprite#0", i);
+        m_isEffectLaidOut[i] = page.find<Sprite>(name) != nullptr;
+        m_effects[i] = page.bind<Sprite>(name);
         m_effects[i]->setVisible(false);
     }
     m_Particle1 = page.bind<Particle>("m_Particle1");
@@ -251,6 +254,8 @@ void CardReveal::playEffSprite(size_t effect) {
         });
         return;
     }
+    // A spare stands in for a sprite the layout lacks, so that the chain still runs to its end.
+    QF_ASSERT(m_isEffectLaidOut[effect]);
     Sprite* sprite = m_effects[effect];
     sprite->setTouchable(false);
     act::run(act::sequence(act::play(sprite, Sprite::kLoopsOfFile), act::show(sprite, false),

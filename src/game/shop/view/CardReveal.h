@@ -82,6 +82,8 @@ private:
 
     std::array<Card, kCards> m_cards{};
     std::array<Sprite*, 4> m_effects{};
+    /// Which of the effects the page's layout holds; a spare stands in for the others.
+    std::array<bool, 4> m_isEffectLaidOut{};
     Particle* m_Particle1 = nullptr;
     Particle* m_Particle2 = nullptr;
     IWindow* m_Panel = nullptr;
