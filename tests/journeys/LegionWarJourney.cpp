@@ -16,6 +16,7 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
+#include "gui/style/PieceInfo.h"
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Chat.h"
 #include "protocol/messages/GuildWarHolds.h"

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "gui/actions/ActionXml.h"
 #include "gui/controls/PictureMask.h"
+#include "gui/core/BindingSource.h"
 
 namespace qf {
 
@@ -11,7 +12,7 @@ void ActionMaskOffset::apply(float progress) {
     if (auto* picture = dynamic_cast<PictureMask*>(getTargetWindow()))
         picture->setMaskOffset(valueAt(progress));
     else
-        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+        logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
 }
 
 ActionPtr ActionMaskOffsetParser::parse(IWindow* window, const TiXmlElement& element, const std::string&) const {

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/EditBox.h"
+#include "gui/core/BindingSource.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
@@ -26,7 +27,7 @@ bool PanelPasteMenu::postAttachedFromXml() {
     // Without its button the menu still comes up and goes, and pastes nothing.
     m_BtnPaste = find<Button>("m_BtnPaste");
     if (!m_BtnPaste) {
-        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+        logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
         return true;
     }
     m_BtnPaste->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelPasteMenu::onBtnPaste);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/StringBuilder.h"
+#include "gui/core/BindingSource.h"
 #include "gui/core/ControlSearch.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
@@ -44,7 +45,7 @@ IWindow* IWindow::keepSpare(std::unique_ptr<IWindow> spare, std::string_view pat
         const std::string_view file = caller.file_name();
         const std::string_view fileName = file.substr(file.rfind('/') + 1);
         const IWindow* found = findByPath(path);
-        logError("SAFE_CAST Failed, %.*s[%u]", QF_SV(fileName), caller.line());
+        logError("SAFE_CAST Failed, %.*s[%u]", QF_SV(bindingSource(caller, getRtti())), caller.line());
         logDebug("%.*s:%u: %s \"%s\" has no %s \"%.*s\"%s%s", QF_SV(fileName), caller.line(), getRtti()->getClsName(),
                  CoordinateUtil::getWindowPath(this).c_str(), spare->getRtti()->getClsName(), QF_SV(path),
                  found ? ": it is a " : "", found ? found->getRtti()->getClsName() : "");

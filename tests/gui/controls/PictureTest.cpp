@@ -111,7 +111,7 @@ TEST_F(PictureTest, AnActionSweepsTheShineAcrossAMaskedPicture) {
     EXPECT_EQ(brightness(), unlit);
 
     // A target of another class, and one gone while the shine runs, are told of at every step.
-    const ExpectedError error("SAFE_CAST Failed");
+    const ExpectedError error("SAFE_CAST Failed, controls_ex/PictureMask[");
     act::run(std::make_unique<ActionMaskOffset>(&screen(), Vector3{}, Vector3{}, 0));
     driver.runFrame();
     EXPECT_EQ(error.count(), 1);

@@ -15,6 +15,7 @@
 #include "gui/controls/List.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/BindingSource.h"
 #include "net/HandlerHeartbeat.h"
 
 #include <ctime>
@@ -178,7 +179,7 @@ void PanelGetWelfare::onCollectEnergySucc() {
     if (energy.takenIndex >= 0 && static_cast<size_t>(energy.takenIndex) < m_rows.size())
         m_rows[static_cast<size_t>(energy.takenIndex)].collectEnergySucc();
     else
-        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+        logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
     m_BtnGetWelfare->setEnabled(false);
     if (energy.takenAmount != 0)
         announce(AmountTip{.type = TipType::Energy, .amount = energy.takenAmount},

@@ -13,6 +13,7 @@
 #include "gui/animation/Sprite.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/BindingSource.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 
@@ -28,7 +29,6 @@ constexpr Vector4 kWhite{1, 1, 1, 1};
 constexpr int32_t kNoMap = -1;
 constexpr int32_t kFirstCell = 1;
 constexpr int kOnce = 1;
-constexpr char kSource[] = "Classes/modules/monopoly/PanelMonoPolyMap";
 /// A fight of the old numbering: like the replays, its own box tells it, so the token says nothing.
 constexpr int32_t kSilentFight = 9;
 
@@ -302,7 +302,7 @@ void PanelMonoPolyMap::updateBoss() {
         m_RichLabel->setText(formatText("#0/#1", map.bossHp, map.bossMaxHp));
     m_shownBossHp = map.bossHp;
     if (!m_SpriteBoss || !m_SpriteBossHit) {
-        logError("SAFE_CAST Failed, %s[%d]", kSource, __LINE__);
+        logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
         return;
     }
     m_SpriteBoss->unregisterEvent(this);

@@ -21,6 +21,7 @@
 #include "gui/controls/FastScroll.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ToggleButton.h"
+#include "gui/core/BindingSource.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ bool PanelGemEquipBoard::postAttachedFromXml() {
         keyed->registerEvent(ActionEvent::ACTION_KEY, this, &PanelGemEquipBoard::onLockKey);
         m_lock.addAction(std::move(lower));
     } else {
-        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+        logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
     }
     m_lock.registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelGemEquipBoard::onLockStop);
     m_lockAtRest.addWindow(m_PicLockUp);

@@ -8,6 +8,7 @@
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
 #include "gui/controls/Button.h"
+#include "gui/core/BindingSource.h"
 
 namespace qf {
 namespace {
@@ -45,7 +46,7 @@ bool PanelGemSlot::postAttachedFromXml() {
         keyed->registerEvent(ActionEvent::ACTION_KEY, this, &PanelGemSlot::onEquipKey);
         m_equip.addAction(std::move(equip));
     } else {
-        logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+        logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
     }
     m_atRest.addWindow(this);
     return true;

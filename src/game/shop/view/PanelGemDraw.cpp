@@ -22,6 +22,7 @@
 #include "gui/animation/SpriteMgr.h"
 #include "gui/controls/Button.h"
 #include "gui/controls/Picture.h"
+#include "gui/core/BindingSource.h"
 #include "gui/core/CoordinateUtil.h"
 
 #include <charconv>
@@ -434,7 +435,7 @@ void PanelGemDraw::playActGemDrawResult(bool animate) {
     for (int index = 0; index < shown; ++index) {
         auto* button = dynamic_cast<ButtonGemDraw*>(m_PanelGemList->getChildByIndex(index));
         if (!button) {
-            logError("SAFE_CAST Failed, %s[%d]", __FILE_NAME__, __LINE__);
+            logError("SAFE_CAST Failed, %.*s[%d]", QF_SV(bindingSource()), __LINE__);
             continue;
         }
         Vector3 end = button->getPosition();
