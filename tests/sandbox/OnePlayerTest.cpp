@@ -4,6 +4,7 @@
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Campaign.h"
+#include "protocol/messages/Combat.h"
 #include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
@@ -401,6 +402,19 @@ TEST_F(OnePlayer, TheArenasOpeningShowsTheSidesOfItsBattle) {
     EXPECT_EQ(opening.side1.heroHp, figuresOf(sandbox).wholeHpOf(own));
     EXPECT_EQ(opening.side2.name, monster(1).key);
     EXPECT_EQ(opening.side2.heroId / kIdsAType, monster(1).face);
+}
+
+// The battle's end and the player's last move or surrender may cross on the way: what comes after the end is passed
+// over, as the player could not know that the battle was over.
+TEST_F(OnePlayer, AMoveOrSurrenderThatCrossesTheBattlesEndIsPassedOver) {
+    ask<MsgPVPPreFightInfo>(MsgPVPFightReq{});
+    EXPECT_EQ(ask<MsgPVPSurrenderRes>(MsgPVPSurrenderReq{}).result, E_PVP_RES::Ok);
+    std::optional<MsgCombatSequenceAll> played;
+    Probe listener;
+    listener.subscribe([&played](const MsgCombatSequenceAll& script) { played = script; });
+    send(MsgPVPContinueCombatReq{});
+    send(MsgPVPSurrenderReq{});
+    EXPECT_FALSE(played.has_value()) << "nothing is played of a battle that has ended";
 }
 
 // The faction war's front tells the zones as their maps do.

@@ -76,6 +76,8 @@ struct CombatState {
     std::shared_ptr<const Figures> figures;
     std::optional<bool> forcedWin;
     RunningBattle battle;
+    /// A battle has ended since the last began: a move or surrender that crossed its end on the way is passed over.
+    bool hasEnded = false;
     /// Of the battle that runs.
     int32_t type = 0;
     std::function<void(Session&, bool)> onEnd;
@@ -128,6 +130,7 @@ void finishIfOver(Sandbox& sandbox, Session& session) {
     if (!state.battle->isOver())
         return;
     const std::unique_ptr<ToyBattle> battle = state.battle.end();
+    state.hasEnded = true;
     const bool isWon = battle->hasFirstWon();
     if (const auto onRemains = std::exchange(state.onRemains, nullptr))
         onRemains(battle->remainsOf(0));
@@ -202,6 +205,7 @@ void pushScript(MessageServer& server, std::string_view script, ScriptFlags flag
 void startFight(Sandbox& sandbox, Session& session, Fight fight) {
     auto& state = sandbox.state<CombatState>();
     state.battle.start(std::make_unique<ToyBattle>(figuresOf(sandbox), termsOf(sandbox, fight)));
+    state.hasEnded = false;
     state.type = fight.type;
     state.onEnd = std::move(fight.onEnd);
     state.onRemains = std::move(fight.onRemains);
@@ -216,6 +220,8 @@ void showReplay(Sandbox& sandbox, Session& session, const Fight& fight) {
 
 void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL>& choices, bool isAuto) {
     auto& state = sandbox.state<CombatState>();
+    if (!state.battle && state.hasEnded)
+        return logDebug("sandbox: choices after the battle ended, passed over");
     if (!state.battle)
         return logError("sandbox: choices without a battle");
     sendScript(session, state.battle->resume(choices, isAuto), {.isOpening = false});
@@ -224,6 +230,8 @@ void continueFight(Sandbox& sandbox, Session& session, const std::vector<KEY_VAL
 
 void concedeFight(Sandbox& sandbox, Session& session) {
     auto& state = sandbox.state<CombatState>();
+    if (!state.battle && state.hasEnded)
+        return logDebug("sandbox: a surrender after the battle ended, passed over");
     if (!state.battle)
         return logError("sandbox: a surrender without a battle");
     sendScript(session, state.battle->concede(0), {.isOpening = false});

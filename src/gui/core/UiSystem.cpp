@@ -163,8 +163,7 @@ void UiSystem::updateViewMatrix() {
     CoordinateUtil::reset(m_screenSize, m_designSize);
     IRenderSystem* system = IRenderSystem::getInstance();
     system->setProjection(projection * yDown);
-    system->setDeviceMapping(
-        {CoordinateUtil::toDevicePos({}), CoordinateUtil::getScale(), m_screenSize.y, m_screenSize.x});
+    system->setDeviceMapping({CoordinateUtil::toDevicePos({}), CoordinateUtil::getScale(), m_screenSize.y});
 }
 
 void UiSystem::systemUpdate(float dt) {

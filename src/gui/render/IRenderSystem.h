@@ -22,8 +22,6 @@ struct DeviceMapping {
     Vector3 origin;
     float scale = 1;
     float screenHeight = 0;
-    /// 0 when unknown.
-    float screenWidth = 0;
 };
 
 /// The one owner of GL state, and of all textures and shaders. Drawing code edits the current state between a

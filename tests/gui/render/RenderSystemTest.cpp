@@ -56,8 +56,7 @@ TEST_F(RenderSystemTest, ABatchEndsOnlyWhereOneCallCannotDrawBoth) {
 }
 
 TEST_F(RenderSystemTest, ChangingOnlyTheClipRectangleEndsABatchEvenWhereItCutsNothingOff) {
-    // With the whole screen known, as the UI system gives it.
-    m_system.setDeviceMapping({.screenHeight = kSize.height, .screenWidth = kSize.width});
+    m_system.setDeviceMapping({.screenHeight = kSize.height});
     const Vector3 whole{kSize.width, kSize.height, 0};
     const Vector3 half{kSize.width / 2.f, kSize.height / 2.f, 0};
     const struct {
