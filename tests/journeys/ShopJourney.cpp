@@ -24,6 +24,7 @@
 #include "gui/animation/SpriteMgr.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
 #include "protocol/messages/Heroes.h"
 #include "protocol/messages/Mall.h"
@@ -60,6 +61,14 @@ protected:
                 {&caller, [menuId, itemId] { HandlerMall::buyItem(menuId, itemId); }}, {.confirm = false});
         wait(0.5f);
         return isCovered;
+    }
+
+    /// Whether the window covers the current screen from side to side, as a shade over the whole screen must.
+    static bool spansTheScreen(const char* id) {
+        IWindow* screen = UiSystem::getInstance()->getCurrentScreen();
+        IWindow* shade = screen ? screen->find(id) : nullptr;
+        return shade && shade->toScreen({}).x <= screen->toScreen({}).x &&
+               shade->toScreen(shade->getSize()).x >= screen->toScreen(screen->getSize()).x;
     }
 
     HandlerMall& mall = *HandlerMall::getInstance();
@@ -511,6 +520,7 @@ TEST_F(ShopJourney, FiveCardsBurstFromTheGlowToTheirPlaces) {
     }
     ASSERT_TRUE(draw(kCashMenu, 1));
     wait(10);
+    EXPECT_TRUE(spansTheScreen("m_PanelMask")) << "the reveal's shade";
     // The float lifts a card by up to 6 and back.
     constexpr float kFloatReach = 6.5f;
     for (size_t index = 0; index < CardReveal::kCards; ++index) {
@@ -605,6 +615,7 @@ TEST_F(ShopJourney, TheAltarDrawsAHeroSplitsItsDuplicateAndStaysUsableAfterARefu
     tap("MsgBoxCommon/m_BtnYes");
     wait(1);
     EXPECT_FALSE(isShown("m_PanelBtnBuy")) << "hidden while the altar charges";
+    EXPECT_TRUE(spansTheScreen("m_PanelMask")) << "the altar's shade";
     back();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::HeroBuyResult) << "no way back during a draw";
     ASSERT_TRUE(await("m_PanelPiece/m_BtnBreak")) << "the pool's first hero is one the veteran has";

@@ -23,9 +23,6 @@ void WindowPropCache::restoreProps(const IWindow* window) const {
         remembered->setRotation(props.rotation);
         remembered->setScale(props.scale);
         remembered->setColorScale(props.color);
-        // A window pinned to the screen's sides was remembered where they stood then, or before it was pinned: it
-        // goes back to them where they are now, as a shade laid across the screen must reach both of them.
-        remembered->placePinned();
     }
 }
 

@@ -15,7 +15,7 @@ class WindowPropCache {
 public:
     /// The first state remembered for a window stays: false if there is one already.
     bool addWindow(IWindow* window);
-    /// Restores one window, or with null all that still exist, pinned anew to the screen's sides. They stay remembered.
+    /// Restores one window, or with null all that still exist, to what was remembered of it. They stay remembered.
     void restoreProps(const IWindow* window = nullptr) const;
 
 private:

@@ -443,28 +443,31 @@ TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
     EXPECT_EQ(root.getScreenPin(), IWindow::ScreenPin::None);
 }
 
-TEST_F(Layouts, AWindowPutBackAfterAnAnimationKeepsToTheEdgesOfTheShape) {
-    // A shade across the screen, remembered before its animation, as the draw's reveal remembers its own.
-    ASSERT_TRUE(attach(R"(<Panel width="960" height="640"><Panel id="shade" height="640"><pin value="across"/></Panel>
-        </Panel>)"));
+TEST_F(Layouts, AWindowPutBackGoesWhereItWasRememberedWhereverItIsPinned) {
+    ASSERT_TRUE(attach(R"(<Panel width="960" height="640">
+        <Panel id="left" width="48" height="48"><pin value="left"/><pin_margin value="12"/></Panel>
+        <Panel id="right" width="48" height="48"><pin value="right"/><pin_margin value="12"/></Panel>
+        <Panel id="across" width="300" height="640"><pin value="across"/></Panel></Panel>)"));
     screen->addChild(&root);
     CoordinateUtil::centerWindow(&root);
-    IWindow& shade = *root.bind("shade");
-    WindowPropCache remembered;
-    remembered.addWindow(&shade);
-    const struct {
-        Vector3 device;
-        float width;
-    } shapes[] = {{{1024, 768, 0}, 853.33f}, {{2340, 1080, 0}, 1386.67f}};
-    for (const auto& [device, width] : shapes) {
-        SCOPED_TRACE(width);
-        ui.resize(device, kDesignSize);
-        shade.setPosition({40, 0, 0});
-        remembered.restoreProps(&shade);
-        EXPECT_THAT(shade.toScreen({}), IsAt((kDesignSize.x - width) / 2, 0));
-        EXPECT_THAT(shade.getSize(), IsAt(width, 640));
+    for (const char* id : {"left", "right", "across"}) {
+        SCOPED_TRACE(id);
+        IWindow& window = *root.bind(id);
+        window.setPosition({40, 0, 0});
+        WindowPropCache remembered;
+        remembered.addWindow(&window);
+        // Nor does a new shape of the screen move it off the place it was remembered at.
+        for (const Vector3& device : {Vector3{1920, 1080, 0}, Vector3{2340, 1080, 0}}) {
+            ui.resize(device, kDesignSize);
+            window.setPosition({300, 20, 0});
+            const Vector3 size = window.getSize();
+            remembered.restoreProps(&window);
+            EXPECT_THAT(window.getPosition(), IsAt(40, 0));
+            EXPECT_EQ(window.getSize(), size);
+        }
     }
 }
+
 TEST_F(Layouts, AFailingHookStopsTheOthers) {
     const ExpectedError error("window faulty post attached from xml failed");
     EXPECT_FALSE(attach(
