@@ -14,6 +14,7 @@
 #include "gui/style/PieceInfo.h"
 #include "net/Frame.h"
 #include "protocol/messages/PeakArena.h"
+#include "protocol/messages/Session.h"
 #include "protocol/messages/Tournament.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
