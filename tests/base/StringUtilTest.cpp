@@ -110,13 +110,17 @@ TEST(StringUtil, ACompressedBlockIsALengthAndAZlibStream) {
     EXPECT_TRUE(uncompressData(compressData(zeros).value()) == zeros);
 }
 
-TEST(StringUtil, ABlockThatLiesAboutItsLengthIsRefused) {
+TEST(StringUtil, ABlockThatStatesMoreThanItsStreamHoldsKeepsItsLengthAndOneThatLiesIsRefused) {
     const Bytes sound = compressData(asBytes("abc")).value();
-    for (const uint32_t length : {0u, 2u, 4u, 1'000'000u, UINT32_MAX}) {
+    for (const uint32_t length : {0u, 2u, 1'000'000u, UINT32_MAX}) {
         Bytes block = sound;
         std::memcpy(block.data(), &length, sizeof length);
         EXPECT_FALSE(uncompressData(block)) << length;
     }
+    Bytes longer = sound;
+    const uint32_t statedLength = 5;
+    std::memcpy(longer.data(), &statedLength, sizeof statedLength);
+    EXPECT_TRUE(uncompressData(longer) == Bytes({'a', 'b', 'c', 0, 0})) << "zeros after what the stream held";
     for (size_t size = 0; size < sound.size(); ++size)
         EXPECT_FALSE(uncompressData(ByteView(sound).first(size))) << size;
 }

@@ -14,6 +14,7 @@
 #include "game/shop/view/HeroSplitFastList.h"
 #include "game/shop/view/MsgBoxSplit.h"
 #include "game/shop/view/PanelCardAdvertise.h"
+#include "game/shop/view/PanelGameMall.h"
 #include "game/shop/view/PanelMall.h"
 #include "game/shop/view/PanelShopBuyResult2.h"
 #include "game/shop/view/PanelShopItem.h"
@@ -202,6 +203,25 @@ TEST_F(ShopJourney, TheRecruitScreenDrawsCardsWithScrollsAndFiveWithCashAndRevea
 
 // The menus may come again while the tapped cell's draw is under way: the cells' buttons come back with its end and
 // the draw page still buys that cell's draws.
+// A tap that reaches the list after its cell went (its menu withdrawn meanwhile) leads nowhere.
+TEST_F(ShopJourney, ATapWhoseCellHasGoneRaisesTheMallsAssertionAndLeavesNoCellTapped) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(open(ScreenId::BuyCardNHero));
+    wait(0.5f);
+    ASSERT_TRUE(tap("m_Btn1/m_Button"));
+    ASSERT_TRUE(await("m_PanelGameMall/m_List/PanelShopItem[1]"));
+    const auto* list = dynamic_cast<const PanelGameMall*>(driver().find("m_PanelGameMall"));
+    IWindow* cell = driver().find("m_PanelGameMall/m_List/PanelShopItem[1]");
+    ASSERT_TRUE(list && cell);
+    const ExpectedError assertion("Classes/modules/mall/PanelGameMall function:onMallItemClicked line:78");
+    cell->dispatchEvent(PanelShopItemEvent::BTN_CLICKED);
+    cell->getParent()->removeChild(cell);
+    wait(0.2f);
+    EXPECT_EQ(assertion.count(), 1);
+    EXPECT_EQ(list->getCurItem(), nullptr);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::BuyCardNHero);
+}
+
 TEST_F(ShopJourney, MenusThatComeDuringADrawLeaveTheCellsAndTheDrawPageUsable) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::BuyCardNHero));

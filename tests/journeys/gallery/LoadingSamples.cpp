@@ -9,9 +9,13 @@ void addLoadingSamples(Gallery& gallery) {
         LoadingMgr::getInstance()->showLoadingScreen();
         LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::StartLoginServer);
     });
-    gallery.add("ScreenLoading.complete", [](JourneyTest&) {
-        LoadingMgr::getInstance()->showLoadingScreen();
-        LoadingMgr::getInstance()->setupLoadingStatus(LoadingStatus::Complete);
+    // The bar slides to its end from wherever an earlier face left it; the face is the one it comes to rest on.
+    gallery.add("ScreenLoading.complete", [](JourneyTest& game) {
+        LoadingMgr& loading = *LoadingMgr::getInstance();
+        loading.showLoadingScreen();
+        loading.setupLoadingStatus(LoadingStatus::Launched);
+        loading.setupLoadingStatus(LoadingStatus::Complete);
+        game.driver().awaitThat("the bar's slide to its end", [&loading] { return !loading.isProgressAnimating(); });
     });
     gallery.add("PanelProgress",
                 [](JourneyTest&) { LoadingMgr::getInstance()->showProgressDialog({.dimBackground = true}); });

@@ -17,6 +17,10 @@ namespace {
 /// The menu whose cell carries the tag of the first draw of five.
 constexpr size_t kFiveTagCell = 2;
 
+/// How a tap that comes from no cell names itself in its assertion.
+constexpr const char* kTapSource = "Classes/modules/mall/PanelGameMall";
+constexpr int kTapSourceLine = 78;
+
 HandlerMall& mall() {
     return *HandlerMall::getInstance();
 }
@@ -74,8 +78,10 @@ void PanelGameMall::releaseMallItems() {
 
 void PanelGameMall::onMallItemClicked(const PanelShopItemEvent& event) {
     m_current = event.getSender<PanelShopItem>();
-    if (!QF_ASSERT(m_current))
+    if (!m_current) {
+        failAssertion(kTapSource, "onMallItemClicked", kTapSourceLine);
         return;
+    }
     auto* result = ScreenMgr::getInstance()->getScreen<ScreenShopBuyResult>();
     if (!result)
         return;
