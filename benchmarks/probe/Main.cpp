@@ -102,10 +102,9 @@ std::optional<LaunchFigures> showEmptyWindow() {
     return figuresSoFar(0);
 }
 
-/// Drawn, not only current: a screen waits, with another standing in, until its pictures have come.
+/// Current, with the change of screens that brought it over.
 bool isLobbyShown() {
-    const UiSystem& ui = *UiSystem::getInstance();
-    return findWindowByPath("PanelLobby") && !ui.isScreenChanging() && !ui.isScreenHeld();
+    return findWindowByPath("PanelLobby") && !UiSystem::getInstance()->isScreenChanging();
 }
 
 int countWindows(const IWindow& window) {

@@ -39,8 +39,6 @@ bool initializeUi(const Vector3& windowSize, std::string_view languageTag) {
         return false;
 
     SpriteMgr::getInstance()->setLoadingInBackground(true);
-    // The first frames are blank while the launch image's pictures come, rather than one frame uploading them all.
-    ui.setClearedFrameStandsIn(true);
     ui.setModalScreenBgStyle("cs_black", kModalDimming);
     const int64_t budget = ISystemUtil::getInstance()->getMaxTextureMemoryUsage();
     IRenderSystem::getInstance()->setTextureMemoryLimit(static_cast<uint64_t>(budget));

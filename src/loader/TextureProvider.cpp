@@ -4,8 +4,6 @@
 #include "gui/render/ITexture.h"
 #include "loader/FileLoaderMgr.h"
 #include "loader/ResourcePackages.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/ImageCache.h"
 #include "platform/system/ISystemUtil.h"
 
 #include <utility>
@@ -23,13 +21,6 @@ ITexture* TextureProvider::getTexture(const Vector3& size, uint32_t) {
         m_texture = IRenderSystem::getInstance()->createTexture2D(m_fullPath, m_textureName, size, flags);
     }
     return m_texture;
-}
-
-bool TextureProvider::isDecoded() {
-    if (m_loading == Loading::Asynchronous || !isReady() ||
-        (m_texture && m_texture->hasTexState(TextureState::Created)))
-        return true;
-    return Engine::getInstance()->images().hasDecoded(m_fullPath);
 }
 
 void TextureProvider::recycleUnusedTexture() {

@@ -16,7 +16,6 @@ public:
 
     /// The flags are those of the provider's `Loading`, whatever the caller passes.
     ITexture* getTexture(const Vector3& size, uint32_t flags) override;
-    bool isDecoded() override;
     void recycleUnusedTexture();
 
 private:

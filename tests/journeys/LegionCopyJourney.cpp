@@ -23,6 +23,7 @@
 #include "gui/controls/ScrollContainer.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
+#include "gui/render/ITexture.h"
 #include "loader/FileLoaderMgr.h"
 #include "net/HandlerHeartbeat.h"
 #include "platform/engine/Image.h"
@@ -327,7 +328,9 @@ TEST_F(LegionCopyJourney, ANeighboursPictureThatFailedAheadIsShownOnceThePlayerP
     ASSERT_TRUE(secondPage());
     auto* map = secondPage()->find<Picture>("m_PicMap");
     ASSERT_TRUE(map);
-    EXPECT_TRUE(driver().awaitThat("the page's picture", [map] { return map->isPictureReady(); }));
+    EXPECT_TRUE(driver().awaitThat("the page's picture", [map] {
+        return map->getTexture() && map->getTexture()->hasTexState(TextureState::Created);
+    }));
     wait(1);
     // The dungeon's painting is of sea-green water, where a page without it shows the grey of the stone behind.
     const Image frame = driver().frame();

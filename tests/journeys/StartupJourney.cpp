@@ -3,18 +3,14 @@
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/loading/view/LoadingMgr.h"
-#include "game/loading/view/ScreenLoading.h"
 #include "gui/controls/Picture.h"
-#include "gui/controls/ProgressBarH.h"
-#include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/style/BitmapStyle.h"
 #include "gui/style/ImageInfo.h"
 #include "gui/style/PieceInfo.h"
-#include "gui/style/StylePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
-#include "platform/gl/Gl.h"
 #include "sandbox/server/Sandbox.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/LogGuard.h"
@@ -22,11 +18,9 @@
 #include "timeline/RootTimeLine.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <set>
 
 namespace qf {
@@ -41,16 +35,18 @@ std::string imageOf(Driver& driver, std::string_view picture) {
     return piece && piece->getImageInfo() ? piece->getImageInfo()->getPath() : std::string();
 }
 
-/// Whether a shown window in the tree of `window` draws a piece of the image file at `path`.
+/// Whether a shown window in the tree of `window` draws a piece of the image file at `path` as its picture or its
+/// background.
 bool drawsImage(const IWindow& window, const std::string& path) {
-    std::vector<PieceInfo*> pieces;
     if (!window.isVisible())
         return false;
-    window.listStylePieces(pieces);
     const auto isOfImage = [&path](const PieceInfo* piece) {
         return piece && piece->getImageInfo() && piece->getImageInfo()->getPath() == path;
     };
-    if (std::ranges::any_of(pieces, isOfImage))
+    const auto* picture = dynamic_cast<const Picture*>(&window);
+    const auto* background = dynamic_cast<const BitmapStyle*>(window.getBgStyle());
+    if ((picture && isOfImage(picture->getPieceInfo())) ||
+        (background && isOfImage(background->getPieceInfo(IStyle::STATE::Normal))))
         return true;
     return std::ranges::any_of(window.getChildren(), [&](const IWindow* child) { return drawsImage(*child, path); });
 }
@@ -59,31 +55,6 @@ bool holdsTexture(const std::string& path) {
     const ITexture* texture = IRenderSystem::getInstance()->findTexture(path);
     return texture && texture->hasTexState(TextureState::Created);
 }
-
-/// Calls `onUpload` before each texture upload, for as long as it lives.
-class UploadWatch {
-public:
-    explicit UploadWatch(std::function<void()> onUpload) : m_saved(gl.TexImage2D) {
-        s_onUpload = std::move(onUpload);
-        s_upload = m_saved;
-        gl.TexImage2D = [](GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
-                           GLint border, GLenum format, GLenum type, const void* pixels) {
-            s_onUpload();
-            s_upload(target, level, internalFormat, width, height, border, format, type, pixels);
-        };
-    }
-    UploadWatch(const UploadWatch&) = delete;
-    UploadWatch& operator=(const UploadWatch&) = delete;
-    ~UploadWatch() {
-        gl.TexImage2D = m_saved;
-        s_onUpload = {};
-    }
-
-private:
-    static inline std::function<void()> s_onUpload;
-    static inline decltype(gl.TexImage2D) s_upload = nullptr;
-    decltype(gl.TexImage2D) m_saved;
-};
 
 class StartupJourney : public JourneyTest {
 protected:
@@ -146,7 +117,7 @@ TEST_F(StartupJourney, ANoticeWhoseLayoutNamesNoActionIsDoneAtOnce) {
     EXPECT_TRUE(awaitScreen(ScreenId::LaunchMinor));
 }
 
-TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceTheLobbyIsDrawn) {
+TEST_F(StartupJourney, TheLoadingScreensPicturesLeaveOnceTheLobbyIsDrawn) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(
         driver().awaitThat("the loading screen", [&] { return screens.getCurScreenId() == ScreenId::Loading; }));
@@ -156,26 +127,8 @@ TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceT
     ASSERT_FALSE(loadingImages.contains(""));
     ASSERT_TRUE(holdsTexture(*loadingImages.begin()));
 
-    // The loading screen's pictures that are held at each upload made while it stands in for the lobby.
-    const UiSystem& ui = *UiSystem::getInstance();
-    std::vector<std::set<std::string>> heldAtLobbyUploads;
-    {
-        const UploadWatch watch([&] {
-            if (screens.getCurScreenId() != ScreenId::Lobby || !ui.isScreenHeld())
-                return;
-            std::set<std::string> held;
-            for (const std::string& image : loadingImages) {
-                if (holdsTexture(image))
-                    held.insert(image);
-            }
-            heldAtLobbyUploads.push_back(std::move(held));
-        });
-        ASSERT_TRUE(awaitGame());
-        wait(0.2f);
-    }
-    ASSERT_FALSE(heldAtLobbyUploads.empty());
-    for (const std::set<std::string>& held : heldAtLobbyUploads)
-        EXPECT_EQ(held, loadingImages);
+    ASSERT_TRUE(awaitGame());
+    wait(0.2f);
     // Once the lobby is drawn, only a picture that the lobby shows too is still held.
     const IWindow& lobby = *screens.getScreenById(ScreenId::Lobby);
     for (const std::string& image : loadingImages) {
@@ -187,35 +140,6 @@ TEST_F(StartupJourney, TheLoadingScreensPicturesStayWhileItStandsInAndLeaveOnceT
     ASSERT_TRUE(driver().awaitThat("the loading pictures", [&] {
         return holdsTexture(imageOf(driver(), "m_PicBg")) && holdsTexture(imageOf(driver(), "m_PicLogo"));
     }));
-}
-
-TEST_F(StartupJourney, TheLoadingScreenStandsAtAHundredPercentUntilTheLobbyHasItsPictures) {
-    ASSERT_TRUE(start());
-    ASSERT_TRUE(
-        driver().awaitThat("the loading screen", [&] { return screens.getCurScreenId() == ScreenId::Loading; }));
-    const ScreenLoading& loading = *screens.getScreen<ScreenLoading>();
-    const auto* label = dynamic_cast<const RichLabel*>(loading.panel().find("m_LblLoading"));
-    const auto* bar = dynamic_cast<const ProgressBarH*>(loading.panel().find("m_ProgressBarH"));
-    ASSERT_NE(label, nullptr);
-    ASSERT_NE(bar, nullptr);
-    const UiSystem& ui = *UiSystem::getInstance();
-    // The frames drawn in the lobby's place show the last report, its bar on its way to full.
-    int framesHeld = 0;
-    const auto isLobbyDrawn = [&] {
-        if (screens.getCurScreenId() != ScreenId::Lobby)
-            return false;
-        if (!ui.isScreenHeld())
-            return true;
-        ++framesHeld;
-        EXPECT_TRUE(loading.isVisible());
-        EXPECT_TRUE(loading.panel().isVisible());
-        EXPECT_EQ(label->getShownText(), "Loading... 100%");
-        EXPECT_EQ(bar->getProgress(), 100);
-        return false;
-    };
-    ASSERT_TRUE(driver().awaitThat("the lobby drawn", isLobbyDrawn));
-    EXPECT_GT(framesHeld, 0);
-    EXPECT_TRUE(StylePictures().areReady(*screens.getScreenById(ScreenId::Lobby)));
 }
 
 TEST_F(StartupJourney, TheJapaneseEditionAsksForConsentOnlyUntilItIsGiven) {
@@ -297,8 +221,8 @@ TEST_F(StartupJourney, ABusyDiskHoldsUpNoFrameOnTheWayToTheLobby) {
     constexpr Milliseconds kSync{3000};
     const SlowFileLayer device({.sync = std::chrono::duration_cast<std::chrono::microseconds>(kSync)});
     ASSERT_TRUE(start());
-    // A frame is timed from after the driver has waited for the pictures being decoded, which is the driver's own
-    // wait, to the next.
+    // A frame is timed from after the driver has waited for the pictures loading in the background, which is the
+    // driver's own wait, to the next.
     auto frameStart = std::chrono::steady_clock::now();
     Milliseconds longest{0};
     driver().setBeforeFrame([&] {

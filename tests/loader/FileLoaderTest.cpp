@@ -10,7 +10,6 @@
 #include "loader/RetryRules.h"
 #include "loader/TextureProviderMgr.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ImageCache.h"
 #include "platform/system/ISystemUtil.h"
 #include "tests/support/LoaderRig.h"
 #include "tests/support/LogGuard.h"
@@ -425,11 +424,8 @@ TEST_F(FileLoaderTest, AProviderFetchesItsPictureFromTheBuiltContent) {
     runFrames();
     EXPECT_EQ(provider->getTexture({}, 0), nullptr) << "a cancelled download starts again";
     runFrames();
-    // A map's texture is made at once: its picture is first decoded behind the frames, for the texture to take.
+    // A map's texture is made at once.
     ASSERT_TRUE(provider->isReady());
-    EXPECT_FALSE(provider->isDecoded());
-    Engine::getInstance()->images().waitUntilIdle();
-    EXPECT_TRUE(provider->isDecoded());
     EXPECT_NE(provider->getTexture({}, 0), nullptr);
     TextureProviderMgr::getInstance()->recycleUnusedTextures();
     EXPECT_NE(provider->getTexture({}, 0), nullptr);

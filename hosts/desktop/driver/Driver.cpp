@@ -252,9 +252,9 @@ bool Driver::press(std::string_view path) {
         logError("driver: %.*s is disabled", QF_SV(path));
         return false;
     }
-    // As a player would, it waits until the screen or box that it sees arriving has shown, and has come in.
+    // As a player would, it waits until the screen that it sees arriving has come in.
     UiSystem& ui = *UiSystem::getInstance();
-    for (int frame = 0; frame < kMostFramesArriving && (ui.isInputHeld() || isScreenComingIn()); ++frame)
+    for (int frame = 0; frame < kMostFramesComingIn && isScreenComingIn(); ++frame)
         runFrame();
     // A spinner that a screen puts up for its request as it enters stands over it until the answer comes; a player
     // waits for it to go. Another box stays, and the finger cannot reach the window.

@@ -23,8 +23,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr float kAwaitSeconds = 20;
     static constexpr float kDragSeconds = 0.3f;
-    /// Longer than a screen or box is held back for its pictures.
-    static constexpr int kMostFramesArriving = 40;
+    /// Longer than a screen takes to come in.
+    static constexpr int kMostFramesComingIn = 40;
     /// How long a player waits out a box that stands over what they aim at, such as the spinner of an awaited answer.
     static constexpr float kCoveredSeconds = 2;
 

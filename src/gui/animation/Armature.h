@@ -27,8 +27,7 @@ public:
 
     ~Armature() override;
 
-    /// Loads the ".xml", ".png" and ".plist" of that base name; the picture may still be decoded behind the frames
-    /// (see `initWithFile`). After a failure the armature is usable, but empty.
+    /// Loads the ".xml", ".png" and ".plist" of that base name. After a failure the armature is usable, but empty.
     bool initialize(std::string_view path);
 
     /// The handler is called at once, with one of the EVENT_ names.

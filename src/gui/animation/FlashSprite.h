@@ -52,13 +52,6 @@ public:
     bool setSpriteState(uint32_t bits, bool on) { return setBits(m_spriteState, bits, on); }
     Vector3 getBestSize() override { return {100, 100, 0}; }
 
-    /// Whether the picture of the skeleton's pieces has come; one that has not is asked for. True without a skeleton.
-    bool isPictureReady() const { return !m_armature || m_armature->isPictureReady(); }
-    /// Has that picture now.
-    void finishPicture() const {
-        if (m_armature)
-            m_armature->finishPicture();
-    }
     /// Whether it has been drawn since its last update.
     bool wasDrawn() const { return m_drawn; }
     void update(float seconds);

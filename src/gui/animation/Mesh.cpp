@@ -35,27 +35,6 @@ Vector3 Mesh::getBestSize() {
     return m_data ? m_data->getSize() : kSizeWithoutData;
 }
 
-bool Mesh::arePicturesReady() const {
-    bool isReady = true;
-    if (m_data) {
-        // Each is asked, so that all are on their way at once.
-        const auto& pieces = m_data->getPieces();
-        for (size_t index = 0; index < std::min(pieces.size(), kMaxDrawnPieces); ++index)
-            isReady &= m_data->isPictureReady(pieces[index].materialId);
-    }
-    return isReady;
-}
-
-void Mesh::finishPictures() const {
-    if (!m_data)
-        return;
-    const auto& pieces = m_data->getPieces();
-    for (size_t index = 0; index < std::min(pieces.size(), kMaxDrawnPieces); ++index) {
-        if (ITexture* texture = m_data->getTexture(pieces[index].materialId))
-            texture->makeAvaiableNow();
-    }
-}
-
 void Mesh::render(const RenderData& data) {
     IWindow::render(data);
     IRenderSystem& system = *IRenderSystem::getInstance();

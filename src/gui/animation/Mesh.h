@@ -32,11 +32,6 @@ public:
     void setTexOffset(const Vector2& offset) { m_texOffset = offset; }
 
     Vector3 getBestSize() override;
-    /// Whether the pictures of its pieces can all be drawn now. Those that cannot are decoded behind the frames
-    /// meanwhile, so that a screen or box that shows it can wait for them.
-    bool arePicturesReady() const;
-    /// Has them all now, waiting for those on their way.
-    void finishPictures() const;
 
 protected:
     void render(const RenderData& data) override;

@@ -9,8 +9,6 @@
 #include "gui/render/IShader.h"
 #include "gui/render/ITexture.h"
 #include "gui/render/ShaderFile.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/ImageCache.h"
 
 namespace qf {
 namespace {
@@ -95,23 +93,6 @@ ITexture* MeshData::getTexture(int materialId) {
     if (!material.texture && !material.texturePath.empty())
         material.texture = IRenderSystem::getInstance()->createTexture2D(material.texturePath, kTextureGroup);
     return material.texture;
-}
-
-bool MeshData::isPictureReady(int materialId) {
-    const auto found = m_materials.find(materialId);
-    if (found == m_materials.end() || found->second.texturePath.empty())
-        return true;
-    const MATERIAL_tag& material = found->second;
-    if (!material.texture || !material.texture->hasTexState(TextureState::Created)) {
-        if (!Engine::getInstance()->images().hasDecoded(material.texturePath))
-            return false;
-        // Made as a first drawing would, now from the picture decoded ahead.
-        if (ITexture* texture = getTexture(materialId))
-            texture->makeAvaiableNow();
-    }
-    if (material.texture)
-        material.texture->setTexState(TextureState::Used, true);
-    return true;
 }
 
 } // namespace qf

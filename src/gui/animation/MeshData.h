@@ -36,9 +36,6 @@ public:
     const VertexBuffer& getVertexBuffer(size_t piece) const { return *m_vertexBuffers[piece]; }
     /// Null without such a material, or while its image cannot be loaded.
     ITexture* getTexture(int materialId);
-    /// Whether the material's texture can be drawn now, or it has none. Until it can, its image is decoded behind the
-    /// frames, and the texture is made from it once it has come; meanwhile it counts as drawn.
-    bool isPictureReady(int materialId);
 
 private:
     struct MATERIAL_tag {

@@ -88,10 +88,4 @@ void CheckableLabel::copyLooks(const CheckableLabel& from) {
     setUncheckedTextColorStyle(from.m_uncheckedLook.textColor->getId());
 }
 
-void CheckableLabel::listStylePieces(std::vector<PieceInfo*>& pieces) const {
-    RichLabel::listStylePieces(pieces);
-    m_checkedLook.background.listStylePieces(pieces);
-    m_uncheckedLook.background.listStylePieces(pieces);
-}
-
 } // namespace qf

@@ -37,7 +37,6 @@ protected:
     virtual void onLookChanged() = 0;
 
     void render(const RenderData& data) override;
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
     void onTouchBegin(const Vector3& point) override;
     void onTouchEnd(const Vector3& point) override;
 

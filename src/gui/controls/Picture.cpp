@@ -3,8 +3,6 @@
 #include "gui/controls/PieceDrawing.h"
 #include "gui/render/KeptDrawing.h"
 #include "gui/style/StyleMgr.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/ImageCache.h"
 
 #include <algorithm>
 
@@ -50,36 +48,8 @@ bool Picture::updatePieceInfo(PieceInfo* piece) {
 }
 
 void Picture::setPicture(std::string_view path, Loading loading) {
-    m_awaitedPicture.clear();
-    IRenderSystem& system = *IRenderSystem::getInstance();
-    Engine* engine = Engine::getInstance();
-    if (loading == Loading::AtOnce && engine && !system.findTexture(path) &&
-        !engine->images().hasDecoded(std::string(path))) {
-        // Its decoding would hold up the frame: it goes on behind the frames meanwhile.
-        m_awaitedPicture = path;
-        m_texture = nullptr;
-    } else {
-        const uint32_t flags = loading == Loading::InBackground ? TextureState::Async : 0;
-        m_texture = system.createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, flags);
-    }
-    invalidateDrawing();
-}
-
-bool Picture::isPictureReady() {
-    if (m_awaitedPicture.empty())
-        return true;
-    if (!Engine::getInstance()->images().hasDecoded(m_awaitedPicture))
-        return false;
-    finishPicture();
-    return true;
-}
-
-void Picture::finishPicture() {
-    if (m_awaitedPicture.empty())
-        return;
-    // Made as it would have been at once, from the picture decoded ahead if it has come.
-    const std::string path = std::exchange(m_awaitedPicture, {});
-    m_texture = IRenderSystem::getInstance()->createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, 0);
+    const uint32_t flags = loading == Loading::InBackground ? TextureState::Async : 0;
+    m_texture = IRenderSystem::getInstance()->createTexture2D(path, path, ITexture::DEFAULT_TEXTURE_SIZE, flags);
     invalidateDrawing();
 }
 
@@ -126,7 +96,6 @@ void Picture::calculateTexturePosAndSize(Vector3& position, Vector3& size, const
 
 void Picture::render(const RenderData& data) {
     IWindow::render(data);
-    finishPicture();
     if (m_texture)
         renderTexture(m_texture, data);
     else
@@ -195,11 +164,6 @@ void PictureParser::copy(const Picture& from, Picture& to) {
     // The piece itself rather than its id looked up again: the id names this piece for as long as the styles live.
     to.setPieceInfo(from.getPieceInfo());
     to.setScaleMode(from.getScaleMode());
-}
-
-void Picture::listStylePieces(std::vector<PieceInfo*>& pieces) const {
-    IWindow::listStylePieces(pieces);
-    pieces.push_back(m_piece);
 }
 
 } // namespace qf

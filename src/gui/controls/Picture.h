@@ -34,21 +34,14 @@ public:
     /// An unknown id clears the image. False if the piece stays the same.
     bool setPieceInfo(std::string_view pieceId);
     bool setPieceInfo(PieceInfo* piece) { return updatePieceInfo(piece); }
-    /// Shows an image file in place of the piece, unless the file cannot be loaded. A file loaded at once that is
-    /// not decoded yet is decoded behind the frames while the screen or box that shows it is held; it is there at
-    /// the latest when the picture is first drawn.
+    /// Shows an image file in place of the piece, unless the file cannot be loaded.
     void setPicture(std::string_view path, Loading loading = Loading::AtOnce);
-    /// Whether the file loaded at once has its texture; if it is not decoded yet, it is asked for.
-    bool isPictureReady();
-    /// Makes the texture of the file loaded at once now.
-    void finishPicture();
     ITexture* getTexture() const { return m_texture; }
 
     SCALE_MODE getScaleMode() const { return m_scaleMode; }
     bool setScaleMode(SCALE_MODE mode);
 
     Vector3 getBestSize() override;
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
     void calculatePiecePosAndSize(Vector3& position, Vector3& size, const PieceInfo* piece) const;
     void calculateTexturePosAndSize(Vector3& position, Vector3& size, const ITexture* texture) const;
 
@@ -86,8 +79,6 @@ private:
     PieceInfo* m_piece;
     SCALE_MODE m_scaleMode = SCALE_MODE::Natural;
     ITexture* m_texture = nullptr;
-    /// The file loaded at once whose texture waits for its picture to be decoded.
-    std::string m_awaitedPicture;
     const ShaderUniforms* m_pieceUniforms = nullptr;
     /// Made at the first draw of an image, so that the many pictures that are built but not yet shown stay small.
     struct KeptImage;

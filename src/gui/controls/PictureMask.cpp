@@ -95,9 +95,4 @@ void PictureMaskParser::copy(const PictureMask& from, PictureMask& to) {
     to.setMaskOffset(from.getMaskOffset());
 }
 
-void PictureMask::listStylePieces(std::vector<PieceInfo*>& pieces) const {
-    Picture::listStylePieces(pieces);
-    pieces.push_back(m_maskPiece);
-}
-
 } // namespace qf

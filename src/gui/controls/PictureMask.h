@@ -19,7 +19,6 @@ public:
     /// Never null.
     PieceInfo* getMaskPieceInfo() const { return m_maskPiece; }
     bool setMaskPieceInfo(std::string_view pieceId);
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
 
     // What these do is up to the shader.
     const Vector3& getMaskOffset() const { return m_maskOffset; }

@@ -113,10 +113,4 @@ void ProgressBarHParser::copy(const ProgressBarH& from, ProgressBarH& to) {
     to.setPictureScale(from.getPictureScale());
 }
 
-void ProgressBarH::listStylePieces(std::vector<PieceInfo*>& pieces) const {
-    IWindow::listStylePieces(pieces);
-    m_fill.listStylePieces(pieces);
-    pieces.push_back(m_picture);
-}
-
 } // namespace qf

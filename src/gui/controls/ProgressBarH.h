@@ -49,7 +49,6 @@ public:
     PieceInfo* getPictureInfo() const { return m_picture; }
     const Vector3& getPictureScale() const { return m_pictureScale; }
     void calculatePicturePosAndSize(Vector3& position, Vector3& size, const Vector3& anchor) const;
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
 
 protected:
     void render(const RenderData& data) override;

@@ -73,9 +73,4 @@ void SliderBarParser::read(const LayoutElement& element, SliderBar& bar) {
     bar.setProgressStyle(element.getString("progress_style"));
 }
 
-void SliderBar::listStylePieces(std::vector<PieceInfo*>& pieces) const {
-    IWindow::listStylePieces(pieces);
-    m_thumb.listStylePieces(pieces);
-}
-
 } // namespace qf

@@ -26,7 +26,6 @@ public:
     void setSize(float x, float y, float z) override;
 
     void updateProgressView();
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override;
     const Vector3& getThumbPosition() const { return m_thumbPosition; }
     const Vector3& getThumbSize() const { return m_thumbSize; }
 

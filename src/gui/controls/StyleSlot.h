@@ -25,7 +25,6 @@ public:
     /// The style's natural size.
     const Vector3& getSize() const;
     void render(const IWindow& owner, const Vector3& position, const Vector3& size, const RenderData& data);
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const;
 
 private:
     IGraphicsStyle* m_style;

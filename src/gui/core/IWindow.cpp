@@ -248,8 +248,4 @@ void IWindow::endWhileShown() {
         child->endWhileShown();
 }
 
-void IWindow::listStylePieces(std::vector<PieceInfo*>& pieces) const {
-    m_bgStyle->listStylePieces(pieces);
-}
-
 } // namespace qf

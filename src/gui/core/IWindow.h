@@ -341,8 +341,6 @@ public:
     IGraphicsStyle* getBgStyle() const { return m_bgStyle; }
     /// An unknown id gives the empty style, which draws nothing. False if the style stays the same.
     virtual bool setBgStyle(std::string_view styleId);
-    /// Adds the pieces of the style lists that it draws itself, so that their pictures can be had before it shows.
-    virtual void listStylePieces(std::vector<PieceInfo*>& pieces) const;
     const Vector4& getColorScale() const { return m_colorScale; }
     void setColorScale(const Vector4& color) {
         if (m_colorScale != color)

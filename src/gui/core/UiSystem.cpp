@@ -116,7 +116,6 @@ void UiSystem::terminate() {
     // Nothing of this session is left for the next `initialize` to find.
     m_currentScreen.reset();
     m_leavingScreen.reset();
-    m_arrivals.clear();
     m_foregroundWindow.reset();
     m_inputWindow.reset();
     m_scheduler.clear();
@@ -173,7 +172,6 @@ void UiSystem::systemUpdate(float dt) {
 
     SpriteMgr::getInstance()->systemUpdate(dt);
     FlashSpriteMgr::getInstance()->systemUpdate(dt);
-    m_arrivals.letInArrived();
     const auto isAnimating = [](const Handle<Screen>& screen) { return screen && screen->isAnimate(); };
     if (isScreenChanging() && !isAnimating(m_currentScreen) && !isAnimating(m_leavingScreen))
         stopScreenAnimation();
@@ -183,13 +181,11 @@ void UiSystem::systemUpdate(float dt) {
 void UiSystem::systemRender() {
     IRenderSystem* system = IRenderSystem::getInstance();
     system->reset();
-    m_arrivals.update();
-    const bool hasModalWindows =
-        isModalWindowShowing() && !m_arrivals.holdsAllBoxes(m_modalScreen->getNumModalWindow());
+    const bool hasModalWindows = isModalWindowShowing();
     const bool drawsScreen = !hasModalWindows || !m_modalScreen->checkModalWindowsState(MODAL_HIDE_SCREEN);
-    const std::array<IWindow*, FrameLayers::kLayers> layers{
-        drawsScreen ? m_arrivals.getScreenToDraw(getCurrentScreen()) : nullptr,
-        hasModalWindows ? getModalScreen() : nullptr, getForegroundWindow(), getParticleScreen()};
+    const std::array<IWindow*, FrameLayers::kLayers> layers{drawsScreen ? getCurrentScreen() : nullptr,
+                                                            hasModalWindows ? getModalScreen() : nullptr,
+                                                            getForegroundWindow(), getParticleScreen()};
     const bool sameLayers = drawsTheSameLayers(layers);
     const bool marked =
         std::ranges::any_of(layers, [](const IWindow* root) { return root && root->isMarkedForRedraw(); });
@@ -208,10 +204,6 @@ void UiSystem::systemRender() {
         if (handedOn)
             cache.checkAgainstKeptFrame();
     }
-    // What is held back was not drawn, and what stands in for it soon goes: the textures that are not used are
-    // found in a frame that draws what has come.
-    if (m_arrivals.holdsAny())
-        system->postponeRecycling();
     system->systemRecycleUnusedTextures();
     system->reset();
 }
@@ -222,8 +214,7 @@ bool UiSystem::drawsTheSameLayers(const std::array<IWindow*, FrameLayers::kLayer
                       .textureChanges = ITexture::getArrivalsAndLosses()};
     for (size_t layer = 0; layer < layers.size(); ++layer)
         frame.roots[layer] = layers[layer] ? layers[layer]->getDispatcherId() : kNoDispatcher;
-    // A held box is left out of the frame by a mark of its own in each frame.
-    return std::exchange(m_lastFrame, frame) == frame && !m_arrivals.holdsAny();
+    return std::exchange(m_lastFrame, frame) == frame;
 }
 
 bool UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers) {
@@ -231,7 +222,7 @@ bool UiSystem::renderLayers(const std::array<IWindow*, FrameLayers::kLayers>& la
     const auto [screen, modal, foreground, particles] = layers;
     bool twoPasses = renderLayer(screen, data);
     if (modal)
-        m_arrivals.drawWithoutHeldBoxes([&] { twoPasses |= renderLayer(modal, data); });
+        twoPasses |= renderLayer(modal, data);
     twoPasses |= renderLayer(foreground, data);
     twoPasses |= renderLayer(particles, data);
     return !twoPasses;
@@ -263,7 +254,6 @@ bool UiSystem::setCurrentScreen(Screen* screen, std::string_view enterAction, st
         m_leavingScreen->startExit(exitAction);
     if (screen)
         screen->startEnter(enterAction, arguments);
-    m_arrivals.addScreen(screen);
     return true;
 }
 
@@ -284,7 +274,6 @@ bool UiSystem::showModalWindow(IWindow* window, uint32_t flags) {
     if (!m_modalScreen || !m_modalScreen->addModalWindow(window, flags))
         return false;
     forgetTouch();
-    m_arrivals.addBox(*window);
     return true;
 }
 
@@ -295,7 +284,6 @@ bool UiSystem::closeModalWindow(IWindow* window) {
         return false;
     if (heldTouch)
         forgetTouch();
-    m_arrivals.removeBox(*window);
     return true;
 }
 
@@ -304,7 +292,6 @@ bool UiSystem::closeAllModalWindows() {
         return false;
     forgetTouch();
     m_modalScreen->removeAllModalWindow();
-    m_arrivals.removeBoxes();
     return true;
 }
 

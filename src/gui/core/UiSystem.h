@@ -2,7 +2,6 @@
 
 #include "base/events/IEventDispatcher.h"
 #include "base/math/Matrix4x4.h"
-#include "gui/core/Arrivals.h"
 #include "gui/core/IWindow.h"
 #include "gui/core/ModalFlags.h"
 #include "gui/core/UpdateScheduler.h"
@@ -93,15 +92,6 @@ public:
                           const DynamicAttribute& arguments = NULL_DYNAMIC_ATTR);
     Screen* getCurrentScreen() const;
     bool isScreenChanging() const { return m_leavingScreen.getId() != kNoDispatcher; }
-    /// Whether the screen or box that takes input is kept out of the frames until the pictures of its styles have
-    /// come. It cannot be seen yet, and no touch begins on it.
-    bool isInputHeld() const;
-    /// Whether the current screen is kept out of the frames until the pictures of its styles have come, another
-    /// standing in for it.
-    bool isScreenHeld() const;
-    /// Lets the cleared frame stand in for a screen that has none drawn before it, as the game's first screen:
-    /// otherwise such a screen has its pictures loaded at once.
-    void setClearedFrameStandsIn(bool standsIn) { m_arrivals.setClearedFrameStandsIn(standsIn); }
     /// Ends a change of screens at once.
     void stopScreenAnimation();
 
@@ -171,7 +161,7 @@ private:
     UiSystem();
     ~UiSystem() override;
 
-    /// Whether the frame draws the layers that the last one drew, seen the same way, with nothing held back.
+    /// Whether the frame draws the layers that the last one drew, seen the same way.
     /// Remembers them for the next.
     bool drawsTheSameLayers(const std::array<IWindow*, FrameLayers::kLayers>& layers);
     /// Tells whether the frame may be drawn over in parts later: whether no layer was drawn in two passes.
@@ -199,7 +189,6 @@ private:
     Handle<IWindow> m_foregroundWindow;
     Handle<Screen> m_currentScreen;
     Handle<Screen> m_leavingScreen;
-    Arrivals m_arrivals;
     std::unique_ptr<ModalScreen> m_modalScreen;
     std::unique_ptr<Screen> m_particleScreen;
     std::vector<std::unique_ptr<IWindow>> m_doomedWindows;

@@ -13,9 +13,6 @@ namespace qf {
 void UiSystem::systemTouchBegin(const Vector3& point) {
     ++m_touchNumber;
     m_uncapturedDrags.clear();
-    // What the player cannot see yet, they cannot mean to touch; its lists have not been laid out either.
-    if (isInputHeld())
-        return;
     routeTouch(point, &IWindow::systemTouchBegin);
 }
 
@@ -50,7 +47,7 @@ void UiSystem::systemChar(std::string_view text) {
 
 IWindow* UiSystem::findTouchTarget(const Vector3& point) {
     IWindow* window = getTouchRoot();
-    if (!window || isScreenChanging() || hasSystemState(SYSTEM_STATE_TOUCH_DISABLED) || isInputHeld())
+    if (!window || isScreenChanging() || hasSystemState(SYSTEM_STATE_TOUCH_DISABLED))
         return nullptr;
     Vector3 local = toRootFrame(*window, point);
     while (IWindow* child = window->findChildUnderPoint(local)) {
@@ -63,17 +60,6 @@ IWindow* UiSystem::findTouchTarget(const Vector3& point) {
 IWindow* UiSystem::findWindowUnderPoint(const Vector3& point) {
     IWindow* layer = getInputLayer();
     return layer ? layer->findWindowUnderPoint(point) : nullptr;
-}
-
-bool UiSystem::isInputHeld() const {
-    if (!isModalWindowShowing())
-        return isScreenHeld();
-    const IWindow* box = m_modalScreen->getTopModalWindow();
-    return box && m_arrivals.isHeld(*box);
-}
-
-bool UiSystem::isScreenHeld() const {
-    return m_currentScreen && m_arrivals.isHeld(*m_currentScreen);
 }
 
 IWindow* UiSystem::getInputLayer() const {

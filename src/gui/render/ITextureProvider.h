@@ -16,9 +16,6 @@ public:
 
     /// Null while the file is not on the device. The arguments are those of createTexture2D.
     virtual ITexture* getTexture(const Vector3& size, uint32_t flags) = 0;
-    /// Whether `getTexture` now gives a texture that can be drawn without decoding its picture in this frame. One
-    /// that would be decoded at once is decoded behind the frames meanwhile, for `getTexture` to take.
-    virtual bool isDecoded() { return true; }
 
     /// Whether the image file is on the device.
     bool isReady() const { return m_ready; }

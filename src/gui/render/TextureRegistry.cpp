@@ -130,11 +130,6 @@ void TextureRegistry::systemRecycleUnusedTextures() {
     }
 }
 
-void TextureRegistry::postponeRecycling() {
-    if (std::exchange(m_recyclePending, false))
-        m_recycleNeeded = true;
-}
-
 std::unique_ptr<ITexture> TextureRegistry::internalCreateTexture2D(std::string_view name, std::string_view group,
                                                                    const Vector3& size, uint32_t flags) {
     auto texture = std::make_unique<TextureImage_Impl>(*this, name, size);

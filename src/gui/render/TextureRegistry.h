@@ -62,8 +62,6 @@ public:
     void beginRecycling();
     /// After that frame: releases the others.
     void systemRecycleUnusedTextures();
-    /// That frame did not draw what is about to be shown: the next frame notes the textures in use again.
-    void postponeRecycling();
 
 private:
     std::unique_ptr<ITexture> internalCreateTexture2D(std::string_view name, std::string_view group,

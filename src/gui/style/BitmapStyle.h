@@ -26,10 +26,6 @@ public:
         }
     }
 
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override {
-        pieces.insert(pieces.end(), m_pieces.values.begin(), m_pieces.values.end());
-    }
-
     /// Null for a value that is no state.
     PieceInfo* getPieceInfo(STATE state) const { return state <= STATE::Disabled ? m_pieces[state] : nullptr; }
 

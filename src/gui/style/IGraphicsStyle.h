@@ -48,8 +48,6 @@ public:
 
     /// The natural size.
     const Vector3& getSize() const { return m_size; }
-    /// Adds the pieces that it draws in any state, so that their pictures can be loaded before it shows.
-    virtual void listStylePieces(std::vector<PieceInfo*>& /*pieces*/) const {}
 
     /// Sets or clears Flags, and tells whether that changed anything.
     bool setState(uint32_t bits, bool on);

@@ -5,9 +5,8 @@
 #include "base/XmlTable.h"
 #include "base/XmlUtil.h"
 #include "gui/render/IRenderSystem.h"
+#include "gui/render/ITexture.h"
 #include "gui/render/ITextureProvider.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/ImageCache.h"
 
 #include <tinyxml.h>
 
@@ -88,14 +87,6 @@ ITexture* ImageInfo::loadTexture() {
     if (m_texture && m_whiteTexel)
         m_texture->setWhiteTexel(*m_whiteTexel);
     return m_texture;
-}
-
-bool ImageInfo::isDecoded() {
-    if (ITextureProvider* provider = m_provider.get())
-        return provider->isDecoded();
-    if ((m_textureFlags & TextureState::Async) != 0 || (m_texture && m_texture->hasTexState(TextureState::Created)))
-        return true;
-    return Engine::getInstance()->images().hasDecoded(m_path);
 }
 
 void ImageInfo::reset() {

@@ -3,7 +3,6 @@
 #include "base/events/Handle.h"
 #include "base/events/IEventDispatcher.h"
 #include "base/math/Vector3.h"
-#include "gui/render/ITexture.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,9 +33,6 @@ public:
 
     /// Null while the file is not to be had; the next call tries again.
     ITexture* getTexture() { return m_texture ? m_texture : loadTexture(); }
-    /// Whether `getTexture` now gives a texture that can be drawn without decoding its picture in this frame. A
-    /// picture that would be decoded at once is decoded behind the frames meanwhile, for `getTexture` to take.
-    bool isDecoded();
     /// Lets go of the texture until it is next wanted.
     void reset();
 
@@ -61,8 +57,7 @@ private:
     Vector3 m_size;
     /// Where the sheet holds a white texel, in uv.
     std::optional<Vector3> m_whiteTexel;
-    /// Decoded behind the frames: a sheet can take longer to decode than a frame lasts, and draws once it has come.
-    uint32_t m_textureFlags = TextureState::Async;
+    uint32_t m_textureFlags = 0;
     std::string m_id;
     std::string m_group;
     std::string m_directory;

@@ -45,10 +45,6 @@ public:
     bool fromXml(const XmlRow& element) override;
     void render(VertexBuffer& buffer, const Matrix4x4& transform, const Vector3& position, const Vector3& size,
                 const RenderData& data) const override;
-    void listStylePieces(std::vector<PieceInfo*>& pieces) const override {
-        for (const NINE_GRID_INFO_tag& grid : m_grids.values)
-            pieces.push_back(grid.piece);
-    }
 
 private:
     static bool parseStylePiece(NINE_GRID_INFO_tag& grid, const XmlRow& element, const char* tag);

@@ -53,13 +53,6 @@ void ImageCache::loadAhead(const std::string& path) {
         loadInBackground(path, [&ahead](std::shared_ptr<GlTexture> texture) { ahead.texture = std::move(texture); });
 }
 
-bool ImageCache::hasDecoded(const std::string& path) {
-    if (find(path))
-        return true;
-    loadAhead(path);
-    return !m_requests.contains(path);
-}
-
 ImageCache::Request ImageCache::loadInBackground(const std::string& path, Completion completion) {
     auto& waiting = m_requests[path];
     if (waiting.empty())

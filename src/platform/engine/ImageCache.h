@@ -36,9 +36,6 @@ public:
     /// Decodes a picture behind the frames and keeps its texture for the first load() of its path, which then has
     /// nothing left to decode.
     void loadAhead(const std::string& path);
-    /// Whether a load() of the path now finds its picture decoded, in memory or loaded ahead; if it would not, the
-    /// picture is loaded ahead.
-    bool hasDecoded(const std::string& path);
     /// Lets go of a picture loaded ahead that nobody has asked for.
     void dropAhead(const std::string& path) { m_ahead.erase(path); }
     /// Decodes on the worker thread. The completion runs in a later deliver(), never in this call.

@@ -1,8 +1,6 @@
 #include "platform/nodes/SpriteBatchNode.h"
 
-#include "base/IFileUtil.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Image.h"
 #include "platform/engine/ImageCache.h"
 
 #include <algorithm>
@@ -12,29 +10,9 @@ namespace qf {
 
 bool SpriteBatchNode::initWithFile(const std::string& imagePath, size_t capacity) {
     m_imagePath = imagePath;
-    m_texture = nullptr;
+    m_texture = Engine::getInstance()->images().load(imagePath);
     m_sprites.reserve(capacity);
-    // Its decoding would hold up the frame: it goes on behind the frames meanwhile, and whether there is a picture
-    // to load is told by the file's header.
-    m_awaitsPicture = true;
-    if (isPictureReady())
-        return m_texture != nullptr;
-    const auto file = IFileUtil::getInstance()->readFileIntoStream(imagePath);
-    return file && Image::declaresPicture({file->getBuffer(), file->getSize()});
-}
-
-bool SpriteBatchNode::isPictureReady() {
-    if (!m_awaitsPicture)
-        return true;
-    if (!Engine::getInstance()->images().hasDecoded(m_imagePath))
-        return false;
-    finishPicture();
-    return true;
-}
-
-void SpriteBatchNode::finishPicture() {
-    if (std::exchange(m_awaitsPicture, false))
-        m_texture = Engine::getInstance()->images().load(m_imagePath);
+    return m_texture != nullptr;
 }
 
 BatchSprite& SpriteBatchNode::addSprite(const BatchSprite& sprite) {
@@ -62,7 +40,6 @@ void SpriteBatchNode::sortSprites() {
 }
 
 void SpriteBatchNode::visit(INodeCanvas& canvas) {
-    finishPicture();
     if (!m_texture)
         return;
     if (!std::exchange(m_sorted, true))

@@ -24,14 +24,8 @@ struct BatchSprite {
 /// Sprites that are cut from one image, and so are drawn as one batch.
 class SpriteBatchNode : public EngineNode {
 public:
-    /// An image that is not decoded yet is decoded behind the frames, and the node draws nothing until it has come;
-    /// it is there at the latest when the node is first drawn. False when the image cannot be loaded; for one not
-    /// decoded yet, when its file is missing or its header declares no picture.
+    /// False when the image cannot be loaded.
     bool initWithFile(const std::string& imagePath, size_t capacity);
-    /// Whether the image has come, or is known to be missing; one that has not is asked for.
-    bool isPictureReady();
-    /// Has the image now, waiting for it if it is on its way.
-    void finishPicture();
 
     /// The sprite stays where it is in memory until `removeAllSprites`.
     BatchSprite& addSprite(const BatchSprite& sprite);
@@ -46,8 +40,6 @@ private:
 
     std::string m_imagePath;
     std::shared_ptr<GlTexture> m_texture;
-    /// The image is on its way, and `m_texture` not made yet.
-    bool m_awaitsPicture = false;
     std::vector<std::unique_ptr<BatchSprite>> m_sprites;
     bool m_sorted = true;
 };

@@ -6,7 +6,6 @@
 #include "gui/render/ITexture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/ImageCache.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -30,9 +29,8 @@ TEST_F(MeshTest, IsCentredTintedByPieceAndSurvivesALostContext) {
     EXPECT_EQ(&mesh->getMeshData()->getVertexBuffer(0), buffer) << "the pieces' buffers are filled again in place";
 }
 
-// A screen that shows a mesh whose picture is not in memory is held while the picture is decoded behind the frames,
-// with the screen before it standing in, and draws the mesh on its first frame.
-TEST_F(MeshTest, AScreenWaitsForItsMeshesPictureDecodedBehindTheFrames) {
+// A mesh whose picture is not in memory loads it in its first draw, and the new screen shows it on its first frame.
+TEST_F(MeshTest, AMeshsPictureIsLoadedInTheFirstFrameOfTheScreenThatShowsIt) {
     const auto read = [](const char* path) {
         std::string bytes;
         EXPECT_TRUE(IFileUtil::getInstance()->readFileIntoString(bytes, path));
@@ -56,14 +54,7 @@ TEST_F(MeshTest, AScreenWaitsForItsMeshesPictureDecodedBehindTheFrames) {
     mesh->setSize({200, 200, 0});
     ui().setCurrentScreen(&next);
     ui().systemUpdate(0);
-    constexpr int kFramesLate = 3;
-    constexpr uint32_t kGold = 0xF5D27A;
-    for (int frame = 0; frame < kFramesLate; ++frame)
-        EXPECT_THAT(drawnAt(480, 320), IsColor(kGold)) << "frame " << frame;
     EXPECT_EQ(IRenderSystem::getInstance()->findTexture("late/die.png"), nullptr);
-    EXPECT_FALSE(engine.images().isIdle());
-
-    engine.images().waitUntilIdle();
     const Rgba pip = drawnAt(480, 320);
     EXPECT_GT(pip.r, 2 * pip.g);
     EXPECT_TRUE(IRenderSystem::getInstance()->findTexture("late/die.png")->hasTexState(TextureState::Created));

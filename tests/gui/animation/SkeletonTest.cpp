@@ -2,7 +2,6 @@
 #include "gui/animation/ConnectionData.h"
 #include "gui/animation/FlashSprite.h"
 #include "gui/render/VertexCache.h"
-#include "gui/style/StylePictures.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ImageCache.h"
 #include "tests/gui/GuiTest.h"
@@ -123,21 +122,6 @@ TEST_F(SkeletonTest, DrawsATrimmedPieceFromTheAnchorMirroredOrTurned) {
     sprite->setRotation(0);
     sprite->setSpriteState(FlashSprite::FlipX | FlashSprite::FlipY, true);
     EXPECT_THAT(pixelAt(225, 185), IsColor(0xFF0000));
-}
-
-// The picture of a skeleton's pieces is decoded behind the frames, and a screen or box that shows the skeleton waits
-// for it as for the pictures of its styles.
-TEST_F(SkeletonTest, ItsPictureIsDecodedBehindTheFramesAndAwaitedAsAStylesPictures) {
-    ImageCache& images = Engine::getInstance()->images();
-    play("slide", 1);
-    sprite->gotoFrame(15);
-    StylePictures pictures;
-    EXPECT_FALSE(pictures.areReady(screen()));
-    EXPECT_FALSE(images.isIdle());
-
-    images.waitUntilIdle();
-    EXPECT_TRUE(pictures.areReady(screen()));
-    EXPECT_THAT(pixelAt(362, 207), IsColor(0xFF0000));
 }
 
 TEST_F(SkeletonTest, ABoneCallbackMayDestroyTheWindowAndTheFramesGoWithIt) {

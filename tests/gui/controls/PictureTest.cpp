@@ -4,11 +4,9 @@
 #include "gui/controls/PictureMirror.h"
 #include "gui/controls/ProgressBarH.h"
 #include "gui/core/Screen.h"
-#include "gui/render/IRenderSystem.h"
 #include "gui/render/ITexture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/ImageCache.h"
 #include "tests/gui/controls/ControlsTest.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/TestImages.h"
@@ -50,16 +48,11 @@ TEST_F(PictureTest, AFileLoadedInTheBackgroundShowsOnceItHasComeIn) {
     EXPECT_EQ(countPixels(driver.frame(), *picture, 0x0000FF), 20 * 20);
 }
 
-// A screen whose picture loaded at once is not decoded yet is held while it is decoded behind the frames, with the
-// screen before it standing in, and shows the picture on its first frame.
-TEST_F(PictureTest, AScreenWaitsForAFileLoadedAtOnceDecodedBehindTheFrames) {
+// A file loaded at once is there as the picture is given it: the new screen shows it on its very first frame.
+TEST_F(PictureTest, AFileLoadedAtOnceShowsOnTheFirstFrameOfTheScreenThatShowsIt) {
     load(R"(<Panel style="cs_gold" width="960" height="640"/>)");
     driver.frame();
     Engine& engine = *Engine::getInstance();
-    const auto drawnAt = [&engine](float x, float y) {
-        engine.draw();
-        return colorAt(Image::readFrame(engine.frameSize()), x, y);
-    };
     const MemoryFiles files{{"late/red.png", pngOf({200, 200}, {255, 0, 0, 255})}};
 
     Screen next;
@@ -67,19 +60,12 @@ TEST_F(PictureTest, AScreenWaitsForAFileLoadedAtOnceDecodedBehindTheFrames) {
     picture->setPosition({380, 220, 0});
     picture->setSize({200, 200, 0});
     picture->setPicture("late/red.png");
-    ui().setCurrentScreen(&next);
-    ui().systemUpdate(0);
-    constexpr int kFramesLate = 3;
-    constexpr uint32_t kGold = 0xF5D27A;
-    for (int frame = 0; frame < kFramesLate; ++frame)
-        EXPECT_THAT(drawnAt(480, 320), IsColor(kGold)) << "frame " << frame;
-    EXPECT_EQ(IRenderSystem::getInstance()->findTexture("late/red.png"), nullptr);
-    EXPECT_FALSE(engine.images().isIdle());
-
-    engine.images().waitUntilIdle();
-    EXPECT_THAT(drawnAt(480, 320), IsColor(0xFF0000));
     ASSERT_TRUE(picture->getTexture());
     EXPECT_TRUE(picture->getTexture()->hasTexState(TextureState::Created));
+    ui().setCurrentScreen(&next);
+    ui().systemUpdate(0);
+    engine.draw();
+    EXPECT_THAT(colorAt(Image::readFrame(engine.frameSize()), 480, 320), IsColor(0xFF0000));
     ui().setCurrentScreen(&screen());
 }
 

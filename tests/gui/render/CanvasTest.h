@@ -3,11 +3,9 @@
 #include "base/math/UiMath.h"
 #include "gui/render/IRenderSystem.h"
 #include "gui/style/StyleMgr.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/FileUtil_Engine.h"
 #include "platform/engine/GlWindow.h"
 #include "platform/engine/Image.h"
-#include "platform/engine/ImageCache.h"
 #include "platform/gl/Gl.h"
 #include "tests/support/Matchers.h"
 #include "tests/support/MemoryFiles.h"
@@ -53,15 +51,6 @@ protected:
     }
 
     /// Draws one frame over black.
-    /// Draws once to ask for the pictures of styles, which are decoded in the background, and then the frame.
-    Image frameWithPictures(auto draw) {
-        m_system.reset();
-        draw();
-        m_system.reset();
-        Engine::getInstance()->images().waitUntilIdle();
-        return frame(draw);
-    }
-
     Image frame(auto draw) {
         m_system.reset();
         gl.ClearColor(0, 0, 0, 1);

@@ -39,7 +39,7 @@ protected:
 
     Image draw(const char* id, float width, float height, const RenderData& data = {}) {
         VertexBuffer buffer;
-        return frameWithPictures(
+        return frame(
             [&] { m_styles.findGraphicsStyle(id)->render(buffer, m_transform, {}, {width, height, 0}, data); });
     }
 

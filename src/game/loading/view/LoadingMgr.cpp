@@ -84,7 +84,6 @@ void LoadingMgr::closeLoadingScreen() {
 }
 
 void LoadingMgr::leaveLoadingScreen(ScreenId next) {
-    // Until the next screen's pictures have come, the loading screen stays drawn in its place, at its last report.
     ScreenMgr::getInstance()->reset(next);
 }
 

@@ -32,9 +32,7 @@ public:
     void showLoadingScreen();
     void closeLoadingScreen();
     /// Makes `next` the only screen, as ScreenMgr::reset does. When that ends the loading screen, its background
-    /// and logo leave GL first, and the loading screen stands in for `next` blank, drawing nothing but the cleared
-    /// frame, until the pictures of `next` have come over the frames that follow: the pictures of the two screens
-    /// never stand in GL together, no frame shows either without its pictures, and no frame uploads them all.
+    /// and logo leave GL first.
     void leaveLoadingScreen(ScreenId next);
     void setupLoadingStatus(LOADING_STATUS status) { setLoadingProgress(static_cast<int32_t>(status)); }
     void setLoadingProgress(int32_t percentage);

@@ -55,7 +55,7 @@ private:
     LateTexture m_texture;
 };
 
-class StylePicturesTest : public GuiTest {
+class FirstDrawTest : public GuiTest {
 protected:
     static std::unique_ptr<Panel> panel(const char* style, const Vector3& size) {
         auto panel = std::make_unique<Panel>();
@@ -64,7 +64,7 @@ protected:
         return panel;
     }
 
-    /// A frame as the engine draws it, without waiting for pictures as the driver does.
+    /// A frame as the engine draws it.
     static Rgba drawnAt(float x, float y) {
         Engine& engine = *Engine::getInstance();
         engine.draw();
@@ -97,84 +97,65 @@ protected:
     std::unique_ptr<LateProvider> m_provider;
 };
 
-TEST_F(StylePicturesTest, AHeldScreenLetsTheScreenBeforeStandInTakesNoTouchAndComesWhole) {
-    // The screen shown first goes while news for it is still queued.
-    const ToleratedError gone("can not find handler");
+// The screen change draws the new screen in the very next frame, whatever its pictures: one still on its way is
+// left out of the frames that come before it, and the screen takes touches from the start.
+TEST_F(FirstDrawTest, ANewScreenIsDrawnAndTouchedInTheVeryNextFrame) {
     load(R"(<Panel style="cs_gold" width="960" height="640"/>)");
     driver.frame();
     LateProvider& late = declareLateStyle();
-    const Rgba ember = [&] {
-        Screen probe;
-        probe.addChild(panel("bg_ember", {960, 640, 0}));
-        ui().setCurrentScreen(&probe);
-        const Rgba seen = colorAt(driver.frame(), 480, 320);
-        ui().setCurrentScreen(&screen());
-        driver.frame();
-        return seen;
-    }();
-    ASSERT_FALSE(isNearColor(ember, kGold, kTolerance));
 
     Screen next;
     Panel* background = next.addChild(panel("late_ember", {960, 640, 0}));
     ui().setCurrentScreen(&next);
     ui().systemUpdate(0); // The change of screens ends: no action plays.
     ASSERT_FALSE(ui().isScreenChanging());
-    constexpr int kFramesLate = 5;
-    for (int frame = 0; frame < kFramesLate; ++frame)
-        EXPECT_THAT(drawnAt(480, 320), IsColor(kGold, kTolerance)) << "frame " << frame;
-    EXPECT_EQ(ui().findTouchTarget({480, 320, 0}), nullptr);
-    ui().systemTouchBegin({480, 320, 0});
-    EXPECT_EQ(ui().getTouchBeginWindow(), nullptr);
-    ui().systemTouchCancelled({480, 320, 0});
+    const Rgba withoutPicture = drawnAt(480, 320);
+    EXPECT_FALSE(isNearColor(withoutPicture, kGold, kTolerance));
+    EXPECT_EQ(ui().findTouchTarget({480, 320, 0}), background);
 
     late.arrive();
-    EXPECT_THAT(drawnAt(480, 320), IsColor(ember.r << 16 | ember.g << 8 | ember.b, kTolerance));
-    EXPECT_EQ(ui().findTouchTarget({480, 320, 0}), background);
+    const Rgba withPicture = drawnAt(480, 320);
+    EXPECT_NE(withPicture, withoutPicture);
+    EXPECT_FALSE(isNearColor(withPicture, kGold, kTolerance));
     ui().setCurrentScreen(&screen());
 }
 
-TEST_F(StylePicturesTest, AHeldBoxIsLeftOutOfTheFramesUntilItsPicturesHaveCome) {
+TEST_F(FirstDrawTest, ANewBoxTakesTouchesAtOnceAndShowsItsPictureOnceItHasCome) {
     load(R"(<Panel style="cs_gold" width="960" height="640"/>)");
     driver.frame();
     LateProvider& late = declareLateStyle();
     const std::unique_ptr<Panel> box = panel("late_ember", {300, 200, 0});
     ui().showModalWindow(box.get(), MODAL_KEEP_POSITION);
     EXPECT_THAT(drawnAt(150, 100), IsColor(kGold, kTolerance));
-    EXPECT_EQ(ui().findTouchTarget({150, 100, 0}), nullptr);
+    EXPECT_EQ(ui().findTouchTarget({150, 100, 0}), box.get());
 
     late.arrive();
     EXPECT_FALSE(isNearColor(drawnAt(150, 100), kGold, kTolerance));
-    EXPECT_EQ(ui().findTouchTarget({150, 100, 0}), box.get());
     ui().closeModalWindow(box.get());
 }
 
-// A screen that asks, as it leaves, for what is no longer drawn to be let go: the screen that stands in while the
-// next one waits for its pictures is still drawn, and its pictures go once the next screen has come.
-TEST_F(StylePicturesTest, TheScreenThatStoodInLetsGoOfItsPicturesOnceTheNextHasCome) {
-    Screen leaving;
-    leaving.addChild(panel("bg_lobby", {960, 640, 0}));
-    ui().setCurrentScreen(&leaving);
+// A picture that no texture holds yet is loaded in the draw that first needs it, with no screen held back for it.
+TEST_F(FirstDrawTest, APictureIsLoadedInItsFirstDraw) {
+    Screen shown;
+    shown.addChild(panel("bg_lobby", {960, 640, 0}));
+    ui().setCurrentScreen(&shown);
     driver.frame();
-    ITexture* const lobby = StyleMgr::getInstance()->findPieceInfo("bg_lobby")->getTexture();
-    ASSERT_TRUE(lobby && lobby->hasTexState(TextureState::Created));
+    const PieceInfo& ember = *StyleMgr::getInstance()->findPieceInfo("bg_ember");
+    ASSERT_EQ(IRenderSystem::getInstance()->findTexture(ember.getImageInfo()->getPath()), nullptr);
 
-    LateProvider& late = declareLateStyle();
     Screen next;
-    next.addChild(panel("late_ember", {960, 640, 0}));
+    next.addChild(panel("bg_ember", {960, 640, 0}));
     ui().setCurrentScreen(&next);
     ui().systemUpdate(0);
-    IRenderSystem::getInstance()->requestRecycling();
-    const Rgba stoodIn = drawnAt(480, 320);
-    EXPECT_EQ(stoodIn, drawnAt(480, 320));
-    EXPECT_TRUE(lobby->hasTexState(TextureState::Created));
-
-    late.arrive();
-    EXPECT_NE(drawnAt(480, 320), stoodIn);
-    EXPECT_FALSE(lobby->hasTexState(TextureState::Created));
+    const Rgba first = drawnAt(480, 320);
+    ITexture* const texture = IRenderSystem::getInstance()->findTexture(ember.getImageInfo()->getPath());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->hasTexState(TextureState::Created));
+    EXPECT_EQ(first, drawnAt(480, 320));
     ui().setCurrentScreen(&screen());
 }
 
-TEST_F(StylePicturesTest, AScreenWithNoneDrawnBeforeItShowsItsPicturesOnItsFirstFrame) {
+TEST_F(FirstDrawTest, AScreenWithNoneDrawnBeforeItShowsItsPicturesOnItsFirstFrame) {
     ui().setCurrentScreen(nullptr);
     const Rgba empty = drawnAt(480, 320);
     Screen first;
@@ -186,44 +167,23 @@ TEST_F(StylePicturesTest, AScreenWithNoneDrawnBeforeItShowsItsPicturesOnItsFirst
     ui().setCurrentScreen(&screen());
 }
 
-// Where it may, the cleared frame stands in for a screen with none drawn before it until its pictures have come.
-TEST_F(StylePicturesTest, TheClearedFrameMayStandInForAScreenWithNoneDrawnBeforeIt) {
-    ui().setCurrentScreen(nullptr);
-    const Rgba empty = drawnAt(480, 320);
-    ui().setClearedFrameStandsIn(true);
-    Screen first;
-    first.addChild(panel("bg_lobby", {960, 640, 0}));
-    ui().setCurrentScreen(&first);
-    EXPECT_EQ(drawnAt(480, 320), empty);
-    EXPECT_TRUE(ui().isScreenHeld());
+// Recycling armed in a frame runs at that frame's end: the pictures of the screen that left, not drawn in it, go.
+TEST_F(FirstDrawTest, RecyclingArmedInAFrameLetsGoAtItsEndOfWhatItDidNotDraw) {
+    Screen leaving;
+    leaving.addChild(panel("bg_lobby", {960, 640, 0}));
+    ui().setCurrentScreen(&leaving);
+    driver.frame();
+    ITexture* const lobby = StyleMgr::getInstance()->findPieceInfo("bg_lobby")->getTexture();
+    ASSERT_TRUE(lobby && lobby->hasTexState(TextureState::Created));
 
-    Engine::getInstance()->images().waitUntilIdle();
-    const Rgba once = drawnAt(480, 320);
-    EXPECT_NE(once, empty);
-    EXPECT_EQ(once, colorAt(driver.frame(), 480, 320));
-    ui().setClearedFrameStandsIn(false);
-    ui().setCurrentScreen(&screen());
-}
-
-// The first screen waits for its own pictures only: a picture asked for before them, for something else, comes with
-// the frames' uploads.
-TEST_F(StylePicturesTest, TheFirstScreenWaitsForItsOwnPicturesAlone) {
-    ui().setCurrentScreen(nullptr);
-    const Rgba empty = drawnAt(480, 320);
-    const std::string& other = StyleMgr::getInstance()->findPieceInfo("bg_ember")->getImageInfo()->getPath();
-    ASSERT_NE(other, StyleMgr::getInstance()->findPieceInfo("bg_lobby")->getImageInfo()->getPath());
-    ImageCache& images = Engine::getInstance()->images();
-    bool hasOtherCome = false;
-    const auto request = images.loadInBackground(other, [&hasOtherCome](auto) { hasOtherCome = true; });
-
-    Screen first;
-    first.addChild(panel("bg_lobby", {960, 640, 0}));
-    ui().setCurrentScreen(&first);
-    EXPECT_NE(drawnAt(480, 320), empty);
-    EXPECT_FALSE(hasOtherCome);
-
-    images.waitUntilIdle();
-    EXPECT_TRUE(hasOtherCome);
+    declareLateStyle();
+    Screen next;
+    next.addChild(panel("late_ember", {960, 640, 0}));
+    ui().setCurrentScreen(&next);
+    ui().systemUpdate(0);
+    IRenderSystem::getInstance()->requestRecycling();
+    drawnAt(480, 320);
+    EXPECT_FALSE(lobby->hasTexState(TextureState::Created));
     ui().setCurrentScreen(&screen());
 }
 
