@@ -1,9 +1,11 @@
 #include "hosts/desktop/DesktopApp.h"
 
+#include "app/lists/Lists.h"
 #include "gui/core/Screen.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/WindowEvents.h"
 #include "hosts/desktop/driver/Driver.h"
+#include "net/IMsgMgr.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
 #include "tests/support/LogGuard.h"
@@ -36,6 +38,14 @@ private:
 
 class DesktopAppTest : public testing::Test {
 protected:
+    ~DesktopAppTest() override {
+        m_app.reset();
+        // The handlers outlive the game's end; the next launch stands for a new process, which holds none of their
+        // subscriptions.
+        for (IMsgHandler* handler : listHandlers())
+            IMsgMgr::getInstance()->unsubscribeMessage(handler);
+    }
+
     bool launch(Options options) {
         options.headless = true;
         options.assetsFolder = QF_CONTENT_DIR;
