@@ -31,7 +31,11 @@ constexpr double kMostTimesTheReference = 1.12;
 /// them all: the longest frames of ten launches came to 13 to 44 ms at a load of about 10, against 8 to 32 ms while
 /// screens waited for their pictures decoded behind the frames. A quarter over the longest seen.
 constexpr double kLongestFrameMilliseconds = 55;
-constexpr double kMostMegabytes = 100;
+/// Most of the peak is the software rasteriser's: in a heap profile of a headless launch to the lobby, 62 MB of the
+/// heap's 161 MB at its peak had been allocated by the rasteriser within the draws, 15 MB for the textures, against
+/// some 10 MB of the game's own. Ten launches peaked at 102.4 to 106.5 MB above the empty window at a load of about
+/// 10: a tenth over the highest seen.
+constexpr double kMostMegabytes = 117;
 /// The first opening loads the pictures that it is the first to show, in its first frame: the worst came to 27.3 ms
 /// at a load of about 10, against 1.5 ms while openings waited for their pictures decoded behind the frames. A quarter
 /// over it.

@@ -17,6 +17,7 @@
 #include "gui/core/BuiltWindows.h"
 #include "gui/core/UiSystem.h"
 #include "hosts/desktop/DesktopApp.h"
+#include "hosts/desktop/driver/LaunchErrors.h"
 #include "hosts/desktop/driver/WindowPath.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GlWindow.h"
@@ -263,10 +264,11 @@ std::optional<LaunchFigures> runReference(const std::string& recordFile) {
     return figures;
 }
 
-/// Shows only errors. After one, the figures may be those of work that was never done.
+/// Shows only errors, besides those that every launch logs by design. After one, the figures may be those of work
+/// that was never done.
 struct ErrorSink : ILogSink {
     void write(LogLevel level, const char* line) override {
-        if (level == LogLevel::Error) {
+        if (level == LogLevel::Error && !isLaunchError(line)) {
             std::fprintf(stderr, "error: %s\n", line);
             sawError = true;
         }

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "game/common/model/ScreenId.h"
 #include "hosts/desktop/driver/Driver.h"
+#include "hosts/desktop/driver/LaunchErrors.h"
 #include "platform/edition/Edition.h"
 #include "tests/support/LogGuard.h"
 #include "tests/support/Matchers.h"
@@ -117,7 +118,7 @@ private:
     /// What every launch logs by design.
     const std::vector<std::unique_ptr<ToleratedError>> m_launchErrors = [] {
         std::vector<std::unique_ptr<ToleratedError>> errors;
-        for (const std::string_view text : Driver::launchErrors())
+        for (const std::string_view text : kLaunchErrors)
             errors.push_back(std::make_unique<ToleratedError>(std::string(text)));
         return errors;
     }();

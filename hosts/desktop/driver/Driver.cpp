@@ -112,16 +112,6 @@ Driver::~Driver() {
     Localization::getInstance()->getTranslator().setMissingKeyListener({});
 }
 
-const std::vector<std::string_view>& Driver::launchErrors() {
-    static const std::vector<std::string_view> errors{
-        "initialize screen error 54, caster failed",
-        "initialize screen error 55, caster failed",
-        "initialize screen error 56, caster failed",
-        "initialize screen error 57, caster failed",
-    };
-    return errors;
-}
-
 bool Driver::tap(std::string_view path) {
     if (!press(path))
         return false;

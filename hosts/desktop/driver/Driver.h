@@ -88,10 +88,6 @@ public:
     /// A point of the window, `across` and `down` counted in shares of its width and height from its top left.
     static Vector3 pointIn(IWindow& window, float across, float down);
 
-    /// The errors that every launch logs by design rather than as a fault: start-up builds the screens through every
-    /// id, and names each launch screen that the edition goes without.
-    static const std::vector<std::string_view>& launchErrors();
-
     void runFrame();
     /// Logs what is missing now rather than at the next frame.
     void reportMissing();

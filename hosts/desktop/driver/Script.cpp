@@ -2,6 +2,7 @@
 
 #include "base/ILogUtil.h"
 #include "base/Log.h"
+#include "hosts/desktop/driver/LaunchErrors.h"
 #include "hosts/desktop/driver/Monkey.h"
 
 #include <algorithm>
@@ -42,10 +43,10 @@ private:
     }
 
     bool isTolerated(std::string_view line) const {
-        const auto isIn = [line](const std::vector<std::string_view>& errors) {
-            return std::ranges::any_of(errors, [line](std::string_view text) { return line.find(text) != line.npos; });
-        };
-        return isIn(Driver::launchErrors()) || (m_isMonkeyPlaying && isIn(Monkey::toleratedErrors()));
+        return isLaunchError(line) ||
+               (m_isMonkeyPlaying && std::ranges::any_of(Monkey::toleratedErrors(), [line](std::string_view text) {
+                    return line.find(text) != line.npos;
+                }));
     }
 
     std::atomic<ILogSink*> m_next = nullptr;

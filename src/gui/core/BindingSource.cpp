@@ -205,6 +205,7 @@ constexpr std::array kModulePaths = std::to_array<SourceEntry>({
     {"PanelSell", "Classes/modules/sell/PanelSell"},
     {"PanelSevenDay", "Classes/modules/activity/PanelSevenDay"},
     {"PanelSevenDayTaskItem", "Classes/modules/activity/PanelSevenDay"},
+    {"PanelShopItem", "Classes/modules/shop/PanelShopItem"},
     {"PanelShopOverView", "Classes/modules/mall/PanelShopOverView"},
     {"PanelSignAwardItem", "Classes/modules/activity/PanelSignAwardItem"},
     {"PanelSkillSell", "Classes/modules/sell/PanelSkillSell"},
