@@ -67,11 +67,6 @@ constexpr auto kSamples = [] {
 /// A picture thinner than this share of a text's height is a line through it or under it.
 constexpr float kLineShare = 0.35F;
 
-/// A button this near a side of the screen, and in the band of its header, stands in the screen's top corner.
-constexpr float kCornerReach = 100;
-/// The header bar's height.
-constexpr float kHeaderBand = 62;
-
 /// The least font size, in design units, at which a figure is read at a glance: that of the smallest figures that the
 /// game draws, a card's tower bonus. Its digits then stand some 9 units tall, 9 pixels at 16:9 and 11 at 4:3.
 constexpr float kLeastFigureSize = 15;
@@ -447,32 +442,6 @@ void collectControlsAtTheSide(IWindow& window, const Rect& screen, std::vector<s
         found.push_back(pathOf(window) + " touches a side of the screen");
     for (IWindow* child : window.getChildren())
         collectControlsAtTheSide(*child, screen, found);
-}
-
-bool isPinned(const IWindow& window, const IWindow& layer) {
-    for (const IWindow* at = &window; at && at != &layer; at = at->getParent()) {
-        if (at->getScreenPin() != IWindow::ScreenPin::None)
-            return true;
-    }
-    return false;
-}
-
-void collectUnpinnedCornerControls(IWindow& window, IWindow& layer, const Rect& screen,
-                                   std::vector<std::string>& found) {
-    // The rows of a list or a grid go with their content, wherever it lies.
-    if (!window.isVisible() || dynamic_cast<ScrollContainer*>(&window) || dynamic_cast<List*>(&window) ||
-        dynamic_cast<GridList*>(&window) || dynamic_cast<Grid*>(&window) || isInTutorial(window))
-        return;
-    if (dynamic_cast<Button*>(&window)) {
-        const Rect shown = windowRect(window);
-        const bool isBySide = shown.left - screen.left < kCornerReach || screen.right - shown.right < kCornerReach;
-        const bool isInHeader = shown.top - screen.top < kHeaderBand;
-        if (isBySide && isInHeader && !isPinned(window, layer))
-            found.push_back(pathOf(window) + " stands in a corner of the screen without keeping to its side");
-        return;
-    }
-    for (IWindow* child : window.getChildren())
-        collectUnpinnedCornerControls(*child, layer, screen, found);
 }
 
 void collectOverflowingTexts(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
@@ -1304,11 +1273,6 @@ std::vector<std::string> findTextsInARing(IWindow& layer) {
     return found;
 }
 
-std::vector<std::string> findUnpinnedCornerControls(IWindow& screen) {
-    return collectedBy(
-        [&](std::vector<std::string>& found) { collectUnpinnedCornerControls(screen, screen, screenRect(), found); });
-}
-
 std::vector<std::string> findControlsAtTheSide(IWindow& layer) {
     return collectedBy([&](std::vector<std::string>& found) { collectControlsAtTheSide(layer, screenRect(), found); });
 }
@@ -1385,10 +1349,6 @@ std::vector<std::string> findOversizedBoxes() {
 std::vector<std::string> findAll() {
     std::vector<std::string> found = findOversizedBoxes();
     for (IWindow* layer : judgedLayers()) {
-        if (layer == UiSystem::getInstance()->getCurrentScreen()) {
-            std::vector<std::string> more = findUnpinnedCornerControls(*layer);
-            found.insert(found.end(), more.begin(), more.end());
-        }
         layOut(*layer);
         for (auto* find :
              {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,

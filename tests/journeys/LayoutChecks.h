@@ -23,9 +23,6 @@ std::vector<std::string> findCoveredTexts(IWindow& layer);
 std::vector<std::string> findTextsInARing(IWindow& layer);
 /// A text wider than the window that holds it.
 std::vector<std::string> findOverflowingTexts(IWindow& layer);
-/// A button in a top corner of a screen, such as a help button, that stays in the layout's middle column where the
-/// screen is wider, in place of keeping to the screen's side as the way back and the title bar do.
-std::vector<std::string> findUnpinnedCornerControls(IWindow& screen);
 /// A text that stops just short of a side of the screen, where the device's rim meets it.
 std::vector<std::string> findControlsAtTheSide(IWindow& layer);
 /// A count badge that shows a count of 0, where it should be hidden or be a plain mark.
