@@ -22,6 +22,7 @@
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Tower.h"
+#include "sandbox/server/Sandbox.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/support/Matchers.h"
