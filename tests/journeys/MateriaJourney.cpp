@@ -471,6 +471,14 @@ TEST_F(MateriaJourney, ThePoolIsNewToAPlayerUntilTheirFirstVisit) {
     EXPECT_EQ(materia.getEquipMateriaPoolState(), 1);
 }
 
+TEST_F(MateriaJourney, TheWayBackLeavesThePoolForTheScreenBeforeIt) {
+    openStorage();
+    ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
+    wait(0.5F);
+    tap("m_BtnReturn");
+    EXPECT_TRUE(awaitScreen(ScreenId::EquipMateriaPack));
+}
+
 TEST_F(MateriaJourney, ThePoolIsBoughtFromRefreshedAndShowsARefusal) {
     ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
     wait(0.5F);
