@@ -485,7 +485,6 @@ void UiParser::applyTemplate(IWindow& window, const LayoutSource* own) {
     m_templates.try_emplace(path, source);
 
     const std::string id = window.getId();
-    const std::string actionId = window.getActionId();
     const Vector3 scale = window.getScale();
     const Vector3 position = window.getPosition();
 
@@ -499,8 +498,6 @@ void UiParser::applyTemplate(IWindow& window, const LayoutSource* own) {
     m_templatesBeingApplied.pop_back();
 
     window.setId(id);
-    if (!actionId.empty())
-        window.setActionId(actionId);
     window.setScale(scale);
     window.setPosition(position);
 }

@@ -212,13 +212,19 @@ TEST_F(Layouts, NameTheFileInEveryFailure) {
 }
 
 TEST_F(Layouts, TemplatesAreReadOnceAndLeaveIdPositionAndScale) {
+    files.add("ui/glow.ui", R"(<Panel width="8"><action_id value="glow_pulse"/></Panel>)");
     ASSERT_TRUE(attach(R"(<Panel>
         <Panel id="a" x="50" width="5" implement_class="ScoreRow" template="ui/row.ui"><Panel id="ignored"/></Panel>
-        <Panel id="b" template="ui/row.ui"/></Panel>)"));
+        <Panel id="b" template="ui/row.ui"/>
+        <Panel id="c" template="ui/row.ui"><action_id value="own_drop"/></Panel>
+        <Panel id="d" template="ui/glow.ui"><action_id value="own_drop"/></Panel></Panel>)"));
     const ScoreRow* a = root.bind<ScoreRow>("a");
     EXPECT_THAT(a->getPosition(), IsAt(50, 0));
     EXPECT_THAT(a->getSize(), IsAt(80, 30));
     EXPECT_THAT(a->getScale(), IsAt(1, 1));
+    // The action id, as all but the id, the place and the scale, is the template's.
+    EXPECT_EQ(root.bind("c")->getActionId(), "");
+    EXPECT_EQ(root.bind("d")->getActionId(), "glow_pulse");
     EXPECT_EQ(childIds(*a), "m_Dial");
     EXPECT_EQ(a->m_Dial->turns, 4);
     EXPECT_EQ(files.readCount("ui/row.ui"), 1);

@@ -64,6 +64,8 @@ constexpr std::string_view kMeterMesh = "meshes/jindutiao.xml";
 constexpr std::string_view kCashMesh = "meshes/jinzuan.xml";
 constexpr std::string_view kScoreMesh = "sprites/jinzuan.xml";
 constexpr std::string_view kFlyAction = "action_flyto";
+/// How the grand prize's card flies onto the board.
+constexpr std::string_view kSuperCardAction = "gamble_super_card";
 constexpr std::string_view kJackpotLoop = "animation_megaprize02";
 constexpr std::string_view kJackpotSound = "sound/effect/evolve_success.mp3";
 constexpr std::string_view kBonusSound = "sound/effect/upgrade.mp3";
@@ -862,7 +864,8 @@ void PanelGamble::playSuperCardAction(const Vector3& cellPosition) {
     const Vector3 target = m_PanelGamble->getPosition() + cellPosition + kCardOverCell;
     // The card's own animation ends the flight, however far the move has come.
     act::run(act::moveTo(m_BtnCardLimitOther, m_superCardStartPos, target, kSuperCardSeconds));
-    act::run(act::sequence(act::load(m_BtnCardLimitOther), act::call(this, &PanelGamble::onSuperCardArrived)));
+    act::run(act::sequence(act::load(m_BtnCardLimitOther, kSuperCardAction),
+                           act::call(this, &PanelGamble::onSuperCardArrived)));
 }
 
 void PanelGamble::onSuperCardArrived() {

@@ -42,6 +42,8 @@ constexpr ResultText<CollectionResult> kExchangeRefusals[] = {
 
 constexpr std::string_view kResultSound = "sound/effect/bonus_minion_card.mp3";
 constexpr std::string_view kCardOutAction = "animation_activity_cardout";
+/// How the card collected pops up in the middle.
+constexpr std::string_view kCardPopAction = "collection_card_pop";
 /// The heads of the row stand a little smaller than their layout.
 constexpr float kRowHeadScale = 0.9F;
 /// The result shows the target as a card of this level.
@@ -204,7 +206,8 @@ void PanelCardCollection::playCardAction() {
     ActionParser& parser = *ActionParser::getInstance();
     auto actions = act::combine(
         parser.loadFromWindow(m_Pic03), parser.loadFromWindow(m_Pic04), parser.loadFromWindow(m_PicMask),
-        parser.loadFromWindow(m_Pic00), parser.loadFromWindow(m_Picture0), parser.loadFromWindow(m_BtnCardMiddle),
+        parser.loadFromWindow(m_Pic00), parser.loadFromWindow(m_Picture0),
+        parser.loadFromId(m_BtnCardMiddle, kCardPopAction),
         act::sequence(act::delay(kStartPhaseSeconds), act::call(this, &PanelCardCollection::onStartActionStop)));
     act::run(std::move(actions), m_actionId);
     if (!m_startPhase)

@@ -14,6 +14,10 @@
 namespace qf {
 namespace {
 
+/// How a card or a hero won drops onto the box, and how pieces won pop up.
+constexpr std::string_view kDropAction = "card_reward_drop";
+constexpr std::string_view kPopAction = "card_reward_pop";
+
 CardData cardOf(int defId) {
     CardData card;
     card.initWithCardDefId(defId);
@@ -131,7 +135,7 @@ void CardRewardStages::stopAnim() {
 }
 
 ActionPtr CardRewardStages::playCardAnim() {
-    ActionPtr drop = act::load(m_card.button);
+    ActionPtr drop = act::load(m_card.button, kDropAction);
     ActionPtr shake = asLast(shakeScreenWith(drop.get()));
     return act::combine(lightUp(m_card), std::move(drop),
                         act::sequence(act::combine(act::load(m_card.backdrop), act::play(m_ParticleCard),
@@ -140,7 +144,7 @@ ActionPtr CardRewardStages::playCardAnim() {
 }
 
 ActionPtr CardRewardStages::playHeroAnim() {
-    ActionPtr drop = act::load(m_hero.button);
+    ActionPtr drop = act::load(m_hero.button, kDropAction);
     ActionPtr shake = shakeScreenWith(drop.get());
     ActionPtr arrival =
         act::combine(lightUp(m_hero), act::play(m_ParticleHero), std::move(drop), std::move(shake),
@@ -152,12 +156,13 @@ ActionPtr CardRewardStages::playHeroAnim() {
 }
 
 ActionPtr CardRewardStages::playCardPieceAnim() {
-    return act::combine(lightUp(m_cardPiece), asLast(act::load(m_cardPiece.button)), act::load(m_cardPiece.backdrop),
-                        act::load(m_cardPieceGlow));
+    return act::combine(lightUp(m_cardPiece), asLast(act::load(m_cardPiece.button, kPopAction)),
+                        act::load(m_cardPiece.backdrop), act::load(m_cardPieceGlow));
 }
 
 ActionPtr CardRewardStages::playHeroPieceAnim() {
-    return act::combine(lightUp(m_heroPiece), act::load(m_heroPieceGlow), asLast(act::load(m_heroPiece.button)));
+    return act::combine(lightUp(m_heroPiece), act::load(m_heroPieceGlow),
+                        asLast(act::load(m_heroPiece.button, kPopAction)));
 }
 
 ActionPtr CardRewardStages::lightUp(const Stage& stage) {

@@ -8,6 +8,12 @@
 #include "gui/animation/Sprite.h"
 
 namespace qf {
+namespace {
+
+/// How the evolved card rises into view.
+constexpr std::string_view kCardRiseAction = "evolve_card_rise";
+
+} // namespace
 
 bool EvolveCardAct::initialize(IWindow* panel) {
     if (!panel)
@@ -88,7 +94,8 @@ ActionPtr EvolveCardAct::getEvolveAction(int materialCount, GameDefine::RACE_TYP
     absorb->addAction(
         act::sequence(act::play(m_SpriteEvolveAbsorb, 1), act::call(this, &EvolveCardAct::onPlayBoomAct)));
 
-    return act::sequence(act::combine(act::show(m_BtnCardEvolved), act::load(m_BtnCardEvolved)), std::move(absorb));
+    return act::sequence(act::combine(act::show(m_BtnCardEvolved), act::load(m_BtnCardEvolved, kCardRiseAction)),
+                         std::move(absorb));
 }
 
 ActionPtr EvolveCardAct::getHitAction(int materialCount, GameDefine::RACE_TYPE race, ActionPtr reveal) {

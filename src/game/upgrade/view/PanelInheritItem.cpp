@@ -20,6 +20,8 @@ constexpr std::string_view kTabUnchecked = "bs_formal_icon_a148";
 constexpr std::string_view kTabDisabled = "bs_formal_icon_a146";
 constexpr std::string_view kChooseShining = "bs_formal_panel_a044";
 constexpr std::string_view kChooseResting = "bs_formal_panel_a045";
+/// How the card fades in when it is put in its slot.
+constexpr std::string_view kCardFadeAction = "inherit_card_fade";
 
 } // namespace
 
@@ -190,7 +192,7 @@ void PanelInheritItem::setCardId(int card, bool resetSelection, int otherCard) {
 }
 
 ActionPtr PanelInheritItem::getButtonCardAct() {
-    return act::combine(act::load(m_BtnCard), act::call(this, &PanelInheritItem::resetSKills));
+    return act::combine(act::load(m_BtnCard, kCardFadeAction), act::call(this, &PanelInheritItem::resetSKills));
 }
 
 void PanelInheritItem::onTabChanged(const IEvent& event) {
