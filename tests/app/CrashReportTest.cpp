@@ -159,10 +159,10 @@ TEST(CrashReport, NamesTheDefaultChannelAndEnvironmentAndMarksTheCurrentAccount)
     Cache::setInt64(AccountMgr::LAST_LOGIN_ULVO_ID, 7);
     DeviceFacts::getInstance()->setSystemVersion("8.0");
     Config::getInstance()->initialize(
-        Deployment{.edition = {.channel = CHANNELS::MyCard},
-                   .defaultHost = "collector.test",
+        Deployment{.defaultHost = "collector.test",
                    .games = {{.edition = {.channel = CHANNELS::Default}, .id = "default game"},
-                             {.edition = {.channel = CHANNELS::MyCard}, .id = "card game"}}});
+                             {.edition = {.channel = CHANNELS::MyCard}, .id = "card game"}}},
+        {.channel = CHANNELS::MyCard});
     Config::getInstance()->setEnvironment(ENVIRONMENT::Dev);
 
     const DumpUploader::Parameters parameters = DumpUploader::dumpUploadParameters();
