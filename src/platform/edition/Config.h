@@ -15,7 +15,7 @@ public:
     using ENVIRONMENT = qf::ENVIRONMENT;
     using CHANNELS = qf::CHANNELS;
 
-    // The edition that the build is made for, chosen when it is configured (docs/building.md). For what is really
+    // The edition that the build is made for, chosen when it is configured (docs/deployment.md). For what is really
     // running, ask the getters: a test may start another edition, and the server chooser another environment.
     static const DEVICE_PLATFORM DEFAULT_DEVICE_PLATFORM;
     static const LANGUAGES DEFAULT_LANGUAGES;
