@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/SharedClockFile.h"
+#include "platform/edition/Config.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
 
@@ -108,7 +109,8 @@ int serve(const qf::Sandbox::Options& options, std::optional<uint32_t> chaos, qf
 } // namespace
 
 int main(int argc, char** argv) {
-    qf::Sandbox::Options options{.contentFolder = defaultContentFolder()};
+    // The game's own edition, as its build has chosen it.
+    qf::Sandbox::Options options{.contentFolder = defaultContentFolder(), .edition = qf::Config::getBuildEdition()};
     std::vector<std::string> client;
     std::optional<uint32_t> chaos;
     qf::SandboxPlayer::Kind firstPlayer = qf::SandboxPlayer::Kind::Veteran;

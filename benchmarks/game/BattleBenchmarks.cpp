@@ -24,6 +24,7 @@ class RunningGame {
 public:
     RunningGame() {
         Config::getInstance()->clear(); // It would still name the last sandbox.
+        Config::getInstance()->startAs(m_sandbox.getOptions().edition);
         driver().setBeforeFrame([this] {
             m_sandbox.settle();
             if (m_isIntroPinned)

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "benchmarks/launch/LaunchProbe.h"
 #include "benchmarks/support/Limits.h"
+#include "platform/edition/Config.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/answers/Login.h"
 #include "tests/support/TempFolder.h"
@@ -68,7 +69,10 @@ double middleMeanOf(std::vector<double> values, size_t kept) {
 /// session, as a player's device holds it, and a second that wrote down what it opened, for the reference.
 class Installed {
 public:
-    Installed() : m_sandbox({.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR}) {
+    // The probe's game plays the build's edition.
+    Installed()
+        : m_sandbox(
+              {.folder = m_folder.path(), .contentFolder = QF_CONTENT_DIR, .edition = Config::getBuildEdition()}) {
         m_sandbox.messages().serveInBackground();
         m_isReady = measureLaunch(LaunchKind::StubGraphics, deployment(), data()).has_value() &&
                     measureLaunch(LaunchKind::ListOpenings, deployment(), data()).has_value();

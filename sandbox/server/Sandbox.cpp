@@ -47,8 +47,6 @@ std::string Sandbox::getDeployment() const {
     game["channel"] = static_cast<int>(m_options.edition.channel);
 
     Json::Value file;
-    file["edition"] = game;
-    file["edition"]["environment"] = tagOf(m_options.edition.environment);
     file["caFile"] = getCertificateFile();
     file["hosts"]["default"] = m_web.getHost();
     // The multi-language edition has no id of its own: it signs in as the edition of the language chosen.

@@ -37,7 +37,7 @@ bool AppLifecycle::onLaunched() {
     // A preview talks to no server, so it needs no deployment.
     const bool isPreview = !m_previewLayout.empty();
     if (isPreview && !IHost::getInstance()->readDeployment())
-        Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+        Config::getInstance()->initialize({}, {.language = LANGUAGES::English});
 
     Quillfen& application = *Quillfen::getInstance();
     const PixelSize size = engine.frameSize();

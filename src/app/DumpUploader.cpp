@@ -43,7 +43,7 @@ std::string systemLine(const ISystemUtil& system, const Config& config) {
     const std::string note = config.isDumpEnabled() ? formatText(" Param(#0)", config.getDumpParam()) : "";
     // The collector sorts reports by the environment that the build was made for, not the one chosen at run time.
     return formatText("OS(#0)#1 ENV(#2)", system.getSystemVersion(), note,
-                      Config::getEnvironmentTag(Config::DEFAULT_ENVIRONMENT));
+                      Config::getEnvironmentTag(config.getInstalledEdition().environment));
 }
 
 /// Only the name changes: a folder may have ".dmp" in its name too.
@@ -96,7 +96,8 @@ DumpUploader::Parameters DumpUploader::dumpUploadParameters() {
         {"DeviceMode", system.getDeviceModel()},
         {"DevicePlatform", std::to_string(static_cast<int32_t>(system.getDevicePlatform()))},
         {"VersionName", system.getVersionName()},
-        {"GameId", config.getGameId({.channel = Config::DEFAULT_CHANNEL})},
+        // The build's game, as the sign-in and the host name it.
+        {"GameId", config.getGameId({.channel = config.getInstalledEdition().channel})},
         {"SvnVersion", Config::FULL_VERSION_STRING},
         {"DeviceId", system.getDeviceId()},
         {"ProName", "VYK"},

@@ -40,8 +40,9 @@ std::string getHostData(HostData which) {
     case HostData::VersionName: return facts.getVersionNameString();
     case HostData::DumpFolder: return facts.getDumpFilePathString();
     case HostData::LanguageTag: return Config::getLanguageTag(config().getLanguage());
-    case HostData::Channel: return decimal(config().getChannel());
-    case HostData::Environment: return decimal(config().getEnvironment());
+    // The build's, whatever the server chooser has picked since.
+    case HostData::Channel: return decimal(config().getInstalledEdition().channel);
+    case HostData::Environment: return decimal(config().getInstalledEdition().environment);
     case HostData::CrashMark: return readCrashMark();
     case HostData::SetCrashMark: storeCrashMark(); return readCrashMark();
     }

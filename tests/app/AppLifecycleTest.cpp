@@ -82,7 +82,7 @@ TEST_F(AppTest, TheReturnKeyEndsTextEntry) {
 // The loading step starts the tables a slice at a time: with no time to spare, one a call, in their order, until all
 // have started; a second pass has nothing left to do.
 TEST_F(AppTest, TheTablesStartInSlicesOfTheLoadingFrames) {
-    Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+    Config::getInstance()->initialize({}, {.language = LANGUAGES::English});
     Quillfen& application = *Quillfen::getInstance();
     const size_t tables = listTables().size();
     size_t calls = 1;
@@ -95,7 +95,7 @@ TEST_F(AppTest, TheTablesStartInSlicesOfTheLoadingFrames) {
 
 // The loading step starts every table on its first frame.
 TEST_F(AppTest, TheTablesStepStartsThemAllOnItsFirstFrame) {
-    Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+    Config::getInstance()->initialize({}, {.language = LANGUAGES::English});
     Quillfen& application = *Quillfen::getInstance();
     AssetsLoadingATL loading(LoadingStatus::LoadTables);
     loading.begin();
@@ -107,7 +107,7 @@ TEST_F(AppTest, TheTablesStepStartsThemAllOnItsFirstFrame) {
 
 // A table that fails leaves those after it unstarted, and the end still reaches them all.
 TEST_F(AppTest, AFailedTableStopsTheStartsButNotTheEnd) {
-    Config::getInstance()->initialize({.edition = {.language = LANGUAGES::English}});
+    Config::getInstance()->initialize({}, {.language = LANGUAGES::English});
     m_files->add("configs/FilterChar.xml", "<broken");
     MonoPolyConfig& last = *MonoPolyConfig::getInstance();
     constexpr int kNotTheTables = 99;
@@ -131,7 +131,7 @@ TEST_F(AppTest, OnlyOnIosTheUiMakesWayForTheKeyboard) {
     EXPECT_EQ(m_ui.getOffsetPos().y, 0);
 
     Config::getInstance()->clear();
-    Config::getInstance()->initialize({.edition = {.platform = DEVICE_PLATFORM::Ios}});
+    Config::getInstance()->initialize({}, {.platform = DEVICE_PLATFORM::Ios});
     m_engine.layer()->keyboardWillShow({600, 600});
     EXPECT_EQ(m_ui.getOffsetPos().y, -200);
     m_engine.layer()->keyboardWillHide();

@@ -147,9 +147,10 @@ TEST(CrashMark, IsSeenByTheHostForTheAccountThatCrashed) {
     Config::getInstance()->clear();
 }
 
-// A crash early in a launch, before the account is loaded, on a deployment of another channel, after the server
-// chooser has picked another environment.
-TEST(CrashReport, NamesTheDefaultChannelAndEnvironmentAndMarksTheCurrentAccount) {
+// A crash early in a launch, before the account is loaded, in a build for another channel and environment, after the
+// server chooser has picked another environment. The report names the build's game and environment, as the host's data
+// does.
+TEST(CrashReport, NamesTheBuildsGameAndEnvironmentAndMarksTheCurrentAccount) {
     const TempFolder data;
     const TempFolder dumps;
     RecordingHost host;
@@ -159,15 +160,18 @@ TEST(CrashReport, NamesTheDefaultChannelAndEnvironmentAndMarksTheCurrentAccount)
     Cache::setInt64(AccountMgr::LAST_LOGIN_ULVO_ID, 7);
     DeviceFacts::getInstance()->setSystemVersion("8.0");
     Config::getInstance()->initialize(
-        Deployment{.edition = {.channel = CHANNELS::MyCard},
-                   .defaultHost = "collector.test",
+        Deployment{.defaultHost = "collector.test",
                    .games = {{.edition = {.channel = CHANNELS::Default}, .id = "default game"},
-                             {.edition = {.channel = CHANNELS::MyCard}, .id = "card game"}}});
+                             {.edition = {.channel = CHANNELS::MyCard}, .id = "card game"}}},
+        {.environment = ENVIRONMENT::PreAlpha, .channel = CHANNELS::MyCard});
     Config::getInstance()->setEnvironment(ENVIRONMENT::Dev);
 
     const DumpUploader::Parameters parameters = DumpUploader::dumpUploadParameters();
-    EXPECT_EQ(parameters.at("GameId"), "default game");
-    EXPECT_EQ(parameters.at("Param1"), "OS(8.0) Param() ENV(production)");
+    EXPECT_EQ(parameters.at("GameId"), "card game");
+    EXPECT_EQ(parameters.at("Param1"), "OS(8.0) Param() ENV(pre-alpha)");
+    EXPECT_EQ(getHostData(HostData::GameId), "card game");
+    EXPECT_EQ(getHostData(HostData::Channel), "2");
+    EXPECT_EQ(getHostData(HostData::Environment), "3");
     EXPECT_EQ(parameters.at("UlvoAccount"), "0");
 
     EXPECT_FALSE(DumpUploader::processDumpFileUpload(dumps.path("early.dmp"), parameters, true));

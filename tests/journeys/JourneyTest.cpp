@@ -147,6 +147,8 @@ bool JourneyTest::start() {
     }
     if (edition.language != LANGUAGES::English)
         borrowEnglishContent();
+    // This program plays every edition, as the builds made for each would.
+    Config::getInstance()->startAs(edition);
     m_app = std::make_unique<DesktopApp>(Options{.size = deviceSize,
                                                  .headless = true,
                                                  .assetsFolder = QF_CONTENT_DIR,

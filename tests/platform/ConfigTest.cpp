@@ -37,20 +37,22 @@ protected:
         Cache::open("");
     }
 
-    /// Starts from a deployment in which each host is named after its role, with these entries replaced.
-    bool start(std::string_view entries = "{}") {
+    /// Starts, as a build for that edition would, from a deployment in which each host is named after its role, with
+    /// these entries replaced.
+    bool start(std::string_view entries = "{}", const Edition& edition = {}) {
         Json::Value file = parseJsonObject(kDeployment).value();
         for (int role = 0; role <= static_cast<int>(HostRole::JapanRefund); ++role)
             file["hosts"][nameOf(HostRole{role})] = nameOf(HostRole{role});
         const Json::Value changes = parseJsonObject(entries).value();
         for (const std::string& name : changes.getMemberNames())
             file[name] = changes[name];
-        return startFromText(writeJson(file));
+        return startFromText(writeJson(file), edition);
     }
 
-    bool startFromText(std::optional<std::string> text) {
+    bool startFromText(std::optional<std::string> text, const Edition& edition = {}) {
         m_text = std::move(text);
         m_config.clear();
+        m_config.startAs(edition);
         return m_config.initialize();
     }
 
@@ -71,7 +73,7 @@ private:
     std::optional<std::string> m_text;
 };
 
-TEST_F(Editions, WithoutAnEditionInTheFileTheDefaultsHold) {
+TEST_F(Editions, TheBuildsEditionHolds) {
     ASSERT_TRUE(start());
     EXPECT_EQ(m_config.getEdition(), (Edition{Platform::Android, Spanish, ENVIRONMENT::Production, CHANNELS::Default}));
     EXPECT_FALSE(m_config.isTest() || m_config.hasDebugCommands() || m_config.isNeedLaunchLicense());
@@ -81,7 +83,7 @@ TEST_F(Editions, WithoutAnEditionInTheFileTheDefaultsHold) {
     EXPECT_EQ(Config::getLanguageTag(LANGUAGES{-1}), "unknown");
 
     m_config.setTimeZone(-5);
-    m_config.initialize(Deployment{.edition = {.language = Thai}});
+    m_config.initialize({}, {.language = Thai});
     EXPECT_EQ(m_config.getLanguage(), Spanish) << "A second initialize does nothing";
     EXPECT_EQ(TimeUtil::getGameTimeZone(), -18000);
     m_config.setTimeZone(30);
@@ -95,8 +97,10 @@ TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
         {R"({"hosts": {"default": "https://a/"}})", R"("hosts.default" must be a host name)"},
         {R"({"hosts": {"default": "a", "acount": "b"}})", R"("hosts.acount" is not a known role)"},
         {R"({"cafile": "ca.pem"})", R"("cafile" is not a known entry)"},
-        {R"({"edition": "en_us"})", R"("edition" must be an object)"},
-        {R"({"edition": {"language": "english"}})", R"("edition.language" is not a known tag)"},
+        // The build chooses the edition, never the file.
+        {R"({"edition": {"language": "en_us"}})", R"("edition" is not a known entry)"},
+        {R"({"games": [{"platform": "android", "language": "english", "id": "2"}]})",
+         R"("games[0].language" is not a known tag)"},
         {R"({"games": {"a": 1}})", R"("games" must be a list)"},
         {R"({"games": [{"platform": "ios", "language": "de", "id": 5}]})", R"("games[0].id" must be a text)"},
         // Only the editions that the game is published in have an id.
@@ -150,20 +154,21 @@ TEST_F(Editions, GameIdsAndKeysFallBack) {
         {m_config.getAndroidEncryptPaymentKey(), "pay"},
     });
 
-    ASSERT_TRUE(start(R"({"edition": {"language": "kr", "channel": 3}})"));
+    ASSERT_TRUE(start("{}", {.language = Korean, .channel = CHANNELS::Naver}));
     EXPECT_EQ(m_config.getLoginPublicKey(), "naver-key");
 }
 
 // The Korean edition is published on three stores; the file's other games go with the edition's store. Every
 // edition on Amazon takes the id of English there.
 TEST_F(Editions, ThePublishedEditionsHaveTheirIds) {
-    ASSERT_TRUE(start(R"({"edition": {"channel": 4}, "games": [
+    ASSERT_TRUE(start(R"({"games": [
         {"platform": "android", "language": "kr", "channel": 1, "id": "81"},
         {"platform": "android", "language": "kr", "channel": 3, "id": "83"},
         {"platform": "android", "language": "kr", "channel": 4, "id": "84"},
         {"platform": "android", "language": "zh_tw", "channel": 4, "id": "3"},
         {"platform": "wp", "language": "en_us", "id": "62"},
-        {"platform": "amazon", "language": "en_us", "id": "52"}]})"));
+        {"platform": "amazon", "language": "en_us", "id": "52"}]})",
+                      {.channel = CHANNELS::TStore}));
     expectAll({
         {m_config.getGameId({.platform = Platform::Android, .language = Korean, .channel = CHANNELS::Default}), "81"},
         {m_config.getGameId({.platform = Platform::Android, .language = Korean, .channel = CHANNELS::Naver}), "83"},
@@ -189,8 +194,8 @@ TEST_F(Editions, StartOnceWhenTheHostAndTheGameStartThemTogether) {
 }
 
 TEST_F(Editions, TheMultiLanguageEditionRunsAsTheChosenLanguage) {
-    const char* multiLanguage = R"({"edition": {"language": "i18n"}})";
-    ASSERT_TRUE(start(multiLanguage));
+    const Edition multiLanguage{.language = MultiLanguage};
+    ASSERT_TRUE(start("{}", multiLanguage));
     EXPECT_EQ(m_config.getLanguage(), German);
     EXPECT_EQ(m_config.getGameId(), "5");
     EXPECT_EQ(m_config.endpoints().getCdn(), "https://resource/android/i18n/");
@@ -211,7 +216,7 @@ TEST_F(Editions, TheMultiLanguageEditionRunsAsTheChosenLanguage) {
     for (const auto& [value, language] : stored) {
         SCOPED_TRACE(value);
         Cache::setInt(Config::LAST_CHOOSED_LANGUAGE, value);
-        ASSERT_TRUE(start(multiLanguage));
+        ASSERT_TRUE(start("{}", multiLanguage));
         EXPECT_EQ(m_config.getLanguage(), language);
         EXPECT_EQ(m_config.getGameId(), m_config.getGameId({.language = language}));
     }
@@ -220,14 +225,14 @@ TEST_F(Editions, TheMultiLanguageEditionRunsAsTheChosenLanguage) {
 TEST_F(Editions, AcceptedTermsAreNotShownAtTheNextStart) {
     const TempFolder folder;
     Cache::open(folder.path());
-    ASSERT_TRUE(start(R"({"edition": {"language": "kr"}})"));
+    ASSERT_TRUE(start("{}", {.language = Korean}));
     EXPECT_TRUE(m_config.isNeedLaunchLicense());
     EXPECT_FALSE(m_config.isNeedLaunchProvision());
     m_config.setNeedLaunchLicense(false);
 
     Cache::open(folder.path());
     EXPECT_FALSE(m_config.isNeedLaunchLicense());
-    ASSERT_TRUE(start(R"({"edition": {"language": "jp"}})"));
+    ASSERT_TRUE(start("{}", {.language = Japanese}));
     EXPECT_TRUE(m_config.isNeedLaunchProvision());
 }
 
@@ -256,7 +261,7 @@ TEST_F(Editions, ProductionAddressesFollowTheEdition) {
 }
 
 TEST_F(Editions, OtherEnvironmentsUseThePreReleaseHost) {
-    ASSERT_TRUE(start(R"({"edition": {"platform": "win32", "language": "trunk", "environment": "dev"}})"));
+    ASSERT_TRUE(start("{}", {.platform = Platform::Win32, .language = Trunk, .environment = ENVIRONMENT::Dev}));
     EXPECT_TRUE(m_config.isTest() && m_config.hasDebugTexts());
     const Endpoints endpoints = m_config.endpoints();
     expectAll({
@@ -299,7 +304,7 @@ TEST_F(Editions, SupportIsNativeUnlessTheEditionHasPages) {
     });
     EXPECT_THAT(catalog.missingKeys(), testing::IsEmpty());
 
-    ASSERT_TRUE(start(R"({"edition": {"platform": "wp"}})"));
+    ASSERT_TRUE(start("{}", {.platform = Platform::Wp}));
     EXPECT_EQ(in(TaiwanPartner).getLiveSupportUrl(), "partner-fans");
     // The multi-language edition's support pages speak Brazilian for the chat and its own tag for payments.
     EXPECT_THAT(in(MultiLanguage).getLiveSupportUrl(), testing::EndsWith("&l=ba&login"));

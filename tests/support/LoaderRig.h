@@ -26,7 +26,8 @@ public:
         : sandbox{{.folder = sandboxFolder.path(), .contentFolder = QF_TEST_CONTENT_DIR, .edition = edition}} {
         std::string error;
         Config::getInstance()->clear();
-        Config::getInstance()->initialize(Deployment::parse(sandbox.getDeployment(), error).value());
+        Config::getInstance()->initialize(Deployment::parse(sandbox.getDeployment(), error, edition.channel).value(),
+                                          edition);
         http.initialize();
         files.initialize();
     }

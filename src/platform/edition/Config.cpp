@@ -16,8 +16,9 @@ namespace {
 
 constexpr LANGUAGES kLastLanguage = LANGUAGES::Turkish;
 
-constexpr Edition kDefaultEdition{Config::DEFAULT_DEVICE_PLATFORM, Config::DEFAULT_LANGUAGES,
-                                  Config::DEFAULT_ENVIRONMENT, Config::DEFAULT_CHANNEL};
+// The build's configuration names the edition by these numbers.
+constexpr Edition kBuildEdition{DEVICE_PLATFORM{QF_EDITION_PLATFORM}, LANGUAGES{QF_EDITION_LANGUAGE},
+                                ENVIRONMENT{QF_EDITION_ENVIRONMENT}, CHANNELS{QF_EDITION_CHANNEL}};
 
 LANGUAGES chosenLanguage() {
     const LANGUAGES chosen = Config::getStoredLanguageChoice();
@@ -37,6 +38,11 @@ std::recursive_mutex& initializing() {
 
 } // namespace
 
+constexpr DEVICE_PLATFORM Config::DEFAULT_DEVICE_PLATFORM = kBuildEdition.platform;
+constexpr LANGUAGES Config::DEFAULT_LANGUAGES = kBuildEdition.language;
+constexpr ENVIRONMENT Config::DEFAULT_ENVIRONMENT = kBuildEdition.environment;
+constexpr CHANNELS Config::DEFAULT_CHANNEL = kBuildEdition.channel;
+
 Config* Config::getInstance() {
     static Config instance;
     return &instance;
@@ -49,7 +55,8 @@ bool Config::initialize() {
 
     const auto text = IHost::getInstance()->readDeployment();
     std::string complaint;
-    if (auto deployment = text ? Deployment::parse(*text, complaint) : std::nullopt) {
+    const CHANNELS channel = m_startingEdition.completedBy(kBuildEdition).channel;
+    if (auto deployment = text ? Deployment::parse(*text, complaint, channel) : std::nullopt) {
         initialize(std::move(*deployment));
         return true;
     }
@@ -58,14 +65,14 @@ bool Config::initialize() {
     return false;
 }
 
-void Config::initialize(Deployment deployment) {
+void Config::initialize(Deployment deployment, const Edition& edition) {
     const std::scoped_lock lock(initializing());
     if (m_bInitialized)
         return;
 
     m_deployment = std::move(deployment);
-    m_deployment.edition = m_deployment.edition.completedBy(kDefaultEdition);
-    m_edition = m_deployment.edition;
+    m_installedEdition = edition.completedBy(m_startingEdition).completedBy(kBuildEdition);
+    m_edition = m_installedEdition;
     if (m_edition.language == LANGUAGES::MultiLanguage)
         m_edition.language = chosenLanguage();
 
@@ -91,8 +98,10 @@ void Config::initialize(Deployment deployment) {
 }
 
 void Config::clear() {
-    m_deployment = {.edition = kDefaultEdition};
-    m_edition = kDefaultEdition;
+    m_deployment = {};
+    m_startingEdition = {};
+    m_installedEdition = kBuildEdition;
+    m_edition = kBuildEdition;
     m_mapGameIds.clear();
     m_mapGameKeys.clear();
     m_error.clear();

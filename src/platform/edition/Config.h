@@ -15,11 +15,15 @@ public:
     using ENVIRONMENT = qf::ENVIRONMENT;
     using CHANNELS = qf::CHANNELS;
 
-    // What holds where the deployment file is silent. For what is really running, ask the getters.
-    static constexpr DEVICE_PLATFORM DEFAULT_DEVICE_PLATFORM = DEVICE_PLATFORM::Android;
-    static constexpr LANGUAGES DEFAULT_LANGUAGES = LANGUAGES::Spanish;
-    static constexpr ENVIRONMENT DEFAULT_ENVIRONMENT = ENVIRONMENT::Production;
-    static constexpr CHANNELS DEFAULT_CHANNEL = CHANNELS::Default;
+    // The edition that the build is made for, chosen when it is configured (docs/deployment.md). For what is really
+    // running, ask the getters: a test may start another edition, and the server chooser another environment.
+    static const DEVICE_PLATFORM DEFAULT_DEVICE_PLATFORM;
+    static const LANGUAGES DEFAULT_LANGUAGES;
+    static const ENVIRONMENT DEFAULT_ENVIRONMENT;
+    static const CHANNELS DEFAULT_CHANNEL;
+    static Edition getBuildEdition() {
+        return {DEFAULT_DEVICE_PLATFORM, DEFAULT_LANGUAGES, DEFAULT_ENVIRONMENT, DEFAULT_CHANNEL};
+    }
 
     // Settings keys
     static constexpr const char* LAST_CHOOSED_LANGUAGE = "LAST_CHOOSED_LANGUAGE";
@@ -33,13 +37,16 @@ public:
 
     static Config* getInstance();
 
-    /// Sets up the edition from the host's deployment file, once: later calls do nothing. Open the Cache first.
-    /// When the file is missing or bad, the reason is logged and kept for getError.
+    /// Sets up the build's edition, with the servers of the host's deployment file, once: later calls do nothing.
+    /// Open the Cache first. When the file is missing or bad, the reason is logged and kept for getError.
     bool initialize();
-    /// The same from a deployment at hand.
-    void initialize(Deployment deployment);
+    /// The same from a deployment at hand, for the edition given: what it leaves unknown is the one to start.
+    void initialize(Deployment deployment, const Edition& edition = {});
+    /// For tests, which play editions other than the build's in one program: the edition that the next initialize
+    /// sets up in place of the build's, as a build made for it would. What it leaves unknown is the build's.
+    void startAs(const Edition& edition) { m_startingEdition = edition; }
     void terminate() {}
-    /// Back to the state before initialize. Only the text for crash reports stays.
+    /// Back to the state before initialize, with the build's edition to start. Only the text for crash reports stays.
     void clear();
 
     bool isInitialized() const { return m_bInitialized; }
@@ -48,8 +55,8 @@ public:
     // The edition
 
     const Deployment& getDeployment() const { return m_deployment; }
-    /// As installed: its language may be MultiLanguage.
-    const Edition& getInstalledEdition() const { return m_deployment.edition; }
+    /// As built: its language may be MultiLanguage.
+    const Edition& getInstalledEdition() const { return m_installedEdition; }
     /// As running: with the language that the player of the multi-language edition chose.
     const Edition& getEdition() const { return m_edition; }
 
@@ -142,6 +149,8 @@ private:
     std::string getSigningKey(const std::string& gameId, const std::string& generalKey) const;
 
     Deployment m_deployment;
+    Edition m_startingEdition;
+    Edition m_installedEdition;
     Edition m_edition;
     std::map<GameKey, std::string> m_mapGameIds;
     std::map<std::string, std::string> m_mapGameKeys;

@@ -187,21 +187,18 @@ const std::string& VariantText::get(std::string_view tag) const {
     return found == byTag.end() ? fallback : found->second;
 }
 
-std::optional<Deployment> Deployment::parse(std::string_view json, std::string& error) {
+std::optional<Deployment> Deployment::parse(std::string_view json, std::string& error, CHANNELS installedChannel) {
     error.clear();
     const auto document = parseJsonObject(json, &error);
     if (!document)
         return std::nullopt;
 
     const Node root(*document, "", error);
-    root.allowOnly({"edition", "caFile", "hosts", "failover", "games", "keys", "testServer", "values"});
-    root["edition"].allowOnly({"platform", "language", "environment", "channel"});
+    root.allowOnly({"caFile", "hosts", "failover", "games", "keys", "testServer", "values"});
 
-    Deployment deployment{.edition = readEdition(root["edition"]), .caFile = root["caFile"].text()};
+    Deployment deployment{.caFile = root["caFile"].text()};
     readHosts(root["hosts"], deployment);
     deployment.failover = readFailover(root["failover"]);
-    const CHANNELS installedChannel =
-        deployment.edition.channel == CHANNELS::Unknown ? CHANNELS::Default : deployment.edition.channel;
     for (const Node& game : root["games"].required().items())
         deployment.games.push_back(readGame(game, installedChannel));
     readKeys(root["keys"], deployment);

@@ -20,7 +20,7 @@ struct VariantText {
 /// Everything that ties an installation to its servers: the contents of the deployment file (docs/deployment.md).
 struct Deployment {
     struct Game {
-        Edition edition; ///< The environment plays no part.
+        Edition edition; ///< The environment plays no part. An unknown channel is the installation's.
         std::string id;
         std::string signingKey; ///< Empty when the game uses the general keys.
     };
@@ -41,15 +41,14 @@ struct Deployment {
         std::string domain;
     };
 
-    /// On failure, `error` says what is wrong and where.
-    static std::optional<Deployment> parse(std::string_view json, std::string& error);
+    /// On failure, `error` says what is wrong and where. The file lists the games of the installation's channel.
+    static std::optional<Deployment> parse(std::string_view json, std::string& error, CHANNELS installedChannel);
 
     /// "name" or "name:port". Empty when the file has neither that role nor a default host.
     const std::string& host(HostRole role) const;
     /// An entry of "values", for the language or platform of that tag. Empty when there is none.
     std::string value(std::string_view name, std::string_view tag = {}) const;
 
-    Edition edition;
     std::string caFile; ///< Empty for the system's certificates.
     std::map<HostRole, std::string> hosts;
     std::string defaultHost;

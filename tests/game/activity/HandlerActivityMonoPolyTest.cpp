@@ -521,7 +521,7 @@ TEST_F(HandlerActivityMonoPolyTest, TheGameOverLineShowsInTheChatOnlyWhileTheCha
     for (const ENVIRONMENT environment : {ENVIRONMENT::Dev, ENVIRONMENT::Production}) {
         for (const bool isDebugging : {false, true}) {
             Config::getInstance()->clear();
-            Config::getInstance()->initialize(Deployment{.edition = {.environment = environment}});
+            Config::getInstance()->initialize({}, {.environment = environment});
             chat.reset();
             chat.setDebugEnabled(isDebugging);
             activity.parseEvent({});

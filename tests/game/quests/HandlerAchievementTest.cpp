@@ -198,7 +198,7 @@ TEST_F(QuestHandlersTest, QuestsEnterByEditionAndSwitchAndCountWithoutTheKindsWi
                              Case{DEVICE_PLATFORM::Android, false, false, {2, 3, 5, 6}, 1},
                              Case{DEVICE_PLATFORM::Ios, true, true, {1, 2, 3, 5, 6}, 1}}) {
         Config::getInstance()->clear();
-        Config::getInstance()->initialize({.edition = {.platform = test.platform}});
+        Config::getInstance()->initialize({}, {.platform = test.platform});
         FeatureSwitches::getInstance()->set(Feature::Rate, test.rate);
         FeatureSwitches::getInstance()->set(Feature::Offer, test.offer);
         deliverQuests({offerWall, draw, toAchievements, rating, store, drawn});
@@ -211,7 +211,7 @@ TEST_F(QuestHandlersTest, QuestsEnterByEditionAndSwitchAndCountWithoutTheKindsWi
     // A visit kind starts at nothing of one, whatever the server said.
     EXPECT_EQ(quests.getEarnCoinById(4), nullptr);
     Config::getInstance()->clear();
-    Config::getInstance()->initialize({.edition = {.platform = DEVICE_PLATFORM::Android}});
+    Config::getInstance()->initialize({}, {.platform = DEVICE_PLATFORM::Android});
     FeatureSwitches::getInstance()->set(Feature::Rate, true);
     deliverQuests({rating});
     EXPECT_EQ(quests.getEarnCoinById(4)->progress, 0);

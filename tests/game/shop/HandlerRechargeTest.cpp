@@ -112,7 +112,7 @@ TEST(HandlerRechargePrices, KoreanAndJapanesePricesAreGroupedAndTheOthersHaveTwo
     };
     for (const auto& each : cases) {
         config.clear();
-        config.initialize(Deployment{.edition = {.language = each.language}});
+        config.initialize({}, {.language = each.language});
         HandlerRecharge::RECHARGE_ORDER_INFO_tag product;
         product.localPrice = each.price;
         EXPECT_EQ(HandlerRecharge::getProductPrice(product), config.getCurrencySign() + " " + each.shown);

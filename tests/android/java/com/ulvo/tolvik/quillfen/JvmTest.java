@@ -23,6 +23,8 @@ public final class JvmTest {
     private static final int WIDTH = 480;
     private static final int HEIGHT = 320;
     private static final String EMOJI = "\uD83C\uDCCF";
+    /** The language of the edition that the library is built for. */
+    private static final String LANGUAGE = "es";
 
     private static String content;
     private static Path scratch;
@@ -43,7 +45,7 @@ public final class JvmTest {
     static void hostData() {
         load("quillfen");
         String[] expected = {"1001", "ver: es_production 0902_2201 (44924)", "https://127.0.0.1:1/api/v1/dump_log.php",
-                             "2", "device " + EMOJI, "1.2.3", dumps.toString(), "en_us", "1", "4", "0", "1", ""};
+                             "2", "device " + EMOJI, "1.2.3", dumps.toString(), LANGUAGE, "1", "4", "0", "1", ""};
         for (int index = 0; index < expected.length; ++index)
             expect(expected[index], DataLayer.GetData(index));
         expect("1", DataLayer.GetData(10));
@@ -197,10 +199,10 @@ public final class JvmTest {
     /** Starts the library as the activity does. */
     private static void load(String library) {
         Quillfen.deployment = """
-            {"edition": {"language": "en_us"},
-             "hosts": {"default": "127.0.0.1:1"},
-             "games": [{"platform": "android", "language": "en_us", "id": "1001"}],
-             "keys": {"login": "00000000000000000000000000000000", "bind": "00000000000000000000000000000000"}}""";
+            {"hosts": {"default": "127.0.0.1:1"},
+             "games": [{"platform": "android", "language": "%s", "id": "1001"}],
+             "keys": {"login": "00000000000000000000000000000000", "bind": "00000000000000000000000000000000"}}"""
+            .formatted(LANGUAGE);
         System.loadLibrary(library);
         Renderer.nativeSetFolders(content, scratch.resolve("data").toString(), scratch.resolve("external").toString());
         DataLayer.setDeviceId("device " + EMOJI);
