@@ -5,7 +5,6 @@
 #include "game/champion/view/MsgBoxChampionBet.h"
 #include "game/champion/view/MsgBoxChampionScoreBuffInfo.h"
 #include "game/champion/view/ScreenChampion.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
@@ -959,19 +958,14 @@ TEST_F(ChampionJourney, AFighterStripRestsOnItsShownTextWithTheIncomingOneAboveI
     shot("finals showing odds");
 }
 
-TEST_F(ChampionJourney, ADivisionLostBehindTheSpinnerComesAgainThroughAReconnect) {
+// A division whose answer is lost holds nothing: no spinner, and the bracket stays there and takes touches.
+TEST_F(ChampionJourney, ADivisionWhoseAnswerIsLostPutsUpNoSpinnerAndLeavesTheBracketUsable) {
     enterTournament();
     ASSERT_TRUE(await("m_PanelFinals/m_BtnDetail41"));
-    sandbox().messages().loseAnswerOnce<MsgWQXGetPlayOffDivisionReq>();
+    sandbox().messages().once([](Session&, const MsgWQXGetPlayOffDivisionReq&) {});
     tap("m_PanelBottom/m_BtnRefresh");
     wait(1);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const auto limit = static_cast<float>(AwaitedRequest::find(MsgWQXGetPlayOffDivisionReq::ID)->timeLimitSeconds);
-    ASSERT_TRUE(driver().awaitThat("the division", [this] { return isReconnectedAndAnswered(); }, limit + 10));
     EXPECT_FALSE(isShown("PanelProgress"));
-    EXPECT_THAT(sandbox().messages().received<MsgClientReConnect>(), testing::SizeIs(1));
-    dismissNotices();
-    // The bracket is there and takes touches again.
     tap("m_PanelFinals/m_BtnDetail41");
     ASSERT_TRUE(await("PanelChampionGroupDetail/m_Panel1/m_BtnBet0"));
 }

@@ -1,7 +1,6 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/cards/view/ButtonReward.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
@@ -695,7 +694,7 @@ TEST_F(DigBombJourney, TheLobbyClosesItsRoomsWhenPlayEndsWhileItIsShown) {
     EXPECT_FALSE(driver().find(kSilverTier)->isEnabled());
 }
 
-TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearTheirBadge) {
+TEST_F(DigBombJourney, TheRankRewardIsClaimedAgainAfterALostAnswerAndReportsClearTheirBadge) {
     rooms().startsIn = -(rooms().playLasts + SandboxDigRooms::kHour);
     rooms().score = 2500;
     enterLobby();
@@ -705,14 +704,15 @@ TEST_F(DigBombJourney, TheRankRewardIsClaimedThroughAReconnectAndReportsClearThe
     tap("m_ButtonReward");
     ASSERT_TRUE(await("MsgBoxDigBombRankList/m_Panel2/m_ListRank/PanelDigBombRankSelfItem[0]"));
     shot("ranking");
-    server().loseAnswerOnce<MsgBombGetRewardReq>();
+    // A claim that is never answered holds nothing: no spinner, and the claim can be tapped again.
+    server().once([](Session&, const MsgBombGetRewardReq&) {});
     tap("MsgBoxDigBombRankList/m_Panel2/m_BtnClaim");
     wait(1);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const auto limit = static_cast<float>(AwaitedRequest::find(MsgBombGetRewardReq::ID)->timeLimitSeconds);
-    ASSERT_TRUE(
-        driver().awaitThat("the claim", [&] { return digs().m_bRewardGot && !isShown("PanelProgress"); }, limit + 10));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().find("MsgBoxDigBombRankList/m_Panel2/m_BtnClaim")->isEnabled());
+    tap("MsgBoxDigBombRankList/m_Panel2/m_BtnClaim");
+    ASSERT_TRUE(driver().awaitThat("the claim", [&] { return digs().m_bRewardGot; }));
+    EXPECT_THAT(server().received<MsgBombGetRewardReq>(), testing::SizeIs(2));
     EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
     EXPECT_TRUE(expect("MsgBoxDigBombRankList/m_Panel2/m_BtnClaim", "Claimed"));
     tap("MsgBoxDigBombRankList/m_BtnClose");

@@ -308,19 +308,21 @@ TEST_F(GodRuinsJourney, TheBackKeyWaitsForTheSearchToEnd) {
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 
-TEST_F(GodRuinsJourney, RuinsLostBehindTheSpinnerComeAgainThroughTheReconnect) {
+// The own ruins whose answer is lost hold nothing: no spinner, and the portal's button asks again.
+TEST_F(GodRuinsJourney, RuinsWhoseAnswerIsLostPutUpNoSpinnerAndAreAskedForAgain) {
     ASSERT_TRUE(launch());
     tap("m_BtnPortals");
-    server().loseAnswerOnce<MsgGodRuinsGetUserInfoReq>();
+    server().once([](Session&, const MsgGodRuinsGetUserInfoReq&) {});
     tap("m_BtnPvpGods");
-    const AwaitedRequest* info = AwaitedRequest::find(MsgGodRuinsGetUserInfoReq::ID);
-    ASSERT_TRUE(info);
-    const auto isOpen = [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::PvpGodsMain; };
-    ASSERT_TRUE(driver().awaitThat("the ruins", isOpen, 2 * static_cast<float>(info->timeLimitSeconds)));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::SecretPortals);
+    const size_t asked = server().received<MsgGodRuinsGetUserInfoReq>().size();
+    tap("m_BtnPvpGods");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMain));
+    EXPECT_GT(server().received<MsgGodRuinsGetUserInfoReq>().size(), asked) << "asked again";
     ASSERT_TRUE(await("MsgBoxHelp/m_BtnClose"));
     tap("MsgBoxHelp/m_BtnClose");
-    dismissNotice("You are connected again.");
     ASSERT_TRUE(await("m_Btnproduce"));
 }
 
@@ -584,8 +586,9 @@ TEST_F(GodRuinsJourney, TheTimeRunningOutInAChallengeAsksWhetherToSearchAgainOrG
         pushChallengeTime(1);
         ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
         expect("MsgBoxCommon", "The challenge's time is over.");
-        // The challenge's end is awaited first.
-        ASSERT_TRUE(awaitGone("PanelProgress"));
+        // The challenge's end is answered first.
+        ASSERT_TRUE(
+            driver().awaitThat("the challenge's end", [] { return !HandlerPvpGods::getInstance()->isInChallage(); }));
     };
     enter();
     searchFound();

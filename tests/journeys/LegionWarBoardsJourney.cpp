@@ -201,7 +201,7 @@ TEST_F(LegionWarBoardsJourney, TheOwnStandingWaitsForTheRankingAndAnUnrankedPlay
     EXPECT_EQ(faceOf("MsgBoxPersonInGuildRankList/m_PanelPersonalInGuildRank/m_PicHead"), "guide_girl");
 }
 
-TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailedClaimTellsNothing) {
+TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedAgainAfterALostAnswerAndAFailedClaimTellsNothing) {
     ASSERT_TRUE(enterWarPage(Stage::Reward));
     ASSERT_TRUE(tap("m_PanelWarNew/m_BtnWareHouse"));
     ASSERT_TRUE(await("MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[2]"));
@@ -223,16 +223,19 @@ TEST_F(LegionWarBoardsJourney, TheWarehouseIsClaimedThroughALostAnswerAndAFailed
     shot("points-log");
     ASSERT_TRUE(tap("MsgBoxLegionNewWarTax/m_BtnClose"));
 
-    // The claim's answer is lost: the spinner lets go through the reconnect, which brings it.
-    server().loseAnswerOnce<MsgGuildWarGetStorageReq>();
+    // A claim that is never answered holds nothing: no spinner, and the claim can be tapped again.
+    server().once([](Session&, const MsgGuildWarGetStorageReq&) {});
     ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnGetAll"));
-    for (int second = 0; second < 40 && legion().records().m_newWarWareHouseState != WAREHOUSE_CLAIMED; ++second)
-        wait(1);
-    EXPECT_EQ(legion().records().m_newWarWareHouseState, WAREHOUSE_CLAIMED);
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(driver().find("MsgBoxLegionNewWarWareHouse/m_BtnGetAll")->isEnabled());
+    ASSERT_TRUE(tap("MsgBoxLegionNewWarWareHouse/m_BtnGetAll"));
+    ASSERT_TRUE(driver().awaitThat("the claim",
+                                   [this] { return legion().records().m_newWarWareHouseState == WAREHOUSE_CLAIMED; }));
     dismissNotices();
     EXPECT_TRUE(expect("MsgBoxLegionNewWarWareHouse/m_BtnGetAll", "Claimed"));
     EXPECT_TRUE(isShown("MsgBoxLegionNewWarWareHouse/PanelLegionNewWarWareHouseItem[0]")) << "the rewards stay";
-    EXPECT_EQ(server().received<MsgGuildWarGetStorageReq>().size(), 2U);
+    EXPECT_EQ(server().received<MsgGuildWarGetStorageReq>().size(), 3U);
 }
 
 // The larger unit and the one below it, unless that is 0, joined with nothing between; a fight dated ahead of the

@@ -58,10 +58,9 @@ protected:
     }
 };
 
-// The war's copies in three parts, each a while behind the one before, together later than the request's time limit:
-// the player waits behind the spinner until the list is whole, and the parts show that the answer is on its way, so
-// the connection is not taken for stalled.
-TEST_F(LegionWarTroopsJourney, TheWarsCopiesThatComeInPartsAreAwaitedToTheLastPart) {
+// The war's copies in three parts, each a while behind the one before: nothing waits for them, so no spinner stands
+// over the guild's screen meanwhile, and every part's copies are kept.
+TEST_F(LegionWarTroopsJourney, TheWarsCopiesThatComeInPartsPutUpNoSpinnerAndAreAllKept) {
     ASSERT_TRUE(launch());
     std::vector<MsgGetGuildWarCardsRes> parts;
     server().once([&](Session& session, const MsgGetGuildWarCardsReq&) {
@@ -70,15 +69,15 @@ TEST_F(LegionWarTroopsJourney, TheWarsCopiesThatComeInPartsAreAwaitedToTheLastPa
     });
     ASSERT_TRUE(goToLobby() && tap("m_BtnLegion") && awaitScreen(ScreenId::LegionMgr));
     ASSERT_TRUE(driver().awaitThat("the first part", [&] { return !parts.empty(); }));
-    const float gap = static_cast<float>(AwaitedRequest::find(MsgGetGuildWarCardsReq::ID)->timeLimitSeconds) * 2 / 3;
+    constexpr float kGapSeconds = 5;
     for (size_t next = 1; next < parts.size(); ++next) {
-        wait(gap);
+        wait(kGapSeconds);
         if (next == 1)
             shot("first-part");
-        EXPECT_TRUE(isShown("PanelProgress")) << next << " of the parts are there";
+        EXPECT_FALSE(isShown("PanelProgress")) << next << " of the parts are there";
         server().push(parts[next]);
     }
-    ASSERT_TRUE(awaitGone("PanelProgress"));
+    wait(1);
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
     for (const MsgGetGuildWarCardsRes& part : parts) {
         for (const MirroBattleCard& card : part.cards)

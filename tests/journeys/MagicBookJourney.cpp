@@ -177,16 +177,17 @@ TEST_F(MagicBookJourney, ChipsBuyAGemAndTheScoreASearch) {
     press("MsgBoxMagicBookSearch/m_BtnClose");
 }
 
-// A search's answer that ends before its result is a success, which shows nothing: the wait for it ends.
-TEST_F(MagicBookJourney, ASearchAnswerWithoutItsResultEndsTheWait) {
+// A search holds nothing while it is on its way, and its answer that ends before its result is a success, which shows
+// nothing: the search box stays as it is.
+TEST_F(MagicBookJourney, ASearchAnswerWithoutItsResultShowsNothing) {
     playersOf(sandbox()).onCreate([](SandboxPlayer& player) { player.balances[money_type::MagicBookScore] = 600; });
     enter();
     press("m_BtnSearch");
     ASSERT_TRUE(await("MsgBoxMagicBookSearch/m_BtnSearch"));
     sandbox().messages().ignore<MsgProphesyOpenBoxReq>();
     press("MsgBoxMagicBookSearch/m_BtnSearch");
-    const MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
-    ASSERT_THAT(delays.getWaitingMsgIds(), testing::HasSubstr(std::to_string(MsgProphesyOpenBoxRes::ID)));
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+    EXPECT_FALSE(isShown("PanelProgress"));
 
     // The frame of an empty body: its header alone, with the answer's id.
     Bytes answer = *encodeFrame(MsgProphesyOpenBoxReq());
@@ -195,7 +196,8 @@ TEST_F(MagicBookJourney, ASearchAnswerWithoutItsResultEndsTheWait) {
     const uint16_t id = MsgProphesyOpenBoxRes::ID;
     std::memcpy(answer.data() + kIdOffset, &id, sizeof(id));
     sandbox().messages().pushBytes(answer);
-    EXPECT_TRUE(driver().awaitThat("the wait's end", [&delays] { return delays.getWaitingMsgIds().empty(); }));
+    wait(1);
+    EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_TRUE(driver().find("MsgBoxMagicBookSearch/m_BtnSearch"));
 }
 

@@ -2,7 +2,6 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/MsgBoxReward.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxMonoPolyBlockShop.h"
@@ -206,27 +205,29 @@ TEST_F(MonoPolyBoxesJourney, TheMerchantsCountdownAsksForNothingAndALateGoodsLis
     EXPECT_TRUE(awaitGone("MsgBoxMonoPolyShop"));
 }
 
-TEST_F(MonoPolyBoxesJourney, AMerchantPurchaseLostBehindTheSpinnerComesAgainThroughTheReconnect) {
+// A purchase from the merchant that is never answered holds nothing: no spinner, and the pack can be bought again.
+TEST_F(MonoPolyBoxesJourney, AMerchantPurchaseWhoseAnswerIsLostPutsUpNoSpinnerAndCanBeMadeAgain) {
     ASSERT_TRUE(launch());
     standOn(kTempleCell, 2400);
     MsgBoxMonoPolyShop::getInstance()->showModal();
     ASSERT_TRUE(await("PanelMonoPolyShopItem[0]/m_BtnBuy"));
 
-    server().loseAnswerOnce<MsgRichmanGameShopBuyReq>();
-    tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
-    const AwaitedRequest* purchase = AwaitedRequest::find(MsgRichmanGameShopBuyReq::ID);
-    ASSERT_TRUE(purchase);
-    ASSERT_TRUE(driver().awaitThat(
-        "the pack sold",
-        [this] {
-            const IWindow* buy = driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy");
-            return buy && !buy->isEnabled();
-        },
-        3 * static_cast<float>(purchase->timeLimitSeconds)));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
-    EXPECT_THAT(server().received<MsgRichmanGameShopBuyReq>(), SizeIs(1)) << "bought once";
+    const auto buy = [this] {
+        tap("PanelMonoPolyShopItem[0]/m_BtnBuy");
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        tap("MsgBoxCommon/m_BtnYes");
+    };
+    server().once([](Session&, const MsgRichmanGameShopBuyReq&) {});
+    buy();
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_TRUE(driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy")->isEnabled());
+    buy();
+    ASSERT_TRUE(driver().awaitThat("the pack sold", [this] {
+        const IWindow* button = driver().find("PanelMonoPolyShopItem[0]/m_BtnBuy");
+        return button && !button->isEnabled();
+    }));
+    EXPECT_THAT(server().received<MsgRichmanGameShopBuyReq>(), SizeIs(2));
     EXPECT_THAT(dismissNotices(), Contains(HasSubstr("Dawn Knight"))) << "the pack's cards are shown";
     ASSERT_TRUE(expect("PanelMonoPolyShopItem[0]/m_BtnBuy", "Sold"));
     EXPECT_EQ(vault().gold, 1600);

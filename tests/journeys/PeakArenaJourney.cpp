@@ -484,8 +484,9 @@ TEST_F(PeakArenaJourney, AStandingCutShortOffersTheRivalWhoseIdCame) {
     shot("cut standing");
 }
 
-// A challenge's answer cut before its result refuses nothing: the wait for it ends and the page goes on.
-TEST_F(PeakArenaJourney, AChallengeAnswerWithoutItsResultEndsTheWait) {
+// A challenge holds nothing while it is on its way, and its answer cut before its result refuses nothing: the page goes
+// on.
+TEST_F(PeakArenaJourney, AChallengeAnswerWithoutItsResultLeavesThePageAsItIs) {
     ASSERT_TRUE(launch());
     enterArena();
     saveDefence();
@@ -494,13 +495,13 @@ TEST_F(PeakArenaJourney, AChallengeAnswerWithoutItsResultEndsTheWait) {
     ASSERT_TRUE(awaitScreen(ScreenId::CommonThreeDeckEditor));
     wait(0.5f);
     fightWithTheGroupsShown();
-    const MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
-    const std::string awaited = std::to_string(MsgPeakArenaChallengUserRes::ID);
-    ASSERT_TRUE(driver().awaitThat("the challenge's wait", [&delays, &awaited] {
-        return delays.getWaitingMsgIds().find(awaited) != std::string::npos;
+    ASSERT_TRUE(driver().awaitThat("the challenge sent", [this] {
+        return !sandbox().messages().received<MsgPeakArenaSetFightCardReq>().empty();
     }));
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+    EXPECT_FALSE(isShown("PanelProgress"));
     sandbox().messages().pushBytes(cutFrame(MsgPeakArenaChallengUserRes{}, 0));
-    EXPECT_TRUE(driver().awaitThat("the wait's end", [&delays] { return delays.getWaitingMsgIds().empty(); }));
+    wait(1);
     EXPECT_FALSE(isShown("MsgBoxCommon"));
     EXPECT_FALSE(HandlerCombat::getInstance()->isCombatRunning());
 }

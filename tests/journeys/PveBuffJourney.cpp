@@ -1,10 +1,9 @@
-#include "game/common/model/AwaitedRequests.h"
 #include "game/lobby/model/PlayerSettings.h"
 #include "game/tower/model/HandlerPveBuff.h"
 #include "protocol/messages/Buffs.h"
-#include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
+#include "sandbox/server/Session.h"
 #include "sandbox/server/answers/Tower.h"
 #include "tests/journeys/LoginJourney.h"
 
@@ -122,18 +121,17 @@ TEST_F(PveBuffJourney, ARefusedActivationLeavesTheRowWaitingAndTheNextTryTakes) 
     EXPECT_EQ(cash(), 170);
 }
 
-TEST_F(PveBuffJourney, AnActivationWhoseAnswerIsLostComesAgainThroughAReconnect) {
+// An activation that is never answered holds nothing: no spinner, and the row offers the activation again.
+TEST_F(PveBuffJourney, AnActivationWhoseAnswerIsLostPutsUpNoSpinnerAndCanBeTriedAgain) {
     openBuffs(false);
-    server().loseAnswerOnce<MsgActivateBuffSlotReq>();
+    server().once([](Session&, const MsgActivateBuffSlotReq&) {});
     tap(row(kBlades, "m_BtnActivation"));
     wait(1);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const auto limit = static_cast<float>(AwaitedRequest::find(MsgActivateBuffSlotReq::ID)->timeLimitSeconds);
-    ASSERT_TRUE(driver().awaitThat(
-        "the blessing", [this] { return isShown(row(kBlades, "m_BtnReset")) && !isShown("PanelProgress"); },
-        limit + 10));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
-    EXPECT_THAT(server().received<MsgActivateBuffSlotReq>(), testing::SizeIs(1));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_TRUE(isShownAndEnabled(row(kBlades, "m_BtnActivation")));
+    tap(row(kBlades, "m_BtnActivation"));
+    ASSERT_TRUE(driver().awaitThat("the blessing", [this] { return isShown(row(kBlades, "m_BtnReset")); }));
+    EXPECT_THAT(server().received<MsgActivateBuffSlotReq>(), testing::SizeIs(2));
     EXPECT_EQ(cash(), 170);
 }
 

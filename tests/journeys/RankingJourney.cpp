@@ -1,6 +1,5 @@
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "gui/core/IWindow.h"
 #include "hosts/desktop/driver/Driver.h"
@@ -27,13 +26,6 @@ constexpr const char* kFestival = "MsgBoxEventPieceRank";
 
 class RankingJourney : public JourneyTest {
 protected:
-    /// Long enough for an overdue answer to come again through a reconnect.
-    template <class Request>
-    static float awaitedLimit() {
-        const AwaitedRequest* request = AwaitedRequest::find(Request::ID);
-        return request ? 2.0F * static_cast<float>(request->timeLimitSeconds) : 0.0F;
-    }
-
     std::string in(std::string_view box, std::string_view control) const {
         return std::string(box) + "/" + std::string(control);
     }
@@ -105,14 +97,16 @@ TEST_F(RankingJourney, TheFestivalRankingRefreshesOnceAndItsQuestIsClaimed) {
     tap(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim"));
     wait(1);
     EXPECT_TRUE(isShown(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim")));
-    // The claim's answer is lost on the way: the claim is awaited, and a reconnect of the game's own brings it.
-    server().loseAnswerOnce<MsgFestivalMultiReward>();
+    // A claim that is never answered holds nothing: no spinner, and the claim can be tapped again.
+    server().once([](Session&, const MsgFestivalMultiReward&) {});
     tap(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim"));
-    wait(0.5f);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    ASSERT_TRUE(
-        driver().await(in(kFestival, "PanelPieceAllServerItem[0]/m_PicDone"), awaitedLimit<MsgFestivalMultiReward>()));
-    EXPECT_THAT(server().received<MsgFestivalMultiReward>(), testing::SizeIs(2));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_TRUE(isShown(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim")));
+    EXPECT_TRUE(driver().find(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim"))->isEnabled());
+    tap(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim"));
+    ASSERT_TRUE(await(in(kFestival, "PanelPieceAllServerItem[0]/m_PicDone")));
+    EXPECT_THAT(server().received<MsgFestivalMultiReward>(), testing::SizeIs(3));
     EXPECT_FALSE(isShown(in(kFestival, "PanelPieceAllServerItem[0]/m_BtnClaim")));
 }
 
@@ -176,21 +170,19 @@ TEST_F(RankingJourney, ACrossPromotionCodeIsExchangedOnceItIsTyped) {
     const auto cardsBefore = cardsOf101();
     tap(in(kTask, "m_EditBox"));
     driver().type("\b\b\b\b\b\bQUILLFEN");
-    // Its answer is lost on the way: the exchange is awaited, so no second tap can send the code again, and a
-    // reconnect of the game's own brings the answer.
-    server().loseAnswerOnce<MsgZTRewardReq>();
+    // An exchange that is never answered holds nothing: no spinner, and the code can be sent again.
+    server().once([](Session&, const MsgZTRewardReq&) {});
     tap(in(kTask, "m_BtnExchange"));
-    wait(0.5f);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    ASSERT_TRUE(driver().await("MsgBoxReward", awaitedLimit<MsgZTRewardReq>()));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
-    expect("MsgBoxReward", "connected again");
-    tap("MsgBoxReward");
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_TRUE(isShown(in(kTask, "m_BtnExchange")));
+    EXPECT_TRUE(driver().find(in(kTask, "m_BtnExchange"))->isEnabled());
+    tap(in(kTask, "m_BtnExchange"));
     ASSERT_TRUE(await("MsgBoxReward"));
     expect("MsgBoxReward", "accepted");
     tap("MsgBoxReward");
     wait(0.5f);
-    ASSERT_EQ(server().received<MsgZTRewardReq>().size(), 2U);
+    ASSERT_EQ(server().received<MsgZTRewardReq>().size(), 3U);
     EXPECT_EQ(server().received<MsgZTRewardReq>().back().serial, "QUILLFEN");
     EXPECT_EQ(cardsOf101(), cardsBefore + 1);
     EXPECT_FALSE(isShown(in(kTask, "m_BtnExchange")));

@@ -227,25 +227,22 @@ TEST_F(WarJourney, AJoinRefusedAsAlreadyInAForceLeavesTheMenuUsable) {
     EXPECT_EQ(kept().camp, BATTLE_CAMP_EMPIRE);
 }
 
-// The force's figures lost on their way stand behind the spinner until the game reconnects by itself; the reconnect
-// brings them, and the choice opens.
-TEST_F(WarJourney, ALostForceAnswerComesAgainThroughTheReconnect) {
+// The force's figures lost on their way hold nothing: no spinner and no reconnect, and the force's button asks again,
+// and the choice opens.
+TEST_F(WarJourney, ALostForceAnswerPutsUpNoSpinnerAndIsAskedForAgain) {
     enterWar(ScreenId::WarChooseForce);
     MessageServer& server = sandbox().messages();
-    server.loseAnswerOnce<MsgBattleJoinInfoReq>();
+    server.once([](Session&, const MsgBattleJoinInfoReq&) {});
     tap(kUnion);
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgBattleJoinInfoReq::ID);
-    ASSERT_TRUE(awaited);
-    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
-    wait(limit - 1);
-    EXPECT_TRUE(isShown("PanelProgress"));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    constexpr float kLongerThanAnyLookup = 20;
+    wait(kLongerThanAnyLookup);
     EXPECT_TRUE(server.received<MsgClientReConnect>().empty());
-    ASSERT_TRUE(driver().awaitThat(
-        "the answer", [&] { return !server.received<MsgClientReConnect>().empty() && !isShown("PanelProgress"); },
-        limit));
+    EXPECT_FALSE(isShown("MsgBoxWarChooseForce"));
+    tap(kUnion);
     ASSERT_TRUE(await("MsgBoxWarChooseForce"));
-    dismissNotices(); // The reconnect's own.
-    EXPECT_EQ(server.received<MsgBattleJoinInfoReq>().size(), 1U);
+    EXPECT_EQ(server.received<MsgBattleJoinInfoReq>().size(), 2U);
     tap("MsgBoxWarChooseForce/m_Panel1/m_BtnCancel");
     ASSERT_TRUE(awaitGone("MsgBoxWarChooseForce"));
 }

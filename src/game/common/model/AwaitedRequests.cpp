@@ -4,11 +4,9 @@
 #include "net/local/AccountMessages.h"
 #include "net/local/ServiceMessages.h"
 #include "net/local/StoreMessages.h"
-#include "protocol/messages/Artifacts.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/BoardGame.h"
 #include "protocol/messages/BoardGameRewards.h"
-#include "protocol/messages/Buffs.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
@@ -19,13 +17,11 @@
 #include "protocol/messages/Evolution.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarRewards.h"
-#include "protocol/messages/FactionWarTowers.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
-#include "protocol/messages/Giveaways.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
@@ -101,14 +97,11 @@ constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {},
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
-    // The race dungeon's screen and chest box are built from these.
+    // The race dungeon's screen is built from its summary.
     kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
-    kAwaits<MsgRaceAreaInfoReq, MsgRaceAreaInfoResult, kLookupSeconds>,
-    // The magic book's page, its exchange and its search.
+    // The magic book's page and its exchange.
     kAwaits<MsgProphesyBossInfoReq, MsgProphesyBossInfoRes, kLookupSeconds>,
-    kAwaits<MsgProphesyBossCfgReq, MsgProphesyBossCfgRes, kLookupSeconds>,
     kAwaits<MsgGemExchangeReq, MsgGemExchangeRes, kChangeSeconds>,
-    kAwaits<MsgProphesyOpenBoxReq, MsgProphesyOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
     kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
@@ -124,26 +117,12 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // The tower's rank award and its doors; its rankings, score awards, season and scrolls wait for nothing.
     kAwaits<MsgTowerGetRankAwardReq, MsgTowerGetRankAwardRes, kChangeSeconds>,
     kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
-    // The faction war: the choice of a force and of a zone, a fight's acceptance and its end, claims, towers and
-    // reports. Its rankings only fill their lists, and its copies' care holds nothing.
-    kAwaits<MsgBattleJoinInfoReq, MsgBattleJoinInfoRes, kLookupSeconds>,
-    kAwaits<MsgBattleJoinReq, MsgBattleJoinRes, kChangeSeconds>,
-    kAwaits<MsgBattleZoneStateReq, MsgBattleZoneStateRes, kLookupSeconds>,
-    kAwaits<MsgBattleZoneJionReq, MsgBattleZoneJionRes, kChangeSeconds>,
-    kAwaits<MsgBattleFightReq, MsgBattleFightRes, kChangeSeconds>,
+    // The faction war: a fight's end, without which the map takes the fight for under way and refuses every other,
+    // and a claim from the lobby's list. Its forces, zones, towers, reports and rankings only fill what asks again.
     kAwaits<MsgBattleFightExitReq, MsgBattleFightExitRes, kChangeSeconds>,
     kAwaits<MsgBattleGetReward, MsgBattleGetRewardR, kChangeSeconds>,
-    kAwaits<MsgBattleReportReq, MsgBattleReportRes, kLookupSeconds>,
-    kAwaits<MsgBattleTowerGetBattleTowerBuildReq, MsgBattleTowerBattleFieldBuild, kLookupSeconds>,
-    kAwaits<MsgBattleTowerContributeReq, MsgBattleTowerContributeRes, kChangeSeconds>,
-    kAwaits<MsgBattleTowerBuyMaterialReq, MsgBattleTowerBuyMaterialRes, kChangeSeconds>,
-    kAwaits<MsgBattleGetLineBuff, MsgBattleLineBuff, kLookupSeconds>,
-    kAwaits<MsgBattleTowerGetMyInfoReq, MsgBattleTowerMyInfo, kLookupSeconds>,
     kAwaits<MsgBattleLogisticsFightReq, MsgBattleLogisticsFightRes, kChangeSeconds>,
     kRefusable<MsgBattleVedioReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    // A daily buff's purchase; the list is asked for on the way into the game.
-    kAwaits<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult, kChangeSeconds>,
-    kAwaits<MsgLevelupBuffSlotReq, MsgLevelupBuffSlotResult, kChangeSeconds>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,
     kAwaits<MsgHeroEvolutReq, MsgHeroEvolutRes, kChangeSeconds>,
@@ -155,47 +134,22 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
-    // God Ruins: the own ruins, the search and the challenge wait for each answer; a slot fight opens its battle.
-    kAwaits<MsgGodRuinsGetUserInfoReq, MsgGodRuinsGetUserInfoRes, kLookupSeconds>,
-    kAwaits<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsBeginGrowUpReq, MsgGodRuinsBeginGrowUpRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsGetResourceReq, MsgGodRuinsGetResourceRes, kChangeSeconds>,
+    // God Ruins: the search, and a challenge that has no time until its begin is answered; a slot fight opens its
+    // battle.
     kAwaits<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsSetDefendReq, MsgGodRuinsSetDefendRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
-    kAwaits<MsgGodRuinsEndchallenge, MsgGodRuinsEndchallengeNtf, kChangeSeconds>,
     kRefusable<MsgGodRuinschallengeReq, MsgCombatSequenceAll, kBattleSeconds, MsgGodRuinschallengeRes, MsgCombatError>,
-    kAwaits<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes, kChangeSeconds>,
     kRefusable<MsgGodRuinsGetVideo, MsgCombatSequenceAll, kLookupSeconds, MsgGodRuinsGetVideoFail, MsgCombatError>,
-    kAwaits<MsgGodRuinsSetProtectTimeReq, MsgGodRuinsSetProtectTimeRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsBuyChallengeReq, MsgGodRuinsBuyChallengeRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsSpeedUpReq, MsgGodRuinsSpeedUpRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsGetRecommandReq, MsgGodRuinsGetRecommandRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsGetRecommandAllReq, MsgGodRuinsGetRecommandAllRes, kLookupSeconds>,
-    // A slot's line-up comes as a player's details.
-    kRefusable<MsgGodRuinsGetUserSlotCombatData, MsgGetPlayerDetailResult, kLookupSeconds, MsgGetPlayerDetailError>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
-    // The board game: its lobby, the way onto a board, and every turn, whose answer may come in parts.
-    kAwaits<MsgRichmanSummaryReq, MsgRichmanSummaryRes, kLookupSeconds>,
-    kAwaits<MsgRichmanInfoReq, MsgRichmanInfoRes, kLookupSeconds>,
+    // The board game: the way onto a board, a boss and a cell's shop that the turn stops at, every turn, whose answer
+    // may come in parts, and a claim from the lobby's list.
     kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
     kAwaits<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes, kChangeSeconds>,
     kAwaits<MsgRichmanBossInfoReq, MsgRichmanBossInfoRes, kLookupSeconds>,
-    kAwaits<MsgRichmanSetGroupReq, MsgRichmanCardGroup, kChangeSeconds>,
     kRefusable<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes, kChangeSeconds, MsgRichmanStringRes>,
     kRefusable<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes, kChangeSeconds, MsgRichmanStringRes>,
-    kAwaits<MsgRichmanAwardCfgReq, MsgRichmanAwardCfgRes, kLookupSeconds>,
     kAwaits<MsgRichmanGetAwardReq, MsgRichmanGetAwardRes, kChangeSeconds>,
-    kAwaits<MsgRichmanDropCardReq, MsgRichmanDropCardRes, kChangeSeconds>,
-    kAwaits<MsgRichmanShopInfoReq, MsgRichmanShopInfo, kLookupSeconds>,
-    kAwaits<MsgRichmanShopBuyReq, MsgRichmanShopBuyRes, kChangeSeconds>,
-    kAwaits<MsgRichmanShopRefreshReq, MsgRichmanShopRefreshRes, kChangeSeconds>,
     kAwaits<MsgRichmanCellShopListReq, MsgRichmanCellShopListRes, kLookupSeconds>,
-    kAwaits<MsgRichmanCellShopBuyReq, MsgRichmanCellShopBuyRes, kChangeSeconds>,
-    kAwaits<MsgRichmanCellBossRefreshReq, MsgRichmanCellBossRefreshRes, kChangeSeconds>,
-    kAwaits<MsgRichmanGameShopInfoReq, MsgRichmanGameShopInfo, kLookupSeconds>,
-    kAwaits<MsgRichmanGameShopBuyReq, MsgRichmanGameShopBuyRes, kChangeSeconds>,
-    kAwaits<MsgRichmanGameShopRefreshReq, MsgRichmanGameShopRefreshRes, kChangeSeconds>,
     kAwaits<MsgMoneyTreeInfoReq, MsgMoneyTreeInfoRes, kLookupSeconds>,
     kAwaits<MsgMoneyTreeShakeReq, MsgMoneyTreeShakeRes, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
@@ -214,9 +168,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
     kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
     kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
-    kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
     kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
-    kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
     // The ladder's error ends a wait of the ladder's.
     kRefusable<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds, MsgTounamentError>,
     kRefusable<MsgChallengUser, MsgChallengUserRs, kBattleSeconds, MsgTounamentError>,
@@ -230,7 +182,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgCheckSearchPlunderTarget, MsgCheckSearchPlunderTargetRs, kLookupSeconds>,
     kAwaits<MsgPlunderTarget, MsgPlunderTargetRs, kBattleSeconds>,
     kAwaits<MsgSearchPlunderTarget, MsgPlunderTargetInfo, kChangeSeconds>,
-    kAwaits<MsgPlunderRevengeRequest, MsgPlunderRevengeResult, kBattleSeconds>,
     // A price is answered by one message, and the protection's by another; a purchase by a third.
     kRefusable<MsgChargeTounament, MsgChargeTounamentCash, kChangeSeconds, MsgChargeTounamentRS,
                MsgPlunderProTimesCash>,
@@ -245,10 +196,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgQueryCollectionReqEx, MsgQueryCollectionResultEx, kLookupSeconds>,
     kAwaits<MsgCardEvoluteReq, MsgCardEvoluteResult, kChangeSeconds>,
     kAwaits<MsgFestivalRankingReq, MsgFestivalRankingResult, kLookupSeconds>,
-    // A festival quest's claim and a cross-promotion code's exchange: a second tap would ask again for what is under
-    // way, and a lost answer would leave the line open for good.
-    kAwaits<MsgFestivalMultiReward, MsgFestivalMultiRewardR, kChangeSeconds>,
-    kAwaits<MsgZTRewardReq, MsgZTRewardRes, kChangeSeconds>,
     kAwaits<MsgQueryCardInheritInfoReq, MsgQueryCardInheritInfoResult, kLookupSeconds>,
     kAwaits<MsgInheritSkillReq, MsgInheritSkillResult, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReqExNew, MsgExchangeCollectionResultEx, kChangeSeconds>,
@@ -268,7 +215,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgLegionCopyAssignListReq, MsgLegionCopyAssignListRes, kLookupSeconds>,
     kAwaits<MsgLegionCopyMonsterInfoReq, MsgLegionCopyMonsterInfoRes, kLookupSeconds>,
     kAwaits<MsgLegionCopyCfgReq, MsgLegionCopyCfgRes, kLookupSeconds>,
-    kAwaits<MsgLegionCopyFightReq, MsgLegionCopyFightRes, kChangeSeconds>,
     kAwaits<MsgQueryGuildShopReq, MsgGuildShopUpdate, kLookupSeconds>,
     kAwaits<MsgCreateGuildReq, MsgCreateGuildResult, kChangeSeconds>,
     kAwaits<MsgUpdateGuildReq, MsgUpdateGuildResult, kChangeSeconds>,
@@ -301,11 +247,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
-    // The dig rooms: a bid, a box and the rank reward. Entering a tier waits behind its own box, and the ranking is
-    // asked for unseen.
-    kAwaits<MsgBombBidReq, MsgBombBidRes, kChangeSeconds>,
+    // The dig rooms' boxes are opened one after the other. A bid and the rank reward hold nothing, and entering a tier
+    // waits behind its own box.
     kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
-    kAwaits<MsgBombGetRewardReq, MsgBombGetRewardRes, kChangeSeconds>,
     kAwaits<MsgMineInfo, MsgMineInfoR, kLookupSeconds>,
     kAwaits<MsgMine, MsgMineR, kChangeSeconds>,
     kAwaits<MsgMineRecover, MsgMineRecoverR, kChangeSeconds>,
@@ -315,30 +259,14 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMineBonus, MsgMineBonusR, kChangeSeconds>,
     kAwaits<MsgMixInfo, MsgMixInfoR, kLookupSeconds>,
     kAwaits<MsgMix, MsgMixR, kChangeSeconds>,
-    kAwaits<MsgHappyTakeTaskAwardReq, MsgHappyTakeTaskAwardRes, kChangeSeconds>,
     kAwaits<MsgHappyTakeFreeCashReq, MsgHappyTakeFreeCashRes, kChangeSeconds>,
     kAwaits<MsgHappyHuntReq, MsgHappyHuntRes, kChangeSeconds>,
-    kAwaits<MsgHappyExchangeReq, MsgHappyExchangeRes, kChangeSeconds>,
-    kAwaits<MsgHappyPiceSellReq, MsgHappyPiceSellRes, kChangeSeconds>,
     kAwaits<MsgCardSkillUpReq, MsgCardSkillUpRes, kChangeSeconds>,
     kAwaits<MsgSellSkillCardReq, MsgSellSkillCardRes, kChangeSeconds>,
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
     kAwaits<MsgWQXGetBetRangeReq, MsgWQXBetRangeList, kLookupSeconds>,
     kAwaits<MsgWQXGetRewardCfg, MsgWQXRewardCfg, kLookupSeconds>,
-    // The tournament's pages, its bets, claims and line-ups; its summary is asked for unseen.
-    kRefusable<MsgWQXSetCardGroupReq, MsgWQXCardGroup, kChangeSeconds, MsgWQXErrorMsg>,
-    kAwaits<MsgWQXGetAuditionInfoReq, MsgWQXAuditionInfo, kLookupSeconds>,
-    kAwaits<MsgWQXGetPlayOffDivisionReq, MsgWQXPlayOffDivisionInfo, kLookupSeconds>,
-    kAwaits<MsgWQXBetReq, MsgWQXBetRes, kChangeSeconds>,
-    kRefusable<MsgWQXGetCombatData, MsgWQXCombatData, kLookupSeconds, MsgWQXErrorMsg>,
-    kAwaits<MsgWQXGetBetRewardReq, MsgWQXGetBetRewardRes, kChangeSeconds>,
-    kAwaits<MsgWQXGetAllPlayOffPlayer, MsgWQXAllPlayOffPlayer, kLookupSeconds>,
-    kRefusable<MsgWQXChampionBetReq, MsgWQXChampionBetRes, kChangeSeconds, MsgWQXErrorMsg>,
-    kRefusable<MsgWQXGetChampionBetRewardReq, MsgWQXGetChampionBetRewardRes, kChangeSeconds, MsgWQXErrorMsg>,
-    kAwaits<MsgWQXGetMyBetListReq, MsgWQXMyBetList, kLookupSeconds>,
-    kAwaits<MsgWQXGetRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
-    kAwaits<MsgWQXGetSignalRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
-    kAwaits<MsgWQXScoreRewardReq, MsgWQXScoreRewardRes, kLookupSeconds>,
+    // The tournament's replays are only read; its pages, bets, claims and line-ups hold nothing.
     kRefusable<MsgWQXGetVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
     kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
@@ -356,9 +284,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgPHGetRewardReq, MsgPHGetRewardRes, kChangeSeconds>,
     kAwaits<MsgPHTradeInfo, MsgPHTradeInfoR, kLookupSeconds>,
     kAwaits<MsgQueryMaterialShopReq, MsgMaterialShopUpdate, kLookupSeconds>,
-    kAwaits<MsgGuildWarApplyReq, MsgGuildWarApplyRes, kChangeSeconds>,
-    kAwaits<MsgGuildWarCancelApplyReq, MsgGuildWarCancelApplyRes, kChangeSeconds>,
-    kAwaits<MsgGetGuildWarCardsReq, MsgGetGuildWarCardsRes, kLookupSeconds>,
     kAwaits<MsgGuildWarSetToopReq, MsgGuildWarSetToopRes, kChangeSeconds>,
     kAwaits<MsgGuildWarToopOptReq, MsgGuildWarToopOptRes, kChangeSeconds>,
     kAwaits<MsgGuildWarFightReq, MsgGuildWarFightRes, kBattleSeconds>,
@@ -370,17 +295,12 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarRetreatReinReq, MsgGuildWarRetreatReinRes, kChangeSeconds>,
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
-    kAwaits<MsgGWGetRewardReq, MsgGWGetRewardRes, kChangeSeconds>,
-    kAwaits<MsgGuildWarGetStorageReq, MsgGuildWarGetStorageRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
-    // The peak arena: a challenge is accepted or refused before its rounds; its replays are only read.
-    kRefusable<MsgPeakArenaSetFightCardReq, MsgPeakArenaChallengUserRes, kBattleSeconds, MsgPeakArenaSetFightCardRes,
-               MsgPeakArenaError>,
+    // The peak arena's replays are only read.
     kRefusable<MsgPeakArenaSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
-    // The real-time arena's match is answered at once, found or refused; its replays are only read.
-    kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
+    // The real-time arena: a claim from the lobby's list, and its replays, which are only read. Its match waits
+    // behind the matching box's own cancel and time.
     kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
-    kAwaits<MsgPVPAwardCfgReq, MsgPVPAwardCfgRes, kLookupSeconds>,
     kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     // A session is taken up again once the server has said how far the client's requests got: until then what the
     // player asks is held back.
