@@ -153,6 +153,27 @@ TEST_F(MineJourney, ABigBoxsPreviewStandsClearOfTheOreBesideIt) {
     shot("big box");
 }
 
+// A press on a big box's hero or card opens its view.
+TEST_F(MineJourney, ABigBoxsHeroAndCardOpenTheirViews) {
+    enterMap(0);
+    const std::string box = "m_ScrollMap/m_PanelContent/m_Node12";
+    // The map is pulled along until the box stands in view.
+    driver().pressAt(Driver::centreOf(*driver().find("m_ScrollMap")));
+    driver().moveBy(-300, 0, Driver::kDragSeconds);
+    driver().release();
+    wait(1);
+    shot("big box in view");
+    for (const auto& [head, view] :
+         {std::pair{"/m_BtnHeroHead", "MsgBoxHeroView"}, {"/m_BtnCardHead", "MsgBoxCardView"}}) {
+        SCOPED_TRACE(head);
+        ASSERT_TRUE(tap(box + head));
+        ASSERT_TRUE(await(view));
+        back();
+        wait(1);
+        EXPECT_FALSE(isShown(view));
+    }
+}
+
 TEST_F(MineJourney, ABigBoxsHeroAndCardBobWithoutCoveringEachOthersMedals) {
     enterMap(0);
     IWindow& screen = *UiSystem::getInstance()->getCurrentScreen();

@@ -19,6 +19,7 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/Label.h"
 #include "gui/controls/RichLabel.h"
+#include "gui/core/CoordinateUtil.h"
 #include "gui/core/IWindow.h"
 #include "gui/style/ColorStyle.h"
 #include "net/HandlerHeartbeat.h"
@@ -860,6 +861,26 @@ TEST_F(WarJourney, TheDaysEndTakesTheTowersPurchaseAwayWithTheTowers) {
     ASSERT_TRUE(await("MsgBoxWarBuyMaterials/m_Panel1/m_BtnBuy3"));
     pushDayOver();
     expectGoneWithItsScreen(ScreenId::WarHall, "MsgBoxWarBuyMaterials");
+}
+
+// Every line's towers, the union's and the empire's, stand free of the line's counts and open the towers.
+TEST_F(WarJourney, EachLinesTowersOpenTheTowers) {
+    enterMap();
+    for (const char* tower :
+         {"m_BtnTowerL1", "m_BtnTowerR1", "m_BtnTowerL2", "m_BtnTowerR2", "m_BtnTowerL3", "m_BtnTowerR3"}) {
+        SCOPED_TRACE(tower);
+        const std::string path = std::string("m_PanelBattle/") + tower;
+        IWindow* button = driver().find(path);
+        ASSERT_NE(button, nullptr);
+        const IWindow* touched = driver().targetAt(Driver::centreOf(*button));
+        EXPECT_TRUE(button->contains(touched))
+            << "a finger on its middle touches " << (touched ? CoordinateUtil::getWindowPath(touched) : "nothing");
+        ASSERT_TRUE(tap(path));
+        ASSERT_TRUE(awaitScreen(ScreenId::WarTower));
+        back();
+        ASSERT_TRUE(awaitScreen(ScreenId::WarBattle));
+        wait(1);
+    }
 }
 
 /// A box shown over a screen of the war that the war's end takes away, and how it is opened there.
