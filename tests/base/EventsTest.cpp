@@ -180,15 +180,18 @@ TEST_F(Events, OneSubscriptionCanHearSeveralEventsOfASender) {
     EXPECT_EQ(calls, "!!");
 }
 
-// A registration removed by hand still hears what was queued before (above); a subscription that ends hears nothing
-// more: not what was queued before it ended, nor the rest of the event under way, nor another sender's event.
-TEST_F(Events, ASubscriptionThatEndsHearsNoneOfTheEventsQueuedBefore) {
+// A subscription that ends is a registration removed: what was queued before still reaches its receiver while the
+// receiver lives, also when the sender has died since or the subscription ends in the middle of the delivery.
+TEST_F(Events, ASubscriptionThatEndsStillHearsWhatWasQueuedBeforeWhileItsReceiverLives) {
+    const ToleratedError gone("can not find handler, id = ");
     IEventDispatcher other;
     auto shown = std::make_unique<Subscriptions>(b);
     shown->listen(sender, DoorEvent::OPENED, &Listener::onDoor);
     shown->listen(other, DoorEvent::OPENED, &Listener::onDoor);
     sender.dispatchEvent(DoorEvent::OPENED, {.door = 1});
     shown->clear();
+    EXPECT_EQ(drain(), "b1");
+    other.dispatchEvent(DoorEvent::OPENED, {.door = 1});
     EXPECT_EQ(drain(), "");
 
     // The first listener of an event ends the second's subscription while the event is being delivered.
@@ -197,25 +200,22 @@ TEST_F(Events, ASubscriptionThatEndsHearsNoneOfTheEventsQueuedBefore) {
         shown->clear();
     });
     shown->listen(sender, DoorEvent::OPENED, &Listener::onDoor);
-    shown->listen(other, DoorEvent::OPENED, &Listener::onDoor);
-    other.dispatchEvent(DoorEvent::OPENED, {.door = 3});
-    sender.dispatchEvent(DoorEvent::OPENED, {.door = 2});
-    // b heard the other sender's event first; the subscription ended only with the sender's.
-    EXPECT_EQ(drain(), "b3a");
-}
-
-// A row or a box may be freed with its events still queued, and its listener's subscription end later in the frame.
-TEST_F(Events, ASubscriptionThatEndsAfterItsSenderDiedHearsNoneOfItsQueuedEvents) {
     auto row = std::make_unique<IEventDispatcher>();
-    Subscriptions shown(b);
-    shown.listen(*row, DoorEvent::OPENED, &Listener::onDoor);
-    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
-    row->dispatchEvent(DoorEvent::OPENED, {.door = 1});
+    shown->listen(*row, DoorEvent::OPENED, &Listener::onDoor);
+    row->dispatchEvent(DoorEvent::OPENED, {.door = 3});
     sender.dispatchEvent(DoorEvent::OPENED, {.door = 2});
     row.reset();
-    shown.clear();
-    // Only b's subscription ended: a still hears the other sender's event.
-    EXPECT_EQ(drain(), "a2");
+    EXPECT_EQ(drain(), "b3ab2");
+
+    // A receiver that has died hears nothing, and its queued delivery is reported.
+    auto doomed = std::make_unique<Listener>(calls, 'x');
+    Subscriptions doomedShown(*doomed);
+    doomedShown.listen(sender, DoorEvent::CLOSED, &Listener::onDoor);
+    sender.dispatchEvent(DoorEvent::CLOSED, {.door = 4});
+    doomedShown.clear();
+    doomed.reset();
+    EXPECT_EQ(drain(), "");
+    EXPECT_EQ(gone.count(), 1);
 }
 
 TEST_F(Events, DispatchersAreFoundByIdExactlyWhileTheyLiveAndPagesOfDeadOnesGo) {

@@ -6,6 +6,7 @@
 #include "protocol/messages/Mall.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/support/LogGuard.h"
 #include "timeline/RootTimeLine.h"
 
 namespace qf {
@@ -135,12 +136,15 @@ TEST_F(PurchaseJourney, EveryOtherWayOutEndsTheStep) {
 
 TEST_F(PurchaseJourney, AStepEndedWithItsOutcomeStillOnTheWayHearsNothingOfIt) {
     ASSERT_TRUE(launch());
-    // The purchase is cancelled at once, and its step ends in the same frame, as when its screen is left.
+    // The purchase is cancelled at once, and its step ends in the same frame, as when its screen is left. The cancel
+    // was queued for the step, which has gone by the next update: it is passed over and reported.
+    const ToleratedError gone("can not find handler, id = ");
     auto step = std::make_unique<NormalBuyATL>(NormalBuyATL::Info{.type = E_NORMAL_BUY_TYPE{99}, .result = &result});
     step->begin();
     TimeLine::destroy(std::move(step));
     wait(0.2f);
     EXPECT_FALSE(result.done);
+    EXPECT_EQ(gone.count(), 1);
 }
 
 TEST_F(PurchaseJourney, ShowsTheServersNoticesByTheirMode) {

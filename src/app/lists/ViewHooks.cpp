@@ -160,8 +160,8 @@ void connectViews() {
         };
         HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_MOMENT, &box, onMoment);
     };
-    MsgBoxFunctionUnlock::hooks().followCampaignClear = [](IEventDispatcher& box, std::function<void()> onClear) {
-        HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_CLEAR, &box, [onClear] { onClear(); });
+    MsgBoxFunctionUnlock::hooks().followCampaignClear = [](Subscriptions& box, std::function<void()> onClear) {
+        box.listen(*HandlerMap::getInstance(), HandlerMapEvent::MAP_CLEAR, [onClear] { onClear(); });
     };
     connectSkyGateViews();
     connectTowerViews();

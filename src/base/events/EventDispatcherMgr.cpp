@@ -40,37 +40,14 @@ void EventDispatcherMgr::dispatchEvents() {
     // A handler may call terminate(), so each entry leaves the queue before it is delivered.
     for (size_t i = 0; i < m_readQueue.size(); ++i) {
         DISPATCH_INFO_tag entry = std::move(m_readQueue[i]);
-        m_delivered = &entry;
-        // By index, and a copy of each handler: a handler may end a later one's subscription, or its own.
-        for (size_t next = 0; next < entry.handlers.size(); ++next) {
-            const IEventDispatcher::EVENT_HANDLER handler = entry.handlers[next];
-            if (!handler)
-                continue;
+        for (const IEventDispatcher::EVENT_HANDLER& handler : entry.handlers) {
             // A receiver that died with the event queued is passed over; the others of the entry still hear it.
             if (!handler(*entry.event))
                 logError("can not find handler, id = %d", handler.getReceiverId());
         }
-        m_delivered = nullptr;
     }
     m_readQueue.clear();
     m_delivering = false;
-}
-
-void EventDispatcherMgr::forgetQueued(DispatcherId sender, const EventKey& name,
-                                      const IEventDispatcher::EVENT_HANDLER& handler) {
-    const auto forget = [&](DISPATCH_INFO_tag& entry) {
-        if (!entry.event || entry.event->getSenderId() != sender || !entry.event->is(name))
-            return;
-        for (IEventDispatcher::EVENT_HANDLER& queued : entry.handlers) {
-            if (queued == handler)
-                queued = {};
-        }
-    };
-    // Entries of the read queue that have been delivered were moved out, and hold no event.
-    for (std::vector<DISPATCH_INFO_tag>* queue : {&m_readQueue, &m_writeQueue})
-        std::ranges::for_each(*queue, forget);
-    if (m_delivered)
-        forget(*m_delivered);
 }
 
 DispatcherId EventDispatcherMgr::addDispatcher(IEventDispatcher& dispatcher) {

@@ -54,9 +54,6 @@ public:
 
     /// Delivers what has been queued so far. Events that the handlers queue wait for the next call.
     void dispatchEvents();
-    /// Takes the handler out of the events that `sender` has queued under `name` and that it has not heard yet, the
-    /// one being delivered included: a subscription that has ended hears nothing more, though it was raised before.
-    void forgetQueued(DispatcherId sender, const EventKey& name, const IEventDispatcher::EVENT_HANDLER& handler);
     bool hasQueuedEvents() const { return !m_writeQueue.empty(); }
 
 private:
@@ -77,8 +74,6 @@ private:
 
     std::vector<DISPATCH_INFO_tag> m_writeQueue;
     std::vector<DISPATCH_INFO_tag> m_readQueue;
-    /// The entry being delivered, which has left the read queue.
-    DISPATCH_INFO_tag* m_delivered = nullptr;
     std::vector<std::unique_ptr<Page>> m_pages;
     size_t m_dispatcherCount = 0;
     DispatcherId m_nNextDispId = kNoDispatcher + 1;

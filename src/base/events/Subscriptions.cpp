@@ -1,19 +1,17 @@
 #include "base/events/Subscriptions.h"
 
 #include "base/Log.h"
-#include "base/events/EventDispatcherMgr.h"
 
 #include <utility>
 
 namespace qf {
 
+// Ending a subscription removes its registrations as `unregisterEvent` does: what was queued before still reaches a
+// receiver that lives.
 void Subscriptions::clear() {
     for (const Entry& entry : std::exchange(m_entries, {})) {
         if (IEventDispatcher* sender = entry.sender.get())
             sender->removeHandler(entry.name, entry.handler);
-        // A registration removed by hand still hears what was raised before; a subscription ends outright, also for
-        // what a sender freed since (a pooled row, a box closed and freed in the frame) had raised.
-        EventDispatcherMgr::getInstance()->forgetQueued(entry.sender.getId(), entry.name, entry.handler);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/controls/Button.h"
 
+#include "base/events/Subscriptions.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/TipMgr.h"
 #include "gui/core/CoordinateUtil.h"
@@ -21,9 +22,11 @@ protected:
 TEST_F(ButtonTest, OnlyATouchThatBeginsAndEndsOnItClicks) {
     std::vector<std::string> heard;
     const auto hear = [&](IEvent& event) { heard.emplace_back(event.getName()); };
-    for (const auto& name : {SystemEvent::GLOBAL_BUTTON_TOUCH_BEGIN, SystemEvent::GLOBAL_BUTTON_TOUCH_END,
-                             SystemEvent::GLOBAL_BUTTON_CLICKED})
-        ui().registerEvent(name, page, hear);
+    Subscriptions listening(*page);
+    listening.listen(ui(),
+                     {SystemEvent::GLOBAL_BUTTON_TOUCH_BEGIN, SystemEvent::GLOBAL_BUTTON_TOUCH_END,
+                      SystemEvent::GLOBAL_BUTTON_CLICKED},
+                     hear);
     Button* button = page->bindButton("fight", hear);
     const Vector3 on{60, 420, 0}, off{60, 560, 0};
     const auto touch = [&](const Vector3& from, const Vector3& to, void (Driver::*finish)() = &Driver::release) {
@@ -47,8 +50,8 @@ TEST_F(ButtonTest, OnlyATouchThatBeginsAndEndsOnItClicks) {
 TEST_F(ButtonTest, AFingerOverADisabledButtonHoldsNoOther) {
     std::vector<std::string> heard;
     const auto hear = [&](IEvent& event) { heard.emplace_back(event.getName()); };
-    for (const auto& name : {SystemEvent::GLOBAL_BUTTON_TOUCH_END, SystemEvent::GLOBAL_BUTTON_CLICKED})
-        ui().registerEvent(name, page, hear);
+    Subscriptions listening(*page);
+    listening.listen(ui(), {SystemEvent::GLOBAL_BUTTON_TOUCH_END, SystemEvent::GLOBAL_BUTTON_CLICKED}, hear);
     Button* fight = page->bindButton("fight", hear);
     const Vector3 on{60, 420, 0}, locked{860, 420, 0};
     for (void (Driver::*finish)() : {&Driver::release, &Driver::cancel}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/StringBuilder.h"
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 #include "tests/gui/GuiTest.h"
 
@@ -10,11 +11,10 @@ class ControlsTest : public GuiTest {
 protected:
     using Names = std::vector<std::string_view>;
 
-    /// Notes each of these events of the sender in `heard`.
+    /// Notes each of these events of the sender in `heard`, until the test ends.
     template <class... Name>
     void listen(IEventDispatcher& sender, const Name&... names) {
-        (sender.registerEvent(names, &screen(), [this](const IEvent& event) { heard.push_back(event.getName()); }),
-         ...);
+        (m_listening.listen(sender, names, [this](const IEvent& event) { heard.push_back(event.getName()); }), ...);
     }
 
     /// Panels called item0, item1 and so on.
@@ -28,6 +28,9 @@ protected:
     void loadShowcase() { loadFile("ui/showcase/Controls.ui"); }
 
     Names heard;
+
+private:
+    Subscriptions m_listening{screen()};
 };
 
 } // namespace qf

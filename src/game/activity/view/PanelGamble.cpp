@@ -179,14 +179,13 @@ bool PanelGamble::postAttachedFromXml() {
     m_jackpotActionId = ActionMgr::genId();
 
     HandlerActivity& handler = activity();
-    handler.registerEvent(HandlerActivityEvent::GAMBLE_RUN_START, this, &PanelGamble::onGambleRunStart);
-    handler.registerEvent(HandlerActivityEvent::BIG_WIN_PLAYER, this, &PanelGamble::onBigWinlistUpdate);
-    handler.registerEvent(HandlerActivityEvent::JACK_POT_CASH, this, &PanelGamble::onJackpotCashUpdate);
-    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelGamble::onActStateUpdate);
-    handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this, &PanelGamble::setupUi);
-    HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this, &PanelGamble::setGameMoney);
-    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this,
-                                               &PanelGamble::onConnectionBreak);
+    m_events.listen(handler, HandlerActivityEvent::GAMBLE_RUN_START, &PanelGamble::onGambleRunStart);
+    m_events.listen(handler, HandlerActivityEvent::BIG_WIN_PLAYER, &PanelGamble::onBigWinlistUpdate);
+    m_events.listen(handler, HandlerActivityEvent::JACK_POT_CASH, &PanelGamble::onJackpotCashUpdate);
+    m_events.listen(handler, HandlerActivityEvent::ACTIVITY_INFO_UPDATE, &PanelGamble::onActStateUpdate);
+    m_events.listen(handler, HandlerActivityEvent::GAMBLEINFO_UPDATE, &PanelGamble::setupUi);
+    m_events.listen(*HandlerAssistant::getInstance(), DailyTaskEvent::RANDOM_EVENT, &PanelGamble::setGameMoney);
+    m_events.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK, &PanelGamble::onConnectionBreak);
     return true;
 }
 
@@ -267,7 +266,7 @@ void PanelGamble::leaveGambleTab() {
     m_tabActive = false;
     abandonFlight();
     UiSystem::getInstance()->unscheduleUpdate(this, &PanelGamble::onUpdate);
-    MsgboxMgr::getInstance()->unregisterEvent(this);
+    m_boxEvents.clear();
     m_queueClosed.release();
     m_waitingForBoxes = false;
     // Leaving asks for the board itself.
@@ -704,9 +703,8 @@ void PanelGamble::nextRun() {
 }
 
 void PanelGamble::listenForBoxes() {
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    if (!boxes.findRegisterEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver))
-        boxes.registerEvent(MsgboxMgrEvent::NO_MORE_MSGBOX, this, &PanelGamble::onMsgBoxOver);
+    if (m_boxEvents.empty())
+        m_boxEvents.listen(*MsgboxMgr::getInstance(), MsgboxMgrEvent::NO_MORE_MSGBOX, &PanelGamble::onMsgBoxOver);
 }
 
 void PanelGamble::onMsgBoxOver() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "base/math/Vector3.h"
 #include "game/activity/model/GambleRecords.h"
 #include "game/activity/view/ActivityTabView.h"
@@ -211,6 +212,10 @@ private:
     /// From the spin's request until it has played out and asked for the board again: a board that the server sends
     /// meanwhile waits for that answer, which follows it.
     bool m_runUnderWay = false;
+    /// The handlers' news, for as long as the panel lives.
+    Subscriptions m_events{*this};
+    /// The end of the box queue, from the tab's entry to its leaving.
+    Subscriptions m_boxEvents{*this};
 };
 
 } // namespace qf

@@ -29,7 +29,7 @@ bool MsgBoxFunctionUnlock::postAttachedFromXml() {
     m_Picture = bind<Picture>("m_Button/m_Picture");
     m_Particle = bind<Particle>("m_Button/m_Particle");
     m_downEffect = bind("down_effect");
-    hooks().followCampaignClear(*this, [this] { onResetGame(); });
+    hooks().followCampaignClear(m_events, [this] { onResetGame(); });
     return true;
 }
 

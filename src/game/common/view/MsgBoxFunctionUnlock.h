@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/actions/ActionMgr.h"
@@ -21,9 +22,9 @@ public:
     static constexpr std::string_view kLayout = "ui/huds/unlock.ui";
 
     /// The campaign stands above the ground, and connects this at start-up: a cleared campaign empties the box's
-    /// queue, as a new game does. The box calls it once it is built.
+    /// queue, as a new game does. The box calls it once it is built, with its own subscriptions, which end with it.
     struct Hooks {
-        Hook<void(IEventDispatcher& box, std::function<void()> onClear)> followCampaignClear{
+        Hook<void(Subscriptions& box, std::function<void()> onClear)> followCampaignClear{
             "MsgBoxFunctionUnlock.followCampaignClear"};
     };
     static Hooks& hooks();
@@ -68,6 +69,7 @@ private:
     /// Every action a showing starts, the wait for the badge and the badge's own landing too. A close removes them
     /// all: left running, they would bring the next function's badge early, or take touches before its description.
     const ActionId m_actionId = ActionMgr::genId();
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

@@ -32,8 +32,8 @@ bool PanelDungeon::postAttachedFromXml() {
         labels.open->setVisible(true);
     }
     HandlerDungeon& dungeon = *HandlerDungeon::getInstance();
-    dungeon.registerEvent(HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE, this, &PanelDungeon::onSummaryUpdate);
-    dungeon.registerEvent(HandlerDungeonEvent::DUNGEON_CLEAR, this, &PanelDungeon::onClear);
+    m_events.listen(dungeon, HandlerDungeonEvent::DUNGEON_SUMMARY_UPDATE, &PanelDungeon::onSummaryUpdate);
+    m_events.listen(dungeon, HandlerDungeonEvent::DUNGEON_CLEAR, &PanelDungeon::onClear);
     return true;
 }
 

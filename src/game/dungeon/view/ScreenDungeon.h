@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/dungeon/view/PanelDungeonItem.h"
 #include "gui/layout/RowList.h"
@@ -43,6 +44,8 @@ private:
     /// Whether the race of the rows was open when they were built: a countdown that finds it otherwise builds them
     /// again, so that a race that opens or closes at midnight does not keep the rows of the day before.
     bool m_rowsOpen = false;
+    /// The handler's news, for as long as the panel lives.
+    Subscriptions m_events{*this};
 };
 
 struct ScreenDungeon final : PanelScreen<PanelDungeon, ScreenId::Dungeon> {

@@ -170,11 +170,11 @@ bool PanelLegionCopyList::postAttachedFromXml() {
     for (const auto& name :
          {HandlerLegionCopyEvent::LEGIONCOPY_LIST, HandlerLegionCopyEvent::LEGIONCOPY_OPEN,
           HandlerLegionCopyEvent::LEGIONCOPY_AREA_SCHEDULE, HandlerLegionCopyEvent::LEGIONCOPY_CLEAR})
-        handler.registerEvent(name, this, &PanelLegionCopyList::onCopyListUpdate);
-    HandlerLegion::getInstance()->registerEvent(HandlerLegionEvent::LEGION_DETAIL_INFO, this,
-                                                &PanelLegionCopyList::onLegionUpdate);
+        m_events.listen(handler, name, &PanelLegionCopyList::onCopyListUpdate);
+    m_events.listen(*HandlerLegion::getInstance(), HandlerLegionEvent::LEGION_DETAIL_INFO,
+                    &PanelLegionCopyList::onLegionUpdate);
     if (VykScreen* screen = ScreenMgr::getInstance()->getScreenById(ScreenId::LegionMgr))
-        screen->registerEvent(WindowEvent::POST_ENTER_SCREEN, this, &PanelLegionCopyList::onScreenEvent);
+        m_events.listen(*screen, WindowEvent::POST_ENTER_SCREEN, &PanelLegionCopyList::onScreenEvent);
     return true;
 }
 

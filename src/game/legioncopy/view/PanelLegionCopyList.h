@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 #include "gui/core/WindowState.h"
 #include "gui/layout/RowList.h"
@@ -75,6 +76,8 @@ private:
     RowList<PanelLegionCopyItem> m_rows;
     Picture* m_PicActionBg = nullptr;
     RichLabel* m_LblActivity = nullptr;
+    /// For as long as the panel lives.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

@@ -131,8 +131,8 @@ bool PanelLegionNewWar::postAttachedFromXml() {
     HandlerChat& chat = *HandlerChat::getInstance();
     for (const auto& name :
          {HandlerChatEvent::CHAT_INFO_UPDATE, HandlerChatEvent::CHAT_NEW_UPDATE, HandlerChatEvent::CHAT_CLEAN_UPDATE})
-        chat.registerEvent(name, this, &PanelLegionNewWar::onChatInfoUpdate);
-    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NEW_NOTICE, this, [this] { nextNoticeAction(); });
+        m_events.listen(chat, name, &PanelLegionNewWar::onChatInfoUpdate);
+    m_events.listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NEW_NOTICE, [this] { nextNoticeAction(); });
     m_onScreen.listen(war(), WarEvent::LEGION_NEWWAR_HOLD, [this] {
         setupUi();
         setupRoad();

@@ -80,6 +80,8 @@ private:
     /// The marker and its children, twice down, as the layout made them.
     WindowPropCache m_locationCache;
     Subscriptions m_onScreen{*this};
+    /// The chat's and the notices' news, for as long as the panel lives.
+    Subscriptions m_events{*this};
     ActionId m_chatHintActionId = 0;
     ActionId m_noticeActionId = 0;
     ActionId m_locationActionId = 0;

@@ -84,9 +84,9 @@ bool PanelWorld::initialize() {
     HandlerMap& campaign = *HandlerMap::getInstance();
     for (const auto& name :
          {HandlerMapEvent::MAP_AREA_UPDATE, HandlerMapEvent::ADD_NEW_MAP, HandlerMapEvent::MAP_UPDATE})
-        campaign.registerEvent(name, this, &PanelWorld::onDataUpdate);
-    campaign.registerEvent(HandlerMapEvent::MAP_STAR_AWARD_UPDATE, &m_starProgress, &StarProgress::updateStarAward);
-    campaign.registerEvent(HandlerMapEvent::MAP_CLEAR, this, &PanelWorld::clear);
+        m_events.listen(campaign, name, &PanelWorld::onDataUpdate);
+    m_events.listen(campaign, HandlerMapEvent::MAP_STAR_AWARD_UPDATE, [this] { m_starProgress.updateStarAward(); });
+    m_events.listen(campaign, HandlerMapEvent::MAP_CLEAR, &PanelWorld::clear);
     return true;
 }
 

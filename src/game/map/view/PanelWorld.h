@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/map/view/MapMenu.h"
 #include "game/map/view/StarProgress.h"
@@ -105,6 +106,8 @@ private:
     RichLabel* m_LblCash = nullptr;
     RichLabel* m_LblEnergy = nullptr;
     std::array<Picture*, kNumDots> m_mapPoints{};
+    /// The campaign's news, for as long as the panel lives.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

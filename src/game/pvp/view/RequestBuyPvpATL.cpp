@@ -57,9 +57,11 @@ std::string RequestBuyPvpATL::outcomeText(int32_t result) {
 }
 
 void RequestBuyPvpATL::onStart() {
-    m_events.listen(*HandlerPvp::getInstance(), PvpEvent::CHARGE_SIMULATE_RESULT,
-                    &RequestBuyPvpATL::onChargeSimulateResult);
-    if (!HandlerPvp::getInstance()->requestTounamentCash(m_type, false))
+    // Each answer is taken only while the step waits for it: a second price that was on its way as the question came
+    // up, or one that comes after the step has ended, goes unheard.
+    if (!m_answer.send(*HandlerPvp::getInstance(), PvpEvent::CHARGE_SIMULATE_RESULT,
+                       &RequestBuyPvpATL::onChargeSimulateResult,
+                       [this] { return HandlerPvp::getInstance()->requestTounamentCash(m_type, false); }))
         finish();
 }
 
@@ -68,7 +70,6 @@ bool RequestBuyPvpATL::onInternalUpdate(float /*dt*/) {
 }
 
 void RequestBuyPvpATL::onChargeSimulateResult(const HandlerPvpEvent& event) {
-    m_events.clear();
     if (event.chargeType != static_cast<int32_t>(m_type))
         return finish();
     confirm(confirmationText(m_type, event.price, event.value), {this, &RequestBuyPvpATL::onConfirmed},
@@ -76,19 +77,18 @@ void RequestBuyPvpATL::onChargeSimulateResult(const HandlerPvpEvent& event) {
 }
 
 void RequestBuyPvpATL::onConfirmed() {
-    m_events.listen(*HandlerPvp::getInstance(), PvpEvent::CHARGE_RESULT, &RequestBuyPvpATL::onChargeResult);
-    if (!HandlerPvp::getInstance()->requestTounamentCash(m_type, true))
+    if (!m_answer.send(*HandlerPvp::getInstance(), PvpEvent::CHARGE_RESULT, &RequestBuyPvpATL::onChargeResult,
+                       [this] { return HandlerPvp::getInstance()->requestTounamentCash(m_type, true); }))
         finish();
 }
 
 void RequestBuyPvpATL::onChargeResult(const HandlerPvpEvent& event) {
-    m_events.clear();
     alert(outcomeText(event.value));
     finish();
 }
 
 void RequestBuyPvpATL::finish() {
-    m_events.clear();
+    m_answer.cancel();
     m_running = false;
 }
 

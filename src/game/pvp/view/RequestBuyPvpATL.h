@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/events/Subscriptions.h"
+#include "base/events/AwaitOnce.h"
 #include "protocol/messages/Tournament.h"
 #include "timeline/TimeLine.h"
 
@@ -36,7 +36,7 @@ private:
 
     CHARGE_TYPE m_type;
     bool m_running = true;
-    Subscriptions m_events{*this};
+    AwaitOnce<RequestBuyPvpATL> m_answer{*this};
 };
 
 } // namespace qf

@@ -118,8 +118,9 @@ void PictureRandomEvent::setFlag(ERandomEventType kind) {
 
 void PictureRandomEvent::setupUi() {
     HandlerAssistant& event = assistant();
-    event.unregisterEvent(this);
-    event.registerEvent(DailyTaskEvent::RANDOM_EVENT, this, &PictureRandomEvent::setupUi);
+    // One registration, which ends with the picture.
+    m_events.clear();
+    m_events.listen(event, DailyTaskEvent::RANDOM_EVENT, &PictureRandomEvent::setupUi);
     const int64_t seconds = event.getRandomEventTime();
     const bool isShown =
         seconds > 0 && m_kind == event.getRandomEventType() && MsgBoxGetRandomEvent::isReachable(m_kind);

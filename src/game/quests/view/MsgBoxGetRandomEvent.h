@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/quests/model/AssistantRecords.h"
 #include "gui/controls/Picture.h"
@@ -52,6 +53,7 @@ private:
 
     ERandomEventType m_kind = ERandomEventType::RANDOM_EVENT_NONE;
     RichLabel* m_RichLabel = nullptr;
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

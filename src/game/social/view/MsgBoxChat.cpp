@@ -114,7 +114,7 @@ bool MsgBoxChat::postAttachedFromXml() {
 
     for (const auto& name :
          {HandlerChatEvent::CHAT_INFO_UPDATE, HandlerChatEvent::CHAT_NEW_UPDATE, HandlerChatEvent::CHAT_CLEAN_UPDATE})
-        chat().registerEvent(name, this, &MsgBoxChat::onChatInfoUpdate);
+        m_events.listen(chat(), name, &MsgBoxChat::onChatInfoUpdate);
     m_blinkActionId = ActionMgr::genId();
     return true;
 }

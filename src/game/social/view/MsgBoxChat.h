@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/social/view/ChatMsgItems.h"
 #include "gui/actions/ActionEvent.h"
@@ -115,7 +116,8 @@ private:
     ActionId m_slideOutAction = kNoAction;
     std::map<ChatInfo::CONTENT_TYPE, std::vector<std::unique_ptr<IMsgItem>>> m_itemPool;
     Vector3 m_inputPosition;
-    Vector3 m_inputSize;
+    Vector3 m_inputSize; /// The handler's news, for as long as the window lives.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

@@ -41,13 +41,13 @@ bool PanelFriend::postAttachedFromXml() {
     m_expand->setVisible(false);
 
     HandlerSocial& friends = social();
-    friends.registerEvent(HandlerSocialEvent::FRIEND_SEND_GIFT, this, &PanelFriend::onSendGift);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_CLAIM_GIFT, this, &PanelFriend::onClaimGift);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_DETAIL_INFO, this, &PanelFriend::onDetailInfo);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_LIST_REFRESH, this, &PanelFriend::updateFriendList);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_DELETE, this, &PanelFriend::onDelete);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_UPDATE_CONFIG, this, &PanelFriend::updateNumGift);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_NEW_APPLY, this, &PanelFriend::onNewApply);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_SEND_GIFT, &PanelFriend::onSendGift);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_CLAIM_GIFT, &PanelFriend::onClaimGift);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_DETAIL_INFO, &PanelFriend::onDetailInfo);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_LIST_REFRESH, &PanelFriend::updateFriendList);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_DELETE, &PanelFriend::onDelete);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_UPDATE_CONFIG, &PanelFriend::updateNumGift);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_NEW_APPLY, &PanelFriend::onNewApply);
     return true;
 }
 

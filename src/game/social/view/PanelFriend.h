@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/social/view/PanelFriendItem.h"
 #include "gui/layout/RowList.h"
 
@@ -38,7 +39,8 @@ private:
     RichLabel* m_LblNumClaim = nullptr;
     RichLabel* m_LblNumSend = nullptr;
     Picture* m_PicTip = nullptr;
-    PanelFriendExpand* m_expand = nullptr;
+    PanelFriendExpand* m_expand = nullptr; /// The handler's news, for as long as the window lives.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

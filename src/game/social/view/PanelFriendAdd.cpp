@@ -46,9 +46,9 @@ void PanelFriendAddItem::onBtnAddClicked() {
 bool PanelFriendAdd::initialize() {
     if (!UiParser::getInstance()->attachFromFile(kLayout, this))
         return false;
-    social().registerEvent(HandlerSocialEvent::FRIEND_SEARCH_LIST_REFRESH, this, &PanelFriendAdd::onSearchListRefresh);
-    social().registerEvent(HandlerSocialEvent::FRIEND_APPLY_FOR_FRIEND, this, &PanelFriendAdd::onApplyForFriend);
-    social().registerEvent(HandlerSocialEvent::FRIEND_NEW_APPLY, this, &PanelFriendAdd::onNewApplyNotify);
+    m_events.listen(social(), HandlerSocialEvent::FRIEND_SEARCH_LIST_REFRESH, &PanelFriendAdd::onSearchListRefresh);
+    m_events.listen(social(), HandlerSocialEvent::FRIEND_APPLY_FOR_FRIEND, &PanelFriendAdd::onApplyForFriend);
+    m_events.listen(social(), HandlerSocialEvent::FRIEND_NEW_APPLY, &PanelFriendAdd::onNewApplyNotify);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/PlayerSummary.h"
 #include "gui/core/Panel.h"
@@ -60,7 +61,8 @@ private:
     Picture* m_PicNew = nullptr;
     ButtonCD* m_BtnRefresh = nullptr;
     EditBox* m_EditBoxInput = nullptr;
-    TabBar* m_TabBar = nullptr;
+    TabBar* m_TabBar = nullptr; /// The handler's news, for as long as the window lives.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

@@ -35,10 +35,10 @@ bool PanelFriendApply::initialize() {
     if (!UiParser::getInstance()->attachFromFile(kLayout, this))
         return false;
     HandlerSocial& friends = social();
-    friends.registerEvent(HandlerSocialEvent::FRIEND_DELETE_APPLY, this, &PanelFriendApply::onDelApply);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_APPROVE_APPLY, this, &PanelFriendApply::onApproveApply);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_APPLY_LIST_REFRESH, this, &PanelFriendApply::onApplyListRefresh);
-    friends.registerEvent(HandlerSocialEvent::FRIEND_LIST_REFRESH, this, &PanelFriendApply::setupUi);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_DELETE_APPLY, &PanelFriendApply::onDelApply);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_APPROVE_APPLY, &PanelFriendApply::onApproveApply);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_APPLY_LIST_REFRESH, &PanelFriendApply::onApplyListRefresh);
+    m_events.listen(friends, HandlerSocialEvent::FRIEND_LIST_REFRESH, &PanelFriendApply::setupUi);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/social/model/HandlerSocial.h"
 #include "game/social/view/PlayerSummary.h"
 #include "gui/core/Panel.h"
@@ -46,7 +47,8 @@ private:
 
     RowList<PanelFriendApplyItem> m_rows;
     RichLabel* m_LblNumFriend = nullptr;
-    Sprite* m_Sprite = nullptr;
+    Sprite* m_Sprite = nullptr; /// The handler's news, for as long as the window lives.
+    Subscriptions m_events{*this};
 };
 
 } // namespace qf

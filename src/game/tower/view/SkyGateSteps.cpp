@@ -33,7 +33,10 @@ std::unique_ptr<ActionTimeLine> followAction(Step* step, IWindow& proxy, std::st
 } // namespace
 
 void WaitSkyGateInfoMsgATL::onStart() {
+    // A wait takes the first answer after its start: a second one queued in the same frame finds it over.
     m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, [this](const HandlerSkyGateEvent& event) {
+        if (m_events.empty())
+            return;
         m_events.clear();
         m_slot->info = event.m_info;
         m_slot->received = true;
@@ -43,6 +46,8 @@ void WaitSkyGateInfoMsgATL::onStart() {
 void WaitSkyGateRewardMsgATL::onStart() {
     m_events.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIAWARDSINFO,
                     [this](const HandlerSkyGateEvent& event) {
+                        if (m_events.empty())
+                            return;
                         m_events.clear();
                         m_slot->awards = event.m_awardsInfo;
                         m_slot->received = true;

@@ -89,6 +89,9 @@ void PanelWarBattlejion::onBtnBattle(int zone) {
 }
 
 void PanelWarBattlejion::onBattleJoin() {
+    // A join answered as the war ends, with the choice already being left, changes no screen.
+    if (ScreenMgr::getInstance()->getCurScreenId() != ScreenId::WarBattleJoin)
+        return;
     // The zone's map takes the choice's place, after a refusal too: it has told why, and the map hands a player who
     // stands in no zone over to the hall.
     ScreenMgr& screens = *ScreenMgr::getInstance();
