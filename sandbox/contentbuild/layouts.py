@@ -56,7 +56,7 @@ def lay_sign_of_more(parent, window, attributes, sign_attributes, name):
     across and not down, as a window of its own just after it, which the rows that run on pass under. A list that its
     parent's row or column places, or that the layout gives no place of its own, has no edge known here."""
     state = int(attributes.get("scroll_state", 0))
-    placed = all(name in attributes for name in ("width", "height")) and "pin" not in attributes
+    placed = all(name in attributes for name in ("width", "height"))
     # A list scaled about its corner takes its sign with it; one scaled about another point has its edge elsewhere.
     scaled = "scale" in attributes
     if scaled and attributes.get("anchor_point", "").split()[:2] != ["0", "0"]:

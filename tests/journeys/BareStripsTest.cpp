@@ -22,7 +22,6 @@ protected:
         // The design area stands in the middle of the screen, as a screen's does.
         IWindow* box = get("box");
         CoordinateUtil::centerWindow(box);
-        box->placePinned();
         driver.frame();
         return layout_checks::findBareStrips(screen());
     }
@@ -32,8 +31,7 @@ TEST_F(BareStripsTest, AShadeAsTallAsTheScreenMustReachBothOfItsSides) {
     // A shade of the design area's width, as a reveal's dimming once stood, leaves the sides of a wider screen bright.
     EXPECT_THAT(stripsOf(R"(<Panel id="shade" width="960" height="640" style="cs_White"/>)"),
                 ElementsAre(HasSubstr("box.shade shades the screen but leaves 89 of its")));
-    EXPECT_THAT(stripsOf(R"(<Panel id="shade" height="640" style="cs_White"><pin value="across"/></Panel>)"),
-                IsEmpty());
+    EXPECT_THAT(stripsOf(R"(<Panel id="shade" x="-480" width="1920" height="640" style="cs_White"/>)"), IsEmpty());
     // A panel of colour that is not as tall as the screen is no shade.
     EXPECT_THAT(stripsOf(R"(<Panel id="band" y="200" width="960" height="200" style="cs_White"/>)"), IsEmpty());
 }

@@ -18,9 +18,8 @@ constexpr Vector3 kTableSize{1138, 640, 0};
 
 IWindow& coverScreen() {
     auto* cover = UiSystem::getInstance()->getCurrentScreen()->createChild<Panel>();
+    // It spans the screen, from the screen's own left edge: its buttons stand where the table puts them.
     cover->setSize(CoordinateUtil::getDeviceSizeInDesignSpace());
-    // It spans the screen, as a layout's pinned window would: its buttons stand where the table puts them.
-    cover->setScreenPin(IWindow::ScreenPin::Across);
     cover->setBgStyle("bg_screen");
     cover->getParent()->registerEvent(WindowEvent::POST_EXIT_SCREEN, cover, [cover] { cover->destroyLater(); });
 

@@ -572,12 +572,19 @@ void collectStrayEffects(IWindow& window, const Rect& clip, std::vector<std::str
         collectStrayEffects(*child, inner, found);
 }
 
+/// Whether the window reaches past both sides of the screen, as a shade laid across it does.
+bool spansTheScreen(IWindow& window) {
+    const Rect shown = windowRect(window);
+    const Rect screen = screenRect();
+    return shown.left <= screen.left + kEdgeSlack && shown.right >= screen.right - kEdgeSlack;
+}
+
 /// The outer frames of a box: the box itself when it draws one, or else the nearest framed windows below it, as in a
-/// box that lays a panel over a clear layer as big as the design area.
+/// box that lays a panel over a clear layer as big as the design area. A shade across the screen frames nothing.
 void collectOuterFrames(IWindow& window, std::vector<IWindow*>& frames) {
     if (!window.isVisible())
         return;
-    if (hasFrame(window) && window.getScreenPin() != IWindow::ScreenPin::Across) {
+    if (hasFrame(window) && !spansTheScreen(window)) {
         frames.push_back(&window);
         return;
     }

@@ -306,18 +306,6 @@ public:
     bool getLayoutClosesUp() const { return rare().layoutClosesUp; }
     void setLayoutClosesUp(bool closesUp);
 
-    // Where the window stands across the screen, whatever the screen's shape
-
-    /// Free where its layout puts it, at the screen's left or right edge, or stretched across the screen.
-    enum class ScreenPin : uint8_t { None, Left, Right, Across };
-    ScreenPin getScreenPin() const { return rare().pin; }
-    /// Kept between the window and the edges it is pinned to.
-    float getPinMargin() const { return rare().pinMargin; }
-    void setScreenPin(ScreenPin pin, float margin = 0);
-    /// Moves, and stretches, every pinned window of this subtree to the device's edges. Layouts, screens that are
-    /// entered and boxes that are shown call it; code that moves a tree with pinned windows calls it again.
-    void placePinned();
-
     // State. The setters tell whether anything changed.
 
     uint32_t getWindowState() const { return m_state; }
@@ -386,8 +374,6 @@ public:
     // Input. Points are in the window's own frame.
 
     virtual bool isOnMe(const Vector3& point) const;
-    /// Whether the point is on the window, or on a window of its subtree that is pinned out beyond it.
-    bool holdsPoint(const Vector3& point);
     /// The top-most direct child that holds the point. A disabled window has none.
     virtual IWindow* findChildUnderPoint(const Vector3& point);
     /// The deepest window under the point, which may be this one.
@@ -529,12 +515,10 @@ private:
         /// What a window drawn last keeps of its first pass for the second.
         std::unique_ptr<DeferredRenderData> deferredRenderData;
         float layoutGap = 0;
-        float pinMargin = 0;
         WINDOW_LAYOUT layout = WINDOW_LAYOUT::None;
         WINDOW_LAYOUT_ALIGN_H layoutAlignH = WINDOW_LAYOUT_ALIGN_H::Center;
         WINDOW_LAYOUT_ALIGN_V layoutAlignV = WINDOW_LAYOUT_ALIGN_V::Center;
         bool layoutClosesUp = false;
-        ScreenPin pin = ScreenPin::None;
     };
 
     /// The defaults, for a window that has set none of them.
@@ -567,8 +551,6 @@ private:
     void onVisibilityChanged(uint32_t before);
     /// Whether a change of the state word changes what is drawn.
     static bool drawsOtherwise(uint32_t before, uint32_t after);
-    /// Tells whether the subtree holds a pinned window.
-    bool placePinned(float parentLeft, float deviceLeft, float deviceWidth);
 
     Vector3 getAnchorOffset() const {
         return {m_size.x * m_anchorPoint.x, m_size.y * m_anchorPoint.y, m_anchorPoint.z};
@@ -623,8 +605,6 @@ private:
     int m_tag = 0;
     uint32_t m_idHash;
     std::string m_id;
-    /// Some window below is pinned, so it may stand out of this one and still be touched.
-    bool m_holdsPinned = false;
     TipPlace m_tip;
     LayoutOrigin m_layoutOrigin;
 };

@@ -59,32 +59,6 @@ void lineUp(const IWindow& window, Axis main, Axis cross, float gap) {
     }
 }
 
-/// Where the device shows the design area: its left edge and its width, in design units.
-struct DeviceSpan {
-    float left;
-    float width;
-};
-
-std::optional<DeviceSpan> getDeviceSpan() {
-    const float design = UiSystem::getInstance()->getDesignSize().x;
-    const float device = CoordinateUtil::getDeviceSizeInDesignSpace().x;
-    if (design <= 0 || device <= 0)
-        return std::nullopt;
-    // The design area is centred on the device, as screens are.
-    return DeviceSpan{(design - device) / 2, device};
-}
-
-/// Screens longer than 16:9 are phones with rounded corners, and a notch or a camera in one of the long edges. What
-/// is pinned to the left or the right keeps this far, in design units, clear of those edges, and its margin lies inside
-/// that; what spans the screen still reaches the edges, and what stands beyond them stays there.
-constexpr float kLongestPlainAspect = 16.0F / 9 + 0.01F;
-constexpr float kPhoneEdge = 44;
-
-float safeEdgeOf(float deviceWidth) {
-    const float height = UiSystem::getInstance()->getDesignSize().y;
-    return height > 0 && deviceWidth / height > kLongestPlainAspect ? kPhoneEdge : 0;
-}
-
 } // namespace
 
 void IWindow::setPosition(float x, float y, float z) {
@@ -257,43 +231,6 @@ bool IWindow::drawsOtherwise(uint32_t before, uint32_t after) {
 void IWindow::onVisibilityChanged(uint32_t before) {
     if (m_parent && m_parent->rare().layoutClosesUp && ((before ^ m_state) & WINDOW_STATE_VISIBLE))
         m_parent->alignLayout();
-}
-
-void IWindow::setScreenPin(ScreenPin pin, float margin) {
-    setRare(&Rare::pin, pin);
-    setRare(&Rare::pinMargin, margin);
-}
-
-void IWindow::placePinned() {
-    const std::optional<DeviceSpan> device = getDeviceSpan();
-    if (!device)
-        return;
-    float parentLeft = 0;
-    for (const IWindow* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
-        parentLeft += ancestor->m_position.x;
-    if (!placePinned(parentLeft, device->left, device->width))
-        return;
-    for (IWindow* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
-        ancestor->m_holdsPinned = true;
-}
-
-bool IWindow::placePinned(float parentLeft, float deviceLeft, float deviceWidth) {
-    const ScreenPin pin = rare().pin;
-    const float pinMargin = rare().pinMargin;
-    if (pin == ScreenPin::Across && m_size.x != deviceWidth - 2 * pinMargin)
-        setSize(deviceWidth - 2 * pinMargin, m_size.y, m_size.z);
-    if (pin != ScreenPin::None) {
-        // What is pinned beyond the edge, with a margin below 0, stays there.
-        const bool keepsClear = pin != ScreenPin::Across && pinMargin >= 0;
-        const float margin = pinMargin + (keepsClear ? safeEdgeOf(deviceWidth) : 0);
-        const float left = pin == ScreenPin::Right ? deviceLeft + deviceWidth - margin - m_size.x : deviceLeft + margin;
-        if (m_position.x != left - parentLeft)
-            setPosition(left - parentLeft, m_position.y, m_position.z);
-    }
-    m_holdsPinned = false;
-    for (IWindow* child : m_children)
-        m_holdsPinned |= child->placePinned(parentLeft + m_position.x, deviceLeft, deviceWidth);
-    return m_holdsPinned || rare().pin != ScreenPin::None;
 }
 
 } // namespace qf

@@ -45,40 +45,30 @@ bool IWindow::isOnMe(const Vector3& point) const {
            point.y >= 0 && point.y <= m_size.y;
 }
 
-bool IWindow::holdsPoint(const Vector3& point) {
-    if (isOnMe(point))
-        return true;
-    if (!m_holdsPinned || !isVisible() || hasWindowState(WINDOW_STATE_NO_TOUCH) || !isEnabled())
-        return false;
-    return askChildren(*this, point, [](IWindow& child, const Vector3& at) {
-               return child.holdsPoint(at) ? &child : nullptr;
-           }) != nullptr;
-}
-
 IWindow* IWindow::findChildUnderPoint(const Vector3& point) {
-    if (!holdsPoint(point) || !isEnabled())
+    if (!isOnMe(point) || !isEnabled())
         return nullptr;
     return askChildren(*this, point,
-                       [](IWindow& child, const Vector3& at) { return child.holdsPoint(at) ? &child : nullptr; });
+                       [](IWindow& child, const Vector3& at) { return child.isOnMe(at) ? &child : nullptr; });
 }
 
 IWindow* IWindow::findWindowUnderPoint(const Vector3& point) {
-    if (!holdsPoint(point))
+    if (!isOnMe(point))
         return nullptr;
     const auto question = [](IWindow& child, const Vector3& at) { return child.findWindowUnderPoint(at); };
     IWindow* found = isEnabled() ? askChildren(*this, point, question) : nullptr;
-    return found || !isOnMe(point) ? found : this;
+    return found ? found : this;
 }
 
 IWindow* IWindow::findVisibleWindowUnderPoint(const Vector3& point) {
-    if (!holdsPoint(point))
+    if (!isOnMe(point))
         return nullptr;
     const auto question = [](IWindow& child, const Vector3& at) {
         IWindow* answer = child.findWindowUnderPoint(at);
         return answer && answer->isVisible() ? answer : nullptr;
     };
     IWindow* found = isEnabled() ? askChildren(*this, point, question) : nullptr;
-    return found || !isOnMe(point) ? found : this;
+    return found ? found : this;
 }
 
 IWindow* IWindow::systemTouchBegin(const Vector3& point) {

@@ -74,7 +74,6 @@ void ModalScreen::onChildAdded(IWindow& child) {
     }
     if (!(m_entries.back().flags & MODAL_KEEP_POSITION))
         CoordinateUtil::centerWindow(&child);
-    child.placePinned();
     updatePanelBgLayer();
 }
 

@@ -30,7 +30,6 @@ void Screen::startEnter(std::string_view action, const DynamicAttribute& argumen
     fitToDevice();
     endPlayedTransition();
     resetAnimation();
-    placePinned();
     dispatchEvent(WindowEvent::PRE_ENTER_SCREEN);
     m_entering = true;
     playTransition(action, &Screen::onEnterAnimEnd);
@@ -104,7 +103,6 @@ void Screen::fitToDevice() {
         child->setPosition(child->getPosition() + (m_deviceSize - before) / 2);
     setSize(m_deviceSize);
     CoordinateUtil::centerWindow(this);
-    placePinned();
 }
 
 void Screen::onEnterAnimEnd() {

@@ -20,26 +20,10 @@ constexpr uint32_t kKeptState = WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE
 /// out, so its entries are walked once for them all.
 constexpr LayoutNameSet kAttributes{
     {"implement_class", "template", "id", "x", "y", "z", "width", "height", "style", "window_state"}};
-constexpr LayoutNameSet kProperties{{"scale",
-                                     "rotation",
-                                     "color_scale",
-                                     "gray_scale",
-                                     "blend_mode",
-                                     "anchor_point",
-                                     "action_id",
-                                     "window_layout",
-                                     "window_layout_align_v",
-                                     "window_layout_align_h",
-                                     "window_layout_gap",
-                                     "window_layout_close_up",
-                                     "pin",
-                                     "pin_margin",
-                                     "dynamic_attr",
-                                     "text_tip",
-                                     "tip_align_h",
-                                     "tip_align_v",
-                                     "tip_text_align_h",
-                                     "tip_text_max_w"}};
+constexpr LayoutNameSet kProperties{{"scale", "rotation", "color_scale", "gray_scale", "blend_mode", "anchor_point",
+                                     "action_id", "window_layout", "window_layout_align_v", "window_layout_align_h",
+                                     "window_layout_gap", "window_layout_close_up", "dynamic_attr", "text_tip",
+                                     "tip_align_h", "tip_align_v", "tip_text_align_h", "tip_text_max_w"}};
 
 /// The element's entries of those names, each read as `LayoutElement`'s getters read it.
 class BaseEntries {
@@ -104,21 +88,6 @@ void readAttributes(const BaseEntries& entries, IWindow& window) {
     window.resetWindowState(state | (window.getWindowState() & kKeptState));
 }
 
-/// "left", "right" or "across", with a "pin_margin".
-void readPin(const LayoutElement& element, const BaseEntries& entries, IWindow& window) {
-    using Pin = IWindow::ScreenPin;
-    constexpr std::pair<std::string_view, Pin> kPins[]{
-        {"", Pin::None}, {"left", Pin::Left}, {"right", Pin::Right}, {"across", Pin::Across}};
-    const std::string_view name = entries.string(entries.property(kProperties.at("pin")));
-    const auto* pin = std::ranges::find(kPins, name, &std::pair<std::string_view, Pin>::first);
-    if (pin == std::end(kPins)) {
-        logError("%s: a window is pinned to the left, the right or across, not \"%.*s\"", element.getLocation().c_str(),
-                 QF_SV(name));
-        return;
-    }
-    window.setScreenPin(pin->second, BaseEntries::number(entries.property(kProperties.at("pin_margin"))));
-}
-
 /// Asks for the window's own set only when the element gives it one, so that the many windows without stay small.
 void readDynamicAttributes(const LayoutElement& element, const BaseEntries& entries, IWindow& window) {
     using Type = DynamicAttribute::IVarity::TYPE;
@@ -168,7 +137,6 @@ bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) c
                                                     IWindow::WINDOW_LAYOUT_ALIGN_H::Center));
     window.setLayoutGap(BaseEntries::number(property(kProperties.at("window_layout_gap"))));
     window.setLayoutClosesUp(BaseEntries::integer(property(kProperties.at("window_layout_close_up"))) != 0);
-    readPin(element, entries, window);
     readDynamicAttributes(element, entries, window);
     window.setTip(element.translate(entries.value(property(kProperties.at("text_tip")))));
     window.setTipAlignH(BaseEntries::enumeration(property(kProperties.at("tip_align_h")), IWindow::ALIGN_H::Center));
@@ -200,7 +168,6 @@ void IWindowParser::copyWindow(const IWindow& from, IWindow& to) const {
     to.setLayoutAlignH(from.getLayoutAlignH());
     to.setLayoutGap(from.getLayoutGap());
     to.setLayoutClosesUp(from.getLayoutClosesUp());
-    to.setScreenPin(from.getScreenPin(), from.getPinMargin());
     if (!from.getAttributes().empty() || !std::as_const(to).getAttributes().empty())
         to.getAttributes() = from.getAttributes();
     to.setTip(from.getTip());

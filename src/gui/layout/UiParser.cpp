@@ -276,7 +276,6 @@ bool UiParser::attachFromXml(const std::string& text, IWindow* window, const ITr
 bool UiParser::attachFromXml(const LayoutSource& element, IWindow* window, const ITranslator* translator) {
     if (!element || !QF_ASSERT(window) || !fill(element, *window, translator))
         return false;
-    window->placePinned();
     return postInitialize(window);
 }
 
@@ -299,7 +298,6 @@ std::unique_ptr<IWindow> UiParser::load(const LayoutSource& source, const ITrans
     std::unique_ptr<IWindow> window = parser ? parser->createWindow() : nullptr;
     if (!window || !parseWindowFromXml(source, element, *parser, *window))
         return nullptr;
-    window->placePinned();
     postInitialize(window.get());
     return window;
 }
@@ -320,7 +318,6 @@ std::unique_ptr<IWindow> UiParser::clone(const IWindow& sample, const ITranslato
         return attachFromXml(source, copy.get(), translator) ? std::move(copy) : nullptr;
     size_t next = 0;
     copyTree(*built->window, *copy, built->parsers, next);
-    copy->placePinned();
     return postInitialize(copy.get()) ? std::move(copy) : nullptr;
 }
 

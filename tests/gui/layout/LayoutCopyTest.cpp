@@ -111,8 +111,8 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <scale x="1.5" y="1.25" z="1"/> <rotation z="0.1"/> <color_scale x="1" y="0.5" z="0.5" w="0.75"/>
               <gray_scale value="0.5"/> <blend_mode value="2"/> <anchor_point x="0" y="0.5"/>
               <window_layout value="2"/> <window_layout_align_h value="1"/> <window_layout_align_v value="3"/>
-              <window_layout_gap value="3"/> <window_layout_close_up value="1"/> <pin value="right"/>
-              <pin_margin value="12"/> <text_tip value="A short tip"/> <tip_align_h value="3"/>
+              <window_layout_gap value="3"/> <window_layout_close_up value="1"/>
+              <text_tip value="A short tip"/> <tip_align_h value="3"/>
               <tip_align_v value="1"/> <tip_text_align_h value="1"/> <tip_text_max_w value="140"/>
               <dynamic_attr key="score" type="int" value="12"/> <dynamic_attr key="name" type="string" value="x"/>
               <CopyKnob id="knob" width="20" height="20" style="cs_gold"><turns value="6"/></CopyKnob>

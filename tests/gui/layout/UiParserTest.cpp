@@ -413,50 +413,30 @@ TEST(LayoutElements, LaunchesAfterTheFirstReadTheKeptDocumentAndAnyFaultIsMended
     kept.keepIn({});
 }
 
-TEST_F(Layouts, PinnedWindowsFollowTheEdgesOfEveryShape) {
+TEST_F(Layouts, AWindowBeyondItsParentTakesNoTouchThere) {
     ASSERT_TRUE(attach(R"(<Panel width="960" height="640">
-        <Panel id="back" y="10" height="620"><pin value="across"/></Panel>
-        <Panel id="bar" x="100" y="600" width="300" height="40"><pin value="across"/><pin_margin value="8"/>
-            <Panel id="close" x="5" width="48" height="48"><pin value="right"/><pin_margin value="12"/></Panel>
-            <Panel id="home" width="48" height="48"><pin value="left"/><pin_margin value="12"/></Panel>
+        <Panel id="box" x="300" y="200" width="360" height="240">
+            <Panel id="close" x="372" width="48" height="48"/>
+            <Panel id="inside" x="100" y="10" width="48" height="48"/>
         </Panel></Panel>)"));
     screen->addChild(&root);
     CoordinateUtil::centerWindow(&root);
-    // A phone longer than 16:9 keeps what is pinned to its sides clear of its rounded corners and its notch.
-    const struct {
-        Vector3 device;
-        float width;
-        float edge;
-    } shapes[] = {{{1024, 768, 0}, 853.33f, 0}, {{1920, 1080, 0}, 1137.78f, 0}, {{2340, 1080, 0}, 1386.67f, 44}};
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(shape.width);
-        ui.resize(shape.device, kDesignSize);
-        const float left = (kDesignSize.x - shape.width) / 2;
-        EXPECT_THAT(root.bind("back")->toScreen({}), IsAt(left, 10));
-        EXPECT_THAT(root.bind("back")->getSize(), IsAt(shape.width, 620));
-        EXPECT_THAT(root.bind("bar")->getSize(), IsAt(shape.width - 16, 40));
-        EXPECT_THAT(root.bind("close")->toScreen({}), IsAt(left + shape.width - shape.edge - 12 - 48, 600));
-        EXPECT_THAT(root.bind("home")->toScreen({}), IsAt(left + shape.edge + 12, 600));
-        // A pinned window takes touches where it stands, even out beyond the panel that holds it.
-        EXPECT_EQ(ui.findTouchTarget(root.bind("close")->toScreen({24, 24, 0})), root.bind("close"));
-        EXPECT_EQ(ui.findTouchTarget(root.bind("home")->toScreen({24, 24, 0})), root.bind("home"));
-        EXPECT_EQ(ui.findTouchTarget(root.bind("bar")->toScreen({120, 20, 0})), root.bind("bar"));
-    }
-
-    const ExpectedError error("ui/test.ui:1: a window is pinned to the left, the right or across, not \"up\"");
-    root.removeAllChildren();
-    EXPECT_TRUE(attach(R"(<Panel><pin value="up"/></Panel>)"));
-    EXPECT_EQ(root.getScreenPin(), IWindow::ScreenPin::None);
+    // On a screen wider than the design area the window beyond its box is on the screen, yet out of its box.
+    ui.resize({1920, 1080, 0}, kDesignSize);
+    IWindow& close = *root.bind("close");
+    EXPECT_EQ(ui.findTouchTarget(close.toScreen({24, 24, 0})), &root);
+    // Where it stands within its parent, it is touched as any window is.
+    IWindow& inside = *root.bind("inside");
+    EXPECT_EQ(ui.findTouchTarget(inside.toScreen({24, 24, 0})), &inside);
 }
 
-TEST_F(Layouts, AWindowPutBackGoesWhereItWasRememberedWhereverItIsPinned) {
+TEST_F(Layouts, AWindowPutBackGoesWhereItWasRememberedWhateverTheShape) {
     ASSERT_TRUE(attach(R"(<Panel width="960" height="640">
-        <Panel id="left" width="48" height="48"><pin value="left"/><pin_margin value="12"/></Panel>
-        <Panel id="right" width="48" height="48"><pin value="right"/><pin_margin value="12"/></Panel>
-        <Panel id="across" width="300" height="640"><pin value="across"/></Panel></Panel>)"));
+        <Panel id="corner" x="66" width="48" height="48"/>
+        <Panel id="shade" x="-480" width="1920" height="640"/></Panel>)"));
     screen->addChild(&root);
     CoordinateUtil::centerWindow(&root);
-    for (const char* id : {"left", "right", "across"}) {
+    for (const char* id : {"corner", "shade"}) {
         SCOPED_TRACE(id);
         IWindow& window = *root.bind(id);
         window.setPosition({40, 0, 0});

@@ -25,8 +25,6 @@ bool PanelFinalSkill::postAttachedFromXml() {
 
 void PanelFinalSkill::reset() {
     m_props.restoreProps();
-    // The band spans the screen: what the layout gave it was only where it stood before the screen's shape was known.
-    placePinned();
     setVisible(false);
 }
 

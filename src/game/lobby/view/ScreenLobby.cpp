@@ -12,7 +12,7 @@
 #include "game/login/model/AccountMgr.h"
 #include "gui/actions/Actions.h"
 #include "gui/controls/RichLabel.h"
-#include "gui/core/CoordinateUtil.h"
+#include "gui/core/UiSystem.h"
 #include "protocol/messages/Chat.h"
 
 #include <algorithm>
@@ -20,8 +20,8 @@
 namespace qf {
 namespace {
 
-/// Between the player's head and the entries beside it.
-constexpr float kEntriesBesideTheHead = 16;
+/// The narrowest screen, a tablet's: the entries take three lines beside the player's head at every shape.
+constexpr float kNarrowestAspect = 4.0f / 3;
 /// The middle of the scene's bottom edge, which a smaller scene keeps where it was.
 constexpr Vector3 kSceneStandsOn{0.5f, 1, 0};
 
@@ -43,7 +43,6 @@ bool PanelLobby::postAttachedFromXml() {
     m_PanelBar = bind<PanelLobbyBottom>("m_PanelBar");
     m_PanelSide = bind<PanelLobbyEntries>("m_PanelSide");
     m_PanelEvents = bind<PanelLobbyEntries>("m_PanelEvents");
-    m_eventsWidthOfLayout = m_PanelEvents->getWidth();
     m_PanelNotice = bind("m_PanelNotice");
     m_LblNotice = m_PanelNotice->bind<RichLabel>("m_LblNotice");
     m_PanelNotice->setTouchable(false);
@@ -58,7 +57,7 @@ void PanelLobby::reset() {
 }
 
 void PanelLobby::onPreEnterScreen() {
-    fitToShape();
+    fitSceneBelowEntries();
     PanelEntryPage::onPreEnterScreen();
     m_PanelHead->onShow();
     animateScene();
@@ -68,17 +67,11 @@ void PanelLobby::onPreEnterScreen() {
     takeNotices();
 }
 
-void PanelLobby::fitToShape() {
-    // The entries at the top take all the width beside the player's head, so that a wide screen holds them in fewer
-    // lines, clear of the scene's isles below; a narrow one keeps the layout's width.
-    const float right = m_PanelEvents->getPosition().x + m_PanelEvents->getWidth();
-    const float left = m_PanelHead->getPosition().x + m_PanelHead->getWidth() + kEntriesBesideTheHead;
-    m_PanelEvents->setSize(std::max(m_eventsWidthOfLayout, right - left), m_PanelEvents->getHeight(),
-                           m_PanelEvents->getSize().z);
-    m_PanelEvents->placePinned();
-    // A screen narrower than the scene's art shows all of it, a little smaller, standing on the bottom bar, so that
-    // the lines of entries that its narrow width needs stay above the isles.
-    const float shownShare = std::min(1.0f, CoordinateUtil::getDeviceSizeInDesignSpace().x / m_Scene->getWidth());
+void PanelLobby::fitSceneBelowEntries() {
+    // The scene shows a little smaller than its art, as a tablet shows all of it, standing on the bottom bar, so that
+    // the lines of entries above it stay clear of the isles at every shape.
+    const float narrowest = kNarrowestAspect * UiSystem::getInstance()->getDesignSize().y;
+    const float shownShare = std::min(1.0f, narrowest / m_Scene->getWidth());
     m_Scene->setAnchorPoint(kSceneStandsOn);
     m_Scene->setScale(shownShare, shownShare, 1);
 }

@@ -45,7 +45,7 @@ public:
 
 private:
     void animateScene();
-    void fitToShape();
+    void fitSceneBelowEntries();
     /// The modes' rewards that wait to be claimed, in one list, when one of them has not been offered yet.
     void offerRewards();
     /// The server's notices while the lobby shows: the system ones go into the chat, the normal ones across the
@@ -63,7 +63,6 @@ private:
     PanelLobbyEntries* m_PanelBar = nullptr;
     PanelLobbyEntries* m_PanelSide = nullptr;
     PanelLobbyEntries* m_PanelEvents = nullptr;
-    float m_eventsWidthOfLayout = 0;
     const ActionId m_sceneActionId = ActionMgr::genId();
     bool m_isFirstVisit = true;
     /// Offered this session: each kind is offered once as the lobby shows, and then waits in the mode's own box.
