@@ -47,46 +47,6 @@ def furnish_dialog(window, attributes):
         Xml.SubElement(window, "Button", id=close, look="button_close", x=f"{width - 46:g}", y="-2")
 
 
-SCROLLS_ACROSS, SCROLLS_DOWN = 1, 2
-SIGN_OF_MORE_SUFFIX = "More"
-
-
-def lay_sign_of_more(parent, window, attributes, sign_attributes, name):
-    """Lays a sign over the bottom edge of a list that scrolls down, or over the right side of a strip that scrolls
-    across and not down, as a window of its own just after it, which the rows that run on pass under. A list that its
-    parent's row or column places, or that the layout gives no place of its own, has no edge known here."""
-    state = int(attributes.get("scroll_state", 0))
-    placed = all(name in attributes for name in ("width", "height"))
-    # A list scaled about its corner takes its sign with it; one scaled about another point has its edge elsewhere.
-    scaled = "scale" in attributes
-    if scaled and attributes.get("anchor_point", "").split()[:2] != ["0", "0"]:
-        return
-    down = state & SCROLLS_DOWN and not state & SCROLLS_ACROSS
-    # A sign shaped for a bottom edge, as tall as it is and as wide as its list, does not stand on a side.
-    across = state & SCROLLS_ACROSS and not state & SCROLLS_DOWN and "width" in sign_attributes
-    if not placed or "window_layout" in parent.attrib or not (down or across):
-        return
-    scale_x, scale_y = (float(value) for value in attributes["scale"].split()[:2]) if scaled else (1, 1)
-    x, y = attributes.get("x", "0"), attributes.get("y", "0")
-    if across:
-        sign_width = float(sign_attributes.get("width", 0))
-        x = f"{float(x) + (float(attributes['width']) - sign_width) * scale_x:g}"
-        size = {"height": attributes["height"]}
-    else:
-        sign_height = float(sign_attributes.get("height", 0))
-        y = f"{float(y) + (float(attributes['height']) - sign_height) * scale_y:g}"
-        size = {"width": attributes["width"]}
-    # Named after its list, so that a box whose code sizes the list can move the sign with the list's edge; the list
-    # shows it only while its rows run on.
-    sign_id = f"{attributes.get('id', name)}{SIGN_OF_MORE_SUFFIX}"
-    sign = Xml.Element("Picture", id=sign_id, look=attributes["sign_of_more"], x=x, y=y, **size)
-    if scaled:
-        sign.attrib |= {"scale": attributes["scale"], "anchor_point": attributes["anchor_point"]}
-    sign.tail = window.tail
-    parent.insert(list(parent).index(window) + 1, sign)
-    return sign_id
-
-
 class Looks:
     def __init__(self):
         self.looks = Names()
@@ -117,20 +77,6 @@ class Looks:
         for dialog in dialogs:
             dialog.attrib = self.resolve(dialog.attrib)
             furnish_dialog(dialog, dialog.attrib)
-        parents = {child: parent for parent in root.iter() for child in parent}
-        lists = [element for element in root.iter() if "sign_of_more" in self.resolve(element.attrib)]
-        for number, window in enumerate(lists):
-            attributes = self.resolve(window.attrib)
-            # An empty sign is none, for a list whose rows never run on past it.
-            sign_id = None
-            if window in parents and attributes["sign_of_more"]:
-                sign_id = lay_sign_of_more(parents[window], window, attributes,
-                                           self.resolve({"look": attributes["sign_of_more"]}),
-                                           f"m_UnnamedList{number}")
-            del attributes["sign_of_more"]
-            if sign_id:
-                attributes["sign_of_more"] = sign_id
-            window.attrib = attributes
         windows = [element for element in root.iter() if isinstance(element.tag, str) and element.tag[0].isupper()]
         short = [window for window in windows if any(map(is_property, window.attrib))]
         for window in short:
@@ -142,4 +88,4 @@ class Looks:
         over = [window for window in windows if writes_over_template(window)]
         for window in over:
             window.insert(0, Xml.Element("over_template", value="1"))
-        return Xml.tostring(root, encoding="utf-8") if short or dialogs or over or lists else source
+        return Xml.tostring(root, encoding="utf-8") if short or dialogs or over else source

@@ -198,9 +198,9 @@ TEST_F(CampaignJourney, AnAreasEnemyShowsInItsBoxAlsoForADeckWithoutAHero) {
     EXPECT_EQ(enemyOf("point_1"), first);
 }
 
-// A whole deck and its artifacts make a longer row than the preview shows: the row scrolls sideways, and its last card
-// in sight tells that more follow. The preview is one template for every box that holds it.
-TEST_F(CampaignJourney, ThePreviewOfADeckLongerThanItsRowTellsThatMoreFollow) {
+// A whole deck and its artifacts make a longer row than the preview shows: the row scrolls sideways on to its last
+// artifact. The preview is one template for every box that holds it.
+TEST_F(CampaignJourney, ThePreviewOfADeckLongerThanItsRowScrollsOnToItsLastArtifact) {
     CARDGROUP_INFO& deck = playerOf(sandbox()).decks[1];
     deck.cardIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     deck.artifactIds = {1, 2, 3};
@@ -223,9 +223,7 @@ TEST_F(CampaignJourney, ThePreviewOfADeckLongerThanItsRowTellsThatMoreFollow) {
         row->setScrollPosition(at, 0, 0);
         wait(0.1f);
         EXPECT_THAT(layout_checks::findAll(), testing::IsEmpty());
-        EXPECT_EQ(isShown("m_PanelSidesPreview/m_Picture0/m_ListMore"), at < end) << "the sign of more";
     }
-    EXPECT_FALSE(isShown("m_PanelSidesPreview/m_Picture1/m_ListMore")) << "the enemy's row ends in sight";
     row->setScrollPosition(0, 0, 0);
     wait(0.1f);
     shot("preview");

@@ -9,7 +9,6 @@
 #include "game/gem/view/GemFastList.h"
 #include "game/gods/model/HandlerPvpGods.h"
 #include "game/role/model/HandlerRole.h"
-#include "gui/controls/Picture.h"
 #include "gui/controls/ProgressBarH.h"
 #include "protocol/messages/GodRuins.h"
 #include "tests/journeys/CardButtons.h"
@@ -190,13 +189,6 @@ TEST_F(CardListsJourney, AListFollowsLocksSelectionAndRemovals) {
             <Button implement_class="ButtonCardHead" template="ui/cards/head.ui"/>
         </FastScroll>)",
                                                        &list));
-    // Its rows run on below it, under a fade as a layout's list has.
-    auto& fade = *page.createChild<Picture>();
-    ASSERT_TRUE(UiParser::getInstance()->attachFromXml(R"(
-        <Picture x="200" y="276" width="200" height="24"><piece_info value="fade_more"/><scale_mode value="4"/>
-        </Picture>)",
-                                                       &fade));
-    fade.setTouchable(false);
     const auto item = [&](int index) { return static_cast<IButtonCard*>(list.getChildByIndex(index)); };
     int64_t tapped = 0;
     list.registerEvent(FastListEvent::BUTTON_CLICKED, &list, [&](const FastListEvent& event) {

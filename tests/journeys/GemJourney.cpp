@@ -322,8 +322,7 @@ TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
     expect("MsgBoxGemExchange/m_LblNumOfGems", std::to_string(chips - 20));
 
     // Offers of a gem that this client does not know take no row: neither a row left showing the offer it held
-    // before, nor a hidden one that holds its cell. Six known offers fill the grid's three rows exactly, so no sign
-    // of more shows below them.
+    // before, nor a hidden one that holds its cell. Six known offers fill the grid's three rows exactly.
     constexpr int32_t kUnknownGemDefId = 999999;
     constexpr int kKnownOffers = 6;
     MsgQueryGemChipExchangeListResult offers;
@@ -337,7 +336,6 @@ TEST_F(GemJourney, GemChipsAreExchangedForAGem) {
     EXPECT_FALSE(isShown("MsgBoxGemExchange/PanelGemExchangeItem[6]"));
     expect("MsgBoxGemExchange/PanelGemExchangeItem[0]/m_BtnExchange", "X20");
     expect("MsgBoxGemExchange/PanelGemExchangeItem[5]/m_BtnExchange", "X25");
-    EXPECT_FALSE(isShown("MsgBoxGemExchange/m_GridListMore"));
     tap("MsgBoxGemExchange/m_BtnClose");
     awaitGone("MsgBoxGemExchange");
 }

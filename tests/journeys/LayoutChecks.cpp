@@ -37,7 +37,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 namespace qf::layout_checks {
 namespace {
@@ -319,8 +318,6 @@ public:
             return;
         const bool isDrawnLast = window.hasWindowState(WINDOW_STATE_DRAW_LAST);
         std::vector<Drawn>& pass = isDrawnLast ? m_last : m_first;
-        if (dynamic_cast<ScrollContainer*>(&window))
-            m_lists[&window] = {isDrawnLast, pass.size()};
         if (hasFrame(window))
             add(pass, {&window, windowRect(window), Drawn::Frame}, clip);
         if (auto* label = dynamic_cast<Label*>(&window)) {
@@ -354,13 +351,6 @@ public:
         return all;
     }
 
-    /// Where in `inOrder` a list that was walked begins to draw: what comes later is drawn over its rows, whether or
-    /// not any of them draws where the list shows.
-    size_t startOf(const IWindow& list) const {
-        const auto [isDrawnLast, at] = m_lists.at(&list);
-        return isDrawnLast ? m_first.size() + at : at;
-    }
-
 private:
     static void add(std::vector<Drawn>& pass, Drawn drawn, const Rect& clip) {
         drawn.rect = drawn.rect.intersect(clip);
@@ -370,7 +360,6 @@ private:
 
     std::vector<Drawn> m_first;
     std::vector<Drawn> m_last;
-    std::unordered_map<const IWindow*, std::pair<bool, size_t>> m_lists;
 };
 
 /// Lists and grids place their children as they are drawn: where drawing is stubbed, they are placed here.
@@ -628,7 +617,7 @@ bool isCarriedByADraggedSlider(const IWindow& text, const IWindow& cover) {
 
 /// Rows that run on past a list's bottom by less than this, in design units, are its rows' spacing.
 constexpr float kMoreSlack = 4;
-/// How far above a list's bottom edge a sign of more is looked for, in design units.
+/// How far inside a list's edge what lies over that edge is looked for, in design units.
 constexpr float kMoreProbe = 6;
 
 /// A list that scrolls down only, as rows do.
@@ -663,152 +652,6 @@ bool isPulledAcross(const ScrollContainer& list) {
     return (list.isDragging() || list.isTweening()) && list.getScrollPosition().x < 0;
 }
 
-/// A list that scrolls sideways only, as a row of rewards does.
-bool scrollsSideways(const ScrollContainer& list) {
-    return list.hasScrollState(SCROLL_STATE_HORIZONTAL) && !list.hasScrollState(SCROLL_STATE_VERTICAL);
-}
-
-/// A strip of cells that a finger drags freely sideways: not a map or a battlefield, whose content is one picture
-/// that runs on as a scene, nor a list turned page by page, whose pages end at its sides.
-bool isSidewaysStrip(const ScrollContainer& list) {
-    return (dynamic_cast<const List*>(&list) || dynamic_cast<const GridList*>(&list)) && scrollsSideways(list) &&
-           !list.hasScrollState(SCROLL_STATE_PAGING);
-}
-
-/// Of a cell cut by a strip's right side, at least this share, or this many design units of a wide one, must be in
-/// sight for it to tell of more.
-constexpr float kLeastPeek = 0.2F;
-constexpr float kLeastPeekUnits = 24;
-
-/// Whether the strip's cells run on past its right side, out of sight, by more than the room between them.
-bool runsOnPastTheRight(ScrollContainer& list) {
-    const float shownTo = list.getScrollPosition().x + list.getWidth();
-    return list.getContentSize().x - shownTo > kLeastPeekUnits;
-}
-
-/// A cell of the strip that its right side cuts, with enough of it in sight to tell that the strip runs on.
-bool peeksPastTheRight(ScrollContainer& list, const Rect& shown) {
-    return std::ranges::any_of(list.getChildren(), [&](IWindow* cell) {
-        if (!cell->isVisible())
-            return false;
-        const Rect rect = windowRect(*cell);
-        return rect.right > shown.right + kMoreSlack &&
-               shown.right - rect.left >= std::min(kLeastPeek * rect.width(), kLeastPeekUnits);
-    });
-}
-
-/// How far beside a strip's right side an arrow that turns it on is looked for, in design units.
-constexpr float kArrowReach = 48;
-
-/// A button beside the strip's right side, such as an arrow that brings its next cells in.
-bool hasArrowBeside(const std::vector<Drawn>& drawn, ScrollContainer& strip, const Rect& shown) {
-    const Vector3 probe{shown.right + kArrowReach / 2, shown.at({1, 0.5F, 0}).y, 0};
-    return std::ranges::any_of(drawn, [&](const Drawn& item) {
-        if (item.kind == Drawn::Text || !item.rect.contains(probe) || isAbove(strip, *item.window))
-            return false;
-        for (const IWindow* at = item.window; at; at = at->getParent()) {
-            if (dynamic_cast<const Button*>(at))
-                return at->isVisible() && at->isEnabled();
-        }
-        return false;
-    });
-}
-
-/// A sign that a list runs on: something that the layer draws after the list's rows and lays over the middle of its
-/// bottom edge (of a sideways strip, its right side), such as a fade or an arrow, or the list's own scroll bar while it
-/// shows.
-bool showsMore(const DrawWalk& walk, const std::vector<Drawn>& drawn, ScrollContainer& list, const Rect& shown) {
-    // The bar is the list's sibling, as its link finds it.
-    const IWindow* bar =
-        list.getSliderBarId().empty() ? nullptr : list.getParent()->findChildById(list.getSliderBarId());
-    if (bar && bar->isVisible() && bar->getAlpha() > 0)
-        return true;
-    const Vector3 probe = scrollsSideways(list) ? Vector3{shown.right - kMoreProbe, shown.at({1, 0.5F, 0}).y, 0}
-                                                : Vector3{shown.at({0.5F, 1, 0}).x, shown.bottom - kMoreProbe, 0};
-    const auto isInList = [&](const Drawn& item) { return item.window == &list || isAbove(list, *item.window); };
-    // What the layer draws after the list, and outside it, is drawn over its rows, but for the parts of them that are
-    // drawn last.
-    const auto afterRows = drawn.begin() + static_cast<ptrdiff_t>(walk.startOf(list));
-    return std::any_of(afterRows, drawn.end(), [&](const Drawn& item) {
-        return item.kind != Drawn::Text && !isInList(item) && item.rect.contains(probe);
-    });
-}
-
-void collectListsHidingMore(IWindow& window, const IWindow& layer, const DrawWalk& walk,
-                            const std::vector<Drawn>& drawn, const Rect& clip, std::vector<std::string>& found) {
-    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
-        return;
-    // A list that holds the touches while it is dragged is judged as a layer of its own, without what lies over it.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window);
-        list && &window != &layer && scrollsDown(*list) && !isPulledDown(*list)) {
-        const Rect shown = windowRect(window).intersect(clip);
-        // A list cut off by what holds it shows no bottom edge of its own.
-        if (!shown.isEmpty() && shown.bottom >= windowRect(window).bottom - kEdgeSlack && runsOnBelow(*list) &&
-            !showsMore(walk, drawn, *list, shown)) {
-            found.push_back(formatText(
-                "#0 runs on #1 below its bottom with no sign of more", pathOf(window),
-                static_cast<int>(list->getContentSize().y - list->getScrollPosition().y - list->getHeight())));
-        }
-    }
-    // A strip whose cells run on past its right side shows a cell cut there, a sign over that side or an arrow beside
-    // it.
-    if (auto* strip = dynamic_cast<ScrollContainer*>(&window);
-        strip && &window != &layer && isSidewaysStrip(*strip) && !strip->isDragging() && !strip->isTweening()) {
-        const Rect shown = windowRect(window).intersect(clip);
-        if (!shown.isEmpty() && shown.right >= windowRect(window).right - kEdgeSlack && runsOnPastTheRight(*strip) &&
-            !peeksPastTheRight(*strip, shown) && !showsMore(walk, drawn, *strip, shown) &&
-            !hasArrowBeside(drawn, *strip, shown)) {
-            found.push_back(formatText(
-                "#0 runs on #1 past its right side with no sign of more", pathOf(window),
-                static_cast<int>(strip->getContentSize().x - strip->getScrollPosition().x - strip->getWidth())));
-        }
-    }
-    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
-    for (IWindow* child : window.getChildren())
-        collectListsHidingMore(*child, layer, walk, drawn, inner, found);
-}
-
-/// The picture of the fade that the sample layouts lay over a list's bottom edge as its sign of more.
-constexpr std::string_view kFadeOfMore = "fade_more";
-
-/// A fade of more, beside the list, that lies over the list's bottom edge.
-bool isFadeOverTheBottom(IWindow& window, IWindow& list) {
-    auto* picture = dynamic_cast<Picture*>(&window);
-    if (!picture || !picture->isVisible() || picture->getAlpha() <= 0 || !picture->getPieceInfo() ||
-        picture->getPieceInfo()->getId() != kFadeOfMore)
-        return false;
-    const Rect view = windowRect(list);
-    const Rect fade = windowRect(window);
-    const Vector3 probe{view.at({0.5F, 1, 0}).x, view.bottom - kMoreProbe, 0};
-    // A picture that stands over the middle of the rows, such as a sign that the list is empty, is no fade of more.
-    return fade.contains(probe) && fade.top > view.at({0.5F, 0.5F, 0}).y;
-}
-
-void collectSignsOfNothing(IWindow& window, const Rect& clip, std::vector<std::string>& found) {
-    if (!window.isVisible() || window.hasWindowState(WINDOW_STATE_NOT_DRAWN) || window.getAlpha() <= 0)
-        return;
-    // A list that nothing scrolls down has no more below that the player can reach, however far its rows run on.
-    if (auto* list = dynamic_cast<ScrollContainer*>(&window); list && window.getParent() &&
-                                                              (scrollsDown(*list) || !list->canBringRowsUp()) &&
-                                                              !isPulledDown(*list) && !list->isDragging()) {
-        const Rect shown = windowRect(window).intersect(clip);
-        const char* nothing = !list->canBringRowsUp() ? "which cannot be scrolled down"
-                              : !runsOnBelow(*list)   ? "whose rows end in sight"
-                                                      : nullptr;
-        if (!shown.isEmpty() && nothing) {
-            for (IWindow* beside : window.getParent()->getChildren()) {
-                if (beside != &window && isFadeOverTheBottom(*beside, window)) {
-                    found.push_back(
-                        formatText("#0 says there is more below #1, #2", pathOf(*beside), pathOf(window), nothing));
-                }
-            }
-        }
-    }
-    const Rect inner = clipsChildren(window) ? clip.intersect(windowRect(window)) : clip;
-    for (IWindow* child : window.getChildren())
-        collectSignsOfNothing(*child, inner, found);
-}
-
 /// The list that brings the window up from under its bottom edge, if any: past a row's own sideways list, which
 /// carries the window along the row, to the list that carries the row.
 ScrollContainer* listOf(const IWindow& window) {
@@ -819,8 +662,8 @@ ScrollContainer* listOf(const IWindow& window) {
     return nullptr;
 }
 
-/// Whether the cover lies over the bottom edge of the list that the window scrolls in, from outside the list, as a
-/// fade that says that rows run on below: the rows pass under it on their way out of sight.
+/// Whether the cover lies over the bottom edge of the list that the window scrolls in, from outside the list, as the
+/// bottom of a frame may: the rows pass under it on their way out of sight.
 bool isOverTheListsEdge(const IWindow& window, const IWindow& cover, const Rect& coverRect) {
     ScrollContainer* list = listOf(window);
     if (!list || isAbove(*list, cover))
@@ -985,8 +828,8 @@ bool isDrawnDisabled(IWindow& text) {
 
 /// A text that a later panel or picture lies over whole, such as a shade that dims the screen under a panel, is read
 /// through it, or not at all: whether it is hidden is `findCoveredTexts`'s to judge. So is one in the light of a newly
-/// opened function's ring, or under a tutorial's shade, which call for a tap for a moment, and a row's that fades out
-/// under its list's sign of more.
+/// opened function's ring, or under a tutorial's shade, which call for a tap for a moment, and a row's that passes out
+/// of sight under what lies over its list's bottom edge.
 bool isLaidUnder(const std::vector<Drawn>& drawn, size_t text) {
     const Rect& letters = drawn[text].rect;
     return std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(text) + 1, drawn.end(), [&](const Drawn& cover) {
@@ -1296,24 +1139,12 @@ std::vector<std::string> findStrayEffects(IWindow& layer) {
     return collectedBy([&](std::vector<std::string>& found) { collectStrayEffects(layer, screenRect(), found); });
 }
 
-std::vector<std::string> findListsHidingMore(IWindow& layer) {
-    DrawWalk walk;
-    walk.walk(layer, screenRect());
-    std::vector<std::string> found;
-    collectListsHidingMore(layer, layer, walk, walk.inOrder(), screenRect(), found);
-    return found;
-}
-
 std::vector<std::string> findRowsCutAtTheListsEdges(IWindow& layer) {
     return collectedBy([&](std::vector<std::string>& found) { collectRowsCutAtTheListsEdges(layer, found); });
 }
 
 std::vector<std::string> findBareStrips(IWindow& layer) {
     return collectedBy([&](std::vector<std::string>& found) { collectBareStrips(layer, screenRect(), found); });
-}
-
-std::vector<std::string> findSignsOfNothing(IWindow& layer) {
-    return collectedBy([&](std::vector<std::string>& found) { collectSignsOfNothing(layer, screenRect(), found); });
 }
 
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer) {
@@ -1357,10 +1188,9 @@ std::vector<std::string> findAll() {
     std::vector<std::string> found = findOversizedBoxes();
     for (IWindow* layer : judgedLayers()) {
         layOut(*layer);
-        for (auto* find :
-             {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts, &findZeroBadges,
-              &findControlsAtTheSide, &findStrayEffects, &findListsHidingMore, &findSignsOfNothing,
-              &findTextsCutAtTheListsTop, &findRowsCutAtTheListsEdges, &findBareStrips}) {
+        for (auto* find : {&findCutControls, &findCoveredTexts, &findTextsInARing, &findOverflowingTexts,
+                           &findZeroBadges, &findControlsAtTheSide, &findStrayEffects, &findTextsCutAtTheListsTop,
+                           &findRowsCutAtTheListsEdges, &findBareStrips}) {
             std::vector<std::string> more = find(*layer);
             found.insert(found.end(), more.begin(), more.end());
         }

@@ -34,14 +34,6 @@ std::vector<std::string> findSmallFigures(IWindow& layer);
 /// picture beside it that it lies over most, or else the window that holds it. A halo drawn under a window beside it
 /// must stand round that window's middle.
 std::vector<std::string> findStrayEffects(IWindow& layer);
-/// A list whose rows run on below its bottom edge, out of sight, with nothing over that edge to say so: a fade, an
-/// arrow, or its scroll bar while it shows. One that a finger holds pulled down past its first row is judged where it
-/// settles. A strip of cells dragged sideways is judged at its right side, where a cell cut by it, or an arrow beside
-/// it, tells of more too.
-std::vector<std::string> findListsHidingMore(IWindow& layer);
-/// A fade over a list's bottom edge, its sign of more, where the list's rows end within sight or where nothing scrolls
-/// the list down.
-std::vector<std::string> findSignsOfNothing(IWindow& layer);
 /// A text cut by the top edge of the list that it scrolls in, while the list still shows its beginning: a row's text
 /// that rises above the row, or a first row that starts above the list.
 std::vector<std::string> findTextsCutAtTheListsTop(IWindow& layer);

@@ -242,7 +242,12 @@ TEST_F(LobbyJourney, AMailedPackOfMoreItemsThanItsStripHoldsShowsTheNextCutAtThe
     ASSERT_TRUE(await("PanelRewardDetail/m_ListItems/ButtonReward[6]"));
     wait(0.5f);
     shot("pack");
-    EXPECT_THAT(layout_checks::findListsHidingMore(*UiSystem::getInstance()->getModalScreen()), testing::IsEmpty());
+    // The fifth stands across the strip's right side, part of it in sight.
+    const IWindow& strip = *driver().find("PanelRewardDetail/m_ListItems");
+    const IWindow& fifth = *driver().find("PanelRewardDetail/m_ListItems/ButtonReward[4]");
+    const float left = fifth.getPosition().x - strip.getScrollPosition().x;
+    EXPECT_LT(left, strip.getWidth());
+    EXPECT_GT(left + fifth.getWidth() * fifth.getScale().x, strip.getWidth());
 }
 
 TEST_F(LobbyJourney, NewMailIsFetchedAndItsParametersAreOnlyText) {

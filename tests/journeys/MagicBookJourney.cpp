@@ -297,11 +297,9 @@ TEST_F(MagicBookJourney, AWinBringsTheBossesDropAndItsScore) {
         EXPECT_EQ(player.balances.at(money_type::Gold), gold + 10'000);
         EXPECT_EQ(player.balances.at(money_type::Cash), cash + 80);
         ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
-        // With its three rows in sight, the exchange tells of nothing more below.
         press("m_BtnExchange");
         ASSERT_TRUE(await("MsgBoxMagicBookExchange/PanelMagicBookExchangeItem[2]"));
         wait(0.5f);
-        EXPECT_FALSE(isShown("MsgBoxMagicBookExchange/m_ListMore"));
         shot(formatText("exchange#0", shape.width));
         quit();
     }

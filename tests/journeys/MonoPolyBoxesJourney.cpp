@@ -534,19 +534,18 @@ TEST_F(MonoPolyBoxesJourney, TheRankingPulledDownWhenABoxTakesTheTouchesSettlesB
     EXPECT_EQ(list.getScrollPosition().y, 0);
 }
 
-TEST_F(MonoPolyBoxesJourney, ARowsRewardCountFadesOutUnderTheSignOfTheListThatCarriesTheRow) {
+TEST_F(MonoPolyBoxesJourney, ARowsRewardCountPassesOutOfSightBelowTheListThatCarriesTheRow) {
     ASSERT_TRUE(launch());
     MsgBoxMonoPolyReward::getInstance()->showModal();
     ASSERT_TRUE(await("PanelMonoPolyRewardRankItem[1]/ButtonReward/m_RichLabel"));
     const IWindow& count = *driver().find("PanelMonoPolyRewardRankItem[1]/ButtonReward/m_RichLabel");
-    // The sign shows once the rows run on below the list's bottom edge, as the pull below makes them do.
-    const IWindow& sign = *MsgBoxMonoPolyReward::getInstance()->bind("m_Panel0/m_ListMore");
-    // The finger pulls the ranks down, a little at a time, until the second rank's count has passed under the sign
-    // over the list's bottom edge, as a row does on its way out of sight; the count is on the row's own sideways list.
+    const IWindow& list = *MsgBoxMonoPolyReward::getInstance()->bind("m_Panel0/m_List");
+    // The finger pulls the ranks down, a little at a time, until the second rank's count has passed the list's bottom
+    // edge, as a row does on its way out of sight; the count is on the row's own sideways list.
     ASSERT_TRUE(driver().press("PanelMonoPolyRewardRankItem[1]/m_LblRank"));
     constexpr float kStep = 1;
     constexpr int kMostSteps = 400;
-    const float passed = CoordinateUtil::getScreenPosition(&sign).y + sign.getHeight();
+    const float passed = CoordinateUtil::getScreenPosition(&list).y + list.getHeight();
     std::set<std::string> faults;
     for (int step = 0; step < kMostSteps && CoordinateUtil::getScreenPosition(&count).y < passed; ++step) {
         driver().moveBy(0, kStep);

@@ -44,53 +44,6 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual([child.tag for child in plain], ["scale"])
         self.assertEqual([(child.tag, child.get("value")) for child in own], [("over_template", "1")])
 
-    def test_a_list_that_scrolls_down_gets_its_sign_of_more_over_its_bottom_edge(self):
-        looks = '<looks><more height="20"/><column scroll_state="2" sign_of_more="more"/></looks>'
-        layout = (
-            '<Panel><List id="m_List" look="column" x="10" y="30" width="200" height="100"/>'
-            '<List look="column" y="8" width="50" height="60" scale="0.5 0.5 1" anchor_point="0 0"/>'
-            '<List look="column" width="50" height="60" sign_of_more=""/>'
-            '<List look="column" width="50" height="60" scroll_state="1"/>'
-            '<Panel window_layout="2"><List look="column" width="50" height="60"/></Panel></Panel>'
-        )
-        self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}), "")
-        panel = Xml.parse(self.output / "ui/a.ui").getroot()
-        windows = [child for child in panel if child.tag[0].isupper()]
-        self.assertEqual(
-            [window.tag for window in windows], ["List", "Picture", "List", "Picture", "List", "List", "Panel"]
-        )
-        signs = [windows[1].attrib, windows[3].attrib]
-        self.assertEqual([(sign["x"], sign["y"], sign["width"], sign["height"]) for sign in signs],
-                         [("10", "110", "200", "20"), ("0", "28", "50", "20")])
-        self.assertEqual(signs[1]["scale"], "0.5 0.5 1")
-        # A list's own id names its sign, for the code that sizes the list; one with none names it after its place.
-        # The list links its sign, which it shows while its rows run on; a list without a sign links none.
-        self.assertEqual([sign.get("id") for sign in signs], ["m_ListMore", "m_UnnamedList1More"])
-        lists = [window for window in windows if window.tag == "List"]
-        links = [[link.get("value") for link in window.iter("sign_of_more")] for window in lists]
-        self.assertEqual(links, [["m_ListMore"], ["m_UnnamedList1More"], [], []])
-        self.assertEqual([child.tag for child in windows[-1]], ["window_layout", "List"])
-        self.assertNotIn("sign_of_more", Xml.tostring(windows[-1], encoding="unicode"))
-
-    def test_a_strip_that_scrolls_across_gets_its_sign_of_more_over_its_right_side(self):
-        looks = ('<looks><more height="20"/><side width="12"/><row scroll_state="1" sign_of_more="side"/>'
-                 '<column scroll_state="2" sign_of_more="side"/></looks>')
-        layout = (
-            '<Panel><List id="m_Strip" look="row" x="10" y="30" width="200" height="60"/>'
-            '<List look="row" width="100" height="40" scale="0.5 0.5 1" anchor_point="0 0"/>'
-            '<List look="row" width="100" height="40" sign_of_more="more"/>'
-            '<List look="row" width="100" height="40" scroll_state="3"/></Panel>'
-        )
-        self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}), "")
-        panel = Xml.parse(self.output / "ui/a.ui").getroot()
-        windows = [child for child in panel if child.tag[0].isupper()]
-        # A sign for a bottom edge, and a list that scrolls both ways, get none.
-        self.assertEqual([window.tag for window in windows], ["List", "Picture", "List", "Picture", "List", "List"])
-        signs = [windows[1].attrib, windows[3].attrib]
-        self.assertEqual([(sign["x"], sign["y"], sign["width"], sign["height"]) for sign in signs],
-                         [("198", "30", "12", "60"), ("44", "0", "12", "40")])
-        self.assertEqual([sign.get("id") for sign in signs], ["m_StripMore", "m_UnnamedList1More"])
-
     def test_a_sprites_box_puts_its_middle_where_its_frames_are_drawn(self):
         script = (
             "from contentbuild.animations import Sprite\n"

@@ -107,9 +107,6 @@ void FastScroll::updateChildrenPos(int firstIndex, const Vector3& scrollPosition
         onChildrenDataChanged(index, item);
     }
     IWindow::setScrollPosition(scrollPosition.x, scrollPosition.y, scrollPosition.z);
-    // A refill lays the rows out again from the top as the list is drawn, after its sign was judged where it had
-    // been scrolled to.
-    updateSignOfMore();
 }
 
 void FastScroll::scrollToPage(int page) {
@@ -138,7 +135,6 @@ void FastScroll::setScrollPosition(const Vector3& position) {
     }
     scrollToPage(page);
     IWindow::setScrollPosition(target.x, target.y, target.z);
-    updateSignOfMore();
 }
 
 void FastScroll::setScrollPosition(float x, float y, float z) {

@@ -72,7 +72,6 @@ Vector3 Picture::getDrawnSize(const Vector3& natural) const {
     case SCALE_MODE::FitWidth: return {getWidth(), getWidth() * image.y / image.x, 0};
     case SCALE_MODE::FitHeight: return {getHeight() * image.x / image.y, getHeight(), 0};
     case SCALE_MODE::FitInside: return image * std::min(getWidth() / image.x, getHeight() / image.y);
-    case SCALE_MODE::Cover: return image * std::max(getWidth() / image.x, getHeight() / image.y);
     case SCALE_MODE::Stretch:
     case SCALE_MODE::Tile: return getSize();
     default: return natural;

@@ -19,9 +19,8 @@ public:
     QF_RTTI(Picture, IWindow);
     QF_COPIED_FROM_LAYOUT_STATE(Picture);
 
-    /// Layouts carry these numbers. Any other counts as Natural. Cover fills the window in its shape and overflows it
-    /// across the other way, as a background on a screen of any shape.
-    enum class SCALE_MODE { Natural, FitWidth, FitHeight, FitInside, Stretch, Tile, Cover };
+    /// Layouts carry these numbers. Any other counts as Natural.
+    enum class SCALE_MODE { Natural, FitWidth, FitHeight, FitInside, Stretch, Tile };
     enum class DrawResult { Drawn, NoPiece, NoTexture, TextureLoading, NoShader };
     /// When an image file is decoded: at once, or behind the frames, showing once it has come in.
     enum class Loading { AtOnce, InBackground };

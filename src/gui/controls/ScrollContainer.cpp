@@ -2,7 +2,6 @@
 
 #include "base/math/UiMath.h"
 #include "gui/actions/Actions.h"
-#include "gui/controls/Slider.h"
 #include "gui/controls/SliderBar.h"
 #include "gui/controls/WindowClip.h"
 #include "gui/render/IRenderSystem.h"
@@ -14,8 +13,6 @@ constexpr float kShortestTween = 20;
 constexpr float kFadeSeconds = 0.2f;
 /// A finger that ends nearer than this to where it came down turns no page.
 constexpr float kLeastPageTurn = 1;
-/// Rows that run on past the bottom edge by less than this are the rows' own spacing, not more rows.
-constexpr float kRowSpacingSlack = 4;
 
 } // namespace
 
@@ -56,7 +53,6 @@ int ScrollContainer::getPageIndex(Axis axis) {
 void ScrollContainer::setScrollPosition(float x, float y, float z) {
     IWindow::setScrollPosition(x, y, z);
     updateSliderBar();
-    updateSignOfMore();
 }
 
 void ScrollContainer::limitScrollPosition(const Vector3& limit) {
@@ -175,14 +171,12 @@ void ScrollContainer::adjustScrollPos(const Vector3& offset) {
 bool ScrollContainer::postAttachedFromXml() {
     findSliderBar();
     updateSliderBar();
-    setSignOfMore(m_signOfMoreId);
     return true;
 }
 
 bool ScrollContainer::setVisible(bool visible) {
     const bool changed = IWindow::setVisible(visible);
     updateSliderBar();
-    updateSignOfMore();
     return changed;
 }
 
@@ -224,33 +218,6 @@ void ScrollContainer::fadeSliderBar(SliderBar& bar, bool in) {
         act::run(act::sequence(act::alphaTo(&bar, alpha, 0, alpha * kFadeSeconds), act::show(&bar, false)), m_fadeId);
 }
 
-// The sign of more
-
-void ScrollContainer::setSignOfMore(std::string_view id) {
-    m_signOfMoreId = id;
-    const IWindow* parent = getParent();
-    m_signOfMore = parent && !id.empty() ? parent->findChildById(id) : nullptr;
-    updateSignOfMore();
-}
-
-bool ScrollContainer::canBringRowsUp() const {
-    const auto* slider = dynamic_cast<const Slider*>(getParent());
-    return scrollsAlong(kAxisY) || (slider && slider->hasSlideState(SLIDE_STATE_VERTICAL));
-}
-
-void ScrollContainer::updateSignOfMore() {
-    IWindow* sign = m_signOfMore.get();
-    if (!sign)
-        return;
-    // A strip that scrolls across and not down, such as a row of cards, runs on past its right side.
-    const bool across = scrollsAlong(kAxisX) && !scrollsAlong(kAxisY);
-    const Axis axis = across ? kAxisX : kAxisY;
-    const float shownTo = getScrollPosition().*axis + (across ? getWidth() : getHeight());
-    const bool runsOn = getContentSize().*axis - shownTo > kRowSpacingSlack;
-    if (const bool wanted = runsOn && (across || canBringRowsUp()) && isVisible(); wanted != sign->isVisible())
-        sign->setVisible(wanted);
-}
-
 // Drawing
 
 void ScrollContainer::enableClipping(bool on) {
@@ -272,8 +239,6 @@ void ScrollContainer::enableClipping(bool on) {
 }
 
 void ScrollContainer::preRender(const RenderData& data) {
-    // Rows come and go, and a list may work its size out anew, between two scrolls.
-    updateSignOfMore();
     if (!hasScrollState(SCROLL_STATE_NO_CLIP))
         enableClipping(true);
     IWindow::preRender(data);
@@ -313,7 +278,6 @@ void ScrollContainerParser::read(const LayoutElement& element, ScrollContainer& 
     container.setContentSize(element.getVector3("content_size"));
     container.setPageSize(element.getVector3("page_size", UiMath::VEC3_ONE));
     container.setSliderBar(element.getString("slider_bar"));
-    container.setSignOfMore(element.getString("sign_of_more"));
 }
 
 void ScrollContainerParser::copy(const ScrollContainer& from, ScrollContainer& to) {
@@ -321,7 +285,6 @@ void ScrollContainerParser::copy(const ScrollContainer& from, ScrollContainer& t
     to.setContentSize(from.getSetContentSize());
     to.setPageSize(from.getPageSize());
     to.setSliderBar(from.getSliderBarId());
-    to.setSignOfMore(from.getSignOfMoreId());
 }
 
 } // namespace qf

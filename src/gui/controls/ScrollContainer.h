@@ -40,11 +40,7 @@ public:
     virtual const Vector3& getContentSize() { return m_contentSize; }
     /// The size set last, which a class that works its content out for itself may not go by.
     const Vector3& getSetContentSize() const { return m_contentSize; }
-    /// The sign of more follows at once, not only at the next drawing.
-    virtual void setContentSize(float x, float y, float z) {
-        m_contentSize = {x, y, z};
-        updateSignOfMore();
-    }
+    virtual void setContentSize(float x, float y, float z) { m_contentSize = {x, y, z}; }
     void setContentSize(const Vector3& size) { setContentSize(size.x, size.y, size.z); }
     void setContentSize(float x, float y) { setContentSize(x, y, m_contentSize.z); }
 
@@ -83,14 +79,6 @@ public:
     /// Links the sibling with that id as the indicator.
     void setSliderBar(std::string_view id);
     const std::string& getSliderBarId() const { return m_sliderBarId; }
-    /// Links the sibling with that id as the sign that rows run on below, such as a fade over the bottom edge. It
-    /// shows while they do and the player can bring them up, and not once the last row is in sight. Of a strip that
-    /// scrolls across and not down, the sign tells of the cells that run on past its right side.
-    void setSignOfMore(std::string_view id);
-    const std::string& getSignOfMoreId() const { return m_signOfMoreId; }
-    /// Whether rows below its bottom edge can come into sight: it scrolls down, or the slider that holds it is dragged
-    /// up, as a box that grows on its first touch is. Content cut by an edge that neither moves stays out of sight.
-    bool canBringRowsUp() const;
 
     using IWindow::setScrollPosition;
     void setScrollPosition(float x, float y, float z) override;
@@ -106,7 +94,6 @@ protected:
     void adjustOffset(Vector3& offset);
     void adjustScrollPos(const Vector3& offset);
     void updateSliderBar();
-    void updateSignOfMore();
     void enableClipping(bool on);
 
     void preRender(const RenderData& data) override;
@@ -146,8 +133,6 @@ private:
     ActionId m_fadeId;
     std::string m_sliderBarId;
     Handle<SliderBar> m_sliderBar;
-    std::string m_signOfMoreId;
-    Handle<IWindow> m_signOfMore;
 };
 
 struct ScrollContainerParser : ControlParser<ScrollContainerParser, ScrollContainer> {

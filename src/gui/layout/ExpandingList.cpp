@@ -27,8 +27,6 @@ void ExpandingList::bind(Parts parts) {
               .closePosition = m_parts.closeButton->getPosition()};
     for (const IWindow* window : m_parts.growing)
         m_base.growing.push_back(window->getSize());
-    for (const IWindow* window : m_parts.following)
-        m_base.following.push_back(window->getPosition());
     m_closeTarget = {m_base.box.x - m_parts.closeButton->getSize().x, 0, 0};
     m_parts.slider->registerEvent(SliderEvent::SLIDE_PRETOUCH, &m_receiver, [this] { setExpandMode(true); });
 }
@@ -46,8 +44,6 @@ void ExpandingList::setSizeOffset(const Vector3& offset) {
         m_parts.growing[i]->setSize(m_base.growing[i] + offset);
     if (m_parts.filler)
         m_parts.filler->setSize(offset);
-    for (size_t i = 0; i < m_parts.following.size(); ++i)
-        m_parts.following[i]->setPosition(m_base.following[i] + offset);
 }
 
 void ExpandingList::limitSlider() {

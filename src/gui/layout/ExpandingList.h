@@ -31,9 +31,6 @@ public:
         std::vector<IWindow*> growing;
         /// Its size is the offset itself.
         IWindow* filler = nullptr;
-        /// Keep their place from the list's bottom edge, moving down by the offset as it does: the list's sign that
-        /// rows run on below, which the layout laid over the edge as it stood.
-        std::vector<IWindow*> following;
     };
 
     ExpandingList();
@@ -66,7 +63,6 @@ private:
         Vector3 slider;
         Vector3 list;
         std::vector<Vector3> growing;
-        std::vector<Vector3> following;
         Vector3 sliderPosition;
         Vector3 closePosition;
     } m_base;

@@ -18,7 +18,8 @@ using PictureTest = ControlsTest;
 
 TEST_F(PictureTest, ScaleModesCenterTheImage) {
     auto* picture = load<Picture>(R"(<Picture width="200" height="100"><piece_info value="white"/></Picture>)");
-    const Vector3 sizes[] = {{8, 8}, {200, 200}, {100, 100}, {100, 100}, {200, 100}, {200, 100}, {200, 200}, {8, 8}};
+    // Past the fitting modes, any mode draws the natural size.
+    const Vector3 sizes[] = {{8, 8}, {200, 200}, {100, 100}, {100, 100}, {200, 100}, {200, 100}, {8, 8}, {8, 8}};
     for (int mode = 0; const Vector3& expected : sizes) {
         picture->setScaleMode(static_cast<Picture::SCALE_MODE>(mode++));
         Vector3 position, size;

@@ -227,80 +227,34 @@ TEST_F(ScrollContainerTest, AListLinesUpAndFollowsItsItems) {
     EXPECT_EQ(list->getScrollPosition(), Vector3{});
 }
 
-TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhileRowsRunOnBelow) {
-    load(R"(<Panel><List id="list" width="100" height="250"><scroll_state value="2"/><sign_of_more value="more"/>)" +
-         items(10, 100, 100) + R"(</List><Panel id="more" y="226" width="100" height="24"/></Panel>)");
-    auto* list = get<List>("list");
-    IWindow* more = get("more");
-    EXPECT_TRUE(more->isVisible());
-    list->setScrollPosition(0, 750, 0);
-    EXPECT_FALSE(more->isVisible());
-    list->setScrollPosition(0, 100, 0);
-    EXPECT_TRUE(more->isVisible());
-    list->setVisible(false);
-    EXPECT_FALSE(more->isVisible());
-    list->setVisible(true);
-    EXPECT_TRUE(more->isVisible());
-
-    // Rows that go between two frames leave the rest in sight.
-    list->setScrollPosition(0, 0, 0);
-    for (int item = 2; item < 10; ++item)
-        list->removeChild(get(formatText("item#0", item)));
-    driver.runFrame();
-    EXPECT_FALSE(more->isVisible());
-}
-
-TEST_F(ScrollContainerTest, TheSignOfMoreOfAStripShowsOnlyWhileItsCellsRunOnPastItsRightSide) {
-    load(R"(<Panel><List id="list" width="250" height="100"><scroll_state value="1"/><list_state value="1"/>)"
-         R"(<sign_of_more value="more"/>)" +
-         items(10, 100, 100) + R"(</List><Panel id="more" x="226" width="24" height="100"/></Panel>)");
-    auto* list = get<List>("list");
-    IWindow* more = get("more");
-    driver.runFrame();
-    ASSERT_EQ(list->getContentSize().x, 1000);
-    EXPECT_TRUE(more->isVisible());
-    list->setScrollPosition(750, 0, 0);
-    EXPECT_FALSE(more->isVisible());
-    list->setScrollPosition(100, 0, 0);
-    EXPECT_TRUE(more->isVisible());
-}
-
-TEST_F(ScrollContainerTest, ARefilledPooledListShowsItsSignAgainFromItsTop) {
-    // Scrolled to its last row, as a ranking is before its refresh: the refill lays the rows out from the top again.
-    load(R"(<Panel><FastScroll id="list" width="100" height="250"><scroll_state value="2"/><page_size x="100" y="100"/>
-        <sign_of_more value="more"/><Panel id="row" width="100" height="100"/></FastScroll>
-        <Panel id="more" y="226" width="100" height="24"/></Panel>)");
-    auto* list = get<FastScroll>("list");
-    IWindow* more = get("more");
-    list->setItemCount(10);
-    driver.runFrame();
-    list->setScrollPosition(0, 750, 0);
-    driver.runFrame();
-    ASSERT_FALSE(more->isVisible());
-    list->setItemCount(10);
-    driver.runFrame();
-    EXPECT_EQ(list->getScrollPosition().y, 0);
-    EXPECT_TRUE(more->isVisible());
-}
-
-TEST_F(ScrollContainerTest, TheSignOfMoreShowsOnlyWhereTheRowsBelowCanBeBroughtUp) {
+// A window beside a list, such as a fade laid over its bottom edge, shows or hides as its own layout and code say,
+// wherever the list is scrolled and whatever a layout writes beside the list's own attributes.
+TEST_F(ScrollContainerTest, WindowsBesideAListKeepTheirOwnVisibilityWhereverItScrolls) {
     const struct {
-        std::string_view holder;
-        int scrollState;
-        bool shown;
-    } cases[] = {{"Panel", SCROLL_STATE_VERTICAL, true},
-                 {"Panel", SCROLL_STATE_HORIZONTAL, false},
-                 {"Panel", 0, false},
-                 // A box whose slider grows it on the first touch lets its list scroll only once it has grown.
-                 {R"(Slider><slide_state value="2"/)", 0, true},
-                 {R"(Slider><slide_state value="1"/)", 0, false}};
+        std::string_view list, sideways;
+    } cases[] = {{"List", ""}, {"List", R"(<list_state value="1"/>)"}, {"FastScroll", ""}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(&c - cases);
-        load(formatText(R"(<#0><List id="list" width="100" height="250"><scroll_state value="#1"/>
-            <sign_of_more value="more"/>#2</List><Panel id="more" y="226" width="100" height="24"/></#3>)",
-                        c.holder, c.scrollState, items(10, 100, 100), c.holder.substr(0, c.holder.find('>'))));
+        SCOPED_TRACE(formatText("#0 #1", c.list, c.sideways));
+        const bool across = !c.sideways.empty();
+        load(
+            formatText(R"(<Panel><#0 id="list" width="#1" height="#2"><scroll_state value="#3"/>#4
+            <page_size x="100" y="100"/><sign_of_more value="beside"/>#5</#0>
+            <Panel id="beside" y="226" width="100" height="24"/></Panel>)",
+                       c.list, across ? 250 : 100, across ? 100 : 250, across ? 1 : 2, c.sideways,
+                       c.list == "FastScroll" ? R"(<Panel id="row" width="100" height="100"/>)" : items(10, 100, 100)));
+        if (auto* pooled = dynamic_cast<FastScroll*>(get("list")))
+            pooled->setItemCount(10);
+        auto* list = get<ScrollContainer>("list");
+        IWindow* beside = get("beside");
+        beside->setVisible(false);
         driver.runFrame();
-        EXPECT_EQ(get("more")->isVisible(), c.shown);
+        list->setScrollPosition(across ? Vector3{100, 0, 0} : Vector3{0, 100, 0});
+        driver.runFrame();
+        EXPECT_FALSE(beside->isVisible()) << "rows run on past the edge";
+        beside->setVisible(true);
+        list->setScrollPosition(across ? Vector3{750, 0, 0} : Vector3{0, 750, 0});
+        driver.runFrame();
+        EXPECT_TRUE(beside->isVisible()) << "the last row in sight";
         screen().removeAllChildren();
     }
 }

@@ -160,10 +160,6 @@ def pictures():
     yield "ribbon_blue", ribbon("blue")
     yield "divider", svg(240, 12, rect(0, 5.3, 240, 1.4, fill=fade(GOLD_LINE)), jewel(120, 6, 5.5, "blue"))
     yield "shade", svg(8, 8, rect(0, 0, 8, 8, fill="#03050d", opacity=0.65))
-    # Laid over a list's bottom edge: the rows that run on below fade out under it.
-    yield "fade_more", svg(8, 24, rect(0, 0, 8, 24, fill=linear("#03050d/0", "#03050d/0.85")))
-    # Laid over a strip's right side: the cells that run on past it fade out under it.
-    yield "fade_more_across", svg(24, 8, rect(0, 0, 24, 8, fill=linear("#03050d/0", "#03050d/0.85", to=(1, 0))))
     yield "white", svg(8, 8, rect(0, 0, 8, 8, fill="#ffffff"))
     yield "blank", svg(8, 8)
     yield "bar_track", svg(

@@ -13,9 +13,40 @@ def cover(fill, **attributes):
     return rect(0, 0, WIDTH, HEIGHT, fill=fill, **attributes)
 
 
+# A screen's background spans x -480 to 1440 of the design area, past both sides of the widest screen, at its height.
+BACKDROP_WIDTH, BACKDROP_HEIGHT = 1920, 640
+
+
+def vignette(dusk, width=WIDTH, height=HEIGHT):
+    return rect(0, 0, width, height, fill=radial((0.5, "#03050d/0"), f"#03050d/{dusk}", reach=0.78))
+
+
 def scene(*parts, dusk=0.65):
-    vignette = radial((0.5, "#03050d/0"), f"#03050d/{dusk}", reach=0.78)
-    return svg(WIDTH, HEIGHT, *parts, cover(vignette), opaque=True)
+    return svg(WIDTH, HEIGHT, *parts, vignette(dusk), opaque=True)
+
+
+def backdrop(*parts, dusk=0.65, sides=None):
+    """A screen's background: the scene at the screen's height in the middle, where a 16:9 screen shows it whole, and
+    past its sides, out to the widest screen's, its own mirror image (of `sides`, where a mark of the scene is not to
+    show twice), so that it runs on without a seam. The mirror images reach a unit under the scene, which leaves no gap
+    between them where they meet; the dusk lies over the whole."""
+    scale = BACKDROP_HEIGHT / HEIGHT
+    left = (BACKDROP_WIDTH - WIDTH * scale) / 2
+    middle, mirrored = "".join(parts), "".join(parts if sides is None else sides)
+    copies = ((mirrored, left + 1, -scale), (mirrored, left + 2 * WIDTH * scale - 1, -scale), (middle, left, scale))
+    return svg(
+        BACKDROP_WIDTH,
+        BACKDROP_HEIGHT,
+        *(group(body, transform=f"translate({x:.4f} 0) scale({across:.6f} {scale:.6f})") for body, x, across in copies),
+        vignette(dusk, BACKDROP_WIDTH, BACKDROP_HEIGHT),
+        opaque=True,
+    )
+
+
+def filling(width, height, *parts, dusk=0.65):
+    """The scene as wide as a window of that size, cut evenly at its top and bottom."""
+    shown = WIDTH * height / width
+    return svg(width, height, *parts, vignette(dusk), opaque=True, view=f"0 {(HEIGHT - shown) / 2:.2f} {WIDTH} {shown:.2f}")
 
 
 def stars(chance, count=170):
@@ -169,12 +200,12 @@ def sigil(color, opacity, radius=270):
 
 def hall(light, dark):
     lattice = "".join(f"M{x} 0l720 720M{x + 720} 0l-720 720" for x in range(-720, WIDTH, 80))
-    return scene(
+    return [
         cover(radial(light, dark, at=(0.5, 0.4), reach=0.75)),
         mottle(WIDTH, HEIGHT, mix(light, "#ffffff", 0.2), 0.22, 0.005),
         line(lattice, GOLD_LINE, 1, opacity=0.06),
         sigil(GOLD_LINE, 0.13),
-    )
+    ]
 
 
 def battlefield():
@@ -192,7 +223,7 @@ def battlefield():
         for x in (70, WIDTH - 70)
         for y in (170, HEIGHT - 170)
     )
-    return scene(
+    return [
         cover("#10141f"),
         group(*slabs, filter=relief(4, shine=0.14, region=(0, 0, WIDTH, HEIGHT))),
         mottle(WIDTH, HEIGHT, "#0a0d18", 0.5, 0.02),
@@ -201,11 +232,10 @@ def battlefield():
         sigil("#e8c878", 0.3, 230),
         rect(0, 359, WIDTH, 2, fill=linear("#e8c878/0", "#e8c878/0.6", "#e8c878/0", to=(1, 0))),
         *braziers,
-        dusk=0.8,
-    )
+    ]
 
 
-def world_map():
+def world_map(compass=True):
     chance = random.Random(3)
     coast = (
         "M"
@@ -223,7 +253,7 @@ def world_map():
     peak = path("M-26 0L0 -38L26 0", fill="#d9c28c", stroke="#5c4222", stroke_width=2) + path(
         "M0 -38L26 0H6Z", fill="#5c4222", opacity=0.45
     )
-    return scene(
+    return [
         cover("#5c8488"),
         *(line(coast, "#d8e4cc", width, opacity=0.14) for width in (70, 40, 16)),
         path(coast, fill="#dcc794", stroke="#5c4222", stroke_width=3),
@@ -234,10 +264,9 @@ def world_map():
         ),
         *(at(x, y, peak) for centre in ((760, 210), (380, 500)) for x, y in scatter(*centre, 16)),
         *(pine(x, y, 30, "#4c6438") for centre in ((360, 270), (900, 460)) for x, y in scatter(*centre, 44)),
-        path(spokes(1170, 620, [64, 10, 34, 10], 4), fill=PARCHMENT, stroke="#5c4222", stroke_width=2),
+        path(spokes(1170, 620, [64, 10, 34, 10], 4), fill=PARCHMENT, stroke="#5c4222", stroke_width=2) if compass else "",
         mottle(WIDTH, HEIGHT, "#5c4222", 0.22, 0.03),
-        dusk=0.55,
-    )
+    ]
 
 
 def logo():
@@ -268,14 +297,17 @@ def logo():
 
 
 def pictures():
-    yield "bg_launch", scene(*fen(4, ("#060b20", "#1c3468", "#5c94b8"), (640, 535, 0.72), (1010, 150, 44)))
-    yield "bg_loading", scene(*fen(9, ("#0c0a26", "#3c2c70", "#b46c9c"), (860, 530, 0.6), (380, 210, 70)))
-    yield "bg_lobby", scene(
+    yield "bg_launch", backdrop(*fen(4, ("#060b20", "#1c3468", "#5c94b8"), (640, 535, 0.72), (1010, 150, 44)))
+    yield "bg_loading", backdrop(*fen(9, ("#0c0a26", "#3c2c70", "#b46c9c"), (860, 530, 0.6), (380, 210, 70)))
+    yield "bg_lobby", backdrop(
         *fen(2, ("#14224e", "#4c5c9c", "#f4b47c"), (640, 540, 1.25), (330, 330, 40, "#ffe0a0")), dusk=0.5
     )
-    yield "bg_screen", hall("#243a70", "#090f24")
-    yield "bg_arcane", hall("#4a2c7c", "#0e0a24")
-    yield "bg_ember", hall("#70301f", "#180a10")
-    yield "bg_battle", battlefield()
-    yield "bg_map", world_map()
+    yield "bg_screen", backdrop(*hall("#243a70", "#090f24"))
+    yield "bg_arcane", backdrop(*hall("#4a2c7c", "#0e0a24"))
+    yield "bg_ember", backdrop(*hall("#70301f", "#180a10"))
+    # The fight's field, which reaches from x -240 to 1200 and from y -14 to 654 of the design area.
+    yield "bg_battle", filling(1440, 668, *battlefield(), dusk=0.8)
+    # The map's own picture, which maps show whole; and the same map as a screen's background.
+    yield "bg_map", scene(*world_map(), dusk=0.55)
+    yield "bg_world", backdrop(*world_map(), dusk=0.55, sides=world_map(compass=False))
     yield "logo", logo()

@@ -205,8 +205,7 @@ bool MsgBoxLegionShipList::postAttachedFromXml() {
                       .list = m_List,
                       .closeButton = close,
                       .growing = {picBg, frame, shadow},
-                      .filler = filler,
-                      .following = {bind<Picture>("m_Slider/m_ListMore")}});
+                      .filler = filler});
     LegionShipWar& handler = war();
     handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_LIST_INFO, this, &MsgBoxLegionShipList::onShipListInfo);
     handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_BATTLE, this,

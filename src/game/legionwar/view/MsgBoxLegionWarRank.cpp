@@ -140,8 +140,7 @@ bool LegionWarRankBox::postAttachedFromXml() {
                       .list = m_List,
                       .closeButton = close,
                       .growing = {picBg, frame, shadow},
-                      .filler = filler,
-                      .following = {bind<Picture>("m_Slider/m_ListMore")}});
+                      .filler = filler});
     // The refresh waits for the box to have grown: it stands where the box grew.
     m_expanding.onExpanded = [this] { m_BtnRefresh->setVisible(true); };
     m_expanding.onCollapsed = [this] { m_BtnRefresh->setVisible(false); };

@@ -175,8 +175,7 @@ bool MsgBoxAchievement::postAttachedFromXml() {
                       .list = m_List,
                       .closeButton = m_BtnReturn,
                       .growing = {m_PicBg, m_PanelFrame, m_Picture1},
-                      .filler = m_Pic,
-                      .following = {bind<Picture>("m_Slider/m_ListMore")}});
+                      .filler = m_Pic});
     achievements().registerEvent(HandlerAchievementEvent::ACHIEVELIST_UPDATE, this, &MsgBoxAchievement::onListUpdate);
     HandlerEarnCoin& quests = *HandlerEarnCoin::getInstance();
     quests.registerEvent(HandlerEarnCoinEvent::EARNCOIN_LIST_INIT, this, &MsgBoxAchievement::onEarnCoinUpdate);

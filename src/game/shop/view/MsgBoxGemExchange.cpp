@@ -29,7 +29,7 @@ void MsgBoxGemExchange::onShow() {
 void MsgBoxGemExchange::updateUi() {
     m_LblNumOfGems->setText(std::to_string(Currency::of(money_type::GemChip).getBalance()));
     // An offer of a gem that this client does not know has nothing to show and nothing to ask, so it takes no row:
-    // a hidden row would still hold its cell, leaving a hole and a sign of more below rows that are all in sight.
+    // a hidden row would still hold its cell, leaving a hole among rows that are all in sight.
     std::vector<HandlerGem::SC_GEMCHIP_EXCHANGE> offers;
     std::ranges::copy_if(
         HandlerGem::getInstance()->getChipExchangeList(), std::back_inserter(offers),
