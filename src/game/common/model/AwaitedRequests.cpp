@@ -65,8 +65,8 @@ namespace qf {
 namespace {
 
 // How long an answer may take, by what the server or the host does for it. Twice the longest of the server's limits
-// stays below the battle screen's own patience, so that a lost script is sought through a reconnect, and a second
-// miss restarts the game, before the battle gives up by itself.
+// stays below the battle screen's own patience, so that a lost round is sought through a reconnect, and a second miss
+// restarts the game, before the battle gives up by itself.
 
 /// The server only reads: a list, a ranking, a shop's wares.
 constexpr int32_t kLookupSeconds = 15;
@@ -104,10 +104,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // The race dungeon's screen and chest box are built from these.
     kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
     kAwaits<MsgRaceAreaInfoReq, MsgRaceAreaInfoResult, kLookupSeconds>,
-    // The magic book's page, its exchange and its search.
-    kAwaits<MsgProphesyBossInfoReq, MsgProphesyBossInfoRes, kLookupSeconds>,
+    // The magic book's configuration and its chests.
     kAwaits<MsgProphesyBossCfgReq, MsgProphesyBossCfgRes, kLookupSeconds>,
-    kAwaits<MsgGemExchangeReq, MsgGemExchangeRes, kChangeSeconds>,
     kAwaits<MsgProphesyOpenBoxReq, MsgProphesyOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
@@ -139,8 +137,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgBattleTowerBuyMaterialReq, MsgBattleTowerBuyMaterialRes, kChangeSeconds>,
     kAwaits<MsgBattleGetLineBuff, MsgBattleLineBuff, kLookupSeconds>,
     kAwaits<MsgBattleTowerGetMyInfoReq, MsgBattleTowerMyInfo, kLookupSeconds>,
-    kAwaits<MsgBattleLogisticsFightReq, MsgBattleLogisticsFightRes, kChangeSeconds>,
-    kRefusable<MsgBattleVedioReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     // A daily buff's purchase; the list is asked for on the way into the game.
     kAwaits<MsgActivateBuffSlotReq, MsgActivateBuffSlotResult, kChangeSeconds>,
     kAwaits<MsgLevelupBuffSlotReq, MsgLevelupBuffSlotResult, kChangeSeconds>,
@@ -155,18 +151,15 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
-    // God Ruins: the own ruins, the search and the challenge wait for each answer; a slot fight opens its battle.
+    // God Ruins: the own ruins and the challenge wait for each answer.
     kAwaits<MsgGodRuinsGetUserInfoReq, MsgGodRuinsGetUserInfoRes, kLookupSeconds>,
     kAwaits<MsgGodRuinsSetResourceReq, MsgGodRuinsSetResourceRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsBeginGrowUpReq, MsgGodRuinsBeginGrowUpRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsGetResourceReq, MsgGodRuinsGetResourceRes, kChangeSeconds>,
-    kAwaits<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsSetDefendReq, MsgGodRuinsSetDefendRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
     kAwaits<MsgGodRuinsEndchallenge, MsgGodRuinsEndchallengeNtf, kChangeSeconds>,
-    kRefusable<MsgGodRuinschallengeReq, MsgCombatSequenceAll, kBattleSeconds, MsgGodRuinschallengeRes, MsgCombatError>,
     kAwaits<MsgGodRuinsGetRewardReq, MsgGodRuinsGetRewardRes, kChangeSeconds>,
-    kRefusable<MsgGodRuinsGetVideo, MsgCombatSequenceAll, kLookupSeconds, MsgGodRuinsGetVideoFail, MsgCombatError>,
     kAwaits<MsgGodRuinsSetProtectTimeReq, MsgGodRuinsSetProtectTimeRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsBuyChallengeReq, MsgGodRuinsBuyChallengeRes, kChangeSeconds>,
     kAwaits<MsgGodRuinsSpeedUpReq, MsgGodRuinsSpeedUpRes, kChangeSeconds>,
@@ -175,7 +168,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // A slot's line-up comes as a player's details.
     kRefusable<MsgGodRuinsGetUserSlotCombatData, MsgGetPlayerDetailResult, kLookupSeconds, MsgGetPlayerDetailError>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
-    // The board game: its lobby, the way onto a board, and every turn, whose answer may come in parts.
+    // The board game: its lobby, the way onto a board, and the throw. A throw on its way holds the board's roll, a
+    // prop's throw among them, which the roll button alone would let the player throw again.
     kAwaits<MsgRichmanSummaryReq, MsgRichmanSummaryRes, kLookupSeconds>,
     kAwaits<MsgRichmanInfoReq, MsgRichmanInfoRes, kLookupSeconds>,
     kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
@@ -183,7 +177,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgRichmanBossInfoReq, MsgRichmanBossInfoRes, kLookupSeconds>,
     kAwaits<MsgRichmanSetGroupReq, MsgRichmanCardGroup, kChangeSeconds>,
     kRefusable<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes, kChangeSeconds, MsgRichmanStringRes>,
-    kRefusable<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes, kChangeSeconds, MsgRichmanStringRes>,
     kAwaits<MsgRichmanAwardCfgReq, MsgRichmanAwardCfgRes, kLookupSeconds>,
     kAwaits<MsgRichmanGetAwardReq, MsgRichmanGetAwardRes, kChangeSeconds>,
     kAwaits<MsgRichmanDropCardReq, MsgRichmanDropCardRes, kChangeSeconds>,
@@ -201,21 +194,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
     kAwaits<MsgZetaPieceShopStatReq, MsgZetaPieceShopStatRes, kLookupSeconds>,
     kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
-    // The requests that open a battle are answered by the opening of its script, or refused.
-    kRefusable<MsgMapAreaStartFight, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgRequestCustomCombat, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgMazeFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgRaceFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgFightWithFriendReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    // A replay's script is only read.
-    kRefusable<MsgReqFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
-    kRefusable<MsgReqZetaTauriFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
-    kRefusable<MsgSeeVidieo, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
-    kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
     kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
     kAwaits<MsgHeroSell, MsgHeroSellRes, kChangeSeconds>,
-    kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
     kAwaits<MsgArtifactSell, MsgArtifactSellRes, kChangeSeconds>,
     // The ladder's error ends a wait of the ladder's.
     kRefusable<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds, MsgTounamentError>,
@@ -229,11 +210,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgFreeSeachFriendReq, MsgSearchFriendResult, kLookupSeconds>,
     kAwaits<MsgCheckSearchPlunderTarget, MsgCheckSearchPlunderTargetRs, kLookupSeconds>,
     kAwaits<MsgPlunderTarget, MsgPlunderTargetRs, kBattleSeconds>,
-    kAwaits<MsgSearchPlunderTarget, MsgPlunderTargetInfo, kChangeSeconds>,
     kAwaits<MsgPlunderRevengeRequest, MsgPlunderRevengeResult, kBattleSeconds>,
-    // A price is answered by one message, and the protection's by another; a purchase by a third.
-    kRefusable<MsgChargeTounament, MsgChargeTounamentCash, kChangeSeconds, MsgChargeTounamentRS,
-               MsgPlunderProTimesCash>,
     kAwaits<MsgResolveHero, MsgResolveHeroRs, kChangeSeconds>,
     kAwaits<MsgQueryAchieveListReq, MsgQueryAchieveListResult, kLookupSeconds>,
     kAwaits<MsgTakeAchieveRewardReq, MsgTakeAchieveRewardResult, kChangeSeconds>,
@@ -271,14 +248,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgLegionCopyFightReq, MsgLegionCopyFightRes, kChangeSeconds>,
     kAwaits<MsgQueryGuildShopReq, MsgGuildShopUpdate, kLookupSeconds>,
     kAwaits<MsgCreateGuildReq, MsgCreateGuildResult, kChangeSeconds>,
-    kAwaits<MsgUpdateGuildReq, MsgUpdateGuildResult, kChangeSeconds>,
-    kAwaits<MsgBuyGuildFlagsReq, MsgBuyGuildFlagsResult, kChangeSeconds>,
-    kAwaits<MsgPublishGuildOfferReq, MsgPublishGuildOfferResult, kChangeSeconds>,
     kAwaits<MsgJoinGuildBattleReq, MsgJoinGuildBattleResult, kChangeSeconds>,
     kAwaits<MsgStartShipingTreasureReq, MsgStartShipingTreasureResult, kChangeSeconds>,
     kAwaits<MsgQueryBattleMainReq, MsgQueryBattleMainResult, kLookupSeconds>,
-    // The level wheel spins behind this one, and outlasts its limit so that a reconnect may bring the answer.
-    kAwaits<MsgAttackBattleGuildReq, MsgAttackBattleGuildResult, kChangeSeconds>,
     kAwaits<MsgQueryMyBattleCardGroupReq, MsgQueryMyBattleCardGroupResult, kLookupSeconds>,
     kAwaits<MsgGetMyShipListReq, MsgGetMyShipListResult, kLookupSeconds>,
     kAwaits<MsgGetShipBattleRecordListReq, MsgGetShipBattleRecordListResult, kLookupSeconds>,
@@ -301,10 +273,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
-    // The dig rooms: a bid, a box and the rank reward. Entering a tier waits behind its own box, and the ranking is
-    // asked for unseen.
+    // The dig rooms: a bid and the rank reward. Entering a tier waits behind its own box, and the ranking is asked for
+    // unseen.
     kAwaits<MsgBombBidReq, MsgBombBidRes, kChangeSeconds>,
-    kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgBombGetRewardReq, MsgBombGetRewardRes, kChangeSeconds>,
     kAwaits<MsgMineInfo, MsgMineInfoR, kLookupSeconds>,
     kAwaits<MsgMine, MsgMineR, kChangeSeconds>,
@@ -316,8 +287,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMixInfo, MsgMixInfoR, kLookupSeconds>,
     kAwaits<MsgMix, MsgMixR, kChangeSeconds>,
     kAwaits<MsgHappyTakeTaskAwardReq, MsgHappyTakeTaskAwardRes, kChangeSeconds>,
-    kAwaits<MsgHappyTakeFreeCashReq, MsgHappyTakeFreeCashRes, kChangeSeconds>,
-    kAwaits<MsgHappyHuntReq, MsgHappyHuntRes, kChangeSeconds>,
     kAwaits<MsgHappyExchangeReq, MsgHappyExchangeRes, kChangeSeconds>,
     kAwaits<MsgHappyPiceSellReq, MsgHappyPiceSellRes, kChangeSeconds>,
     kAwaits<MsgCardSkillUpReq, MsgCardSkillUpRes, kChangeSeconds>,
@@ -339,7 +308,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgWQXGetRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
     kAwaits<MsgWQXGetSignalRewardReq, MsgWQXGetRewardRes, kChangeSeconds>,
     kAwaits<MsgWQXScoreRewardReq, MsgWQXScoreRewardRes, kLookupSeconds>,
-    kRefusable<MsgWQXGetVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
     kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialUpdateReq, MsgEquipmentMaterialUpdateRes, kChangeSeconds>,
@@ -373,15 +341,13 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGWGetRewardReq, MsgGWGetRewardRes, kChangeSeconds>,
     kAwaits<MsgGuildWarGetStorageReq, MsgGuildWarGetStorageRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
-    // The peak arena: a challenge is accepted or refused before its rounds; its replays are only read.
+    // The peak arena: a challenge is accepted or refused before its rounds.
     kRefusable<MsgPeakArenaSetFightCardReq, MsgPeakArenaChallengUserRes, kBattleSeconds, MsgPeakArenaSetFightCardRes,
                MsgPeakArenaError>,
-    kRefusable<MsgPeakArenaSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
-    // The real-time arena's match is answered at once, found or refused; its replays are only read.
+    // The real-time arena's match is answered at once, found or refused.
     kAwaits<MsgPVPFightReq, MsgPVPFightRes, kLookupSeconds>,
     kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
     kAwaits<MsgPVPAwardCfgReq, MsgPVPAwardCfgRes, kLookupSeconds>,
-    kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     // A session is taken up again once the server has said how far the client's requests got: until then what the
     // player asks is held back.
     kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
