@@ -5,8 +5,8 @@
 #include "base/StringUtil.h"
 #include "game/combat/model/CombatTypes.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/BattleATL.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/Combat.h"
@@ -154,9 +154,9 @@ TEST_F(BattleFlowJourney, SendsChoicesOnceAndGivesUpWithTheConnection) {
     EXPECT_NE(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Combat);
 }
 
-// A script whose later parts never come is an answer lost on the way: the player waits behind the spinner, and the
-// connection is made again once the request's time limit has passed, as for any answer that does not come.
-TEST_F(BattleFlowJourney, AScriptWhoseLastPartNeverComesIsSoughtThroughAReconnect) {
+// A script whose later parts never come holds no spinner over the loading box and seeks no reconnect: the battle gives
+// up by itself at its own time, and goes back.
+TEST_F(BattleFlowJourney, AScriptWhoseLastPartNeverComesGivesUpByItself) {
     sandbox().messages().once([](Session& session, const MsgRequestCustomCombat&) {
         MsgCombatSequenceAll part;
         part.marker = BatchMarker::First;
@@ -165,14 +165,14 @@ TEST_F(BattleFlowJourney, AScriptWhoseLastPartNeverComesIsSoughtThroughAReconnec
         session.send(part);
     });
     ASSERT_TRUE(combat.requestCustomCombat(kShortFight));
-    const float limit = static_cast<float>(AwaitedRequest::find(MsgRequestCustomCombat::ID)->timeLimitSeconds);
-    wait(limit - 1);
-    EXPECT_TRUE(isShown("PanelProgress"));
+    wait(BattleATL::kSecondsToAnswer - 1);
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+    const ExpectedError given("no battle script has come");
+    ASSERT_TRUE(awaitEnd());
+    EXPECT_TRUE(cancellations.back());
     EXPECT_TRUE(sandbox().messages().received<MsgClientReConnect>().empty());
-    EXPECT_TRUE(driver().awaitThat("the reconnect",
-                                   [this] { return !sandbox().messages().received<MsgClientReConnect>().empty(); }));
-    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(BattleFlowJourney, TellsOfEveryBadAnswerAndGoesBack) {

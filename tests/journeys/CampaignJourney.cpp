@@ -4,6 +4,7 @@
 #include "game/cards/view/IButtonHero.h"
 #include "game/cards/view/PictureCard.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/BattleATL.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -1368,9 +1369,13 @@ TEST_F(CampaignJourney, AFightLostToABreakBlocksNothing) {
     wait(0.1f);
     for (; isShown("MsgBoxCommon/m_BtnYes"); wait(0.2f))
         tap("MsgBoxCommon/m_BtnYes");
-    // Longer than the fight request's time limit.
-    wait(40);
-    awaitScreen(ScreenId::Lobby);
+    // Longer than the battle's own patience, in case the break left it waiting: no restart comes, and nothing holds
+    // the next fight.
+    {
+        const ToleratedError given("no battle script has come");
+        wait(BattleATL::kSecondsToAnswer + 1);
+    }
+    dismissBoxes();
     ASSERT_TRUE(goTo("1050"));
     awaitScreen(ScreenId::Map);
     startFight();

@@ -47,10 +47,18 @@ constexpr int kIronSwordBase = 1100;
 constexpr int kRunicSwordAdvanced = 1410;
 constexpr const char* kMateriaTable = "configs/EquipmentMaterial.xml";
 
+/// Tells the player why a request is refused, then answers it with a failing result where it has an answer of its own:
+/// refuseWith<MsgEquipmentForgingRes>(session, MsgEquipmentError::Code::NoMaterial).
+template <class... FailingAnswer>
 void refuseWith(Session& session, MsgEquipmentError::Code code) {
     MsgEquipmentError refusal;
     refusal.code = code;
     session.send(refusal);
+    const auto fail = [&session]<class Answer>(Answer answer) {
+        answer.result = PlainResult::Failed;
+        session.send(answer);
+    };
+    (fail(FailingAnswer{}), ...);
 }
 
 class EquipJourney : public JourneyTest {
@@ -271,7 +279,7 @@ TEST_F(EquipJourney, AutoFillForgesAfterARefusal) {
     EXPECT_TRUE(expect("m_Panel/m_BtnQuality2", "%"));
 
     sandbox().messages().once([](Session& session, const MsgEquipmentForgingReq&) {
-        refuseWith(session, MsgEquipmentError::Code::NoMaterial);
+        refuseWith<MsgEquipmentForgingRes>(session, MsgEquipmentError::Code::NoMaterial);
     });
     tap("m_BtnConfirm");
     tap("MsgBoxEquipForgeMsg/m_BtnOK");

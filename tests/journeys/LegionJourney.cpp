@@ -1,8 +1,6 @@
 #include "base/TimeUtil.h"
 #include "game/cards/model/CardConfig.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
-#include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/MsgBoxCommon.h"
@@ -392,16 +390,24 @@ TEST_F(LegionJourney, ANoticeThatReadsAsTheBoxsHintIsKeptWhenTheChiefSavesAgain)
     EXPECT_EQ(edit.minLevel, 30);
 }
 
-TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainAfterTheRestart) {
+// A purchase that is never answered holds no spinner over the box and seeks no reconnect: its Buy waits, and the box
+// opened again offers the banner for sale.
+TEST_F(LegionJourney, ABannerWhosePurchaseIsNeverAnsweredIsForSaleAgainWhenItsBoxOpensAgain) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openBanners());
     ASSERT_TRUE(buyUnanswered());
-    const float limit = static_cast<float>(AwaitedRequest::find(MsgBuyGuildFlagsReq::ID)->timeLimitSeconds);
-    wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
-    ASSERT_TRUE(awaitGame());
-    dismissBoxes();
+    constexpr float kLongWait = 60;
+    wait(kLongWait);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(server().received<MsgClientReConnect>().empty());
+    const IWindow* buy = driver().find(kFifthBanner + "/m_BtnBuy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(buy->isEnabled());
+    back();
+    ASSERT_TRUE(awaitGone("MsgBoxLegionFlag"));
 
-    ASSERT_TRUE(openBanners());
+    tap("MsgBoxLegionEdit/m_BtnEditBanner");
+    ASSERT_TRUE(await(kFifthBanner + "/m_BtnBuy"));
     EXPECT_TRUE(driver().find(kFifthBanner + "/m_BtnBuy")->isEnabled());
     tap(kFifthBanner + "/m_BtnBuy");
     ASSERT_TRUE(confirmYes());

@@ -7,6 +7,7 @@
 #include "game/legion/view/PanelLegionWar.h"
 #include "game/legionwar/view/MsgBoxLegionWarRank.h"
 #include "game/legionwar/view/MsgBoxRollSelector.h"
+#include "game/login/model/HandlerLogin.h"
 #include "gui/controls/GridList.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/RichLabel.h"
@@ -253,7 +254,7 @@ TEST_F(LegionShipWarJourney, ARobThatKillsAWholeTeamShowsEveryHeadWhole) {
     shot("whole team");
 }
 
-TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneComesThroughTheReconnect) {
+TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndGivesUpOnALostOne) {
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(enterWarPage(true));
     ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
@@ -262,7 +263,7 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     // A wheel that no answer ever names gives up by itself and tells the player.
     wheel.showModal();
     wheel.startSpin();
-    wait(MsgBoxRollSelector::noFaceSeconds() + 1);
+    wait(MsgBoxRollSelector::kNoFaceSeconds + 1);
     EXPECT_FALSE(wheel.isSpinning());
     dismissNotice("Something went wrong");
     EXPECT_FALSE(isShown("MsgBoxRollSelector"));
@@ -282,42 +283,38 @@ TEST_F(LegionShipWarJourney, TheLevelWheelStopsOnlyForItsOwnAnswerAndALostOneCom
     dismissNotice("no team on the way");
     EXPECT_FALSE(isShown("MsgBoxRollSelector"));
 
-    // The rob's own answer is lost: the wheel spins on, braking on no earlier level, until the reconnect brings it.
+    // The rob's own answer never comes: no spinner holds the page and no reconnect goes out; the wheel spins on,
+    // braking on no earlier level, until it gives up by itself, and the page takes the next rob.
     MessageServer& messages = sandbox().messages();
-    messages.loseAnswerOnce<MsgAttackBattleGuildReq>();
+    messages.ignore<MsgAttackBattleGuildReq>();
     ASSERT_TRUE(robConvoy(0));
     ASSERT_TRUE(chooseTeam());
     ASSERT_TRUE(await("MsgBoxRollSelector"));
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgAttackBattleGuildReq::ID);
-    ASSERT_TRUE(awaited);
-    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
-    EXPECT_GT(MsgBoxRollSelector::noFaceSeconds(), 2 * limit) << "the wheel outlasts the reconnect";
     HandlerCombat& combat = *HandlerCombat::getInstance();
-    combat.setView(nullptr);
-    // The guild's screen, come back from the editor, has asked for its dungeons as well, on the stalled connection:
-    // the reconnect comes at the sooner of the two limits.
-    const AwaitedRequest* dungeons = AwaitedRequest::find(MsgLegionCopyInfoReq::ID);
-    ASSERT_TRUE(dungeons);
-    wait(std::min(limit, static_cast<float>(dungeons->timeLimitSeconds)) - 1);
+    wait(MsgBoxRollSelector::kNoFaceSeconds - 1);
     EXPECT_TRUE(wheel.isSpinning());
     EXPECT_EQ(wheel.getFace(), -1);
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_FALSE(combat.isCombatRunning());
     shot("wheel-waits");
-    ASSERT_TRUE(driver().awaitThat(
-        "the fight", [&] { return messages.received<MsgClientReConnect>().size() == 1 && combat.isCombatRunning(); },
-        2 * limit));
+    wait(2);
+    EXPECT_FALSE(wheel.isSpinning());
+    dismissNotice("Something went wrong");
     EXPECT_FALSE(isShown("MsgBoxRollSelector"));
-    driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); });
-    ASSERT_TRUE(await("MsgBoxCombatResult/m_PanelResultLegionWar"));
-    wait(1.5f);
-    EXPECT_TRUE(expect("MsgBoxCombatResult/m_PanelResultLegionWar/m_LblRobResult", "Robbed!"));
-    tap("MsgBoxCombatResult");
+    EXPECT_THAT(messages.received<MsgClientReConnect>(), testing::IsEmpty());
+    EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());
+    ASSERT_TRUE(robConvoy(0));
+    // The editor holds the last rob's team.
+    ASSERT_TRUE(awaitScreen(ScreenId::CommonDeckEditor));
+    ASSERT_TRUE(tap("m_BtnSave"));
     ASSERT_TRUE(awaitScreen(ScreenId::LegionMgr));
+    ASSERT_TRUE(await("MsgBoxRollSelector"));
+    EXPECT_THAT(messages.received<MsgAttackBattleGuildReq>(), testing::SizeIs(2));
 }
 
 TEST_F(LegionShipWarJourney, TheLevelWheelWaitsThroughABreakThatThePlayerIsAskedAboutAndItsFightPlays) {
-    // The rob is lost on its way and the connection breaks: the wheel waits, as the attack's own time limit does,
-    // while the player takes time over the question, and the rob that goes again after the reconnect plays its fight.
+    // The rob is lost on its way and the connection breaks: the wheel's patience stands still while the player takes
+    // time over the question, and the rob that goes again after the reconnect plays its fight.
     forceOutcome(sandbox(), true);
     ASSERT_TRUE(enterWarPage(true));
     ASSERT_TRUE(await("m_PanelWar/m_BtnShip0"));
@@ -331,7 +328,7 @@ TEST_F(LegionShipWarJourney, TheLevelWheelWaitsThroughABreakThatThePlayerIsAsked
     ASSERT_THAT(messages.received<MsgAttackBattleGuildReq>(), testing::IsEmpty());
     messages.cut();
     ASSERT_TRUE(driver().await("MsgBoxCommon/m_BtnYes"));
-    wait(MsgBoxRollSelector::noFaceSeconds() + 1);
+    wait(MsgBoxRollSelector::kNoFaceSeconds + 1);
     MsgBoxRollSelector& wheel = *MsgBoxRollSelector::getInstance();
     ASSERT_TRUE(wheel.isSpinning()) << driver().tree();
     HandlerCombat& combat = *HandlerCombat::getInstance();

@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/Cache.h"
 #include "protocol/messages/Cards.h"
+#include "protocol/messages/Mall.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Player.h"
 #include "timeline/RootTimeLine.h"
@@ -373,9 +374,9 @@ TEST_F(LoginJourney, AFailedLoginThatIsTriedAgainLeavesNoQuestionAboutABreakBehi
 }
 
 TEST_F(LoginJourney, ASecondLoginWhileOnlineIsRefusedAndLeavesTheAwaitedAnswersAlone) {
-    server().ignore<MsgSellCardReq>();
+    server().ignore<MsgGetShopMenuReq>();
     ASSERT_TRUE(launch());
-    sell(1);
+    IMsgMgr::getInstance()->sendMessage(MsgGetShopMenuReq{});
     wait(0.1f);
     const std::string awaited = MsgDelayMgr::getInstance()->getWaitingMsgIds();
     ASSERT_THAT(awaited, Not(testing::IsEmpty()));

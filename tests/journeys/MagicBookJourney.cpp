@@ -1,7 +1,6 @@
 #include "base/StringBuilder.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/view/ScreenMgr.h"
@@ -440,25 +439,26 @@ TEST_F(MagicBookJourney, WithoutEnergyOrFightsTheFightIsRefusedHere) {
     EXPECT_TRUE(awaitScreen(ScreenId::SecretPortals));
 }
 
-// The page waits behind the spinner for the boss; a lost answer comes through a reconnect, and the page with it.
-TEST_F(MagicBookJourney, ALostBossComesAgainThroughAReconnect) {
+// A boss whose answer never comes holds no spinner over the page and seeks no reconnect: the page can be left, and
+// entered again it asks again and fills.
+TEST_F(MagicBookJourney, ALostBossLeavesThePageToBeLeftAndEnteredAgain) {
     ASSERT_TRUE(launch());
     MessageServer& server = sandbox().messages();
-    server.loseAnswerOnce<MsgProphesyBossInfoReq>();
+    server.once([](Session&, const MsgProphesyBossInfoReq&) {});
     tap("m_BtnPortals");
     tap("m_BtnMagicBook");
     ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgProphesyBossInfoReq::ID);
-    ASSERT_TRUE(awaited);
-    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
-    wait(limit - 1);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    ASSERT_TRUE(driver().awaitThat(
-        "the answer", [&] { return server.received<MsgClientReConnect>().size() == 1 && !isShown("PanelProgress"); },
-        limit));
-    dismissNotices();
+    constexpr float kLongWait = 60;
+    wait(kLongWait);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_THAT(server.received<MsgClientReConnect>(), testing::IsEmpty());
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::SecretPortals));
+    tap("m_BtnMagicBook");
+    ASSERT_TRUE(awaitScreen(ScreenId::MagicBook));
     ASSERT_TRUE(await("PanelMagicBookSkillItem[0]"));
     expect("m_PicFightCount/m_LblFightCount", "5/5");
+    EXPECT_EQ(server.received<MsgProphesyBossInfoReq>().size(), 2U);
 }
 
 } // namespace qf

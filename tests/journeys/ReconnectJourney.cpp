@@ -1,6 +1,7 @@
 #include "base/AtomicFile.h"
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/combat/view/BattleATL.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/MsgDelayMgr.h"
@@ -10,10 +11,32 @@
 #include "game/role/model/HandlerRole.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Artifacts.h"
+#include "protocol/messages/BettingTournament.h"
+#include "protocol/messages/BoardGame.h"
+#include "protocol/messages/Campaign.h"
+#include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/DigRooms.h"
+#include "protocol/messages/FactionWar.h"
+#include "protocol/messages/FactionWarRewards.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/Gems.h"
+#include "protocol/messages/GodRuins.h"
+#include "protocol/messages/Guild.h"
+#include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/GuildMembership.h"
+#include "protocol/messages/LiveArena.h"
+#include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Maze.h"
+#include "protocol/messages/PeakArena.h"
+#include "protocol/messages/Plunder.h"
+#include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
+#include "protocol/messages/SevenDays.h"
+#include "protocol/messages/SkyGate.h"
+#include "protocol/messages/Tournament.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
@@ -77,22 +100,25 @@ protected:
                                                            testing::HasSubstr("Purchase complete")));
     }
 
-    /// The battle waits behind its loading box and the spinner for the opening script, whose loss it finds when the
-    /// request's time limit has passed; one reconnect brings the script, and the battle plays to its result.
-    void expectBattleRecovered() {
+    /// The battle waits behind its loading box, with no spinner over it, for an opening script that never comes; no
+    /// reconnect goes out for it. The battle gives up by itself at its own time, and the next fight opens.
+    void expectBattleGivesUp() {
         constexpr int32_t kShortFight = 1;
-        ASSERT_TRUE(HandlerCombat::getInstance()->requestCustomCombat(kShortFight));
-        const float limit = static_cast<float>(AwaitedRequest::find(MsgRequestCustomCombat::ID)->timeLimitSeconds);
-        wait(limit - 1);
-        EXPECT_TRUE(isShown("PanelProgress"));
-        EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
-        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
-
-        ASSERT_TRUE(driver().await("MsgBoxCombatResult", limit));
-        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
-        EXPECT_THAT(server().received<MsgRequestCustomCombat>(), testing::SizeIs(1));
+        HandlerCombat& combat = *HandlerCombat::getInstance();
+        ASSERT_TRUE(combat.requestCustomCombat(kShortFight));
+        wait(BattleATL::kSecondsToAnswer - 1);
         EXPECT_FALSE(isShown("PanelProgress"));
+        EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+        EXPECT_TRUE(combat.isCombatRunning());
+
+        const ExpectedError given("no battle script has come");
+        ASSERT_TRUE(driver().awaitThat("the battle's end", [&] { return !combat.isCombatRunning(); }, 2));
+        ASSERT_TRUE(awaitGone("MsgBoxCombatLoading"));
+        dismissBoxes();
+        EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
         EXPECT_TRUE(isOnline());
+        EXPECT_TRUE(combat.requestCustomCombat(kShortFight)) << "the next fight is not held back";
+        EXPECT_TRUE(await("MsgBoxCombatLoading"));
     }
 
     HandlerRole& role = *HandlerRole::getInstance();
@@ -292,16 +318,42 @@ TEST_F(ReconnectJourney, ASecondReconnectWhoseAnswerIsLostRestartsTheGame) {
     EXPECT_TRUE(isOnline());
 }
 
-TEST_F(ReconnectJourney, ALostBattleRequestIsSentAgainThroughAReconnectAndTheBattlePlays) {
+TEST_F(ReconnectJourney, ABattleWhoseRequestIsLostGivesUpByItselfWithoutAReconnect) {
     ASSERT_TRUE(launch());
     server().loseRequestOnce<MsgRequestCustomCombat>();
-    expectBattleRecovered();
+    expectBattleGivesUp();
 }
 
-TEST_F(ReconnectJourney, ALostBattleScriptComesAgainThroughAReconnectAndTheBattlePlays) {
+TEST_F(ReconnectJourney, ABattleWhoseScriptIsLostGivesUpByItselfWithoutAReconnect) {
     ASSERT_TRUE(launch());
     server().loseAnswerOnce<MsgRequestCustomCombat>();
-    expectBattleRecovered();
+    expectBattleGivesUp();
+}
+
+// The screens that send these requests wait for their answers themselves, or a battle gives up by itself: an answer
+// that never comes puts up no spinner, and no reconnect goes out for it.
+TEST_F(ReconnectJourney, RequestsThatTheirScreensAwaitThemselvesPutUpNoSpinnerAndSeekNoReconnect) {
+    ASSERT_TRUE(launch());
+    const auto sendUnanswered = [this]<class... Requests>() {
+        (server().ignore<Requests>(), ...);
+        (IMsgMgr::getInstance()->sendMessage(Requests{}), ...);
+    };
+    sendUnanswered.operator()<MsgMazeFightReq, MsgReqFightLog, MsgReqZetaTauriFightLog, MsgMapAreaStartFight,
+                              MsgSeeVidieo, MsgFightWithFriendReq, MsgRequestCustomCombat, MsgRaceFightReq,
+                              MsgPeakArenaSeeVideoReq, MsgGodRuinschallengeReq, MsgGodRuinsGetVideo,
+                              MsgBattleLogisticsFightReq, MsgBattleVedioReq, MsgWQXGetVideoReq, MsgPVPSeeVideoReq>();
+    sendUnanswered.operator()<MsgSellCardReq, MsgChargeTounament, MsgSearchPlunderTarget, MsgUpdateGuildReq,
+                              MsgBuyGuildFlagsReq, MsgPublishGuildOfferReq, MsgAttackBattleGuildReq,
+                              MsgProphesyBossInfoReq, MsgGemExchangeReq, MsgGodRuinsSearchReq, MsgSellGemReq,
+                              MsgBombOpenBoxReq, MsgHappyTakeFreeCashReq, MsgHappyHuntReq, MsgRichmanRoundActionReq>();
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+    constexpr float kLongWait = 60;
+    wait(kLongWait);
+    EXPECT_THAT(server().received<MsgClientReConnect>(), testing::IsEmpty());
+    EXPECT_TRUE(isOnline());
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(ReconnectJourney, AMapDownloadOutlastsACutConnection) {

@@ -222,51 +222,45 @@ TEST_F(SellJourney, TheGoldFollowsItsBalanceAgainAfterTheScreenIsLeftMidFlight) 
     EXPECT_FALSE(holdsCard(kGreyWolf));
 }
 
-TEST_F(SellJourney, ASaleWhoseAnswerIsLostEndsThroughAReconnectAndSellsAgain) {
+// A card sale whose answer is lost holds no spinner over the page and seeks no reconnect: the page sells the next card.
+TEST_F(SellJourney, ASaleWhoseAnswerIsLostHoldsNothingAndTheNextCardGoes) {
     sandbox().messages().loseAnswerOnce<MsgSellCardReq>();
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
     choose(cardBox(kGreyWolf));
-    const int64_t before = gold();
-    const int worth = HandlerUpgrade::CalSellValue(kGreyWolf);
     sell("m_PanelCardSell");
-    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 1U);
 
-    const float limit = static_cast<float>(AwaitedRequest::find(MsgSellCardReq::ID)->timeLimitSeconds);
-    wait(limit + MsgDelayMgr::kCheckSeconds + 1);
-    EXPECT_EQ(sandbox().messages().received<MsgClientReConnect>().size(), 1U);
-    dismissBoxes();
-    wait(2);
+    constexpr float kLongWait = 60;
+    wait(kLongWait);
+    EXPECT_TRUE(sandbox().messages().received<MsgClientReConnect>().empty());
     EXPECT_FALSE(isShown("PanelProgress"));
-    EXPECT_FALSE(holdsCard(kGreyWolf));
-    EXPECT_EQ(gold(), before + worth);
-
-    // The sale has ended: the button sells the next card.
     choose(cardBox(kOrcRaider));
     sell("m_PanelCardSell");
     wait(2);
-    EXPECT_FALSE(holdsCard(kOrcRaider));
     EXPECT_EQ(sandbox().messages().received<MsgSellCardReq>().size(), 2U);
 }
 
-// An answer that the reconnect does not bring either ends in a restart; the sell pages are usable after it.
+// A card sale that is never answered waits behind nothing. A scroll's sale waits behind the spinner, and an answer
+// that the reconnect does not bring either ends in a restart; the sell pages are usable after it.
 TEST_F(SellJourney, ASaleThatIsNeverAnsweredLeavesTheSellPagesUsableAfterTheRestart) {
     ASSERT_TRUE(launch());
     sandbox().messages().once([](Session&, const MsgSellCardReq&) {});
     sandbox().messages().once([](Session&, const MsgSellSkillCardReq&) {});
-    const float limit = static_cast<float>(AwaitedRequest::find(MsgSellCardReq::ID)->timeLimitSeconds);
-    const auto sellUnanswered = [&](ScreenId screen, int card, std::string_view list) {
-        ASSERT_TRUE(open(screen));
-        choose(cardBox(card, list));
-        sell("m_PanelCardSell");
-        EXPECT_TRUE(isShown("PanelProgress"));
-        wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
-        ASSERT_TRUE(awaitGame());
-        dismissBoxes();
-    };
-    sellUnanswered(ScreenId::Sell, kGreyWolf, kCards);
-    sellUnanswered(ScreenId::SkillSell, kScroll, "m_PanelCardSell/m_GridList");
+    ASSERT_TRUE(open(ScreenId::Sell));
+    choose(cardBox(kGreyWolf));
+    sell("m_PanelCardSell");
+    EXPECT_FALSE(isShown("PanelProgress"));
+
+    const float limit = static_cast<float>(AwaitedRequest::find(MsgSellSkillCardReq::ID)->timeLimitSeconds);
+    ASSERT_TRUE(open(ScreenId::SkillSell));
+    choose(cardBox(kScroll, "m_PanelCardSell/m_GridList"));
+    sell("m_PanelCardSell");
+    EXPECT_TRUE(isShown("PanelProgress"));
+    wait(2 * (limit + MsgDelayMgr::kCheckSeconds + 1));
+    ASSERT_TRUE(awaitGame());
+    dismissBoxes();
 
     ASSERT_TRUE(open(ScreenId::Sell));
     choose(cardBox(kGreyWolf));
@@ -585,8 +579,8 @@ TEST_F(SellJourney, AGemSaleRefusedOrHeardOnAnotherTabHoldsTheButtonUntilTheNext
     EXPECT_TRUE(list(kGems, *this).getSelectChildList().empty());
 }
 
-// While a gem sale's answer is awaited the spinner stands over the screen; the answer lets the next sale go.
-TEST_F(SellJourney, AnAwaitedGemSaleHoldsTheScreenUntilItsAnswer) {
+// While a gem sale's answer is awaited no spinner stands over the screen; the answer lets the next sale go.
+TEST_F(SellJourney, AnAwaitedGemSaleHoldsNoSpinnerAndItsAnswerLetsTheNextGo) {
     fillGemBag(3);
     ASSERT_TRUE(launch());
     ASSERT_TRUE(open(ScreenId::Sell));
@@ -596,7 +590,7 @@ TEST_F(SellJourney, AnAwaitedGemSaleHoldsTheScreenUntilItsAnswer) {
     sandbox().messages().once([](Session&, const MsgSellGemReq&) {});
     choose(gemBox(first));
     sell("m_PanelGemSell");
-    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(sandbox().messages().received<MsgSellGemReq>().size(), 1U);
     sandbox().messages().push(MsgSellGemResult());
     wait(2.5f);

@@ -9,12 +9,14 @@
 #include "net/HandlerHeartbeat.h"
 #include "protocol/messages/Offers.h"
 #include "protocol/messages/Pieces.h"
+#include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/Session.h"
 #include "sandbox/server/answers/SevenDays.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/NoticeOptionsSpy.h"
+#include "tests/support/LogGuard.h"
 
 namespace qf {
 namespace {
@@ -44,6 +46,19 @@ protected:
         tap(button);
         wait(0.5f);
         return MsgBoxSevenDaySearch::getInstance()->isHunting();
+    }
+
+    /// The connection breaks, and the player takes up the offer to connect again.
+    void reconnect() {
+        const ToleratedError lost("receive message failed");
+        server().cut();
+        ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+            return isShown("MsgBoxCommon/m_LblMessage") &&
+                   driver().text("MsgBoxCommon/m_LblMessage").find("Reconnect?") != std::string::npos;
+        }));
+        tap("MsgBoxCommon/m_BtnYes");
+        ASSERT_TRUE(driver().awaitThat("the reconnect",
+                                       [this] { return server().received<MsgClientReConnect>().size() == 1; }));
     }
 
     void confirm() {
@@ -201,23 +216,32 @@ TEST_F(SevenDaysJourney, WithoutItsPoolTheHuntsPreviewListsNothing) {
     EXPECT_FALSE(isShown("MsgboxMulReward/MulRewardInfo/PanelRebateAdwardItem"));
 }
 
-TEST_F(SevenDaysJourney, ALostHuntAnswerComesWithTheReconnectAndLetsTheBoxesGo) {
+// A hunt whose answer is lost holds no spinner over the box and seeks no reconnect; the boxes wait for it until the
+// player closes the box, and the break that the player answers brings the hunt once.
+TEST_F(SevenDaysJourney, ALostHuntHoldsTheBoxesUntilItsBoxClosesAndComesWithTheReconnect) {
     ASSERT_TRUE(huntWithItsAnswerLost("MsgBoxSevenDaySearch/m_BtnBuyOne"));
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
     MsgBoxSevenDaySearch& search = *MsgBoxSevenDaySearch::getInstance();
+    constexpr float kLongWait = 60;
+    wait(kLongWait);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(server().received<MsgClientReConnect>().empty());
     EXPECT_TRUE(boxes.isClosed());
-
-    // The overdue answer breaks the connection off; the boxes go on, and the reconnect brings the hunt once.
-    for (int second = 0; second < 40 && (boxes.isClosed() || score() == 1'000); ++second)
-        wait(1);
-    EXPECT_FALSE(boxes.isClosed());
+    EXPECT_TRUE(search.isHunting());
+    tap("MsgBoxSevenDaySearch/m_BtnReturn");
+    wait(0.5f);
+    EXPECT_FALSE(boxes.isClosed()) << "the box closed lets the others go";
     EXPECT_FALSE(search.isHunting());
+
+    reconnect();
+    for (int second = 0; second < 10 && score() == 1'000; ++second)
+        wait(1);
     EXPECT_EQ(score(), 900);
     EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
-    ASSERT_TRUE(await("MsgBoxReward"));
     dismissNotices();
 
-    // The box is still there to hunt again.
+    // The box hunts again.
+    tap("m_PanelRight/m_BtnScoreSearch");
     ASSERT_TRUE(await("MsgBoxSevenDaySearch/m_BtnBuyOne"));
     tap("MsgBoxSevenDaySearch/m_BtnBuyOne");
     wait(2);
@@ -252,8 +276,9 @@ TEST_F(SevenDaysJourney, HuntButtonsTappedWhileAHuntsAnswerIsAwaitedSendNothing)
     EXPECT_EQ(server().received<MsgHappyHuntReq>().size(), 1U);
     shot("awaited");
 
-    // The reconnect brings the one answer: its ten prizes, and no refusal among them.
-    for (int second = 0; second < 40 && (boxes.isClosed() || score() == 1'000); ++second)
+    // The reconnect after a break brings the one answer: its ten prizes, and no refusal among them.
+    reconnect();
+    for (int second = 0; second < 10 && (boxes.isClosed() || score() == 1'000); ++second)
         wait(1);
     EXPECT_EQ(score(), 100);
     ASSERT_TRUE(await("MsgBoxReward"));

@@ -2,6 +2,7 @@
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
+#include "protocol/messages/Equipment.h"
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/PeachHouse.h"
@@ -169,6 +170,35 @@ TEST(ModuleStates, PuttingACopyBackRestoresEachStateWhereItStands) {
     EXPECT_EQ(&states.get<int>(), &number);
     EXPECT_EQ(number, 1);
     EXPECT_EQ(states.get<Counter>().count, 0);
+}
+
+// A forge or a combination that the server turns down tells the player why, and is then answered with a failing
+// result, so that the client knows the request has ended.
+TEST_F(Refusals, ATurnedDownForgeOrCombinationIsToldAndThenAnsweredFailing) {
+    listener.subscribe([this](const MsgEquipmentError& error) {
+        heard.push_back({MsgEquipmentError::ID, static_cast<int32_t>(error.code)});
+    });
+    hear<MsgEquipmentForgingRes>();
+    hear<MsgEquipmentUpdateRes>();
+    constexpr int64_t kNotOwned = 990;
+    MsgEquipmentForgingReq forgeWithNothing;
+    MsgEquipmentUpdateReq combineTheUnowned;
+    combineTheUnowned.equipIds = {kNotOwned, kNotOwned + 1, kNotOwned + 2, kNotOwned + 3};
+    const struct {
+        const IMsg& request;
+        MsgEquipmentError::Code why;
+        MsgId answer;
+    } cases[] = {
+        {forgeWithNothing, MsgEquipmentError::Code::NoMaterial, MsgEquipmentForgingRes::ID},
+        {combineTheUnowned, MsgEquipmentError::Code::NoEquipment, MsgEquipmentUpdateRes::ID},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.answer);
+        heard.clear();
+        send(refused.request);
+        EXPECT_EQ(heard, (std::vector<Heard>{{MsgEquipmentError::ID, static_cast<int32_t>(refused.why)},
+                                             {refused.answer, kFailed}}));
+    }
 }
 
 } // namespace

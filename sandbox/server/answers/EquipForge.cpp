@@ -33,10 +33,14 @@ int32_t qualityOf(int32_t defId) {
     return defId % 10;
 }
 
+/// Tells the player why, then answers the forge with a failing result.
 void refuse(Session& session, MsgEquipmentError::Code code) {
     MsgEquipmentError message;
     message.code = code;
     session.send(message);
+    MsgEquipmentForgingRes answer;
+    answer.result = PlainResult::Failed;
+    session.send(answer);
 }
 
 void forge(Session& session, SandboxEquipment& equipment, const MsgEquipmentForgingReq& request) {

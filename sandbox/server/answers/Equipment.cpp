@@ -147,11 +147,19 @@ void decompose(Session& session, SandboxEquipment& equipment, int64_t equipId) {
 }
 
 void combine(Session& session, SandboxEquipment& equipment, const MsgEquipmentUpdateReq& request) {
-    if (!checkOwned(session, equipment, request.equipIds))
+    const auto refuseCombining = [&session] {
+        MsgEquipmentUpdateRes answer;
+        answer.result = PlainResult::Failed;
+        session.send(answer);
+    };
+    if (!checkOwned(session, equipment, request.equipIds)) {
+        refuseCombining();
         return;
+    }
     const int32_t defId = equipment.bag[request.equipIds[0]].equipDefId;
     if (Digits(defId).quality == kTopQuality) {
         refuse(session, MsgEquipmentError::Code::MaxQuality);
+        refuseCombining();
         return;
     }
     for (const int64_t id : request.equipIds)

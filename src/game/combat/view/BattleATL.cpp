@@ -22,10 +22,6 @@
 namespace qf {
 namespace {
 
-/// Longer than the way back from a lost script: an opening or a round that is overdue is sought through a reconnect,
-/// and a second miss restarts the game. The battle gives up by itself only on a script that began and never ended.
-constexpr float kSecondsToAnswer = 60;
-
 uint64_t getTextureBudget() {
     return static_cast<uint64_t>(ISystemUtil::getInstance()->getMaxTextureMemoryUsage());
 }

@@ -13,6 +13,11 @@ class IProgressATL;
 /// and the playback. No queued box opens meanwhile.
 class BattleATL final : public BattlePlayback {
 public:
+    /// How long a battle waits without its script. An opening that never comes is not sought again: the battle gives
+    /// up by itself. It is longer than the way back from a lost round, which is sought through a reconnect, and a
+    /// second miss restarts the game.
+    static constexpr float kSecondsToAnswer = 60;
+
     explicit BattleATL(HandlerCombat& handler);
 
     void setPlaybackPaused(bool paused) override;

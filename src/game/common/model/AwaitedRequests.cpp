@@ -61,8 +61,8 @@ namespace qf {
 namespace {
 
 // How long an answer may take, by what the server or the host does for it. Twice the longest of the server's limits
-// stays below the battle screen's own patience, so that a lost script is sought through a reconnect, and a second
-// miss restarts the game, before the battle gives up by itself.
+// stays below the battle screen's own patience, so that a lost round is sought through a reconnect, and a second miss
+// restarts the game, before the battle gives up by itself.
 
 /// The server only reads: a list, a ranking, a shop's wares.
 constexpr int32_t kLookupSeconds = 15;
@@ -99,9 +99,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
     // The race dungeon's screen is built from its summary.
     kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
-    // The magic book's page and its exchange.
-    kAwaits<MsgProphesyBossInfoReq, MsgProphesyBossInfoRes, kLookupSeconds>,
-    kAwaits<MsgGemExchangeReq, MsgGemExchangeRes, kChangeSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
     // The maze's screen stands still from a roll, or a chest's opening, to its answer.
     kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
@@ -121,8 +118,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // and a claim from the lobby's list. Its forces, zones, towers, reports and rankings only fill what asks again.
     kAwaits<MsgBattleFightExitReq, MsgBattleFightExitRes, kChangeSeconds>,
     kAwaits<MsgBattleGetReward, MsgBattleGetRewardR, kChangeSeconds>,
-    kAwaits<MsgBattleLogisticsFightReq, MsgBattleLogisticsFightRes, kChangeSeconds>,
-    kRefusable<MsgBattleVedioReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,
     kAwaits<MsgHeroEvolutReq, MsgHeroEvolutRes, kChangeSeconds>,
@@ -134,20 +129,16 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
-    // God Ruins: the search, and a challenge that has no time until its begin is answered; a slot fight opens its
-    // battle.
-    kAwaits<MsgGodRuinsSearchReq, MsgGodRuinsSearchRes, kChangeSeconds>,
+    // God Ruins: a challenge has no time until its begin is answered.
     kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
-    kRefusable<MsgGodRuinschallengeReq, MsgCombatSequenceAll, kBattleSeconds, MsgGodRuinschallengeRes, MsgCombatError>,
-    kRefusable<MsgGodRuinsGetVideo, MsgCombatSequenceAll, kLookupSeconds, MsgGodRuinsGetVideoFail, MsgCombatError>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
-    // The board game: the way onto a board, a boss and a cell's shop that the turn stops at, every turn, whose answer
-    // may come in parts, and a claim from the lobby's list.
+    // The board game: the way onto a board, a boss and a cell's shop that the turn stops at, the throw, and a claim
+    // from the lobby's list. A throw on its way holds the board's roll, a prop's throw among them, which the roll
+    // button alone would let the player throw again.
     kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
     kAwaits<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes, kChangeSeconds>,
     kAwaits<MsgRichmanBossInfoReq, MsgRichmanBossInfoRes, kLookupSeconds>,
     kRefusable<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes, kChangeSeconds, MsgRichmanStringRes>,
-    kRefusable<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes, kChangeSeconds, MsgRichmanStringRes>,
     kAwaits<MsgRichmanGetAwardReq, MsgRichmanGetAwardRes, kChangeSeconds>,
     kAwaits<MsgRichmanCellShopListReq, MsgRichmanCellShopListRes, kLookupSeconds>,
     kAwaits<MsgMoneyTreeInfoReq, MsgMoneyTreeInfoRes, kLookupSeconds>,
@@ -155,20 +146,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
     kAwaits<MsgZetaPieceShopStatReq, MsgZetaPieceShopStatRes, kLookupSeconds>,
     kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
-    // The requests that open a battle are answered by the opening of its script, or refused.
-    kRefusable<MsgMapAreaStartFight, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgRequestCustomCombat, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgMazeFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgRaceFightReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    kRefusable<MsgFightWithFriendReq, MsgCombatSequenceAll, kBattleSeconds, MsgCombatError>,
-    // A replay's script is only read.
-    kRefusable<MsgReqFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
-    kRefusable<MsgReqZetaTauriFightLog, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
-    kRefusable<MsgSeeVidieo, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
-    kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>,
     kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
-    kAwaits<MsgSellGemReq, MsgSellGemResult, kChangeSeconds>,
     // The ladder's error ends a wait of the ladder's.
     kRefusable<MsgRequestTounamentInfos, MsgChallengUserInfo, kLookupSeconds, MsgTounamentError>,
     kRefusable<MsgChallengUser, MsgChallengUserRs, kBattleSeconds, MsgTounamentError>,
@@ -181,10 +160,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgFreeSeachFriendReq, MsgSearchFriendResult, kLookupSeconds>,
     kAwaits<MsgCheckSearchPlunderTarget, MsgCheckSearchPlunderTargetRs, kLookupSeconds>,
     kAwaits<MsgPlunderTarget, MsgPlunderTargetRs, kBattleSeconds>,
-    kAwaits<MsgSearchPlunderTarget, MsgPlunderTargetInfo, kChangeSeconds>,
-    // A price is answered by one message, and the protection's by another; a purchase by a third.
-    kRefusable<MsgChargeTounament, MsgChargeTounamentCash, kChangeSeconds, MsgChargeTounamentRS,
-               MsgPlunderProTimesCash>,
     kAwaits<MsgResolveHero, MsgResolveHeroRs, kChangeSeconds>,
     kAwaits<MsgQueryAchieveListReq, MsgQueryAchieveListResult, kLookupSeconds>,
     kAwaits<MsgTakeAchieveRewardReq, MsgTakeAchieveRewardResult, kChangeSeconds>,
@@ -217,14 +192,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgLegionCopyCfgReq, MsgLegionCopyCfgRes, kLookupSeconds>,
     kAwaits<MsgQueryGuildShopReq, MsgGuildShopUpdate, kLookupSeconds>,
     kAwaits<MsgCreateGuildReq, MsgCreateGuildResult, kChangeSeconds>,
-    kAwaits<MsgUpdateGuildReq, MsgUpdateGuildResult, kChangeSeconds>,
-    kAwaits<MsgBuyGuildFlagsReq, MsgBuyGuildFlagsResult, kChangeSeconds>,
-    kAwaits<MsgPublishGuildOfferReq, MsgPublishGuildOfferResult, kChangeSeconds>,
     kAwaits<MsgJoinGuildBattleReq, MsgJoinGuildBattleResult, kChangeSeconds>,
     kAwaits<MsgStartShipingTreasureReq, MsgStartShipingTreasureResult, kChangeSeconds>,
     kAwaits<MsgQueryBattleMainReq, MsgQueryBattleMainResult, kLookupSeconds>,
-    // The level wheel spins behind this one, and outlasts its limit so that a reconnect may bring the answer.
-    kAwaits<MsgAttackBattleGuildReq, MsgAttackBattleGuildResult, kChangeSeconds>,
     kAwaits<MsgQueryMyBattleCardGroupReq, MsgQueryMyBattleCardGroupResult, kLookupSeconds>,
     kAwaits<MsgGetMyShipListReq, MsgGetMyShipListResult, kLookupSeconds>,
     kAwaits<MsgGetShipBattleRecordListReq, MsgGetShipBattleRecordListResult, kLookupSeconds>,
@@ -247,9 +217,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGetCardPieceHuntListReq, MsgGetCardPieceHuntListResult, kLookupSeconds>,
     kAwaits<MsgHuntForCardPieceReq, MsgHuntForCardPieceResult, kBattleSeconds>,
     kAwaits<MsgProphesyFightReq, MsgProphesyFightRes, kBattleSeconds>,
-    // The dig rooms' boxes are opened one after the other. A bid and the rank reward hold nothing, and entering a tier
-    // waits behind its own box.
-    kAwaits<MsgBombOpenBoxReq, MsgBombOpenBoxRes, kChangeSeconds>,
     kAwaits<MsgMineInfo, MsgMineInfoR, kLookupSeconds>,
     kAwaits<MsgMine, MsgMineR, kChangeSeconds>,
     kAwaits<MsgMineRecover, MsgMineRecoverR, kChangeSeconds>,
@@ -259,15 +226,12 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMineBonus, MsgMineBonusR, kChangeSeconds>,
     kAwaits<MsgMixInfo, MsgMixInfoR, kLookupSeconds>,
     kAwaits<MsgMix, MsgMixR, kChangeSeconds>,
-    kAwaits<MsgHappyTakeFreeCashReq, MsgHappyTakeFreeCashRes, kChangeSeconds>,
-    kAwaits<MsgHappyHuntReq, MsgHappyHuntRes, kChangeSeconds>,
     kAwaits<MsgCardSkillUpReq, MsgCardSkillUpRes, kChangeSeconds>,
     kAwaits<MsgSellSkillCardReq, MsgSellSkillCardRes, kChangeSeconds>,
     kAwaits<MsgWQXGetFinalRangeReq, MsgWQXFinalRange, kLookupSeconds>,
     kAwaits<MsgWQXGetBetRangeReq, MsgWQXBetRangeList, kLookupSeconds>,
     kAwaits<MsgWQXGetRewardCfg, MsgWQXRewardCfg, kLookupSeconds>,
     // The tournament's replays are only read; its pages, bets, claims and line-ups hold nothing.
-    kRefusable<MsgWQXGetVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgCombatError>,
     kAwaits<MsgEquipmentMaterialRPoolRefresh, MsgEquipmentMaterialRPool, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialRBuyReq, MsgEquipmentMaterialRBuyRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialUpdateReq, MsgEquipmentMaterialUpdateRes, kChangeSeconds>,
@@ -275,8 +239,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgEquipmentMaterialSmeltGetReq, MsgEquipmentMaterialSmeltGetRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltCancelReq, MsgEquipmentMaterialSmeltCancelRes, kChangeSeconds>,
     kAwaits<MsgEquipmentMaterialSmeltClearCDReq, MsgEquipmentMaterialSmeltClearCDRes, kChangeSeconds>,
-    kRefusable<MsgEquipmentForgingReq, MsgEquipmentForgingRes, kChangeSeconds, MsgEquipmentError>,
-    kRefusable<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes, kChangeSeconds, MsgEquipmentError>,
+    kAwaits<MsgEquipmentForgingReq, MsgEquipmentForgingRes, kChangeSeconds>,
+    kAwaits<MsgEquipmentUpdateReq, MsgEquipmentUpdateRes, kChangeSeconds>,
     kAwaits<MsgPeachHouseInfoReq, MsgPeachHouseInfoRes, kLookupSeconds>,
     kAwaits<MsgPHExchangeGiftBoxReq, MsgPHExchangeGiftBoxRes, kChangeSeconds>,
     kAwaits<MsgPHUseItemReq, MsgPHUseItemRes, kChangeSeconds>,
@@ -296,12 +260,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
-    // The peak arena's replays are only read.
-    kRefusable<MsgPeakArenaSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
-    // The real-time arena: a claim from the lobby's list, and its replays, which are only read. Its match waits
-    // behind the matching box's own cancel and time.
+    // The real-time arena: a claim from the lobby's list. Its match waits behind the matching box's own cancel and
+    // time.
     kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
-    kRefusable<MsgPVPSeeVideoReq, MsgCombatSequenceAll, kLookupSeconds, MsgVidieoError, MsgCombatError>,
     // A session is taken up again once the server has said how far the client's requests got: until then what the
     // player asks is held back.
     kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,

@@ -2,7 +2,6 @@
 
 #include "base/StringBuilder.h"
 #include "base/Translate.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/MsgDelayMgr.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/SoundMgr.h"
@@ -11,7 +10,6 @@
 #include "gui/core/Panel.h"
 #include "gui/core/SystemEvent.h"
 #include "gui/core/UiSystem.h"
-#include "protocol/messages/GuildBattle.h"
 
 #include <cmath>
 #include <numbers>
@@ -37,8 +35,6 @@ constexpr int kSwingBack = 4;
 constexpr int kLastSettle = 5;
 /// The server has not named the face yet.
 constexpr int kNoFace = -1;
-/// Beyond the attack's two waits, for the reconnect between them.
-constexpr float kReconnectSeconds = 5;
 /// Faces turned further from the player than this are hidden.
 constexpr float kFrontAngle = kFaceAngle * 1.4F;
 
@@ -70,11 +66,6 @@ MsgBoxRollSelector::MsgBoxRollSelector() : m_brakingDistance(brakingDistance()) 
 
 MsgBoxRollSelector::~MsgBoxRollSelector() {
     UiSystem::getInstance()->unscheduleUpdate(this, &MsgBoxRollSelector::onSpin);
-}
-
-float MsgBoxRollSelector::noFaceSeconds() {
-    const AwaitedRequest* attack = AwaitedRequest::find(MsgAttackBattleGuildReq::ID);
-    return 2 * static_cast<float>(attack ? attack->timeLimitSeconds : 0) + kReconnectSeconds;
 }
 
 float MsgBoxRollSelector::brakingDistance() {
@@ -163,11 +154,11 @@ void MsgBoxRollSelector::startSpin() {
 
 void MsgBoxRollSelector::onSpin(const SystemEvent& event) {
     m_elapsed += event.elapsed;
-    // The attack's own time limit stands still while no connection can bring its answer, and so does the wheel's.
+    // No answer can come while the connection is down: the wheel's patience stands still then.
     if (MsgDelayMgr::getInstance()->isConnected())
         m_awaitedSeconds += event.elapsed;
     const float angle = getDrumAngle();
-    if (m_face == kNoFace && m_awaitedSeconds >= noFaceSeconds()) {
+    if (m_face == kNoFace && m_awaitedSeconds >= kNoFaceSeconds) {
         // The server never named the level: a wheel that spins for ever would hold the player.
         endSpin();
         closeModal();

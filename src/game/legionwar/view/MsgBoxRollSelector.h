@@ -39,10 +39,9 @@ public:
     static constexpr int kBrakeUpdates = 60;
     static constexpr float kBrakeTolerance = 0.21F;
     static constexpr float kSettleSeconds = 0.35F;
-    /// Without a face after so long online, no answer is coming: the wheel stops and tells the player. It outlasts
-    /// the attack's own time limit twice over, so that an answer lost on the way may still come through a reconnect,
-    /// and like that limit it stands still while the connection is down.
-    static float noFaceSeconds();
+    /// Without a face after so long online, no answer is coming: the wheel stops and tells the player. The time stands
+    /// still while the connection is down, since no answer can come then.
+    static constexpr float kNoFaceSeconds = 45;
 
     MsgBoxRollSelector();
     ~MsgBoxRollSelector() override;
