@@ -90,6 +90,15 @@ TEST_F(Editions, TheBuildsEditionHolds) {
     EXPECT_EQ(TimeUtil::getGameTimeZone(), 108000) << "A zone is hours as they are";
 }
 
+// The version text: the build's language and environment, the build's date and time (month, day, hour, minute) and
+// its revision.
+TEST(BuildVersion, FollowsTheBuildsEdition) {
+    const std::string edition = Config::getLanguageTag(Config::DEFAULT_LANGUAGES) + "_" +
+                                Config::getEnvironmentTag(Config::DEFAULT_ENVIRONMENT);
+    EXPECT_THAT(std::string(Config::FULL_VERSION_STRING),
+                testing::MatchesRegex("ver: " + edition + " [0-9]{4}_[0-9]{4} \\(" + Config::SVN_VERSION + "\\)"));
+}
+
 TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"hosts": null})", R"("hosts" is missing)"},
