@@ -90,6 +90,15 @@ TEST_F(Editions, TheBuildsEditionHolds) {
     EXPECT_EQ(TimeUtil::getGameTimeZone(), 108000) << "A zone is hours as they are";
 }
 
+// The version text: the build's language and environment, the build's date and time (month, day, hour, minute) and
+// its revision.
+TEST(BuildVersion, FollowsTheBuildsEdition) {
+    const std::string edition = Config::getLanguageTag(Config::DEFAULT_LANGUAGES) + "_" +
+                                Config::getEnvironmentTag(Config::DEFAULT_ENVIRONMENT);
+    EXPECT_THAT(std::string(Config::FULL_VERSION_STRING),
+                testing::MatchesRegex("ver: " + edition + " [0-9]{4}_[0-9]{4} \\(" + Config::SVN_VERSION + "\\)"));
+}
+
 TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"hosts": null})", R"("hosts" is missing)"},
@@ -114,6 +123,14 @@ TEST_F(Editions, ABadFileIsRefusedWithThePlaceNamed) {
          R"("games[0]" is not a published edition)"},
         {R"({"games": [{"platform": "amazon", "language": "de", "id": "5"}]})",
          R"("games[0]" is on amazon, where every edition takes the id of en_us)"},
+        // The other games sign with the fallback keys.
+        {R"({"games": [{"platform": "android", "language": "de", "id": "5", "key": "k"}]})",
+         R"("games[0].key" is for a game that signs with the fallback keys)"},
+        {R"({"games": [{"platform": "android", "language": "zh_tw", "id": "3"}, {"platform": "android", "language": "kr",
+                        "channel": 4, "id": "84", "key": "k"}]})",
+         R"("games[1].key" is for a game that signs with the fallback keys)"},
+        {R"({"games": [{"platform": "ios", "language": "kr", "id": "8", "key": "k"}]})",
+         R"("games[0].key" is for a game that signs with the fallback keys)"},
         {R"({"keys": {"login": "x", "bind": ""}})", R"("keys.bind" is missing)"},
         {R"({"keys": {"login": "x", "bind": "y", "secret": {"default": "a", "en_us": "b"}}})",
          R"("keys.secret.en_us" shares the default key)"},
@@ -156,6 +173,23 @@ TEST_F(Editions, GameIdsAndKeysFallBack) {
 
     ASSERT_TRUE(start("{}", {.language = Korean, .channel = CHANNELS::Naver}));
     EXPECT_EQ(m_config.getLoginPublicKey(), "naver-key");
+
+    // The games with their own signing key.
+    ASSERT_TRUE(start(R"({"games": [
+        {"platform": "android", "language": "kr", "id": "81", "key": "kr"},
+        {"platform": "android", "language": "jp", "id": "90", "key": "jp"},
+        {"platform": "ios", "language": "jp", "id": "91", "key": "jp-ios"},
+        {"platform": "android", "language": "th", "id": "70", "key": "th"},
+        {"platform": "android", "language": "tr", "id": "71", "key": "tr"},
+        {"platform": "android", "language": "it", "id": "72", "key": "it"},
+        {"platform": "android", "language": "pt", "id": "73", "key": "pt"}]})"));
+    expectAll({{m_config.getLoginPublicKey("81"), "kr"},
+               {m_config.getBindPublicKey("90"), "jp"},
+               {m_config.getLoginPublicKey("91"), "jp-ios"},
+               {m_config.getBindPublicKey("70"), "th"},
+               {m_config.getLoginPublicKey("71"), "tr"},
+               {m_config.getBindPublicKey("72"), "it"},
+               {m_config.getLoginPublicKey("73"), "pt"}});
 }
 
 // The Korean edition is published on three stores; the file's other games go with the edition's store. Every

@@ -20,18 +20,17 @@ constexpr std::string_view kNoFile = "(text)";
 /// How many layouts stay built for copies. A list copies its row many times in a row, so few are enough.
 constexpr size_t kKeptLayoutCopies = 16;
 
-LayoutSource sourceForAttach(const LayoutDocument::Parsed& parsed, std::string_view path) {
+LayoutSource sourceForAttach(const LayoutDocument::Parsed& parsed) {
     if (parsed.document)
         return {parsed.document, 0};
-    logError("attachFromXml failed, Error Desc=%s, (%d, %d) in %.*s", parsed.error.c_str(), parsed.row, parsed.column,
-             QF_SV(path));
+    logError("attachFromXml failed, Error Desc=%s, (%d, %d)", parsed.error.c_str(), parsed.row, parsed.column);
     return nullptr;
 }
 
-LayoutSource sourceForLoad(const LayoutDocument::Parsed& parsed, std::string_view path) {
+LayoutSource sourceForLoad(const LayoutDocument::Parsed& parsed) {
     if (parsed.document)
         return {parsed.document, 0};
-    logError("loadFromXml failed %s in %.*s:%d", parsed.error.c_str(), QF_SV(path), parsed.row);
+    logError("loadFromXml failed %s", parsed.error.c_str());
     return nullptr;
 }
 
@@ -227,12 +226,11 @@ IWindowParser* UiParser::findParser(const LayoutElement& element) const {
     if (const char* className = element.findAttribute("implement_class")) {
         if (IWindowParser* parser = findParser(className))
             return parser;
-        logError("can not find parser for implement class %s in %s", className, element.getLocation().c_str());
+        logError("can not find parser for implement class %s", className);
     }
     IWindowParser* parser = parserOfName(element);
     if (!parser)
-        logError("can not find parser for base class %.*s in %s", QF_SV(element.getName()),
-                 element.getLocation().c_str());
+        logError("can not find parser for base class %.*s", QF_SV(element.getName()));
     return parser;
 }
 
@@ -256,7 +254,7 @@ LayoutSource UiParser::readLayout(std::string_view path) {
         return cached->second;
     if (const auto read = KeptLayouts::getInstance()->read(path)) {
         // The windows built from it need not keep it: their file can be read again.
-        LayoutSource source = sourceForAttach(*read, path);
+        LayoutSource source = sourceForAttach(*read);
         if (source)
             LayoutOrigin::noteParsed(std::string(path), source.sharedDocument());
         return source;
@@ -270,7 +268,7 @@ bool UiParser::attachFromFile(std::string_view path, IWindow* window, const ITra
 }
 
 bool UiParser::attachFromXml(const std::string& text, IWindow* window, const ITranslator* translator) {
-    return attachFromXml(sourceForAttach(parseText(text), kNoFile), window, translator);
+    return attachFromXml(sourceForAttach(parseText(text)), window, translator);
 }
 
 bool UiParser::attachFromXml(const LayoutSource& element, IWindow* window, const ITranslator* translator) {
@@ -281,13 +279,13 @@ bool UiParser::attachFromXml(const LayoutSource& element, IWindow* window, const
 
 std::unique_ptr<IWindow> UiParser::loadFromFile(std::string_view path, const ITranslator* translator) {
     if (const auto read = KeptLayouts::getInstance()->read(path))
-        return load(sourceForLoad(*read, path), translator);
+        return load(sourceForLoad(*read), translator);
     logError("loadFromFile: load file failed %.*s", QF_SV(path));
     return nullptr;
 }
 
 std::unique_ptr<IWindow> UiParser::loadFromXml(const std::string& text, const ITranslator* translator) {
-    return load(sourceForLoad(parseText(text), kNoFile), translator);
+    return load(sourceForLoad(parseText(text)), translator);
 }
 
 std::unique_ptr<IWindow> UiParser::load(const LayoutSource& source, const ITranslator* translator) {
@@ -425,8 +423,7 @@ bool UiParser::fill(const LayoutSource& source, IWindow& window, const ITranslat
 bool UiParser::parseWindowFromXml(const LayoutSource& source, const LayoutElement& element, IWindowParser& parser,
                                   IWindow& window) {
     if (!parser.parse(element, window)) {
-        logError("parseWindowFromXml: parse window failed, class=%s in %s", parser.getClassName(),
-                 element.getLocation().c_str());
+        logError("parseWindowFromXml: parse window failed, class=%s", parser.getClassName());
         return false;
     }
     const bool inTemplate = window.hasWindowState(WINDOW_STATE_IN_TEMPLATE);

@@ -42,6 +42,11 @@ constexpr DEVICE_PLATFORM Config::DEFAULT_DEVICE_PLATFORM = kBuildEdition.platfo
 constexpr LANGUAGES Config::DEFAULT_LANGUAGES = kBuildEdition.language;
 constexpr ENVIRONMENT Config::DEFAULT_ENVIRONMENT = kBuildEdition.environment;
 constexpr CHANNELS Config::DEFAULT_CHANNEL = kBuildEdition.channel;
+const char* const Config::SVN_VERSION = QF_REVISION;
+const char* const Config::BUILD_TIME = QF_BUILD_TIME;
+const std::string Config::FULL_VERSION_STRING = std::string("ver: ") + tagOf(kBuildEdition.language) + "_" +
+                                                tagOf(kBuildEdition.environment) + " " + QF_BUILD_TIME + " (" +
+                                                QF_REVISION + ")";
 
 Config* Config::getInstance() {
     static Config instance;

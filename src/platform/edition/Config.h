@@ -30,8 +30,11 @@ public:
     static constexpr const char* LAUNCH_LICENSE = "LAUNCH_LICENSE";
     static constexpr const char* LAUNCH_PROVISION = "LAUNCH_PROVISION_1.0";
 
-    static constexpr const char* SVN_VERSION = "44924";
-    static constexpr const char* FULL_VERSION_STRING = "ver: es_production 0902_2201 (44924)";
+    // Given by the build (docs/deployment.md): the source revision, the build's date and time as MMDD_hhmm, and the
+    // version text "ver: <language>_<environment> <date and time> (<revision>)" of the build's edition.
+    static const char* const SVN_VERSION;
+    static const char* const BUILD_TIME;
+    static const std::string FULL_VERSION_STRING;
 
     static constexpr Vector3 kDesignSize{960, 640, 0};
 

@@ -15,6 +15,21 @@ constexpr std::string_view kDefault = "default";
 constexpr LANGUAGES kSharingTheDefaultKey[] = {LANGUAGES::Unknown,   LANGUAGES::Trunk,         LANGUAGES::English,
                                                LANGUAGES::Brazilian, LANGUAGES::MultiLanguage, LANGUAGES::Arabic};
 
+/// The games that sign their requests to the account service with a key of their own; every other game signs with the
+/// fallback login and bind keys.
+bool hasOwnSigningKey(const Edition& game, CHANNELS installedChannel) {
+    constexpr LANGUAGES kOnAndroid[] = {LANGUAGES::Japanese, LANGUAGES::Thai, LANGUAGES::Turkish, LANGUAGES::Italian,
+                                        LANGUAGES::Portuguese};
+    const CHANNELS channel = game.channel == CHANNELS::Unknown ? installedChannel : game.channel;
+    switch (game.platform) {
+    case DEVICE_PLATFORM::Android:
+        return std::ranges::find(kOnAndroid, game.language) != std::ranges::end(kOnAndroid) ||
+               (game.language == LANGUAGES::Korean && (channel == CHANNELS::Default || channel == CHANNELS::Naver));
+    case DEVICE_PLATFORM::Ios: return game.language == LANGUAGES::Japanese;
+    default: return false;
+    }
+}
+
 /// Without these nobody can sign in. The other roles serve single features or editions.
 constexpr HostRole kEssentialRoles[] = {HostRole::Resource, HostRole::ConfigA, HostRole::GuestLogin, HostRole::Account};
 
@@ -153,6 +168,9 @@ Deployment::Game readGame(const Node& node, CHANNELS installedChannel) {
         game.edition.platform == DEVICE_PLATFORM::Amazon)
         node.check(game.edition.language == LANGUAGES::English,
                    "is on amazon, where every edition takes the id of en_us");
+    if (!game.signingKey.empty())
+        node["key"].check(hasOwnSigningKey(game.edition, installedChannel),
+                          "is for a game that signs with the fallback keys");
     return game;
 }
 

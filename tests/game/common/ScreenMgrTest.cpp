@@ -107,7 +107,7 @@ TEST_F(ScreenMgrTest, APanelHearsItsScreenAndTheBackKeyLeavesIt) {
 }
 
 TEST_F(ScreenMgrTest, FailuresAreLoggedById) {
-    const ExpectedError duplicate("duplicate screen added screen id = 4"), layout("diary.ui"),
+    const ExpectedError duplicate("duplicate screen added screen id = 4"), layout("attachFromXml failed, Error Desc="),
         failed("initialize screen error 6, initialize failed");
     EXPECT_FALSE(screens.addScreen(makeScreen<DiaryScreen<Deck>>()));
 

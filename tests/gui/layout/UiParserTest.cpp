@@ -182,25 +182,37 @@ TEST_F(Layouts, EachLevelReadsAWindowOfAnyClassBelowItsOwnOnce) {
     EXPECT_EQ(big.size, 5);
 }
 
-TEST_F(Layouts, NameTheFileInEveryFailure) {
-    const ToleratedError follows("parse window failed, class=Dial in ui/test.ui");
+// Each failure is logged, and the line ends as it is given here (a pattern).
+TEST_F(Layouts, EveryFailureIsLogged) {
+    const ToleratedError follows("parse window failed, class=Dial");
+    constexpr const char* kBadXml = "attachFromXml failed, Error Desc=";
     const struct {
         const char* text;
         const char* error;
+        const char* ending;
         bool attached;
         const char* children;
     } cases[] = {
-        {"<Panel><Panel></Pane", "in ui/test.ui", false, ""},
-        {"<Panel>\n\n<Panel></Pane", "(3, ", false, ""},
-        {"", "in ui/test.ui", false, ""},
-        {"<!-- nothing -->", "in ui/test.ui", false, ""},
-        {"<Dial/>", "ui/test.ui:1 describes a Dial, but is applied to a Panel", false, ""},
-        {R"(<Panel><Nope><Panel/></Nope><Panel id="b"/></Panel>)", "base class Nope in ui/test.ui:1", true, "b"},
-        {R"(<Panel><Panel id="a" implement_class="Nope"/></Panel>)", "implement class Nope in ui/test.ui:1", true, "a"},
-        {"<Panel>\n<Panel id=\"a\"/>\n\n<Nope/></Panel>", "base class Nope in ui/test.ui:4", true, "a"},
-        {R"(<Panel><Dial><turns value="-1"/></Dial><Panel id="b"/></Panel>)", "class=Dial in ui/test.ui:1", true, "b"},
-        {R"(<Panel><Panel id="a" template="ui/no.ui"/></Panel>)", "load file failed ui/no.ui", true, "a"},
-        {R"(<Panel><Panel id="a" template="ui/test.ui"/></Panel>)", "template ui/test.ui includes itself", true, "a"},
+        {"<Panel><Panel></Pane", kBadXml, "Error Desc=[^()]+, \\(1, [0-9]+\\)", false, ""},
+        {"<Panel>\n\n<Panel></Pane", kBadXml, "Error Desc=[^()]+, \\(3, [0-9]+\\)", false, ""},
+        {"", kBadXml, "Error Desc=[^()]+, \\([0-9]+, [0-9]+\\)", false, ""},
+        {"<!-- nothing -->", kBadXml, "Error Desc=[^()]+, \\([0-9]+, [0-9]+\\)", false, ""},
+        {"<Dial/>", "ui/test.ui:1 describes a Dial, but is applied to a Panel", "applied to a Panel", false, ""},
+        {R"(<Panel><Nope><Panel/></Nope><Panel id="b"/></Panel>)", "can not find parser for base class Nope",
+         "base class Nope", true, "b"},
+        {R"(<Panel><Panel id="a" implement_class="Nope"/></Panel>)", "can not find parser for implement class Nope",
+         "implement class Nope", true, "a"},
+        {R"(<Panel><Dial><turns value="-1"/></Dial><Panel id="b"/></Panel>)",
+         "parseWindowFromXml: parse window failed, class=Dial", "class=Dial", true, "b"},
+        {R"(<Panel><Panel id="a" template="ui/no.ui"/></Panel>)", "load file failed ui/no.ui", "ui/no.ui", true, "a"},
+        {R"(<Panel><Panel id="a" template="ui/test.ui"/></Panel>)", "template ui/test.ui includes itself",
+         "includes itself", true, "a"},
+    };
+    const auto loggedLine = [](const char* error) {
+        const std::vector<std::string> lines = LogGuard::lines();
+        const auto line = std::ranges::find_if(
+            lines.rbegin(), lines.rend(), [&](const std::string& l) { return l.find(error) != std::string::npos; });
+        return line == lines.rend() ? std::string() : *line;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -208,7 +220,13 @@ TEST_F(Layouts, NameTheFileInEveryFailure) {
         root.removeAllChildren();
         EXPECT_EQ(attach(c.text), c.attached);
         EXPECT_EQ(childIds(root), c.children);
+        EXPECT_THAT(loggedLine(c.error), testing::MatchesRegex(std::string(".*") + c.ending));
     }
+
+    const ExpectedError error("loadFromXml failed ");
+    EXPECT_EQ(reader.loadFromXml("<Panel>\n<Panel></Pane"), nullptr);
+    EXPECT_THAT(loggedLine("loadFromXml failed "),
+                testing::MatchesRegex(".*loadFromXml failed Error reading end tag\\."));
 }
 
 TEST_F(Layouts, TemplatesAreReadOnceAndLeaveIdPositionAndScale) {

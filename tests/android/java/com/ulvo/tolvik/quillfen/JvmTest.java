@@ -44,7 +44,7 @@ public final class JvmTest {
 
     static void hostData() {
         load("quillfen");
-        String[] expected = {"1001", "ver: es_production 0902_2201 (44924)", "https://127.0.0.1:1/api/v1/dump_log.php",
+        String[] expected = {"1001", System.getProperty("quillfen.version"), "https://127.0.0.1:1/api/v1/dump_log.php",
                              "2", "device " + EMOJI, "1.2.3", dumps.toString(), LANGUAGE, "1", "4", "0", "1", ""};
         for (int index = 0; index < expected.length; ++index)
             expect(expected[index], DataLayer.GetData(index));
