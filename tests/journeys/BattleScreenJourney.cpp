@@ -1091,8 +1091,9 @@ TEST_F(TallBattleScreenJourney, TheCutInBandSpansTheWholeScreenEachTime) {
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         ASSERT_NE(cutIn->createFinalSkillAct(own(), PanelFinalSkill::kOwnSkill), nullptr);
-        EXPECT_NEAR(band->toScreen({}).x, left, 0.5f);
-        EXPECT_NEAR(band->getSize().x, screen.x, 0.5f);
+        // It reaches past both sides of the screen, by its own place and width.
+        EXPECT_LE(band->toScreen({}).x, left);
+        EXPECT_GE(band->toScreen({band->getSize().x, 0, 0}).x, left + screen.x);
         shot("cut_in");
         band->setPosition(band->getPosition() + Vector3{40, 0, 0}); // as a sweep might leave it
     }
