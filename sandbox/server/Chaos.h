@@ -77,4 +77,12 @@ private:
     bool m_refused = false;
 };
 
+struct MsgBombOpenBoxRes;
+
+/// Clears, in a refused answer, what only the carried-out request could have told. Most answers keep all they say
+/// beside their result; a box that was not opened has no trap and no score.
+template <class Msg>
+void forgetOutcome(Msg&) {}
+void forgetOutcome(MsgBombOpenBoxRes& refused);
+
 } // namespace qf

@@ -34,8 +34,10 @@ public:
                 Msg refused = message;
                 ResultRefuser refuser;
                 refused.fields(refuser);
-                if (refuser.hasResult())
+                if (refuser.hasResult()) {
+                    forgetOutcome(refused);
                     return withhold(message, refused);
+                }
             }
         }
         send(static_cast<const IMsg&>(message));

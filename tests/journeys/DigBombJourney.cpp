@@ -364,6 +364,26 @@ TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst)
     EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
 }
 
+// A refused pick of a trap opened nothing: the player is still in the room, sees why, and leaving still asks first.
+TEST_F(DigBombJourney, ARefusedPickOfATrapKeepsThePlayerInTheRoom) {
+    enterRoom();
+    toNextPhase();
+    ASSERT_EQ(digs().m_msgRoomInfo.state, HandlerDigBomb::Opening);
+    constexpr int32_t kTrap = 4;
+    server().refuseAsChaosOnce<MsgBombOpenBoxReq>();
+    tap(boxPath(kTrap));
+    EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombRoom);
+    EXPECT_EQ(digs().m_nExitCode, HandlerDigBomb::InRoom);
+    back();
+    ASSERT_TRUE(await("MsgBoxCommon"));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
+    wait(1);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
+}
+
 // The player's own safe box plays its opening, not the breaking of the boxes that others opened, whether the room's
 // record that lists it comes before the box's result or after it; its score is told and the mask waits for the layer.
 TEST_F(DigBombJourney, TheOwnSafeBoxOpensWhicheverOfItsRecordAndItsResultComesFirst) {

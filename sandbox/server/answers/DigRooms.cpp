@@ -455,6 +455,11 @@ void sendReports(Session& session, const SandboxDigRooms& rooms) {
 
 } // namespace
 
+void forgetOutcome(MsgBombOpenBoxRes& refused) {
+    refused.hitTrap = false;
+    refused.score = 0;
+}
+
 std::set<int32_t> SandboxDigRooms::trapsOn(int32_t layer) const {
     const auto found = traps.find(layer);
     return found != traps.end() ? found->second : std::set<int32_t>{4, 5};
