@@ -299,12 +299,6 @@ public:
     void setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align);
     void alignLayout();
     void internalUpdateLayout(bool own, bool parent);
-    /// The room between neighbours in a row or a column, on top of what the alignment leaves.
-    float getLayoutGap() const { return rare().layoutGap; }
-    void setLayoutGap(float gap);
-    /// Whether a hidden child gives up its place, so that the others close up.
-    bool getLayoutClosesUp() const { return rare().layoutClosesUp; }
-    void setLayoutClosesUp(bool closesUp);
 
     // State. The setters tell whether anything changed.
 
@@ -514,11 +508,9 @@ private:
         std::unique_ptr<VertexBuffer> vertexBuffer;
         /// What a window drawn last keeps of its first pass for the second.
         std::unique_ptr<DeferredRenderData> deferredRenderData;
-        float layoutGap = 0;
         WINDOW_LAYOUT layout = WINDOW_LAYOUT::None;
         WINDOW_LAYOUT_ALIGN_H layoutAlignH = WINDOW_LAYOUT_ALIGN_H::Center;
         WINDOW_LAYOUT_ALIGN_V layoutAlignV = WINDOW_LAYOUT_ALIGN_V::Center;
-        bool layoutClosesUp = false;
     };
 
     /// The defaults, for a window that has set none of them.
@@ -547,8 +539,6 @@ private:
     IWindow* keepSpare(std::unique_ptr<IWindow> spare, std::string_view path, const std::source_location& caller);
     static std::string numberedPath(std::string_view pattern, int number);
 
-    /// Lets a parent whose row or column closes up know that this window came or went.
-    void onVisibilityChanged(uint32_t before);
     /// Whether a change of the state word changes what is drawn.
     static bool drawsOtherwise(uint32_t before, uint32_t after);
 

@@ -28,34 +28,23 @@ struct Axis {
     Alignment alignment;
 };
 
-/// Lines the children up along the main axis, each `gap` after the one before. In a window that closes up, a hidden
-/// child keeps its place but takes no room.
-void lineUp(const IWindow& window, Axis main, Axis cross, float gap) {
-    const auto takesPart = [&window](const IWindow* child) {
-        return !window.getLayoutClosesUp() || child->isVisible();
-    };
+/// Lines up every child, hidden ones too, along the main axis, each after the one before; only a spread row or column
+/// puts room between them.
+void lineUp(const IWindow& window, Axis main, Axis cross) {
     float room = window.getSize().*main.component;
-    int count = 0;
-    for (const IWindow* child : window.getChildren()) {
-        if (takesPart(child)) {
-            room -= child->getSize().*main.component;
-            ++count;
-        }
-    }
-    room -= gap * static_cast<float>(std::max(count - 1, 0));
+    for (const IWindow* child : window.getChildren())
+        room -= child->getSize().*main.component;
 
-    const auto gaps = static_cast<float>(std::max(count - 1, 1));
+    const auto gaps = static_cast<float>(std::max(window.getChildCount() - 1, 1));
     const float spread = main.alignment == Alignment::Spread ? std::max(room / gaps, 0.0f) : 0;
     float next = alignedOffset(main.alignment, room);
     for (IWindow* child : window.getChildren()) {
-        if (!takesPart(child))
-            continue;
         Vector3 position = child->getPosition();
         position.*main.component = next;
         position.*cross.component =
             alignedOffset(cross.alignment, (window.getSize() - child->getSize()).*cross.component);
         child->setPosition(position.x, position.y, position.z);
-        next += child->getSize().*main.component + gap + spread;
+        next += child->getSize().*main.component + spread;
     }
 }
 
@@ -172,18 +161,6 @@ void IWindow::setLayoutAlignV(WINDOW_LAYOUT_ALIGN_V align) {
         alignLayout();
 }
 
-void IWindow::setLayoutGap(float gap) {
-    setRare(&Rare::layoutGap, gap);
-    if (m_rare)
-        alignLayout();
-}
-
-void IWindow::setLayoutClosesUp(bool closesUp) {
-    setRare(&Rare::layoutClosesUp, closesUp);
-    if (m_rare)
-        alignLayout();
-}
-
 void IWindow::alignLayout() {
     const Rare& rare = this->rare();
     if (rare.layout == WINDOW_LAYOUT::None)
@@ -191,9 +168,9 @@ void IWindow::alignLayout() {
     const Axis horizontal{&Vector3::x, static_cast<Alignment>(rare.layoutAlignH)};
     const Axis vertical{&Vector3::y, static_cast<Alignment>(rare.layoutAlignV)};
     if (rare.layout == WINDOW_LAYOUT::Horizontal)
-        lineUp(*this, horizontal, vertical, rare.layoutGap);
+        lineUp(*this, horizontal, vertical);
     else if (rare.layout == WINDOW_LAYOUT::Vertical)
-        lineUp(*this, vertical, horizontal, rare.layoutGap);
+        lineUp(*this, vertical, horizontal);
 }
 
 void IWindow::internalUpdateLayout(bool own, bool parent) {
@@ -211,13 +188,12 @@ bool IWindow::setWindowState(uint32_t bits, bool on) {
         return false;
     if (drawsOtherwise(before, m_state))
         markForRedraw();
-    onVisibilityChanged(before);
     return true;
 }
 
 void IWindow::resetWindowState(uint32_t state) {
     invalidateDrawing();
-    onVisibilityChanged(std::exchange(m_state, state));
+    m_state = state;
 }
 
 bool IWindow::drawsOtherwise(uint32_t before, uint32_t after) {
@@ -226,11 +202,6 @@ bool IWindow::drawsOtherwise(uint32_t before, uint32_t after) {
     const uint32_t changed = (before ^ after) & ~kNotDrawn;
     return (changed & ~(WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_TRANSFORM_DIRTY)) != 0 ||
            (changed & after & (WINDOW_STATE_VERTEX_DIRTY | WINDOW_STATE_TRANSFORM_DIRTY)) != 0;
-}
-
-void IWindow::onVisibilityChanged(uint32_t before) {
-    if (m_parent && m_parent->rare().layoutClosesUp && ((before ^ m_state) & WINDOW_STATE_VISIBLE))
-        m_parent->alignLayout();
 }
 
 } // namespace qf

@@ -21,8 +21,7 @@ constexpr uint32_t kKeptState = WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE
 constexpr LayoutNameSet kAttributes{
     {"implement_class", "template", "id", "x", "y", "z", "width", "height", "style", "window_state"}};
 constexpr LayoutNameSet kProperties{{"scale", "rotation", "color_scale", "gray_scale", "blend_mode", "anchor_point",
-                                     "action_id", "window_layout", "window_layout_align_v", "window_layout_align_h",
-                                     "window_layout_gap", "window_layout_close_up", "dynamic_attr", "text_tip",
+                                     "action_id", "window_layout", "window_layout_align_v", "window_layout_align_h", "dynamic_attr", "text_tip",
                                      "tip_align_h", "tip_align_v", "tip_text_align_h", "tip_text_max_w"}};
 
 /// The element's entries of those names, each read as `LayoutElement`'s getters read it.
@@ -135,8 +134,6 @@ bool IWindowParser::parseWindow(const LayoutElement& element, IWindow& window) c
                                                     IWindow::WINDOW_LAYOUT_ALIGN_V::Center));
     window.setLayoutAlignH(BaseEntries::enumeration(property(kProperties.at("window_layout_align_h")),
                                                     IWindow::WINDOW_LAYOUT_ALIGN_H::Center));
-    window.setLayoutGap(BaseEntries::number(property(kProperties.at("window_layout_gap"))));
-    window.setLayoutClosesUp(BaseEntries::integer(property(kProperties.at("window_layout_close_up"))) != 0);
     readDynamicAttributes(element, entries, window);
     window.setTip(element.translate(entries.value(property(kProperties.at("text_tip")))));
     window.setTipAlignH(BaseEntries::enumeration(property(kProperties.at("tip_align_h")), IWindow::ALIGN_H::Center));
@@ -166,8 +163,6 @@ void IWindowParser::copyWindow(const IWindow& from, IWindow& to) const {
     to.setWindowLayout(from.getWindowLayout());
     to.setLayoutAlignV(from.getLayoutAlignV());
     to.setLayoutAlignH(from.getLayoutAlignH());
-    to.setLayoutGap(from.getLayoutGap());
-    to.setLayoutClosesUp(from.getLayoutClosesUp());
     if (!from.getAttributes().empty() || !std::as_const(to).getAttributes().empty())
         to.getAttributes() = from.getAttributes();
     to.setTip(from.getTip());

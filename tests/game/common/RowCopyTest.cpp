@@ -98,7 +98,7 @@ TEST_F(RowCopies, ACopyOfEveryRowHoldsAndDrawsWhatItsLayoutGives) {
                   <RichLabel id="m_LblName" x="82" y="4" width="176" height="68" look="text left"/>
               </Picture>
               <RichLabel id="m_LblReward" x="344" y="16" width="184" height="56" look="text gold" font_size="19"/>
-              <List id="m_LstReward" x="530" y="8" width="210" height="72" look="row" window_layout_gap="6">
+              <List id="m_LstReward" x="530" y="8" width="210" height="72" look="row">
                   <Panel id="m_BtnReward" implement_class="ButtonReward" template="ui/common/button_reward.ui"/>
               </List>
           </Panel>)"},

@@ -115,31 +115,26 @@ TEST_F(WindowTree, LinesChildrenUp) {
     }
 }
 
-TEST_F(WindowTree, RowsKeepTheirGapAndMayCloseUpOverAHiddenChild) {
-    for (const bool closesUp : {false, true}) {
-        SCOPED_TRACE(closesUp);
-        Panel row;
-        row.setSize({200, 40, 0});
-        row.setWindowLayout(IWindow::WINDOW_LAYOUT::Horizontal);
-        row.setLayoutGap(10);
-        row.setLayoutClosesUp(closesUp);
-        row.setLayoutAlignH(IWindow::WINDOW_LAYOUT_ALIGN_H::Center);
-        place(row, "first", {}, {20, 10, 0});
-        Panel* second = place(row, "second", {}, {30, 10, 0});
-        const Panel* third = place(row, "third", {}, {40, 10, 0});
-        // 110 wide with its two gaps, and centred.
-        EXPECT_THAT(third->getPosition(), IsAt(115, 15));
+TEST_F(WindowTree, RowsLayOutHiddenChildrenTooAndOnlyASpreadRowLeavesRoomBetween) {
+    Panel row;
+    row.setSize({200, 40, 0});
+    row.setWindowLayout(IWindow::WINDOW_LAYOUT::Horizontal);
+    place(row, "first", {}, {20, 10, 0});
+    Panel* second = place(row, "second", {}, {30, 10, 0});
+    const Panel* third = place(row, "third", {}, {40, 10, 0});
+    // 90 wide, centred, neighbours touching.
+    EXPECT_THAT(third->getPosition(), IsAt(105, 15));
 
-        second->setVisible(false);
-        EXPECT_THAT(third->getPosition(), closesUp ? IsAt(95, 15) : IsAt(115, 15));
-        second->resetWindowState(kDefaultWindowState);
-        EXPECT_THAT(third->getPosition(), IsAt(115, 15));
+    // A hidden child keeps its place and its room.
+    second->setVisible(false);
+    row.alignLayout();
+    EXPECT_THAT(second->getPosition(), IsAt(75, 15));
+    EXPECT_THAT(third->getPosition(), IsAt(105, 15));
 
-        // A spread row puts what is left between the gaps.
-        row.setLayoutAlignH(IWindow::WINDOW_LAYOUT_ALIGN_H::Spread);
-        EXPECT_THAT(second->getPosition(), IsAt(75, 15));
-        EXPECT_THAT(third->getPosition(), IsAt(160, 15));
-    }
+    // A spread row shares what is left between the neighbours.
+    row.setLayoutAlignH(IWindow::WINDOW_LAYOUT_ALIGN_H::Spread);
+    EXPECT_THAT(second->getPosition(), IsAt(75, 15));
+    EXPECT_THAT(third->getPosition(), IsAt(160, 15));
 }
 
 TEST_F(WindowTree, TurnsAndStretchesAboutTheAnchor) {

@@ -90,7 +90,7 @@ protected:
 
     UiParser& reader = *UiParser::getInstance();
     MemoryFiles files{{"ui/plate.ui", R"(<Panel width="120" height="40" style="frame_inset">
-        <window_layout value="1"/> <window_layout_gap value="4"/>
+        <window_layout value="1"/>
         <Picture id="m_PicIcon" width="30" height="30"><piece_info value="icon_sword"/></Picture>
         <RichLabel id="m_LblName" width="80" height="30"><font_size value="18"/><text value="Accept"/></RichLabel>
     </Panel>)"},
@@ -111,7 +111,6 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <scale x="1.5" y="1.25" z="1"/> <rotation z="0.1"/> <color_scale x="1" y="0.5" z="0.5" w="0.75"/>
               <gray_scale value="0.5"/> <blend_mode value="2"/> <anchor_point x="0" y="0.5"/>
               <window_layout value="2"/> <window_layout_align_h value="1"/> <window_layout_align_v value="3"/>
-              <window_layout_gap value="3"/> <window_layout_close_up value="1"/>
               <text_tip value="A short tip"/> <tip_align_h value="3"/>
               <tip_align_v value="1"/> <tip_text_align_h value="1"/> <tip_text_max_w value="140"/>
               <dynamic_attr key="score" type="int" value="12"/> <dynamic_attr key="name" type="string" value="x"/>
@@ -194,7 +193,7 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
                   <page_size x="90" y="60" z="1"/><slider_bar value="m_Bar"/>
                   <Picture width="40" height="40"><piece_info value="icon_sword"/></Picture>
                   <Picture width="30" height="20"><piece_info value="icon_heart"/></Picture></List>
-              <List id="down" x="10" y="100" width="180" height="90"><window_layout_gap value="6"/>
+              <List id="down" x="10" y="100" width="180" height="90">
                   <Panel width="60" height="30" style="cs_gold"/><Panel width="120" height="30" style="cs_slate"/></List>
               <ScrollContainer id="plain" x="200" y="30" width="150" height="150"><scroll_state value="2"/>
                   <content_size x="150" y="400" z="0"/><page_size x="150" y="50" z="1"/>
@@ -214,7 +213,7 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
               <Panel id="first" x="5" template="ui/plate.ui"/>
               <Panel id="second" x="9" template="ui/plate.ui" over_template="1" style="cs_gold">
-                  <window_layout_gap value="10"/></Panel>
+                  <window_layout_align_h value="2"/></Panel>
           </Panel>)"},
     };
     for (const auto& [what, row] : cases)

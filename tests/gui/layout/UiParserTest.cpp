@@ -101,8 +101,9 @@ TEST_F(Layouts, ReadTheCommonProperties) {
     const auto window = reader.loadFromXml(R"(<?xml version="1.0"?><!-- A comment. -->
         <Panel id="p" x="10" y="-2.5" width="300" height="200" style="cs_black_trans" window_state="8324">
             <scale x="2"/> <color_scale x="1" w="0.5"/> <gray_scale/> <blend_mode value="2"/>
-            <Panel id="first" width="100" height="50"/>
+            <Panel id="first" width="100" height="50" window_state="0"/>
             <window_layout value="1"/> <window_layout_align_h value="2"/> <text_tip value="KEY"/>
+            <window_layout_gap value="10"/> <window_layout_close_up value="1"/>
             <dynamic_attr key="on" type="bool" value="TRUE"/> <dynamic_attr key="big" type="int64" value="1"/>
             <dynamic_attr key="n" type="int" value="12"/> <dynamic_attr key="no type" value="1"/>
             <item/> <Panel id="second" width="50" height="200"/>
@@ -122,6 +123,7 @@ TEST_F(Layouts, ReadTheCommonProperties) {
     EXPECT_EQ(window->getAttributes().getInt("n"), 12);
     EXPECT_EQ(window->getAttributes().getAttribute("big"), nullptr);
     EXPECT_EQ(childIds(*window), "first second");
+    // A row knows no gaps, and a hidden child keeps its place in it.
     EXPECT_THAT(window->find("first")->getPosition(), IsAt(150, 75));
 }
 
