@@ -24,6 +24,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/Session.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/RowLines.h"
 #include "timeline/RootTimeLine.h"
 
 #include <algorithm>
@@ -542,6 +543,21 @@ TEST_F(CardViewJourney, ARestartDuringAnEntranceLeavesNoRewardBehind) {
     wait(2);
     tap("MsgBoxCardReward");
     EXPECT_FALSE(box.isShowing());
+}
+
+// Only the buttons that the opener offers show, side by side and centred under the card, with no hole where another
+// would stand.
+TEST_F(CardViewJourney, TheOfferedButtonsStandTogetherUnderTheCard) {
+    constexpr float kSpacing = 12;
+    for (const uint32_t mode : {uint32_t{CardViewMode::Navigate}, CardViewMode::Share | CardViewMode::Unload,
+                                CardViewMode::OwnCard | CardViewMode::Unload}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(MsgBoxCardView::open(owned(1), {.mode = mode}));
+        for (const char* row : {"MsgBoxCardView/m_PanelMarks", "MsgBoxCardView/m_PanelActions"})
+            EXPECT_TRUE(standsInLine(driver().find(row), {.spacing = kSpacing})) << row;
+        MsgBoxCardView::getInstance()->close();
+        ASSERT_TRUE(awaitGone("MsgBoxCardView"));
+    }
 }
 
 } // namespace

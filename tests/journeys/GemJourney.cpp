@@ -24,6 +24,7 @@
 #include "sandbox/server/SandboxPlayers.h"
 #include "sandbox/server/answers/SandboxGems.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/RowLines.h"
 
 #include <algorithm>
 #include <set>
@@ -636,6 +637,38 @@ TEST_F(GemJourney, ThePickerTakesEveryListedMaterialAndALevelUpEatsTheFirstFiveH
                                    [this] { return !sandbox().messages().received<MsgGemLevelUpReq>().empty(); }));
     EXPECT_EQ(sandbox().messages().received<MsgGemLevelUpReq>()[0].materialGemIds.size(),
               HandlerGem::kMaxLevelUpMaterials);
+}
+
+// The details show only the buttons that fit the gem, side by side and centred, and the level-up page the gem's
+// stars together in the middle of their row.
+TEST_F(GemJourney, TheButtonsAndStarsThatShowStandTogether) {
+    constexpr float kSpacing = 12;
+    const Gem* loose = nullptr;
+    for (const auto& [id, gem] : gems.getGemBag()) {
+        if (!gem.equipped && gem.canUpgrade())
+            loose = &gem;
+    }
+    ASSERT_NE(loose, nullptr);
+    for (const bool operate : {false, true}) {
+        SCOPED_TRACE(operate);
+        ASSERT_TRUE(MsgBoxGemInfo::open(*loose, operate));
+        EXPECT_FALSE(isShown("MsgBoxGemInfo/m_BtnUnload")) << "a loose gem is not taken out";
+        for (const char* row : {"MsgBoxGemInfo/m_PanelMarks", "MsgBoxGemInfo/m_PanelActions"})
+            EXPECT_TRUE(standsInLine(driver().find(row), {.spacing = kSpacing})) << row;
+        MsgBoxGemInfo::getInstance()->closeModal();
+        ASSERT_TRUE(awaitGone("MsgBoxGemInfo"));
+    }
+
+    constexpr int kAllStars = 5;
+    int fewStars = 0;
+    for (const auto& [id, gem] : gems.getGemBag()) {
+        if (gem.canUpgrade() && gem.getType().m_iStar > 0 && gem.getType().m_iStar < kAllStars)
+            fewStars = static_cast<int>(id);
+    }
+    ASSERT_NE(fewStars, 0) << "a gem with a hidden star";
+    ASSERT_TRUE(open(ScreenId::GemUpgrade));
+    page()->setUpgradeGemId(fewStars);
+    EXPECT_TRUE(standsInLine(driver().find("m_Panel2/m_PanelStar"), {}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "sandbox/server/answers/Pieces.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/RowLines.h"
 #include "tests/support/Deliver.h"
 #include "tests/support/MemoryFiles.h"
 
@@ -562,6 +563,22 @@ TEST_F(HeroViewJourney, ASkillWithoutADescriptionIsStillNamed) {
     EXPECT_EQ(shown("m_LblWhen"), "");
     back();
     skill.desc = description;
+}
+
+// Only the buttons that the opener offers show, side by side and centred under the hero, with no hole where another
+// would stand.
+TEST_F(HeroViewJourney, TheOfferedButtonsStandTogetherUnderTheHero) {
+    ASSERT_TRUE(launch());
+    constexpr float kSpacing = 12;
+    for (const uint32_t mode : {uint32_t{MsgBoxHeroView::MODE_VIEW}, uint32_t{MsgBoxHeroView::MODE_SHARE},
+                                uint32_t{MsgBoxHeroView::MODE_OWN_HERO}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(MsgBoxHeroView::open(ownHero(1), {.mode = mode}));
+        for (const char* row : {"MsgBoxHeroView/m_PanelMarks", "MsgBoxHeroView/m_PanelActions"})
+            EXPECT_TRUE(standsInLine(driver().find(row), {.spacing = kSpacing})) << row;
+        MsgBoxHeroView::getInstance()->closeModal();
+        ASSERT_TRUE(awaitGone("MsgBoxHeroView"));
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "sandbox/server/Session.h"
 #include "tests/journeys/CardButtons.h"
 #include "tests/journeys/LoginJourney.h"
+#include "tests/journeys/RowLines.h"
 
 #include <gmock/gmock.h>
 
@@ -890,6 +891,34 @@ TEST_F(ShopJourney, AShopCellTitlesItsMenuAndChoosesTheEntryOfACount) {
     }
     PictureActivityFlag::shop() = shop;
     PortraitButton::towerHooks = tower;
+}
+
+// The side buttons of the store that are offered stand one under the other from the top.
+TEST_F(ShopJourney, TheStoresSideButtonsStandTogether) {
+    ASSERT_TRUE(launch());
+    PanelMall::open();
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_TRUE(standsInLine(driver().find("m_PanelSide"), {.spacing = 12, .column = true, .centred = false}));
+}
+
+// The split box starts with its warning when it has one, and else with its tip.
+TEST_F(ShopJourney, TheSplitBoxStartsWithItsWarningOrElseWithItsTip) {
+    ASSERT_TRUE(launch());
+    constexpr int32_t kAwakenedHero = 2;
+    MsgBoxSplit& box = *MsgBoxSplit::getInstance();
+    for (const bool warns : {false, true}) {
+        SCOPED_TRACE(warns);
+        box.setupUi({kAwakenedHero}, warns);
+        box.showModal();
+        ASSERT_TRUE(await("MsgBoxSplit/m_LblTip1"));
+        EXPECT_EQ(isShown("MsgBoxSplit/m_LblTip2"), warns);
+        const IWindow* first = driver().find("MsgBoxSplit/m_PanelDecomMult")->getChildByIndex(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getId(), warns ? "m_LblTip2" : "m_LblTip1");
+        EXPECT_FLOAT_EQ(first->getPosition().y, 0);
+        box.closeModal();
+        ASSERT_TRUE(awaitGone("MsgBoxSplit"));
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/TabBar.h"
@@ -21,6 +22,9 @@ namespace qf {
 namespace {
 
 using GameDefine::CARD_USAGE;
+
+/// Room between two buttons of a row.
+constexpr float kButtonSpacing = 12;
 
 bool isOpen(E_FUNCTION_ID function) {
     return FunctionLockConfig::getInstance()->isOpen(function);
@@ -63,6 +67,8 @@ bool MsgBoxCardView::postAttachedFromXml() {
     m_BtnSkillUpgrade = bindButton("m_BtnSkillUpgrade", &MsgBoxCardView::onBtnSkillUpgradeClicked);
     m_BtnSkillScroe = bindButton("m_BtnSkillScroe", &MsgBoxCardView::onBtnSkillScoreClicked);
     m_BtnUseSkill = bindButton("m_BtnUseSkill", &MsgBoxCardView::onBtnUseSkillClicked);
+    m_PanelMarks = bind("m_PanelMarks");
+    m_PanelActions = bind("m_PanelActions");
     if (find("m_BtnClose"))
         bindButton("m_BtnClose", &MsgBoxCardView::close);
     m_PanelDesc->setVisible(false);
@@ -129,6 +135,9 @@ void MsgBoxCardView::updateButtons() {
                                   isOpen(E_FUNCTION_ID::SkillUpgrade));
     m_BtnSkillScroe->setVisible(isCard && offers(CardViewMode::SkillSell));
     m_BtnUseSkill->setVisible(isCard && offers(CardViewMode::UseSkill));
+    // The buttons that the box offers stand side by side, centred under the card.
+    for (IWindow* row : {m_PanelMarks, m_PanelActions})
+        UiAdaptUtil::lineUpShown(*row, {.spacing = kButtonSpacing});
 
     const std::string limit = CardGrowth::explainLimit(m_card);
     m_PicStrengthen->setPieceInfo(isCard ? "upgrade_icon_02" : "artifact_enter");

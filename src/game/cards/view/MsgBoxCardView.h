@@ -131,6 +131,8 @@ private:
     Button* m_BtnSkillUpgrade = nullptr;
     Button* m_BtnSkillScroe = nullptr;
     Button* m_BtnUseSkill = nullptr;
+    IWindow* m_PanelMarks = nullptr;
+    IWindow* m_PanelActions = nullptr;
 };
 
 } // namespace qf

@@ -11,6 +11,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/List.h"
@@ -21,6 +22,13 @@
 namespace qf {
 
 using enum HeroViewTab;
+
+namespace {
+
+/// Room between two buttons of a row.
+constexpr float kButtonSpacing = 12;
+
+} // namespace
 
 bool MsgBoxHeroView::open(const HeroData& hero, const HeroViewOptions& options) {
     return getInstance()->setupUi(hero, options) && getInstance()->showModal();
@@ -57,6 +65,8 @@ bool MsgBoxHeroView::postAttachedFromXml() {
     m_Button = bindButton("m_Button", &MsgBoxHeroView::onBtnShareClicked);
     m_BtnEquipGem = bindButton("m_BtnEquipGem", &MsgBoxHeroView::onBtnEquipGemClicked);
     bindButton("m_BtnFrom", &MsgBoxHeroView::onBtnFromClicked);
+    m_PanelMarks = bind("m_PanelMarks");
+    m_PanelActions = bind("m_PanelActions");
     if (find("m_BtnClose"))
         bindButton("m_BtnClose", &MsgBoxHeroView::closeModal);
     return true;
@@ -158,6 +168,9 @@ void MsgBoxHeroView::updateButtons() {
     m_Button->setVisible(offers(MODE_SHARE));
     m_BtnEquipGem->setVisible(offers(MODE_GEM) && isFeatureOn(Feature::Gem) &&
                               locks.isOpen(E_FUNCTION_ID::GemBackpack));
+    // The buttons that the box offers stand side by side, centred under the hero.
+    for (IWindow* row : {m_PanelMarks, m_PanelActions})
+        UiAdaptUtil::lineUpShown(*row, {.spacing = kButtonSpacing});
 
     const std::string equipmentLock = locks.checkFunctionLock(E_FUNCTION_ID::Equipment);
     m_SkillTabBar->enableTab(static_cast<int>(TAB_EQUIP), equipmentLock.empty() && isFeatureOn(Feature::Equip));

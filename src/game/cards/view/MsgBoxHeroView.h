@@ -139,6 +139,8 @@ private:
     Button* m_Button1 = nullptr; ///< Strengthen.
     Button* m_Button = nullptr;  ///< Share.
     Button* m_BtnEquipGem = nullptr;
+    IWindow* m_PanelMarks = nullptr;
+    IWindow* m_PanelActions = nullptr;
 };
 
 } // namespace qf

@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/common/view/ChatShare.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "gui/controls/Button.h"
@@ -12,6 +13,12 @@
 #include <algorithm>
 
 namespace qf {
+namespace {
+
+/// Room between two buttons of a row.
+constexpr float kButtonSpacing = 12;
+
+} // namespace
 
 bool MsgBoxGemInfo::open(const Gem& gem, bool operate) {
     getInstance()->setupUi(gem, operate);
@@ -40,6 +47,8 @@ bool MsgBoxGemInfo::postAttachedFromXml() {
     m_BtnEquipedInfo = bindButton("m_BtnEquipedInfo", &MsgBoxGemInfo::onBtnEquipedInfoClicked);
     m_lblEquipedInfo = m_BtnEquipedInfo->bind<RichLabel>("m_lblEquipedInfo");
     m_BtnLock = bind<ToggleButton>("m_BtnLock");
+    m_PanelMarks = bind("m_PanelMarks");
+    m_PanelActions = bind("m_PanelActions");
     if (find("m_BtnClose"))
         bindButton("m_BtnClose", &MsgBoxGemInfo::dismiss);
     return true;
@@ -84,6 +93,9 @@ void MsgBoxGemInfo::showButtons(bool operate) {
     m_BtnShare->setVisible(canBeSet);
     m_BtnEquipedInfo->setVisible(canBeSet);
     m_BtnLock->setVisible(isOwned);
+    // The buttons that the box offers stand side by side, centred.
+    for (IWindow* row : {m_PanelMarks, m_PanelActions})
+        UiAdaptUtil::lineUpShown(*row, {.spacing = kButtonSpacing});
 }
 
 void MsgBoxGemInfo::onShow() {

@@ -75,6 +75,8 @@ private:
     Button* m_BtnEquipedInfo = nullptr;
     RichLabel* m_lblEquipedInfo = nullptr;
     ToggleButton* m_BtnLock = nullptr;
+    IWindow* m_PanelMarks = nullptr;
+    IWindow* m_PanelActions = nullptr;
 };
 
 } // namespace qf

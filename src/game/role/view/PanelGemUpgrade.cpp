@@ -8,6 +8,7 @@
 #include "game/common/model/SoundMgr.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/gem/model/GemLevelling.h"
 #include "game/gem/model/HandlerGem.h"
 #include "game/gem/view/ButtonGem.h"
@@ -171,6 +172,8 @@ void PanelGemUpgrade::onGemUpgradeChg() {
         updateLevAndExp(gem->getLevel(), static_cast<uint32_t>(std::max(gem->exp, 0)));
         for (int index = 0; IWindow * star : m_stars)
             star->setVisible(index++ < gem->getType().m_iStar);
+        // The gem's stars stand together in the middle of their row.
+        UiAdaptUtil::lineUpShown(*m_PanelStar, {});
         const std::string text = describe(gem->getLevel(), gem->def ? gem->def->desc : "");
         m_RLGemName->setText(escapeMarkup(gem->getType().m_sDisplayName));
         m_RLDescBefore->setText(text);

@@ -45,10 +45,10 @@ bool MsgBoxSplit::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxSplit::closeModal);
     bindButton("m_BtnCancel", &MsgBoxSplit::closeModal);
     bindButton("m_BtnConfirm", &MsgBoxSplit::onBtnConfirm);
-    IWindow* column = bind("m_PanelDecomMult");
-    m_LblTip1 = column->bind<RichLabel>("m_LblTip1");
-    m_LblTip2 = column->bind<RichLabel>("m_LblTip2");
-    m_rows.bind(*column, "m_PanelHeroPieceRow");
+    m_PanelDecomMult = bind("m_PanelDecomMult");
+    m_LblTip1 = m_PanelDecomMult->bind<RichLabel>("m_LblTip1");
+    m_LblTip2 = m_PanelDecomMult->bind<RichLabel>("m_LblTip2");
+    m_rows.bind(*m_PanelDecomMult, "m_PanelHeroPieceRow");
     return true;
 }
 
@@ -72,7 +72,11 @@ void MsgBoxSplit::setupUi(const std::vector<int32_t>& heroInstIds, bool withWarn
             warning = tr("HERO_STRENGTHEN_IS_DECOM");
     }
     m_LblTip2->setText(warning);
-    m_LblTip2->setVisible(!warning.empty());
+    // A warning heads the column; without one it is taken out, and the column starts with the tip.
+    if (warning.empty())
+        m_PanelDecomMult->detachChild(m_LblTip2);
+    else if (!m_PanelDecomMult->findChild(m_LblTip2))
+        m_PanelDecomMult->addChild(m_LblTip2, 0);
     // Fresh rows, so that an item whose hero is unknown stays as laid out rather than showing a hero of before.
     m_rows.clear();
     m_rows.show(DrawRules::inRows(heroInstIds, kPerRow), &PanelHeroPieceRow::setupUi);

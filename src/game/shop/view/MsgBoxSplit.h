@@ -53,6 +53,7 @@ private:
     void onClose() override { m_heroIds.clear(); }
     void onBtnConfirm();
 
+    IWindow* m_PanelDecomMult = nullptr;
     RichLabel* m_LblTip1 = nullptr;
     RichLabel* m_LblTip2 = nullptr;
     RowList<PanelHeroPieceRow> m_rows;

@@ -4,6 +4,7 @@
 #include "game/common/model/Prompts.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/ScreenMgr.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/lobby/model/OutsidePages.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/view/MsgBoxOffer.h"
@@ -18,6 +19,8 @@ namespace qf {
 namespace {
 
 constexpr float kNoDelay = 0;
+/// Room between two of the buttons beside the page.
+constexpr float kSideSpacing = 12;
 
 } // namespace
 
@@ -43,6 +46,7 @@ bool PanelMall::postAttachedFromXml() {
     m_BtnMVP = bindButton("m_BtnMVP", [] { OutsidePages::openMVP(); });
     m_BtnPym = bindButton("m_BtnPym", [] { OutsidePages::openPym(); });
     m_BtnPym->setVisible(Config::getInstance()->getLanguage() == LANGUAGES::Japanese);
+    m_PanelSide = bind("m_PanelSide");
     // The page rebuilds its grid on the same events. A list that fails ends the wait without a word: the next
     // visit asks again.
     HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_LIST_UPDATE, this,
@@ -63,6 +67,9 @@ void PanelMall::onPreEnterScreen() {
         decoration->setVisible(isNewLook);
     m_BtnMVP->setVisible(isFeatureOn(Feature::WebShop) &&
                          FunctionLockConfig::getInstance()->isOpen(E_FUNCTION_ID::MallTab));
+    // The buttons that are offered stand one under the other from the top.
+    UiAdaptUtil::lineUpShown(*m_PanelSide,
+                             {.direction = WINDOW_LAYOUT::Vertical, .centred = false, .spacing = kSideSpacing});
     store.loadProductionList();
 }
 

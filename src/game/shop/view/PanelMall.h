@@ -41,6 +41,7 @@ private:
     Button* m_BtnEarnCoin = nullptr;
     Button* m_BtnMVP = nullptr;
     Button* m_BtnPym = nullptr;
+    IWindow* m_PanelSide = nullptr; ///< The column of the buttons beside the page.
     std::array<IWindow*, kDecorations> m_decorations{};
 };
 
