@@ -21,8 +21,9 @@ constexpr uint32_t kKeptState = WINDOW_STATE_KEEP_XML | WINDOW_STATE_IN_TEMPLATE
 constexpr LayoutNameSet kAttributes{
     {"implement_class", "template", "id", "x", "y", "z", "width", "height", "style", "window_state"}};
 constexpr LayoutNameSet kProperties{{"scale", "rotation", "color_scale", "gray_scale", "blend_mode", "anchor_point",
-                                     "action_id", "window_layout", "window_layout_align_v", "window_layout_align_h", "dynamic_attr", "text_tip",
-                                     "tip_align_h", "tip_align_v", "tip_text_align_h", "tip_text_max_w"}};
+                                     "action_id", "window_layout", "window_layout_align_v", "window_layout_align_h",
+                                     "dynamic_attr", "text_tip", "tip_align_h", "tip_align_v", "tip_text_align_h",
+                                     "tip_text_max_w"}};
 
 /// The element's entries of those names, each read as `LayoutElement`'s getters read it.
 class BaseEntries {

@@ -69,8 +69,7 @@ private:
               << " blend=" << static_cast<int>(window.getBlendMode()) << " state=" << std::hex
               << window.getWindowState() << std::dec << " layout=" << static_cast<int>(window.getWindowLayout()) << '/'
               << static_cast<int>(window.getLayoutAlignH()) << '/' << static_cast<int>(window.getLayoutAlignV())
-              << " tip=\""
-              << window.getTip() << "\" " << static_cast<int>(window.getTipAlignH()) << '/'
+              << " tip=\"" << window.getTip() << "\" " << static_cast<int>(window.getTipAlignH()) << '/'
               << static_cast<int>(window.getTipAlignV()) << '/' << static_cast<int>(window.getTipTextAlignH()) << '/'
               << window.getTipMaxTextW() << " style=" << idOf(window.getBgStyle()) << " shown=\""
               << window.getShownText() << '"';
