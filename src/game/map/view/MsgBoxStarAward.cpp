@@ -13,6 +13,8 @@ namespace qf {
 namespace {
 
 constexpr std::string_view kChestNames[] = {"Tong Bao Xiang", "Yin Bao Xiang", "Jin Bao Xiang"};
+/// The room between two rewards of a chest.
+constexpr float kRewardSpacing = 24;
 
 } // namespace
 
@@ -41,7 +43,7 @@ void MsgBoxStarAward::setupUi(int32_t mapId, size_t index) {
                               : "");
     platformLog(LoginLogId::ChestShown);
 
-    // Only the buttons in use stand in the panel, which lines them up.
+    // Only the buttons in use stand in the panel, lined up about its middle.
     const auto* gift = award ? DefineConfig::getInstance()->getGiftInfoById(award->giftId) : nullptr;
     for (size_t place = 0; place < kNumRewards; ++place) {
         ButtonReward* button = m_rewardButtons[place];
@@ -51,6 +53,23 @@ void MsgBoxStarAward::setupUi(int32_t mapId, size_t index) {
             button->setData({.type = item.kind, .count = item.count, .id = item.id});
             m_Panel->addChild(button);
         }
+    }
+    lineUpRewards();
+}
+
+void MsgBoxStarAward::lineUpRewards() {
+    const std::vector<IWindow*>& rewards = m_Panel->getChildren();
+    float width = 0;
+    for (const IWindow* reward : rewards)
+        width += reward->getSize().x;
+    if (!rewards.empty())
+        width += kRewardSpacing * static_cast<float>(rewards.size() - 1);
+    const Vector3 row = m_Panel->getSize();
+    float left = (row.x - width) / 2;
+    for (IWindow* reward : rewards) {
+        const Vector3 size = reward->getSize();
+        reward->setPosition(left, (row.y - size.y) / 2, reward->getPosition().z);
+        left += size.x + kRewardSpacing;
     }
 }
 

@@ -9,6 +9,13 @@ namespace qf {
 
 using Offer = OutsidePages::Offer;
 
+namespace {
+
+/// The room between two offers, one under the other.
+constexpr float kOfferSpacing = 8;
+
+} // namespace
+
 bool MsgBoxOffer::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxOffer::closeModal);
     m_BtnTapjoy = bindButton("m_BtnTapjoy", [] { HandlerMisc::openTapjoy(); });
@@ -19,6 +26,7 @@ bool MsgBoxOffer::postAttachedFromXml() {
     m_BtnZucks = bindButton("m_BtnZucks", [] { HandlerMisc::openZucks(); });
     const Config& config = *Config::getInstance();
     applyEdition(config.getLanguage(), config.getPlatform());
+    lineUpShownOffers();
     return true;
 }
 
@@ -41,6 +49,17 @@ void MsgBoxOffer::applyEdition(LANGUAGES language, DEVICE_PLATFORM platform) {
     }
     if (language == English || language == TaiwanPartner || language == Korean)
         m_BtnTapCash->setVisible(false);
+}
+
+void MsgBoxOffer::lineUpShownOffers() {
+    float top = 0;
+    for (Button* offer : {m_BtnTapjoy, m_BtnSponsorPay, m_BtnTapCash, m_BtnSending, m_BtnCA, m_BtnZucks}) {
+        if (!offer->isVisible())
+            continue;
+        const Vector3 place = offer->getPosition();
+        offer->setPosition(place.x, top, place.z);
+        top += offer->getSize().y + kOfferSpacing;
+    }
 }
 
 void MsgBoxOffer::onShow() {
