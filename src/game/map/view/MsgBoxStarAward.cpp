@@ -3,6 +3,7 @@
 #include "base/Translate.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/common/model/PlatformLogUtil.h"
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/map/model/HandlerMap.h"
 #include "game/map/model/MissionRules.h"
 #include "gui/controls/Button.h"
@@ -54,23 +55,7 @@ void MsgBoxStarAward::setupUi(int32_t mapId, size_t index) {
             m_Panel->addChild(button);
         }
     }
-    lineUpRewards();
-}
-
-void MsgBoxStarAward::lineUpRewards() {
-    const std::vector<IWindow*>& rewards = m_Panel->getChildren();
-    float width = 0;
-    for (const IWindow* reward : rewards)
-        width += reward->getSize().x;
-    if (!rewards.empty())
-        width += kRewardSpacing * static_cast<float>(rewards.size() - 1);
-    const Vector3 row = m_Panel->getSize();
-    float left = (row.x - width) / 2;
-    for (IWindow* reward : rewards) {
-        const Vector3 size = reward->getSize();
-        reward->setPosition(left, (row.y - size.y) / 2, reward->getPosition().z);
-        left += size.x + kRewardSpacing;
-    }
+    UiAdaptUtil::lineUpShown(*m_Panel, {.spacing = kRewardSpacing});
 }
 
 void MsgBoxStarAward::onShow() {

@@ -21,8 +21,6 @@ private:
     static constexpr size_t kNumRewards = 4;
 
     const DefineConfig::StarAward* findAward() const;
-    /// Stands the rewards in use side by side about the middle of their row.
-    void lineUpRewards();
     void onShow() override;
     void onStarAwardUpdate();
     void onBtnOkClicked();

@@ -1,5 +1,6 @@
 #include "game/quests/view/MsgBoxOffer.h"
 
+#include "game/common/view/UiAdaptUtil.h"
 #include "game/lobby/model/HandlerMisc.h"
 #include "game/quests/view/MsgBoxSendingIo.h"
 #include "gui/controls/Button.h"
@@ -26,7 +27,9 @@ bool MsgBoxOffer::postAttachedFromXml() {
     m_BtnZucks = bindButton("m_BtnZucks", [] { HandlerMisc::openZucks(); });
     const Config& config = *Config::getInstance();
     applyEdition(config.getLanguage(), config.getPlatform());
-    lineUpShownOffers();
+    UiAdaptUtil::lineUpShown(
+        *m_BtnTapjoy->getParent(),
+        {.direction = IWindow::WINDOW_LAYOUT::Vertical, .centred = false, .spacing = kOfferSpacing});
     return true;
 }
 
@@ -49,17 +52,6 @@ void MsgBoxOffer::applyEdition(LANGUAGES language, DEVICE_PLATFORM platform) {
     }
     if (language == English || language == TaiwanPartner || language == Korean)
         m_BtnTapCash->setVisible(false);
-}
-
-void MsgBoxOffer::lineUpShownOffers() {
-    float top = 0;
-    for (Button* offer : {m_BtnTapjoy, m_BtnSponsorPay, m_BtnTapCash, m_BtnSending, m_BtnCA, m_BtnZucks}) {
-        if (!offer->isVisible())
-            continue;
-        const Vector3 place = offer->getPosition();
-        offer->setPosition(place.x, top, place.z);
-        top += offer->getSize().y + kOfferSpacing;
-    }
 }
 
 void MsgBoxOffer::onShow() {

@@ -20,8 +20,6 @@ private:
     void onShow() override;
     /// What the edition offers, once.
     void applyEdition(LANGUAGES language, DEVICE_PLATFORM platform);
-    /// Stands the offers that are shown one under the other, in their order, so that a hidden one leaves no hole.
-    void lineUpShownOffers();
     void onBtnSending();
 
     Button* m_BtnTapjoy = nullptr;
