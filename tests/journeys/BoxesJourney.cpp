@@ -29,6 +29,8 @@
 #include "game/role/model/HandlerRole.h"
 #include "game/role/view/MsgBoxLevelUp.h"
 #include "game/shop/view/MsgBoxBuyPiece.h"
+#include "game/social/view/MsgBoxChatEmoticon.h"
+#include "game/social/view/MsgBoxChatMenu.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/controls/Button.h"
 #include "gui/core/CoordinateUtil.h"
@@ -650,19 +652,29 @@ protected:
         ASSERT_TRUE(launch());
     }
 
+    /// Just inside the screen's left and right edges, as a share of its width.
+    static constexpr float kLeftEdge = 0.01f;
+    static constexpr float kRightEdge = 0.99f;
+
     /// A point that no frame of a box covers: at the screen's edge, whatever its shape.
-    static Vector3 beside(float down) {
-        constexpr float kInsideTheEdge = 0.01f;
-        return Driver::pointIn(*UiSystem::getInstance()->getModalScreen(), kInsideTheEdge, down);
+    static Vector3 beside(float down, float across = kLeftEdge) {
+        return Driver::pointIn(*UiSystem::getInstance()->getModalScreen(), across, down);
     }
 };
 
 TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheScreen) {
+    CommonChatInfo chatLine;
+    chatLine.senderId = 42;
+    chatLine.senderName = "Rook";
     const struct {
         std::string_view name;
         PanelModal* box;
         /// A part of the box that is not one of the controls that keep it open.
         std::string_view background;
+        /// Opens the box where it is not opened as it is laid out.
+        std::function<void()> open;
+        /// The side of the screen that its frame leaves free.
+        float across = kLeftEdge;
     } boxes[] = {
         {"MsgBoxDiceSelect", MsgBoxDiceSelect::getInstance(), "MsgBoxDiceSelect/m_Panel"},
         {"MsgBoxCardCollectionAddPlanView", MsgBoxCardCollectionAddPlanView::getInstance(),
@@ -672,15 +684,28 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
         {"MsgBoxEquipFilter", MsgBoxEquipFilter::getInstance(), {}},
         {"MsgBoxFilterMenu", MsgBoxFilterMenu::getInstance(), {}},
         {"MsgBoxArtifactFilterMenu", MsgBoxArtifactFilterMenu::getInstance(), {}},
+        // The chat's player menu, opened at a touch in the middle, and emoticon picker close on a touch on the box
+        // itself, beside their body; the picker stands over the chat window at the left.
+        {"MsgBoxChatMenu",
+         MsgBoxChatMenu::getInstance(),
+         {},
+         [&chatLine] {
+             Vector3 middle = CoordinateUtil::getScreenPositionCenter(UiSystem::getInstance()->getModalScreen());
+             MsgBoxChatMenu::getInstance()->show(chatLine, middle);
+         }},
+        {"MsgBoxChatEmoticon", MsgBoxChatEmoticon::getInstance(), {}, {}, kRightEdge},
     };
     MsgBoxFilterMenu::getInstance()->setupUi({}, {});
     MsgBoxArtifactFilterMenu::getInstance()->setupUi({}, {});
     for (const auto& sample : boxes) {
         SCOPED_TRACE(sample.name);
         for (const float down : {0.05f, 0.5f, 0.95f}) {
-            ASSERT_TRUE(sample.box->showModal());
+            if (sample.open)
+                sample.open();
+            else
+                ASSERT_TRUE(sample.box->showModal());
             ASSERT_TRUE(await(sample.name));
-            driver().tapAt(beside(down));
+            driver().tapAt(beside(down, sample.across));
             wait(0.1f);
             EXPECT_FALSE(isShown(sample.name)) << "touched at " << down << " of the height";
         }
@@ -693,6 +718,35 @@ TEST_P(BoxesBesideJourney, ABoxThatClosesOnATouchBesideItTakesOneAnywhereOnTheSc
         EXPECT_FALSE(isShown(sample.name));
     }
     EXPECT_TRUE(server().received<MsgRichmanRoundRollReq>().empty());
+}
+
+// The chat's player menu opens where the sender's name was touched; a touch in the screen's corner moves it so that it
+// ends at that corner, on the screen, whatever the screen's shape.
+TEST_P(BoxesBesideJourney, ThePlayerMenuOpensAtTheTouchAndStaysOnTheScreen) {
+    MsgBoxChatMenu& menu = *MsgBoxChatMenu::getInstance();
+    CommonChatInfo entry;
+    entry.senderId = 42;
+    entry.senderName = "Rook";
+    const IWindow& screen = *UiSystem::getInstance()->getModalScreen();
+    const Vector3 screenStart = CoordinateUtil::getScreenPosition(&screen);
+    const Vector3 screenEnd = screenStart + screen.getSize();
+    const auto bodyAfterATouchAt = [&](Vector3 point) {
+        menu.show(entry, point);
+        EXPECT_TRUE(await("MsgBoxChatMenu/m_PanelMenu"));
+        const IWindow& body = *driver().find("MsgBoxChatMenu/m_PanelMenu");
+        const Vector3 start = CoordinateUtil::getScreenPosition(&body);
+        menu.closeModal();
+        wait(0.1f);
+        return std::pair{start, start + body.getSize()};
+    };
+    constexpr float kInside = 1;
+    const auto [cornerStart, cornerEnd] = bodyAfterATouchAt(screenEnd - Vector3{kInside, kInside, 0});
+    EXPECT_NEAR(cornerEnd.x, screenEnd.x, 0.5f);
+    EXPECT_NEAR(cornerEnd.y, screenEnd.y, 0.5f);
+    const Vector3 nearTheStart = screenStart + Vector3{kInside, kInside, 0};
+    const auto [start, end] = bodyAfterATouchAt(nearTheStart);
+    EXPECT_NEAR(start.x, nearTheStart.x, 0.5f);
+    EXPECT_NEAR(start.y, nearTheStart.y, 0.5f);
 }
 
 TEST_P(BoxesBesideJourney, ACardsPictureTurnsToFillTheScreenAndATouchAnywhereEndsIt) {

@@ -340,18 +340,15 @@ TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst)
     toNextPhase();
     server().refuseOnce<MsgBombOpenBoxReq, MsgBombOpenBoxRes>(E_BOMB_RES::BoxAlreadyOpen);
     tap(kSafeBox);
+    // A refused pick is the phase's pick all the same: it is told, scores nothing, and the room waits for the next
+    // layer as after any pick of the player's own.
+    ASSERT_TRUE(await("m_PanelLoading"));
     EXPECT_THAT(dismissNotices(), testing::Contains(testing::HasSubstr("That box is already open.")));
-    EXPECT_FALSE(digs().m_bOpenBox);
-    // The boxes stopped pulsing at the pick, and a refusal does not start them again.
-    wait(1);
+    EXPECT_TRUE(digs().m_bOpenBox);
+    EXPECT_EQ(digs().m_nMyScore, 0);
     for (int32_t box = 0; box < PanelDigBombRoom::kBoxes; ++box)
         EXPECT_FALSE(ActionMgr::getInstance()->isActionRunningByWindow(driver().find(boxPath(box) + "/m_PicIcon")))
             << "box " << box;
-    // Nothing was opened: another pick goes through.
-    tap(kSafeBox);
-    ASSERT_TRUE(await("m_PanelLoading"));
-    EXPECT_EQ(digs().m_nMyScore, 40);
-    dismissNotices();
 
     back();
     ASSERT_TRUE(await("MsgBoxCommon"));
@@ -364,7 +361,7 @@ TEST_F(DigBombJourney, RefusedBidsAndBoxesLeaveTheRoomUsableAndLeavingAsksFirst)
     EXPECT_THAT(server().received<MsgBombRoomExitReq>(), testing::SizeIs(1));
 }
 
-// A refused pick of a trap opened nothing: the player is still in the room, sees why, and leaving still asks first.
+// A refused pick of a trap springs nothing: the player is still in the room, sees why, and leaving still asks first.
 TEST_F(DigBombJourney, ARefusedPickOfATrapKeepsThePlayerInTheRoom) {
     enterRoom();
     toNextPhase();
@@ -372,6 +369,7 @@ TEST_F(DigBombJourney, ARefusedPickOfATrapKeepsThePlayerInTheRoom) {
     constexpr int32_t kTrap = 4;
     server().refuseAsChaosOnce<MsgBombOpenBoxReq>();
     tap(boxPath(kTrap));
+    ASSERT_TRUE(await("m_PanelLoading"));
     EXPECT_THAT(dismissNotices(), testing::Not(testing::IsEmpty()));
     wait(1);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombRoom);

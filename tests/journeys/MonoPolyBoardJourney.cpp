@@ -3,7 +3,6 @@
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -58,6 +57,7 @@ constexpr std::string_view kCancel = "MsgBoxMonoPolyOption/m_PanelOption1/m_BtnC
 
 /// The props of the sample bag, by type.
 namespace MonoPolyProp {
+constexpr int32_t kDiceControl = 2;
 constexpr int32_t kTripleDice = 3;
 constexpr int32_t kMove = 4;
 constexpr int32_t kIllegalBuilding = 7;
@@ -440,19 +440,32 @@ TEST_F(MonoPolyBoardJourney, ARunOfSilentOrStrayEventsEndsAtOnceAndTheBoardWaits
     ASSERT_TRUE(driver().await(kOccupy, 20));
 }
 
-TEST_F(MonoPolyBoardJourney, AThrowLostBehindTheSpinnerComesAgainThroughTheReconnect) {
+// A throw whose answer never comes holds nothing over the board and seeks no reconnect; while it is awaited the roll
+// throws nothing more, and the board left and played again plays the turn on.
+TEST_F(MonoPolyBoardJourney, AThrowWhoseAnswerIsLostHoldsNothingAndTheBoardPlayedAgainThrowsOn) {
     enterBoard();
-    server().loseAnswerOnce<MsgRichmanRoundRollReq>();
+    server().once([](Session&, const MsgRichmanRoundRollReq&) {});
     tap(kRoll);
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgRichmanRoundRollReq::ID);
-    ASSERT_TRUE(awaited);
-    ASSERT_TRUE(driver().awaitThat(
-        "the reconnect", [this] { return server().received<MsgClientReConnect>().size() == 1; },
-        3 * static_cast<float>(awaited->timeLimitSeconds)));
+    wait(1);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    constexpr float kLongWait = 60;
+    wait(kLongWait);
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(0));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    IWindow* roll = driver().find(kRoll);
+    ASSERT_TRUE(roll);
+    driver().tapAt(Driver::centreOf(*roll));
+    wait(1);
+    EXPECT_THAT(server().received<MsgRichmanRoundRollReq>(), SizeIs(1)) << "the lost throw is still the turn's";
+
+    back();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    play();
     dismissNotices();
+    tap(kRoll);
     ASSERT_TRUE(driver().await(kOccupy, 20));
     EXPECT_EQ(map().currCell, kFreePlot);
-    EXPECT_THAT(server().received<MsgRichmanRoundRollReq>(), SizeIs(1));
+    EXPECT_THAT(server().received<MsgRichmanRoundRollReq>(), SizeIs(2));
 }
 
 TEST_F(MonoPolyBoardJourney, GivingTheBoardUpAsksFirstAndGoesBackToTheLobby) {
@@ -1190,16 +1203,31 @@ TEST_F(MonoPolyBoardJourney, TheTripleDiceShowThreeDiceAndWalkTheirSum) {
     EXPECT_EQ(server().received<MsgRichmanRoundRollReq>().back().operation, MonoPolyProp::kTripleDice);
 }
 
-// A throw by prop is the turn's throw. The roll button still looks lit until the answer comes, but the wait for that
-// answer stands over the board and takes the tap, so no second throw goes out.
-TEST_F(MonoPolyBoardJourney, ATapOnRollWhileAThrowByPropAwaitsItsAnswerThrowsNothingMore) {
+/// A prop that throws the turn's dice, and how the throw is made once the prop is chosen in the bag.
+struct PropThrow {
+    std::string_view name;
+    int32_t type = 0;
+    std::string_view makeThrow;
+};
+
+std::ostream& operator<<(std::ostream& out, const PropThrow& prop) {
+    return out << prop.name;
+}
+
+class MonoPolyPropThrowJourney : public MonoPolyBoardJourney, public testing::WithParamInterface<PropThrow> {};
+
+// A throw by prop is the turn's throw: the board holds its roll while that throw's answer is awaited, so no second
+// throw goes out.
+TEST_P(MonoPolyPropThrowJourney, ATapOnRollWhileTheThrowAwaitsItsAnswerThrowsNothingMore) {
     enterBoard();
     moveTo(15);
+    vault().props[GetParam().type] = 1;
+    refreshBag();
     bool isHeld = false;
     server().once([&isHeld](Session&, const MsgRichmanRoundRollReq&) { isHeld = true; });
-    useFromTheBag(MonoPolyProp::kTripleDice);
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
+    useFromTheBag(GetParam().type);
+    ASSERT_TRUE(await(GetParam().makeThrow));
+    tap(GetParam().makeThrow);
     ASSERT_TRUE(driver().awaitThat("the throw sent", [&isHeld] { return isHeld; }));
     IWindow* roll = driver().find(kRoll);
     ASSERT_TRUE(roll);
@@ -1207,8 +1235,14 @@ TEST_F(MonoPolyBoardJourney, ATapOnRollWhileAThrowByPropAwaitsItsAnswerThrowsNot
     wait(1);
     const auto throws = server().received<MsgRichmanRoundRollReq>();
     ASSERT_THAT(throws, SizeIs(1));
-    EXPECT_EQ(throws.front().operation, MonoPolyProp::kTripleDice);
+    EXPECT_EQ(throws.front().operation, GetParam().type);
 }
+
+INSTANTIATE_TEST_SUITE_P(, MonoPolyPropThrowJourney,
+                         testing::Values(PropThrow{"TripleDice", MonoPolyProp::kTripleDice, "MsgBoxCommon/m_BtnYes"},
+                                         PropThrow{"DiceControl", MonoPolyProp::kDiceControl,
+                                                   "MsgBoxDiceSelect/m_Panel/m_Button3"}),
+                         [](const testing::TestParamInfo<PropThrow>& info) { return std::string(info.param.name); });
 
 // The back key leaves the board while its turn still plays: nothing of that turn is shown over the lobby, no fight
 // starts from it, and the board entered again plays on from the server's state.

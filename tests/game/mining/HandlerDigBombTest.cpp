@@ -172,22 +172,33 @@ TEST_F(HandlerDigBombTest, RoomsRememberTheOtherPlayersOnceAndALaterLayerHoldsTh
     EXPECT_EQ(holds, 1);
 }
 
-TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServerOpenedBoxMarksHosting) {
+// A refused result is told and adds no score, but the phase's pick is still spent: the box is counted as opened, the
+// player's own request stays the player's, a box the server chose marks hosting, and a trap named in it ends the stay.
+TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingButSpendsThePickWhileAServerOpenedBoxMarksHosting) {
     deliverMessage(room(HandlerDigBomb::Opening, 1, {member(kSelf, "Me")}));
     digs.requestBombOpenBoxReq(2);
     EXPECT_EQ(holds, 1);
     MsgBombOpenBoxRes refused;
     refused.boxIndex = 2;
+    refused.score = 40;
     refused.result = E_BOMB_RES::BoxAlreadyOpen;
     deliverMessage(refused);
-    EXPECT_FALSE(digs.m_bOpenBox);
-    EXPECT_EQ(digs.getUserOpert(), HandlerDigBomb::NoOper);
-    EXPECT_EQ(digs.getOpenBoxState(), HandlerDigBomb::MayOpen);
-    EXPECT_THAT(prompts.texts(), ElementsAre(tr("DIG_BOMB_RES_FAIL_BOX_OPEN")));
-    // A refused box the server chose for the player still marks hosting, and its trap still ends the stay.
+    EXPECT_TRUE(digs.m_bOpenBox);
+    EXPECT_EQ(digs.getUserOpert(), HandlerDigBomb::OwnOpen);
+    EXPECT_EQ(digs.m_nMyScore, 0);
+    EXPECT_EQ(digs.m_nBoxScore, 0);
+    EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::InRoom);
+    EXPECT_EQ(digs.getOpenBoxState(), HandlerDigBomb::AlreadyOpened);
+    EXPECT_THAT(prompts.texts(), ElementsAre(tr("DIG_BOMB_RES_FAIL_BOX_OPEN"), tr("DIG_BOMB_ROOM_OPEN_BOX_DONE")));
+
+    deliverMessage(room(HandlerDigBomb::Bidding, 2, {member(kSelf, "Me")}));
+    EXPECT_FALSE(digs.m_bOpenBox) << "the next bidding gives a new pick";
+    deliverMessage(room(HandlerDigBomb::Opening, 2, {member(kSelf, "Me")}));
+    digs.initHosting();
+    refused.boxIndex = 4;
     refused.hitTrap = true;
     deliverMessage(refused);
-    EXPECT_FALSE(digs.m_bOpenBox);
+    EXPECT_TRUE(digs.m_bOpenBox);
     EXPECT_TRUE(digs.getIsHosting());
     EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
     digs.m_nExitCode = HandlerDigBomb::InRoom;
@@ -205,8 +216,8 @@ TEST_F(HandlerDigBombTest, ARefusedBoxAddsNothingAndMayBeChosenAgainWhileAServer
     trap.hitTrap = true;
     deliverMessage(trap);
     EXPECT_EQ(digs.m_nExitCode, HandlerDigBomb::Trapped);
-    EXPECT_THAT(events, ElementsAre("DIG_BONM_ROOM_OPEN_BOX -1", "DIG_BONM_ROOM_OPEN_BOX -1",
-                                    "DIG_BONM_ROOM_OPEN_BOX 3", "DIG_BONM_ROOM_OPEN_BOX 5"));
+    EXPECT_THAT(events, ElementsAre("DIG_BONM_ROOM_OPEN_BOX 2", "DIG_BONM_ROOM_OPEN_BOX 4", "DIG_BONM_ROOM_OPEN_BOX 3",
+                                    "DIG_BONM_ROOM_OPEN_BOX 5"));
 }
 
 TEST_F(HandlerDigBombTest, AnExitCodeOutsideTheKnownOnesIsStoredAsATrapAndEnteringQueuesThePlayerAtOnce) {

@@ -132,13 +132,11 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // God Ruins: a challenge has no time until its begin is answered.
     kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
-    // The board game: the way onto a board, a boss and a cell's shop that the turn stops at, the throw, and a claim
-    // from the lobby's list. A throw on its way holds the board's roll, a prop's throw among them, which the roll
-    // button alone would let the player throw again.
+    // The board game: the way onto a board, a boss and a cell's shop that the turn stops at, and a claim from the
+    // lobby's list.
     kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
     kAwaits<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes, kChangeSeconds>,
     kAwaits<MsgRichmanBossInfoReq, MsgRichmanBossInfoRes, kLookupSeconds>,
-    kRefusable<MsgRichmanRoundRollReq, MsgRichmanRoundRollRes, kChangeSeconds, MsgRichmanStringRes>,
     kAwaits<MsgRichmanGetAwardReq, MsgRichmanGetAwardRes, kChangeSeconds>,
     kAwaits<MsgRichmanCellShopListReq, MsgRichmanCellShopListRes, kLookupSeconds>,
     kAwaits<MsgMoneyTreeInfoReq, MsgMoneyTreeInfoRes, kLookupSeconds>,

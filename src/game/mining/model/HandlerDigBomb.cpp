@@ -457,24 +457,18 @@ void HandlerDigBomb::onMsgBombSeeTrapRes(const MsgBombSeeTrapRes&) {
 }
 
 void HandlerDigBomb::onMsgBombOpenBoxRes(const MsgBombOpenBoxRes& answer) {
-    const bool isRefused = notify(answer.result);
-    if (isRefused && m_nUserOper == OwnOpen) {
-        // The player's own box was not opened: the player may pick again.
-        m_nUserOper = NoOper;
-    } else if (m_nUserOper != OwnOpen) {
+    // A box that the player did not ask for was opened by the server: the player is hosted.
+    if (m_nUserOper != OwnOpen)
         m_nUserOper = Hosted;
+    // A refused result spends the phase's pick too; it only adds no score.
+    m_bOpenBox = true;
+    if (!notify(answer.result)) {
+        m_nBoxScore = answer.score;
+        m_nMyScore += answer.score;
+        logDebug("DigBomb OpenBox Score : %d", answer.score);
     }
     if (answer.hitTrap)
         m_nExitCode = Trapped;
-    if (isRefused) {
-        // Nothing was opened, so nothing plays.
-        dispatchEvent(DigEvent::DIG_BONM_ROOM_OPEN_BOX, {.m_nValue = HandlerDigBombEvent::kRefusedBox});
-        return;
-    }
-    m_bOpenBox = true;
-    m_nBoxScore = answer.score;
-    m_nMyScore += answer.score;
-    logDebug("DigBomb OpenBox Score : %d", answer.score);
     dispatchEvent(DigEvent::DIG_BONM_ROOM_OPEN_BOX, {.m_nValue = answer.boxIndex});
 }
 

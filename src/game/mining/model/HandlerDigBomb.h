@@ -18,7 +18,7 @@ struct HandlerDigBombEvent : Event<HandlerDigBombEvent> {
     QF_EVENT(DIG_BONM_ROOM_INFO);
     QF_EVENT(DIG_BONM_ROOM_BID);
     QF_EVENT(DIG_BONM_ROOM_SEE_TRAP);
-    /// With the box's index, or `kRefusedBox` when the server refused to open it.
+    /// With the box's index, also when the server refused to open it.
     QF_EVENT(DIG_BONM_ROOM_OPEN_BOX);
     /// With the server's exit code as it came.
     QF_EVENT(DIG_BONM_ROOM_EXIT);
@@ -27,8 +27,6 @@ struct HandlerDigBombEvent : Event<HandlerDigBombEvent> {
     QF_EVENT(DIG_BOMB_RANK_LIST);
     QF_EVENT(DIG_BOMB_REPORT_LIST);
     QF_EVENT(DIG_BOMB_REWARD_CFG);
-
-    static constexpr int32_t kRefusedBox = -1;
 
     int32_t m_nValue = -1;
 };

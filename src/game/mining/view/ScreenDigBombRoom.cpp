@@ -271,13 +271,8 @@ void PanelDigBombRoom::onRankListUpdate() {
 }
 
 void PanelDigBombRoom::updateScreen(const HandlerDigBombEvent& event) {
-    if (event.is(DigEvent::DIG_BONM_ROOM_OPEN_BOX)) {
+    if (event.is(DigEvent::DIG_BONM_ROOM_OPEN_BOX))
         m_selectedBox = event.m_nValue;
-        // Nothing opened and no effect will end the wait: the queue lets the refusal's notice show, and the player
-        // may pick again.
-        if (event.m_nValue == HandlerDigBombEvent::kRefusedBox)
-            m_queueHold.release();
-    }
     m_room = digs().m_msgRoomInfo;
     const bool onRoomScreen = ScreenMgr::getInstance()->getCurScreenId() == ScreenId::DigBombRoom;
     switch (digs().m_nExitCode) {

@@ -24,6 +24,7 @@ bool MsgBoxDiceSelect::postAttachedFromXml() {
 void MsgBoxDiceSelect::onBtnDiceClicked(int32_t face) {
     closeModal();
     HandlerActivity::getInstance()->requestMonoPolyRoll(MonoPolyAction::kDiceControl, kDiceControlTarget, face);
+    hooks.thrown();
 }
 
 bool MsgBoxDiceSelect::onKeyPressed(KEY_CODE key) {

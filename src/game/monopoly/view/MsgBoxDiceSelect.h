@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Hook.h"
 #include "game/common/view/MsgBox.h"
 
 #include <array>
@@ -15,6 +16,11 @@ public:
     QF_RTTI(MsgBoxDiceSelect, PanelModal);
     static constexpr std::string_view kLayout = "ui/huds/maze_diceselect.ui";
     static constexpr size_t kFaces = 6;
+
+    struct Hooks {
+        /// The chosen face has been thrown: the board holds its own roll until the answer.
+        Hook<void()> thrown{"MsgBoxDiceSelect.thrown"};
+    } hooks;
 
     bool postAttachedFromXml() override;
 

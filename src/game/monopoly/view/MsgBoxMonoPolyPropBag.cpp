@@ -92,6 +92,7 @@ void MsgBoxMonoPolyPropBag::onBtnUseClicked() {
 void MsgBoxMonoPolyPropBag::useTripleDice() {
     closeModal();
     activity().requestMonoPolyRoll(kTripleDice, kOwnMonoPolyUser, 0, true);
+    hooks.thrown();
 }
 
 } // namespace qf

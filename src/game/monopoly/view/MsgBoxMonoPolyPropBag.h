@@ -31,6 +31,8 @@ public:
     struct Hooks {
         /// The board screen lets the player choose the target of a prop of types 4 to 7.
         Hook<void(int32_t type)> startPropOption{"MsgBoxMonoPolyPropBag.startPropOption"};
+        /// The triple dice have been thrown: the board holds its own roll until the answer.
+        Hook<void()> thrown{"MsgBoxMonoPolyPropBag.thrown"};
     } hooks;
 
     bool postAttachedFromXml() override;

@@ -12,6 +12,7 @@
 #include "game/lobby/view/PanelRoleHead.h"
 #include "game/maze/view/MazeDice.h"
 #include "game/monopoly/view/MonoPolyChar.h"
+#include "game/monopoly/view/MsgBoxDiceSelect.h"
 #include "game/monopoly/view/MsgBoxMonoPolyOption.h"
 #include "game/monopoly/view/MsgBoxMonoPolyPropBag.h"
 #include "game/monopoly/view/MsgBoxMonoPolyShop.h"
@@ -162,6 +163,9 @@ bool PanelMonoPoly::postAttachedFromXml() {
     activity().registerEvent(HandlerActivityEvent::MONOPOLY_PROP_USE, this, &PanelMonoPoly::onDataUpdate);
     // The props that need a target are used from the bag, and their target is chosen here.
     MsgBoxMonoPolyPropBag::getInstance()->hooks.startPropOption = [this](int32_t type) { startPropOption(type); };
+    // A prop's throw is the turn's throw: the roll goes dark until its answer, as for a throw from the roll button.
+    MsgBoxMonoPolyPropBag::getInstance()->hooks.thrown = [this] { playDiceLight(false); };
+    MsgBoxDiceSelect::getInstance()->hooks.thrown = [this] { playDiceLight(false); };
     return true;
 }
 

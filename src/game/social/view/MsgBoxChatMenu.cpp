@@ -11,6 +11,8 @@
 #include "gui/controls/Button.h"
 #include "gui/controls/ToggleButton.h"
 #include "gui/core/CoordinateUtil.h"
+#include "gui/core/ModalScreen.h"
+#include "gui/core/UiSystem.h"
 
 #include <algorithm>
 
@@ -34,11 +36,14 @@ bool MsgBoxChatMenu::postAttachedFromXml() {
 void MsgBoxChatMenu::show(const CommonChatInfo& entry, Vector3& point) {
     m_entry = entry;
     showStyle(entry.senderId == HandlerRole::getInstance()->getPlayerId());
-    // The menu's body stays inside the box, which covers the screen and dims the chat below it.
+    // The menu's body stays inside the box, which covers the screen and dims the chat below it; the box reaches past
+    // the sides of a narrow screen, so the body stays within the part of the box on the screen.
     showModal(MODAL_DIM_BACKGROUND);
     const Vector3 origin = CoordinateUtil::getScreenPosition(this);
-    point.x = std::min(point.x - origin.x, getWidth() - m_PanelMenu->getWidth());
-    point.y = std::min(point.y - origin.y, getHeight() - m_PanelMenu->getHeight());
+    const IWindow& screen = *UiSystem::getInstance()->getModalScreen();
+    const Vector3 screenEnd = CoordinateUtil::getScreenPosition(&screen) + screen.getSize() - origin;
+    point.x = std::min(point.x - origin.x, std::min(getWidth(), screenEnd.x) - m_PanelMenu->getWidth());
+    point.y = std::min(point.y - origin.y, std::min(getHeight(), screenEnd.y) - m_PanelMenu->getHeight());
     m_PanelMenu->setPosition(point.x, point.y, m_PanelMenu->getPosition().z);
     const bool gagged = HandlerChat::getInstance()->isGagPlayer(entry.senderId);
     m_TBtnBan->setChecked(!gagged);
