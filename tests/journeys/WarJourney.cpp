@@ -781,6 +781,8 @@ TEST_F(WarJourney, AnotherViewsQuestionOutlastsTheLineUp) {
         "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
         static_cast<float>(PanelWarLineUp::kStartSeconds) + 2));
     ASSERT_TRUE(await("MsgBoxWarBattleResult/m_BtnClose"));
+    wait(1);
+    dismissNotices(); // The end of the chain that the start window began.
     tap("MsgBoxWarBattleResult/m_BtnClose");
     wait(1);
     ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnOk"));
@@ -788,6 +790,32 @@ TEST_F(WarJourney, AnotherViewsQuestionOutlastsTheLineUp) {
     tap("MsgBoxCommon/m_BtnOk");
     wait(1);
     EXPECT_EQ(answers, 1);
+}
+
+// A matched fight that the player lets its start window run out on is fought all the same: the results box lists its
+// fights, and once the chain is over the map offers the next fight.
+TEST_F(WarJourney, AMatchLeftToItsStartWindowIsFoughtAndTheMapOffersTheNextFight) {
+    kept().delaysMatch = true;
+    kept().chainWins = 2;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    ASSERT_TRUE(driver().awaitThat(
+        "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
+        static_cast<float>(PanelWarLineUp::kStartSeconds) + 2));
+    const std::string results = "MsgBoxWarBattleResult/m_List/PanelWarBattleResultItem";
+    ASSERT_TRUE(await(results + "[2]"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleResult/m_LblDesc", "Your chain of fights is over."));
+    EXPECT_FALSE(war().isCombating());
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleFightExitReq>().empty());
+    wait(1);
+    dismissNotices(); // The end of the chain.
+    tap("MsgBoxWarBattleResult/m_BtnClose");
+    wait(1);
+    tap("m_PanelDown/m_BtnCombat");
+    EXPECT_TRUE(await(kRoute + "0/m_BtnFight"));
 }
 
 // A cancel whose answer comes late, after the line-up's own time has run out and taken it off the screen: the late
