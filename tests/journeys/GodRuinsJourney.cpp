@@ -5,7 +5,6 @@
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/cards/view/PortraitButton.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -998,19 +997,24 @@ TEST_F(GodRuinsJourney, ASlotsGuardIsEditedAsThatSlotsGroup) {
 
 TEST_F(GodRuinsJourney, AChallengeWhoseBeginIsLateIsNotTimedOutMeanwhile) {
     enter();
-    server().loseAnswerOnce<MsgGodRuinsBeginchallengeReq>();
+    server().once([](Session&, const MsgGodRuinsBeginchallengeReq&) {});
     tap("m_Panel_Main/m_BtnSearch");
     ASSERT_TRUE(await("MsgBoxCommon"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
-    const AwaitedRequest* begin = AwaitedRequest::find(MsgGodRuinsBeginchallengeReq::ID);
-    ASSERT_TRUE(begin);
-    // The begin answer comes again through the reconnect; the rival is still there to be fought.
-    ASSERT_TRUE(driver().awaitThat(
-        "the challenge's time",
-        [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp(); },
-        2 * static_cast<float>(begin->timeLimitSeconds)));
-    dismissNotice("You are connected again.");
+    // The rival's ruins wait for the begin's answer without a spinner, and the clock ends nothing meanwhile.
+    constexpr float kLateBegin = 45;
+    wait(kLateBegin);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
+    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(0));
+    // The begin's answer comes at last: the rival is still there to be fought.
+    constexpr int64_t kChallengeLeft = 600;
+    pushChallengeTime(kChallengeLeft);
+    ASSERT_TRUE(driver().awaitThat("the challenge's time", [] {
+        return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp();
+    }));
     wait(1.2f);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(0));
@@ -1024,21 +1028,23 @@ TEST_F(GodRuinsJourney, TheNextRivalIsNotTimedOutByTheLastChallengesTime) {
     wait(1);
     ASSERT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
     // The next rival is found, and its begin answer is slow to come: the last challenge's end is not its own.
-    server().loseAnswerOnce<MsgGodRuinsBeginchallengeReq>();
+    server().once([](Session&, const MsgGodRuinsBeginchallengeReq&) {});
     tap("m_Panel_Main/m_BtnSearch");
     ASSERT_TRUE(await("MsgBoxCommon"));
     tap("MsgBoxCommon/m_BtnYes");
     ASSERT_TRUE(awaitScreen(ScreenId::PvpGodsMainEnemy));
+    constexpr float kLateBegin = 5;
+    wait(kLateBegin);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
+    EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
+    constexpr int64_t kChallengeLeft = 600;
+    pushChallengeTime(kChallengeLeft);
+    ASSERT_TRUE(driver().awaitThat("the challenge's time", [] {
+        return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp();
+    }));
     wait(1.2f);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::PvpGodsMainEnemy);
     EXPECT_THAT(server().received<MsgGodRuinsEndchallenge>(), SizeIs(1));
-    const AwaitedRequest* begin = AwaitedRequest::find(MsgGodRuinsBeginchallengeReq::ID);
-    ASSERT_TRUE(begin);
-    ASSERT_TRUE(driver().awaitThat(
-        "the challenge's time",
-        [] { return HandlerPvpGods::getInstance()->getChallengeEndTime() > TimeUtil::getNowTimeStamp(); },
-        2 * static_cast<float>(begin->timeLimitSeconds)));
-    dismissNotice("You are connected again.");
 }
 
 // A search still playing when the ruins are left has asked nothing yet, and asks nothing after: its answer would open

@@ -13,6 +13,7 @@
 #include "protocol/messages/Artifacts.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/BoardGame.h"
+#include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
@@ -37,6 +38,7 @@
 #include "protocol/messages/SevenDays.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
+#include "protocol/messages/Tower.h"
 #include "protocol/messages/Welfare.h"
 #include "sandbox/server/SandboxPlayers.h"
 #include "tests/journeys/LoginJourney.h"
@@ -346,6 +348,9 @@ TEST_F(ReconnectJourney, RequestsThatTheirScreensAwaitThemselvesPutUpNoSpinnerAn
                               MsgBuyGuildFlagsReq, MsgPublishGuildOfferReq, MsgAttackBattleGuildReq,
                               MsgProphesyBossInfoReq, MsgGemExchangeReq, MsgGodRuinsSearchReq, MsgSellGemReq,
                               MsgBombOpenBoxReq, MsgHappyTakeFreeCashReq, MsgHappyHuntReq, MsgRichmanRoundActionReq>();
+    sendUnanswered.
+    operator()<MsgGodRuinsBeginchallengeReq, MsgBattleFightExitReq, MsgRichmanCellShopListReq, MsgRichmanBossInfoReq,
+               MsgTowerGetRankAwardReq, MsgBattleGetReward, MsgPVPGetAwardReq, MsgRichmanGetAwardReq>();
     wait(1);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");

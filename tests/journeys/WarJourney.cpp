@@ -1,6 +1,5 @@
 #include "base/TimeUtil.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/HandlerTrade.h"
@@ -782,6 +781,8 @@ TEST_F(WarJourney, AnotherViewsQuestionOutlastsTheLineUp) {
         "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
         static_cast<float>(PanelWarLineUp::kStartSeconds) + 2));
     ASSERT_TRUE(await("MsgBoxWarBattleResult/m_BtnClose"));
+    wait(1);
+    dismissNotices(); // The end of the chain that the start window began.
     tap("MsgBoxWarBattleResult/m_BtnClose");
     wait(1);
     ASSERT_TRUE(isShown("MsgBoxCommon/m_BtnOk"));
@@ -791,8 +792,34 @@ TEST_F(WarJourney, AnotherViewsQuestionOutlastsTheLineUp) {
     EXPECT_EQ(answers, 1);
 }
 
-// A cancel whose answer is lost comes through the reconnect after the line-up's own time has run out and taken it off
-// the screen: the late answer leaves the map where it stands.
+// A matched fight that the player lets its start window run out on is fought all the same: the results box lists its
+// fights, and once the chain is over the map offers the next fight.
+TEST_F(WarJourney, AMatchLeftToItsStartWindowIsFoughtAndTheMapOffersTheNextFight) {
+    kept().delaysMatch = true;
+    kept().chainWins = 2;
+    enterMap();
+    keepLineUp();
+    fightOnFirstLine();
+    matchWarFight(sandbox());
+    ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnFight"); }));
+    ASSERT_TRUE(driver().awaitThat(
+        "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
+        static_cast<float>(PanelWarLineUp::kStartSeconds) + 2));
+    const std::string results = "MsgBoxWarBattleResult/m_List/PanelWarBattleResultItem";
+    ASSERT_TRUE(await(results + "[2]"));
+    EXPECT_TRUE(expect("MsgBoxWarBattleResult/m_LblDesc", "Your chain of fights is over."));
+    EXPECT_FALSE(war().isCombating());
+    EXPECT_TRUE(sandbox().messages().received<MsgBattleFightExitReq>().empty());
+    wait(1);
+    dismissNotices(); // The end of the chain.
+    tap("MsgBoxWarBattleResult/m_BtnClose");
+    wait(1);
+    tap("m_PanelDown/m_BtnCombat");
+    EXPECT_TRUE(await(kRoute + "0/m_BtnFight"));
+}
+
+// A cancel whose answer comes late, after the line-up's own time has run out and taken it off the screen: the late
+// answer leaves the map where it stands.
 TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
     kept().delaysMatch = true;
     enterMap();
@@ -802,21 +829,28 @@ TEST_F(WarJourney, ACancelAnsweredAfterTheLineUpsTimeRanOutLeavesTheMap) {
     ASSERT_TRUE(driver().awaitThat("the match", [this] { return isEnabled("m_BtnCancel"); }));
     wait(static_cast<float>(PanelWarLineUp::kStartSeconds) - 10);
     MessageServer& server = sandbox().messages();
-    server.loseAnswerOnce<MsgBattleFightExitReq>();
+    // The server cancels the fight, and its answer is held back.
+    server.once([this](Session&, const MsgBattleFightExitReq&) {
+        kept().fightState = -1;
+        kept().isMatched = false;
+    });
     tap("m_BtnCancel");
     ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
     tap("MsgBoxCommon/m_BtnYes");
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgBattleFightExitReq::ID);
-    ASSERT_TRUE(awaited);
+    EXPECT_FALSE(isShown("PanelProgress"));
     ASSERT_TRUE(driver().awaitThat(
-        "the answer", [&] { return !server.received<MsgClientReConnect>().empty() && !war().isCombating(); },
-        2 * static_cast<float>(awaited->timeLimitSeconds)));
+        "the line-up's time run out", [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::WarBattle; },
+        static_cast<float>(PanelWarLineUp::kStartSeconds)));
+    dismissNotices();
+    server.push(MsgBattleFightExitRes());
+    ASSERT_TRUE(driver().awaitThat("the answer", [this] { return !war().isCombating(); }));
     wait(1);
-    dismissNotices(); // The reconnect's own.
+    dismissNotices();
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::WarBattle);
     const std::vector<ScreenId>& stack = ScreenMgr::getInstance()->getStack();
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarLineUp), 0);
     EXPECT_EQ(std::ranges::count(stack, ScreenId::WarBattle), 1);
+    EXPECT_THAT(server.received<MsgClientReConnect>(), testing::IsEmpty());
 }
 
 // The day's end takes the player from the map back to the hall, and the boxes of the map go with it: no line's fight

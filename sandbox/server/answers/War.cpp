@@ -47,6 +47,8 @@ constexpr int32_t kHighestTowerLevel = 3;
 constexpr int32_t kRankRewardBase = 20'000;
 constexpr uint32_t kExploitRankBit = 1u << 30;
 constexpr uint32_t kConstructionRankBit = 1u << 31;
+/// A matched fight that the player neither starts nor cancels starts by itself after this long.
+constexpr int64_t kStartWindowSeconds = 30;
 
 int64_t now() {
     return TimeUtil::getNowTimeStamp();
@@ -325,6 +327,7 @@ void sendMatch(Session& session, WarState& war) {
     }
     war.fightState = 1;
     war.isMatched = true;
+    war.matchedAt = now();
     session.send(match);
 }
 
@@ -562,6 +565,16 @@ void answerWar(Sandbox& sandbox) {
             ++state.horns; // A cancelled fight gives its horn back.
             return;
         }
+        state.fightState = 2;
+        fightChain(session, players.current(), state);
+    });
+    server.everyRound([&players, war](Session& session) {
+        // Before the login there is no player yet, and asking for one would make the first account's too early.
+        if (!players.hasEntered())
+            return;
+        WarState& state = war();
+        if (state.fightState != 1 || !state.isMatched || now() < state.matchedAt + kStartWindowSeconds)
+            return;
         state.fightState = 2;
         fightChain(session, players.current(), state);
     });

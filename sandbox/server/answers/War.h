@@ -47,6 +47,8 @@ struct WarState {
     /// The next match waits until a test calls `matchWarFight`.
     bool delaysMatch = false;
     bool isMatched = false;
+    /// When the last match was sent: its fight starts by itself once the start window has passed.
+    int64_t matchedAt = 0;
 
     uint32_t rewardState = 0;
     std::array<BATTLE::QuestTask, 3> quests{{{3, 3}, {1, 5}, {-1, 2}}};

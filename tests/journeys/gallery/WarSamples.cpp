@@ -179,7 +179,10 @@ void addWarSamples(Gallery& gallery) {
             settle(game, "m_PanelInfo1/m_PanelCards/m_BtnCardHead3", 2);
         },
         [](JourneyTest& game) {
+            // The match is left unfought on both sides, so that its start window does not start the fight later on.
             HandlerWar::getInstance()->m_fightState = HandlerWar::FIGHT_IDLE;
+            warOf(game.sandbox()).fightState = -1;
+            warOf(game.sandbox()).isMatched = false;
             leaveZone(game);
         });
     gallery.add("ScreenWarTower", [](JourneyTest& game) {

@@ -6,7 +6,6 @@
 #include "net/local/StoreMessages.h"
 #include "protocol/messages/BettingTournament.h"
 #include "protocol/messages/BoardGame.h"
-#include "protocol/messages/BoardGameRewards.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
@@ -15,14 +14,11 @@
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Evolution.h"
-#include "protocol/messages/FactionWar.h"
-#include "protocol/messages/FactionWarRewards.h"
 #include "protocol/messages/Festival.h"
 #include "protocol/messages/Friends.h"
 #include "protocol/messages/GambleBoard.h"
 #include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Gems.h"
-#include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
 #include "protocol/messages/GuildBooty.h"
@@ -31,7 +27,6 @@
 #include "protocol/messages/GuildWarHolds.h"
 #include "protocol/messages/GuildWarTroops.h"
 #include "protocol/messages/Heroes.h"
-#include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
 #include "protocol/messages/Mall.h"
 #include "protocol/messages/Materia.h"
@@ -111,13 +106,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgStartCursadeCombatReq, MsgStartCursadeCombatResult, kChangeSeconds>,
     kAwaits<MsgResetCursadeReq, MsgResetCursadeResult, kChangeSeconds>,
     kAwaits<MsgReqFightLogInfo, MsgFightlogInfos, kLookupSeconds>,
-    // The tower's rank award and its doors; its rankings, score awards, season and scrolls wait for nothing.
-    kAwaits<MsgTowerGetRankAwardReq, MsgTowerGetRankAwardRes, kChangeSeconds>,
+    // The tower's doors; its rankings, rank and score awards, season and scrolls wait for nothing.
     kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
-    // The faction war: a fight's end, without which the map takes the fight for under way and refuses every other,
-    // and a claim from the lobby's list. Its forces, zones, towers, reports and rankings only fill what asks again.
-    kAwaits<MsgBattleFightExitReq, MsgBattleFightExitRes, kChangeSeconds>,
-    kAwaits<MsgBattleGetReward, MsgBattleGetRewardR, kChangeSeconds>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,
     kAwaits<MsgHeroEvolutReq, MsgHeroEvolutRes, kChangeSeconds>,
@@ -129,16 +119,10 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
-    // God Ruins: a challenge has no time until its begin is answered.
-    kAwaits<MsgGodRuinsBeginchallengeReq, MsgGodRuinsBeginchallengeRes, kLookupSeconds>,
     kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
-    // The board game: the way onto a board, a boss and a cell's shop that the turn stops at, and a claim from the
-    // lobby's list.
+    // The board game: the way onto a board.
     kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
     kAwaits<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes, kChangeSeconds>,
-    kAwaits<MsgRichmanBossInfoReq, MsgRichmanBossInfoRes, kLookupSeconds>,
-    kAwaits<MsgRichmanGetAwardReq, MsgRichmanGetAwardRes, kChangeSeconds>,
-    kAwaits<MsgRichmanCellShopListReq, MsgRichmanCellShopListRes, kLookupSeconds>,
     kAwaits<MsgMoneyTreeInfoReq, MsgMoneyTreeInfoRes, kLookupSeconds>,
     kAwaits<MsgMoneyTreeShakeReq, MsgMoneyTreeShakeRes, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
@@ -258,9 +242,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
-    // The real-time arena: a claim from the lobby's list. Its match waits behind the matching box's own cancel and
-    // time.
-    kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
     // A session is taken up again once the server has said how far the client's requests got: until then what the
     // player asks is held back.
     kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
