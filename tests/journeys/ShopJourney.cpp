@@ -901,17 +901,55 @@ TEST_F(ShopJourney, TheStoresSideButtonsStandTogether) {
     EXPECT_TRUE(standsInLine(driver().find("m_PanelSide"), {.spacing = 12, .column = true, .centred = false}));
 }
 
-// The split box starts with its warning when it has one, and else with its tip.
+// The split box warns only when it is asked to and a listed hero has been improved. The warning then heads the
+// column and tells of the first awakened hero, if any, else of the improvement; without one the tip comes first.
 TEST_F(ShopJourney, TheSplitBoxStartsWithItsWarningOrElseWithItsTip) {
+    constexpr int32_t kImprovedAwakened = 2; // Skills above level 1, awakened once.
+    constexpr int32_t kImproved = 3;
+    constexpr int32_t kPlain = 7;
+    constexpr int32_t kAwakened = 1; // Awakened twice, its skill brought back to its first level.
+    constexpr int32_t kAwakenLevel = 2;
+    constexpr int32_t kIdsAType = 100; // A skill's id is its type * 100 + its level.
+    SandboxPlayer& player = playerOf(sandbox());
+    player.findHero(kImproved)->awakenLevel = 0;
+    player.findHero(kPlain)->awakenLevel = 0;
+    SandboxPlayer::Hero& awakenedHero = *player.findHero(kAwakened);
+    awakenedHero.awakenLevel = kAwakenLevel;
+    awakenedHero.record.skillIds[0] = awakenedHero.record.skillIds[0] / kIdsAType * kIdsAType + 1;
     ASSERT_TRUE(launch());
-    constexpr int32_t kAwakenedHero = 2;
+    ASSERT_FALSE(role.isHeroUpdatedByInsId(kAwakened));
+    ASSERT_TRUE(role.isHeroUpdatedByInsId(kImproved));
+    const std::string improved = tr("HERO_STRENGTHEN_IS_DECOM");
+    const auto awakened = [](int level) { return tr("MSGBOX_HERO_SPLIT_CONFIRM_C_AWAKEN_LVL_#0", level); };
+    struct Case {
+        std::vector<int32_t> heroes;
+        bool withWarnings;
+        std::string warning; // None when empty.
+    };
+    const Case cases[] = {
+        {{kImprovedAwakened}, false, ""},
+        {{kImproved, kAwakened}, false, ""},
+        {{}, true, ""},
+        {{kPlain}, true, ""},
+        {{kAwakened}, true, ""},
+        {{kPlain, kAwakened}, true, ""},
+        {{kImproved}, true, improved},
+        {{kPlain, kImproved}, true, improved},
+        {{kImprovedAwakened}, true, awakened(1)},
+        {{kImproved, kAwakened}, true, awakened(kAwakenLevel)},
+        {{kPlain, kAwakened, kImprovedAwakened}, true, awakened(kAwakenLevel)},
+        {{kImprovedAwakened, kAwakened}, true, awakened(1)},
+    };
     MsgBoxSplit& box = *MsgBoxSplit::getInstance();
-    for (const bool warns : {false, true}) {
-        SCOPED_TRACE(warns);
-        box.setupUi({kAwakenedHero}, warns);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.heroes) + (c.withWarnings ? " with warnings" : " without warnings"));
+        box.setupUi(c.heroes, c.withWarnings);
         box.showModal();
         ASSERT_TRUE(await("MsgBoxSplit/m_LblTip1"));
+        const bool warns = !c.warning.empty();
         EXPECT_EQ(isShown("MsgBoxSplit/m_LblTip2"), warns);
+        if (warns)
+            EXPECT_EQ(driver().text("MsgBoxSplit/m_LblTip2"), c.warning);
         const IWindow* first = driver().find("MsgBoxSplit/m_PanelDecomMult")->getChildByIndex(0);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->getId(), warns ? "m_LblTip2" : "m_LblTip1");

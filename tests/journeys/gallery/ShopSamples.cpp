@@ -1,3 +1,4 @@
+#include "game/hero/model/HeroData.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/MsgBoxSplit.h"
@@ -15,6 +16,8 @@ constexpr const char* kScrollCell = "m_PanelGameMall/m_List/PanelShopItem[1]/m_B
 constexpr const char* kCashCell = "m_PanelGameMall/m_List/PanelShopItem[2]/m_BtnPurchase0";
 /// Long enough for five cards to rise, spin, burst and turn.
 constexpr float kRevealSeconds = 8;
+/// The level at which the split box reads a hero.
+constexpr int kHeroLevel = 1;
 
 void openCardPage(JourneyTest& game) {
     game.open(ScreenId::BuyCardNHero);
@@ -41,6 +44,20 @@ std::vector<int32_t> someHeroes(size_t count) {
     for (const auto& hero : HandlerRole::getInstance()->getHeroes().all()) {
         if (ids.size() < count)
             ids.push_back(hero.heroId);
+    }
+    return ids;
+}
+
+/// The veteran's heroes that have not awakened and have grown, or not, up to `count`.
+std::vector<int32_t> unawakenedHeroes(bool grown, size_t count) {
+    std::vector<int32_t> ids;
+    const HandlerRole& role = *HandlerRole::getInstance();
+    for (const auto& held : role.getHeroes().all()) {
+        HeroData hero;
+        const bool isAwakened = hero.initWithHeroInstId(held.heroId, kHeroLevel, true, GameDefine::INSTANCE_SRC_ROLE) &&
+                                hero.getAwakeLevel() > 0;
+        if (ids.size() < count && !isAwakened && role.isHeroUpdatedByInsId(held.heroId) == grown)
+            ids.push_back(held.heroId);
     }
     return ids;
 }
@@ -80,6 +97,20 @@ void addShopSamples(Gallery& gallery) {
         box->setupUi(someHeroes(4), true);
         box->showModal();
         game.wait(2); // The portraits come in.
+    });
+    // Heroes that have grown but not awakened: the warning of growth.
+    gallery.add("MsgBoxSplit.grown", [](JourneyTest& game) {
+        MsgBoxSplit* box = MsgBoxSplit::getInstance();
+        box->setupUi(unawakenedHeroes(true, 2), true);
+        box->showModal();
+        game.wait(2);
+    });
+    // Heroes as they came: no warning, and the tip heads the box.
+    gallery.add("MsgBoxSplit.plain", [](JourneyTest& game) {
+        MsgBoxSplit* box = MsgBoxSplit::getInstance();
+        box->setupUi(unawakenedHeroes(false, 2), true);
+        box->showModal();
+        game.wait(2);
     });
     gallery.add("ScreenShopBuyResult.skill", [](JourneyTest& game) {
         PanelShopBuyResult2::openSkillDraw(EShopMenu::SkillDrawWithCash);

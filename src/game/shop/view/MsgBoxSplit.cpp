@@ -55,9 +55,11 @@ bool MsgBoxSplit::postAttachedFromXml() {
 void MsgBoxSplit::setupUi(const std::vector<int32_t>& heroInstIds, bool withWarnings) {
     m_heroIds = heroInstIds;
     const HandlerRole& role = *HandlerRole::getInstance();
-    // An improved hero loses its growth, and an awakened one its awakening, even without growth.
+    // The warning is for a hero that has grown; when one of the heroes has also awakened, it tells of that loss.
     std::string warning;
-    if (withWarnings) {
+    if (withWarnings &&
+        std::ranges::any_of(heroInstIds, [&role](int32_t id) { return role.isHeroUpdatedByInsId(id); })) {
+        warning = tr("HERO_STRENGTHEN_IS_DECOM");
         for (const int32_t id : heroInstIds) {
             HeroData hero;
             if (hero.initWithHeroInstId(id, kHeroLevel, true, GameDefine::INSTANCE_SRC_ROLE) &&
@@ -66,10 +68,6 @@ void MsgBoxSplit::setupUi(const std::vector<int32_t>& heroInstIds, bool withWarn
                 break;
             }
         }
-        const bool isImproved =
-            std::ranges::any_of(heroInstIds, [&role](int32_t id) { return role.isHeroUpdatedByInsId(id); });
-        if (warning.empty() && isImproved)
-            warning = tr("HERO_STRENGTHEN_IS_DECOM");
     }
     m_LblTip2->setText(warning);
     // A warning heads the column; without one it is taken out, and the column starts with the tip.
