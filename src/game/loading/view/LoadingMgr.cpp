@@ -4,7 +4,6 @@
 #include "game/common/view/ScreenMgr.h"
 #include "game/loading/view/PanelProgress.h"
 #include "game/loading/view/ScreenLoading.h"
-#include "gui/layout/UiParser.h"
 
 namespace qf {
 namespace {
@@ -56,11 +55,14 @@ std::string LoadingMgr::getDescFromStatus(LOADING_STATUS status) {
 }
 
 bool LoadingMgr::initialize() {
-    m_progressPanel = createFromLayout<PanelProgress>(PanelProgress::kLayout);
-    return m_progressPanel != nullptr;
+    // The panel is kept whether or not its layout attaches, so that the dialog always blocks the screen.
+    m_progressPanel = std::make_unique<PanelProgress>();
+    return m_progressPanel->initialize();
 }
 
 void LoadingMgr::terminate() {
+    if (m_progressPanel)
+        m_progressPanel->terminate();
     m_progressPanel.reset();
     m_loadingPanel = nullptr;
 }

@@ -5,9 +5,14 @@
 #include "game/loading/view/LoadingMgr.h"
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
+#include "gui/layout/UiParser.h"
 #include "platform/edition/Config.h"
 
 namespace qf {
+
+bool PanelProgress::initialize() {
+    return UiParser::getInstance()->attachFromFile(kLayout, this);
+}
 
 bool PanelProgress::postAttachedFromXml() {
     m_PicLoading = bind<PictureLoading>("m_PicLoading");
@@ -17,19 +22,22 @@ bool PanelProgress::postAttachedFromXml() {
 }
 
 bool PanelProgress::showLoading(const ProgressDialog& options) {
-    m_PicLoading->start(options.delay);
+    if (m_PicLoading)
+        m_PicLoading->start(options.delay);
     setMsg(options.message);
     return UiSystem::getInstance()->showModalWindow(this, options.dimBackground ? MODAL_DIM_BACKGROUND : 0u);
 }
 
 bool PanelProgress::hideLoading() {
-    m_PicLoading->stop();
+    if (m_PicLoading)
+        m_PicLoading->stop();
     setMsg({});
     return UiSystem::getInstance()->closeModalWindow(this);
 }
 
 void PanelProgress::setMsg(std::string_view message) {
-    m_LblDesc->setText(formatMarkup("#0", message));
+    if (m_LblDesc)
+        m_LblDesc->setText(formatMarkup("#0", message));
 }
 
 } // namespace qf

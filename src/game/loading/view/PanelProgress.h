@@ -14,6 +14,10 @@ public:
     QF_RTTI(PanelProgress, Panel);
     static constexpr char kLayout[] = "ui/huds/loading_progress.ui";
 
+    /// Attaches the layout. When that fails the panel stays, without its indicator and message line, and still
+    /// keeps touches and keys from the screen while it is shown.
+    bool initialize();
+    void terminate() {}
     bool postAttachedFromXml() override;
 
     // Each tells whether it opened or closed the dialog.
