@@ -2,6 +2,7 @@
 
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/model/OutsidePages.h"
@@ -23,6 +24,7 @@ constexpr float kNoDelay = 0;
 
 void PanelMall::open() {
     UiSystem::getInstance()->closeAllModalWindows();
+    MsgboxMgr::getInstance()->moveOnFromTakenBox();
     ScreenMgr& screens = *ScreenMgr::getInstance();
     if (screens.getCurScreenId() != ScreenId::Mall)
         screens.pushScreen(ScreenId::Mall);
