@@ -4,6 +4,8 @@
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/ModuleMgr.h"
+#include "game/common/model/Prompts.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/shop/model/HandlerMall.h"
@@ -32,6 +34,9 @@
 
 namespace qf {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 // The sandbox's first secret stock: cell 2 is 20,000 gold for 50 cash, cell 1 ten card pieces for 5,000 gold, cell 5
 // is sold. Its second stock begins with a card for 6,000 gold.
@@ -253,6 +258,27 @@ TEST_F(StoreJourney, ACashPriceIsCheckedBeforeTheQuestionForWhatItCosts) {
     wait(1);
     ASSERT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().size(), 1U);
     EXPECT_EQ(sandbox().messages().received<MsgSecretShopBuyReq>().front().slotIndex, 0);
+}
+
+// The store takes every box away as it opens. A notice taken away so counts as seen: the notices waiting behind it,
+// and every later one, still show in their turn.
+TEST_F(StoreJourney, TheStoreOpenedOverANoticeLetsTheWaitingNoticesShow) {
+    playerOf(sandbox()).balances[money_type::Cash] = 5;
+    ASSERT_TRUE(launch());
+    noticeText("The first notice");
+    noticeText("The second notice");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "The first notice");
+    pay(money_type::Cash, 50, {&caller, [] {}}, {.confirm = false});
+    ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+    expect("MsgBoxCommon/m_BtnNo", "Buy More");
+    tap("MsgBoxCommon/m_BtnNo");
+    ASSERT_TRUE(await("PanelRechargeItem[1]"));
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("The second notice")));
+
+    noticeText("A later notice");
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("A later notice")));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
 }
 
 // Other prices show as listed, in the question and the piece box, and only cards and artifacts need room first.

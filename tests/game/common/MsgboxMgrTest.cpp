@@ -101,6 +101,23 @@ TEST_F(MsgboxMgrTest, ABoxShownOutsideTheQueueDropsItsWaitingEntryAndRetiresNoOt
     EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
 }
 
+// A box taken off the modal layer without its own close, as the store takes every box away: the queue goes on past a
+// box, but a showing entry whose owner is no window waits for that owner.
+TEST_F(MsgboxMgrTest, ABoxTakenAwayCountsAsClosedButAnOwnerThatIsNoWindowIsWaitedFor) {
+    ListedBox taken;
+    boxes.pushMsgbox(BoxType::FirstReward, taken, [this] {
+        shown.push_back("taken");
+        return true;
+    });
+    push(BoxType::LevelUp, "level");
+    EXPECT_TRUE(boxes.moveOnFromTakenBox());
+    EXPECT_FALSE(boxes.moveOnFromTakenBox()) << "the level-up's owner is no window";
+    EXPECT_FALSE(boxes.isMsgBoxMgrEmpty());
+    closeAll();
+    EXPECT_THAT(shown, ElementsAre("taken", "level"));
+    EXPECT_TRUE(boxes.isMsgBoxMgrEmpty());
+}
+
 TEST_F(MsgboxMgrTest, GuardsNestAndOnlyALeadingTutorialPassesThem) {
     Guard fight = boxes.holdClosed();
     Guard draw = boxes.holdClosed();

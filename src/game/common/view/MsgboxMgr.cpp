@@ -179,6 +179,14 @@ bool MsgboxMgr::drop(const IEventDispatcher& owner) {
     return std::erase_if(m_queue, isWaiting) + std::erase_if(m_heldEntries, isWaiting) > 0 || dropped;
 }
 
+bool MsgboxMgr::moveOnFromTakenBox() {
+    const auto showing = m_queue.find(m_currentKey);
+    if (!m_showing || showing == m_queue.end())
+        return false;
+    const auto* box = dynamic_cast<const IWindow*>(showing->second.owner.get());
+    return box && !UiSystem::getInstance()->isModalWindowShowing(box) && retire();
+}
+
 bool MsgboxMgr::retire(bool whole) {
     const auto showing = m_queue.find(m_currentKey);
     if (showing != m_queue.end() && showing->second.timesLeft > 0 && !whole)

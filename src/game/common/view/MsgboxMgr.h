@@ -133,6 +133,10 @@ public:
     /// Forgets the owner's entries that wait, held ones too, and the showings left of its showing one, for a box that
     /// is about to show outside the queue.
     bool drop(const IEventDispatcher& owner);
+    /// For a view that has taken every window of the modal layer away at once, as the store does when it opens: a
+    /// queued box taken away so never closes of its own, and counts as closed, so that what waits behind it still
+    /// shows. An entry whose owner is no window, such as a tutorial's start, waits for its owner as before.
+    bool moveOnFromTakenBox();
     void clear() { m_queue.clear(); }
 
     /// Held entries do not count; the showing one does.

@@ -2,6 +2,7 @@
 
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/Prompts.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PictureLoading.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/common/view/UiAdaptUtil.h"
@@ -26,6 +27,7 @@ constexpr float kSideSpacing = 12;
 
 void PanelMall::open() {
     UiSystem::getInstance()->closeAllModalWindows();
+    MsgboxMgr::getInstance()->moveOnFromTakenBox();
     ScreenMgr& screens = *ScreenMgr::getInstance();
     if (screens.getCurScreenId() != ScreenId::Mall)
         screens.pushScreen(ScreenId::Mall);
