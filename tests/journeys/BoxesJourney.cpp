@@ -749,6 +749,29 @@ TEST_P(BoxesBesideJourney, ThePlayerMenuOpensAtTheTouchAndStaysOnTheScreen) {
     EXPECT_NEAR(start.y, nearTheStart.y, 0.5f);
 }
 
+// The emoticon picker slides up over the chat window that opened it, within its sides and on the screen, whatever the
+// screen's shape.
+TEST_P(BoxesBesideJourney, TheEmoticonPickerStandsOverTheChatWindow) {
+    tap("m_BtnChat");
+    ASSERT_TRUE(await("MsgBoxChat/m_EditBox"));
+    wait(0.5f);
+    tap("MsgBoxChat/m_BtnEmot");
+    ASSERT_TRUE(await("MsgBoxChatEmoticon/m_GridList"));
+    wait(0.5f);
+    const auto span = [this](std::string_view path) {
+        const IWindow& window = *driver().find(path);
+        const float start = CoordinateUtil::getScreenPosition(&window).x;
+        return std::pair{start, start + window.getWidth()};
+    };
+    const auto [chatStart, chatEnd] = span("MsgBoxChat");
+    // The page dots run the picker's whole width.
+    const auto [pickerStart, pickerEnd] = span("MsgBoxChatEmoticon/m_RepeatPicture");
+    EXPECT_GE(pickerStart, chatStart);
+    EXPECT_LE(pickerEnd, chatEnd);
+    EXPECT_GE(pickerStart, CoordinateUtil::getScreenPosition(UiSystem::getInstance()->getModalScreen()).x);
+    shot("emoticon picker");
+}
+
 TEST_P(BoxesBesideJourney, ACardsPictureTurnsToFillTheScreenAndATouchAnywhereEndsIt) {
     MsgBoxCardHd& box = *MsgBoxCardHd::getInstance();
     const IWindow& picture = *box.bind<IWindow>("m_PicCard");
