@@ -76,6 +76,8 @@ bool PanelCardMixMain::postAttachedFromXml() {
     bindButton("m_PanelDown/m_BtnAuto", &PanelCardMixMain::autoFill);
     m_BtnMix = bindButton("m_PanelDown/m_BtnMix", &PanelCardMixMain::onBtnMix);
     m_BtnMoneyType = m_BtnMix->bind<MoneyButton>("m_BtnMoneyType");
+    // The price is part of the mix button: a touch on it mixes.
+    m_BtnMoneyType->setTouchable(false);
 
     luckyBox().registerEvent(MsgboxMixEvent::MIX_LUCKY_UPDATE, this, &PanelCardMixMain::onMixLuckyUpdate);
     HandlerActivity& handler = activity();
