@@ -19,16 +19,24 @@ def to_property(name, value):
     return Xml.Element(name, dict(zip("xyzw", value.split())) if VECTOR.fullmatch(value) else {"value": value})
 
 
-# What a window with a template keeps over the template's root in any case.
-KEPT_OVER_TEMPLATE = {"id", "x", "y", "z", "template", "implement_class", "scale", "action_id", "over_template"}
+# What a window built from a template writes of its own: the rest, its size, state, style, anchor and the other
+# properties of the template's root, is the template's, whatever the window says. Besides its id, its place and its
+# scale, a window keeps only entries of its attribute set that the root does not write, and a particle its start.
+TEMPLATED_ATTRIBUTES = {"id", "x", "y", "z", "template", "implement_class"}
+TEMPLATED_PROPERTIES = {"scale", "dynamic_attr", "autoPlay"}
 
 
-def writes_over_template(window):
-    """Whether a window with a template writes anything of its own, which is then to go over the template's."""
-    return "template" in window.attrib and (
-        any(name not in KEPT_OVER_TEMPLATE for name in window.attrib)
-        or any(isinstance(child.tag, str) and is_property(child.tag) and child.tag not in KEPT_OVER_TEMPLATE
-               for child in window))
+def check_templated(window):
+    """Refuses what a window built from a template writes that its template would take over."""
+    if "template" not in window.attrib:
+        return
+    kept = TEMPLATED_ATTRIBUTES | TEMPLATED_PROPERTIES | DYNAMIC_ATTRIBUTES
+    written = [name for name in window.attrib if name not in kept]
+    written += [child.tag for child in window if isinstance(child.tag, str) and child.tag not in kept]
+    if written:
+        raise ContentError(f"the window '{window.get('id', window.tag)}' is built from {window.get('template')}, "
+                           f"which gives it its {', '.join(dict.fromkeys(written))}: write only its id, place and "
+                           "scale")
 
 
 def identity(element):
@@ -85,7 +93,6 @@ class Looks:
             written = {identity(child) for child in window}
             properties = [to_property(name, value) for name, value in window.items() if is_property(name)]
             window[:0] = [element for element in properties if identity(element) not in written]
-        over = [window for window in windows if writes_over_template(window)]
-        for window in over:
-            window.insert(0, Xml.Element("over_template", value="1"))
-        return Xml.tostring(root, encoding="utf-8") if short or dialogs or over else source
+        for window in windows:
+            check_templated(window)
+        return Xml.tostring(root, encoding="utf-8") if short or dialogs else source

@@ -37,12 +37,22 @@ class ContentBuildTest(unittest.TestCase):
         )
         self.assertIn("a.ui: the look 'b' is unknown", self.build({"a/ui/a.ui": layout}))
 
-    def test_a_window_that_writes_over_its_template_says_so(self):
-        layout = '<Panel><Panel template="t.ui" x="1" scale="2 2"/><Panel template="t.ui" width="5"/></Panel>'
-        self.assertEqual(self.build({"a/ui/a.ui": layout}), "")
-        plain, own = Xml.parse(self.output / "ui/a.ui").getroot()
-        self.assertEqual([child.tag for child in plain], ["scale"])
-        self.assertEqual([(child.tag, child.get("value")) for child in own], [("over_template", "1")])
+    def test_a_window_built_from_a_template_writes_only_what_it_keeps(self):
+        looks = '<looks><hidden window_state="8324"/><slot look="hidden" template="t.ui"/></looks>'
+        kept = '<Panel template="t.ui" id="a" x="1" y="2" scale="2 2" bind_view="page"><autoPlay/></Panel>'
+        self.assertEqual(self.build({"z/looks.xml": looks, "a/ui/a.ui": f"<Panel>{kept}</Panel>"}), "")
+        self.assertEqual([child.tag for child in Xml.parse(self.output / "ui/a.ui").getroot()[0]],
+                         ["scale", "dynamic_attr", "autoPlay"])
+        for attributes, inside, taken in [
+            ('width="5" style="blank"', "", "width, style"),
+            ('look="slot"', "", "window_state"),
+            ("", '<anchor_point x="0" y="0" z="0"/>', "anchor_point"),
+            ("", '<action_id value="drop"/>', "action_id"),
+            ("", '<Panel id="inner"/>', "Panel"),
+        ]:
+            layout = f'<Panel><Panel id="m_Own" template="t.ui" {attributes}>{inside}</Panel></Panel>'
+            self.assertIn(f"a.ui: the window 'm_Own' is built from t.ui, which gives it its {taken}:",
+                          self.build({"z/looks.xml": looks, "a/ui/a.ui": layout}))
 
     def test_a_sprites_box_puts_its_middle_where_its_frames_are_drawn(self):
         script = (

@@ -42,73 +42,6 @@ LayoutDocument::Parsed parseText(const std::string& text) {
     return parsed;
 }
 
-/// What a window keeps over its template's in any case, or what only chose how it was built.
-constexpr std::string_view kKeptOverTemplate[] = {
-    "id", "x", "y", "z", "template", "implement_class", "scale", "action_id", "over_template"};
-
-bool isKeptOverTemplate(std::string_view name) {
-    return std::ranges::find(kKeptOverTemplate, name) != std::end(kKeptOverTemplate);
-}
-
-/// Whether a property of the template's root is the one that the window's own element writes.
-bool isSameProperty(const LayoutDocument& plate, uint32_t property, const LayoutDocument& document, uint32_t own) {
-    if (plate.nameOf(property) != document.nameOf(own))
-        return false;
-    const LayoutEntry* key = document.findAttribute(own, "key");
-    const LayoutEntry* theirs = plate.findAttribute(property, "key");
-    return !key || (theirs && std::string_view(plate.valueOf(*theirs)) == document.valueOf(*key));
-}
-
-/// The template's root with what the window's own element writes over it: its attributes, and each of its properties
-/// in place of the template's of that name (a "dynamic_attr", of that key). The same root if the window writes nothing
-/// of its own. Only the root's attributes and properties are copied: its windows are built from the template itself,
-/// which stays parsed, so that every user of the template shares their elements.
-LayoutSource overlay(const LayoutSource& root, const LayoutSource& own) {
-    const LayoutDocument& document = own.document();
-    std::vector<const LayoutEntry*> attributes;
-    for (const LayoutEntry& attribute : document.attributesOf(own.place())) {
-        if (!isKeptOverTemplate(document.nameOf(attribute)))
-            attributes.push_back(&attribute);
-    }
-    std::vector<uint32_t> properties;
-    for (uint32_t child = document.elementAt(own.place()).firstChild; child != kNoLayoutPlace;
-         child = document.elementAt(child).nextSibling) {
-        if (document.isProperty(child) && !isKeptOverTemplate(document.nameOf(child)))
-            properties.push_back(child);
-    }
-    if (attributes.empty() && properties.empty())
-        return root;
-
-    const LayoutDocument& source = root.document();
-    LayoutDocument::Builder merged(source.getPath());
-    merged.begin(source.nameOf(root.place()));
-    const auto ownValueOf = [&](std::string_view name) -> const char* {
-        const auto found = std::ranges::find(attributes, name, [&](auto* entry) { return document.nameOf(*entry); });
-        return found != attributes.end() ? document.valueOf(**found) : nullptr;
-    };
-    // An attribute that both write keeps the template's place, with the window's value.
-    for (const LayoutEntry& attribute : source.attributesOf(root.place())) {
-        const char* value = ownValueOf(source.nameOf(attribute));
-        merged.attribute(source.nameOf(attribute), value ? value : source.valueOf(attribute));
-    }
-    for (const LayoutEntry* attribute : attributes) {
-        if (!source.findAttribute(root.place(), document.nameOf(*attribute)))
-            merged.attribute(document.nameOf(*attribute), document.valueOf(*attribute));
-    }
-    // The properties go first, where a layout writes them.
-    for (const uint32_t property : properties)
-        merged.copy(document, property);
-    for (uint32_t child = source.elementAt(root.place()).firstChild; child != kNoLayoutPlace;
-         child = source.elementAt(child).nextSibling) {
-        const bool isReplaced = std::ranges::any_of(
-            properties, [&](uint32_t property) { return isSameProperty(source, child, document, property); });
-        if (source.isProperty(child) && !isReplaced)
-            merged.copy(source, child);
-    }
-    merged.end();
-    return {merged.finish(), 0};
-}
-
 /// The parsers by the hash of their class's name (`hashOfLayoutName`), which a layout keeps for each of its elements,
 /// so that the look-up for an element hashes nothing: it is made for every element and every copy. Open addressing
 /// over a power of two of slots, never more than half of them taken, so that a class is found, or found missing, in a
@@ -430,7 +363,7 @@ bool UiParser::parseWindowFromXml(const LayoutSource& source, const LayoutElemen
     if (inTemplate || window.getTemplate().empty())
         buildChildren(source, window, element.getTranslator());
     else
-        applyTemplate(window, element.getBool("over_template") ? &source : nullptr);
+        updateTemplate(window);
 
     if (!inTemplate) {
         window.setLayoutSource(source);
@@ -463,10 +396,6 @@ void UiParser::buildChildren(const LayoutSource& source, IWindow& parent, const 
 }
 
 void UiParser::updateTemplate(IWindow& window) {
-    applyTemplate(window, nullptr);
-}
-
-void UiParser::applyTemplate(IWindow& window, const LayoutSource* own) {
     const std::string path = window.getTemplate();
     if (std::ranges::find(m_templatesBeingApplied, path) != m_templatesBeingApplied.end()) {
         logError("template %s includes itself", path.c_str());
@@ -484,10 +413,7 @@ void UiParser::applyTemplate(IWindow& window, const LayoutSource* own) {
 
     m_templatesBeingApplied.push_back(path);
     window.setWindowState(WINDOW_STATE_IN_TEMPLATE, true);
-    const LayoutSource root = own ? overlay(source, *own) : source;
-    fill(root, window, nullptr);
-    if (root != source)
-        buildChildren(source, window, nullptr);
+    fill(source, window, nullptr);
     window.setWindowState(WINDOW_STATE_IN_TEMPLATE, false);
     m_templatesBeingApplied.pop_back();
 

@@ -54,8 +54,8 @@ public:
     /// See `cloneWindow`.
     std::unique_ptr<IWindow> clone(const IWindow& sample, const ITranslator* translator = nullptr);
 
-    /// Replaces the window's children and properties by its template's. It keeps its id, position and scale; one
-    /// whose element says `over_template` also keeps whatever else that writes.
+    /// Replaces the window's children and properties by its template's. It keeps only its id, position and scale: what
+    /// else its own element writes is not read.
     void updateTemplate(IWindow& window);
     /// Calls `postAttachedFromXml` through the tree, children first, and stops at the first that fails.
     bool postInitialize(IWindow* window);
@@ -75,8 +75,6 @@ private:
     bool fill(const LayoutSource& source, IWindow& window, const ITranslator* translator);
     bool parseWindowFromXml(const LayoutSource& source, const LayoutElement& element, IWindowParser& parser,
                             IWindow& window);
-    /// With the window's own element, whatever that writes goes over the template's root.
-    void applyTemplate(IWindow& window, const LayoutSource* own);
     void buildChildren(const LayoutSource& source, IWindow& parent, const ITranslator* translator);
 
     /// The window built from the element with the global catalog as it stands, made now if there is none.

@@ -207,13 +207,12 @@ TEST_F(LayoutCopies, ACopyOfEveryClassHoldsAndDrawsWhatItsLayoutGives) {
               <Sprite id="hidden" x="220" y="20" width="10" height="10"><sprite_file value="sprites/spin.xml"/>
                   <sprite_state value="4"/></Sprite>
           </Panel>)"},
-        {"templates, and what a window writes over its template",
+        {"templates, placed and scaled by their users",
          R"(<Panel id="row" width="400" height="120">
               <window_layout value="1"/>
               <CopyKnob id="knob" width="20" height="20"><turns value="6"/></CopyKnob>
               <Panel id="first" x="5" template="ui/plate.ui"/>
-              <Panel id="second" x="9" template="ui/plate.ui" over_template="1" style="cs_gold">
-                  <window_layout_align_h value="2"/></Panel>
+              <Panel id="second" x="9" template="ui/plate.ui"><scale x="0.5" y="0.5" z="1"/></Panel>
           </Panel>)"},
     };
     for (const auto& [what, row] : cases)

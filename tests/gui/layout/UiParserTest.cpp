@@ -250,36 +250,37 @@ TEST_F(Layouts, TemplatesAreReadOnceAndLeaveIdPositionAndScale) {
     EXPECT_EQ(files.readCount("ui/row.ui"), 1);
 }
 
-TEST_F(Layouts, AWindowMayWriteOverItsTemplate) {
-    files.add("ui/plate.ui", R"(<Panel width="80" height="30"><dynamic_attr key="n" type="int" value="1"/>
-                                    <dynamic_attr key="m" type="int" value="1"/> <Panel id="m_Dial"/></Panel>)");
+TEST_F(Layouts, AWindowTakesAllButItsIdPlaceAndScaleFromItsTemplateWhateverItWrites) {
+    files.add("ui/plate.ui", R"(<Panel width="80" height="30" style="cs_gold" window_state="8334">
+        <anchor_point x="0.25" y="0.25" z="0"/> <dynamic_attr key="n" type="int" value="1"/> <Panel id="m_Dial"/></Panel>)");
+    // The first writes a value of its own for each property of the table, and even asks to keep them.
     ASSERT_TRUE(attach(R"(<Panel>
-        <Panel id="a" x="50" width="5" style="cs_black_trans" template="ui/plate.ui">
-            <over_template value="1"/> <window_layout value="1"/> <dynamic_attr key="n" type="int" value="2"/>
+        <Panel id="a" x="50" width="5" height="6" style="cs_black_trans" window_state="8324" template="ui/plate.ui"
+               over_template="1">
+            <over_template value="1"/> <scale x="2" y="2" z="1"/> <window_layout value="1"/> <gray_scale value="0.5"/>
+            <anchor_point x="0" y="0" z="0"/> <dynamic_attr key="n" type="int" value="2"/>
+            <dynamic_attr key="m" type="int" value="3"/> <Panel id="m_Own"/>
         </Panel>
-        <Panel id="b" width="6" template="ui/plate.ui"><over_template value="1"/></Panel>
-        <Panel id="c" template="ui/plate.ui"><over_template value="1"/></Panel></Panel>)"));
-    const IWindow* a = root.bind("a");
-    EXPECT_THAT(a->getPosition(), IsAt(50, 0));
-    EXPECT_THAT(a->getSize(), IsAt(5, 30));
-    EXPECT_NE(a->getBgStyle(), root.getBgStyle());
-    EXPECT_EQ(a->getWindowLayout(), IWindow::WINDOW_LAYOUT::Horizontal);
-    EXPECT_EQ(a->getAttributes().getInt("n"), 2);
-    EXPECT_EQ(a->getAttributes().getInt("m"), 1);
-    EXPECT_EQ(childIds(*a), "m_Dial");
-
+        <Panel id="b" template="ui/plate.ui"/></Panel>)"));
+    const IWindow& a = *root.bind("a");
+    const IWindow& b = *root.bind("b");
+    EXPECT_THAT(a.getPosition(), IsAt(50, 0));
+    EXPECT_THAT(a.getScale(), IsAt(2, 2));
+    // All else is the template's, as the window that writes nothing of its own has it.
+    EXPECT_THAT(a.getSize(), IsAt(80, 30));
+    EXPECT_EQ(a.getBgStyle(), b.getBgStyle());
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_TRUE(a.hasWindowState(WINDOW_STATE_NO_TOUCH));
+    EXPECT_EQ(a.getWindowLayout(), IWindow::WINDOW_LAYOUT::None);
+    EXPECT_FLOAT_EQ(a.getGrayScale(), b.getGrayScale());
+    EXPECT_THAT(a.getAnchorPoint(), IsAt(0.25f, 0.25f));
+    // Its own element was read before the template's root: an entry of the attribute set that the root does not
+    // write stays as the window wrote it, one that the root writes is the root's.
+    EXPECT_EQ(a.getAttributes().getInt("n"), 1);
+    EXPECT_EQ(a.getAttributes().getInt("m"), 3);
+    EXPECT_EQ(childIds(a), "m_Dial");
     // The windows inside are built from the template itself, which both users share.
-    const IWindow* b = root.bind("b");
-    EXPECT_THAT(b->getSize(), IsAt(6, 30));
-    const LayoutSource dial = a->getChildren()[0]->getLayoutSource();
-    ASSERT_TRUE(dial);
-    EXPECT_EQ(dial, b->getChildren()[0]->getLayoutSource());
-    EXPECT_TRUE(UiParser::getInstance()->clone(*a->getChildren()[0], nullptr));
-    // What the others wrote over it stays theirs.
-    const IWindow* c = root.bind("c");
-    EXPECT_THAT(c->getSize(), IsAt(80, 30));
-    EXPECT_EQ(c->getWindowLayout(), IWindow::WINDOW_LAYOUT::None);
-    EXPECT_EQ(c->getAttributes().getInt("n"), 1);
+    EXPECT_EQ(a.getChildren()[0]->getLayoutSource(), b.getChildren()[0]->getLayoutSource());
 }
 
 /// What an element answers, from its document as parsed, as kept and read back, and as copied into another.

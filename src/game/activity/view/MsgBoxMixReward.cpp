@@ -67,6 +67,15 @@ bool MsgBoxMixReward::postAttachedFromXml() {
     m_failed.panel = bind("m_PanelCardFai");
     m_failed.card = m_failed.panel->bind<ButtonCard>("m_BtnCardSmall");
     m_failed.hero = m_failed.panel->bind<ButtonHero>("m_BtnHeroSmall");
+    // The faces only show what goes in and what comes out: a touch on one goes to the box.
+    const auto showOnly = [](IWindow* card, IWindow* hero) {
+        card->setTouchable(false);
+        hero->setTouchable(false);
+    };
+    for (const Slot& slot : m_slots)
+        showOnly(slot.card, slot.hero);
+    showOnly(m_succeeded.card, m_succeeded.hero);
+    showOnly(m_failed.card, m_failed.hero);
     m_failurePictures = {m_failed.panel->bind<Picture>("m_pic_cardmix_s1f"),
                          m_failed.panel->bind<Picture>("m_pic_cardmix_s5f")};
     for (size_t index = 0; index < m_mixingPictures.size(); ++index)

@@ -29,6 +29,8 @@ using CardMixRules::isKind;
 
 /// What a mix makes.
 constexpr int kOneResult = 1;
+/// The price plate stands within the mix button's rim, narrower than a money button alone.
+constexpr float kPriceWidth = 154;
 
 HandlerActivity& activity() {
     return *HandlerActivity::getInstance();
@@ -76,6 +78,9 @@ bool PanelCardMixMain::postAttachedFromXml() {
     bindButton("m_PanelDown/m_BtnAuto", &PanelCardMixMain::autoFill);
     m_BtnMix = bindButton("m_PanelDown/m_BtnMix", &PanelCardMixMain::onBtnMix);
     m_BtnMoneyType = m_BtnMix->bind<MoneyButton>("m_BtnMoneyType");
+    // The price is part of the mix button: a touch on it mixes.
+    m_BtnMoneyType->setTouchable(false);
+    m_BtnMoneyType->setSize(kPriceWidth, m_BtnMoneyType->getSize().y, m_BtnMoneyType->getSize().z);
 
     luckyBox().registerEvent(MsgboxMixEvent::MIX_LUCKY_UPDATE, this, &PanelCardMixMain::onMixLuckyUpdate);
     HandlerActivity& handler = activity();

@@ -61,6 +61,8 @@ constexpr std::string_view kEffectIds[] = {"m_PanelEffect_0_1", "m_PanelEffect_1
                                            "m_PanelEffect_2_0"};
 constexpr std::string_view kEffectNames[] = {"0_1", "1_0", "0_2", "2_0"};
 constexpr std::string_view kMeterMesh = "meshes/jindutiao.xml";
+/// The price stands on the spin button's own face.
+constexpr std::string_view kPriceOnAButton = "blank";
 constexpr std::string_view kCashMesh = "meshes/jinzuan.xml";
 constexpr std::string_view kScoreMesh = "sprites/jinzuan.xml";
 constexpr std::string_view kFlyAction = "action_flyto";
@@ -141,6 +143,9 @@ bool PanelGamble::postAttachedFromXml() {
     m_LblGambleTip = bind<RichLabel>("m_PanelCenter/m_PanelSpinBg0/m_LblGambleTip");
     m_BtnSpin = bindButton<ButtonAction>("m_PanelCenter/m_PanelSpin/m_BtnSpin", &PanelGamble::onBtnGambleClicked);
     m_BtnMoney = bind<MoneyButton>("m_PanelCenter/m_PanelSpin/m_BtnSpin/m_BtnMoney");
+    // The price is part of the spin button: drawn on its face, and a touch on it spins.
+    m_BtnMoney->setTouchable(false);
+    m_BtnMoney->setBgStyle(kPriceOnAButton);
     m_Mesh = bind<Mesh>("m_PanelCenter/m_PanelSpin/m_Mesh");
     m_BtnSkip = bindButton<ButtonAction>("m_PanelCenter/m_PanelSpin/m_BtnSkip", &PanelGamble::onBtnSkipClicked);
     m_CardMiddle = bind<ButtonCard>("m_PanelCenter/m_CardMiddle");
@@ -156,6 +161,7 @@ bool PanelGamble::postAttachedFromXml() {
     m_CardMiddle->setVisible(false);
     m_CardMiddle->setTouchable(false);
     m_BtnCardLimitOther->setVisible(false);
+    m_BtnCardLimitOther->setTouchable(false);
     m_superCardStartPos = m_BtnCardLimitOther->getPosition();
     m_effectActionId = ActionMgr::genId();
     bindEffects();

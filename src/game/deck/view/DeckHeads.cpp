@@ -13,6 +13,8 @@ void DeckHeads::bind(IWindow& grid, const Callback<const CardData&>& onTap) {
     for (int index = 0; Head & head : m_heads) {
         head.panel = grid.bind(formatText("m_PanelHead#0", index++));
         head.m_BtnHead = head.panel->bind<ButtonCardHead>("m_BtnHead");
+        // A place shows a head only once a card fills it.
+        head.m_BtnHead->setVisible(false);
         head.m_PicLock = head.panel->bind<Picture>("m_PicLock");
         head.m_PicBorder = head.panel->bind<Picture>("m_PicBorder");
         head.m_LblLevel = head.panel->bind<RichLabel>("m_LblLevel");

@@ -63,6 +63,8 @@ bool PanelDeckEditor::postAttachedFromXml() {
     for (int index = 0; Head & head : m_heads) {
         head.panel = bind(formatText("m_GridCards/m_PanelHead#0", index++));
         head.m_BtnHead = head.panel->bind<ButtonCardHead>("m_BtnHead");
+        // A place shows a head only once a card fills it.
+        head.m_BtnHead->setVisible(false);
         head.m_PicLock = head.panel->bind<Picture>("m_PicLock");
         head.m_PicBorder = head.panel->bind<Picture>("m_PicBorder");
         head.m_LblLevel = head.panel->bind<RichLabel>("m_LblLevel");

@@ -72,8 +72,11 @@ bool PanelLegionNewWarGroupItem::postAttachedFromXml() {
     m_LblHp = bind<RichLabel>("m_PanelTroop/m_PanelHp/m_LblHp");
     m_LblAtk = bind<RichLabel>("m_PanelTroop/m_PanelAtk/m_LblAtk");
     m_LblPower = bind<RichLabel>("m_PanelTroop/m_PanelPower/m_LblPower");
-    for (size_t i = 0; i < m_buffs.size(); ++i)
+    // A buff shows only once the troop's stronghold gives it.
+    for (size_t i = 0; i < m_buffs.size(); ++i) {
         m_buffs[i] = bind<PictureNewWarBuff>("m_PanelTroop/m_PanelBuff" + std::to_string(i));
+        m_buffs[i]->setVisible(false);
+    }
     m_PicBg = bind<Picture>("m_PicBg");
     bindButton("m_PicBg/m_BtnAddGroup", &PanelLegionNewWarGroupItem::onBtnAddGroupClicked);
     m_PanelDesc = bind<IWindow>("m_PanelTroop/m_PanelDesc");

@@ -25,8 +25,11 @@ bool PanelLegionNewWarMilitaryItem::postAttachedFromXml() {
     m_PicHead = bind<PictureCard>("m_PicHead");
     m_LblName = bind<RichLabel>("m_LblName");
     m_PicOrder = bind<PictureNewWarOrder>("m_PicOrder");
-    for (size_t i = 0; i < m_buffs.size(); ++i)
+    // A buff shows only once the troop's stronghold gives it.
+    for (size_t i = 0; i < m_buffs.size(); ++i) {
         m_buffs[i] = bind<PictureNewWarBuff>("m_PanelBuff" + std::to_string(i));
+        m_buffs[i]->setVisible(false);
+    }
     return true;
 }
 

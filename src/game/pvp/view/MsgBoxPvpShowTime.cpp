@@ -44,6 +44,8 @@ bool MsgBoxPvpShowTime::postAttachedFromXml() {
                       .segment = panel.bind<RichLabel>("m_LblSegment"),
                       .level = panel.bind<RichLabel>("m_LblLevel")};
         flatten(m_sides[i].hero);
+        // The hero is a portrait: a touch on it goes to the box.
+        m_sides[i].hero->setTouchable(false);
     }
     bindButton("m_Panel/m_BtnClose", &MsgBoxPvpShowTime::closeModal);
     return true;

@@ -181,6 +181,7 @@ bool PanelPvpGodsLogItem::postAttachedFromXml() {
     // The hero's button is as the layout gives it: God Ruins never gives a hero's piece.
     m_BtnHeroPiece =
         bindButton<ButtonHeroHead>("m_BtnHeroPiece", [this] { MsgBoxHeroView::open(m_BtnHeroPiece->getHeroData()); });
+    m_BtnHeroPiece->setVisible(false);
     // God Ruins has no revenge.
     for (const char* path : {"m_BtnRevenge", "m_LblRevenge"})
         bind(path)->setVisible(false);

@@ -30,6 +30,7 @@ namespace qf {
 namespace {
 
 constexpr int kFullBar = 100;
+constexpr std::string_view kUpgradeStyle = "btn_gold";
 constexpr float kSecondsToTheBurst = 1;
 constexpr uint32_t kDrawsAfterItsChildren = 0x10000;
 constexpr Vector4 kOpaqueWhite{1, 1, 1, 1};
@@ -55,6 +56,7 @@ bool PanelGemUpgrade::postAttachedFromXml() {
     m_LblPercent = m_PanelGemAtt->bind<RichLabel>("m_LblPercent");
     m_BtnUpgrade = page->bindButton<MoneyButton>("m_BtnUpgrade", [this] { onBtnUpgradeClick(); });
     m_BtnUpgrade->setFunctionText(tr("GEM_UPGRADE_BUTTON"));
+    m_BtnUpgrade->setBgStyle(kUpgradeStyle);
     m_LblCurrLvl = bind<RichLabel>("m_LblCurrLvl");
     m_BtnSelectMaterial = bind<ToggleButton>("m_BtnSelectMaterial");
     m_BtnSelectGem = bind<ToggleButton>("m_BtnSelectGem");

@@ -90,6 +90,9 @@ void CardReveal::bind(IWindow& page, Callback<> onEnd) {
     }
     m_Particle1 = page.bind<Particle>("m_Particle1");
     m_Particle2 = page.bind<Particle>("m_Particle2");
+    // The glow bursts out only when the reveal starts.
+    m_Particle1->setVisible(false);
+    m_Particle2->setVisible(false);
     m_PanelMask = page.bind("m_PanelMask");
     m_layout.addWindow(m_PanelMask);
 }

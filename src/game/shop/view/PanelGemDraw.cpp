@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kOneDraw = 1;
 constexpr int kLongDraw = HandlerGem::kMostDraws;
+/// The single draw stands out from the long one beside it.
+constexpr std::string_view kOneDrawStyle = "btn_green";
 /// The result panel holds ten buttons; a draw of at most half of them shows as one centred row.
 constexpr int kButtonOfRowStep = 8;
 constexpr int kNextButtonOfRowStep = 9;
@@ -101,6 +103,7 @@ bool PanelGemDraw::postAttachedFromXml() {
     m_BtnBuyOne = m_PanelBottom->bindButton<MoneyButton>("m_BtnBuyOne", [this] { buy(kOneDraw); });
     m_BtnBuyTen = m_PanelBottom->bindButton<MoneyButton>("m_BtnBuyTen", [this] { buy(kLongDraw); });
     m_BtnBuyOne->setFunctionText(tr("GEM_DRAW_ONE"));
+    m_BtnBuyOne->setBgStyle(kOneDrawStyle);
     m_PanelLightList = bind("m_PanelLightList");
     m_PanelEffectIdle = bind("m_PanelEffectIdle");
     m_PanelEffectLight = bind("m_PanelEffectLight");

@@ -39,6 +39,8 @@ constexpr int kHeroUniversalPieces = 1;
 constexpr int kFourStars = 4;
 constexpr int kFiveStars = 5;
 constexpr int kFirstAwakening = 1;
+/// The price stands on the skill button's own face.
+constexpr std::string_view kPriceOnAButton = "blank";
 /// The bar's colour as laid out, which the upgrade's flash may have changed.
 const Vector4 kPlainColour{1, 1, 1, 1};
 
@@ -114,6 +116,7 @@ bool PanelHeroUpgrade::postAttachedFromXml() {
     m_BtnOk->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelHeroUpgrade::onUnUpgradeCheck);
     m_BtnMoney = m_BtnOk->bind<MoneyButton>("m_BtnMoney");
     m_BtnMoney->setWindowState(WINDOW_STATE_NO_TOUCH, true);
+    m_BtnMoney->setBgStyle(kPriceOnAButton);
     m_ParticleSkill2 = skill->bind<Particle>("m_ParticleSkill2");
     m_ParticleSkill2->registerEvent(ParticleEvent::STOP, this, &PanelHeroUpgrade::onActionStop2);
     m_ParticleSkill3 = skill->bind<Particle>("m_ParticleSkill3");
