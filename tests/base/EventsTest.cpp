@@ -146,6 +146,23 @@ TEST_F(Events, AnEventRaisedAtOnceForReceiversThatAllDiedIsStillRaised) {
     EXPECT_EQ(calls, "");
 }
 
+// A registration of a receiver that has died still counts: the queued event is raised, each delivery to a dead
+// receiver is reported at the drain, and the living ones still hear it.
+TEST_F(Events, AnEventForReceiversThatDiedIsStillRaisedAndEachQueuedDeliveryToThemIsReported) {
+    const ToleratedError gone("can not find handler, id = ");
+    auto doomed = std::make_unique<Listener>(calls, 'x');
+    sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onAnything);
+    sender.registerEvent(DoorEvent::OPENED, doomed.get(), &Listener::onDoor);
+    doomed.reset();
+    EXPECT_TRUE(sender.dispatchEvent(DoorEvent::OPENED, {.door = 1}));
+    EXPECT_EQ(drain(), "");
+    EXPECT_EQ(gone.count(), 2);
+
+    sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
+    EXPECT_TRUE(sender.dispatchEvent(DoorEvent::OPENED, {.door = 2}));
+    EXPECT_EQ(drain(), "a2");
+}
+
 TEST_F(Events, TerminatingFromAHandlerDropsTheRestOfTheQueue) {
     auto* manager = EventDispatcherMgr::getInstance();
     manager->addDispatchEventInfo(&a, [&] { manager->terminate(); }, &sender, DoorEvent::CLOSED);

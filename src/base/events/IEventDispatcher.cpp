@@ -38,9 +38,8 @@ void IEventDispatcher::clearAllEvents() {
 }
 
 bool IEventDispatcher::hasListeners(const EventKey& name) const {
-    return std::ranges::any_of(m_registrations, [&](const Registration& registration) {
-        return registration.name == name && registration.handler.isAlive();
-    });
+    return std::ranges::any_of(m_registrations,
+                               [&](const Registration& registration) { return registration.name == name; });
 }
 
 bool IEventDispatcher::addHandler(const EventKey& name, const EVENT_HANDLER& handler) {
@@ -66,10 +65,12 @@ void IEventDispatcher::removeHandler(const EventKey& name, const EVENT_HANDLER& 
     std::erase(m_registrations, Registration{name, handler});
 }
 
+// Every registration of the name, also those whose receiver has died: a queued delivery to one of them is reported
+// when the queue is drained.
 std::vector<IEventDispatcher::EVENT_HANDLER> IEventDispatcher::collectHandlers(const EventKey& name) const {
     std::vector<EVENT_HANDLER> handlers;
     for (const Registration& registration : m_registrations) {
-        if (registration.name == name && registration.handler.isAlive())
+        if (registration.name == name)
             handlers.push_back(registration.handler);
     }
     return handlers;
@@ -77,11 +78,7 @@ std::vector<IEventDispatcher::EVENT_HANDLER> IEventDispatcher::collectHandlers(c
 
 bool IEventDispatcher::deliver(const EventKey& name, IEvent& event) {
     // Also the registrations of receivers that have died: the event is raised, and they are passed over silently.
-    std::vector<EVENT_HANDLER> handlers;
-    for (const Registration& registration : m_registrations) {
-        if (registration.name == name)
-            handlers.push_back(registration.handler);
-    }
+    const std::vector<EVENT_HANDLER> handlers = collectHandlers(name);
     if (handlers.empty())
         return false;
     event.setOrigin(name, m_dispatcherId);

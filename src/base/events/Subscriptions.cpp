@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qf {
@@ -17,9 +18,19 @@ void Subscriptions::clear() {
 
 void Subscriptions::add(IEventDispatcher& sender, const EventKey& name,
                         const IEventDispatcher::EVENT_HANDLER& handler) {
-    if (!handler)
+    if (!handler) {
         logError("the handler of %.*s is not a member of %s", QF_SV(name.text), m_receiver.getRtti()->getClsName());
-    else if (sender.addHandler(name, handler))
+        return;
+    }
+    if (!sender.addHandler(name, handler))
+        return;
+    // Entries of senders that have gone end nothing any more: a receiver that listens to rows it builds again and
+    // again keeps none of them. One that ends a registration by hand and makes it again keeps one entry for it.
+    std::erase_if(m_entries, [](const Entry& entry) { return !entry.sender; });
+    const bool held = std::ranges::any_of(m_entries, [&](const Entry& entry) {
+        return entry.sender.get() == &sender && entry.name == name && entry.handler == handler;
+    });
+    if (!held)
         m_entries.push_back({&sender, name, handler});
 }
 

@@ -9,8 +9,8 @@ ActionPlaySpriteFromInstance::ActionPlaySpriteFromInstance(Sprite* sprite, int l
     : IAction(nullptr, id), m_sprite(sprite), m_loops(loops) {
     if (!sprite)
         return;
-    sprite->registerEvent(SpriteEvent::STOP, this, [this] { setPlayState(SpriteStopped, true); });
-    sprite->registerEvent(SpriteEvent::ANIMATION_KEY, this,
+    m_spriteEvents.listen(*sprite, SpriteEvent::STOP, [this] { setPlayState(SpriteStopped, true); });
+    m_spriteEvents.listen(*sprite, SpriteEvent::ANIMATION_KEY,
                           [this](const SpriteEvent& event) { raise(ActionEvent::ACTION_KEY, event.key); });
 }
 

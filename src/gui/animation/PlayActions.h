@@ -2,6 +2,7 @@
 
 // Actions that play the animated windows of a layout.
 
+#include "base/events/Subscriptions.h"
 #include "gui/actions/IAction.h"
 
 namespace qf {
@@ -30,6 +31,8 @@ private:
     Handle<Sprite> m_sprite;
     int m_loops;
     uint32_t m_playState = 0;
+    /// The sprite is only referenced: the action stops listening to it when it goes.
+    Subscriptions m_spriteEvents{*this};
 };
 
 /// Starts or stops a particle effect, and takes no time.

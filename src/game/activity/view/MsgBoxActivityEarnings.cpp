@@ -45,8 +45,8 @@ bool MsgBoxActivityEarnings::postAttachedFromXml() {
     m_cards.bind(*this, "m_Panel/m_List/m_PanelCard");
     bindButton("m_Panel/m_BtnOk", &MsgBoxActivityEarnings::closeModal);
     bindButton("m_Panel/m_BtnClose", &MsgBoxActivityEarnings::closeModal);
-    HandlerFinancial::getInstance()->registerEvent(HandlerFinancialEvent::BONUS_ALL_RECEIVED, this,
-                                                   &MsgBoxActivityEarnings::onPayout);
+    m_handlerEvents.listen(*HandlerFinancial::getInstance(), HandlerFinancialEvent::BONUS_ALL_RECEIVED,
+                           &MsgBoxActivityEarnings::onPayout);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/core/Panel.h"
@@ -55,6 +56,9 @@ private:
     RowList<ActivityEarningsItem> m_cards;
     /// While a payout waits: until the screen on top gives way.
     Guard m_untilLobby;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -109,17 +109,17 @@ bool MsgBoxMoneyBox::postAttachedFromXml() {
     const auto headlines = bindEach<Panel, 2>("m_PanelLeft/m_PanelAdwardItem#0", 0);
     for (size_t index = 0; index < headlines.size(); ++index) {
         m_headlines[index].reward = headlines[index]->bind<ButtonReward>("m_PanelReward");
-        m_headlines[index].reward->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                                                 &MsgBoxMoneyBox::onBtnMainCardClicked);
+        m_handlerEvents.listen(*m_headlines[index].reward, ButtonEvent::BUTTON_CLICKED,
+                               &MsgBoxMoneyBox::onBtnMainCardClicked);
         m_headlines[index].caption = headlines[index]->bind<RichLabel>("m_LblDes");
     }
 
     ActionMgr::getInstance()->runWindowAction(m_PicBreath);
     m_PanelBroken->setVisible(false);
-    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_COMPLETE, this,
-                                                  [] { activity().requestMoneyBoxCfg(); });
-    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
-                                                   [] { activity().requestMoneyBoxCfg(); });
+    m_handlerEvents.listen(*HandlerRecharge::getInstance(), HandlerRechargeEvent::RECHARGE_COMPLETE,
+                           [] { activity().requestMoneyBoxCfg(); });
+    m_handlerEvents.listen(*HandlerHeartbeat::getInstance(), HandlerHeartbeatEvent::ONE_DAY_BEGIN,
+                           [] { activity().requestMoneyBoxCfg(); });
     return true;
 }
 
@@ -320,7 +320,7 @@ void MsgBoxMoneyBox::onMoneyBoxOpen(const HandlerActivityEvent& event) {
 bool MsgBoxMoneyBox::startBreaking(const MONEY_BOX_INFO& box) {
     m_PanelBroken->setVisible(true);
     m_SpriteBroken->unregisterEvent(this);
-    m_SpriteBroken->registerEvent(SpriteEvent::STOP, this, &MsgBoxMoneyBox::onSpriteBrokenStop);
+    m_handlerEvents.listen(*m_SpriteBroken, SpriteEvent::STOP, &MsgBoxMoneyBox::onSpriteBrokenStop);
     const std::string path = SpriteMgr::getInstance()->getSpritePath(box.spriteName);
     if (path.empty() || !m_SpriteBroken->setSpriteData(path, TextureProviderMgr::getTextureProviderBySpriteDataFile(
                                                                  path, std::string(kSpriteTextures))))

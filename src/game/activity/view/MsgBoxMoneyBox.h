@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ClockSpan.h"
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/MsgBox.h"
@@ -95,6 +96,9 @@ private:
     Guard m_queueClosed;
     /// The offer's end, looked for on each tick of the countdown.
     ClockWatch m_endWatch;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

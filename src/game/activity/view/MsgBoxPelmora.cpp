@@ -26,7 +26,8 @@ bool MsgBoxPelmora::postAttachedFromXml() {
     bindButton("m_BtnReturn", &MsgBoxPelmora::closeModal);
     bindButton("m_BtnJoinZT", &MsgBoxPelmora::onBtnDownloadClicked);
     // Nothing sets the offer's end, so the label keeps its layout's text.
-    HandlerActivity::getInstance()->registerEvent(HandlerActivityEvent::PELMORA_UPDATE, this, &MsgBoxPelmora::updateUi);
+    m_handlerEvents.listen(*HandlerActivity::getInstance(), HandlerActivityEvent::PELMORA_UPDATE,
+                           &MsgBoxPelmora::updateUi);
     return true;
 }
 

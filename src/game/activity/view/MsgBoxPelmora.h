@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 
@@ -28,6 +29,9 @@ private:
 
     RichLabel* m_LblTime = nullptr;
     RowList<PanelPelmoraItem> m_tasks;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -182,8 +182,8 @@ bool MsgBoxSignInfo::postAttachedFromXml() {
         m_BtnDay.reset(static_cast<ButtonSignInItem*>(sample->getParent()->takeChild(sample).release()));
     // The calendar follows the handler whether it shows or not.
     HandlerActivity& activity = *HandlerActivity::getInstance();
-    activity.registerEvent(HandlerActivityEvent::SIGNIN_INFO_UPDATE, this, &MsgBoxSignInfo::setupUi);
-    activity.registerEvent(HandlerActivityEvent::SIGNIN_RESULT_UPDATE, this, &MsgBoxSignInfo::signInResult);
+    m_handlerEvents.listen(activity, HandlerActivityEvent::SIGNIN_INFO_UPDATE, &MsgBoxSignInfo::setupUi);
+    m_handlerEvents.listen(activity, HandlerActivityEvent::SIGNIN_RESULT_UPDATE, &MsgBoxSignInfo::signInResult);
     return true;
 }
 

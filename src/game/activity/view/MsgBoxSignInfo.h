@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/controls/Button.h"
 
@@ -88,6 +89,9 @@ private:
     RichLabel* m_LblTitle = nullptr;
     std::vector<std::unique_ptr<ButtonSignInItem>> m_vecDayButtons;
     int32_t m_iSignCount = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -40,11 +40,11 @@ bool MsgBoxTrader::postAttachedFromXml() {
     m_orders.bind(*this, "m_ListOrder/m_ItemTemplate");
 
     ActionMgr::getInstance()->runWindowAction(m_PicState);
-    HandlerHeartbeat::getInstance()->registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this,
-                                                   [] { activity().requestTraderCfg(); });
-    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_COMPLETE, this,
-                                                  [] { activity().requestTraderCfg(); });
-    m_ProgressBar->registerEvent(ProgressBarHEvent::PROGRESS_ACTION_STOP, this, &MsgBoxTrader::onBarStopped);
+    m_handlerEvents.listen(*HandlerHeartbeat::getInstance(), HandlerHeartbeatEvent::ONE_DAY_BEGIN,
+                           [] { activity().requestTraderCfg(); });
+    m_handlerEvents.listen(*HandlerRecharge::getInstance(), HandlerRechargeEvent::RECHARGE_COMPLETE,
+                           [] { activity().requestTraderCfg(); });
+    m_handlerEvents.listen(*m_ProgressBar, ProgressBarHEvent::PROGRESS_ACTION_STOP, &MsgBoxTrader::onBarStopped);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 
@@ -46,6 +47,9 @@ private:
     int32_t m_shownMaximum = -1;
     /// Whom the bar showed it to, 0 before the first look.
     int64_t m_shownTo = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

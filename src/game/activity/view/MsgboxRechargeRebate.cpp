@@ -66,8 +66,8 @@ bool MsgboxRechargeRebate::postAttachedFromXml() {
     m_tiers.bind(*this, "m_ListRebateInfo/m_PanelRechargeRebateInfo");
     bindButton("m_BtnClose", &MsgboxRechargeRebate::closeModal);
     // The lobby's badge follows the box, which keeps up with every answer whether it shows or not.
-    activity().registerEvent(HandlerActivityEvent::RECHARGE_REBATE_UPDATE, this, [this] { refresh(true); });
-    activity().registerEvent(HandlerActivityEvent::RECHARGE_REBATE_AWARD_UPDATE, this, [this] { refresh(false); });
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::RECHARGE_REBATE_UPDATE, [this] { refresh(true); });
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::RECHARGE_REBATE_AWARD_UPDATE, [this] { refresh(false); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/ActivityRecords.h"
 #include "game/activity/view/TierPager.h"
 #include "game/common/model/Guard.h"
@@ -62,6 +63,9 @@ private:
     TierPager m_pager;
     RowList<PanelRechargeRebateInfo> m_tiers;
     int64_t m_endTime = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

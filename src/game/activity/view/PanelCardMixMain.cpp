@@ -70,7 +70,7 @@ bool PanelCardMixMain::postAttachedFromXml() {
     m_LblProtect->setInt(0);
     m_GridList = bind("m_GridList");
     m_slots.bind(*this, "m_GridList/m_PanelMat", [this](PanelCardMixMainItem& slot) {
-        slot.registerEvent(MsgboxMixEvent::MIX_MAT_PROTECT_UPDATE, this, &PanelCardMixMain::updateCashCost);
+        m_handlerEvents.listen(slot, MsgboxMixEvent::MIX_MAT_PROTECT_UPDATE, &PanelCardMixMain::updateCashCost);
     });
     m_BtnMixHead = bind<ButtonReward>("m_PanelDown/m_BtnMixHead");
     m_LblHeadName = bind<RichLabel>("m_PanelDown/m_LblHeadName");
@@ -82,11 +82,11 @@ bool PanelCardMixMain::postAttachedFromXml() {
     m_BtnMoneyType->setTouchable(false);
     m_BtnMoneyType->setSize(kPriceWidth, m_BtnMoneyType->getSize().y, m_BtnMoneyType->getSize().z);
 
-    luckyBox().registerEvent(MsgboxMixEvent::MIX_LUCKY_UPDATE, this, &PanelCardMixMain::onMixLuckyUpdate);
+    m_handlerEvents.listen(luckyBox(), MsgboxMixEvent::MIX_LUCKY_UPDATE, &PanelCardMixMain::onMixLuckyUpdate);
     HandlerActivity& handler = activity();
-    handler.registerEvent(HandlerActivityEvent::CARD_MIX_ITEM, this, &PanelCardMixMain::onMixItem);
-    MsgBoxMixReward::getInstance()->registerEvent(MsgBoxMixRewardEvent::MSG_BOX_MIX_REWARD_CLOSE, this,
-                                                  [this] { setMatVisible(true); });
+    m_handlerEvents.listen(handler, HandlerActivityEvent::CARD_MIX_ITEM, &PanelCardMixMain::onMixItem);
+    m_handlerEvents.listen(*MsgBoxMixReward::getInstance(), MsgBoxMixRewardEvent::MSG_BOX_MIX_REWARD_CLOSE,
+                           [this] { setMatVisible(true); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
@@ -63,6 +64,9 @@ private:
     int64_t m_doubleStartTime = 0;
     int64_t m_doubleEndTime = 0;
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenCardMixMain final : PanelScreen<PanelCardMixMain, ScreenId::CardMixMain> {

@@ -29,8 +29,8 @@ bool PanelCardPack::postAttachedFromXml() {
     m_PanelActTip = bind<Panel>("m_ListCardPack/m_PanelActTip");
     m_LblActivityTime = bind<RichLabel>("m_ListCardPack/m_PanelActTip/m_LblActivityTime");
     showActivityTip(false);
-    HandlerActivity::getInstance()->registerEvent(HandlerActivityEvent::CARDPACK_PREVIEW_RESULT, this,
-                                                  &PanelCardPack::onCardPackPreview);
+    m_handlerEvents.listen(*HandlerActivity::getInstance(), HandlerActivityEvent::CARDPACK_PREVIEW_RESULT,
+                           &PanelCardPack::onCardPackPreview);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/CardEventRecords.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "game/activity/view/CardPackItem.h"
@@ -44,6 +45,9 @@ private:
     RichLabel* m_LblActivityTime = nullptr;
     int64_t m_activityStart = 0;
     int64_t m_activityEnd = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

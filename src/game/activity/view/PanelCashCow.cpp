@@ -44,10 +44,10 @@ bool PanelCashCow::postAttachedFromXml() {
     if (sample->getParent())
         m_template.reset(static_cast<WinnerInfoItem*>(sample->getParent()->takeChild(sample).release()));
     getCacheData();
-    activity().registerEvent(HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE, this,
-                             &PanelCashCow::updateCashCowPlayerInfo);
-    activity().registerEvent(HandlerActivityEvent::CASECOW_INFO_UPDATE, this,
-                             [this] { m_isOffered = updateCashCowInfo(activity().getDailyRewards().moneyTree.info); });
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::CASECOW_PLAYER_INFO_UPDATE,
+                           &PanelCashCow::updateCashCowPlayerInfo);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::CASECOW_INFO_UPDATE,
+                           [this] { m_isOffered = updateCashCowInfo(activity().getDailyRewards().moneyTree.info); });
     return true;
 }
 

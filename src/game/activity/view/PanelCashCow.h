@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/WinnerCache.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "gui/core/Panel.h"
@@ -69,6 +70,9 @@ private:
     bool m_isOffered = false;
     std::string m_strCountDownKey;
     WinnerCache m_cache{LAST_CASHCOW_WINNER_INFO};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -31,8 +31,8 @@ bool PanelExchangeCard::postAttachedFromXml() {
     m_LblExTime = bind<RichLabel>("m_Panel/m_RichLabel1/m_LblExTime");
     m_LblNum = bind<RichLabel>("m_Panel/m_RichLabel2/m_LblNum");
     bindButton("m_Panel/m_BtnExchange", &PanelExchangeCard::onBtnExchangeClicked);
-    activity().registerEvent(HandlerActivityEvent::CARDPIECE_EXCHANG_RESULT, this,
-                             &PanelExchangeCard::onCardPieceInfoUpdate);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::CARDPIECE_EXCHANG_RESULT,
+                           &PanelExchangeCard::onCardPieceInfoUpdate);
     return true;
 }
 

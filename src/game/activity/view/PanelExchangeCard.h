@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/CardEventRecords.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "gui/core/Panel.h"
@@ -38,6 +39,9 @@ private:
     RichLabel* m_LblExTime = nullptr;
     RichLabel* m_LblNum = nullptr;
     bool m_exchangeable = false;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -161,18 +161,18 @@ bool PanelFinancial::postAttachedFromXml() {
     m_RLPurchaseTime = bind<RichLabel>("m_RLPurchaseTime");
     m_RLReward = bind<RichLabel>("m_RLReward");
     m_RLReward->setTouchable(true);
-    m_RLReward->registerEvent(RichLabelEvent::ELEMENT_CLICKED, this, &PanelFinancial::onLinkClicked);
+    m_handlerEvents.listen(*m_RLReward, RichLabelEvent::ELEMENT_CLICKED, &PanelFinancial::onLinkClicked);
     bindButton("m_BtnHelp", &PanelFinancial::onBtnHelp);
     m_List = bind<List>("m_List");
     m_rows.bind(*this, "m_List/m_PanelItem");
 
     HandlerFinancial& handler = fund();
-    handler.registerEvent(HandlerFinancialEvent::STATE_UPDATE, this, &PanelFinancial::onFinancialStateUpdate);
-    handler.registerEvent(HandlerFinancialEvent::FIRST_CLAIM, this, &PanelFinancial::onFirstClaim);
-    handler.registerEvent(HandlerFinancialEvent::MIDDLE_CLAIM, this, &PanelFinancial::onMiddleClaim);
-    handler.registerEvent(HandlerFinancialEvent::LAST_CLAIM, this, &PanelFinancial::onLastClaim);
-    handler.registerEvent(HandlerFinancialEvent::BONUS_CARDS_PREVIEW, this, &PanelFinancial::onBonusCardsPreview);
-    handler.registerEvent(HandlerFinancialEvent::PURCHASE_SUCCEED, this, &PanelFinancial::onPurchaseSucceed);
+    m_handlerEvents.listen(handler, HandlerFinancialEvent::STATE_UPDATE, &PanelFinancial::onFinancialStateUpdate);
+    m_handlerEvents.listen(handler, HandlerFinancialEvent::FIRST_CLAIM, &PanelFinancial::onFirstClaim);
+    m_handlerEvents.listen(handler, HandlerFinancialEvent::MIDDLE_CLAIM, &PanelFinancial::onMiddleClaim);
+    m_handlerEvents.listen(handler, HandlerFinancialEvent::LAST_CLAIM, &PanelFinancial::onLastClaim);
+    m_handlerEvents.listen(handler, HandlerFinancialEvent::BONUS_CARDS_PREVIEW, &PanelFinancial::onBonusCardsPreview);
+    m_handlerEvents.listen(handler, HandlerFinancialEvent::PURCHASE_SUCCEED, &PanelFinancial::onPurchaseSucceed);
     return true;
 }
 

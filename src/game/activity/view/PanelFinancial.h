@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "gui/core/Panel.h"
@@ -85,6 +86,9 @@ private:
     RichLabel* m_RLReward = nullptr;
     List* m_List = nullptr;
     RowList<PanelFinancialItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -121,13 +121,13 @@ bool PanelGetWelfare::postAttachedFromXml() {
     bindButton("m_BtnBeingVip", &PanelGetWelfare::onBtnVipClicked);
     m_LblAction = bind<RichLabel>("m_PicActionBg/m_LblAction");
     m_LblJoinAction = bind<RichLabel>("m_LblJoinAction");
-    m_LblAction->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this, &PanelGetWelfare::onEnergyTouchBegin);
+    m_handlerEvents.listen(*m_LblAction, WindowEvent::TOUCH_EVENT_BEGIN, &PanelGetWelfare::onEnergyTouchBegin);
     onEnergyTouchBegin();
     m_BtnGetWelfare->setEnabled(false);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelGetWelfare::updateBtnGetWelfare);
-    activity().registerEvent(HandlerActivityEvent::ENERGYINFO_UPDATE, this, &PanelGetWelfare::refreshEnergyList);
-    activity().registerEvent(HandlerActivityEvent::ENERGY_TAKE_RESULT, this, &PanelGetWelfare::onCollectEnergySucc);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelGetWelfare::updateBtnGetWelfare);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::ENERGYINFO_UPDATE, &PanelGetWelfare::refreshEnergyList);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::ENERGY_TAKE_RESULT, &PanelGetWelfare::onCollectEnergySucc);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
@@ -79,6 +80,9 @@ private:
     RichLabel* m_LblAction = nullptr;
     RichLabel* m_LblJoinAction = nullptr;
     int32_t m_iCollectIndex = -1;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

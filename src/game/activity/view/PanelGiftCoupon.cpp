@@ -43,9 +43,9 @@ bool PanelGiftCoupon::postAttachedFromXml() {
     for (const auto* name :
          {&HandlerGiftCouponEvent::ACT_GIFT_MAIN_INFO, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE,
           &HandlerGiftCouponEvent::ACT_GIFT_BOX_EXCHANGE, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_CHANGE})
-        gifts().registerEvent(*name, this, &PanelGiftCoupon::onMainInfo);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelGiftCoupon::onRoleInfoUpdate);
+        m_handlerEvents.listen(gifts(), *name, &PanelGiftCoupon::onMainInfo);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelGiftCoupon::onRoleInfoUpdate);
     return true;
 }
 
@@ -55,8 +55,8 @@ void PanelGiftCoupon::bindGiftButtons(GiftButtons& buttons, std::string_view pat
         const std::string path = formatText(pathPattern, index + 1);
         GiftButton& gift = buttons[index];
         gift.button = bind<Button>(path);
-        gift.button->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                                   [this, onClicked, button = gift.button] { (this->*onClicked)(*button); });
+        m_handlerEvents.listen(*gift.button, ButtonEvent::BUTTON_CLICKED,
+                               [this, onClicked, button = gift.button] { (this->*onClicked)(*button); });
         gift.icon = bind<Picture>(path + "/m_PicIcon");
         gift.count = bind<RichLabel>(path + "/m_RichLabel");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerGiftCoupon.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "gui/core/Panel.h"
@@ -68,6 +69,9 @@ private:
     Button* m_BtnDrop = nullptr;
     Button* m_BtnRank = nullptr;
     Button* m_BtnGiftShop = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -121,9 +121,11 @@ bool PanelLuckyBag::postAttachedFromXml() {
     m_BtnAwardPrew = bindButton("m_BtnAwardPrew", &PanelLuckyBag::onBtnAwardPrewClicked);
     getCacheData();
     HandlerActivity& handler = activity();
-    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO_UPDATE, this, &PanelLuckyBag::updateLuckyBagPlayerInfo);
-    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_GET, this, &PanelLuckyBag::onUpdateWindows);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelLuckyBag::setGameMoney);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::LUCKY_BAG_INFO_UPDATE,
+                           &PanelLuckyBag::updateLuckyBagPlayerInfo);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::LUCKY_BAG_GET, &PanelLuckyBag::onUpdateWindows);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelLuckyBag::setGameMoney);
     return true;
 }
 

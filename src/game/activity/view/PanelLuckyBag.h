@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/WinnerCache.h"
 #include "game/activity/view/ActivityTabView.h"
 #include "gui/core/Panel.h"
@@ -74,6 +75,9 @@ private:
     int64_t m_llEndTime = 0;
     int64_t m_llCost = 0;
     WinnerCache m_cache{LAST_LUNCKY_BAG_INFO};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

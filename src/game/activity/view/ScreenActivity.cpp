@@ -62,33 +62,34 @@ bool PanelActivityAll::postAttachedFromXml() {
     m_BtnPrev->setVisible(pages);
     m_BtnNext->setVisible(pages);
 
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this,
-                            [this](const TabBarEvent& event) { onTabChanged(event.index); });
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED,
+                           [this](const TabBarEvent& event) { onTabChanged(event.index); });
     HandlerActivity& handler = activity();
-    handler.registerEvent(HandlerActivityEvent::ENERGYINFO_UPDATE, this, &PanelActivityAll::refreshEnergyInfo);
-    handler.registerEvent(HandlerActivityEvent::ACTIVITY_INFO_UPDATE, this, &PanelActivityAll::refreshTabs);
-    handler.registerEvent(HandlerActivityEvent::REBATE_UPDATE, this, &PanelActivityAll::onRebateUpdate);
-    handler.registerEvent(HandlerActivityEvent::REBATE_AWARD_UPDATE, this, &PanelActivityAll::onRebateAwardUpdate);
-    handler.registerEvent(HandlerActivityEvent::ACTIVITY_STATE, this, &PanelActivityAll::onAcivityState);
-    handler.registerEvent(HandlerActivityEvent::LUCKY_BAG_INFO, this, &PanelActivityAll::onLuckyBagInfo);
-    handler.registerEvent(HandlerActivityEvent::CARDPACK_INFO_RESULT, this, [this] { onCardPackInfo(false); });
-    handler.registerEvent(HandlerActivityEvent::CARDPACK_BUY_RESULT, this, [this] { onCardPackInfo(true); });
-    handler.registerEvent(HandlerActivityEvent::SPECIALPIECE_UPDATE, this, &PanelActivityAll::refreshCardPiecesInfo);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::ENERGYINFO_UPDATE, &PanelActivityAll::refreshEnergyInfo);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::ACTIVITY_INFO_UPDATE, &PanelActivityAll::refreshTabs);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::REBATE_UPDATE, &PanelActivityAll::onRebateUpdate);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::REBATE_AWARD_UPDATE, &PanelActivityAll::onRebateAwardUpdate);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::ACTIVITY_STATE, &PanelActivityAll::onAcivityState);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::LUCKY_BAG_INFO, &PanelActivityAll::onLuckyBagInfo);
+    m_handlerEvents.listen(handler, HandlerActivityEvent::CARDPACK_INFO_RESULT, [this] { onCardPackInfo(false); });
+    m_handlerEvents.listen(handler, HandlerActivityEvent::CARDPACK_BUY_RESULT, [this] { onCardPackInfo(true); });
+    m_handlerEvents.listen(handler, HandlerActivityEvent::SPECIALPIECE_UPDATE,
+                           &PanelActivityAll::refreshCardPiecesInfo);
     // The board sets itself up from the same event; the hub follows its red dot, and its spin locks the hub at once.
-    handler.registerEvent(HandlerActivityEvent::GAMBLEINFO_UPDATE, this,
-                          [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
+    m_handlerEvents.listen(handler, HandlerActivityEvent::GAMBLEINFO_UPDATE,
+                           [this] { updateMarkingState(TAB_ID::TAB_GAMBLE); });
     if (auto* gamble = dynamic_cast<IEventDispatcher*>(viewOf(TAB_ID::TAB_GAMBLE)))
-        gamble->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &PanelActivityAll::applyLock);
+        m_handlerEvents.listen(*gamble, ButtonEvent::BUTTON_CLICKED, &PanelActivityAll::applyLock);
     if (auto* mix = dynamic_cast<PanelCardMixActivity*>(viewOf(TAB_ID::TAB_CARD_MIX))) {
-        handler.registerEvent(HandlerActivityEvent::CARD_MIX_INFO, this,
-                              [mix] { mix->setupUi(activity().getCardMix().mixFormulas); });
+        m_handlerEvents.listen(handler, HandlerActivityEvent::CARD_MIX_INFO,
+                               [mix] { mix->setupUi(activity().getCardMix().mixFormulas); });
     }
     // The capsule tab keeps a copy of the state, which the hub hands it on each change; the event's window decides
     // whether the tab shows, and the keys held its dot.
     if (auto* capsule = dynamic_cast<PanelCapsule*>(viewOf(TAB_ID::TAB_CAPSULE))) {
         for (const auto* name : {&HandlerCapsuleEvent::ACT_CAPSULE_MAIN_INFO, &HandlerCapsuleEvent::ACT_CAPSULE_OPEN,
                                  &HandlerCapsuleEvent::ACT_CAPSULE_EXCHANGE, &HandlerCapsuleEvent::ACT_CAPSULE_BUY})
-            HandlerCapsule::getInstance()->registerEvent(*name, this, [this, capsule] {
+            m_handlerEvents.listen(*HandlerCapsule::getInstance(), *name, [this, capsule] {
                 refreshTabs();
                 capsule->updateCapsuleInfo(HandlerCapsule::getInstance()->getMainInfo());
             });
@@ -97,11 +98,12 @@ bool PanelActivityAll::postAttachedFromXml() {
     for (const auto* name :
          {&HandlerGiftCouponEvent::ACT_GIFT_MAIN_INFO, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_CHANGE,
           &HandlerGiftCouponEvent::ACT_GIFT_BOX_EXCHANGE, &HandlerGiftCouponEvent::ACT_GIFT_ITEM_USE})
-        HandlerGiftCoupon::getInstance()->registerEvent(
-            *name, this, [this] { m_TabBar->showTab(static_cast<int>(TAB_GIFT_COUPON), isTabShown(TAB_GIFT_COUPON)); });
+        m_handlerEvents.listen(*HandlerGiftCoupon::getInstance(), *name, [this] {
+            m_TabBar->showTab(static_cast<int>(TAB_GIFT_COUPON), isTabShown(TAB_GIFT_COUPON));
+        });
     // The fund's tab shows while it is on sale or anything bought waits to be claimed.
-    HandlerFinancial::getInstance()->registerEvent(HandlerFinancialEvent::STATE_UPDATE, this,
-                                                   &PanelActivityAll::refreshTabs);
+    m_handlerEvents.listen(*HandlerFinancial::getInstance(), HandlerFinancialEvent::STATE_UPDATE,
+                           &PanelActivityAll::refreshTabs);
     refreshTabs();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/ActivityHubRules.h"
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
@@ -89,6 +90,9 @@ private:
     std::optional<TAB_ID> m_entered;
     bool m_shown = false;
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenActivity final : PanelScreen<PanelActivityAll, ScreenId::Activity> {

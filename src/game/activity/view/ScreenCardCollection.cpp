@@ -74,7 +74,7 @@ bool PanelCardCollection::postAttachedFromXml() {
     m_GridList = bind<GridList>("m_Panel/m_GridList");
     m_row.bind(*this, "m_Panel/m_GridList/m_BtnHead", [this](CollectionHeadItem& head) {
         head.setScale(kRowHeadScale, kRowHeadScale, 1);
-        head.registerEvent(CollectionHeadItemEvent::CARD_SELECTED, this, &PanelCardCollection::onMainCardCilcked);
+        m_handlerEvents.listen(head, CollectionHeadItemEvent::CARD_SELECTED, &PanelCardCollection::onMainCardCilcked);
     });
     m_GridList->removeAllChildren();
     m_BtnPrev = bindButton("m_Panel/m_BtnPrev", &PanelCardCollection::onPageBtnClicked);
@@ -97,10 +97,10 @@ bool PanelCardCollection::postAttachedFromXml() {
 void PanelCardCollection::onPostEnterScreen() {
     activity().unregisterEvent(this);
     updateCardCollection();
-    activity().registerEvent(HandlerActivityEvent::UPDATE_CARD_COLLECTION, this,
-                             &PanelCardCollection::updateCardCollection);
-    activity().registerEvent(HandlerActivityEvent::COLLECTION_EXCHANGE_RESULT, this,
-                             &PanelCardCollection::updateCardCollectionResult);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::UPDATE_CARD_COLLECTION,
+                           &PanelCardCollection::updateCardCollection);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::COLLECTION_EXCHANGE_RESULT,
+                           &PanelCardCollection::updateCardCollectionResult);
 }
 
 void PanelCardCollection::onPostExitScreen() {

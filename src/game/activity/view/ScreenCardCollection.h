@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/view/CollectionHeadItem.h"
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
@@ -89,6 +90,9 @@ private:
     ActionId m_actionId = kNoAction;
     WindowPropCache m_props;
     std::vector<int32_t> m_chosen;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenCardCollection final : PanelScreen<PanelCardCollection, ScreenId::CardCollection> {

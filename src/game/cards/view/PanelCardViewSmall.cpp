@@ -18,13 +18,14 @@ bool PanelCardViewSmall::postAttachedFromXml() {
     m_lblTip = bind<RichLabel>("m_lblTip");
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_CardGridList = bind<CardsInfoList>("m_CardGridList");
-    m_CardGridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardViewSmall::onBtnCardHeadItemClicked);
+    m_handlerEvents.listen(*m_CardGridList, FastListEvent::BUTTON_CLICKED,
+                           &PanelCardViewSmall::onBtnCardHeadItemClicked);
     return true;
 }
 
 bool PanelCardViewSmall::initialize() {
-    HandlerCardsInfo::getInstance()->registerEvent(HandlerCardsInfoEvent::CARDS_INFO_UPDATE, this,
-                                                   &PanelCardViewSmall::onMsgCardsInfoUpdate);
+    m_handlerEvents.listen(*HandlerCardsInfo::getInstance(), HandlerCardsInfoEvent::CARDS_INFO_UPDATE,
+                           &PanelCardViewSmall::onMsgCardsInfoUpdate);
     return true;
 }
 

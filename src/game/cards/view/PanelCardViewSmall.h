@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 namespace qf {
@@ -30,6 +31,9 @@ private:
     RichLabel* m_lblTitle = nullptr;
     RichLabel* m_lblTip = nullptr;
     CardsInfoList* m_CardGridList = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenCardViewSmall final : PanelScreen<PanelCardViewSmall, ScreenId::CardViewSmall> {

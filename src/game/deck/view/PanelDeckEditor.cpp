@@ -69,8 +69,8 @@ bool PanelDeckEditor::postAttachedFromXml() {
         head.m_PicBorder = head.panel->bind<Picture>("m_PicBorder");
         head.m_LblLevel = head.panel->bind<RichLabel>("m_LblLevel");
         ButtonCardHead* button = head.m_BtnHead;
-        button->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                              [this, button] { openCardView(button->getCardData()); });
+        m_handlerEvents.listen(*button, ButtonEvent::BUTTON_CLICKED,
+                               [this, button] { openCardView(button->getCardData()); });
     }
     m_totals.bind(*this);
     m_LblCardNum = bind<RichLabel>("m_PanelCard/m_LblCardNum");
@@ -79,10 +79,10 @@ bool PanelDeckEditor::postAttachedFromXml() {
     m_TbrEdit = bind<TabBar>("m_TbrEdit");
     m_ScrollCards = bind<CardFastList>("m_PanelCard/m_ScrollCards");
     m_ScrollHeros = bind<HeroFastList>("m_PanelHero/m_ScrollHeros");
-    m_ScrollCards->registerEvent(FastListEvent::BUTTON_CHECKED, this, &PanelDeckEditor::onBtnCardChecked);
-    m_ScrollCards->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelDeckEditor::onBtnCardClicked);
-    m_ScrollHeros->registerEvent(FastListEvent::BUTTON_CHECKED, this, &PanelDeckEditor::onBtnHeroChecked);
-    m_ScrollHeros->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelDeckEditor::onBtnHeroClicked);
+    m_handlerEvents.listen(*m_ScrollCards, FastListEvent::BUTTON_CHECKED, &PanelDeckEditor::onBtnCardChecked);
+    m_handlerEvents.listen(*m_ScrollCards, FastListEvent::BUTTON_CLICKED, &PanelDeckEditor::onBtnCardClicked);
+    m_handlerEvents.listen(*m_ScrollHeros, FastListEvent::BUTTON_CHECKED, &PanelDeckEditor::onBtnHeroChecked);
+    m_handlerEvents.listen(*m_ScrollHeros, FastListEvent::BUTTON_CLICKED, &PanelDeckEditor::onBtnHeroClicked);
     bindButton("m_PanelCard/m_Btn_CardLeft", [this] { scrollByPage(*m_ScrollCards, -1); });
     bindButton("m_PanelCard/m_Btn_CardRight", [this] { scrollByPage(*m_ScrollCards, 1); });
     bindButton("m_PanelHero/m_Btn_HeroLeft", [this] { scrollByPage(*m_ScrollHeros, -1); });
@@ -93,8 +93,8 @@ bool PanelDeckEditor::postAttachedFromXml() {
     m_BtnEdit = bindButton("m_BtnEdit", &PanelDeckEditor::onBtnEditClicked);
 
     HandlerRole& role = *HandlerRole::getInstance();
-    role.registerEvent(HandlerRoleEvent::CARD_GROUP_EDIT_FAIL, this, &PanelDeckEditor::onDeckEditorResult);
-    role.registerEvent(HandlerRoleEvent::CARG_GROUP_EDIT_SUCCESS, this, &PanelDeckEditor::onDeckEditorResult);
+    m_handlerEvents.listen(role, HandlerRoleEvent::CARD_GROUP_EDIT_FAIL, &PanelDeckEditor::onDeckEditorResult);
+    m_handlerEvents.listen(role, HandlerRoleEvent::CARG_GROUP_EDIT_SUCCESS, &PanelDeckEditor::onDeckEditorResult);
     hooks().followDefenceSaves(*this, [this](int32_t result) { onProtectPieceDeckEditorResult(result); });
     return true;
 }

@@ -151,6 +151,9 @@ private:
     /// The saves of this editor that wait for the server. The player model reports every deck saved, whichever
     /// editor sent it, and only the sender answers.
     int m_savesAwaited = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

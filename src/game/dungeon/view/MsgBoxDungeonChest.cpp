@@ -57,8 +57,8 @@ bool MsgBoxDungeonChest::postAttachedFromXml() {
     m_BtnHero1 = bindButton<ButtonHeroHead>("m_Picture/m_BtnHero1", &MsgBoxDungeonChest::onHeroClicked);
     bindButton("m_BtnClose", &MsgBoxDungeonChest::closeModal);
     bindEach(m_conditions, "m_PanelCondition#0", 0);
-    HandlerDungeon::getInstance()->registerEvent(HandlerDungeonEvent::DUNGEON_AREA_UPDATE, this,
-                                                 &MsgBoxDungeonChest::updateUi);
+    m_handlerEvents.listen(*HandlerDungeon::getInstance(), HandlerDungeonEvent::DUNGEON_AREA_UPDATE,
+                           &MsgBoxDungeonChest::updateUi);
     m_PanelSidesPreview->setVisible(false);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/map/model/MapRecords.h"
 
@@ -57,6 +58,9 @@ private:
     ButtonHeroHead* m_BtnHero0 = nullptr;
     ButtonHeroHead* m_BtnHero1 = nullptr;
     std::array<PanelDungeonCondition*, kNumConditions> m_conditions{};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -49,8 +49,8 @@ void PanelDungeonMaterial::addMaterial(int materialId, int count) {
 bool MsgBoxDungeonMaterial::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxDungeonMaterial::closeModal);
     m_sections.bind(*this, "m_List/m_PanelDungeonMaterialTemplate");
-    HandlerDungeon::getInstance()->registerEvent(HandlerDungeonEvent::DUNGEON_MATERIAL_UPDATE, this,
-                                                 &MsgBoxDungeonMaterial::onMaterialUpdate);
+    m_handlerEvents.listen(*HandlerDungeon::getInstance(), HandlerDungeonEvent::DUNGEON_MATERIAL_UPDATE,
+                           &MsgBoxDungeonMaterial::onMaterialUpdate);
     return true;
 }
 

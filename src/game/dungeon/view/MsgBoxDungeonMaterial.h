@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/core/WindowState.h"
 #include "gui/layout/RowList.h"
@@ -65,6 +66,9 @@ private:
 
     bool m_bMaterialsReceived = false;
     RowList<PanelDungeonMaterial> m_sections;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -68,10 +68,10 @@ bool MsgBoxEquipAscend::postAttachedFromXml() {
         slot.add = slot.button->bind("m_PicAdd");
         slot.face.bind(*slot.button);
         if (index > 0)
-            slot.button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, index] { onBtnMat(index); });
+            m_handlerEvents.listen(*slot.button, ButtonEvent::BUTTON_CLICKED, [this, index] { onBtnMat(index); });
         ++index;
     }
-    equipment().registerEvent(HandlerEquipEvent::COMPOSITE_SUCCEED, this, &MsgBoxEquipAscend::onCompositeSucceed);
+    m_handlerEvents.listen(equipment(), HandlerEquipEvent::COMPOSITE_SUCCEED, &MsgBoxEquipAscend::onCompositeSucceed);
     return true;
 }
 
@@ -171,7 +171,7 @@ void MsgBoxEquipAscend::playSuccess() {
     }
     together->addAction(act::sequence(act::show(m_Particle), act::play(m_Particle)));
     auto success = act::sequence(std::move(together));
-    success->registerEvent(ActionEvent::ACTION_STOPPED, this, &MsgBoxEquipAscend::onActionStop);
+    m_handlerEvents.listen(*success, ActionEvent::ACTION_STOPPED, &MsgBoxEquipAscend::onActionStop);
     ActionMgr::getInstance()->removeActionById(m_successId);
     m_successId = act::run(std::move(success));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/equip/view/EquipFace.h"
 #include "gui/actions/ActionEvent.h"
@@ -67,6 +68,9 @@ private:
     size_t m_selectedSlot = 0;
     WindowPropCache m_props;
     ActionId m_successId = kNoAction;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -22,8 +22,8 @@ bool MsgBoxEquipDecompose::postAttachedFromXml() {
     m_RLName = bind<RichLabel>("m_PicBg/m_Panel/m_RLName");
     m_RLAmount = bind<RichLabel>("m_PicBg/m_Panel/m_RLAmount");
     m_RLDesc = bind<RichLabel>("m_PicBg/m_Panel/m_RLDesc");
-    HandlerEquip::getInstance()->registerEvent(HandlerEquipEvent::DECOMPOSE_SUCCEED, this,
-                                               &MsgBoxEquipDecompose::onDecomposeSucceed);
+    m_handlerEvents.listen(*HandlerEquip::getInstance(), HandlerEquipEvent::DECOMPOSE_SUCCEED,
+                           &MsgBoxEquipDecompose::onDecomposeSucceed);
     return true;
 }
 

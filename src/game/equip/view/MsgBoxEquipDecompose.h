@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/equip/view/EquipFace.h"
 
@@ -31,6 +32,9 @@ private:
     RichLabel* m_RLAmount = nullptr;
     RichLabel* m_RLDesc = nullptr;
     int64_t m_equipId = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

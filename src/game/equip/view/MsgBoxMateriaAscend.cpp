@@ -56,10 +56,10 @@ bool MsgBoxMateriaAscend::postAttachedFromXml() {
     m_BtnUpgrade = bindButton("m_BtnUpgrade", &MsgBoxMateriaAscend::onBtnUpgradeClick);
     m_BtnUpgrade->setVisible(false);
     m_RLMaterHint = bind<RichLabel>("m_RLMaterHint");
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_UPGREADE, this,
-                            &MsgBoxMateriaAscend::onEquipMaterialEvent);
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_UPGREADE_SELECT, this,
-                            &MsgBoxMateriaAscend::onEquipMaterialEvent);
+    m_handlerEvents.listen(materia(), HandlerEquipMateriaEvent::EQUIPMATERIA_UPGREADE,
+                           &MsgBoxMateriaAscend::onEquipMaterialEvent);
+    m_handlerEvents.listen(materia(), HandlerEquipMateriaEvent::EQUIPMATERIA_UPGREADE_SELECT,
+                           &MsgBoxMateriaAscend::onEquipMaterialEvent);
     return true;
 }
 
@@ -131,8 +131,8 @@ void MsgBoxMateriaAscend::onBtnUpgradeClick() {
     }
     m_Particle->setVisible(true);
     m_Particle->start();
-    burst->registerEvent(ActionEvent::ACTION_STOPPED, this,
-                         [this, target](const ActionEvent& event) { onActionStop(event, target); });
+    m_handlerEvents.listen(*burst, ActionEvent::ACTION_STOPPED,
+                           [this, target](const ActionEvent& event) { onActionStop(event, target); });
     // A burst still playing from an earlier press (the box closed and opened again meanwhile) plays on and sends its
     // own ascend when it stops.
     ActionMgr::getInstance()->runAction(std::move(burst));

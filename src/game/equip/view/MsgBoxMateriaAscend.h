@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/equip/model/EquipMateria.h"
 #include "game/equip/view/PanelMaterSelectItem.h"
@@ -69,6 +70,9 @@ private:
     RichLabel* m_RLMaterHint = nullptr;
     WindowPropCache m_props;
     const ActionId m_ascendAction = ActionMgr::genId();
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

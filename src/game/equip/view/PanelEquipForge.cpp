@@ -128,15 +128,15 @@ bool PanelEquipForge::postAttachedFromXml() {
     m_EBGem = bind<EditBox>("m_Panel1/m_Panel/m_EBGem");
     m_EBGem->setEditBoxState(EditBox::DigitsOnly, true);
     m_EBGem->setMaxChars(kGemDigits);
-    m_EBGem->registerEvent(EditBoxEvent::EDITBOX_TEXT_CHANGE, this, &PanelEquipForge::onEBTextChg);
+    m_handlerEvents.listen(*m_EBGem, EditBoxEvent::EDITBOX_TEXT_CHANGE, &PanelEquipForge::onEBTextChg);
     m_LblMax = bind<RichLabel>("m_Panel1/m_Panel/m_LblMax");
     bind<RichLabel>("m_PictureMirror/m_RLTitle");
     bindButton("m_BtnHelp", &PanelEquipForge::onBtnHelp);
     m_PanelSelect = bind<PanelEquipMatSel>("m_PanelSelect");
 
-    equipment().registerEvent(HandlerEquipEvent::FORGE_SUCCEED, this, &PanelEquipForge::onForgeSucceed);
-    MsgBoxEquipForgeMsg::getInstance()->registerEvent(MsgBoxEquipForgeMsgEvt::FORGE_CONFIRM, this,
-                                                      &PanelEquipForge::forge);
+    m_handlerEvents.listen(equipment(), HandlerEquipEvent::FORGE_SUCCEED, &PanelEquipForge::onForgeSucceed);
+    m_handlerEvents.listen(*MsgBoxEquipForgeMsg::getInstance(), MsgBoxEquipForgeMsgEvt::FORGE_CONFIRM,
+                           &PanelEquipForge::forge);
     return true;
 }
 
@@ -510,7 +510,7 @@ void PanelEquipForge::onForgeAction(int step) {
             ring->setVisible(true);
             ActionPtr turn = act::load(ring);
             if (turn && ring == m_PicForgeAniCW)
-                turn->registerEvent(ActionEvent::ACTION_STOPPED, this, &PanelEquipForge::onForgeActionStop);
+                m_handlerEvents.listen(*turn, ActionEvent::ACTION_STOPPED, &PanelEquipForge::onForgeActionStop);
             act::run(std::move(turn));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/equip/view/EquipFace.h"
 #include "gui/actions/ActionEvent.h"
@@ -122,6 +123,9 @@ private:
     size_t m_selectedSlot = 0;
     ActionId m_forgeActionId;
     ActionId m_addMatActionId;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

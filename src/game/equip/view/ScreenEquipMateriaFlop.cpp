@@ -101,8 +101,9 @@ bool PanelEquipMateriaFlop::postAttachedFromXml() {
     bindButton("m_BtnHelp", [] { MsgBoxHelp::show(HelpMode::Materia); });
     m_ListItem = bind<IWindow>("m_ListItem");
     m_items.bind(*this, "m_ListItem/m_PanelMaterFlopItem");
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_GET, this, &PanelEquipMateriaFlop::setupUi);
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_REFRESH, this, &PanelEquipMateriaFlop::setupUi);
+    m_handlerEvents.listen(materia(), HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_GET, &PanelEquipMateriaFlop::setupUi);
+    m_handlerEvents.listen(materia(), HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_REFRESH,
+                           &PanelEquipMateriaFlop::setupUi);
     return true;
 }
 
@@ -122,8 +123,8 @@ void PanelEquipMateriaFlop::setupUi() {
         card.multi->setVisible(false);
         card.button->setTip({});
         card.button->unregisterEvent(this);
-        card.button->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                                   [this, position = card.button->getTag()] { onCardClicked(position); });
+        m_handlerEvents.listen(*card.button, ButtonEvent::BUTTON_CLICKED,
+                               [this, position = card.button->getTag()] { onCardClicked(position); });
     }
     for (const UserMaterialPoolCell& cell : pool.cells) {
         if (cell.openedSlot < 1 || cell.openedSlot > static_cast<int>(kCards))

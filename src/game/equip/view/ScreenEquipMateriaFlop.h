@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/MoneyButton.h"
 #include "game/common/view/PanelScreen.h"
@@ -85,6 +86,9 @@ private:
     PictureMarking* m_PicEquipBox = nullptr;
     IWindow* m_ListItem = nullptr;
     int m_chosenPosition = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenEquipMateriaFlop final : PanelScreen<PanelEquipMateriaFlop, ScreenId::EquipMateriaFlop> {

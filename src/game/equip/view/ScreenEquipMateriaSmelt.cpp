@@ -63,7 +63,7 @@ bool PanelEquipMateriaSmelt::postAttachedFromXml() {
     m_RLGreenName = m_TabBar->bind<RichLabel>("m_Button_Green/m_RLGreenName");
     m_PicWhiteStatus = m_TabBar->bind<Picture>("m_Button_white/m_PicWhiteStatus");
     m_RLWhiteName = m_TabBar->bind<RichLabel>("m_Button_white/m_RLWhiteName");
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelEquipMateriaSmelt::onMaintypeChanged);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &PanelEquipMateriaSmelt::onMaintypeChanged);
 
     IWindow& show = *bind<Panel>("m_PanelShow");
     auto* target = show.bind<Button>("m_BtnTraget");
@@ -74,8 +74,8 @@ bool PanelEquipMateriaSmelt::postAttachedFromXml() {
         m_poolIcons[index] = show.bind<PictureMove>(formatText("m_PicIcon_#0", index + 1));
         m_poolIcons[index]->setTag(static_cast<int>(index));
         m_poolIcons[index]->setPictureMoveInit(target, second, true);
-        m_poolIcons[index]->registerEvent(PictureMoveEvent::PICTURE_INSIDE_TARGET, this,
-                                          [this, index] { onPictureInsideTaget(index); });
+        m_handlerEvents.listen(*m_poolIcons[index], PictureMoveEvent::PICTURE_INSIDE_TARGET,
+                               [this, index] { onPictureInsideTaget(index); });
     }
 
     IWindow& slots = *bind<Panel>("m_PanelSelect");
@@ -116,10 +116,10 @@ bool PanelEquipMateriaSmelt::postAttachedFromXml() {
     arrows->addAction(ActionParser::getInstance()->loadFromWindow(m_PicWhiteStatus));
     actions.runAction(std::move(arrows));
 
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_SMELT, this,
-                            &PanelEquipMateriaSmelt::onEquipMaterialEvent);
-    materia().registerEvent(HandlerEquipMateriaEvent::EQUIPMATERIA_NUM_MAX, this,
-                            &PanelEquipMateriaSmelt::onEquipMaterialNumMaxEvent);
+    m_handlerEvents.listen(materia(), HandlerEquipMateriaEvent::EQUIPMATERIA_SMELT,
+                           &PanelEquipMateriaSmelt::onEquipMaterialEvent);
+    m_handlerEvents.listen(materia(), HandlerEquipMateriaEvent::EQUIPMATERIA_NUM_MAX,
+                           &PanelEquipMateriaSmelt::onEquipMaterialNumMaxEvent);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
@@ -102,6 +103,9 @@ private:
     const ActionId m_refreshAction = ActionMgr::genId();
     const ActionId m_arrowAction = ActionMgr::genId();
     Guard m_countdown;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenEquipMateriaSmelt final : PanelScreen<PanelEquipMateriaSmelt, ScreenId::EquipMateriaSmelt> {

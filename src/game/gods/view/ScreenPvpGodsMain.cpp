@@ -89,19 +89,19 @@ bool PanelPvpGodsMain::postAttachedFromXml() {
         slot.yieldCount = slot.yield->bind<RichLabel>("m_RLCount");
         slot.piece.playGlow(m_growActionId);
     }
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelPvpGodsMain::onRoleInfoUpdate);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelPvpGodsMain::onRoleInfoUpdate);
     for (const auto& name : {GodsEvent::PVP_GODS_SET_SPEED_TIMES, GodsEvent::PVP_GODS_SET_DEFENE})
-        gods().registerEvent(name, this, &PanelPvpGodsMain::onPvpGodsRefreshInfo);
+        m_handlerEvents.listen(gods(), name, &PanelPvpGodsMain::onPvpGodsRefreshInfo);
     for (const auto& name : {GodsEvent::PVP_GODS_GET_ALL_RESOURCE, GodsEvent::PVP_GODS_SET_ALL_RESOUR})
-        gods().registerEvent(name, this, &PanelPvpGodsMain::setupUi);
-    gods().registerEvent(GodsEvent::PVP_GODS_SEARCH, this, &PanelPvpGodsMain::onStartSearchResult);
-    gods().registerEvent(GodsEvent::PVP_GODS_SEARCH_NEXT, this, &PanelPvpGodsMain::startSearch);
+        m_handlerEvents.listen(gods(), name, &PanelPvpGodsMain::setupUi);
+    m_handlerEvents.listen(gods(), GodsEvent::PVP_GODS_SEARCH, &PanelPvpGodsMain::onStartSearchResult);
+    m_handlerEvents.listen(gods(), GodsEvent::PVP_GODS_SEARCH_NEXT, &PanelPvpGodsMain::startSearch);
     return true;
 }
 
 void PanelPvpGodsMain::onPreEnterScreen() {
-    gods().registerEvent(GodsEvent::PVP_GODS_JION_STATE_SET, this, &PanelPvpGodsMain::setupUi);
+    m_handlerEvents.listen(gods(), GodsEvent::PVP_GODS_JION_STATE_SET, &PanelPvpGodsMain::setupUi);
     setupUi();
     m_ticker = everySecond({this, &PanelPvpGodsMain::reloadDataCD});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -104,6 +105,9 @@ private:
     HandlerPvpGods::TS_PLAYERINFO_PVPGODS_tag m_myData;
     HandlerPvpGods::GroupMap m_defence;
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 class ScreenPvpGodsMain final : public PanelScreen<PanelPvpGodsMain, ScreenId::PvpGodsMain> {

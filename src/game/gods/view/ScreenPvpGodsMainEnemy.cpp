@@ -81,13 +81,13 @@ bool PanelPvpGodsMainEnemy::postAttachedFromXml() {
         slot.bootyCount = slot.booty->bind<RichLabel>("m_RLCount");
         slot.booty->setTag(number);
     }
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelPvpGodsMainEnemy::onRoleInfoUpdate);
-    gods().registerEvent(GodsEvent::PVP_GODS_END_CHALLAGE, this, &PanelPvpGodsMainEnemy::onPvpGodsGetAllResource);
-    gods().registerEvent(GodsEvent::PVP_GODS_CHALLEAGE, this, &PanelPvpGodsMainEnemy::updateSetInfo);
-    gods().registerEvent(GodsEvent::PVP_DODS_AWARD, this, &PanelPvpGodsMainEnemy::onPvpGodsSennGetAward);
-    MsgBoxCardReward::getInstance()->registerEvent(MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD, this,
-                                                   &PanelPvpGodsMainEnemy::onEnterPvpGodsSenn);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelPvpGodsMainEnemy::onRoleInfoUpdate);
+    m_handlerEvents.listen(gods(), GodsEvent::PVP_GODS_END_CHALLAGE, &PanelPvpGodsMainEnemy::onPvpGodsGetAllResource);
+    m_handlerEvents.listen(gods(), GodsEvent::PVP_GODS_CHALLEAGE, &PanelPvpGodsMainEnemy::updateSetInfo);
+    m_handlerEvents.listen(gods(), GodsEvent::PVP_DODS_AWARD, &PanelPvpGodsMainEnemy::onPvpGodsSennGetAward);
+    m_handlerEvents.listen(*MsgBoxCardReward::getInstance(), MsgBoxCardRewardEvent::MSG_BOX_PVP_GODS_AWARD,
+                           &PanelPvpGodsMainEnemy::onEnterPvpGodsSenn);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -94,6 +95,9 @@ private:
     PvpGodsValues m_config;
     HandlerPvpGods::TS_PLAYERINFO_PVPGODS_tag m_enemyData;
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 class ScreenPvpGodsMainEnemy final : public PanelScreen<PanelPvpGodsMainEnemy, ScreenId::PvpGodsMainEnemy> {

@@ -136,7 +136,7 @@ bool PanelPvpGodsSet::postAttachedFromXml() {
     m_LbNum = bind<RichLabel>("m_PanelDeckEditor/m_PanelCard/m_BtnRefresh/m_LbNum");
     bindButton("m_PanelDeckEditor/m_PanelCard/m_BtnDefen", &PanelPvpGodsSet::onBtnFilterClicked);
     m_TbrEdit = bind<TabBar>("m_PanelDeckEditor/m_PanelCard/m_TbrEdit");
-    m_TbrEdit->registerEvent(TabBarEvent::TAB_CHANGED, this, [this] { m_currentTab = m_TbrEdit->getCurrentTab(); });
+    m_handlerEvents.listen(*m_TbrEdit, TabBarEvent::TAB_CHANGED, [this] { m_currentTab = m_TbrEdit->getCurrentTab(); });
     bindButton("m_PanelDeckEditor/m_PanelCard/m_Btn_Left", [this] {
         onBtnLeftAndRightClick(kPageLeft);
     })->setTag(kPageLeft);
@@ -159,12 +159,12 @@ bool PanelPvpGodsSet::postAttachedFromXml() {
         slot.stars = slot.card->bind("m_Panel");
         slot.name = panel->bind<RichLabel>("m_RichLabel");
     }
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelPvpGodsSet::onRoleInfoUpdate);
-    MsgBoxSelectPvpGodsCard::getInstance()->registerEvent(MsgBoxSelectPvpGodsCardEvent::MSGBOXSELECTPIECE_CONFIRM, this,
-                                                          &PanelPvpGodsSet::onBuyConfirm);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelPvpGodsSet::onRoleInfoUpdate);
+    m_handlerEvents.listen(*MsgBoxSelectPvpGodsCard::getInstance(),
+                           MsgBoxSelectPvpGodsCardEvent::MSGBOXSELECTPIECE_CONFIRM, &PanelPvpGodsSet::onBuyConfirm);
     for (const auto& name : {GodsEvent::PVP_GODS_RECOMMAND, GodsEvent::PVP_GODS_SET_RESOUR})
-        gods().registerEvent(name, this, &PanelPvpGodsSet::setupUi);
+        m_handlerEvents.listen(gods(), name, &PanelPvpGodsSet::setupUi);
     onRoleInfoUpdate();
     return true;
 }

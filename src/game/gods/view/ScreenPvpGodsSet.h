@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardListRules.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/gods/model/HandlerPvpGods.h"
@@ -113,6 +114,9 @@ private:
     int m_currentTab = 0;
     CardListRules::TS_SORTPARAM_tag m_filter;
     PvpGodsValues m_config;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 class ScreenPvpGodsSet final : public PanelScreen<PanelPvpGodsSet, ScreenId::PvpGodsSet> {

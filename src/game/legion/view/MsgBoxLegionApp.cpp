@@ -73,7 +73,7 @@ bool MsgBoxLegionApp::postAttachedFromXml() {
     m_rows.bind(*this, "m_PanelApply/m_ListApply/m_PanelTemplateAppItem");
     // For the box's whole life, since only this box decides on applications: the back key may close it while an
     // answer is on its way, and the officer and the host must still hear how it went.
-    legion().registerEvent(HandlerLegionEvent::APPROVE_APPLICATION_RESULT, this,
+    m_handlerEvents.listen(legion(), HandlerLegionEvent::APPROVE_APPLICATION_RESULT,
                            [this](const HandlerLegionEvent& event) { onApproveAppResult(event); });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legion/model/LegionRecords.h"
 #include "gui/layout/RowList.h"
@@ -48,6 +49,9 @@ private:
 
     RowList<PanelLegionApplyItem> m_rows;
     Picture* m_PicTip = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

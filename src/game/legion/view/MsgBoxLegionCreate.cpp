@@ -44,8 +44,8 @@ bool MsgBoxLegionCreate::postAttachedFromXml() {
     m_EBLegionName->setMaxChars(static_cast<int>(LegionRules::kMaxNameBytes));
     // For the box's whole life: the back key may close it while the founding is on its way, and the player who paid
     // for the guild must still be taken to it.
-    HandlerLegion::getInstance()->registerEvent(HandlerLegionEvent::CREATE_LEGION_RESULT, this,
-                                                &MsgBoxLegionCreate::onCreateLegionResult);
+    m_handlerEvents.listen(*HandlerLegion::getInstance(), HandlerLegionEvent::CREATE_LEGION_RESULT,
+                           &MsgBoxLegionCreate::onCreateLegionResult);
     return true;
 }
 

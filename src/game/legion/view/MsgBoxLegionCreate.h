@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 
 namespace qf {
@@ -40,6 +41,9 @@ private:
     Button* m_BtnCreate = nullptr;
     RichLabel* m_LblCost = nullptr;
     bool m_isFounding = false; ///< A founding is on its way; its answer is heard even with the box closed.
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

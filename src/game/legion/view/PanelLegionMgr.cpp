@@ -138,10 +138,10 @@ bool PanelLegionMgr::postAttachedFromXml() {
     m_PanelWarNew = bind<PanelLegionNewWar>("m_PanelMgr/m_PanelWarNew");
     m_PicWarNotice->setVisible(false);
     m_PicAppNotice->setCount(0);
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelLegionMgr::onTabChanged);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &PanelLegionMgr::onTabChanged);
     // For the panel's whole life: a guild lost while a screen opened from here (a dungeon, a deck editor) stands over
     // this one must take this one away too, or the way back would lead to a guild that is no longer the player's.
-    legion().registerEvent(LegionEvent::LEGION_CHANGED, this, &PanelLegionMgr::onLegionChanged);
+    m_handlerEvents.listen(legion(), LegionEvent::LEGION_CHANGED, &PanelLegionMgr::onLegionChanged);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/layout/RowList.h"
@@ -78,6 +79,9 @@ private:
     PanelLegionWar* m_PanelWar = nullptr;
     PanelLegionNewWar* m_PanelWarNew = nullptr;
     Guard m_storeTimer;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenLegionMgr final : PanelScreen<PanelLegionMgr, ScreenId::LegionMgr> {

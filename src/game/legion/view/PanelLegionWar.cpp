@@ -169,7 +169,7 @@ bool PanelLegionWar::postAttachedFromXml() {
     m_PanelLegions = bind("m_ScrlBg/m_PanelMesh/m_PanelLegions");
     bindEach(m_convoys, "m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShip#0", 0);
     for (BtnLegion* convoy : m_convoys)
-        convoy->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, convoy] { onBtnShipClicked(convoy); });
+        m_handlerEvents.listen(*convoy, ButtonEvent::BUTTON_CLICKED, [this, convoy] { onBtnShipClicked(convoy); });
     m_BtnShipSelf = bindButton<BtnLegion>("m_ScrlBg/m_PanelMesh/m_PanelLegions/m_BtnShipSelf",
                                           [this] { onBtnShipClicked(m_BtnShipSelf); });
     m_LblName = bind<RichLabel>("m_LblName");
@@ -188,7 +188,7 @@ bool PanelLegionWar::postAttachedFromXml() {
     bindButton("m_BtnRankWorld", [this] { onBtnRankClicked(true); });
     bindButton("m_BtnRankContribute", [this] { onBtnRankClicked(false); });
     // For the page's whole life: the answer may come while the deck editor is still closing.
-    legion().registerEvent(HandlerLegionEvent::ATTACK_LEGION_RESULT, this, &PanelLegionWar::onAttackLegionResult);
+    m_handlerEvents.listen(legion(), HandlerLegionEvent::ATTACK_LEGION_RESULT, &PanelLegionWar::onAttackLegionResult);
     return true;
 }
 
@@ -413,7 +413,7 @@ void PanelLegionWar::onBattleDeckEditResult(const PanelCommonDeckEditorEvent& ev
     wheel().showModal();
     wheel().startSpin();
     rotateBg(true);
-    combat.registerEvent(HandlerCombatEvent::COMBAT_END, this, &PanelLegionWar::onCombatEnd);
+    m_handlerEvents.listen(combat, HandlerCombatEvent::COMBAT_END, &PanelLegionWar::onCombatEnd);
     combat.dropIdleBattle();
     m_failuresAtAttack = combat.getNumFailures();
     legion().attackLegion(m_targetGuildId, event.hero, event.cards, event.artifacts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/legionwar/model/ShipWarState.h"
 #include "gui/actions/ActionMgr.h"
@@ -128,6 +129,9 @@ private:
     /// The battles that had failed when the last attack was sent: one more, and the attack's battle was refused.
     uint32_t m_failuresAtAttack = 0;
     bool m_isReturning = false;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -37,8 +37,8 @@ bool MsgBoxLegionCopyAllocationRecord::postAttachedFromXml() {
     bindListRows(m_rows, *this, "m_List/m_PanelAllocationRecordItem");
     m_Picture1->setVisible(false);
     bindButton("m_BtnClose", &MsgBoxLegionCopyAllocationRecord::closeModal);
-    HandlerLegionCopy::getInstance()->registerEvent(HandlerLegionCopyEvent::LEGIONCOPY_BOOTY_LOG, this,
-                                                    &MsgBoxLegionCopyAllocationRecord::onRecordList);
+    m_handlerEvents.listen(*HandlerLegionCopy::getInstance(), HandlerLegionCopyEvent::LEGIONCOPY_BOOTY_LOG,
+                           &MsgBoxLegionCopyAllocationRecord::onRecordList);
     return true;
 }
 

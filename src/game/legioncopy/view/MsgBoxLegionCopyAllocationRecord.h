@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "gui/core/Panel.h"
@@ -40,6 +41,9 @@ private:
 
     Picture* m_Picture1 = nullptr;
     RowList<PanelAllocationRecordItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -82,10 +82,10 @@ bool PanelBootyQueue::postAttachedFromXml() {
     HandlerLegionCopy& handler = copies();
     for (const auto& name :
          {CopyEvent::LEGIONCOPY_BOOTY_APPLY_QUEUE, CopyEvent::LEGIONCOPY_BOOTY, CopyEvent::LEGIONCOPY_APPLY_RANK})
-        handler.registerEvent(name, this, &PanelBootyQueue::onAssignQueue);
+        m_handlerEvents.listen(handler, name, &PanelBootyQueue::onAssignQueue);
     // A withdrawal takes the player out of the queue shown, as an application puts him in.
     for (const auto& name : {CopyEvent::LEGIONCOPY_BOOTY_APPLY, CopyEvent::LEGIONCOPY_BOOTY_APPLY_CANCEL})
-        handler.registerEvent(name, this, [this] {
+        m_handlerEvents.listen(handler, name, [this] {
             // Until it has shown an item the panel has no queue to ask for: the server would refuse item 0 and the
             // player, who applied from the booty list, would be told that the booty is gone.
             if (m_itemId > 0)
@@ -204,8 +204,8 @@ bool PanelBootyManual::postAttachedFromXml() {
     m_LblDesc = bind<RichLabel>("m_Panel/m_LblDesc");
     m_PanelReward = bind<ButtonReward>("m_Panel/m_PanelReward");
     bindListRows(m_rows, *this, "m_List/m_PanelBootyAssignItemTemplate");
-    HandlerLegion::getInstance()->registerEvent(HandlerLegionEvent::LEGION_DETAIL_INFO, this,
-                                                [this] { setupUi(m_itemId); });
+    m_handlerEvents.listen(*HandlerLegion::getInstance(), HandlerLegionEvent::LEGION_DETAIL_INFO,
+                           [this] { setupUi(m_itemId); });
     return true;
 }
 

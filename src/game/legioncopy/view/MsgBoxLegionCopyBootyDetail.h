@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "gui/core/Panel.h"
@@ -55,6 +56,9 @@ private:
     RichLabel* m_LblRemain = nullptr;
     ButtonReward* m_PanelReward = nullptr;
     RowList<PanelBootyQueueItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// A member an officer may give the item to.
@@ -90,6 +94,9 @@ private:
     RichLabel* m_LblDesc = nullptr;
     ButtonReward* m_PanelReward = nullptr;
     RowList<PanelBootyAssignItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// One item of the booty: its queue, or an officer's assignment. Closing it goes back to the dungeon's booty.

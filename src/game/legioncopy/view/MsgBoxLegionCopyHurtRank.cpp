@@ -62,8 +62,8 @@ bool MsgBoxLegionCopyHurtRank::postAttachedFromXml() {
     m_LblRank = bind<RichLabel>("m_LblRank");
     bindButton("m_BtnReturn", &MsgBoxLegionCopyHurtRank::closeModal);
     m_rows.bind(*this, "m_List/m_PanelHurtRankItemTemp");
-    HandlerLegionCopy::getInstance()->registerEvent(HandlerLegionCopyEvent::LEGIONCOPY_HURT_RANK, this,
-                                                    &MsgBoxLegionCopyHurtRank::onHurtRankList);
+    m_handlerEvents.listen(*HandlerLegionCopy::getInstance(), HandlerLegionCopyEvent::LEGIONCOPY_HURT_RANK,
+                           &MsgBoxLegionCopyHurtRank::onHurtRankList);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legioncopy/model/HandlerLegionCopy.h"
 #include "gui/core/Panel.h"
@@ -54,6 +55,9 @@ private:
     RichLabel* m_LblRankTag = nullptr;
     RichLabel* m_LblRank = nullptr;
     RowList<PanelHurtRankItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -52,8 +52,8 @@ bool MsgBoxLegionNewWarWareHouse::postAttachedFromXml() {
     m_rows.bind(*this, "m_PanelApply/m_LstWarHouse/m_PanelTemplateItem");
     m_rows.shrinkFromFront();
     m_PanelTip = bind<IWindow>("m_PanelApply/m_PanelTip");
-    war().registerEvent(HandlerLegionEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE, this,
-                        &MsgBoxLegionNewWarWareHouse::setupUi);
+    m_handlerEvents.listen(war(), HandlerLegionEvent::LEGION_NEWWAR_WAREHOUSE_UPDATE,
+                           &MsgBoxLegionNewWarWareHouse::setupUi);
     return true;
 }
 

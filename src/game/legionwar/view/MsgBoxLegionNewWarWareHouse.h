@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/Common.h"
@@ -41,6 +42,9 @@ private:
     RichLabel* m_LblCount = nullptr;
     IWindow* m_PanelTip = nullptr;
     RowList<PanelLegionNewWarWareHouseItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

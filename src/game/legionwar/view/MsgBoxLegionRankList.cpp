@@ -110,12 +110,12 @@ bool MsgBoxLegionRankList::postAttachedFromXml() {
     m_LblRankText = bind<RichLabel>("m_SelfRankInfo/m_LblRankText");
     m_LabGetAwardInfo = bind<RichLabel>("m_SelfRankInfo/m_LabGetAwardInfo");
 
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &MsgBoxLegionRankList::onTabChanged);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &MsgBoxLegionRankList::onTabChanged);
     LegionNewWar& handler = war();
-    handler.registerEvent(WarEvent::LEGION_GUILD_RANK_LIST, this, [this] { onRankList(GW_REWARD_GUILD); });
-    handler.registerEvent(WarEvent::LEGION_PERSON_RANK_LIST, this, [this] { onRankList(GW_REWARD_PERSON); });
+    m_handlerEvents.listen(handler, WarEvent::LEGION_GUILD_RANK_LIST, [this] { onRankList(GW_REWARD_GUILD); });
+    m_handlerEvents.listen(handler, WarEvent::LEGION_PERSON_RANK_LIST, [this] { onRankList(GW_REWARD_PERSON); });
     for (const auto& name : {WarEvent::GET_REWARD, WarEvent::LEGION_NEWWAR_MAIN})
-        handler.registerEvent(name, this, &MsgBoxLegionRankList::updateMyRankPanelInfo);
+        m_handlerEvents.listen(handler, name, &MsgBoxLegionRankList::updateMyRankPanelInfo);
     m_GuildMarkRank->setCount(0);
     m_PersonalMarkRank->setCount(0);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/CountedRowList.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legionwar/model/NewWarRankings.h"
@@ -109,6 +110,9 @@ private:
     RichLabel* m_LabGetAwardInfo = nullptr;
     RankRewardRow m_rewards;
     E_GW_REWARDTYPE m_type = GW_REWARD_GUILD;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

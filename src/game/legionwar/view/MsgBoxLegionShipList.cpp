@@ -207,11 +207,11 @@ bool MsgBoxLegionShipList::postAttachedFromXml() {
                       .growing = {picBg, frame, shadow},
                       .filler = filler});
     LegionShipWar& handler = war();
-    handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_LIST_INFO, this, &MsgBoxLegionShipList::onShipListInfo);
-    handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_BATTLE, this,
-                          [this](const HandlerLegionEvent& event) { onUpdateShipInfo(event.value); });
-    handler.registerEvent(HandlerLegionEvent::LEGION_SHIP_DETAIL, this,
-                          [this](const HandlerLegionEvent& event) { onUpdateShipDetail(event.value); });
+    m_handlerEvents.listen(handler, HandlerLegionEvent::LEGION_SHIP_LIST_INFO, &MsgBoxLegionShipList::onShipListInfo);
+    m_handlerEvents.listen(handler, HandlerLegionEvent::LEGION_SHIP_BATTLE,
+                           [this](const HandlerLegionEvent& event) { onUpdateShipInfo(event.value); });
+    m_handlerEvents.listen(handler, HandlerLegionEvent::LEGION_SHIP_DETAIL,
+                           [this](const HandlerLegionEvent& event) { onUpdateShipDetail(event.value); });
     return true;
 }
 

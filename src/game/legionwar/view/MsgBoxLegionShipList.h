@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/legionwar/model/ShipWarState.h"
 #include "gui/layout/ExpandingList.h"
@@ -98,6 +99,9 @@ private:
     List* m_List = nullptr;
     std::unique_ptr<PanelLegionShipInfo> m_PanelShipInfo;
     ExpandingList m_expanding;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -44,8 +44,8 @@ bool MsgBoxPersonInGuildRankList::postAttachedFromXml() {
     m_LblName = bind<RichLabel>("m_PanelPersonalInGuildRank/m_LblName");
     m_LblMilitaryExploit = bind<RichLabel>("m_PanelPersonalInGuildRank/m_LblMilitaryExploit");
     m_PicHead = bind<PictureCard>("m_PanelPersonalInGuildRank/m_PicHead");
-    war().registerEvent(HandlerLegionEvent::LEGION_PERSONR_IN_GUILD_LIST, this,
-                        &MsgBoxPersonInGuildRankList::onMsgPersonInGuildRankList);
+    m_handlerEvents.listen(war(), HandlerLegionEvent::LEGION_PERSONR_IN_GUILD_LIST,
+                           &MsgBoxPersonInGuildRankList::onMsgPersonInGuildRankList);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/RankPage.h"
@@ -44,6 +45,9 @@ private:
     RichLabel* m_LblName = nullptr;
     RichLabel* m_LblMilitaryExploit = nullptr;
     PictureCard* m_PicHead = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -46,8 +46,8 @@ bool PanelLoading::postAttachedFromXml() {
     m_PicLogo = bind<Picture>("m_PicLogo");
     if (Config::getInstance()->getLanguage() == LANGUAGES::TaiwanPartner)
         m_PicLogo->setVisible(false);
-    HandlerMisc::getInstance()->registerEvent(HandlerMiscEvent::UPDATE_WYTSESSION, this,
-                                              &PanelLoading::onUpdateWytSession);
+    m_handlerEvents.listen(*HandlerMisc::getInstance(), HandlerMiscEvent::UPDATE_WYTSESSION,
+                           &PanelLoading::onUpdateWytSession);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 namespace qf {
@@ -33,6 +34,9 @@ private:
     RichLabel* m_LblTips = nullptr;
     Button* m_BtnLiveSupport = nullptr;
     Button* m_BtnReset = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

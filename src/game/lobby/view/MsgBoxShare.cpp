@@ -28,7 +28,7 @@ std::string describe(MsgShareNotify::Kind kind, int subjectId) {
 } // namespace
 
 bool MsgBoxShare::postAttachedFromXml() {
-    HandlerRole::getInstance()->registerEvent(HandlerShareEvent::SHARE_NOTIFY, this, &MsgBoxShare::onShareNotify);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerShareEvent::SHARE_NOTIFY, &MsgBoxShare::onShareNotify);
     return SharingBox::postAttachedFromXml();
 }
 

@@ -10,8 +10,8 @@ namespace qf {
 bool PanelLobbyMenu::postAttachedFromXml() {
     bind<PanelTitleBar>("m_TitleBar")->setTitle("LOBBY_MENU");
     m_PanelEntries = bind<PanelLobbyEntries>("m_PanelEntries");
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::INVITE_VERIFIED, this,
-                                              &PanelLobbyMenu::onInviteVertifyOK);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::INVITE_VERIFIED,
+                           &PanelLobbyMenu::onInviteVertifyOK);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/lobby/view/PanelEntryPage.h"
 
 namespace qf {
@@ -21,6 +22,9 @@ public:
 
 private:
     PanelLobbyEntries* m_PanelEntries = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenLobbyMenu final : PanelScreen<PanelLobbyMenu, ScreenId::LobbyMenu> {

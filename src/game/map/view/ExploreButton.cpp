@@ -23,18 +23,18 @@ constexpr auto kPurchase = E_NORMAL_BUY_TYPE::MapSearchReset;
 
 void ExploreButton::bind(IWindow& box) {
     m_BtnSearch = box.bind<Button>("m_BtnSearch");
-    m_BtnSearch->registerEvent(ButtonEvent::BUTTON_CLICKED, this, &ExploreButton::onBtnSearchClicked);
+    m_handlerEvents.listen(*m_BtnSearch, ButtonEvent::BUTTON_CLICKED, &ExploreButton::onBtnSearchClicked);
     m_Sprite = m_BtnSearch->bind<Sprite>("m_Sprite");
     m_PictureExplore = m_BtnSearch->bind<Picture>("m_PictureExplore");
     m_LblExplore = m_BtnSearch->bind<RichLabel>("m_LblExplore");
     for (const auto& name : {HandlerMapEvent::MAP_SEARCH_UPDATE, HandlerMapEvent::MAP_SEARCH_REFUSED})
-        HandlerMap::getInstance()->registerEvent(name, this, [this] { onMapSearchUpdate(); });
+        m_handlerEvents.listen(*HandlerMap::getInstance(), name, [this] { onMapSearchUpdate(); });
     // A purchase's answer, taken or refused, ends the wait that `buyMapSearchTimes` began.
-    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::NORMAL_BUY_UPDATE, this,
-                                                [this](const HandlerCommonEvent& purchase) {
-                                                    if (purchase.type == kPurchase)
-                                                        onMapSearchUpdate();
-                                                });
+    m_handlerEvents.listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE,
+                           [this](const HandlerCommonEvent& purchase) {
+                               if (purchase.type == kPurchase)
+                                   onMapSearchUpdate();
+                           });
 }
 
 void ExploreButton::attract(bool isOn) const {

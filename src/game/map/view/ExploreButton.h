@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/IEventDispatcher.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/FunctionLockConfig.h"
 
 namespace qf {
@@ -37,6 +38,9 @@ private:
     Sprite* m_Sprite = nullptr;
     Picture* m_PictureExplore = nullptr;
     RichLabel* m_LblExplore = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

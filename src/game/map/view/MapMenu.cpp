@@ -37,14 +37,14 @@ void MapMenu::bind(IWindow& world, std::string_view menuId, bool isSlotWatched) 
     m_BtnUpgrade = m_Panel1->bind<Button>("m_BtnUpgrade");
     m_RemainSpriteSp0 = m_Panel1->bind<Sprite>("m_BtnCard/m_RemainSpriteSp0");
 
-    m_BtnToggleMenu->registerEvent(ButtonEvent::BUTTON_CHECKED, this, [this] { onBtnToggleMenuClicked(); });
-    m_Panel1->registerEvent(MenuEvent::ITEM_SELECTED, this,
-                            [](const MenuEvent& event) { onMenuItemSelected(event.index); });
+    m_handlerEvents.listen(*m_BtnToggleMenu, ButtonEvent::BUTTON_CHECKED, [this] { onBtnToggleMenuClicked(); });
+    m_handlerEvents.listen(*m_Panel1, MenuEvent::ITEM_SELECTED,
+                           [](const MenuEvent& event) { onMenuItemSelected(event.index); });
     if (isSlotWatched) {
         HandlerRole& player = *HandlerRole::getInstance();
-        player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, this,
-                             [this](const HandlerRoleEvent& event) { onSoltUnLock(event.value); });
-        player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF, this, [this] { onSoltUnLockOff(); });
+        m_handlerEvents.listen(player, HandlerRoleEvent::CARD_SLOT_UNLOCK,
+                               [this](const HandlerRoleEvent& event) { onSoltUnLock(event.value); });
+        m_handlerEvents.listen(player, HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF, [this] { onSoltUnLockOff(); });
     }
 
     onSoltUnLockOff();

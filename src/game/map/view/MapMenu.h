@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/IEventDispatcher.h"
+#include "base/events/Subscriptions.h"
 
 #include <string_view>
 
@@ -37,6 +38,9 @@ private:
     Button* m_BtnUpgrade = nullptr;
     Sprite* m_RemainSpriteSp0 = nullptr; ///< On the deck's entry.
     Sprite* m_RemainSpriteSp1 = nullptr; ///< On the toggle.
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

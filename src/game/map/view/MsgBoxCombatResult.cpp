@@ -85,8 +85,8 @@ bool MsgBoxCombatResult::postAttachedFromXml() {
                       {m_PanelResultLoseRecommend, m_PanelResultMaze, m_BtnVideo, m_BtnReport, m_BtnHelp});
     resetPanel();
 
-    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_CHALLENGE_RESULT, this,
-                                              [this] { showMazeRival(HandlerMaze::getInstance()->getRivalInfo()); });
+    m_handlerEvents.listen(*HandlerMaze::getInstance(), HandlerMazeEvent::MAZE_CHALLENGE_RESULT,
+                           [this] { showMazeRival(HandlerMaze::getInstance()->getRivalInfo()); });
     setMode(Campaign, {.showVideos = showCampaignVideos});
     setMode(Custom, {.showVideos = showCampaignVideos});
     setMode(Rob, {.showVideos = showRobVideos});

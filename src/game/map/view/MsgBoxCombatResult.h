@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/combat/model/CombatTypes.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/actions/IAction.h"
@@ -96,6 +97,9 @@ private:
     Button* m_BtnVideo = nullptr;
     Button* m_BtnReport = nullptr;
     Button* m_BtnHelp = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

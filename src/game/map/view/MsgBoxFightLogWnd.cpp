@@ -9,8 +9,8 @@ namespace qf {
 bool MsgBoxFightLogWnd::postAttachedFromXml() {
     m_lines.bind(*this, "m_List/m_GateReport");
     bindButton("m_BtnReturn", &MsgBoxFightLogWnd::closeModal);
-    HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_FIGHT_LOG_INFO, this,
-                                             &MsgBoxFightLogWnd::onMapFightLogInfo);
+    m_handlerEvents.listen(*HandlerMap::getInstance(), HandlerMapEvent::MAP_FIGHT_LOG_INFO,
+                           &MsgBoxFightLogWnd::onMapFightLogInfo);
     return true;
 }
 

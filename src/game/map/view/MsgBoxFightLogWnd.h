@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/map/view/PanelFightItem.h"
 #include "gui/layout/RowList.h"
@@ -23,6 +24,9 @@ private:
 
     int32_t m_logKey = 0;
     RowList<PanelFightItemEx> m_lines;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -38,7 +38,7 @@ bool MsgBoxMission::postAttachedFromXml() {
     m_LblCostEnergy = bind<RichLabel>("m_LblCostEnergy");
     m_LblMission = bind<RichLabel>("m_LblMission");
     m_TabBar = bind<TabBar>("m_TabBar");
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &MsgBoxMission::onBtnTabChange);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &MsgBoxMission::onBtnTabChange);
     for (size_t tab = 0; tab < m_starIcons.size(); ++tab) {
         for (size_t icon = 0; icon <= tab; ++icon)
             m_starIcons[tab].push_back(m_TabBar->bind<Picture>(formatText("m_BtnTab#0/m_Picture#1", tab, icon)));
@@ -54,8 +54,8 @@ bool MsgBoxMission::postAttachedFromXml() {
     bindButton("m_BtnGuide", &MsgBoxMission::onBtnGuideClicked);
     bindButton("m_BtnReturn", &MsgBoxMission::closeModal);
     m_explore.bind(*this);
-    HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_AREA_MONSTER_INFO, this,
-                                             &MsgBoxMission::onMapAreaMonsterInfo);
+    m_handlerEvents.listen(*HandlerMap::getInstance(), HandlerMapEvent::MAP_AREA_MONSTER_INFO,
+                           &MsgBoxMission::onMapAreaMonsterInfo);
     return true;
 }
 

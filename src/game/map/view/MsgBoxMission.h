@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/map/model/MapRecords.h"
 #include "game/map/view/ExploreButton.h"
@@ -66,6 +67,9 @@ private:
     IButtonHero* m_BtnHero0 = nullptr;
     IButtonHero* m_BtnHero1 = nullptr;
     PanelSidesPreview* m_PanelSidesPreview = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

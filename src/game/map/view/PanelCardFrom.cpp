@@ -44,7 +44,8 @@ bool PanelCardFromItem::postAttachedFromXml() {
     m_BtnGo = bindButton("m_BtnGo", &PanelCardFromItem::onBtnCardFormClicked);
     m_BtnSearch = bindButton("m_BtnSearch", &PanelCardFromItem::onBtnCardFormClicked);
     m_LblExplore = m_BtnSearch->bind<RichLabel>("m_LblExplore");
-    HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_SEARCH_UPDATE, this, &PanelCardFromItem::updateUi);
+    m_handlerEvents.listen(*HandlerMap::getInstance(), HandlerMapEvent::MAP_SEARCH_UPDATE,
+                           &PanelCardFromItem::updateUi);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardData.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
@@ -48,6 +49,9 @@ private:
     int m_mapId = 0;
     int m_areaId = 0;
     bool m_isNavigable = true;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// The card view's page of where the card is found.

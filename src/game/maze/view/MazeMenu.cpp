@@ -35,13 +35,13 @@ void MazeMenu::attach(IWindow& panel) {
     m_Panel1->setVisible(false);
     showReminders(false);
 
-    m_BtnToggleMenu->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &MazeMenu::slide);
+    m_handlerEvents.listen(*m_BtnToggleMenu, ButtonEvent::BUTTON_CHECKED, &MazeMenu::slide);
     HandlerRole& player = *HandlerRole::getInstance();
-    player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK, this, [this](const HandlerRoleEvent& event) {
+    m_handlerEvents.listen(player, HandlerRoleEvent::CARD_SLOT_UNLOCK, [this](const HandlerRoleEvent& event) {
         if (event.value != 0)
             showReminders(true);
     });
-    player.registerEvent(HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF, this, [this] { showReminders(false); });
+    m_handlerEvents.listen(player, HandlerRoleEvent::CARD_SLOT_UNLOCK_OFF, [this] { showReminders(false); });
 }
 
 void MazeMenu::updateUi() {

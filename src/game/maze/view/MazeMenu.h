@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/IWindow.h"
 
 namespace qf {
@@ -27,6 +28,9 @@ private:
     std::array<IWindow*, MenuItemCount> m_menuItems{};
     float m_menuSpacing = 0;
     float m_menuBaseX = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -48,13 +48,14 @@ HandlerMaze& maze() {
 void MazePlayback::attach(PanelMazeMap& board) {
     m_board = &board;
     m_dice.attach(m_panel, {this, &MazePlayback::internalNextEvent});
-    maze().registerEvent(HandlerMazeEvent::MAZE_ROLL_RESULT, this, &MazePlayback::onRollResult);
-    maze().registerEvent(HandlerMazeEvent::MAZE_EVENT_WAIT, this, &MazePlayback::onMazeWait);
-    maze().registerEvent(HandlerMazeEvent::MAZE_CELL_CHANGED, this, [this](const HandlerMazeEvent& event) {
+    m_handlerEvents.listen(maze(), HandlerMazeEvent::MAZE_ROLL_RESULT, &MazePlayback::onRollResult);
+    m_handlerEvents.listen(maze(), HandlerMazeEvent::MAZE_EVENT_WAIT, &MazePlayback::onMazeWait);
+    m_handlerEvents.listen(maze(), HandlerMazeEvent::MAZE_CELL_CHANGED, [this](const HandlerMazeEvent& event) {
         m_board->changeRoadPoint(event.position, event.cellType);
     });
     // A refused fight ends without the screen having been left.
-    HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_END, this, &MazePlayback::internalNextEvent);
+    m_handlerEvents.listen(*HandlerCombat::getInstance(), HandlerCombatEvent::COMBAT_END,
+                           &MazePlayback::internalNextEvent);
 }
 
 void MazePlayback::holdBusy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/maze/view/MazeDice.h"
 
@@ -49,6 +50,9 @@ private:
     std::array<Guard, 2> m_pausedBoxes;
     /// Releasing it undoes all that a roll has set going, whatever the outcome.
     Guard m_busy;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

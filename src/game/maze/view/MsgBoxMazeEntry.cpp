@@ -56,7 +56,7 @@ bool MsgBoxMazeEntry::postAttachedFromXml() {
     m_BtnEnter = bindButton("m_BtnEnter", &MsgBoxMazeEntry::onBtnEnterClicked);
     m_BtnReset = bindButton("m_BtnReset", &MsgBoxMazeEntry::onBtnResetClicked);
     bindButton("m_BtnReturn", &MsgBoxMazeEntry::closeModal);
-    maze().registerEvent(HandlerMazeEvent::MAZE_RESET_RESULT, this, &MsgBoxMazeEntry::onResetResult);
+    m_handlerEvents.listen(maze(), HandlerMazeEvent::MAZE_RESET_RESULT, &MsgBoxMazeEntry::onResetResult);
     return true;
 }
 

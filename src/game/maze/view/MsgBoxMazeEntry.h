@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 
 namespace qf {
@@ -44,6 +45,9 @@ private:
     ProgressBarH* m_ProgressBarH = nullptr;
     Button* m_BtnEnter = nullptr;
     Button* m_BtnReset = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -85,10 +85,11 @@ bool PanelMaze::postAttachedFromXml() {
 
     m_menu.attach(*this);
     m_playback.attach(*m_PanelMazeMap);
-    m_LblTicket->registerEvent(WindowEvent::TOUCH_EVENT_BEGIN, this,
-                               [this] { m_LblTicket->setTip(getSysEnergyLeftTimeStr(shownEnergy())); });
-    m_PanelMazeMap->registerEvent(PanelMazeMapEvent::MOVMENT_STEP, this, &PanelMaze::updateUi);
-    HandlerMaze::getInstance()->registerEvent(HandlerMazeEvent::MAZE_ENTER_RESULT, this, &PanelMaze::onMazeEnterResult);
+    m_handlerEvents.listen(*m_LblTicket, WindowEvent::TOUCH_EVENT_BEGIN,
+                           [this] { m_LblTicket->setTip(getSysEnergyLeftTimeStr(shownEnergy())); });
+    m_handlerEvents.listen(*m_PanelMazeMap, PanelMazeMapEvent::MOVMENT_STEP, &PanelMaze::updateUi);
+    m_handlerEvents.listen(*HandlerMaze::getInstance(), HandlerMazeEvent::MAZE_ENTER_RESULT,
+                           &PanelMaze::onMazeEnterResult);
     return true;
 }
 

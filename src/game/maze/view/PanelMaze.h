@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/Guards.h"
 #include "game/common/view/PanelScreen.h"
@@ -66,6 +67,9 @@ private:
     IWindow* m_PictureDice = nullptr;
     IWindow* m_PanelSpread = nullptr;
     IWindow* m_PanelShrink = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

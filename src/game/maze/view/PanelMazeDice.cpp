@@ -13,13 +13,14 @@ namespace qf {
 bool PanelMazeDice::postAttachedFromXml() {
     bindEach(m_diceButtons, "m_Button#0", 0);
     for (int32_t face = 0; Button * button : m_diceButtons)
-        button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, chosen = ++face] { onBtnDiceClicked(chosen); });
-    HandlerCommon::getInstance()->registerEvent(
-        HandlerCommonEvent::NORMAL_BUY_UPDATE, this, [this](const HandlerCommonEvent& purchase) {
-            if (m_pendingFace && purchase.type == E_NORMAL_BUY_TYPE::MazeControlDice &&
-                purchase.state == HandlerCommonEvent::kBought)
-                roll(m_pendingFace);
-        });
+        m_handlerEvents.listen(*button, ButtonEvent::BUTTON_CLICKED,
+                               [this, chosen = ++face] { onBtnDiceClicked(chosen); });
+    m_handlerEvents.listen(*HandlerCommon::getInstance(), HandlerCommonEvent::NORMAL_BUY_UPDATE,
+                           [this](const HandlerCommonEvent& purchase) {
+                               if (m_pendingFace && purchase.type == E_NORMAL_BUY_TYPE::MazeControlDice &&
+                                   purchase.state == HandlerCommonEvent::kBought)
+                                   roll(m_pendingFace);
+                           });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 
 namespace qf {
@@ -24,6 +25,9 @@ private:
 
     std::array<Button*, 6> m_diceButtons{};
     int32_t m_pendingFace = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

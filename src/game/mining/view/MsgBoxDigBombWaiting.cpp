@@ -51,7 +51,7 @@ bool MsgBoxDigBombWaiting::postAttachedFromXml() {
                       .head = slot->bind<PictureCard>("m_PicHead"),
                       .freeText = slot->bind<RichLabel>("m_RichLabel")};
     }
-    digs().registerEvent(DigEvent::DIG_BONM_ROOM_ENTER, this, &MsgBoxDigBombWaiting::updateUI);
+    m_handlerEvents.listen(digs(), DigEvent::DIG_BONM_ROOM_ENTER, &MsgBoxDigBombWaiting::updateUI);
     return true;
 }
 

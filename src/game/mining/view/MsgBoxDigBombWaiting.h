@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "protocol/messages/DigRooms.h"
 
@@ -50,6 +51,9 @@ private:
     RichLabel* m_RLCDTime = nullptr;
     int32_t m_seatCount = 0;
     MsgBombRoomInfoRes m_room;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -25,7 +25,7 @@ bool MsgBoxOreReward::postAttachedFromXml() {
         closeModal();
     });
     bindButton("m_BtnIgone", &MsgBoxOreReward::closeModal);
-    ore().registerEvent(HandlerOreEvent::ORE_SELL_OK, this, &MsgBoxOreReward::onUpdateSellOk);
+    m_handlerEvents.listen(ore(), HandlerOreEvent::ORE_SELL_OK, &MsgBoxOreReward::onUpdateSellOk);
     return true;
 }
 

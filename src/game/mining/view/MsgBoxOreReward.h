@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 
@@ -26,6 +27,9 @@ private:
 
     RichLabel* m_LblAwardTip = nullptr;
     RowList<ButtonReward> m_rewards;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -7,7 +7,8 @@ namespace qf {
 bool MsgBoxOreStore::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxOreStore::closeModal);
     m_goods.bind(*this, "m_GridList/m_PanelStoreItem");
-    HandlerOre::getInstance()->registerEvent(HandlerOreEvent::ORE_STORE_UPDATE, this, &MsgBoxOreStore::onStoreUpdate);
+    m_handlerEvents.listen(*HandlerOre::getInstance(), HandlerOreEvent::ORE_STORE_UPDATE,
+                           &MsgBoxOreStore::onStoreUpdate);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/mining/model/HandlerOre.h"
 #include "game/shop/view/PanelBaseMallItem.h"
@@ -34,6 +35,9 @@ private:
     void onStoreUpdate();
 
     RowList<PanelOreStoreItem> m_goods;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

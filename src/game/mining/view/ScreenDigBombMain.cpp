@@ -73,16 +73,16 @@ bool PanelDigBombMain::postAttachedFromXml() {
         row.cashNeed = panel->bind<RichLabel>("m_RLCashNeed");
         row.enter = panel->bind<Button>("m_BtnCostSkillScore");
         row.enter->setTag(tier);
-        row.enter->registerEvent(ButtonEvent::BUTTON_CLICKED, this,
-                                 [this, button = row.enter] { onBtnEnterClick(*button); });
+        m_handlerEvents.listen(*row.enter, ButtonEvent::BUTTON_CLICKED,
+                               [this, button = row.enter] { onBtnEnterClick(*button); });
         Button* search = panel->bind<Button>("m_BtnSearch");
         search->setTag(tier);
-        search->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, search] { onBtnSearchClick(*search); });
+        m_handlerEvents.listen(*search, ButtonEvent::BUTTON_CLICKED, [this, search] { onBtnSearchClick(*search); });
         row.matchMark = panel->bind<Picture>("m_PicMatchMark");
         row.matchMark->setVisible(false);
     }
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelDigBombMain::updateRoleInfo);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelDigBombMain::updateRoleInfo);
     return true;
 }
 
@@ -93,7 +93,7 @@ void PanelDigBombMain::onPreEnterScreen() {
     // These stay after the lobby is left: the room can still take the player in from a later screen.
     const auto keep = [&](const auto& name, auto method) {
         if (!handler.findRegisterEvent(name, this, method))
-            handler.registerEvent(name, this, method);
+            m_handlerEvents.listen(handler, name, method);
     };
     keep(DigEvent::DIG_BONM_ROOM_INFO, &PanelDigBombMain::onBombRoomInfo);
     keep(DigEvent::DIG_BONM_IN_ROOM, &PanelDigBombMain::onInRoom);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 
@@ -63,6 +64,9 @@ private:
     bool m_asksToPay = false;
     /// The countdown's tick while the lobby is shown.
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenDigBombMain final : PanelScreen<PanelDigBombMain, ScreenId::DigBombMain> {

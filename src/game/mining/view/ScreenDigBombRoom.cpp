@@ -99,7 +99,7 @@ bool PanelDigBombRoom::postAttachedFromXml() {
         Box& box = m_boxes[static_cast<size_t>(i)];
         box.button = bind<Button>(formatText("m_Panel/m_BtnComon#0", i));
         box.button->setTag(i);
-        box.button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, i] { onBtnOpenBoxClick(i); });
+        m_handlerEvents.listen(*box.button, ButtonEvent::BUTTON_CLICKED, [this, i] { onBtnOpenBoxClick(i); });
         // Each box pulses under an id of its own.
         ActionMgr::genId();
         box.icon = box.button->bind<Picture>("m_PicIcon");
@@ -107,7 +107,7 @@ bool PanelDigBombRoom::postAttachedFromXml() {
         for (const EFFECT_TYPE type : {EFFECT_TRAP, EFFECT_BROKEN, EFFECT_OPEN}) {
             Sprite* sprite = box.icon->bind<Sprite>(formatText("m_Sprite#0", static_cast<int32_t>(type)));
             sprite->setVisible(false);
-            sprite->registerEvent(SpriteEvent::STOP, this, [this, type, sprite] { onSpriteEnd(type, sprite); });
+            m_handlerEvents.listen(*sprite, SpriteEvent::STOP, [this, type, sprite] { onSpriteEnd(type, sprite); });
             box.effects[static_cast<size_t>(type)] = sprite;
         }
     }
@@ -122,7 +122,7 @@ bool PanelDigBombRoom::postAttachedFromXml() {
     for (const auto& name :
          {DigEvent::DIG_BONM_ROOM_INFO, DigEvent::DIG_BONM_ROOM_BID, DigEvent::DIG_BONM_ROOM_SEE_TRAP,
           DigEvent::DIG_BONM_ROOM_OPEN_BOX, DigEvent::DIG_BONM_ROOM_EXIT})
-        digs().registerEvent(name, this, &PanelDigBombRoom::updateScreen);
+        m_handlerEvents.listen(digs(), name, &PanelDigBombRoom::updateScreen);
     reset();
     return true;
 }

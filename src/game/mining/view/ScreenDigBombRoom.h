@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/actions/IAction.h"
@@ -126,6 +127,9 @@ private:
     /// Whether the question box shows the trade's question about this room's bid.
     bool m_asksToPay = false;
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenDigBombRoom final : PanelScreen<PanelDigBombRoom, ScreenId::DigBombRoom> {

@@ -146,21 +146,21 @@ bool PanelMonoPoly::postAttachedFromXml() {
         m_PanelChar->getParent()->detachChild(m_PanelChar);
     m_PanelMap->setPortal(m_PanelMap->getPosition(), m_PanelMap->getSize());
     m_users.bind(*this, "m_ListUser/m_PanelUser", [this](PanelMonoPolyUserItem& row) {
-        row.registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, &row] { onCharClicked(row); });
+        m_handlerEvents.listen(row, ButtonEvent::BUTTON_CLICKED, [this, &row] { onCharClicked(row); });
     });
     ActionMgr::getInstance()->runWindowAction(m_BtnTurn, kLayoutAction);
     for (Mesh* die : m_meshes)
         m_diceProps.addWindow(die);
     resetDice();
 
-    m_PanelMap->registerEvent(PanelMonoPolyMapEvent::BLOCK_CLICKED, this,
-                              [this](const PanelMonoPolyMapEvent& event) { onBlockClicked(event.blockIndex); });
-    m_PanelMap->registerEvent(PanelMonoPolyMapEvent::MOVMENT_STEP, this,
-                              [this](const PanelMonoPolyMapEvent& event) { onMovementStep(event.blockIndex); });
-    m_PanelMap->registerEvent(PanelMonoPolyMapEvent::MOVMENT_END, this, [this] { internalNextEvent(true); });
-    m_PanelMap->registerEvent(PanelMonoPolyMapEvent::EVENT_STOP, this, [this] { onEventStop(); });
-    activity().registerEvent(HandlerActivityEvent::MONOPOLY_MAP_ENTER, this, &PanelMonoPoly::onEnterMap);
-    activity().registerEvent(HandlerActivityEvent::MONOPOLY_PROP_USE, this, &PanelMonoPoly::onDataUpdate);
+    m_handlerEvents.listen(*m_PanelMap, PanelMonoPolyMapEvent::BLOCK_CLICKED,
+                           [this](const PanelMonoPolyMapEvent& event) { onBlockClicked(event.blockIndex); });
+    m_handlerEvents.listen(*m_PanelMap, PanelMonoPolyMapEvent::MOVMENT_STEP,
+                           [this](const PanelMonoPolyMapEvent& event) { onMovementStep(event.blockIndex); });
+    m_handlerEvents.listen(*m_PanelMap, PanelMonoPolyMapEvent::MOVMENT_END, [this] { internalNextEvent(true); });
+    m_handlerEvents.listen(*m_PanelMap, PanelMonoPolyMapEvent::EVENT_STOP, [this] { onEventStop(); });
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::MONOPOLY_MAP_ENTER, &PanelMonoPoly::onEnterMap);
+    m_handlerEvents.listen(activity(), HandlerActivityEvent::MONOPOLY_PROP_USE, &PanelMonoPoly::onDataUpdate);
     // The props that need a target are used from the bag, and their target is chosen here.
     MsgBoxMonoPolyPropBag::getInstance()->hooks.startPropOption = [this](int32_t type) { startPropOption(type); };
     // A prop's throw is the turn's throw: the roll goes dark until its answer, as for a throw from the roll button.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/MonoPolyRecords.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
@@ -190,6 +191,9 @@ private:
     bool m_isHeldByQuestion = false;
     /// Level-up and achievement notices wait while a run plays.
     std::array<Guard, 2> m_pausedBoxes;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 class ScreenMonoPoly final : public PanelScreen<PanelMonoPoly, ScreenId::MonoPoly> {

@@ -55,8 +55,8 @@ bool MsgBoxRankAward::postAttachedFromXml() {
     m_LblMyRank = bind<RichLabel>("m_PanelRankInfo/m_LblMyRank");
     m_LblHonor = bind<RichLabel>("m_PanelRankInfo/m_LblHonor");
     m_LblDesc = bind<RichLabel>("m_PanelRankInfo/m_LblDesc");
-    HandlerPvp::getInstance()->registerEvent(HandlerPvpEvent::PVP_RANKING_LIST_UPDATE, this,
-                                             &MsgBoxRankAward::updateUi);
+    m_handlerEvents.listen(*HandlerPvp::getInstance(), HandlerPvpEvent::PVP_RANKING_LIST_UPDATE,
+                           &MsgBoxRankAward::updateUi);
     return true;
 }
 

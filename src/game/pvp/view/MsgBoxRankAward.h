@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/pvp/model/PvpConfig.h"
 #include "gui/layout/RowList.h"
@@ -50,6 +51,9 @@ private:
     RichLabel* m_LblHonor = nullptr;
     RichLabel* m_LblDesc = nullptr;
     int32_t m_drawnRank = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

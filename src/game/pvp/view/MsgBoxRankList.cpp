@@ -70,8 +70,8 @@ bool MsgBoxRankList::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxRankList::closeModal);
     m_RankFastList = bind<RankFastList>("m_RankFastList");
     m_LblMyRank = bind<RichLabel>("m_PanelRank/m_LblMyRank");
-    HandlerPvp::getInstance()->registerEvent(HandlerPvpEvent::PVP_RANKING_LIST_UPDATE, this,
-                                             &MsgBoxRankList::onRankListUpdate);
+    m_handlerEvents.listen(*HandlerPvp::getInstance(), HandlerPvpEvent::PVP_RANKING_LIST_UPDATE,
+                           &MsgBoxRankList::onRankListUpdate);
     return true;
 }
 

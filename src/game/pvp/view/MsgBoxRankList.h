@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/controls/FastScroll.h"
 #include "protocol/records/Ladder.h"
@@ -63,6 +64,9 @@ private:
 
     RankFastList* m_RankFastList = nullptr;
     RichLabel* m_LblMyRank = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

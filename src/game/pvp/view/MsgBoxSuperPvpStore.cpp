@@ -31,8 +31,8 @@ bool MsgBoxSuperPvpStore::postAttachedFromXml() {
                .countdown = "m_Panel/m_Picture1/m_LblLimitTime",
                .refresh = "m_Panel/m_BtnRefresh"});
     // The cells follow the goods also while the box is closed.
-    superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_STORE_UPDATE, this,
-                             &MsgBoxSuperPvpStore::onSuperPvpStoreUpdate);
+    m_handlerEvents.listen(superPvp(), HandlerSuperPvpEvent::SUPER_PVP_STORE_UPDATE,
+                           &MsgBoxSuperPvpStore::onSuperPvpStoreUpdate);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/shop/view/RefreshShopBox.h"
 
@@ -30,6 +31,9 @@ private:
     void onSuperPvpStoreUpdate();
     void resetTimeLabel();
     void onBtnRefresh() override;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// Asks for the store's goods and shows the box.

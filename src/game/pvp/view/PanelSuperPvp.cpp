@@ -132,10 +132,10 @@ bool PanelSuperPvp::postAttachedFromXml() {
     m_cells.bind(list, "m_RankList/m_PlayerItem");
 
     HandlerSuperPvp& handler = superPvp();
-    handler.registerEvent(SuperPvpEvent::SUPER_PVP_FAIL_RES, this, &PanelSuperPvp::onSuperPvpFailRes);
-    handler.registerEvent(SuperPvpEvent::SUPER_PVP_INFO, this, &PanelSuperPvp::updateUi);
-    handler.registerEvent(SuperPvpEvent::SUPER_PVP_RANKLIST_AWARD, this, &PanelSuperPvp::onSuperPvpRankListAward);
-    HandlerPvp::getInstance()->registerEvent(HandlerPvpEvent::PVP_INFO_INITIALIZED, this, &PanelSuperPvp::updateUi);
+    m_handlerEvents.listen(handler, SuperPvpEvent::SUPER_PVP_FAIL_RES, &PanelSuperPvp::onSuperPvpFailRes);
+    m_handlerEvents.listen(handler, SuperPvpEvent::SUPER_PVP_INFO, &PanelSuperPvp::updateUi);
+    m_handlerEvents.listen(handler, SuperPvpEvent::SUPER_PVP_RANKLIST_AWARD, &PanelSuperPvp::onSuperPvpRankListAward);
+    m_handlerEvents.listen(*HandlerPvp::getInstance(), HandlerPvpEvent::PVP_INFO_INITIALIZED, &PanelSuperPvp::updateUi);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
@@ -81,6 +82,9 @@ private:
 
     HandlerSuperPvp::GroupMap m_groups;
     Guard m_ticker;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenSuperPvp final : PanelScreen<PanelSuperPvp, ScreenId::SuperPvp> {

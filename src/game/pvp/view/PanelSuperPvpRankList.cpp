@@ -93,8 +93,8 @@ bool PanelSuperPvpRankList::postAttachedFromXml() {
     m_LblRank = bind<RichLabel>("m_PanelRank/m_LblRank");
     m_LblMyRank = bind<RichLabel>("m_PanelRank/m_LblMyRank");
     m_LblSuperPvpScore = bind<RichLabel>("m_LblSuperPvpScore");
-    superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_RANKLIST_UPDATE, this,
-                             &PanelSuperPvpRankList::onRankListUpdate);
+    m_handlerEvents.listen(superPvp(), HandlerSuperPvpEvent::SUPER_PVP_RANKLIST_UPDATE,
+                           &PanelSuperPvpRankList::onRankListUpdate);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/controls/FastScroll.h"
 #include "protocol/messages/PeakArena.h"
@@ -66,6 +67,9 @@ private:
     RichLabel* m_LblRank = nullptr;
     RichLabel* m_LblMyRank = nullptr;
     RichLabel* m_LblSuperPvpScore = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenSuperPvpRankList final : PanelScreen<PanelSuperPvpRankList, ScreenId::SuperPvpRankList> {

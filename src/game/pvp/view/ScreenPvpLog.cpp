@@ -32,7 +32,7 @@ FunctionLockConfig& locks() {
 bool PanelPvpLog::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_TabBar = bind<TabBar>("m_ScrollContainer/m_TabBar");
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelPvpLog::onTabChanged);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &PanelPvpLog::onTabChanged);
     m_classicRows.bind(*this, "m_ListClassic/m_PanelPvpClassicLogItem");
     m_robRows.bind(*this, "m_ListRob/m_PanelPvpRobLogItem");
     m_superPvpRows.bind(*this, "m_ListSuperPvp/m_PanelSuperPvpLogItem");
@@ -41,9 +41,10 @@ bool PanelPvpLog::postAttachedFromXml() {
     m_pvpRows.bind(*this, "m_ListPvp/m_PanelPvpLogItem");
     // Fewer arena fights give up the first rows; the rows left are filled again.
     m_pvpRows.shrinkFromFront();
-    pvp().registerEvent(HandlerPvpEvent::PVP_LOG_LIST_UPDATE, this, &PanelPvpLog::updateUi);
-    superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_BATTLE_LOG, this, &PanelPvpLog::updateUi);
-    HandlerPvpGods::getInstance()->registerEvent(HandlerPvpGodsEvent::PVP_GODS_FIGHT_LOG, this, &PanelPvpLog::updateUi);
+    m_handlerEvents.listen(pvp(), HandlerPvpEvent::PVP_LOG_LIST_UPDATE, &PanelPvpLog::updateUi);
+    m_handlerEvents.listen(superPvp(), HandlerSuperPvpEvent::SUPER_PVP_BATTLE_LOG, &PanelPvpLog::updateUi);
+    m_handlerEvents.listen(*HandlerPvpGods::getInstance(), HandlerPvpGodsEvent::PVP_GODS_FIGHT_LOG,
+                           &PanelPvpLog::updateUi);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/gods/view/PanelPvpGodsBattleVideoList.h"
 #include "game/pvp/view/MsgBoxSuperPvpBattleVideoList.h"
@@ -38,6 +39,9 @@ private:
     RowList<PanelSuperPvpLogItem> m_superPvpRows;
     RowList<PanelPvpGodsLogItem> m_godsRows;
     TABS m_currentTab = TAB_CLASSIC;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// The log, and over it the list of the slot fights of one God Ruins fight.

@@ -41,7 +41,7 @@ bool PanelPvpMain::postAttachedFromXml() {
     m_ways[EntryRob].label = bind<RichLabel>("m_LblRob");
     m_ways[EntrySuperPvp].label = bind<RichLabel>("m_LblSuperPvp");
     // Whoever asked for the peak arena's decks, their report opens it, or offers to set up its defence.
-    superPvp().registerEvent(HandlerSuperPvpEvent::SUPER_PVP_DECK_INFO, this, &PanelPvpMain::onSuperPvpOpen);
+    m_handlerEvents.listen(superPvp(), HandlerSuperPvpEvent::SUPER_PVP_DECK_INFO, &PanelPvpMain::onSuperPvpOpen);
     return true;
 }
 

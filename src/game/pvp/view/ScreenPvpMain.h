@@ -2,6 +2,7 @@
 
 #include "base/events/AwaitOnce.h"
 #include "base/events/Handle.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/FunctionId.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/pvp/model/HandlerSuperPvp.h"
@@ -57,6 +58,9 @@ private:
     /// The peak arena's defence as last sent for saving.
     HandlerSuperPvp::GroupMap m_defenceGroups;
     AwaitOnce<PanelPvpMain> m_save{*this};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenPvpMain final : PanelScreen<PanelPvpMain, ScreenId::PvpMain> {

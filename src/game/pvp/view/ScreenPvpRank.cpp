@@ -83,8 +83,8 @@ bool RankPlayerItem::postAttachedFromXml() {
     m_LblRank = bind<RichLabel>("m_LblRank");
     m_LblPower = bind<RichLabel>("m_LblPower");
     m_BtnFight = bindButton<ButtonAction>("m_BtnFight", &RankPlayerItem::onBtnFightClicked);
-    pvp().registerEvent(PvpEvent::PVP_TOUNAMENT_ERROR, this, &RankPlayerItem::onLadderError);
-    HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_END, this, &RankPlayerItem::onCombatEnd);
+    m_handlerEvents.listen(pvp(), PvpEvent::PVP_TOUNAMENT_ERROR, &RankPlayerItem::onLadderError);
+    m_handlerEvents.listen(*HandlerCombat::getInstance(), HandlerCombatEvent::COMBAT_END, &RankPlayerItem::onCombatEnd);
     return true;
 }
 
@@ -186,8 +186,8 @@ bool PanelPvpRank::postAttachedFromXml() {
     });
     m_rows.bind(*this, "m_PanelContent/m_RankList/m_PlayerItem");
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
-    pvp().registerEvent(PvpEvent::PVP_INFO_INITIALIZED, this, &PanelPvpRank::onBasePvpInfoUpdate);
-    pvp().registerEvent(PvpEvent::PVP_CHALLENGE_USER_LIST_UPDATE, this, &PanelPvpRank::updateUi);
+    m_handlerEvents.listen(pvp(), PvpEvent::PVP_INFO_INITIALIZED, &PanelPvpRank::onBasePvpInfoUpdate);
+    m_handlerEvents.listen(pvp(), PvpEvent::PVP_CHALLENGE_USER_LIST_UPDATE, &PanelPvpRank::updateUi);
     return true;
 }
 

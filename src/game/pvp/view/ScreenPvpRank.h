@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/AwaitOnce.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/actions/ActionMgr.h"
@@ -49,6 +50,9 @@ private:
     /// The boxes wait from the challenge until its answer; the battle then holds them itself.
     Guard m_queueClosed;
     AwaitOnce<RankPlayerItem> m_challenge{*this};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// The ladder: the player's rank, deck and power, the cool-down and the challenges left, and the four opponents
@@ -83,6 +87,9 @@ private:
     Guard m_ticker;
     /// A new best rank's flourish, which the next one's replaces.
     const ActionId m_rankActionId = ActionMgr::genId();
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenPvpRank final : PanelScreen<PanelPvpRank, ScreenId::PvpRank> {

@@ -69,8 +69,8 @@ bool PanelPvpRob::postAttachedFromXml() {
     m_PanelSearch->setVisible(false);
     for (IWindow* window : std::initializer_list<IWindow*>{m_PanelCCW, m_PanelCW, m_PicSearch, m_PicMask})
         m_props.addWindow(window);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelPvpRob::updateUi);
-    pvp().registerEvent(PvpEvent::PVP_INFO_INITIALIZED, this, &PanelPvpRob::updateUi);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelPvpRob::updateUi);
+    m_handlerEvents.listen(pvp(), PvpEvent::PVP_INFO_INITIALIZED, &PanelPvpRob::updateUi);
     updateUi();
     return true;
 }

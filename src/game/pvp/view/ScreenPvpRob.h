@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/AwaitOnce.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/actions/ActionMgr.h"
@@ -55,6 +56,9 @@ private:
     const ActionId m_searchActionId = ActionMgr::genId();
     Guard m_ticker;
     AwaitOnce<PanelPvpRob> m_search{*this};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenPvpRob final : PanelScreen<PanelPvpRob, ScreenId::PvpRob> {

@@ -63,7 +63,7 @@ bool PanelPvpRobTarget::postAttachedFromXml() {
         m_viewMode = m_viewMode == ViewArtifacts ? ViewCards : ViewArtifacts;
         updateUi();
     });
-    pvp().registerEvent(PvpEvent::PVP_ROB_RESULT, this, &PanelPvpRobTarget::onRobTargetResult);
+    m_handlerEvents.listen(pvp(), PvpEvent::PVP_ROB_RESULT, &PanelPvpRobTarget::onRobTargetResult);
     return true;
 }
 
@@ -150,7 +150,7 @@ void PanelPvpRobTarget::searchAgain() {
     if (!m_BtnRefresh->isEnabled())
         return;
     m_BtnRefresh->setEnabled(false);
-    pvp().registerEvent(PvpEvent::PVP_ROB_SEARCH_RESULT, this, &PanelPvpRobTarget::onRobSearchResult);
+    m_handlerEvents.listen(pvp(), PvpEvent::PVP_ROB_SEARCH_RESULT, &PanelPvpRobTarget::onRobSearchResult);
     if (!pvp().requestSearchRobTarget())
         onRobSearchResult();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/Guard.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/role/model/PlayerFormation.h"
@@ -53,6 +54,9 @@ private:
     Button* m_BtnRefresh = nullptr;
     Button* m_BtnView = nullptr;
     ViewMode m_viewMode = ViewCards;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenPvpRobTarget final : PanelScreen<PanelPvpRobTarget, ScreenId::PvpRobTarget> {

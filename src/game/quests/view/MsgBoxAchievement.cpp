@@ -176,10 +176,11 @@ bool MsgBoxAchievement::postAttachedFromXml() {
                       .closeButton = m_BtnReturn,
                       .growing = {m_PicBg, m_PanelFrame, m_Picture1},
                       .filler = m_Pic});
-    achievements().registerEvent(HandlerAchievementEvent::ACHIEVELIST_UPDATE, this, &MsgBoxAchievement::onListUpdate);
+    m_handlerEvents.listen(achievements(), HandlerAchievementEvent::ACHIEVELIST_UPDATE,
+                           &MsgBoxAchievement::onListUpdate);
     HandlerEarnCoin& quests = *HandlerEarnCoin::getInstance();
-    quests.registerEvent(HandlerEarnCoinEvent::EARNCOIN_LIST_INIT, this, &MsgBoxAchievement::onEarnCoinUpdate);
-    quests.registerEvent(HandlerEarnCoinEvent::EARNCOIN_LIST_UPDATE, this, &MsgBoxAchievement::onEarnCoinUpdate);
+    m_handlerEvents.listen(quests, HandlerEarnCoinEvent::EARNCOIN_LIST_INIT, &MsgBoxAchievement::onEarnCoinUpdate);
+    m_handlerEvents.listen(quests, HandlerEarnCoinEvent::EARNCOIN_LIST_UPDATE, &MsgBoxAchievement::onEarnCoinUpdate);
     return true;
 }
 
@@ -269,7 +270,7 @@ void MsgBoxAchievement::updateUi() {
         if (std::ranges::find(m_awaitedClaims, items[0].achieveId) != m_awaitedClaims.end())
             row->awaitClaim();
         if (isClaimable(items[0])) {
-            row->registerEvent(PanelAchieveItemEvent::CLAIM_REWARD, this, &MsgBoxAchievement::onClaimReward);
+            m_handlerEvents.listen(*row, PanelAchieveItemEvent::CLAIM_REWARD, &MsgBoxAchievement::onClaimReward);
             m_List->addChild(row, 0);
             ++claimableRows;
         } else if (row->isGo()) {
@@ -294,8 +295,8 @@ void MsgBoxAchievement::layoutEarnCoinItems(int startIndex) {
             ++startIndex;
             if (!item->findRegisterEvent(PanelEarnCoinItemEvent::EARNCOIN_CASHACTION_STOP, this,
                                          &MsgBoxAchievement::onEarnCoinCashStop))
-                item->registerEvent(PanelEarnCoinItemEvent::EARNCOIN_CASHACTION_STOP, this,
-                                    &MsgBoxAchievement::onEarnCoinCashStop);
+                m_handlerEvents.listen(*item, PanelEarnCoinItemEvent::EARNCOIN_CASHACTION_STOP,
+                                       &MsgBoxAchievement::onEarnCoinCashStop);
         } else {
             m_List->addChild(item, startIndex);
         }
@@ -311,7 +312,7 @@ void MsgBoxAchievement::onClaimReward(const PanelAchieveItemEvent& event) {
     if (PanelAchievementItem* tracked = m_trackedRow.get())
         tracked->unregisterEvent(PanelAchieveItemEvent::CASHACTION_STOP, this, &MsgBoxAchievement::onCashActionStop);
     m_trackedRow = row;
-    row->registerEvent(PanelAchieveItemEvent::CASHACTION_STOP, this, &MsgBoxAchievement::onCashActionStop);
+    m_handlerEvents.listen(*row, PanelAchieveItemEvent::CASHACTION_STOP, &MsgBoxAchievement::onCashActionStop);
     row->playCashAction();
     m_bClaimAnimating = true;
 }

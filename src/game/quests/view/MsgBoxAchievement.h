@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/quests/model/HandlerAchievement.h"
 #include "gui/actions/ActionEvent.h"
@@ -134,6 +135,9 @@ private:
     Handle<PanelAchievementItem> m_trackedRow;
 
     ExpandingList m_expanding;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

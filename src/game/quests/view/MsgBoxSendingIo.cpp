@@ -11,7 +11,7 @@ bool MsgBoxSendingIo::postAttachedFromXml() {
     m_EditBox = bind<EditBox>("m_EditBox");
     bindButton("m_BtnSend", &MsgBoxSendingIo::onBtnSendClicked);
     bindButton("m_BtnClose", &MsgBoxSendingIo::closeModal);
-    HandlerMisc::getInstance()->registerEvent(HandlerMiscEvent::SENDING_IO_SENT, this, &MsgBoxSendingIo::onSent);
+    m_handlerEvents.listen(*HandlerMisc::getInstance(), HandlerMiscEvent::SENDING_IO_SENT, &MsgBoxSendingIo::onSent);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 
 namespace qf {
@@ -20,6 +21,9 @@ private:
     void onSent();
 
     EditBox* m_EditBox = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

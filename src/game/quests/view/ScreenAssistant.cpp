@@ -73,10 +73,10 @@ bool PanelAssistant::postAttachedFromXml() {
     m_BtnClaim = bindButton("m_Panel0/m_BtnClaim", &PanelAssistant::onBtnClaim);
     m_rows.bind(*this, "m_List/m_PanelTemplateItem");
     HandlerAssistant& tasks = assistant();
-    tasks.registerEvent(DailyTaskEvent::DAILYTASK_REFRESH, this, &PanelAssistant::refreshUi);
-    tasks.registerEvent(DailyTaskEvent::SCROLL_GET, this, &PanelAssistant::refreshScroll);
-    HandlerSocial::getInstance()->registerEvent(HandlerSocialEvent::FRIEND_UPDATE_CONFIG, this,
-                                                &PanelAssistant::refreshUi);
+    m_handlerEvents.listen(tasks, DailyTaskEvent::DAILYTASK_REFRESH, &PanelAssistant::refreshUi);
+    m_handlerEvents.listen(tasks, DailyTaskEvent::SCROLL_GET, &PanelAssistant::refreshScroll);
+    m_handlerEvents.listen(*HandlerSocial::getInstance(), HandlerSocialEvent::FRIEND_UPDATE_CONFIG,
+                           &PanelAssistant::refreshUi);
     listenToModes(*this);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/quests/model/AssistantRecords.h"
 #include "gui/layout/RowList.h"
@@ -64,6 +65,9 @@ private:
     RichLabel* m_LblCount = nullptr;
     Button* m_BtnClaim = nullptr;
     RowList<PanelAssistantItem> m_rows;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenAssistant final : PanelScreen<PanelAssistant, ScreenId::Assistant> {

@@ -12,7 +12,8 @@ bool MsgBoxCashInfo::postAttachedFromXml() {
     m_RLPurchaseCash = bind<RichLabel>("null/m_RLPurchaseCash");
     m_RLFreeCash = bind<RichLabel>("null/m_RLFreeCash");
     bindButton("m_BtnClose", &MsgBoxCashInfo::closeModal);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_CHARGE_CASH, this, &MsgBoxCashInfo::onChargeCash);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_CHARGE_CASH,
+                           &MsgBoxCashInfo::onChargeCash);
     return true;
 }
 

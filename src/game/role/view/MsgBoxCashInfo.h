@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 
 namespace qf {
@@ -23,6 +24,9 @@ private:
 
     RichLabel* m_RLPurchaseCash = nullptr;
     RichLabel* m_RLFreeCash = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

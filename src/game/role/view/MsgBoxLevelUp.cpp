@@ -31,7 +31,7 @@ bool MsgBoxLevelUp::postAttachedFromXml() {
         m_rows[index] = {panel, panel->bind<RichLabel>("m_RichLabel"), panel->bind<RichLabel>("m_RichLabel1"),
                          panel->bind<RichLabel>("m_RichLabel2")};
     }
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_LEVEL_UP, this, &MsgBoxLevelUp::onRoleLevelUp);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_LEVEL_UP, &MsgBoxLevelUp::onRoleLevelUp);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/actions/ActionMgr.h"
 
@@ -53,6 +54,9 @@ private:
     /// that showing, which speaks for the latest only, as do the functions announced after it.
     int m_pendingLevel = 0;
     const ActionId m_entranceId = ActionMgr::genId();
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

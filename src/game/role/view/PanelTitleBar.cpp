@@ -24,9 +24,9 @@ bool PanelTitleBar::postAttachedFromXml() {
         bindButton("m_BtnReturn", &PanelTitleBar::onBtnReturnClicked);
 
     HandlerRole& player = *HandlerRole::getInstance();
-    player.registerEvent(HandlerRoleEvent::ROLE_INFO_INITIALIZED, this, &PanelTitleBar::refresh);
-    player.registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelTitleBar::refresh);
-    player.registerEvent(HandlerRoleEvent::ROLE_ENERGY_UPDATE, this, &PanelTitleBar::refresh);
+    m_handlerEvents.listen(player, HandlerRoleEvent::ROLE_INFO_INITIALIZED, &PanelTitleBar::refresh);
+    m_handlerEvents.listen(player, HandlerRoleEvent::ROLE_INFO_UPDATE, &PanelTitleBar::refresh);
+    m_handlerEvents.listen(player, HandlerRoleEvent::ROLE_ENERGY_UPDATE, &PanelTitleBar::refresh);
     refresh();
     return true;
 }

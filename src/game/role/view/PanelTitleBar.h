@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ private:
     RichLabel* m_LblCoin = nullptr;
     RichLabel* m_LblCash = nullptr;
     std::optional<Callback<>> m_onReturn;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -10,8 +10,8 @@ bool MsgBoxActivityPieceRank::postAttachedFromXml() {
     m_RankFastList = bind<AcitvityPieceFastList>("m_Panel/m_RankFastList");
     m_PanelRankTip = bind<Panel>("m_Panel/m_PanelRankTip");
     m_BtnRefresh = bindButton<ButtonCD>("m_Panel/m_BtnRefresh", &MsgBoxActivityPieceRank::onBtnRefreshClicked);
-    HandlerLootPiece::getInstance()->registerEvent(HandlerLootPieceEvent::LOOT_PIECE_ACITVITY_RANK, this,
-                                                   &MsgBoxActivityPieceRank::updateRankList);
+    m_handlerEvents.listen(*HandlerLootPiece::getInstance(), HandlerLootPieceEvent::LOOT_PIECE_ACITVITY_RANK,
+                           &MsgBoxActivityPieceRank::updateRankList);
     updateRankList();
     return true;
 }

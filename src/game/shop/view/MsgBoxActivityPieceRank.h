@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 
 namespace qf {
@@ -25,6 +26,9 @@ private:
     AcitvityPieceFastList* m_RankFastList = nullptr;
     Panel* m_PanelRankTip = nullptr;
     ButtonCD* m_BtnRefresh = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

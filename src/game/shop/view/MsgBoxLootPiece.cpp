@@ -41,7 +41,8 @@ bool MsgBoxLootPiece::postAttachedFromXml() {
     m_targets.bind(*this, "m_PanelList/m_List/m_LootTargetTemplate");
     // Only this box's lines hunt. An accepted hunt has spent its chance and started its battle, so that answer is
     // heard even where the box was closed while it came; a refusal changes nothing and is told only while it shows.
-    plunder().registerEvent(HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, this, &MsgBoxLootPiece::onLootTargetResult);
+    m_handlerEvents.listen(plunder(), HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET,
+                           &MsgBoxLootPiece::onLootTargetResult);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/shop/view/LootPieceTarget.h"
 #include "gui/layout/RowList.h"
@@ -49,6 +50,9 @@ private:
     E_PIECE_TYPE m_pieceType = E_PIECE_TYPE::None;
     int32_t m_pieceDefId = 0;
     int m_refreshesAwaited = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

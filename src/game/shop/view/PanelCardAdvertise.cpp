@@ -23,8 +23,8 @@ bool PanelCardAdvertise::postAttachedFromXml() {
     m_LbMagicPiece = balances->bind<RichLabel>("m_LbMagicPiece");
     m_LbCash = balances->bind<RichLabel>("m_LbCash");
     // The balances follow the server's pushes, such as a delivered purchase, while the page is on show.
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelCardAdvertise::showBalances);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelCardAdvertise::showBalances);
     return true;
 }
 

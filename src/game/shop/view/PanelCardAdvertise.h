@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 namespace qf {
@@ -27,6 +28,9 @@ private:
     RichLabel* m_LblGold = nullptr;
     RichLabel* m_LbMagicPiece = nullptr;
     RichLabel* m_LbCash = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

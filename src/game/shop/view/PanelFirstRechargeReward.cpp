@@ -28,15 +28,15 @@ bool isAmount(ERewardItemType kind) {
 bool PanelFirstRechargeReward::postAttachedFromXml() {
     m_LblFirstRechargeReward = bind<RichLabel>("m_LblFirstRechargeReward");
     m_LblFirstRechargeReward->setTouchable(true);
-    m_LblFirstRechargeReward->registerEvent(RichLabelEvent::ELEMENT_CLICKED, this,
-                                            &PanelFirstRechargeReward::onRewardItemClicked);
+    m_handlerEvents.listen(*m_LblFirstRechargeReward, RichLabelEvent::ELEMENT_CLICKED,
+                           &PanelFirstRechargeReward::onRewardItemClicked);
     m_BtnGetAward = bindButton("m_BtnGetAward", &PanelFirstRechargeReward::onBtnGetAwardClicked);
     m_PicGetAwardHint = m_BtnGetAward->bind<PictureMarking>("m_PicGetAwardHint");
     m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
     m_LblRandEventDesc->setVisible(false);
     m_eventTip.bind(*this, *m_LblFirstRechargeReward, *m_BtnGetAward, *m_LblRandEventDesc);
-    HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this,
-                                                   &PanelFirstRechargeReward::onRandomEvent);
+    m_handlerEvents.listen(*HandlerAssistant::getInstance(), DailyTaskEvent::RANDOM_EVENT,
+                           &PanelFirstRechargeReward::onRandomEvent);
     m_labelSize = m_LblFirstRechargeReward->getSize();
     m_panelSize = getSize();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/DefineConfig.h"
 #include "game/hero/model/HeroData.h"
@@ -42,6 +43,9 @@ private:
     Shown m_shown = Shown::Nothing;
     CardData m_card;
     HeroData m_hero;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -18,10 +18,10 @@ bool PanelMoreRechargeReward::postAttachedFromXml() {
     m_LblRandEventDesc = bind<RichLabel>("m_LblRandEventDesc");
     m_LblRandEventDesc->setVisible(false);
     m_eventTip.bind(*this, *m_LblMoreRechargeReward, *m_BtnShowAward, *m_LblRandEventDesc);
-    HandlerAssistant::getInstance()->registerEvent(DailyTaskEvent::RANDOM_EVENT, this,
-                                                   &PanelMoreRechargeReward::onRandomEvent);
-    HandlerRecharge::getInstance()->registerEvent(HandlerRechargeEvent::RECHARGE_HINT_UPDATE, this,
-                                                  &PanelMoreRechargeReward::onRechargeHintUpdate);
+    m_handlerEvents.listen(*HandlerAssistant::getInstance(), DailyTaskEvent::RANDOM_EVENT,
+                           &PanelMoreRechargeReward::onRandomEvent);
+    m_handlerEvents.listen(*HandlerRecharge::getInstance(), HandlerRechargeEvent::RECHARGE_HINT_UPDATE,
+                           &PanelMoreRechargeReward::onRechargeHintUpdate);
     return true;
 }
 

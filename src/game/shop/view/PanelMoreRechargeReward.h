@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/shop/model/HandlerRecharge.h"
 #include "game/shop/view/RechargeEventTip.h"
 #include "gui/core/Panel.h"
@@ -30,6 +31,9 @@ private:
     RichLabel* m_LblMoreRechargeReward = nullptr;
     PictureMarking* m_PicShowAwardHint = nullptr;
     RichLabel* m_LblRandEventDesc = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

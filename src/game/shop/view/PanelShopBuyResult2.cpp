@@ -134,9 +134,9 @@ bool PanelShopBuyResult2::postAttachedFromXml() {
 
     m_reveal.bind(*this, {this, &PanelShopBuyResult2::onRevealEnd});
     for (size_t i = 0; i < CardReveal::kCards; ++i)
-        m_reveal.card(i).button->registerEvent(ButtonEvent::BUTTON_CLICKED, this, [this, i] { onCardClicked(i); });
-    mall().registerEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY_CANCEL, this, &PanelShopBuyResult2::resetButtons);
-    mall().registerEvent(HandlerMallEvent::MALL_ITEMS_STATE_BUY_END, this, &PanelShopBuyResult2::onBuyEnd);
+        m_handlerEvents.listen(*m_reveal.card(i).button, ButtonEvent::BUTTON_CLICKED, [this, i] { onCardClicked(i); });
+    m_handlerEvents.listen(mall(), HandlerMallEvent::MALL_ITEMS_STATE_BUY_CANCEL, &PanelShopBuyResult2::resetButtons);
+    m_handlerEvents.listen(mall(), HandlerMallEvent::MALL_ITEMS_STATE_BUY_END, &PanelShopBuyResult2::onBuyEnd);
     return true;
 }
 
@@ -159,7 +159,7 @@ void PanelShopBuyResult2::setupUi(const Setup& setup) {
     // A sale on card draws that begins or ends changes both prices; its every second changes nothing.
     HandlerAssistant& events = *HandlerAssistant::getInstance();
     events.unregisterEvent(this);
-    events.registerEvent(DailyTaskEvent::RANDOM_EVENT, this, [this] {
+    m_handlerEvents.listen(events, DailyTaskEvent::RANDOM_EVENT, [this] {
         if (DrawRules::randomEventPercent() != m_shownEventPercent)
             updateUi(m_eMoney, m_nPrice1, m_nPrice5);
     });
@@ -258,8 +258,8 @@ void PanelShopBuyResult2::showCounterOrFirstBuy() {
 
 void PanelShopBuyResult2::onPreEnterScreen() {
     m_timer = everySecond({this, &PanelShopBuyResult2::onTimer});
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this,
-                                              &PanelShopBuyResult2::onRoleInfoUpdate);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelShopBuyResult2::onRoleInfoUpdate);
     platformLog(LoginLogId::CardDrawEntered);
     onRoleInfoUpdate();
     // The entry is heard a frame after the push, and the answer that pushed the page may have started its reveal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
@@ -130,6 +131,9 @@ private:
     /// While a draw is asked for and revealed, only tutorials may open boxes.
     Guard m_queueClosed;
     Guard m_timer;
+
+    /// What it hears from senders that outlive it, for as long as it lives.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// The card draw result.

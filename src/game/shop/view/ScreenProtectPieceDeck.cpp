@@ -45,15 +45,15 @@ bool PanelProtectPieceDeck::postAttachedFromXml() {
     m_PanelDeckEditor = bind<PanelDeckEditor>("m_PanelDeckEditor");
     m_PicTitleProtectPiece = bind<PictureMirror>("m_PicTitleProtectPiece");
 
-    m_PanelDeckView->registerEvent(PanelDeckEvent::SHOW_EDITOR_CARD, this, [this] { showPanel(Editor); });
-    m_PanelDeckEditor->registerEvent(PanelDeckEvent::SHOW_VIEW_CARD, this, [this] { showPanel(View); });
+    m_handlerEvents.listen(*m_PanelDeckView, PanelDeckEvent::SHOW_EDITOR_CARD, [this] { showPanel(Editor); });
+    m_handlerEvents.listen(*m_PanelDeckEditor, PanelDeckEvent::SHOW_VIEW_CARD, [this] { showPanel(View); });
     m_PanelDeckView->setVisible(true);
     m_PanelDeckView->setSource(kSource);
     m_PanelDeckEditor->setSource(kSource);
     bind<TabBar>("m_PanelDeckView/m_ScrollContainer/m_TbrDeck")->setVisible(false);
     dropArtifactSwitches(*m_PanelDeckView, *m_PanelDeckEditor);
-    HandlerLootPiece::getInstance()->registerEvent(HandlerLootPieceEvent::DEFEND_CARD_GROUP_RET, this,
-                                                   &PanelProtectPieceDeck::onProtectPieceGroup);
+    m_handlerEvents.listen(*HandlerLootPiece::getInstance(), HandlerLootPieceEvent::DEFEND_CARD_GROUP_RET,
+                           &PanelProtectPieceDeck::onProtectPieceGroup);
     return true;
 }
 

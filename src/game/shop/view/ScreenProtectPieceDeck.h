@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 namespace qf {
@@ -33,6 +34,9 @@ private:
     PanelDeckView* m_PanelDeckView = nullptr;
     PanelDeckEditor* m_PanelDeckEditor = nullptr;
     PictureMirror* m_PicTitleProtectPiece = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenProtectPieceDeck final : PanelScreen<PanelProtectPieceDeck, ScreenId::ProtectPieceDeck> {

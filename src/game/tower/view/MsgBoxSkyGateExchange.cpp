@@ -150,12 +150,14 @@ bool MsgBoxSkyGateExchange::postAttachedFromXml() {
     for (int index = 0; index < kNumCells; ++index) {
         m_items[index] = bind<PanelSkyGateExItem>(formatText("m_List/m_PanelItem#0", index));
         m_items[index]->setIndex(index);
-        m_items[index]->registerEvent(PanelSkyGateBuffEvent::BTN_CLICK, this, &MsgBoxSkyGateExchange::onExchange);
+        m_handlerEvents.listen(*m_items[index], PanelSkyGateBuffEvent::BTN_CLICK, &MsgBoxSkyGateExchange::onExchange);
     }
     HandlerSkyGate& handler = skyGate();
-    handler.registerEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO, this, &MsgBoxSkyGateExchange::onPieceShopInfo);
-    handler.registerEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPREFRESH, this, [] {});
-    handler.registerEvent(HandlerSkyGateEvent::SKYGATE_PIECESHOPBUYRES, this, &MsgBoxSkyGateExchange::onPieceShopBuy);
+    m_handlerEvents.listen(handler, HandlerSkyGateEvent::SKYGATE_PIECESHOPINFO,
+                           &MsgBoxSkyGateExchange::onPieceShopInfo);
+    m_handlerEvents.listen(handler, HandlerSkyGateEvent::SKYGATE_PIECESHOPREFRESH, [] {});
+    m_handlerEvents.listen(handler, HandlerSkyGateEvent::SKYGATE_PIECESHOPBUYRES,
+                           &MsgBoxSkyGateExchange::onPieceShopBuy);
     return true;
 }
 

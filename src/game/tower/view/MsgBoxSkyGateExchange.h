@@ -108,6 +108,9 @@ private:
     std::array<PanelSkyGateExItem*, kNumCells> m_items{};
     RichLabel* m_LblScore = nullptr;
     RichLabel* m_TimeLbl1 = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

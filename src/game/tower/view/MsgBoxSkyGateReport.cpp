@@ -10,8 +10,8 @@ bool MsgBoxSkyGateReport::postAttachedFromXml() {
     bindButton("m_BtnReturn", &MsgBoxSkyGateReport::closeModal);
     m_lines.bind(*this, "m_List/m_GateReport");
     // An answer that comes while the box is closed still fills it.
-    HandlerSkyGate::getInstance()->registerEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS, this,
-                                                 &MsgBoxSkyGateReport::onSkyGateFightLogInfo);
+    m_handlerEvents.listen(*HandlerSkyGate::getInstance(), HandlerSkyGateEvent::SKYGATE_ZETATAURIFIGHTLOGINFOS,
+                           &MsgBoxSkyGateReport::onSkyGateFightLogInfo);
     return true;
 }
 

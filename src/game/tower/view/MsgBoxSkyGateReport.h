@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "game/map/view/PanelFightItem.h"
 #include "gui/layout/RowList.h"
@@ -25,6 +26,9 @@ private:
 
     int m_gateId = 0;
     RowList<PanelFightItem> m_lines;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

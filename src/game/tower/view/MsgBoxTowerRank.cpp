@@ -65,7 +65,7 @@ bool MsgBoxTowerRank::postAttachedFromXml() {
     bindButton("m_BtnClose", &MsgBoxTowerRank::closeModal);
     m_LblCD = bind<RichLabel>("m_LblCD");
     m_TbrGroup = bind<TabBar>("m_TbrGroup");
-    m_TbrGroup->registerEvent(TabBarEvent::TAB_CHANGED, this, &MsgBoxTowerRank::requestCurrentTab);
+    m_handlerEvents.listen(*m_TbrGroup, TabBarEvent::TAB_CHANGED, &MsgBoxTowerRank::requestCurrentTab);
     m_LblRank = bind<RichLabel>("m_Panel0/m_PanelRank/m_LblRank");
     m_ListRank0 = bind<List>("m_Panel0/m_ListRank0");
     m_ListRank1 = bind<List>("m_Panel1/m_ListRank1");
@@ -76,7 +76,7 @@ bool MsgBoxTowerRank::postAttachedFromXml() {
     m_ListRank0->removeAllChildren();
     m_ListRank1->removeAllChildren();
     // The rows follow every ranking that comes, shown or not.
-    tower().registerEvent(TowerEvent::TOWER_RANK_LIST, this, &MsgBoxTowerRank::onDataUpdate);
+    m_handlerEvents.listen(tower(), TowerEvent::TOWER_RANK_LIST, &MsgBoxTowerRank::onDataUpdate);
     return true;
 }
 

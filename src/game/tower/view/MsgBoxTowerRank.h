@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/Ranking.h"
@@ -62,6 +63,9 @@ private:
     List* m_ListRank1 = nullptr;
     RowList<TowerRankItem> m_rows0;
     RowList<TowerRankItem> m_rows1;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

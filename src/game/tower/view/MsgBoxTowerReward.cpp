@@ -124,7 +124,7 @@ bool MsgBoxTowerReward::postAttachedFromXml() {
     m_Panel0 = bind<PanelTowerRankReward>("m_Panel0");
     m_Panel1 = bind<PanelTowerScoreReward>("m_Panel1");
     // Until its first close the box follows the award tables even while hidden.
-    tower().registerEvent(TowerEvent::TOWER_AWARD_CFG, this, &MsgBoxTowerReward::onDataUpdate);
+    m_handlerEvents.listen(tower(), TowerEvent::TOWER_AWARD_CFG, &MsgBoxTowerReward::onDataUpdate);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBox.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/Tower.h"
@@ -103,6 +104,9 @@ private:
 
     PanelTowerRankReward* m_Panel0 = nullptr;
     PanelTowerScoreReward* m_Panel1 = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -136,8 +136,8 @@ bool PanelSkyGate::postAttachedFromXml() {
     std::vector<IWindow*> gates;
     for (int index = 0; index < kNumGateBlocks; ++index) {
         m_gateBlocks[index] = bind<GateBlock>(formatText("m_ScrollContainer/m_LayerGate/m_GateBlock#0", index));
-        m_gateBlocks[index]->registerEvent(GateBlockEvent::GATE_BLOCK_TREASURE_BOX_CLICK, this,
-                                           &PanelSkyGate::onTreasureBoxClick);
+        m_handlerEvents.listen(*m_gateBlocks[index], GateBlockEvent::GATE_BLOCK_TREASURE_BOX_CLICK,
+                               &PanelSkyGate::onTreasureBoxClick);
         gates.push_back(m_gateBlocks[index]);
     }
     const float viewWidth = m_ScrollContainer->getWidth();
@@ -157,17 +157,17 @@ bool PanelSkyGate::postAttachedFromXml() {
     m_PicSweepingTitle->setVisible(false);
     m_BtnMenu = bind<ToggleButton>("m_PicAdore2/m_BtnMenu");
     m_BtnMenu->setChecked(false);
-    m_BtnMenu->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSkyGate::onBtnMenuClicked);
+    m_handlerEvents.listen(*m_BtnMenu, ButtonEvent::BUTTON_CHECKED, &PanelSkyGate::onBtnMenuClicked);
     m_PanelMenu = bind<PopupMenu>("m_PanelMenu");
     m_PanelMenu->setPopupState(kMenuPopupState);
-    m_PanelMenu->registerEvent(MenuEvent::ITEM_SELECTED, this,
-                               [this](const MenuEvent& event) { onMenuItemClicked(event.index); });
+    m_handlerEvents.listen(*m_PanelMenu, MenuEvent::ITEM_SELECTED,
+                           [this](const MenuEvent& event) { onMenuItemClicked(event.index); });
     bindButton("m_BtnStore", &PanelSkyGate::onBtnStoreClicked);
     bindButton("m_BtnReturn", &PanelSkyGate::leaveScreen);
 
     HandlerLogin& login = *HandlerLogin::getInstance();
-    login.registerEvent(HandlerLoginEvent::CONNECTION_BREAK, this, &PanelSkyGate::removeCurrentTimeLine);
-    login.registerEvent(HandlerLoginEvent::RECONNECTED_TO_GAME, this, &PanelSkyGate::onReconnectedToGame);
+    m_handlerEvents.listen(login, HandlerLoginEvent::CONNECTION_BREAK, &PanelSkyGate::removeCurrentTimeLine);
+    m_handlerEvents.listen(login, HandlerLoginEvent::RECONNECTED_TO_GAME, &PanelSkyGate::onReconnectedToGame);
     return true;
 }
 
@@ -179,11 +179,11 @@ void PanelSkyGate::onPreEnterScreen() {
     // player is; a return finds them in place and adds nothing.
     HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
     if (!heartbeat.findRegisterEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this, &PanelSkyGate::onOneDayBegin))
-        heartbeat.registerEvent(HandlerHeartbeatEvent::ONE_DAY_BEGIN, this, &PanelSkyGate::onOneDayBegin);
+        m_handlerEvents.listen(heartbeat, HandlerHeartbeatEvent::ONE_DAY_BEGIN, &PanelSkyGate::onOneDayBegin);
     if (!skyGate().findRegisterEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, this,
                                      &PanelSkyGate::onSkyGateInfoUpdate))
-        skyGate().registerEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES, this,
-                                &PanelSkyGate::onSkyGateInfoUpdate);
+        m_handlerEvents.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIINFORES,
+                               &PanelSkyGate::onSkyGateInfoUpdate);
     onRoleInfo();
 }
 
@@ -196,8 +196,8 @@ TimeLine* PanelSkyGate::getCurrentTimeLine() const {
 }
 
 void PanelSkyGate::startTimeLine(Kind kind, std::unique_ptr<TimeLine> flow) {
-    flow->registerEvent(TimeLineEvent::TIME_LINE_SKIP_BEGIN, this, [this, kind] { onTimeLineOver(kind, false); });
-    flow->registerEvent(TimeLineEvent::TIME_LINE_END, this, [this, kind] { onTimeLineOver(kind, true); });
+    m_handlerEvents.listen(*flow, TimeLineEvent::TIME_LINE_SKIP_BEGIN, [this, kind] { onTimeLineOver(kind, false); });
+    m_handlerEvents.listen(*flow, TimeLineEvent::TIME_LINE_END, [this, kind] { onTimeLineOver(kind, true); });
     m_curKind = kind;
     m_pCurATL = Handle<TimeLine>(RootTimeLine::getInstance()->addSubTimeLine(std::move(flow)));
 }

@@ -161,6 +161,9 @@ private:
     Picture* m_PicSweepingTitle = nullptr;
     ToggleButton* m_BtnMenu = nullptr;
     PopupMenu* m_PanelMenu = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -62,7 +62,7 @@ void PanelSkyGateRankingItem::setRank(const CHARTS_ZETATAURI_INFO_DB& row, int b
 
 bool PanelSkyGateRanking::postAttachedFromXml() {
     m_TabBar = bind<TabBar>("m_PanelContent/m_TabBar");
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelSkyGateRanking::onBtnRankClicked);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &PanelSkyGateRanking::onBtnRankClicked);
     m_lines.bind(*this, "m_PanelContent/m_TianGuanRankingPanel/m_LstTianGuanRank/m_PanelTemplateItem");
     // Whatever else the layout put in the list, such as lines to preview it by, goes: the list holds only lines.
     bind<IWindow>("m_PanelContent/m_TianGuanRankingPanel/m_LstTianGuanRank")->removeAllChildren();
@@ -78,7 +78,7 @@ bool PanelSkyGateRanking::postAttachedFromXml() {
         MsgBoxHelp::getInstance()->setupUi(ConfigHelp::HELP_MODE::SkyGate);
         MsgBoxHelp::getInstance()->showModal();
     });
-    skyGate().registerEvent(HandlerSkyGateEvent::SKYGATE_ZETATAURIRANKLIST, this, &PanelSkyGateRanking::updateUi);
+    m_handlerEvents.listen(skyGate(), HandlerSkyGateEvent::SKYGATE_ZETATAURIRANKLIST, &PanelSkyGateRanking::updateUi);
     return true;
 }
 

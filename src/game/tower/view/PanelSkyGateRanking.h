@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "gui/core/Panel.h"
 #include "gui/layout/RowList.h"
 #include "protocol/messages/SkyGate.h"
@@ -53,6 +54,9 @@ private:
     RichLabel* m_LblTianGuanDesc = nullptr;
     RichLabel* m_LblMyRank = nullptr;
     RowList<PanelSkyGateRankingItem> m_lines;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -114,10 +114,10 @@ bool PanelMagicBook::postAttachedFromXml() {
         m_starToggles[star] = bind<ToggleButton>(formatText("m_PanelStar/m_ToggleButton#0", star));
         m_stars[star]->setVisible(star < maxStars);
         m_starToggles[star]->setVisible(star < maxStars);
-        m_starToggles[star]->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelMagicBook::onBtnStarClicked);
+        m_handlerEvents.listen(*m_starToggles[star], ButtonEvent::BUTTON_CHECKED, &PanelMagicBook::onBtnStarClicked);
     }
-    m_ToggleButton->registerEvent(ButtonEvent::BUTTON_CHECKED, this,
-                                  [this] { m_PanelStar->setVisible(!m_PanelStar->isVisible()); });
+    m_handlerEvents.listen(*m_ToggleButton, ButtonEvent::BUTTON_CHECKED,
+                           [this] { m_PanelStar->setVisible(!m_PanelStar->isVisible()); });
     m_PanelStar->setVisible(false);
     m_ToggleButton->setChecked(false);
     m_BtnAddFightCount->setVisible(true);
@@ -134,9 +134,10 @@ void PanelMagicBook::onPostEnterScreen() {
     stopListening();
     m_lastClock = {};
     UiSystem::getInstance()->scheduleUpdate(1.0f, this, &PanelMagicBook::onCountDown);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::ROLE_INFO_UPDATE, this, &PanelMagicBook::onRoleUpdate);
-    book().registerEvent(HandlerMagicBookEvent::MAGIC_BOOK_UPDATE, this, &PanelMagicBook::onMagicBookUpdate);
-    book().registerEvent(HandlerMagicBookEvent::MAGIC_BOOK_AREA_UPDATE, this, &PanelMagicBook::onMagicBookUpdate);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::ROLE_INFO_UPDATE,
+                           &PanelMagicBook::onRoleUpdate);
+    m_handlerEvents.listen(book(), HandlerMagicBookEvent::MAGIC_BOOK_UPDATE, &PanelMagicBook::onMagicBookUpdate);
+    m_handlerEvents.listen(book(), HandlerMagicBookEvent::MAGIC_BOOK_AREA_UPDATE, &PanelMagicBook::onMagicBookUpdate);
     book().requestMagicBookInfo();
 }
 

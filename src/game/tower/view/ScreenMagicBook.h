@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/tower/model/HandlerMagicBook.h"
 #include "gui/core/WindowState.h"
@@ -81,6 +82,9 @@ private:
     std::array<Picture*, kMaxStars> m_stars{};
     std::array<ToggleButton*, kMaxStars> m_starToggles{};
     RowList<PanelMagicBookSkillItem> m_skills;
+
+    /// What it hears from senders that outlive it, for as long as it lives.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// The magic book: its main page, or in its place the recommendations against the boss.

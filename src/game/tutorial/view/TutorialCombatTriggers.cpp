@@ -43,8 +43,8 @@ void trigger(const HandlerCombat& combat, const MomentNames& names, int32_t roun
 
 void TutorialCombatTriggers::start() {
     HandlerCombat& combat = *HandlerCombat::getInstance();
-    combat.registerEvent(HandlerCombatEvent::COMBAT_MOMENT, this, &TutorialCombatTriggers::onCombatMoment);
-    combat.registerEvent(HandlerCombatEvent::COMBAT_END, this, &TutorialCombatTriggers::onCombatEnd);
+    m_handlerEvents.listen(combat, HandlerCombatEvent::COMBAT_MOMENT, &TutorialCombatTriggers::onCombatMoment);
+    m_handlerEvents.listen(combat, HandlerCombatEvent::COMBAT_END, &TutorialCombatTriggers::onCombatEnd);
 }
 
 void TutorialCombatTriggers::stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/IEventDispatcher.h"
+#include "base/events/Subscriptions.h"
 
 namespace qf {
 
@@ -18,6 +19,9 @@ public:
 private:
     void onCombatMoment(HandlerCombatEvent& event);
     void onCombatEnd(HandlerCombatEvent& event);
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

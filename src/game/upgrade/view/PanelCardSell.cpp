@@ -39,9 +39,9 @@ bool PanelCardSell::postAttachedFromXml() {
     m_LblCoin = sellScreen.bind<RichLabel>("m_PanelCoin/m_LblCoin");
     m_GridList = bind<CardFastList>("m_GridList");
     bindSaleControls(*m_GridList);
-    m_GridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardSell::onBtnShowPicClicked);
-    HandlerUpgrade::getInstance()->registerEvent(HandlerUpgradeEvent::CARD_SELL_UPDATE, this,
-                                                 &PanelCardSell::onCardSellUpdate);
+    m_handlerEvents.listen(*m_GridList, FastListEvent::BUTTON_CLICKED, &PanelCardSell::onBtnShowPicClicked);
+    m_handlerEvents.listen(*HandlerUpgrade::getInstance(), HandlerUpgradeEvent::CARD_SELL_UPDATE,
+                           &PanelCardSell::onCardSellUpdate);
     return true;
 }
 

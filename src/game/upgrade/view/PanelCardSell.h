@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardListRules.h"
 #include "game/upgrade/view/PanelSaleTab.h"
 
@@ -54,6 +55,9 @@ private:
     ArtifactListRules::TS_SORTPARAM_tag m_artifactSortParam;
     DECK_USAGE m_deckUsage = DECK_USAGE::Card;
     CARD_USAGE m_cardUsage = CARD_USAGE::Plain;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

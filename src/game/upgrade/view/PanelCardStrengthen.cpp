@@ -76,26 +76,26 @@ bool PanelCardStrengthen::postAttachedFromXml() {
     m_LblCurrLvl = bind<RichLabel>("m_LblCurrLvl");
     m_Particle1 = bind<Particle>("m_Panel2/m_Particle1");
     m_Particle2 = bind<Particle>("m_Panel2/m_Particle2");
-    m_Particle2->registerEvent(ParticleEvent::STOP, this, &PanelCardStrengthen::onSecondParticleStop);
+    m_handlerEvents.listen(*m_Particle2, ParticleEvent::STOP, &PanelCardStrengthen::onSecondParticleStop);
     m_BtnSelectMatera = bind<ToggleButton>("m_Panel2/m_BtnSelectMatera");
-    m_BtnSelectMatera->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardStrengthen::onSelectMaterials);
+    m_handlerEvents.listen(*m_BtnSelectMatera, ButtonEvent::BUTTON_CHECKED, &PanelCardStrengthen::onSelectMaterials);
     m_BtnSelectUpgradeCard = bind<ToggleButton>("m_Panel2/m_BtnSelectUpgradeCard");
-    m_BtnSelectUpgradeCard->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelCardStrengthen::onSelectCard);
+    m_handlerEvents.listen(*m_BtnSelectUpgradeCard, ButtonEvent::BUTTON_CHECKED, &PanelCardStrengthen::onSelectCard);
     m_PanelMat = bind("m_Panel2/m_PanelMat");
     m_ListMateria = m_PanelMat->bind<CardFastList>("m_ListMateria");
-    m_ListMateria->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelCardStrengthen::onMaterialClicked);
+    m_handlerEvents.listen(*m_ListMateria, FastListEvent::BUTTON_CLICKED, &PanelCardStrengthen::onMaterialClicked);
     m_PanelMat->bindButton("m_BtnAddMatera", [this] { onSelectMaterials(); });
     m_SpriteCard = bind<Sprite>("m_Panel2/m_SpriteCard");
-    m_SpriteCard->registerEvent(SpriteEvent::STOP, this, [this] { m_busy.release(); });
+    m_handlerEvents.listen(*m_SpriteCard, SpriteEvent::STOP, [this] { m_busy.release(); });
     IWindow* slots = bind("m_Panel2/m_PanelSkill");
     for (size_t slot = 0; slot < kSlots; ++slot) {
         m_skills[slot] = slots->bind<SkillItem>(formatText("m_Skill#0", slot + 1));
         m_skillSprites[slot] = m_skills[slot]->bind<Sprite>("m_Sprite");
         m_skillSprites[slot]->setSpriteState(Sprite::HiddenWhenStopped, true);
-        m_skillSprites[slot]->registerEvent(SpriteEvent::STOP, this, &PanelCardStrengthen::onSlotSpriteStop);
+        m_handlerEvents.listen(*m_skillSprites[slot], SpriteEvent::STOP, &PanelCardStrengthen::onSlotSpriteStop);
     }
     HandlerUpgrade& upgrade = *HandlerUpgrade::getInstance();
-    upgrade.registerEvent(HandlerUpgradeEvent::CARD_LEVEL_UP, this, &PanelCardStrengthen::onLevelUp);
+    m_handlerEvents.listen(upgrade, HandlerUpgradeEvent::CARD_LEVEL_UP, &PanelCardStrengthen::onLevelUp);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/Guard.h"
 #include "gui/controls/ValueTween.h"
@@ -114,6 +115,9 @@ private:
     bool m_slotsToOpen = false;
     std::array<SkillItem*, kSlots> m_skills{};
     std::array<Sprite*, kSlots> m_skillSprites{};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

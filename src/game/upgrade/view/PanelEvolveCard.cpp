@@ -76,7 +76,7 @@ bool PanelEvolveCard::postAttachedFromXml() {
     m_materials = bindEach<PanelDungeonMaterItem, kMaterialCells>("m_PanelMeterials/m_Mater#0", 0);
     m_props.addWindow(m_PanelEvolveInfo);
 
-    evolution().registerEvent(HandlerCardEvolveEvent::EVENT_EVOLVE_RESULT, this, &PanelEvolveCard::onEvolvedResult);
+    m_handlerEvents.listen(evolution(), HandlerCardEvolveEvent::EVENT_EVOLVE_RESULT, &PanelEvolveCard::onEvolvedResult);
     updateEvolveCardId(kNoCard);
     return true;
 }
@@ -227,7 +227,8 @@ void PanelEvolveCard::onEvolvedResult(const HandlerCardEvolveEvent& event) {
     MsgBoxEvolveDisplay& display = *MsgBoxEvolveDisplay::getInstance();
     display.setupUi(MsgBoxEvolveDisplay::TYPE_DISPLAY::Evolve, 0);
     display.queue();
-    evolution().registerEvent(HandlerCardEvolveEvent::EVENT_DISPLAY_END, this, &PanelEvolveCard::onEvolveResetPanel);
+    m_handlerEvents.listen(evolution(), HandlerCardEvolveEvent::EVENT_DISPLAY_END,
+                           &PanelEvolveCard::onEvolveResetPanel);
     playEvolveAct();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/upgrade/model/EvolveRules.h"
 #include "gui/actions/ActionMgr.h"
 #include "gui/core/Panel.h"
@@ -69,6 +70,9 @@ private:
     RichLabel* m_LblDominanceTo = nullptr;
     ButtonCard* m_BtnCardEvolveBefore = nullptr;
     ButtonCard* m_BtnCardEvolveAfter = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

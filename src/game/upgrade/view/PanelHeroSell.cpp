@@ -23,9 +23,9 @@ bool PanelHeroSell::postAttachedFromXml() {
     m_LblHonor = sellScreen.bind<RichLabel>("m_PanelHonor/m_LblHonor");
     m_GridList = bind<HeroFastList>("m_GridList");
     bindSaleControls(*m_GridList);
-    m_GridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelHeroSell::onBtnShowPicClicked);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::HERO_SELL_UPDATE, this,
-                                              &PanelHeroSell::onHeroSellUpdate);
+    m_handlerEvents.listen(*m_GridList, FastListEvent::BUTTON_CLICKED, &PanelHeroSell::onBtnShowPicClicked);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::HERO_SELL_UPDATE,
+                           &PanelHeroSell::onHeroSellUpdate);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardListRules.h"
 #include "game/upgrade/view/PanelSaleTab.h"
 
@@ -38,6 +39,9 @@ private:
     Picture* m_PicHonor = nullptr;
     RichLabel* m_LblHonor = nullptr;
     CardListRules::TS_SORTPARAM_tag m_sortParam;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -95,26 +95,28 @@ bool PanelInheritCard::postAttachedFromXml() {
     m_PanelInstructor->setApprentice(false);
     m_inheritAct.initialize(this);
 
-    m_PanelApprentice->registerEvent(PanelInheritItemEvent::EVENT_SELECT_CARD, this,
-                                     &PanelInheritCard::onBtnInheritApprenticeSelectCard);
-    m_PanelInstructor->registerEvent(PanelInheritItemEvent::EVENT_SELECT_CARD, this,
-                                     &PanelInheritCard::onBtnInheritInstructorSelectCard);
-    m_PanelInstructor->registerEvent(PanelInheritItemEvent::EVENT_SELECT_SKILL, this, &PanelInheritCard::updateUi);
-    m_PanelInstructor->registerEvent(PanelInheritItemEvent::EVENT_INVALID_SKILL, this,
-                                     [this] { showInheritMsgBox(Message::SkillCannotInherit); });
-    m_PanelInstructor->registerEvent(PanelInheritItemEvent::EVENT_INVALID_STAR, this,
-                                     [this] { showInheritMsgBox(Message::NeedsFiveStars); });
+    m_handlerEvents.listen(*m_PanelApprentice, PanelInheritItemEvent::EVENT_SELECT_CARD,
+                           &PanelInheritCard::onBtnInheritApprenticeSelectCard);
+    m_handlerEvents.listen(*m_PanelInstructor, PanelInheritItemEvent::EVENT_SELECT_CARD,
+                           &PanelInheritCard::onBtnInheritInstructorSelectCard);
+    m_handlerEvents.listen(*m_PanelInstructor, PanelInheritItemEvent::EVENT_SELECT_SKILL, &PanelInheritCard::updateUi);
+    m_handlerEvents.listen(*m_PanelInstructor, PanelInheritItemEvent::EVENT_INVALID_SKILL,
+                           [this] { showInheritMsgBox(Message::SkillCannotInherit); });
+    m_handlerEvents.listen(*m_PanelInstructor, PanelInheritItemEvent::EVENT_INVALID_STAR,
+                           [this] { showInheritMsgBox(Message::NeedsFiveStars); });
     HandlerCardEvolve& handler = evolution();
-    handler.registerEvent(HandlerCardEvolveEvent::EVENT_INHERIT_PROFICIENCY_INFO, this, &PanelInheritCard::updateUi);
-    handler.registerEvent(HandlerCardEvolveEvent::EVENT_INHERIT_PROFICIENCY_CHANGE, this, &PanelInheritCard::updateUi);
-    handler.registerEvent(HandlerCardEvolveEvent::EVENT_INHERIT_RESULT, this, &PanelInheritCard::onInheritResult);
-    HandlerCommon::getInstance()->registerEvent(HandlerCommonEvent::EVENT_OPERATION_INFO, this,
-                                                [this](const HandlerCommonEvent& event) {
-                                                    if (event.operation == E_OPERATION_ACT_TYPE::DoubleInheritRate)
-                                                        updateInheritCfg();
-                                                });
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::CARD_PARAM_UPDATED, this,
-                                              &PanelInheritCard::onInheritCardLockChanged);
+    m_handlerEvents.listen(handler, HandlerCardEvolveEvent::EVENT_INHERIT_PROFICIENCY_INFO,
+                           &PanelInheritCard::updateUi);
+    m_handlerEvents.listen(handler, HandlerCardEvolveEvent::EVENT_INHERIT_PROFICIENCY_CHANGE,
+                           &PanelInheritCard::updateUi);
+    m_handlerEvents.listen(handler, HandlerCardEvolveEvent::EVENT_INHERIT_RESULT, &PanelInheritCard::onInheritResult);
+    m_handlerEvents.listen(*HandlerCommon::getInstance(), HandlerCommonEvent::EVENT_OPERATION_INFO,
+                           [this](const HandlerCommonEvent& event) {
+                               if (event.operation == E_OPERATION_ACT_TYPE::DoubleInheritRate)
+                                   updateInheritCfg();
+                           });
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::CARD_PARAM_UPDATED,
+                           &PanelInheritCard::onInheritCardLockChanged);
     updateInheritApprenticeCard(kNoCard);
     return true;
 }
@@ -264,8 +266,8 @@ void PanelInheritCard::updateInheritProgress(bool animate) {
     if (shown != old && animate) {
         ActionMgr::getInstance()->removeActionById(m_progressActionId);
         auto grow = act::sequence(act::load(m_ProgressBar));
-        grow->registerEvent(ActionEvent::ACTION_STOPPED, this, [this] { m_barProps.restoreProps(); });
-        grow->registerEvent(ActionEvent::ACTION_ABORTED, this, [this] { m_barProps.restoreProps(); });
+        m_handlerEvents.listen(*grow, ActionEvent::ACTION_STOPPED, [this] { m_barProps.restoreProps(); });
+        m_handlerEvents.listen(*grow, ActionEvent::ACTION_ABORTED, [this] { m_barProps.restoreProps(); });
         act::run(std::move(grow), m_progressActionId);
     }
     if (shown == kFullPercent)
@@ -381,7 +383,7 @@ void PanelInheritCard::playInheritSuccessAct() {
     auto show = act::sequence(m_inheritAct.getAction(true), act::call(this, &PanelInheritCard::onActPlayPbrAct),
                               MsgBoxEvolveDisplay::getInstance()->getInheritAction(),
                               act::call(this, &PanelInheritCard::onPlayActStopped));
-    show->registerEvent(ActionEvent::ACTION_ABORTED, this, &PanelInheritCard::onPlayActStopped);
+    m_handlerEvents.listen(*show, ActionEvent::ACTION_ABORTED, &PanelInheritCard::onPlayActStopped);
     act::run(std::move(show), m_inheritActionId);
 }
 
@@ -389,7 +391,7 @@ void PanelInheritCard::playInheritFailAct() {
     stopInheritAct();
     auto show = act::sequence(m_inheritAct.getAction(false), act::call(this, &PanelInheritCard::onActPlayPbrAct),
                               act::delay(kDelayAfterFailure), act::call(this, &PanelInheritCard::onPlayActStopped));
-    show->registerEvent(ActionEvent::ACTION_ABORTED, this, &PanelInheritCard::onPlayActStopped);
+    m_handlerEvents.listen(*show, ActionEvent::ACTION_ABORTED, &PanelInheritCard::onPlayActStopped);
     act::run(std::move(show), m_inheritActionId);
 }
 

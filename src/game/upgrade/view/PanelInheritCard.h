@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Guard.h"
 #include "game/upgrade/view/InheritCardAct.h"
@@ -133,6 +134,9 @@ private:
     Picture* m_PicMaterMask = nullptr;
     ButtonCardHeadMaterial* m_BtnCardMaterial = nullptr;
     RichLabel* m_LblSelectInheritMater = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

@@ -55,15 +55,15 @@ bool PanelSkillUpgrade::postAttachedFromXml() {
     });
     m_Particle2 = bind<Particle>("m_Panel2/m_Particle2");
     m_BtnSelectMatera = bind<ToggleButton>("m_Panel2/m_BtnSelectMatera");
-    m_BtnSelectMatera->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSkillUpgrade::onSelectMaterials);
+    m_handlerEvents.listen(*m_BtnSelectMatera, ButtonEvent::BUTTON_CHECKED, &PanelSkillUpgrade::onSelectMaterials);
     m_BtnSelectUpgradeCard = bind<ToggleButton>("m_Panel2/m_BtnSelectUpgradeCard");
-    m_BtnSelectUpgradeCard->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSkillUpgrade::onSelectCard);
+    m_handlerEvents.listen(*m_BtnSelectUpgradeCard, ButtonEvent::BUTTON_CHECKED, &PanelSkillUpgrade::onSelectCard);
     m_PanelMat = bind("m_Panel2/m_PanelMat");
     m_ListMateria = m_PanelMat->bind<CardFastList>("m_ListMateria");
-    m_ListMateria->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelSkillUpgrade::onMaterialClicked);
+    m_handlerEvents.listen(*m_ListMateria, FastListEvent::BUTTON_CLICKED, &PanelSkillUpgrade::onMaterialClicked);
     m_PanelMat->bindButton("m_BtnAddMatera", [this] { onSelectMaterials(); });
     m_SpriteCard = bind<Sprite>("m_Panel2/m_SpriteCard");
-    m_SpriteCard->registerEvent(SpriteEvent::STOP, this, &PanelSkillUpgrade::onCardSpriteStop);
+    m_handlerEvents.listen(*m_SpriteCard, SpriteEvent::STOP, &PanelSkillUpgrade::onCardSpriteStop);
     IWindow* slots = bind("m_Panel2/m_PanelSkill");
     for (int slot = 0; slot < kSlots; ++slot) {
         m_slots[slot] = slots->bind<PanelSkillUpgradeItem>(formatText("m_Skill#0", slot + 1));
@@ -71,7 +71,7 @@ bool PanelSkillUpgrade::postAttachedFromXml() {
         m_slots[slot]->setParticle(slots->bind<Particle>(formatText("m_Particle#0", slot + 1)));
     }
     HandlerUpgrade& upgrade = *HandlerUpgrade::getInstance();
-    upgrade.registerEvent(HandlerUpgradeEvent::SKILL_UPGRADE, this, &PanelSkillUpgrade::onSkillUpgrade);
+    m_handlerEvents.listen(upgrade, HandlerUpgradeEvent::SKILL_UPGRADE, &PanelSkillUpgrade::onSkillUpgrade);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/Guard.h"
 #include "gui/core/Panel.h"
@@ -77,6 +78,9 @@ private:
     CardFastList* m_ListMateria = nullptr;
     Sprite* m_SpriteCard = nullptr;
     std::array<PanelSkillUpgradeItem*, kSlots> m_slots{};
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 } // namespace qf

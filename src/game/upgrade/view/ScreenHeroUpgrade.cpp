@@ -113,12 +113,12 @@ bool PanelHeroUpgrade::postAttachedFromXml() {
     m_PicAction1 = skill->bind<Picture>("m_PanelBar/m_PicAction1");
     skill->bindButton("m_BtnTip", [this] { onBtnTipClicked(); });
     m_BtnOk = skill->bind<ToggleButton>("m_BtnOk");
-    m_BtnOk->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelHeroUpgrade::onUnUpgradeCheck);
+    m_handlerEvents.listen(*m_BtnOk, ButtonEvent::BUTTON_CHECKED, &PanelHeroUpgrade::onUnUpgradeCheck);
     m_BtnMoney = m_BtnOk->bind<MoneyButton>("m_BtnMoney");
     m_BtnMoney->setWindowState(WINDOW_STATE_NO_TOUCH, true);
     m_BtnMoney->setBgStyle(kPriceOnAButton);
     m_ParticleSkill2 = skill->bind<Particle>("m_ParticleSkill2");
-    m_ParticleSkill2->registerEvent(ParticleEvent::STOP, this, &PanelHeroUpgrade::onActionStop2);
+    m_handlerEvents.listen(*m_ParticleSkill2, ParticleEvent::STOP, &PanelHeroUpgrade::onActionStop2);
     m_ParticleSkill3 = skill->bind<Particle>("m_ParticleSkill3");
     m_SpriteSkill3 = skill->bind<Sprite>("m_SpriteSkill3");
     m_PicAction1->setVisible(false);
@@ -133,9 +133,10 @@ bool PanelHeroUpgrade::postAttachedFromXml() {
     }
 
     HandlerRole& player = role();
-    player.registerEvent(HandlerRoleEvent::HERO_SKILL_UPDATE, this, &PanelHeroUpgrade::onHeroSkillUpdate);
-    player.registerEvent(HandlerRoleEvent::HERO_EVOLUT_CONFIRM, this, &PanelHeroUpgrade::showMsgBoxHeroTalentResult);
-    player.registerEvent(HandlerRoleEvent::RUNE_INFO_UPDATE, this, &PanelHeroUpgrade::onHeroTalentUpdate);
+    m_handlerEvents.listen(player, HandlerRoleEvent::HERO_SKILL_UPDATE, &PanelHeroUpgrade::onHeroSkillUpdate);
+    m_handlerEvents.listen(player, HandlerRoleEvent::HERO_EVOLUT_CONFIRM,
+                           &PanelHeroUpgrade::showMsgBoxHeroTalentResult);
+    m_handlerEvents.listen(player, HandlerRoleEvent::RUNE_INFO_UPDATE, &PanelHeroUpgrade::onHeroTalentUpdate);
     return true;
 }
 

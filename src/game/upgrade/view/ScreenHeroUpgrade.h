@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/ScreenId.h"
 #include "game/common/view/PanelScreen.h"
 
@@ -108,6 +109,9 @@ private:
     Particle* m_ParticleSkill2 = nullptr;
     Particle* m_ParticleSkill3 = nullptr;
     Sprite* m_SpriteSkill3 = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenHeroUpgrade final : PanelScreen<PanelHeroUpgrade, ScreenId::HeroUpgrade> {

@@ -34,14 +34,14 @@ bool PanelSell::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_ScrollContainer = bind<ScrollContainer>("m_ScrollContainer");
     m_TbrSell = bind<TabBar>("m_ScrollContainer/m_TbrSell");
-    m_TbrSell->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelSell::onTabChangeClicked);
+    m_handlerEvents.listen(*m_TbrSell, TabBarEvent::TAB_CHANGED, &PanelSell::onTabChangeClicked);
     m_PanelCardSell = bind<PanelCardSell>("m_PanelCardSell");
     m_PanelHeroSell = bind<PanelHeroSell>("m_PanelHeroSell");
     m_PanelGemSell = bind<PanelGemSell>("m_PanelGemSell");
     bindButton("m_BtnFilter", &PanelSell::onBtnFliterClicked);
     m_PanelCoin = bind("m_PanelCoin");
     m_PanelHonor = bind("m_PanelHonor");
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::GEM_SELL_UPDATE, this, &PanelSell::onGemSellUpdate);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::GEM_SELL_UPDATE, &PanelSell::onGemSellUpdate);
     return true;
 }
 

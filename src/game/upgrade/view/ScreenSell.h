@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 namespace qf {
@@ -42,6 +43,9 @@ private:
     PanelGemSell* m_PanelGemSell = nullptr;
     IWindow* m_PanelCoin = nullptr;
     IWindow* m_PanelHonor = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 class ScreenSell final : public PanelScreen<PanelSell, ScreenId::Sell> {

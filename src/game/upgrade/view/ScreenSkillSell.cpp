@@ -30,17 +30,17 @@ constexpr std::string_view kPointsReceived = "<image scale='0.5' id='formal_icon
 bool PanelSkillSell::postAttachedFromXml() {
     bindButton("m_BtnReturn", [] { ScreenMgr::getInstance()->popScreen(); });
     m_GridList = bind<CardFastList>("m_PanelCardSell/m_GridList");
-    m_GridList->registerEvent(FastListEvent::BUTTON_CLICKED, this, &PanelSkillSell::onBtnShowPicClicked);
-    m_GridList->registerEvent(FastListEvent::BUTTON_CHECKED, this, &PanelSkillSell::onBtnCardItemClicked);
+    m_handlerEvents.listen(*m_GridList, FastListEvent::BUTTON_CLICKED, &PanelSkillSell::onBtnShowPicClicked);
+    m_handlerEvents.listen(*m_GridList, FastListEvent::BUTTON_CHECKED, &PanelSkillSell::onBtnCardItemClicked);
     bindButton("m_PanelCardSell/m_Panel/m_BtnFilter", &PanelSkillSell::onBtnFliterClicked);
     m_BtnSell = bindButton("m_PanelCardSell/m_Panel/m_BtnSell", &PanelSkillSell::onBtnSellClicked);
     m_SelectAll = bind<ToggleButton>("m_PanelCardSell/m_Panel/m_SelectAll");
-    m_SelectAll->registerEvent(ButtonEvent::BUTTON_CHECKED, this, &PanelSkillSell::onBtnSelectAllClicked);
+    m_handlerEvents.listen(*m_SelectAll, ButtonEvent::BUTTON_CHECKED, &PanelSkillSell::onBtnSelectAllClicked);
     m_LbSellPrice = bind<RichLabel>("m_PanelCardSell/m_Panel/m_BtnSell/m_LbSellPrice");
     if ((m_PanelTip = find("m_PanelTip")))
         m_propCache.addWindow(m_PanelTip);
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::CARD_SELL_SKILL_UPDATE, this,
-                                              &PanelSkillSell::onCardSkilSellUpdate);
+    m_handlerEvents.listen(*HandlerRole::getInstance(), HandlerRoleEvent::CARD_SELL_SKILL_UPDATE,
+                           &PanelSkillSell::onCardSkilSellUpdate);
     return true;
 }
 

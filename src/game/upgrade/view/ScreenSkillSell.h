@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardListRules.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/core/WindowPropCache.h"
@@ -51,6 +52,9 @@ private:
     IWindow* m_PanelTip = nullptr;
     WindowPropCache m_propCache;
     CardListRules::TS_SORTPARAM_tag m_sortParam;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 class ScreenSkillSell final : public PanelScreen<PanelSkillSell, ScreenId::SkillSell> {

@@ -83,8 +83,8 @@ bool PanelUpgradeMenu::postAttachedFromXml() {
     m_materiaBadge->setCount(0);
     bindButton("m_Panel1/m_BtnBack", [] { ScreenMgr::getInstance()->popScreen(); });
     m_Sprite = bind<Sprite>("m_Panel1/m_Sprite");
-    HandlerCardEvolve::getInstance()->registerEvent(HandlerCardEvolveEvent::EVENT_FUNCTION_ENABLE, this,
-                                                    &PanelUpgradeMenu::updateEvolveState);
+    m_handlerEvents.listen(*HandlerCardEvolve::getInstance(), HandlerCardEvolveEvent::EVENT_FUNCTION_ENABLE,
+                           &PanelUpgradeMenu::updateEvolveState);
     updateUi();
     return true;
 }

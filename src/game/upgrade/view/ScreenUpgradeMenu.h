@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Hook.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/FunctionId.h"
 #include "game/common/model/Guard.h"
 #include "game/common/model/ScreenId.h"
@@ -76,6 +77,9 @@ private:
     Guard m_everySecond;
     /// The smelt that has ended has been asked about, until its news comes.
     bool m_askedAboutEnd = false;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 /// The growth hub.

@@ -97,7 +97,7 @@ bool PanelWarBattle::postAttachedFromXml() {
     HandlerWar& handler = war();
     for (const auto& name : {HandlerWarEvent::WAR_BATTLE_ZONE_INFO, HandlerWarEvent::RECEIVE_BATTLE_INFO,
                              HandlerWarEvent::WAR_BATTLE_FIGHT_RESULT})
-        handler.registerEvent(name, this, [this] { setupUi(war().getCurrBattleZone()); });
+        m_handlerEvents.listen(handler, name, [this] { setupUi(war().getCurrBattleZone()); });
     return true;
 }
 

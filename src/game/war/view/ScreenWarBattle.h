@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/NoticeQueues.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/war/model/WarRecords.h"
@@ -84,6 +85,9 @@ private:
     IWindow* m_PanelNotice = nullptr;
     RichLabel* m_LblNotice = nullptr;
     ActionId m_noticeActionId = 0;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenWarBattle final : PanelScreen<PanelWarBattle, ScreenId::WarBattle> {

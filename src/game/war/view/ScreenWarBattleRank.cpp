@@ -101,11 +101,11 @@ bool PanelWarBattleRank::postAttachedFromXml() {
     // The first day until the player picks another; the choice stays between openings.
     if (m_TabBar->getCurrentTab() == TabBar::kNoTab)
         m_TabBar->selectTab(0);
-    m_TabBar->registerEvent(TabBarEvent::TAB_CHANGED, this, &PanelWarBattleRank::updateUi);
+    m_handlerEvents.listen(*m_TabBar, TabBarEvent::TAB_CHANGED, &PanelWarBattleRank::updateUi);
     m_ListRank = bind<List>("m_ListRank");
     m_blocks.bind(*this, "m_ListRank/m_PanelWarBattleRankInfo");
     m_LblTitle = bind<RichLabel>("m_PicBg1/m_LblTitle");
-    war().registerEvent(HandlerWarEvent::WAR_BATTLE_ZONE_RANK_LIST, this, &PanelWarBattleRank::updateUi);
+    m_handlerEvents.listen(war(), HandlerWarEvent::WAR_BATTLE_ZONE_RANK_LIST, &PanelWarBattleRank::updateUi);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "game/war/model/WarRecords.h"
 #include "gui/layout/RowList.h"
@@ -80,6 +81,9 @@ private:
     RowList<PanelWarBattleRankInfo> m_blocks;
     RichLabel* m_LblTitle = nullptr;
     int32_t m_zone = -1;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenWarBattleRank final : PanelScreen<PanelWarBattleRank, ScreenId::WarBattleRank> {

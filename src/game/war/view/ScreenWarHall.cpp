@@ -87,7 +87,7 @@ bool PanelWarHall::postAttachedFromXml() {
     for (const E_BATTLE_ZONE zone : {BATTLE_ZONE_EAST, BATTLE_ZONE_WEST, BATTLE_ZONE_NORTH})
         bindButton(kZoneRankButtons[zone], [zone] { PanelWarBattleRank::open(zone); });
     // The hall keeps up with every answer, shown or not, and shows the last one's figures until the next comes.
-    war().registerEvent(HandlerWarEvent::RECEIVE_BATTLE_INFO, this, &PanelWarHall::onBattleInfo);
+    m_handlerEvents.listen(war(), HandlerWarEvent::RECEIVE_BATTLE_INFO, &PanelWarHall::onBattleInfo);
     return true;
 }
 

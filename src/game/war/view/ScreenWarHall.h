@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 #include <array>
@@ -44,6 +45,9 @@ private:
     IWindow* m_PanelTipsOver = nullptr;
     RichLabel* m_RLWin = nullptr;
     Button* m_BtnView = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenWarHall final : PanelScreen<PanelWarHall, ScreenId::WarHall> {

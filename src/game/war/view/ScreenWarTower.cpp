@@ -101,7 +101,7 @@ bool PanelWarTower::postAttachedFromXml() {
     });
     m_LblConstruction = bind<RichLabel>("m_PanelContruction/m_LblConstruction");
     m_LblMat = bind<RichLabel>("m_PicMat/m_LblMat");
-    war().registerEvent(HandlerWarEvent::RECEIVE_TOWER_INFO, this, &PanelWarTower::onTowerInfo);
+    m_handlerEvents.listen(war(), HandlerWarEvent::RECEIVE_TOWER_INFO, &PanelWarTower::onTowerInfo);
     return true;
 }
 

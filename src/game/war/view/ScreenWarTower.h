@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/layout/RowList.h"
 #include "protocol/records/Common.h"
@@ -53,6 +54,9 @@ private:
     RowList<PanelWarTowerItem> m_items;
     RichLabel* m_LblConstruction = nullptr;
     RichLabel* m_LblMat = nullptr;
+
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenWarTower final : PanelScreen<PanelWarTower, ScreenId::WarTower> {
