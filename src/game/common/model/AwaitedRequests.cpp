@@ -72,10 +72,6 @@ constexpr int32_t kChangeSeconds = 20;
 constexpr int32_t kBattleSeconds = 25;
 /// The host's store shows its own pages.
 constexpr int32_t kPurchaseSeconds = 30;
-/// The host passes a request on to another service.
-constexpr int32_t kHostSeconds = 30;
-/// The player may type a name and a password into the host's own sign-in.
-constexpr int32_t kHostSignInSeconds = 120;
 
 /// One row a request: kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>.
 template <class Request, class Answer, int32_t Seconds>
@@ -89,6 +85,15 @@ constexpr AwaitedRequest kRefusable{Request::ID, Answer::ID, Seconds, {Refusals:
 /// The request that takes a session up again on a new connection: kRestores<MsgClientReConnect, Answer, kSeconds>.
 template <class Request, class Answer, int32_t Seconds>
 constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
+
+/// A request whose answer is awaited for as long as it takes: kAwaitsUntilItComes<MsgLocSendingIoRequest, Answer>.
+template <class Request, class Answer>
+constexpr AwaitedRequest kAwaitsUntilItComes{Request::ID, Answer::ID, AwaitedRequest::kNoTimeLimit};
+
+/// A request whose answer comes in parts, all of which are awaited: kAwaitsWhole<MsgContinueCombatReq, Answer,
+/// kSeconds>.
+template <class Request, class Answer, int32_t Seconds>
+constexpr AwaitedRequest kAwaitsWhole{Request::ID, Answer::ID, Seconds, {}, false, false, true};
 
 /// A request to the host whose lapse waits for a message: kLapsesAtAMessage<MsgLocChargeRequest, Answer, kSeconds>.
 template <class Request, class Answer, int32_t Seconds>
@@ -143,7 +148,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMoneyTreeShakeReq, MsgMoneyTreeShakeRes, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
     kAwaits<MsgZetaPieceShopStatReq, MsgZetaPieceShopStatRes, kLookupSeconds>,
-    kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
+    kAwaitsWhole<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
     kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
     // The ladder's error ends a wait of the ladder's.
@@ -265,8 +270,8 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // player asks is held back.
     kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
     kLapsesAtAMessage<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
-    kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,
-    kAwaits<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse, kHostSignInSeconds>,
+    kAwaitsUntilItComes<MsgLocSendingIoRequest, MsgLocSendingIoResponse>,
+    kAwaitsUntilItComes<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse>,
 };
 
 } // namespace

@@ -35,10 +35,9 @@ bool MsgDelayMgr::initialize() {
         // A refused answer reaches no handler: the wait goes on to its limit.
         if (event.rejected)
             return;
-        if (event.completesAnswer)
-            onDispatchMessage(event.msgId);
-        else
+        if (!event.completesAnswer)
             onAnswerPart(event.msgId);
+        onDispatchMessage(event.msgId, event.completesAnswer);
         dropLapsedWaits();
     });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
@@ -77,25 +76,28 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     const AwaitedRequest* awaited = AwaitedRequest::find(request);
     if (!awaited)
         return;
-    const double deadline = Clock::monotonicSeconds() + awaited->timeLimitSeconds;
+    const double deadline = awaited->timeLimitSeconds == AwaitedRequest::kNoTimeLimit
+                                ? kNever
+                                : Clock::monotonicSeconds() + awaited->timeLimitSeconds;
     const auto [wait, isNew] =
         m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
                                                   .timeLimitSeconds = awaited->timeLimitSeconds,
                                                   .refusals = awaited->refusals,
                                                   .deadline = deadline,
                                                   .restoresConnection = awaited->restoresConnection,
-                                                  .lapsesAtAMessage = awaited->lapsesAtAMessage});
+                                                  .lapsesAtAMessage = awaited->lapsesAtAMessage,
+                                                  .awaitsLastPart = awaited->awaitsLastPart});
     // An answer that is awaited already keeps its earlier deadline, but a new connection is asked for afresh.
     if (!isNew && wait->second.restoresConnection)
         wait->second.deadline = deadline;
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
-void MsgDelayMgr::onDispatchMessage(MsgId id) {
+void MsgDelayMgr::onDispatchMessage(MsgId id, bool completesAnswer) {
     if (m_waits.empty())
         return;
     // A refusal ends every wait that it may answer, since it answers whichever came first.
-    for (MsgId ended = findEndedWait(id); ended != 0; ended = findEndedWait(id))
+    for (MsgId ended = findEndedWait(id, completesAnswer); ended != 0; ended = findEndedWait(id, completesAnswer))
         endWait(ended);
 }
 
@@ -104,16 +106,19 @@ void MsgDelayMgr::onAnswerPart(MsgId id) {
         return;
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
-        if (answer == id || std::ranges::find(wait.refusals, id) != wait.refusals.end())
+        if (wait.awaitsLastPart && (answer == id || std::ranges::find(wait.refusals, id) != wait.refusals.end()))
             wait.deadline = now + wait.timeLimitSeconds;
     }
 }
 
-MsgId MsgDelayMgr::findEndedWait(MsgId message) const {
-    if (message == 0 || m_waits.contains(message))
+MsgId MsgDelayMgr::findEndedWait(MsgId message, bool completesAnswer) const {
+    if (message == 0)
+        return 0;
+    const auto isEnded = [completesAnswer](const Wait& wait) { return completesAnswer || !wait.awaitsLastPart; };
+    if (const auto wait = m_waits.find(message); wait != m_waits.end() && isEnded(wait->second))
         return message;
     for (const auto& [answer, wait] : m_waits) {
-        if (std::ranges::find(wait.refusals, message) != wait.refusals.end())
+        if (isEnded(wait) && std::ranges::find(wait.refusals, message) != wait.refusals.end())
             return answer;
     }
     return 0;
@@ -172,9 +177,9 @@ void MsgDelayMgr::checkTimeLimits() {
             continue;
         if (wait->second.lapsesAtAMessage)
             continue;
-        // The host has only itself to blame, and nothing to reconnect.
+        // The host's answers have no limit of their own but the purchase's, which lapses at a message.
         if (wait->second.peer == Peer::Host)
-            return endWait(wait->first);
+            continue;
         if ((!m_isConnected && !wait->second.restoresConnection) || m_isRecovering)
             continue;
         m_isRecovering = true;
