@@ -33,6 +33,7 @@
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
@@ -507,8 +508,9 @@ TEST_F(BoxesJourney, ARequestSentOnceIsRefusedASecondTimeWhileTheReconnectHoldsI
     ASSERT_FALSE(once.isSended(MsgGemFetchNpcOrder::ID));
     const ToleratedError lost("receive message failed");
     server().cut();
-    ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
-    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the break", [] { return !MsgDelayMgr::getInstance()->isConnected(); }));
+    ASSERT_TRUE(await("m_BtnYes"));
+    tap("m_BtnYes");
     // The socket connects again: what is asked meanwhile waits for the session, and counts as sent from the asking.
     EXPECT_TRUE(once.sendMessage(MsgGemFetchNpcOrder()));
     EXPECT_TRUE(once.isSended(MsgGemFetchNpcOrder::ID));
@@ -516,6 +518,24 @@ TEST_F(BoxesJourney, ARequestSentOnceIsRefusedASecondTimeWhileTheReconnectHoldsI
     ASSERT_TRUE(driver().awaitThat("the reconnect", [] { return HandlerLogin::getInstance()->isOnline(); }));
     wait(1);
     EXPECT_THAT(server().received<MsgGemFetchNpcOrder>(), testing::SizeIs(1));
+}
+
+TEST_F(BoxesJourney, EveryDispatchedMessageGivesTheSpinnerTheAwaitedAnswersAsItsText) {
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    const auto textAfterAPong = [this, &messages](std::string_view shown) {
+        Prompts::get().showWaiting({.message = std::string(shown)});
+        messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
+        return driver()
+            .find("PanelProgress")
+            ->bind<IWindow>("m_PicLoading")
+            ->bind<RichLabel>("m_LblDesc")
+            ->getShownText();
+    };
+    EXPECT_EQ(textAfterAPong("another's text"), "");
+    messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID});
+    EXPECT_EQ(textAfterAPong("another's text"), "waiting for message id = 3081\n");
+    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgGetShopMenuResult::ID});
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatEverPutItUp) {

@@ -82,10 +82,6 @@ template <class Request, class Answer, int32_t Seconds, class... Refusals>
     requires(sizeof...(Refusals) <= AwaitedRequest::kMaxRefusals)
 constexpr AwaitedRequest kRefusable{Request::ID, Answer::ID, Seconds, {Refusals::ID...}};
 
-/// The request that takes a session up again on a new connection: kRestores<MsgClientReConnect, Answer, kSeconds>.
-template <class Request, class Answer, int32_t Seconds>
-constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
-
 /// A request whose answer is awaited for as long as it takes: kAwaitsUntilItComes<MsgLocSendingIoRequest, Answer>.
 template <class Request, class Answer>
 constexpr AwaitedRequest kAwaitsUntilItComes{Request::ID, Answer::ID, AwaitedRequest::kNoTimeLimit};
@@ -93,11 +89,11 @@ constexpr AwaitedRequest kAwaitsUntilItComes{Request::ID, Answer::ID, AwaitedReq
 /// A request whose answer comes in parts, all of which are awaited: kAwaitsWhole<MsgContinueCombatReq, Answer,
 /// kSeconds>.
 template <class Request, class Answer, int32_t Seconds>
-constexpr AwaitedRequest kAwaitsWhole{Request::ID, Answer::ID, Seconds, {}, false, false, true};
+constexpr AwaitedRequest kAwaitsWhole{Request::ID, Answer::ID, Seconds, {}, false, true};
 
 /// A request to the host whose lapse waits for a message: kLapsesAtAMessage<MsgLocChargeRequest, Answer, kSeconds>.
 template <class Request, class Answer, int32_t Seconds>
-constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {}, false, true};
+constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {}, true};
 
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
@@ -266,9 +262,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     // The real-time arena: a claim from the lobby's list. Its match waits behind the matching box's own cancel and
     // time.
     kAwaits<MsgPVPGetAwardReq, MsgPVPGetAwardRes, kChangeSeconds>,
-    // A session is taken up again once the server has said how far the client's requests got: until then what the
-    // player asks is held back.
-    kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
     kLapsesAtAMessage<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
     kAwaitsUntilItComes<MsgLocSendingIoRequest, MsgLocSendingIoResponse>,
     kAwaitsUntilItComes<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse>,

@@ -21,8 +21,6 @@ struct AwaitedRequest {
     int32_t timeLimitSeconds;
     /// Messages that refuse the request in place of its answer, and so end the wait as well; 0 for none.
     std::array<MsgId, kMaxRefusals> refusals{};
-    /// The request makes a broken connection good again, so its limit runs while those of the others stand still.
-    bool restoresConnection = false;
     /// Its limit is noticed at the next message dispatched, with no timer of its own: it is asked for in the game,
     /// where the server's pongs come every few seconds.
     bool lapsesAtAMessage = false;

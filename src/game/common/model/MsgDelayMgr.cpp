@@ -79,26 +79,22 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     const double deadline = awaited->timeLimitSeconds == AwaitedRequest::kNoTimeLimit
                                 ? kNever
                                 : Clock::monotonicSeconds() + awaited->timeLimitSeconds;
-    const auto [wait, isNew] =
-        m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
-                                                  .timeLimitSeconds = awaited->timeLimitSeconds,
-                                                  .refusals = awaited->refusals,
-                                                  .deadline = deadline,
-                                                  .restoresConnection = awaited->restoresConnection,
-                                                  .lapsesAtAMessage = awaited->lapsesAtAMessage,
-                                                  .awaitsLastPart = awaited->awaitsLastPart});
-    // An answer that is awaited already keeps its earlier deadline, but a new connection is asked for afresh.
-    if (!isNew && wait->second.restoresConnection)
-        wait->second.deadline = deadline;
+    // An answer that is awaited already keeps its earlier deadline.
+    m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
+                                              .timeLimitSeconds = awaited->timeLimitSeconds,
+                                              .refusals = awaited->refusals,
+                                              .deadline = deadline,
+                                              .lapsesAtAMessage = awaited->lapsesAtAMessage,
+                                              .awaitsLastPart = awaited->awaitsLastPart});
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
 void MsgDelayMgr::onDispatchMessage(MsgId id, bool completesAnswer) {
-    if (m_waits.empty())
-        return;
     // A refusal ends every wait that it may answer, since it answers whichever came first.
     for (MsgId ended = findEndedWait(id, completesAnswer); ended != 0; ended = findEndedWait(id, completesAnswer))
         endWait(ended);
+    // Whoever put the spinner up, its text lists what is awaited.
+    Prompts::get().setWaitingMessage(getWaitingMsgIds());
 }
 
 void MsgDelayMgr::onAnswerPart(MsgId id) {
@@ -144,13 +140,6 @@ void MsgDelayMgr::endWait(MsgId answer) {
 void MsgDelayMgr::onConnectionBreak() {
     m_isConnected = false;
     m_isRecovering = false;
-    // The connection that it was to restore is gone: the next attempt is the second one.
-    for (auto& [answer, wait] : m_waits) {
-        if (wait.restoresConnection) {
-            wait.deadline = kNever;
-            wait.outlivedReconnect = true;
-        }
-    }
     Prompts::get().hideWaiting();
 }
 
@@ -158,12 +147,11 @@ void MsgDelayMgr::onReconnected() {
     m_isConnected = true;
     if (m_waits.empty())
         return;
-    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. The
-    // reconnect's own wait goes on: it is not yet over. A spinner that the break took down comes back only with the
-    // next awaited request.
+    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. A
+    // spinner that the break took down comes back only with the next awaited request.
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
-        if (wait.peer == Peer::Server && !wait.restoresConnection) {
+        if (wait.peer == Peer::Server) {
             wait.deadline = now + wait.timeLimitSeconds;
             wait.outlivedReconnect = true;
         }
@@ -180,7 +168,7 @@ void MsgDelayMgr::checkTimeLimits() {
         // The host's answers have no limit of their own but the purchase's, which lapses at a message.
         if (wait->second.peer == Peer::Host)
             continue;
-        if ((!m_isConnected && !wait->second.restoresConnection) || m_isRecovering)
+        if (!m_isConnected || m_isRecovering)
             continue;
         m_isRecovering = true;
         invokeEvent(MsgDelayMgrEvent::ANSWER_OVERDUE,

@@ -49,8 +49,8 @@ public:
 
     // The connection's news, from HandlerLogin.
 
-    /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
-    /// goes, whoever put it up; the waits stay listed for the next awaited request to show.
+    /// The server's time limits stand still until the reconnect. The spinner goes, whoever put it up; the waits stay
+    /// listed for the next awaited request to show.
     void onConnectionBreak();
     void onReconnected();
 
@@ -65,9 +65,6 @@ private:
         /// On the monotonic clock.
         double deadline = 0;
         bool outlivedReconnect = false;
-        /// Its request makes the connection good again: its limit runs while the connection is down, from each
-        /// sending, and stands still from a break to the next.
-        bool restoresConnection = false;
         bool lapsesAtAMessage = false;
         bool awaitsLastPart = false;
     };
