@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "base/math/UiMath.h"
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/cards/model/CardData.h"
@@ -600,6 +601,18 @@ TEST_F(BoxesJourney, AFirstPartOfAnAnswerEndsItsWaitUnlessTheWholeBattleIsAwaite
         EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
         EXPECT_FALSE(isShown("PanelProgress"));
     }
+}
+
+TEST_F(BoxesJourney, AWaitForThePurchaseLapsesByTheServersTime) {
+    constexpr int64_t kPastItsLimit = 31;
+    server().ignore<MsgPing>();
+    ISystemUtil::getInstance()->invokeEvent(ISystemUtilEvent::SEND_MESSAGE, {.msgId = MsgLocChargeRequest::ID});
+    HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
+    heartbeat.synchronizeServerTime(heartbeat.getServerTime() + kPastItsLimit,
+                                    static_cast<int32_t>(TimeUtil::getTime()));
+    IMsgMgr::getInstance()->invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {

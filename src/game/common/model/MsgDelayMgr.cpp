@@ -4,6 +4,7 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/Prompts.h"
 #include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 /// The deadline of a wait that stands still.
 constexpr double kNever = std::numeric_limits<double>::infinity();
+
+double serverSeconds() {
+    return static_cast<double>(HandlerHeartbeat::getInstance()->getServerTime());
+}
 
 } // namespace
 
@@ -76,9 +81,9 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     const AwaitedRequest* awaited = AwaitedRequest::find(request);
     if (!awaited)
         return;
-    const double deadline = awaited->timeLimitSeconds == AwaitedRequest::kNoTimeLimit
-                                ? kNever
-                                : Clock::monotonicSeconds() + awaited->timeLimitSeconds;
+    const double deadline = awaited->timeLimitSeconds == AwaitedRequest::kNoTimeLimit ? kNever
+                            : awaited->lapsesAtAMessage ? serverSeconds() + awaited->timeLimitSeconds
+                                                        : Clock::monotonicSeconds() + awaited->timeLimitSeconds;
     // An answer that is awaited already keeps its earlier deadline.
     m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
                                               .timeLimitSeconds = awaited->timeLimitSeconds,
@@ -121,7 +126,7 @@ MsgId MsgDelayMgr::findEndedWait(MsgId message, bool completesAnswer) const {
 }
 
 void MsgDelayMgr::dropLapsedWaits() {
-    const double now = Clock::monotonicSeconds();
+    const double now = serverSeconds();
     const auto lapsed = std::ranges::find_if(
         m_waits, [now](const auto& entry) { return entry.second.lapsesAtAMessage && now >= entry.second.deadline; });
     if (lapsed != m_waits.end()) {

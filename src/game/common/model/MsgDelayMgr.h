@@ -62,7 +62,7 @@ private:
         int32_t timeLimitSeconds = 0;
         /// What else ends it, by the request's row.
         std::array<MsgId, AwaitedRequest::kMaxRefusals> refusals{};
-        /// On the monotonic clock.
+        /// On the monotonic clock; on the server's for a wait that lapses at a message.
         double deadline = 0;
         bool outlivedReconnect = false;
         bool lapsesAtAMessage = false;
