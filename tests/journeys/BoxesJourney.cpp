@@ -1,3 +1,4 @@
+#include "base/TimeUtil.h"
 #include "base/math/UiMath.h"
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/cards/model/CardData.h"
@@ -33,16 +34,23 @@
 #include "game/social/view/MsgBoxChatMenu.h"
 #include "game/war/view/MsgBoxWarChooseForce.h"
 #include "gui/controls/Button.h"
+#include "gui/controls/RichLabel.h"
 #include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
 #include "gui/core/UiSystem.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
+#include "net/local/AccountMessages.h"
+#include "net/local/ServiceMessages.h"
 #include "net/local/StoreMessages.h"
 #include "platform/audio/SoundAdaptor.h"
 #include "platform/system/ISystemUtil.h"
 #include "protocol/messages/BoardGame.h"
+#include "protocol/messages/Combat.h"
+#include "protocol/messages/Friends.h"
+#include "protocol/messages/GemDraw.h"
 #include "protocol/messages/Mall.h"
+#include "protocol/messages/Maze.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/MessageServer.h"
 #include "tests/journeys/JourneyTest.h"
@@ -496,6 +504,41 @@ TEST_F(BoxesJourney, TheSpinnerShowsUntilTheAnswerAndAfterABreakAgainAtTheNextRe
     EXPECT_EQ(delays.getWaitingMsgIds(), "waiting for message id = 3083\n");
 }
 
+TEST_F(BoxesJourney, ARequestSentOnceIsRefusedASecondTimeWhileTheReconnectHoldsItBack) {
+    MsgOneSendMgr& once = *MsgOneSendMgr::getInstance();
+    ASSERT_FALSE(once.isSended(MsgGemFetchNpcOrder::ID));
+    const ToleratedError lost("receive message failed");
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the break", [] { return !MsgDelayMgr::getInstance()->isConnected(); }));
+    ASSERT_TRUE(await("m_BtnYes"));
+    tap("m_BtnYes");
+    // The socket connects again: what is asked meanwhile waits for the session, and counts as sent from the asking.
+    EXPECT_TRUE(once.sendMessage(MsgGemFetchNpcOrder()));
+    EXPECT_TRUE(once.isSended(MsgGemFetchNpcOrder::ID));
+    EXPECT_FALSE(once.sendMessage(MsgGemFetchNpcOrder()));
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [] { return HandlerLogin::getInstance()->isOnline(); }));
+    wait(1);
+    EXPECT_THAT(server().received<MsgGemFetchNpcOrder>(), testing::SizeIs(1));
+}
+
+TEST_F(BoxesJourney, EveryDispatchedMessageGivesTheSpinnerTheAwaitedAnswersAsItsText) {
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    const auto textAfterAPong = [this, &messages](std::string_view shown) {
+        Prompts::get().showWaiting({.message = std::string(shown)});
+        messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
+        return driver()
+            .find("PanelProgress")
+            ->bind<IWindow>("m_PicLoading")
+            ->bind<RichLabel>("m_LblDesc")
+            ->getShownText();
+    };
+    EXPECT_EQ(textAfterAPong("another's text"), "");
+    messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID});
+    EXPECT_EQ(textAfterAPong("another's text"), "waiting for message id = 3081\n");
+    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgGetShopMenuResult::ID});
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
 TEST_F(BoxesJourney, AGameResetAndABreakThatAsksThePlayerTakeTheSpinnerDownWhatEverPutItUp) {
     MsgDelayMgr& delays = *MsgDelayMgr::getInstance();
     const auto shownAfter = [this](const std::function<void()>& step) {
@@ -521,6 +564,55 @@ TEST_F(BoxesJourney, AWaitForTheHostEndsAtTheFirstMessageAfterItsTimeLimit) {
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_TRUE(HandlerLogin::getInstance()->isOnline());
+}
+
+TEST_F(BoxesJourney, TheHostsOtherAnswersAreAwaitedWithoutATimeLimit) {
+    // Longer than a player takes over the host's own sign-in.
+    constexpr float kLongWait = 180;
+    ISystemUtil& host = *ISystemUtil::getInstance();
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    for (const MsgId request : {MsgLocSendingIoRequest::ID, MsgLocPlatformLoginRequest::ID})
+        host.invokeEvent(ISystemUtilEvent::SEND_MESSAGE, {.msgId = request});
+    wait(kLongWait);
+    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(),
+              "waiting for message id = 10025\nwaiting for message id = 10037\n");
+    EXPECT_TRUE(isShown("PanelProgress"));
+    for (const MsgId answer : {MsgLocSendingIoResponse::ID, MsgLocPlatformLoginResponse::ID})
+        messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = answer});
+    EXPECT_FALSE(isShown("PanelProgress"));
+}
+
+TEST_F(BoxesJourney, AFirstPartOfAnAnswerEndsItsWaitUnlessTheWholeBattleIsAwaited) {
+    struct Case {
+        MsgId request;
+        MsgId answer;
+        bool awaitsTheRest;
+    };
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    for (const Case& row : {Case{MsgMazeInfoReq::ID, MsgMazeInfo::ID, false},
+                            Case{MsgQueryFriendListReq::ID, MsgQueryFriendlistResult::ID, false},
+                            Case{MsgContinueCombatReq::ID, MsgCombatSequenceAll::ID, true}}) {
+        SCOPED_TRACE(row.request);
+        messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = row.request});
+        messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = row.answer, .completesAnswer = false});
+        EXPECT_EQ(isShown("PanelProgress"), row.awaitsTheRest);
+        messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = row.answer});
+        EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+        EXPECT_FALSE(isShown("PanelProgress"));
+    }
+}
+
+TEST_F(BoxesJourney, AWaitForThePurchaseLapsesByTheServersTime) {
+    constexpr int64_t kPastItsLimit = 31;
+    server().ignore<MsgPing>();
+    ISystemUtil::getInstance()->invokeEvent(ISystemUtilEvent::SEND_MESSAGE, {.msgId = MsgLocChargeRequest::ID});
+    HandlerHeartbeat& heartbeat = *HandlerHeartbeat::getInstance();
+    heartbeat.synchronizeServerTime(heartbeat.getServerTime() + kPastItsLimit,
+                                    static_cast<int32_t>(TimeUtil::getTime()));
+    IMsgMgr::getInstance()->invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgPong::ID});
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 TEST_F(BoxesJourney, TheHighestLayerOfMusicSoundsAndButtonsClick) {

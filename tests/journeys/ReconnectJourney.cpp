@@ -66,8 +66,8 @@ protected:
         answer("m_BtnYes");
     }
 
-    /// The spinner stands until the answer's time limit; the break takes it down, and the reconnect's own request puts
-    /// it up again until the answer.
+    /// The spinner stands until the answer's time limit; the break takes it down, and the reconnect leaves the screen
+    /// free until the answer.
     void awaitRecovery() {
         const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
         wait(limit - 1);
@@ -224,12 +224,18 @@ TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPur
 }
 
 // The break that an overdue answer brings about takes the spinner down, as every break does; the wait stays listed, and
-// the reconnect's own request shows it again.
+// the next awaited request shows it again.
 TEST_F(ReconnectJourney, TheBreakAfterAnOverdueAnswerTakesTheSpinnerDown) {
     IEventDispatcher listener;
     bool isReconnectSent = false;
+    std::optional<bool> isSpinnerShownAtTheReconnect;
     IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::SEND_MESSAGE, &listener, [&](const IMsgMgrEvent& sent) {
         isReconnectSent = isReconnectSent || sent.msgId == MsgClientReConnect::ID;
+    });
+    // Looked at as the first message after the reconnect's comes in.
+    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, &listener, [&] {
+        if (isReconnectSent && !isSpinnerShownAtTheReconnect)
+            isSpinnerShownAtTheReconnect = isShown("PanelProgress");
     });
     std::optional<bool> isSpinnerShownAtTheBreak;
     std::string awaitedAtTheBreak;
@@ -247,6 +253,7 @@ TEST_F(ReconnectJourney, TheBreakAfterAnOverdueAnswerTakesTheSpinnerDown) {
     ASSERT_TRUE(isSpinnerShownAtTheBreak.has_value()) << "the break was heard before the reconnect went out";
     EXPECT_FALSE(*isSpinnerShownAtTheBreak);
     EXPECT_THAT(awaitedAtTheBreak, testing::HasSubstr(std::to_string(MsgNormalBuyRes::ID)));
+    EXPECT_EQ(isSpinnerShownAtTheReconnect, false) << "the reconnect is no awaited request";
     expectBoughtOnce();
 }
 
@@ -274,7 +281,8 @@ TEST_F(ReconnectJourney, AnAnswerThatAReconnectDoesNotBringEitherRestartsTheGame
     const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
     wait(limit + MsgDelayMgr::kCheckSeconds + 1);
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
-    EXPECT_TRUE(isShown("PanelProgress"));
+    // The break took the spinner down; the reconnect does not put it up again.
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
 
     ASSERT_TRUE(driver().awaitThat(
@@ -291,9 +299,9 @@ TEST_F(ReconnectJourney, AReconnectWhoseAnswerIsLostIsMadeAgainAndThePurchaseCom
     const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
     ASSERT_TRUE(driver().awaitThat(
         "the reconnect", [this] { return !server().received<MsgClientReConnect>().empty(); }, limit + 2));
-    const float reconnectLimit = static_cast<float>(AwaitedRequest::find(MsgClientReConnect::ID)->timeLimitSeconds);
+    const float reconnectLimit = HandlerLogin::kReconnectAnswerSeconds;
     wait(reconnectLimit - 1);
-    EXPECT_TRUE(isShown("PanelProgress"));
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(1));
 
     ASSERT_TRUE(driver().awaitThat("the purchase", [this] { return result.done; }, reconnectLimit));
@@ -310,7 +318,7 @@ TEST_F(ReconnectJourney, ASecondReconnectWhoseAnswerIsLostRestartsTheGame) {
     server().loseAnswerOnce<MsgClientReConnect>();
     startBuyingEnergy();
     const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
-    const float reconnectLimit = static_cast<float>(AwaitedRequest::find(MsgClientReConnect::ID)->timeLimitSeconds);
+    const float reconnectLimit = HandlerLogin::kReconnectAnswerSeconds;
     ASSERT_TRUE(driver().awaitThat(
         "a new login", [this] { return server().received<MsgClientLoginToG>().size() == 2; },
         limit + 2 * (reconnectLimit + MsgDelayMgr::kCheckSeconds) + 2));
@@ -401,7 +409,7 @@ TEST_F(ReconnectJourney, AReconnectThatDoesNotSayHowFarTheRequestsGotIsMadeAgain
         ASSERT_TRUE(driver().awaitThat("the reconnect", [] { return isOnline(); }));
         dismissNotices();
     });
-    const float limit = static_cast<float>(AwaitedRequest::find(MsgClientReConnect::ID)->timeLimitSeconds);
+    const float limit = HandlerLogin::kReconnectAnswerSeconds;
     ASSERT_TRUE(
         driver().awaitThat("the purchase", [this] { return result.done; }, limit + MsgDelayMgr::kCheckSeconds + 2));
     EXPECT_EQ(result.outcome, NormalBuyATL::Outcome::Bought);

@@ -67,10 +67,6 @@ constexpr int32_t kChangeSeconds = 20;
 constexpr int32_t kBattleSeconds = 25;
 /// The host's store shows its own pages.
 constexpr int32_t kPurchaseSeconds = 30;
-/// The host passes a request on to another service.
-constexpr int32_t kHostSeconds = 30;
-/// The player may type a name and a password into the host's own sign-in.
-constexpr int32_t kHostSignInSeconds = 120;
 
 /// One row a request: kAwaits<MsgSellCardReq, MsgSellCardResult, kChangeSeconds>.
 template <class Request, class Answer, int32_t Seconds>
@@ -81,13 +77,18 @@ template <class Request, class Answer, int32_t Seconds, class... Refusals>
     requires(sizeof...(Refusals) <= AwaitedRequest::kMaxRefusals)
 constexpr AwaitedRequest kRefusable{Request::ID, Answer::ID, Seconds, {Refusals::ID...}};
 
-/// The request that takes a session up again on a new connection: kRestores<MsgClientReConnect, Answer, kSeconds>.
+/// A request whose answer is awaited for as long as it takes: kAwaitsUntilItComes<MsgLocSendingIoRequest, Answer>.
+template <class Request, class Answer>
+constexpr AwaitedRequest kAwaitsUntilItComes{Request::ID, Answer::ID, AwaitedRequest::kNoTimeLimit};
+
+/// A request whose answer comes in parts, all of which are awaited: kAwaitsWhole<MsgContinueCombatReq, Answer,
+/// kSeconds>.
 template <class Request, class Answer, int32_t Seconds>
-constexpr AwaitedRequest kRestores{Request::ID, Answer::ID, Seconds, {}, true};
+constexpr AwaitedRequest kAwaitsWhole{Request::ID, Answer::ID, Seconds, {}, false, true};
 
 /// A request to the host whose lapse waits for a message: kLapsesAtAMessage<MsgLocChargeRequest, Answer, kSeconds>.
 template <class Request, class Answer, int32_t Seconds>
-constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {}, false, true};
+constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {}, true};
 
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
@@ -127,7 +128,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgMoneyTreeShakeReq, MsgMoneyTreeShakeRes, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
     kAwaits<MsgZetaPieceShopStatReq, MsgZetaPieceShopStatRes, kLookupSeconds>,
-    kAwaits<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
+    kAwaitsWhole<MsgContinueCombatReq, MsgCombatSequenceAll, kBattleSeconds>,
     kAwaits<MsgCardLevelupReq, MsgCardLevelupResult, kChangeSeconds>,
     kAwaits<MsgRunGambleReq, MsgRunGambleResult, kChangeSeconds>,
     // The ladder's error ends a wait of the ladder's.
@@ -242,12 +243,9 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgGuildWarHoldUpLevReq, MsgGuildWarHoldUpLevRes, kChangeSeconds>,
     kAwaits<MsgGuildWarAddProtectTimeReq, MsgGuildWarAddProtectTimeRes, kChangeSeconds>,
     kAwaits<MsgMoneyBoxOpenReq, MsgMoneyBoxOpenRes, kChangeSeconds>,
-    // A session is taken up again once the server has said how far the client's requests got: until then what the
-    // player asks is held back.
-    kRestores<MsgClientReConnect, MsgSyncLastRecvMsg, kLookupSeconds>,
     kLapsesAtAMessage<MsgLocChargeRequest, MsgLocChargeResponse, kPurchaseSeconds>,
-    kAwaits<MsgLocSendingIoRequest, MsgLocSendingIoResponse, kHostSeconds>,
-    kAwaits<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse, kHostSignInSeconds>,
+    kAwaitsUntilItComes<MsgLocSendingIoRequest, MsgLocSendingIoResponse>,
+    kAwaitsUntilItComes<MsgLocPlatformLoginRequest, MsgLocPlatformLoginResponse>,
 };
 
 } // namespace

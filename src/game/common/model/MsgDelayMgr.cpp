@@ -4,6 +4,7 @@
 #include "base/StringBuilder.h"
 #include "game/common/model/Prompts.h"
 #include "gui/core/UiSystem.h"
+#include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
 #include "platform/system/ISystemUtil.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 /// The deadline of a wait that stands still.
 constexpr double kNever = std::numeric_limits<double>::infinity();
+
+double serverSeconds() {
+    return static_cast<double>(HandlerHeartbeat::getInstance()->getServerTime());
+}
 
 } // namespace
 
@@ -35,10 +40,9 @@ bool MsgDelayMgr::initialize() {
         // A refused answer reaches no handler: the wait goes on to its limit.
         if (event.rejected)
             return;
-        if (event.completesAnswer)
-            onDispatchMessage(event.msgId);
-        else
+        if (!event.completesAnswer)
             onAnswerPart(event.msgId);
+        onDispatchMessage(event.msgId, event.completesAnswer);
         dropLapsedWaits();
     });
     UiSystem::getInstance()->scheduleUpdate(kCheckSeconds, this, &MsgDelayMgr::checkTimeLimits);
@@ -77,26 +81,25 @@ void MsgDelayMgr::startWait(MsgId request, Peer peer) {
     const AwaitedRequest* awaited = AwaitedRequest::find(request);
     if (!awaited)
         return;
-    const double deadline = Clock::monotonicSeconds() + awaited->timeLimitSeconds;
-    const auto [wait, isNew] =
-        m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
-                                                  .timeLimitSeconds = awaited->timeLimitSeconds,
-                                                  .refusals = awaited->refusals,
-                                                  .deadline = deadline,
-                                                  .restoresConnection = awaited->restoresConnection,
-                                                  .lapsesAtAMessage = awaited->lapsesAtAMessage});
-    // An answer that is awaited already keeps its earlier deadline, but a new connection is asked for afresh.
-    if (!isNew && wait->second.restoresConnection)
-        wait->second.deadline = deadline;
+    const double deadline = awaited->timeLimitSeconds == AwaitedRequest::kNoTimeLimit ? kNever
+                            : awaited->lapsesAtAMessage ? serverSeconds() + awaited->timeLimitSeconds
+                                                        : Clock::monotonicSeconds() + awaited->timeLimitSeconds;
+    // An answer that is awaited already keeps its earlier deadline.
+    m_waits.try_emplace(awaited->answer, Wait{.peer = peer,
+                                              .timeLimitSeconds = awaited->timeLimitSeconds,
+                                              .refusals = awaited->refusals,
+                                              .deadline = deadline,
+                                              .lapsesAtAMessage = awaited->lapsesAtAMessage,
+                                              .awaitsLastPart = awaited->awaitsLastPart});
     Prompts::get().showWaiting({.message = getWaitingMsgIds()});
 }
 
-void MsgDelayMgr::onDispatchMessage(MsgId id) {
-    if (m_waits.empty())
-        return;
+void MsgDelayMgr::onDispatchMessage(MsgId id, bool completesAnswer) {
     // A refusal ends every wait that it may answer, since it answers whichever came first.
-    for (MsgId ended = findEndedWait(id); ended != 0; ended = findEndedWait(id))
+    for (MsgId ended = findEndedWait(id, completesAnswer); ended != 0; ended = findEndedWait(id, completesAnswer))
         endWait(ended);
+    // Whoever put the spinner up, its text lists what is awaited.
+    Prompts::get().setWaitingMessage(getWaitingMsgIds());
 }
 
 void MsgDelayMgr::onAnswerPart(MsgId id) {
@@ -104,23 +107,26 @@ void MsgDelayMgr::onAnswerPart(MsgId id) {
         return;
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
-        if (answer == id || std::ranges::find(wait.refusals, id) != wait.refusals.end())
+        if (wait.awaitsLastPart && (answer == id || std::ranges::find(wait.refusals, id) != wait.refusals.end()))
             wait.deadline = now + wait.timeLimitSeconds;
     }
 }
 
-MsgId MsgDelayMgr::findEndedWait(MsgId message) const {
-    if (message == 0 || m_waits.contains(message))
+MsgId MsgDelayMgr::findEndedWait(MsgId message, bool completesAnswer) const {
+    if (message == 0)
+        return 0;
+    const auto isEnded = [completesAnswer](const Wait& wait) { return completesAnswer || !wait.awaitsLastPart; };
+    if (const auto wait = m_waits.find(message); wait != m_waits.end() && isEnded(wait->second))
         return message;
     for (const auto& [answer, wait] : m_waits) {
-        if (std::ranges::find(wait.refusals, message) != wait.refusals.end())
+        if (isEnded(wait) && std::ranges::find(wait.refusals, message) != wait.refusals.end())
             return answer;
     }
     return 0;
 }
 
 void MsgDelayMgr::dropLapsedWaits() {
-    const double now = Clock::monotonicSeconds();
+    const double now = serverSeconds();
     const auto lapsed = std::ranges::find_if(
         m_waits, [now](const auto& entry) { return entry.second.lapsesAtAMessage && now >= entry.second.deadline; });
     if (lapsed != m_waits.end()) {
@@ -139,13 +145,6 @@ void MsgDelayMgr::endWait(MsgId answer) {
 void MsgDelayMgr::onConnectionBreak() {
     m_isConnected = false;
     m_isRecovering = false;
-    // The connection that it was to restore is gone: the next attempt is the second one.
-    for (auto& [answer, wait] : m_waits) {
-        if (wait.restoresConnection) {
-            wait.deadline = kNever;
-            wait.outlivedReconnect = true;
-        }
-    }
     Prompts::get().hideWaiting();
 }
 
@@ -153,12 +152,11 @@ void MsgDelayMgr::onReconnected() {
     m_isConnected = true;
     if (m_waits.empty())
         return;
-    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. The
-    // reconnect's own wait goes on: it is not yet over. A spinner that the break took down comes back only with the
-    // next awaited request.
+    // The server sends again what it had answered, and answers what it had missed: each answer is due afresh. A
+    // spinner that the break took down comes back only with the next awaited request.
     const double now = Clock::monotonicSeconds();
     for (auto& [answer, wait] : m_waits) {
-        if (wait.peer == Peer::Server && !wait.restoresConnection) {
+        if (wait.peer == Peer::Server) {
             wait.deadline = now + wait.timeLimitSeconds;
             wait.outlivedReconnect = true;
         }
@@ -172,10 +170,10 @@ void MsgDelayMgr::checkTimeLimits() {
             continue;
         if (wait->second.lapsesAtAMessage)
             continue;
-        // The host has only itself to blame, and nothing to reconnect.
+        // The host's answers have no limit of their own but the purchase's, which lapses at a message.
         if (wait->second.peer == Peer::Host)
-            return endWait(wait->first);
-        if ((!m_isConnected && !wait->second.restoresConnection) || m_isRecovering)
+            continue;
+        if (!m_isConnected || m_isRecovering)
             continue;
         m_isRecovering = true;
         invokeEvent(MsgDelayMgrEvent::ANSWER_OVERDUE,

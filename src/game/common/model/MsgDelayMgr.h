@@ -18,9 +18,8 @@ struct MsgDelayMgrEvent : Event<MsgDelayMgrEvent> {
 };
 
 /// Shows the "please wait" dialog from the sending of an AwaitedRequest to its answer, for no longer than the request's
-/// time limit. Features need not call it. An answer that comes in parts is awaited to its last part, so that nothing
-/// is touched while a list or a script is half there; each part shows that it is on its way, and its limit runs
-/// afresh.
+/// time limit. Features need not call it. The first part of an answer ends its wait, but for a battle's, which is
+/// awaited to its last part: each part shows that it is on its way, and its limit runs afresh.
 ///
 /// A lost server answer is not given up: the connection is made again (see HandlerLogin), the server sends again what
 /// the client has missed, and the client what the server has, so the answer comes after all and whatever waits for it
@@ -50,8 +49,8 @@ public:
 
     // The connection's news, from HandlerLogin.
 
-    /// The server's time limits stand still until the reconnect, but for the reconnect's own answer. The spinner
-    /// goes, whoever put it up; the waits stay listed for the next awaited request to show.
+    /// The server's time limits stand still until the reconnect. The spinner goes, whoever put it up; the waits stay
+    /// listed for the next awaited request to show.
     void onConnectionBreak();
     void onReconnected();
 
@@ -63,13 +62,11 @@ private:
         int32_t timeLimitSeconds = 0;
         /// What else ends it, by the request's row.
         std::array<MsgId, AwaitedRequest::kMaxRefusals> refusals{};
-        /// On the monotonic clock.
+        /// On the monotonic clock; on the server's for a wait that lapses at a message.
         double deadline = 0;
         bool outlivedReconnect = false;
-        /// Its request makes the connection good again: its limit runs while the connection is down, from each
-        /// sending, and stands still from a break to the next.
-        bool restoresConnection = false;
         bool lapsesAtAMessage = false;
+        bool awaitsLastPart = false;
     };
 
     MsgDelayMgr() = default;
@@ -77,8 +74,8 @@ private:
     void onSendMessage(MsgId request) { startWait(request, Peer::Server); }
     void onSendLocalMessage(MsgId request) { startWait(request, Peer::Host); }
     void startWait(MsgId request, Peer peer);
-    void onDispatchMessage(MsgId id);
-    /// A part of an answer, or of a refusal, that more parts follow.
+    void onDispatchMessage(MsgId id, bool completesAnswer);
+    /// A part of an answer, or of a refusal, that more parts follow: the waits for the last part run afresh.
     void onAnswerPart(MsgId id);
     void checkTimeLimits();
     /// At a message dispatched: the waits that lapse so, once their limits have passed.
@@ -86,7 +83,7 @@ private:
     /// Hides the spinner when nothing is left to wait for.
     void endWait(MsgId answer);
     /// The answer whose wait the message ends, as the answer itself or as a refusal; 0 for none.
-    MsgId findEndedWait(MsgId message) const;
+    MsgId findEndedWait(MsgId message, bool completesAnswer) const;
 
     Subscriptions m_subscriptions{*this};
     /// By their answers.

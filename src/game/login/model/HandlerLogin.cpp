@@ -87,6 +87,8 @@ bool HandlerLogin::reset() {
     m_gameServer = {};
     m_ledger = {};
     m_resending = false;
+    m_hasReconnectLapsed = false;
+    UiSystem::getInstance()->unscheduleUpdate(this, &HandlerLogin::onReconnectOverdue);
     endBreakQuestion();
     return true;
 }
@@ -210,8 +212,8 @@ void HandlerLogin::onBreakAnswered(bool wantsRetry) {
 }
 
 void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
-    // Online, any answer may be late; after a reconnect request, only its own.
-    if (!isOnline() && m_loginState != LOGIN_STATE_RECONNECTED)
+    // Until the session is taken up again, only the reconnect's own answer can be late (onReconnectOverdue).
+    if (!isOnline())
         return;
     if (overdue.outlivedReconnect) {
         logInfo("restart game because message %d has not come after a reconnect either", overdue.answer);
@@ -222,7 +224,23 @@ void HandlerLogin::onAnswerOverdue(const MsgDelayMgrEvent& overdue) {
     reconnect();
 }
 
+void HandlerLogin::onReconnectOverdue() {
+    if (m_hasReconnectLapsed) {
+        logInfo("restart game because a reconnect made again has not been answered either");
+        return IApplication::getInstance()->restartGame({});
+    }
+    logInfo("reconnect again because the server has not said how far the requests got");
+    leaveConnection();
+    m_hasReconnectLapsed = true;
+    reconnect();
+}
+
 void HandlerLogin::leaveConnection() {
+    // A reconnect that a break cuts short counts as unanswered: the next one is the second.
+    if (UiSystem& ui = *UiSystem::getInstance(); ui.isScheduled(this, &HandlerLogin::onReconnectOverdue)) {
+        ui.unscheduleUpdate(this, &HandlerLogin::onReconnectOverdue);
+        m_hasReconnectLapsed = true;
+    }
     IMsgMgr::getInstance()->disconnect();
     HandlerHeartbeat::getInstance()->reset();
     MsgDelayMgr::getInstance()->onConnectionBreak();
@@ -274,6 +292,9 @@ void HandlerLogin::sendReconnect() {
     m_ledger.fill(request);
     IMsgMgr::getInstance()->sendAheadOfHeld(request);
     m_loginState = LOGIN_STATE_RECONNECTED;
+    UiSystem& ui = *UiSystem::getInstance();
+    ui.unscheduleUpdate(this, &HandlerLogin::onReconnectOverdue);
+    ui.scheduleUpdate(kReconnectAnswerSeconds, this, &HandlerLogin::onReconnectOverdue, 1);
 }
 
 // Answers
@@ -339,6 +360,8 @@ void HandlerLogin::onPreSendMessage(const IMsgMgrEvent& event) {
 }
 
 void HandlerLogin::onMsgSyncLastRecvMsg(const MsgSyncLastRecvMsg& lastReached) {
+    UiSystem::getInstance()->unscheduleUpdate(this, &HandlerLogin::onReconnectOverdue);
+    m_hasReconnectLapsed = false;
     IMsgMgr& messages = *IMsgMgr::getInstance();
     m_resending = true;
     for (const IMsg* message : m_ledger.findMissed(lastReached))

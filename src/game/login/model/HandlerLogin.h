@@ -45,6 +45,10 @@ class HandlerLogin final : public IMsgHandler {
 public:
     QF_RTTI(HandlerLogin, IMsgHandler);
 
+    /// How long the server may take, after a reconnect, to say how far the client's requests got: then the reconnect
+    /// is made again, and at a second lapse the game restarts.
+    static constexpr float kReconnectAnswerSeconds = 15;
+
     struct Hooks {
         /// Whether the shared question box still shows the question that `asker` asked, or with `kNoDispatcher` any
         /// question (the views). One that a later question replaced, or that a screen closed, it does not.
@@ -94,6 +98,7 @@ private:
     /// unanswered, it would leave the game without a connection for good.
     void checkBreakQuestion();
     void onAnswerOverdue(const MsgDelayMgrEvent& overdue);
+    void onReconnectOverdue();
     void leaveConnection();
     void reconnect();
     void reportFailure(HandlerLoginEvent::RESULT result, std::string text = {});
@@ -120,6 +125,8 @@ private:
     bool m_resending = false;
     /// From a break to the player's answer.
     bool m_isBreakAsked = false;
+    /// A reconnect went unanswered, or a break cut it short, and was made again.
+    bool m_hasReconnectLapsed = false;
 };
 
 } // namespace qf
