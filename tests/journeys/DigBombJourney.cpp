@@ -1,5 +1,4 @@
 #include "base/StringBuilder.h"
-#include "base/TimeUtil.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -18,7 +17,6 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
-#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -121,33 +119,7 @@ protected:
         wait(1);
         dismissNotices();
     }
-
-    /// The game was put aside, and its frames' clock stood still while the server's ran to `time`.
-    static void putAsideUntil(int64_t time) {
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
-    }
 };
-
-TEST_F(DigBombJourney, TheOpeningAndTheRewardPeriodAreAskedForOnceTheGameWakesPastThem) {
-    // Before the opening: the summary is asked for again once it has passed.
-    rooms().startsIn = SandboxDigRooms::kHour;
-    ASSERT_TRUE(launch());
-    wait(1);
-    const size_t summaries = server().received<MsgBombSummaryReq>().size();
-    putAsideUntil(rooms().start + SandboxDigRooms::kHour);
-    wait(1.5f);
-    EXPECT_EQ(server().received<MsgBombSummaryReq>().size(), summaries + 1);
-    wait(2);
-    EXPECT_EQ(server().received<MsgBombSummaryReq>().size(), summaries + 1) << "once";
-
-    // During play: the ranking is asked for once the reward period has begun.
-    const size_t ranks = server().received<MsgBombRankInfoReq>().size();
-    putAsideUntil(rooms().award + SandboxDigRooms::kHour);
-    wait(1.5f);
-    EXPECT_EQ(server().received<MsgBombRankInfoReq>().size(), ranks + 1);
-    wait(2);
-    EXPECT_EQ(server().received<MsgBombRankInfoReq>().size(), ranks + 1) << "once";
-}
 
 TEST_F(DigBombJourney, AFreeRoomFillsThenABidIsPlacedAndASafeBoxOpenedForScore) {
     enterLobby();

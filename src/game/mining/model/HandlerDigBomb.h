@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ClockSpan.h"
 #include "base/events/Hook.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/DigRooms.h"
@@ -151,17 +150,12 @@ public:
     std::map<int32_t, int32_t> m_mMatchTime;
 
 private:
-    ClockMoment m_opening;
-    ClockMoment m_awardBegins;
-
     HandlerDigBomb();
 
     static int64_t now();
     void onRefreshSummary();
     void onAwardTime();
     void onRefreshRank();
-    /// Looks each second whether the server's clock has reached the opening or the reward period.
-    void onWatchMoments();
     void endTimers();
 
     void onMsgBombSummaryRes(const MsgBombSummaryRes& summary);
