@@ -491,7 +491,7 @@ TEST_F(DigBombJourney, LeavingTheLobbyClosesItsOwnQuestionAndNoOther) {
     EXPECT_TRUE(isAnswered);
 }
 
-TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestionOpen) {
+TEST_F(DigBombJourney, TheEndOfTheBiddingClosesAnyQuestionAndLeavingTheRoomLeavesAnotherModulesOpen) {
     enterRoom();
     int answers = 0;
     const auto askAnother = [&] {
@@ -501,15 +501,12 @@ TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestio
         return await("MsgBoxCommon");
     };
     ASSERT_TRUE(askAnother());
-    // The bidding phase ends, which closes the room's own question.
+    // The bidding phase ends: whoever asked it, the question's moment has passed.
     ASSERT_TRUE(driver().awaitThat(
         "the opening phase", [&] { return digs().m_msgRoomInfo.state == HandlerDigBomb::Opening; }, 30));
-    // The phase's notice stands over the question.
     dismissNotices();
-    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
-    tap("MsgBoxCommon/m_BtnYes");
-    wait(0.5f);
-    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_EQ(answers, 0);
 
     ASSERT_TRUE(askAnother());
     ScreenMgr::getInstance()->popScreen();
@@ -517,7 +514,7 @@ TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestio
     ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5f);
-    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {

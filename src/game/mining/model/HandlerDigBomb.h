@@ -67,7 +67,7 @@ public:
     /// What the views do for the handler: the room screen keeps the queue of boxes closed while its room changes.
     struct Hooks {
         Hook<void()> holdBoxQueue{"HandlerDigBomb.holdBoxQueue"};
-        /// A question still open when a bidding phase ends is closed: its moment has passed.
+        /// The common question, whoever asked it, is closed when a bidding phase ends: its moment has passed.
         Hook<void()> closeQuestion{"HandlerDigBomb.closeQuestion"};
     } hooks;
 
