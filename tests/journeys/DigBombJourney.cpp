@@ -596,6 +596,30 @@ TEST_F(DigBombJourney, ALostEntryPutsUpNoSpinnerAndThePlayerCanStillLeave) {
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
 }
 
+TEST_F(DigBombJourney, AfterARoomWasLeftALostEntryStillAsksToLeaveAndTellsTheServer) {
+    enterLobby();
+    const auto leaveWaiting = [&] {
+        ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+        wait(1);
+        back();
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+        ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+        wait(1);
+    };
+    tap(kFreeTier);
+    leaveWaiting();
+    ASSERT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
+    ASSERT_NE(digs().m_nExitCode, HandlerDigBomb::InRoom) << "the room was left";
+
+    // The next entry is queued by the server, but its answer is lost: leaving must still be asked for.
+    server().loseAnswerOnce<MsgBombRoomEnterReq>();
+    tap(kFreeTier);
+    leaveWaiting();
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 2U);
+    EXPECT_FALSE(rooms().room) << "no seat is left on the server";
+}
+
 TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeavesTheBoxQueueOpen) {
     enterRoom();
     toNextPhase();
