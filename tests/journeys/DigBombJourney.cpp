@@ -1,5 +1,4 @@
 #include "base/StringBuilder.h"
-#include "base/TimeUtil.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
@@ -18,7 +17,6 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
-#include "net/HandlerHeartbeat.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
@@ -121,33 +119,7 @@ protected:
         wait(1);
         dismissNotices();
     }
-
-    /// The game was put aside, and its frames' clock stood still while the server's ran to `time`.
-    static void putAsideUntil(int64_t time) {
-        HandlerHeartbeat::getInstance()->synchronizeServerTime(time, static_cast<int32_t>(TimeUtil::getTime()));
-    }
 };
-
-TEST_F(DigBombJourney, TheOpeningAndTheRewardPeriodAreAskedForOnceTheGameWakesPastThem) {
-    // Before the opening: the summary is asked for again once it has passed.
-    rooms().startsIn = SandboxDigRooms::kHour;
-    ASSERT_TRUE(launch());
-    wait(1);
-    const size_t summaries = server().received<MsgBombSummaryReq>().size();
-    putAsideUntil(rooms().start + SandboxDigRooms::kHour);
-    wait(1.5f);
-    EXPECT_EQ(server().received<MsgBombSummaryReq>().size(), summaries + 1);
-    wait(2);
-    EXPECT_EQ(server().received<MsgBombSummaryReq>().size(), summaries + 1) << "once";
-
-    // During play: the ranking is asked for once the reward period has begun.
-    const size_t ranks = server().received<MsgBombRankInfoReq>().size();
-    putAsideUntil(rooms().award + SandboxDigRooms::kHour);
-    wait(1.5f);
-    EXPECT_EQ(server().received<MsgBombRankInfoReq>().size(), ranks + 1);
-    wait(2);
-    EXPECT_EQ(server().received<MsgBombRankInfoReq>().size(), ranks + 1) << "once";
-}
 
 TEST_F(DigBombJourney, AFreeRoomFillsThenABidIsPlacedAndASafeBoxOpenedForScore) {
     enterLobby();
@@ -517,7 +489,7 @@ TEST_F(DigBombJourney, LeavingTheLobbyClosesItsOwnQuestionAndNoOther) {
     EXPECT_TRUE(isAnswered);
 }
 
-TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestionOpen) {
+TEST_F(DigBombJourney, TheEndOfTheBiddingClosesAnyQuestionAndLeavingTheRoomLeavesAnotherModulesOpen) {
     enterRoom();
     int answers = 0;
     const auto askAnother = [&] {
@@ -527,15 +499,12 @@ TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestio
         return await("MsgBoxCommon");
     };
     ASSERT_TRUE(askAnother());
-    // The bidding phase ends, which closes the room's own question.
+    // The bidding phase ends: whoever asked it, the question's moment has passed.
     ASSERT_TRUE(driver().awaitThat(
         "the opening phase", [&] { return digs().m_msgRoomInfo.state == HandlerDigBomb::Opening; }, 30));
-    // The phase's notice stands over the question.
     dismissNotices();
-    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
-    tap("MsgBoxCommon/m_BtnYes");
-    wait(0.5f);
-    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(awaitGone("MsgBoxCommon"));
+    EXPECT_EQ(answers, 0);
 
     ASSERT_TRUE(askAnother());
     ScreenMgr::getInstance()->popScreen();
@@ -543,7 +512,7 @@ TEST_F(DigBombJourney, TheRoomsPhasesAndLeavingTheRoomLeaveAnotherModulesQuestio
     ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
     tap("MsgBoxCommon/m_BtnYes");
     wait(0.5f);
-    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {
@@ -623,6 +592,30 @@ TEST_F(DigBombJourney, ALostEntryPutsUpNoSpinnerAndThePlayerCanStillLeave) {
     EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
     EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::DigBombMain);
     EXPECT_FALSE(isShown("MsgBoxDigBombWaiting"));
+}
+
+TEST_F(DigBombJourney, AfterARoomWasLeftALostEntryStillAsksToLeaveAndTellsTheServer) {
+    enterLobby();
+    const auto leaveWaiting = [&] {
+        ASSERT_TRUE(await("MsgBoxDigBombWaiting"));
+        wait(1);
+        back();
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnYes"));
+        ASSERT_TRUE(tap("MsgBoxCommon/m_BtnYes"));
+        ASSERT_TRUE(awaitGone("MsgBoxDigBombWaiting"));
+        wait(1);
+    };
+    tap(kFreeTier);
+    leaveWaiting();
+    ASSERT_EQ(server().received<MsgBombRoomExitReq>().size(), 1U);
+    ASSERT_NE(digs().m_nExitCode, HandlerDigBomb::InRoom) << "the room was left";
+
+    // The next entry is queued by the server, but its answer is lost: leaving must still be asked for.
+    server().loseAnswerOnce<MsgBombRoomEnterReq>();
+    tap(kFreeTier);
+    leaveWaiting();
+    EXPECT_EQ(server().received<MsgBombRoomExitReq>().size(), 2U);
+    EXPECT_FALSE(rooms().room) << "no seat is left on the server";
 }
 
 TEST_F(DigBombJourney, TheRoomsNewsThatLandsWhileThePlayerIsOnTheBoardGameLeavesTheBoxQueueOpen) {

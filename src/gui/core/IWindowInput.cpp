@@ -102,14 +102,14 @@ IWindow* IWindow::systemTouchMove(const Vector3& point) {
     Handle handler(this);
     const Vector3 content = point + m_scrollPosition;
 
-    if (!isEnabled()) {
-        // Nothing under a disabled window is touched, so the window that the finger left stops looking pressed.
-        UiSystem::getInstance()->setTouchedWindow(nullptr);
-    } else if (IWindow* child = nextInLine(self, onPreTouchMove(content), point)) {
-        handler = child->systemTouchMove(child->fromParent(content));
-    } else {
-        UiSystem::getInstance()->setTouchedWindow(self.get());
-        whileAlive(self, [&] { onTouchMove(content); }, [&] { dispatchEvent(WindowEvent::TOUCH_EVENT_MOVE); });
+    // A disabled window only swallows the move: the touched window stays until the finger reaches another or lifts.
+    if (isEnabled()) {
+        if (IWindow* child = nextInLine(self, onPreTouchMove(content), point)) {
+            handler = child->systemTouchMove(child->fromParent(content));
+        } else {
+            UiSystem::getInstance()->setTouchedWindow(self.get());
+            whileAlive(self, [&] { onTouchMove(content); }, [&] { dispatchEvent(WindowEvent::TOUCH_EVENT_MOVE); });
+        }
     }
     const auto post = [&] { onPostTouchMove(content, handler.get()); };
     whileAlive(self, post, [&] { dispatchEvent(WindowEvent::POST_TOUCH_EVENT_MOVE); });

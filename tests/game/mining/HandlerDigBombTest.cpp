@@ -277,15 +277,38 @@ TEST_F(HandlerDigBombTest, TheSummaryFetchesItselfAtTheStartAndTheRankingAtTheAw
     pass(HandlerDigBomb::kSecondRankRefreshSeconds);
     EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID, MsgBombRankInfoReq::ID));
 
-    // The summary fetched at the start comes within that second, and brings the ranking at the award time.
-    sent.clear();
-    const int64_t start = kNow + m_secondsPassed + 10;
-    deliverMessage(summary(start, start + 90, start + 190));
-    pass(10);
+    // Received exactly at the start, or once the reward period has begun, it awaits nothing.
+    for (const int64_t sinceStart : {0, 91}) {
+        sent.clear();
+        const int64_t start = kNow + m_secondsPassed - sinceStart;
+        deliverMessage(summary(start, start + 90, start + 190));
+        pass(90 + HandlerDigBomb::kSecondRankRefreshSeconds);
+        EXPECT_TRUE(sent.empty()) << sinceStart;
+    }
+}
+
+TEST_F(HandlerDigBombTest, TheRefreshesCountTheGamesOwnSecondsAndNotTheServersJumps) {
+    // The game is put aside as soon as the summary is in: the server's clock runs on, the game's stands.
+    const auto putAside = [&](int64_t seconds) {
+        m_secondsPassed += seconds;
+        HandlerHeartbeat::getInstance()->synchronizeServerTime(kNow + m_secondsPassed,
+                                                               static_cast<int32_t>(TimeUtil::getTime()));
+    };
+    deliverMessage(summary(kNow + 10, kNow + 100, kNow + 200));
+    putAside(60);
+    pass(9);
+    EXPECT_TRUE(sent.empty());
+    pass(1);
     EXPECT_THAT(sent, ElementsAre(MsgBombSummaryReq::ID));
-    deliverMessage(summary(start, start + 90, start + 190));
-    pass(90);
-    EXPECT_THAT(sent, ElementsAre(MsgBombSummaryReq::ID, MsgBombRankInfoReq::ID));
+
+    sent.clear();
+    const int64_t start = kNow + m_secondsPassed - 10;
+    deliverMessage(summary(start, start + 20, start + 200));
+    putAside(60);
+    pass(9);
+    EXPECT_TRUE(sent.empty());
+    pass(1);
+    EXPECT_THAT(sent, ElementsAre(MsgBombRankInfoReq::ID));
 }
 
 TEST_F(HandlerDigBombTest, AResetKeepsTheEventsTimesTiersAndTimersUntilTheNextSummary) {

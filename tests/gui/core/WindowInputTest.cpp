@@ -109,12 +109,14 @@ TEST_F(WindowInput, ADisabledWindowSwallowsTheTouchAndAPreHookKeepsIt) {
     tap(110, 110);
     EXPECT_THAT(trace, ElementsAre("a post-begin a", "box post-begin a", "a post-end a", "box post-end a"));
 
-    // A finger that slides onto it lets go of the window that it began on, as it would for any other window.
+    // A finger that slides onto it leaves the window that it began on touched until the touch ends there.
     ui.systemTouchBegin({260, 110, 0});
     trace.clear();
     ui.systemTouchMove({110, 110, 0});
+    EXPECT_THAT(trace, IsEmpty());
+    EXPECT_EQ(ui.getTouchedWindow(), b);
     ui.systemTouchEnd({110, 110, 0});
-    EXPECT_THAT(trace, ElementsAre("b out", "a post-end a", "box post-end a"));
+    EXPECT_THAT(trace, ElementsAre("a post-end a", "b out", "box post-end a"));
     EXPECT_EQ(ui.getTouchBeginWindow(), nullptr);
 
     box->passes = false;

@@ -21,7 +21,6 @@ using DigEvent = HandlerDigBombEvent;
 
 /// How long the notice of a bidding phase's outcome stays.
 constexpr int32_t kBidNoticeSeconds = 5;
-constexpr float kMomentWatchSeconds = 1;
 
 constexpr ResultText<E_BOMB_RES> kResultTexts[] = {
     {E_BOMB_RES::Closed, "DIG_BOMB_RES_FAIL_CLOSE"},
@@ -186,20 +185,9 @@ int64_t HandlerDigBomb::now() {
 
 void HandlerDigBomb::endTimers() {
     UiSystem& ui = *UiSystem::getInstance();
-    ui.unscheduleUpdate(this, &HandlerDigBomb::onWatchMoments);
+    ui.unscheduleUpdate(this, &HandlerDigBomb::onRefreshSummary);
+    ui.unscheduleUpdate(this, &HandlerDigBomb::onAwardTime);
     ui.unscheduleUpdate(this, &HandlerDigBomb::onRefreshRank);
-    m_opening.disarm();
-    m_awardBegins.disarm();
-}
-
-void HandlerDigBomb::onWatchMoments() {
-    const int64_t time = now();
-    if (m_opening.due(time))
-        onRefreshSummary();
-    if (m_awardBegins.due(time))
-        onAwardTime();
-    if (!m_opening.armed() && !m_awardBegins.armed())
-        UiSystem::getInstance()->unscheduleUpdate(this, &HandlerDigBomb::onWatchMoments);
 }
 
 void HandlerDigBomb::onRefreshSummary() {
@@ -390,16 +378,14 @@ void HandlerDigBomb::onMsgBombSummaryRes(const MsgBombSummaryRes& summary) {
     m_lRoomCfg = summary.rooms;
     m_lRoomUserCount = summary.roomSeats;
     endTimers();
-    // The moments are watched on the server's clock, which runs on while the frames' clock stands, as when the game
-    // is put aside.
+    // A summary that comes exactly at the opening, or once the reward period has begun, awaits nothing.
+    UiSystem& ui = *UiSystem::getInstance();
     const int64_t time = now();
-    // The summary fetched at the opening comes within its second: from that second on, the award time is awaited.
     if (time < m_nStartTime)
-        m_opening.arm(m_nStartTime, time);
-    else if (time < m_nAwardTime)
-        m_awardBegins.arm(m_nAwardTime, time);
-    if (m_opening.armed() || m_awardBegins.armed())
-        UiSystem::getInstance()->scheduleUpdate(kMomentWatchSeconds, this, &HandlerDigBomb::onWatchMoments);
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_nStartTime, time)), this,
+                          &HandlerDigBomb::onRefreshSummary, 1);
+    else if (time > m_nStartTime && time < m_nAwardTime)
+        ui.scheduleUpdate(static_cast<float>(saturatingSub(m_nAwardTime, time)), this, &HandlerDigBomb::onAwardTime, 1);
     dispatchEvent(DigEvent::DIG_BONM_SUMARY);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ClockSpan.h"
 #include "base/events/Hook.h"
 #include "net/IMsgHandler.h"
 #include "protocol/messages/DigRooms.h"
@@ -66,7 +65,7 @@ public:
     /// What the views do for the handler: the room screen keeps the queue of boxes closed while its room changes.
     struct Hooks {
         Hook<void()> holdBoxQueue{"HandlerDigBomb.holdBoxQueue"};
-        /// A question still open when a bidding phase ends is closed: its moment has passed.
+        /// The common question, whoever asked it, is closed when a bidding phase ends: its moment has passed.
         Hook<void()> closeQuestion{"HandlerDigBomb.closeQuestion"};
     } hooks;
 
@@ -149,17 +148,12 @@ public:
     std::map<int32_t, int32_t> m_mMatchTime;
 
 private:
-    ClockMoment m_opening;
-    ClockMoment m_awardBegins;
-
     HandlerDigBomb();
 
     static int64_t now();
     void onRefreshSummary();
     void onAwardTime();
     void onRefreshRank();
-    /// Looks each second whether the server's clock has reached the opening or the reward period.
-    void onWatchMoments();
     void endTimers();
 
     void onMsgBombSummaryRes(const MsgBombSummaryRes& summary);

@@ -21,6 +21,9 @@ void connectDigBombViews() {
     hooks.closeQuestion = [] {
         if (ScreenDigBombRoom* room = ScreenMgr::getInstance()->getScreen<ScreenDigBombRoom>())
             room->panel().closeOwnQuestion();
+        // Whoever asked it, a question that stands when the bidding ends has had its moment.
+        if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
+            question->closeModal();
     };
 }
 
