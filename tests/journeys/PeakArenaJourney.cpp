@@ -12,6 +12,7 @@
 #include "game/role/model/HandlerRole.h"
 #include "gui/controls/Picture.h"
 #include "gui/style/PieceInfo.h"
+#include "hosts/desktop/driver/Monkey.h"
 #include "net/Frame.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Session.h"
@@ -349,6 +350,40 @@ TEST_F(PeakArenaJourney, TheLogListsThePeakFightsAndTheirRoundsAreReplayed) {
     // The other tabs are still there to read.
     tap("m_ScrollContainer/m_TabBar/m_TabClassic");
     ASSERT_TRUE(await("m_ListClassic/PanelPvpClassicLogItem[0]"));
+}
+
+// Until the battle comes in, the log takes touches: a round played again in that time is refused by the battle handler,
+// which only logs it, and the random player takes that line as the game's own answer to a hasty player.
+TEST_F(PeakArenaJourney, ARoundPlayedAgainBeforeTheBattleComesInIsRefusedAndTheFirstPlays) {
+    std::vector<std::unique_ptr<ToleratedError>> tolerated;
+    for (const std::string_view error : Monkey::toleratedErrors())
+        tolerated.push_back(std::make_unique<ToleratedError>(std::string(error)));
+    ASSERT_TRUE(launch());
+    enterArena();
+    saveDefence();
+    tap("m_PanelTitle/m_BtnReport");
+    ASSERT_TRUE(awaitScreen(ScreenId::PvpLog));
+    constexpr std::string_view kRow = "m_ListSuperPvp/PanelSuperPvpLogItem[0]";
+    constexpr std::string_view kRound = "MsgBoxSuperPvpBattleVideoList/m_List/PanelSuperPvpVideoItem[0]/m_BtnPlayBack";
+    ASSERT_TRUE(await(kRow));
+    HandlerCombat& combat = *HandlerCombat::getInstance();
+    tap(std::string(kRow) + "/m_BtnPlayList");
+    ASSERT_TRUE(await(kRound));
+    tap(kRound);
+    ASSERT_TRUE(combat.isCombatRunning());
+    EXPECT_FALSE(isShown("MsgBoxSuperPvpBattleVideoList"));
+    // The battle handler refuses the second round without sending it, and the box closes all the same.
+    tap(std::string(kRow) + "/m_BtnPlayList");
+    ASSERT_TRUE(await(kRound));
+    tap(kRound);
+    EXPECT_FALSE(isShown("MsgBoxSuperPvpBattleVideoList"));
+    ASSERT_TRUE(driver().awaitThat(
+        "the round asked for", [this] { return !sandbox().messages().received<MsgPeakArenaSeeVideoReq>().empty(); }));
+    ASSERT_TRUE(await("MsgBoxCombatLoading"));
+    awaitGone("MsgBoxCombatLoading");
+    combat.skipCombat();
+    ASSERT_TRUE(await("MsgBoxCombatResult"));
+    EXPECT_EQ(sandbox().messages().received<MsgPeakArenaSeeVideoReq>().size(), 1U);
 }
 
 TEST_F(PeakArenaJourney, FromTheHallTheDefenceIsSetUpInTheThreeDeckEditorAndThePeakArenaOpens) {

@@ -59,6 +59,9 @@ const std::vector<std::string_view>& Monkey::toleratedErrors() {
         "send message ",
         // A refused lock of a card is only logged, and the card stays locked here.
         "onMsgUpdteCardParamResult failed",
+        // A second fight or replay asked for before the first one's battle comes in is refused and only logged; the
+        // screen that asked takes touches until the battle's own screen shows, and longer when its answer is slow.
+        "combat is running",
     };
     return errors;
 }
