@@ -281,6 +281,25 @@ TEST_F(StoreJourney, TheStoreOpenedOverANoticeLetsTheWaitingNoticesShow) {
     EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
 }
 
+// A notice counting down that the store takes has its countdown end with it: the notice that shows next over the
+// store stays until it is tapped.
+TEST_F(StoreJourney, TheNoticeAfterACountdownTheStoreTookStaysUntilTapped) {
+    ASSERT_TRUE(launch());
+    announce(AutoCloseTip{.title = "Soon", .seconds = 2});
+    noticeText("The next notice");
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("m_LblAutoTitle", "Soon (closes in 2\u00a0s)");
+    wait(0.2f);
+    HandlerMall::openMallUI();
+    ASSERT_TRUE(await("PanelRechargeItem[1]"));
+    ASSERT_TRUE(await("MsgBoxReward"));
+    expect("MsgBoxReward", "The next notice");
+    wait(3.0f);
+    EXPECT_TRUE(isShown("MsgBoxReward"));
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("The next notice")));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
 // Other prices show as listed, in the question and the piece box, and only cards and artifacts need room first.
 TEST_F(StoreJourney, AGoldPriceIsAskedAsListedAndOnlyCardsAndArtifactsNeedRoomInTheirBags) {
     ASSERT_TRUE(launch());

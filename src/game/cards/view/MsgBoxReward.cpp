@@ -87,6 +87,9 @@ void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards
     if (!isVisible()) // A spare, for a layout that could not be read.
         return;
     m_shownNotice = notice;
+    // A countdown belongs to the notice it was started for: one the box was taken off the screen with ends here, so
+    // that it cannot close this notice.
+    m_countdown.release();
     UiSystem::getInstance()->showModalWindow(this);
     ActionMgr::getInstance()->removeActionById(m_slideId);
     const Vector3 start{options.slideIn ? getWidth() : 0, 0, 0};
@@ -104,6 +107,11 @@ void MsgBoxReward::doShow(const RewardShowOptions& options, const DoubledRewards
 
 void MsgBoxReward::startCountdown(const AutoCloseTip& tip) {
     const auto onCountDown = [this, tip, secondsLeft = tip.seconds]() mutable {
+        // Taken off the screen some other way than by its close.
+        if (!isShowing()) {
+            m_countdown.release();
+            return;
+        }
         m_forms.showCountdown(tip, --secondsLeft);
         if (secondsLeft < 1)
             dismiss();
