@@ -489,7 +489,7 @@ TEST_F(DigBombJourney, LeavingTheLobbyClosesItsOwnQuestionAndNoOther) {
     EXPECT_TRUE(isAnswered);
 }
 
-TEST_F(DigBombJourney, TheEndOfTheBiddingClosesAnyQuestionAndLeavingTheRoomLeavesAnotherModulesOpen) {
+TEST_F(DigBombJourney, TheEndOfTheBiddingAndLeavingTheRoomCloseAnyQuestion) {
     enterRoom();
     int answers = 0;
     const auto askAnother = [&] {
@@ -506,13 +506,12 @@ TEST_F(DigBombJourney, TheEndOfTheBiddingClosesAnyQuestionAndLeavingTheRoomLeave
     EXPECT_TRUE(awaitGone("MsgBoxCommon"));
     EXPECT_EQ(answers, 0);
 
+    // Leaving the room closes the common question whoever asked it, unanswered.
     ASSERT_TRUE(askAnother());
     ScreenMgr::getInstance()->popScreen();
-    wait(1);
-    ASSERT_TRUE(expect("MsgBoxCommon", "Try again?"));
-    tap("MsgBoxCommon/m_BtnYes");
+    EXPECT_TRUE(awaitGone("MsgBoxCommon"));
     wait(0.5f);
-    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(DigBombJourney, APricedRoomAsksFirstAndShortCashOpensNoRoom) {

@@ -249,6 +249,17 @@ TEST_F(MonoPolyBoardJourney, ARollWalksPastTheStartOntoAFreePlotWhereAHouseIsBou
     shot("house bought");
 }
 
+// The board's own throw holds back no box: a level gained while the dice roll shows at once, not after the turn.
+TEST_F(MonoPolyBoardJourney, ALevelGainedWhileTheDiceRollShowsAtOnce) {
+    enterBoard();
+    tap(kRoll);
+    MsgNotifyPlayerLevelup levelUp;
+    levelUp.level = HandlerRole::getInstance()->getProfile().level + 1;
+    server().push(levelUp);
+    EXPECT_TRUE(driver().await("MsgBoxLevelUp", 3));
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption")) << "the turn has not reached its plot yet";
+}
+
 TEST_F(MonoPolyBoardJourney, AnOwnNameWhoseMarkupRunsPastTheNameBlockIsShortenedWhole) {
     // Escaped, the quote and the bracket take eleven bytes, and the system font's tags fifteen more.
     constexpr std::string_view kMarkedName = "Maribel\"Z#>";

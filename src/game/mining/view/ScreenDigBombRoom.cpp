@@ -142,6 +142,9 @@ void PanelDigBombRoom::onPostExitScreen() {
     m_ticker.release();
     m_queueHold.release();
     closeOwnQuestion();
+    // Whoever asked it, a question that stands as the room is left has had its moment.
+    if (MsgBoxCommon* question = MsgBoxCommon::findInstance(); question && question->isShowing())
+        question->closeModal();
     if (MsgBoxHelp* help = MsgBoxHelp::findInstance(); help && help->isShowing())
         help->closeModal();
 }

@@ -186,7 +186,6 @@ void PanelMonoPoly::onPostExitScreen() {
 
 void PanelMonoPoly::reset() {
     m_awaited.clear();
-    m_pausedBoxes = {};
     m_bEventPlaying = 0;
     m_curEvent = {};
     m_isEditingDeck = false;
@@ -346,8 +345,6 @@ void PanelMonoPoly::startRoll(int32_t /*unused*/) {
     m_PanelMap->updateChar(kOwnMonoPolyUser, std::string(), 0);
     playDiceLight(false);
     activity().gotoMonoPolyState(0);
-    MsgboxMgr& boxes = *MsgboxMgr::getInstance();
-    m_pausedBoxes = {boxes.holdPaused(BoxType::LevelUp), boxes.holdPaused(BoxType::Achievement)};
     playRollDice();
     activity().requestMonoPolyRoll(MonoPolyAction::kRoll, 0, 0, false);
 }

@@ -107,7 +107,7 @@ private:
     void finishRun();
     /// Once the board has been left, the showing under way is given up, and what would have resumed it is ignored.
     void leaveTurn();
-    /// The level-up and achievement notices that a run holds back come again.
+    /// Lifts any pause on the level-up and achievement notices: they come again once a run is over.
     void resumeHeldBoxes();
     bool openOption(const MonoPolyConfig::MonoPolyBlock_Cfg& cell);
     bool showCellChange();
@@ -189,8 +189,6 @@ private:
     bool m_isAskingToLeave = false;
     /// The playback came to its next event while the question was open, and waits for the answer to take it.
     bool m_isHeldByQuestion = false;
-    /// Level-up and achievement notices wait while a run plays.
-    std::array<Guard, 2> m_pausedBoxes;
 
     /// Its registrations with other senders, which end with it.
     Subscriptions m_handlerEvents{*this};

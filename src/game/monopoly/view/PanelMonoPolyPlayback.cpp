@@ -381,7 +381,6 @@ void PanelMonoPoly::leaveTurn() {
 }
 
 void PanelMonoPoly::resumeHeldBoxes() {
-    m_pausedBoxes = {};
     MsgboxMgr& boxes = *MsgboxMgr::getInstance();
     boxes.resumeMsgbox(BoxType::LevelUp);
     boxes.resumeMsgbox(BoxType::Achievement);
