@@ -1,5 +1,6 @@
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/view/MsgBoxCommonReward.h"
 #include "game/combat/model/CombatData.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -69,6 +70,9 @@ std::string fromTheSecondSeat(const std::string& script) {
 
 class ArenaJourney : public JourneyTest, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions events{*this};
+
     void enterLobby() {
         ASSERT_TRUE(open(ScreenId::PvPLobby));
         wait(1);
@@ -110,7 +114,7 @@ protected:
     std::vector<Turn> turns;
 
     void noteTurns() {
-        HandlerPvp::getInstance()->registerEvent(HandlerPvpEvent::PVP_COMBAT_SHOWOVER, this, [this] {
+        events.listen(*HandlerPvp::getInstance(), HandlerPvpEvent::PVP_COMBAT_SHOWOVER, [this] {
             const CombatData* battle = HandlerCombat::getInstance()->getCombatData();
             turns.push_back({.isOwn = HandlerPvp::getInstance()->isRoundSelf(),
                              .isBusy = battle && battle->checkCombatState(CombatData::Busy)});

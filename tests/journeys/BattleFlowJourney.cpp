@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/StringBuilder.h"
 #include "base/StringUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/combat/model/CombatTypes.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
@@ -25,6 +26,9 @@ using testing::ElementsAre;
 
 class BattleFlowJourney : public JourneyTest, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions events{*this};
+
     static constexpr int32_t kShortFight = 1;
     /// Past the battle's own patience with a script that does not end.
     static constexpr float kLongestWait = 70;
@@ -34,8 +38,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(launch());
         combat.setView(nullptr);
-        combat.registerEvent(HandlerCombatEvent::COMBAT_END, this,
-                             [this](const HandlerCombatEvent& event) { cancellations.push_back(event.wasCancelled); });
+        events.listen(combat, HandlerCombatEvent::COMBAT_END,
+                      [this](const HandlerCombatEvent& event) { cancellations.push_back(event.wasCancelled); });
         m_home = ScreenMgr::getInstance()->getCurScreenId();
     }
 
@@ -245,7 +249,7 @@ TEST_F(BattleFlowJourney, TheRestOfACancelledBattlesScriptPassesUnseen) {
 }
 
 TEST_F(BattleFlowJourney, LetsAListenerPauseAndCancelInMidBattle) {
-    combat.registerEvent(HandlerCombatEvent::COMBAT_MOMENT, this, [this](const HandlerCombatEvent& event) {
+    events.listen(combat, HandlerCombatEvent::COMBAT_MOMENT, [this](const HandlerCombatEvent& event) {
         if (event.moment == CombatMoment::RoundBegan && combat.getCombatData()->getRound() == 2)
             combat.pauseCombat(true);
         if (event.moment == CombatMoment::HeroSkill)

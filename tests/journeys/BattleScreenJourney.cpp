@@ -1,6 +1,7 @@
 // The battle screen, watched and played by touch.
 
 #include "base/StringBuilder.h"
+#include "base/events/Subscriptions.h"
 #include "base/math/UiMath.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/cards/view/MsgBoxCardView.h"
@@ -50,13 +51,16 @@ std::string figureOf(const IWindow& window, std::string_view label) {
 
 class BattleScreenJourney : public JourneyTest, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions events{*this};
+
     static constexpr int32_t kShortFight = 1;
     // The own hand of `dealHand`, and the enemy's one card
     static constexpr int32_t kReady = 10, kAlsoReady = 11, kCooling = 12, kCardCharm = 13, kHeroCurse = 14, kFoe = 30;
 
     void SetUp() override {
         ASSERT_TRUE(launch());
-        combat.registerEvent(HandlerCombatEvent::COMBAT_MOMENT, this, [this](const HandlerCombatEvent& event) {
+        events.listen(combat, HandlerCombatEvent::COMBAT_MOMENT, [this](const HandlerCombatEvent& event) {
             if (event.moment == CombatMoment::StepPlayed)
                 expectScreenShowsModel();
         });

@@ -145,8 +145,8 @@ void connectViews() {
     HandlerMap::getInstance()->hooks.announceExtraAwards = &announceExtraAwards;
     // The marks are the fight's own: they hold until the player leaves its result, and a result that comes after
     // that has no notice left to mark.
-    MsgBoxReward::hooks().followCampaignDoubling = [](MsgBoxReward& box) {
-        HandlerMap::getInstance()->registerEvent(HandlerMapEvent::MAP_AREA_FIGHT_RETURN, &box, [&box] {
+    MsgBoxReward::hooks().followCampaignDoubling = [](MsgBoxReward& box, Subscriptions& events) {
+        events.listen(*HandlerMap::getInstance(), HandlerMapEvent::MAP_AREA_FIGHT_RETURN, [&box] {
             if (!HandlerCombat::getInstance()->getCombatData())
                 return;
             const MAP_AREA_FIGHT_RESULT_tag& result = HandlerMap::getInstance()->getFightResult();
@@ -158,7 +158,7 @@ void connectViews() {
             if (event.moment == CombatMoment::Left)
                 box.clearDoubles();
         };
-        HandlerCombat::getInstance()->registerEvent(HandlerCombatEvent::COMBAT_MOMENT, &box, onMoment);
+        events.listen(*HandlerCombat::getInstance(), HandlerCombatEvent::COMBAT_MOMENT, onMoment);
     };
     MsgBoxFunctionUnlock::hooks().followCampaignClear = [](Subscriptions& box, std::function<void()> onClear) {
         box.listen(*HandlerMap::getInstance(), HandlerMapEvent::MAP_CLEAR, [onClear] { onClear(); });
@@ -238,10 +238,9 @@ void connectViews() {
     defence.saveDefence = [](int32_t heroId, const std::vector<int32_t>& cardIds) {
         return HandlerLootPiece::getInstance()->setMyDefendGroup(heroId, cardIds);
     };
-    defence.followDefenceSaves = [](IEventDispatcher& editor, std::function<void(int32_t result)> onSaved) {
-        HandlerLootPiece::getInstance()->registerEvent(
-            HandlerLootPieceEvent::SET_DEFEND_CARD_GROUP_RET, &editor,
-            [onSaved](const HandlerLootPieceEvent& event) { onSaved(event.result); });
+    defence.followDefenceSaves = [](Subscriptions& editor, std::function<void(int32_t result)> onSaved) {
+        editor.listen(*HandlerLootPiece::getInstance(), HandlerLootPieceEvent::SET_DEFEND_CARD_GROUP_RET,
+                      [onSaved](const HandlerLootPieceEvent& event) { onSaved(event.result); });
     };
     PanelEarnCoinItem::hooks().openCardShop = [] {
         if (auto* shop = ScreenMgr::getInstance()->getScreen<ScreenBuyCardNHero>())

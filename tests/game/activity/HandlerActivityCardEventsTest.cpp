@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/common/model/Prompts.h"
 #include "net/HandlerHeartbeat.h"
@@ -77,7 +78,7 @@ protected:
              {&HandlerActivityEvent::UPDATE_CARD_COLLECTION, &HandlerActivityEvent::CARDPACK_INFO_RESULT,
               &HandlerActivityEvent::CARDPACK_BUY_RESULT, &HandlerActivityEvent::CARDPIECE_EXCHANG_RESULT,
               &HandlerActivityEvent::CARDPIECE_UPDATE_EXCHANGABLE, &HandlerActivityEvent::SPECIALPIECE_UPDATE})
-            activity.registerEvent(*name, &probe, [this, name] { heard.emplace_back(name->text); });
+            probeEvents.listen(activity, *name, [this, name] { heard.emplace_back(name->text); });
     }
 
     ~HandlerActivityCardEventsTest() override {
@@ -107,6 +108,8 @@ protected:
     HandlerActivity& activity = *HandlerActivity::getInstance();
     TextPrompts prompts;
     EventProbe probe;
+    /// The probe's registrations, which end with the test.
+    Subscriptions probeEvents{probe};
     std::vector<std::string> heard;
     std::vector<int32_t> revealed;
 };

@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/HandlerCommon.h"
 #include "net/HandlerHeartbeat.h"
 #include "net/IMsgMgr.h"
@@ -50,6 +51,9 @@ std::string materiaTable() {
 /// The handler as the message queue feeds it, on a server clock that stands still.
 class HandlerEquipMateriaTest : public testing::Test, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions heard{*this};
+
     HandlerEquipMateriaTest() {
         EXPECT_TRUE(EquipMateriaConfig::getInstance()->initialize());
         IMsgMgr::getInstance()->initialize();
@@ -60,7 +64,7 @@ protected:
         for (const auto* name :
              {&HandlerEquipMateriaEvent::EQUIPMATERIA_NUM_MAX, &HandlerEquipMateriaEvent::EQUIPMATERIA_FLOP_BUY,
               &HandlerEquipMateriaEvent::EQUIPMATERIA_SMELT})
-            materia.registerEvent(*name, this, [this, name](const HandlerEquipMateriaEvent& event) {
+            heard.listen(materia, *name, [this, name](const HandlerEquipMateriaEvent& event) {
                 events.emplace_back(name->text, event.value);
             });
     }

@@ -1,6 +1,7 @@
 #include "game/legion/model/HandlerLegion.h"
 
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/legion/model/ConfigLegionFlag.h"
 #include "game/login/model/HandlerLogin.h"
 #include "game/role/model/HandlerRole.h"
@@ -34,6 +35,9 @@ GuildMemberListItem member(int64_t id, int32_t duty, bool online, int32_t lastLo
 
 class HandlerLegionTest : public GuiTest, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions heard{*this};
+
     HandlerLegionTest() {
         IMsgMgr::getInstance()->initialize();
         legion.initialize();
@@ -43,8 +47,8 @@ protected:
              {&HandlerLegionEvent::LEGION_CHANGED, &HandlerLegionEvent::LEGION_INFO_SYNC,
               &HandlerLegionEvent::DUTY_CHANGED, &HandlerLegionEvent::LEGION_STORE_UPDATE,
               &HandlerLegionEvent::APPROVE_APPLICATION_RESULT, &HandlerLegionEvent::BOUGHT_FLAG_RESULT})
-            legion.registerEvent(
-                *name, this, [this, name](const HandlerLegionEvent& event) { events.push_back({name->text, event}); });
+            heard.listen(legion, *name,
+                         [this, name](const HandlerLegionEvent& event) { events.push_back({name->text, event}); });
     }
 
     ~HandlerLegionTest() override {

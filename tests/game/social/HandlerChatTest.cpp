@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "base/events/Subscriptions.h"
 #include "game/role/model/HandlerRole.h"
 #include "game/social/model/ChatCache.h"
 #include "net/HandlerHeartbeat.h"
@@ -28,16 +29,19 @@ constexpr char kStoredLinesKey[] = "chatCache";
 /// The handler as the message queue feeds it, on a manual clock, with the events it raises.
 class HandlerChatTest : public testing::Test, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions heard{*this};
+
     HandlerChatTest() {
         Cache::open({});
         IMsgMgr::getInstance()->initialize();
         chat.initialize();
         HandlerHeartbeat::getInstance()->synchronizeServerTime(clock.wallMicroseconds() / Clock::kMicrosecondsPerSecond,
                                                                static_cast<int32_t>(TimeUtil::getTime()));
-        chat.registerEvent(HandlerChatEvent::CHAT_INFO_UPDATE, this,
-                           [this](const HandlerChatEvent& event) { shown.push_back(event.chatId); });
-        chat.registerEvent(HandlerChatEvent::CHAT_NEW_UPDATE, this, [this] { ++counted; });
-        chat.registerEvent(HandlerChatEvent::CHAT_CLEAN_UPDATE, this, [this] { ++cleaned; });
+        heard.listen(chat, HandlerChatEvent::CHAT_INFO_UPDATE,
+                     [this](const HandlerChatEvent& event) { shown.push_back(event.chatId); });
+        heard.listen(chat, HandlerChatEvent::CHAT_NEW_UPDATE, [this] { ++counted; });
+        heard.listen(chat, HandlerChatEvent::CHAT_CLEAN_UPDATE, [this] { ++cleaned; });
     }
 
     ~HandlerChatTest() override {

@@ -1,5 +1,6 @@
 #include "game/social/model/HandlerSocial.h"
 
+#include "base/events/Subscriptions.h"
 #include "game/common/model/HandlerCommon.h"
 #include "net/IMsgMgr.h"
 #include "protocol/messages/Friends.h"
@@ -38,13 +39,16 @@ MsgQueryFriendlistResult part(BatchMarker marker, std::vector<int64_t> ids, std:
 /// The handler as the message queue feeds it, with the events it raises.
 class HandlerSocialTest : public testing::Test, public IEventDispatcher {
 protected:
+    /// The fixture's registrations, which end with it.
+    Subscriptions heard{*this};
+
     HandlerSocialTest() {
         IMsgMgr::getInstance()->initialize();
         social.initialize();
         for (const auto* name : {&HandlerSocialEvent::FRIEND_LIST_REFRESH, &HandlerSocialEvent::FRIEND_DELETE,
                                  &HandlerSocialEvent::FRIEND_SEND_GIFT, &HandlerSocialEvent::FRIEND_APPLY_FOR_FRIEND,
                                  &HandlerSocialEvent::FRIEND_SEARCH_LIST_REFRESH})
-            social.registerEvent(*name, this, [this, name](const HandlerSocialEvent& event) {
+            heard.listen(social, *name, [this, name](const HandlerSocialEvent& event) {
                 events.emplace_back(name->text, event.playerId);
             });
     }

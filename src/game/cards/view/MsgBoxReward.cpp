@@ -22,7 +22,7 @@ WndPool<MsgBoxRewardSimple>& pool() {
 
 bool MsgBoxReward::postAttachedFromXml() {
     m_forms.bind(*this);
-    hooks().followCampaignDoubling(*this);
+    hooks().followCampaignDoubling(*this, m_campaignEvents);
     return true;
 }
 

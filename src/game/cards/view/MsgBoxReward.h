@@ -34,7 +34,8 @@ public:
     /// The campaign stands above the box, and connects this at start-up: the box calls it once it is built, and the
     /// campaign then marks what each of its fights doubled.
     struct Hooks {
-        Hook<void(MsgBoxReward& box)> followCampaignDoubling{"MsgBoxReward.followCampaignDoubling"};
+        Hook<void(MsgBoxReward& box, Subscriptions& events)> followCampaignDoubling{
+            "MsgBoxReward.followCampaignDoubling"};
     };
     static Hooks& hooks();
 
@@ -100,6 +101,8 @@ private:
     int32_t m_lastNotice = 0;
     /// The one on screen.
     int32_t m_shownNotice = 0;
+    /// What the campaign has it follow, which ends with it.
+    Subscriptions m_campaignEvents{*this};
 };
 
 /// A pooled copy of the box, which shows at once, outside the queue.

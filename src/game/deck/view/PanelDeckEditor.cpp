@@ -95,7 +95,7 @@ bool PanelDeckEditor::postAttachedFromXml() {
     HandlerRole& role = *HandlerRole::getInstance();
     m_handlerEvents.listen(role, HandlerRoleEvent::CARD_GROUP_EDIT_FAIL, &PanelDeckEditor::onDeckEditorResult);
     m_handlerEvents.listen(role, HandlerRoleEvent::CARG_GROUP_EDIT_SUCCESS, &PanelDeckEditor::onDeckEditorResult);
-    hooks().followDefenceSaves(*this, [this](int32_t result) { onProtectPieceDeckEditorResult(result); });
+    hooks().followDefenceSaves(m_handlerEvents, [this](int32_t result) { onProtectPieceDeckEditorResult(result); });
     return true;
 }
 

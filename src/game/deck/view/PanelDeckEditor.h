@@ -43,7 +43,7 @@ public:
         /// Sends the deck; false if there was nothing to send.
         Hook<bool(int32_t heroId, const std::vector<int32_t>& cardIds)> saveDefence{"PanelDeckEditor.saveDefence"};
         /// Calls `onSaved` with the server's result of each save, for as long as the editor lives.
-        Hook<void(IEventDispatcher& editor, std::function<void(int32_t result)> onSaved)> followDefenceSaves{
+        Hook<void(Subscriptions& editor, std::function<void(int32_t result)> onSaved)> followDefenceSaves{
             "PanelDeckEditor.followDefenceSaves"};
     };
     static Hooks& hooks();

@@ -153,8 +153,8 @@ void connectPvpViews() {
                              [](Subscriptions& changes) {
                                  changes.listen(pvp(), PvpEvent::PVP_SUMMARY_INFO, &DataSourceLabel::updateUi);
                              }});
-    PanelAssistant::listenToModes = [](PanelAssistant& panel) {
-        pvp().registerEvent(PvpEvent::PVP_INFO_INITIALIZED, &panel, &PanelAssistant::refreshUi);
+    PanelAssistant::listenToModes = [](Subscriptions& panel) {
+        panel.listen(pvp(), PvpEvent::PVP_INFO_INITIALIZED, &PanelAssistant::refreshUi);
     };
     combatHooks.getArenaThinkTime = [] { return PvpConfig::getInstance()->thinkTime; };
     combatHooks.getArenaShowTime = [] { return PvpConfig::getInstance()->showTime; };

@@ -77,7 +77,7 @@ bool PanelAssistant::postAttachedFromXml() {
     m_handlerEvents.listen(tasks, DailyTaskEvent::SCROLL_GET, &PanelAssistant::refreshScroll);
     m_handlerEvents.listen(*HandlerSocial::getInstance(), HandlerSocialEvent::FRIEND_UPDATE_CONFIG,
                            &PanelAssistant::refreshUi);
-    listenToModes(*this);
+    listenToModes(m_handlerEvents);
     return true;
 }
 

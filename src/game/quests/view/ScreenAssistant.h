@@ -51,7 +51,7 @@ public:
     static constexpr char kLayout[] = "ui/huds/assistant.ui";
 
     /// Modes above the tasks whose news changes the list have the panel refresh on it.
-    static inline Hook<void(PanelAssistant&)> listenToModes{"PanelAssistant.listenToModes"};
+    static inline Hook<void(Subscriptions& panel)> listenToModes{"PanelAssistant.listenToModes"};
 
     bool postAttachedFromXml() override;
     void onPreEnterScreen() override;

@@ -1,18 +1,19 @@
 #include "game/shop/view/PlunderPurchases.h"
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/MsgBoxBuyScroll.h"
 #include "game/shop/model/HandlerLootPiece.h"
 
 namespace qf {
 
-void supplyHuntChances(IEventDispatcher& owner) {
+void supplyHuntChances(Subscriptions& owner) {
     HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
     MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::PieceChance, {.getStock = [&plunder] {
                                 return MsgBoxBuyScroll::Stock{.held = plunder.getHuntChances(),
                                                               .cap = plunder.getChanceCap(),
                                                               .secondsToFree = plunder.getLeftFreeTime()};
                             }});
-    plunder.registerEvent(HandlerLootPieceEvent::LOOT_BASE_INFO, &owner, [] { MsgBoxBuyScroll::onDataUpdate(); });
+    owner.listen(plunder, HandlerLootPieceEvent::LOOT_BASE_INFO, [] { MsgBoxBuyScroll::onDataUpdate(); });
 }
 
 bool offerHuntChances() {

@@ -37,7 +37,7 @@ bool PanelCardPieceActivity::postAttachedFromXml() {
     bindButton("m_BtnLog", &PanelCardPieceActivity::onBtnLogClicked);
     m_LblCdTip = bind<RichLabel>("m_Panel/m_LblCdTip");
     bindButton("m_BtnClose", &PanelCardPieceActivity::onBtnCloseClicked);
-    supplyHuntChances(*this);
+    supplyHuntChances(m_handlerEvents);
     return true;
 }
 

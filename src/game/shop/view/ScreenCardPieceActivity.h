@@ -48,6 +48,8 @@ private:
     /// Takes the protection purchase's question away when the page leaves: it is for this event only.
     Guard m_protectionQuestion;
     int64_t m_endTime = 0;
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenCardPieceActivity final : PanelScreen<PanelCardPieceActivity, ScreenId::CardPieceActivity> {

@@ -99,7 +99,7 @@ bool PanelTower::postAttachedFromXml() {
 }
 
 bool PanelTower::initialize() {
-    supplyTowerViews(*this);
+    supplyTowerViews(*this, m_handlerEvents);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/events/Subscriptions.h"
 #include "game/common/view/PanelScreen.h"
 
 #include <array>
@@ -69,6 +70,8 @@ private:
     RichLabel* m_LblGrace = nullptr;
     Sprite* m_SpriteGrace = nullptr;
     Button* m_BtnView = nullptr;
+    /// Its registrations with other senders, which end with it.
+    Subscriptions m_handlerEvents{*this};
 };
 
 struct ScreenTower final : PanelScreen<PanelTower, ScreenId::Tower> {

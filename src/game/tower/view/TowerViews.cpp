@@ -95,7 +95,7 @@ void connectTowerViews() {
     combatHooks.showsPveBuffs = [] { return HandlerPveBuff::isEnabled(); };
 }
 
-void supplyTowerViews(IEventDispatcher& owner) {
+void supplyTowerViews(IEventDispatcher& owner, Subscriptions& events) {
     MsgBoxBuyScroll::supply(MsgBoxBuyScroll::BUY_TYPE::TowerScroll,
                             {.getStock =
                                  [] {
@@ -104,15 +104,15 @@ void supplyTowerViews(IEventDispatcher& owner) {
                                                                    .secondsToFree = tower().getLeftFreeTime()};
                                  },
                              .onFreeItemDue = {&owner, [] { tower().requestTowerBattleInfo(); }}});
-    tower().registerEvent(TowerEvent::TOWER_BATTLE_INFO, &owner, [] { MsgBoxBuyScroll::onDataUpdate(); });
+    events.listen(tower(), TowerEvent::TOWER_BATTLE_INFO, [] { MsgBoxBuyScroll::onDataUpdate(); });
     // The lobby's badge of the rank award follows the end of the battle phase.
-    tower().registerEvent(TowerEvent::TOWER_BATTER_END, &owner, [] { tower().requestTower(); });
+    events.listen(tower(), TowerEvent::TOWER_BATTER_END, [] { tower().requestTower(); });
 
     CommonRewards& rewards = *CommonRewards::getInstance();
     rewards.supply(CommonRewardKind::TowerRank, {.claim = [] { tower().requestTowerRankAward(); },
                                                  .getSecondsLeft = [] { return tower().getLeftAwardTime(); },
                                                  .listClaimable = &listClaimableRankAward});
-    tower().registerEvent(TowerEvent::TOWER_AWARD_UPDATE, &owner, [](const HandlerTowerEvent& event) {
+    events.listen(tower(), TowerEvent::TOWER_AWARD_UPDATE, [](const HandlerTowerEvent& event) {
         if (event.awardKind == TowerEvent::kRankAward)
             CommonRewards::getInstance()->settle(CommonRewardKind::TowerRank);
     });

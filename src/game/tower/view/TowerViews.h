@@ -5,13 +5,14 @@
 namespace qf {
 
 class IEventDispatcher;
+class Subscriptions;
 
 /// Connects what the lower modules ask of the tower and the daily buffs: the tower's notices, its score as a label,
 /// the tower marks of card and hero buttons, the battle screen's buffs and the push notifications.
 void connectTowerViews();
-/// What lives as long as `owner`: the scroll purchase box, the rank award among the common rewards, and the tower's
-/// panels of the battle result.
-void supplyTowerViews(IEventDispatcher& owner);
+/// What lives as long as `owner`, whose registrations `events` holds: the scroll purchase box, the rank award among
+/// the common rewards, and the tower's panels of the battle result.
+void supplyTowerViews(IEventDispatcher& owner, Subscriptions& events);
 
 /// The season comes within its notice or runs, and its bonuses have come.
 bool isTowerAnnounced();
