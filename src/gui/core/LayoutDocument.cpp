@@ -81,9 +81,8 @@ LayoutDocument::Parsed LayoutDocument::parse(const std::string& text, std::strin
         return {.document = fromXml(*root, std::move(path))};
     if (xml.Error())
         return {.error = xml.ErrorDesc(), .row = xml.ErrorRow(), .column = xml.ErrorCol()};
-    // A document of comments alone.
-    xml.SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UTF8);
-    return {.error = xml.ErrorDesc()};
+    // A document of comments alone reads well and holds no window.
+    return {};
 }
 
 std::shared_ptr<LayoutDocument> LayoutDocument::fromXml(const TiXmlElement& root, std::string path) {

@@ -77,7 +77,8 @@ public:
         int row = 0;
         int column = 0;
     };
-    /// A text without a root element fails.
+    /// A text that does not read as XML gives its error; one without a root element (comments alone) gives neither a
+    /// document nor an error.
     static Parsed parse(const std::string& text, std::string path);
     /// The element and everything below it.
     static std::shared_ptr<LayoutDocument> fromXml(const TiXmlElement& root, std::string path);

@@ -20,9 +20,12 @@ constexpr std::string_view kNoFile = "(text)";
 /// How many layouts stay built for copies. A list copies its row many times in a row, so few are enough.
 constexpr size_t kKeptLayoutCopies = 16;
 
+// A document that reads well but holds no element builds nothing, and has no error to tell.
 LayoutSource sourceForAttach(const LayoutDocument::Parsed& parsed) {
     if (parsed.document)
         return {parsed.document, 0};
+    if (parsed.error.empty())
+        return nullptr;
     logError("attachFromXml failed, Error Desc=%s, (%d, %d)", parsed.error.c_str(), parsed.row, parsed.column);
     return nullptr;
 }
@@ -30,6 +33,8 @@ LayoutSource sourceForAttach(const LayoutDocument::Parsed& parsed) {
 LayoutSource sourceForLoad(const LayoutDocument::Parsed& parsed) {
     if (parsed.document)
         return {parsed.document, 0};
+    if (parsed.error.empty())
+        return nullptr;
     logError("loadFromXml failed %s", parsed.error.c_str());
     return nullptr;
 }

@@ -198,7 +198,6 @@ TEST_F(Layouts, EveryFailureIsLogged) {
         {"<Panel><Panel></Pane", kBadXml, "Error Desc=[^()]+, \\(1, [0-9]+\\)", false, ""},
         {"<Panel>\n\n<Panel></Pane", kBadXml, "Error Desc=[^()]+, \\(3, [0-9]+\\)", false, ""},
         {"", kBadXml, "Error Desc=[^()]+, \\([0-9]+, [0-9]+\\)", false, ""},
-        {"<!-- nothing -->", kBadXml, "Error Desc=[^()]+, \\([0-9]+, [0-9]+\\)", false, ""},
         {"<Dial/>", "ui/test.ui:1 describes a Dial, but is applied to a Panel", "applied to a Panel", false, ""},
         {R"(<Panel><Nope><Panel/></Nope><Panel id="b"/></Panel>)", "can not find parser for base class Nope",
          "base class Nope", true, "b"},
@@ -224,6 +223,15 @@ TEST_F(Layouts, EveryFailureIsLogged) {
         EXPECT_EQ(childIds(root), c.children);
         EXPECT_THAT(loggedLine(c.error), testing::MatchesRegex(std::string(".*") + c.ending));
     }
+
+    // Comments alone read well: nothing is built, and there is no error to tell.
+    root.removeAllChildren();
+    const size_t linesBefore = LogGuard::lines().size();
+    files.add("ui/comments.ui", "<!-- nothing -->");
+    EXPECT_FALSE(reader.attachFromFile("ui/comments.ui", &root));
+    EXPECT_EQ(reader.loadFromXml("<!-- nothing -->"), nullptr);
+    EXPECT_EQ(childIds(root), "");
+    EXPECT_EQ(LogGuard::lines().size(), linesBefore);
 
     const ExpectedError error("loadFromXml failed ");
     EXPECT_EQ(reader.loadFromXml("<Panel>\n<Panel></Pane"), nullptr);

@@ -34,7 +34,9 @@ const FileKind kKinds[] = {
      "ui/Sample.ui",
      [](const char* path) { UiParser::getInstance()->loadFromFile(path); },
      {},
-     {"<NoSuchClass/>", "<Panel><NoSuchClass/></Panel>", R"(<Panel><Panel template="ui/Sample.ui"/></Panel>)"},
+     // Comments alone read well as a document: no window is built, and there is no error to tell.
+     {"<!-- -->", "<NoSuchClass/>", "<Panel><NoSuchClass/></Panel>",
+      R"(<Panel><Panel template="ui/Sample.ui"/></Panel>)"},
      "loadFromXml failed "},
     {"PieceList",
      "ui/styles/ImagePieceList.style",
@@ -79,6 +81,10 @@ TEST_P(MalformedFileTest, IsNamedInTheLogAndTheScreenStaysAsItWas) {
     std::vector<std::string> faults = {"",         "\x89PNG\r\n\x1A\n\0\xFF"s,       "<a><b></a>", "<a b=\"\xF0",
                                        "<!-- -->", sound.substr(0, sound.size() / 2)};
     faults.insert(faults.end(), kind.faults.begin(), kind.faults.end());
+    // A kind may turn one of the common faults down without naming the file.
+    std::erase_if(faults, [&](const std::string& fault) {
+        return std::ranges::find(kind.unnamedFaults, fault) != kind.unnamedFaults.end();
+    });
     for (const std::string& fault : faults) {
         SCOPED_TRACE(testing::PrintToString(fault.substr(0, 80)));
         const MemoryFiles files{{kind.path, fault}};

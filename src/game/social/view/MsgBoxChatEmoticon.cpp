@@ -5,9 +5,7 @@
 #include "gui/controls/ButtonAction.h"
 #include "gui/controls/GridList.h"
 #include "gui/controls/Picture.h"
-#include "gui/core/CoordinateUtil.h"
 #include "gui/core/ModalScreen.h"
-#include "gui/core/UiSystem.h"
 #include "gui/style/BitmapStyle.h"
 #include "gui/style/PieceInfo.h"
 
@@ -15,7 +13,6 @@ namespace qf {
 
 bool MsgBoxChatEmoticon::postAttachedFromXml() {
     m_GridList = bind<GridList>("m_GridList");
-    m_PanelFrame = bind<IWindow>("m_PanelFrame");
     m_GridList->registerEvent(ScrollEvent::SCROLL_ACTION_STOP, this, &MsgBoxChatEmoticon::updateUi);
     bindEach(m_pageDots, "m_RepeatPicture/m_PicMapsPoint/m_Picture#0");
     bindEach(m_emoticons, "m_GridList/m_BtnEmoticon#0", 0);
@@ -26,29 +23,12 @@ bool MsgBoxChatEmoticon::postAttachedFromXml() {
 
 void MsgBoxChatEmoticon::show(const Callback<const PanelChatEmoticonEvent&>& onPicked) {
     m_onPicked = onPicked;
-    // Centred, as the page that it was laid out on, so that the picker stands over the chat window on every shape.
+    // Centred: its layout keeps the frame within the part of the page that every shape shows, over the chat window.
     showModal(MODAL_PLAIN);
-    keepOnScreen();
     const Vector3 end = getPosition();
     ActionMgr::getInstance()->runAction(
         std::make_unique<ActionMoveTo>(this, Vector3{end.x, end.y + kSlideFrom, end.z}, end, kSlideSeconds));
     updateUi();
-}
-
-void MsgBoxChatEmoticon::keepOnScreen() {
-    if (!m_PanelFrame)
-        return;
-    const IWindow& screen = *UiSystem::getInstance()->getModalScreen();
-    const float start =
-        CoordinateUtil::getScreenPosition(m_PanelFrame).x - CoordinateUtil::getScreenPosition(&screen).x;
-    const float end = start + m_PanelFrame->getWidth();
-    float shift = 0;
-    if (start < 0)
-        shift = -start;
-    else if (end > screen.getWidth())
-        shift = screen.getWidth() - end;
-    const Vector3& at = getPosition();
-    setPosition(at.x + shift, at.y, at.z);
 }
 
 void MsgBoxChatEmoticon::onTouchEnd(const Vector3& /*point*/) {

@@ -39,15 +39,11 @@ protected:
     void onTouchEnd(const Vector3& point) override;
 
 private:
-    /// Keeps the picker's frame on a screen narrower than the page that it was laid out on.
-    void keepOnScreen();
-
     void onBtnEmoticonsClicked(const ButtonEvent& event);
 
     std::array<ButtonAction*, ChatMarkup::kEmoticonCount> m_emoticons{};
     std::array<Picture*, 2> m_pageDots{};
     GridList* m_GridList = nullptr;
-    IWindow* m_PanelFrame = nullptr;
     Callback<const PanelChatEmoticonEvent&> m_onPicked;
 };
 
