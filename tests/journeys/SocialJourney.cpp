@@ -459,6 +459,7 @@ TEST_F(SocialJourney, ARestartKeepsTheChatsTabAndAddresseeAndEndsItsPause) {
 }
 
 TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {
+    constexpr float kBesideThePicker = 20;
     ASSERT_TRUE(launch());
     openChat();
     tap("MsgBoxChat/m_BtnEmot");
@@ -467,7 +468,7 @@ TEST_F(SocialJourney, AnEmoticonFromThePickerTravelsInTheLine) {
     tap("MsgBoxChatEmoticon/m_BtnEmoticon3");
     tap("MsgBoxChatEmoticon/m_BtnEmoticon7");
     EXPECT_TRUE(isShown("MsgBoxChatEmoticon/m_BtnEmoticon3")); // it stays for further picks
-    tap("MsgBoxChatEmoticon");
+    driver().tapAt({kBesideThePicker, kBesideThePicker, 0});   // a touch beside its frame closes it
     awaitGone("MsgBoxChatEmoticon/m_BtnEmoticon3");
     send("");
     const std::vector<MsgChatInfo> sent = server().received<MsgChatInfo>();
