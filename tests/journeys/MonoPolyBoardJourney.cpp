@@ -1312,9 +1312,9 @@ TEST_F(MonoPolyBoardJourney, ARollOntoAnOwnHouseAtItsTopLevelEndsTheDecisionAtOn
     EXPECT_EQ(vault().owned.at(kTopHouse).level, kTopLevel);
 }
 
-// While the god-building asks for a house, an own house already at its top level is not one it offers: a tap on it
-// neither gives the chance up nor opens a box, and the house offered is still raised.
-TEST_F(MonoPolyBoardJourney, TheGodBuildingPassesOverATapOnAHouseAtItsTopLevel) {
+// While the god-building asks for a house, a tap on any own house opens its box; one already at its top level has
+// nothing to raise, so its box ends the decision at once and the god-building's raise is spent on nothing.
+TEST_F(MonoPolyBoardJourney, TheGodBuildingEndsTheDecisionOnATapOnAnOwnHouseAtItsTopLevel) {
     enterBoard();
     constexpr int16_t kFork = 8;
     constexpr int16_t kOwnHouse = 2;
@@ -1325,14 +1325,17 @@ TEST_F(MonoPolyBoardJourney, TheGodBuildingPassesOverATapOnAHouseAtItsTopLevel) 
     throwFrom(kFork, 2);
     ASSERT_TRUE(driver().await("m_BtnCancel", 20));
     tapCell(kTopHouse);
-    wait(1);
-    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
-    EXPECT_THAT(decisionsSent(), testing::IsEmpty()) << "the chance is not given up";
-    tapCell(kOwnHouse);
-    ASSERT_TRUE(await(kOccupy));
-    tap(kOccupy);
     ASSERT_TRUE(awaitIdle());
-    EXPECT_EQ(vault().owned.at(kOwnHouse).level, 2);
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyOption"));
+    EXPECT_FALSE(isShown("m_BtnCancel")) << "the choice of a house is over";
+    ASSERT_THAT(decisionsSent(), ElementsAre(MonoPolyAction::kNone));
+    EXPECT_EQ(server().received<MsgRichmanRoundActionReq>().back().param, kTopHouse);
+    EXPECT_EQ(vault().owned.at(kTopHouse).level, kTopLevel);
+    EXPECT_EQ(vault().owned.at(kOwnHouse).level, 1);
+    const size_t throws = server().received<MsgRichmanRoundRollReq>().size();
+    tap(kRoll);
+    EXPECT_TRUE(driver().awaitThat("the next throw",
+                                   [&] { return server().received<MsgRichmanRoundRollReq>().size() == throws + 1; }));
 }
 
 // While a prop waits for its target, the prompt over the board and the buttons around it are greyed: a tap on the

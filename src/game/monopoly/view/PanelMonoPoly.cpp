@@ -27,8 +27,6 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 
-#include <algorithm>
-
 namespace qf {
 
 namespace {
@@ -402,15 +400,13 @@ void PanelMonoPoly::onBlockClicked(int32_t cell) {
         if (!current || map.userStatus != 1 || current->cellType != kGodBuilding || !tapped ||
             tapped->cellType != kPlot || tapped->ownerUser != kOwnMonoPolyUser)
             return;
-        // A house at its top level is not offered: its box would only give the god-building's raise up.
-        const Targets offered = targetsOf(MonoPolyOption::kHouseUp, map, activity().getMonoPoly().monoPolyFloor);
-        if (std::ranges::find(offered.cells, cell) == offered.cells.end())
-            return;
+        // Any own house opens its box. One at its top level has nothing to raise, and its box ends the decision as
+        // it is filled: shown first, so that it closes again rather than stay over a decision already sent.
         m_bEventPlaying = 0;
         startPropOption(kNoOption);
         MsgBoxMonoPolyOption& box = *MsgBoxMonoPolyOption::getInstance();
-        box.setupUi(tapped);
         box.showModal();
+        box.setupUi(tapped);
         return;
     }
     }
