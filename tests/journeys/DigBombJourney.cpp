@@ -17,7 +17,9 @@
 #include "gui/controls/RichLabel.h"
 #include "gui/core/UiSystem.h"
 #include "gui/layout/UiParser.h"
+#include "net/IMsgMgr.h"
 #include "protocol/messages/DigRooms.h"
+#include "protocol/messages/Mall.h"
 #include "protocol/messages/Session.h"
 #include "sandbox/server/Sandbox.h"
 #include "sandbox/server/SandboxPlayers.h"
@@ -738,6 +740,28 @@ TEST_F(DigBombJourney, TheRankRewardIsClaimedAgainAfterALostAnswerAndReportsClea
     ASSERT_TRUE(awaitScreen(ScreenId::DigBombMain));
     wait(1);
     EXPECT_FALSE(isShown("m_ButtonSpaceDoc/m_PicMarkSpaceDoc"));
+}
+
+// The report box's own spinner is up only while it fills its list. A spinner that another request put up, which the
+// box found there, stays until that request's answer.
+TEST_F(DigBombJourney, TheReportBoxLeavesTheSpinnerOfAnotherRequestUpUntilItsAnswer) {
+    enterLobby();
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    digs().m_lReports.clear();
+    tap("m_ButtonSpaceDoc");
+    messages.invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = MsgGetShopMenuReq::ID});
+    ASSERT_TRUE(await("MsgBoxDigBombReport/m_LstRecord/PanelDigBombReportItem[1]"));
+    wait(0.5f);
+    EXPECT_TRUE(isShown("PanelProgress")) << "the other request is still awaited";
+    messages.invokeEvent(IMsgMgrEvent::DISPATCH_MESSAGE, {.msgId = MsgGetShopMenuResult::ID});
+    EXPECT_FALSE(isShown("PanelProgress"));
+
+    // Filled while no other request is awaited, the box takes its own spinner down again.
+    tap("MsgBoxDigBombReport/m_BtnClose");
+    wait(0.5f);
+    tap("m_ButtonSpaceDoc");
+    ASSERT_TRUE(await("MsgBoxDigBombReport/m_LstRecord/PanelDigBombReportItem[1]"));
+    EXPECT_FALSE(isShown("PanelProgress"));
 }
 
 // A layer row's reward panel holds only the rewards it is given: whatever else its layout put there goes when bound.

@@ -3,6 +3,7 @@
 #include "game/activity/model/MonoPolyConfig.h"
 #include "game/cards/view/MsgBoxCardReward.h"
 #include "game/combat/model/HandlerCombat.h"
+#include "game/common/model/HandlerTrade.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
@@ -198,6 +199,18 @@ protected:
         throwFrom(kMonster - 1, 1);
         ASSERT_TRUE(driver().awaitThat("the turn under way", [this] { return board().isEventPlaying(); }, 20));
     }
+
+    /// A purchase made elsewhere finds the cash short, and its "Buy More" opens the store over the board, which takes
+    /// every box on show away; the player then leaves the store.
+    void visitTheStoreOverTheBoard() {
+        pay(money_type::Cash, HandlerRole::getInstance()->getCash() + 1, {&caller, [] {}}, {.confirm = false});
+        ASSERT_TRUE(await("MsgBoxCommon/m_BtnNo"));
+        tap("MsgBoxCommon/m_BtnNo");
+        ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+        back();
+    }
+
+    IEventDispatcher caller;
 
     /// Puts the own token on that cell, on the server and on the board.
     void moveTo(int16_t cell) {
@@ -1433,6 +1446,81 @@ TEST_F(MonoPolyBoardJourney, ABoardKeptWhileTheTokenWalksTakesNoEventBeforeTheWa
     }));
     EXPECT_EQ(leastWhileWalking, waiting) << "an event taken while the token still walked";
     watchTheFight();
+}
+
+// The store opened over the board takes the box that the turn waits for away without closing it. Back on the board, the
+// turn goes on as that box's close would have it: after a refusal's notice the choice comes again, after a fight's
+// settlement the turn ends, after the game's result the board is left, and after the temple the roll button throws.
+TEST_F(MonoPolyBoardJourney, ARefusalsNoticeTheStoreTookAwayStillBringsTheChoiceBack) {
+    enterBoard();
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+    server().refuseOnce<MsgRichmanRoundActionReq, MsgRichmanRoundActionRes>(E_Richman_RES::WrongParam);
+    tap(kOccupy);
+    ASSERT_TRUE(await("MsgBoxReward"));
+    visitTheStoreOverTheBoard();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPoly));
+    ASSERT_TRUE(driver().await(kOccupy, 10));
+    tap(kOccupy);
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_EQ(map().findCell(kFreePlot)->ownerUser, 1);
+}
+
+TEST_F(MonoPolyBoardJourney, AFightsSettlementTheStoreTookAwayEndsTheTurn) {
+    enterBoard();
+    throwOntoTheMonster();
+    watchTheFight();
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward", 20));
+    visitTheStoreOverTheBoard();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPoly));
+    ASSERT_TRUE(awaitIdle());
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyCombatResult"));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
+}
+
+// A settlement still waiting for its turn in the queue was not on show for the store to take: the turn waits for it.
+TEST_F(MonoPolyBoardJourney, ASettlementStillWaitingForItsTurnHoldsTheTurnPastTheStore) {
+    enterBoard();
+    Guard held = MsgboxMgr::getInstance()->holdClosed();
+    throwOntoTheMonster();
+    watchTheFight();
+    ASSERT_TRUE(driver().awaitThat("the settlement queued", [] {
+        return MsgboxMgr::getInstance()->hasMsgBoxByType(BoxType::MonopolyCombatResult);
+    }));
+    const size_t waiting = activity().getMonoPoly().eventQueue.size();
+    visitTheStoreOverTheBoard();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPoly));
+    wait(1);
+    EXPECT_TRUE(board().isEventPlaying());
+    EXPECT_EQ(activity().getMonoPoly().eventQueue.size(), waiting) << "an event taken before the settlement showed";
+    held.release();
+    ASSERT_TRUE(await("MsgBoxMonoPolyCombatResult/m_BtnClose"));
+    tap("MsgBoxMonoPolyCombatResult/m_BtnClose");
+    ASSERT_TRUE(awaitIdle());
+}
+
+TEST_F(MonoPolyBoardJourney, TheGamesResultTheStoreTookAwayLeavesTheBoardForTheLobby) {
+    enterBoard();
+    vault().lastRound = vault().round;
+    tap(kRoll);
+    ASSERT_TRUE(driver().await(kOccupy, 20));
+    tap(kOccupy);
+    ASSERT_TRUE(driver().await("MsgBoxMonoPolyCombatResult/m_PanelResult/m_LblResultTitle", 20));
+    visitTheStoreOverTheBoard();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPolyLobby));
+    EXPECT_TRUE(activity().getMonoPoly().eventQueue.empty());
+}
+
+TEST_F(MonoPolyBoardJourney, TheTempleTheStoreTookAwayLetsTheRollButtonThrow) {
+    enterTemple();
+    visitTheStoreOverTheBoard();
+    ASSERT_TRUE(awaitScreen(ScreenId::MonoPoly));
+    EXPECT_FALSE(isShown("MsgBoxMonoPolyTemple"));
+    constexpr int16_t kChest = 12;
+    vault().throws.push_back(2);
+    tap(kRoll);
+    ASSERT_TRUE(awaitIdle(60));
+    EXPECT_EQ(map().currCell, kChest);
 }
 
 } // namespace

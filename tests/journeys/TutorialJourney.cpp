@@ -1,10 +1,12 @@
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/CombatChoices.h"
+#include "game/common/model/Prompts.h"
 #include "game/common/model/StringUtilEx.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
 #include "game/role/model/HandlerRole.h"
+#include "game/shop/model/HandlerMall.h"
 #include "game/shop/view/PanelShopItem.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "game/tutorial/view/PanelTutorial.h"
@@ -27,6 +29,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TutorialJourney : public NewcomerTest {
 protected:
@@ -117,6 +120,34 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheLobbyToAWonBattleAndOnlyOnce) {
     EXPECT_FALSE(tutorials.isTutorialRunning()) << "a tutorial once completed does not come back";
     EXPECT_FALSE(isShown("PanelTutorial"));
     EXPECT_FALSE(isMasking());
+}
+
+// The store opened while the guide points into a box takes the box and the mask away. The step's target has gone
+// with them: the step is passed over as one whose target is missing, so that the guide lets the boxes go on.
+TEST_F(TutorialJourney, AStepPointingIntoABoxTheStoreTookAwayIsPassedOverAndTheBoxesGoOn) {
+    arriveAsNewcomer();
+    wait(1.2f);
+    readOn("Welcome to Quillfen");
+    readOn("Where do I begin?");
+    ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+    press("m_BtnMap");
+    ASSERT_TRUE(awaitScreen(ScreenId::Map));
+    wait(1.5f);
+    readOn("Each place on the map is a fight");
+    ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+    press("MapPage[0]/point_1");
+    ASSERT_TRUE(await("MsgBoxMission"));
+    wait(1);
+    readOn("Bandits hold the ford");
+    ASSERT_TRUE(driver().awaitThat("the mask", [&] { return isMasking(); }));
+
+    HandlerMall::openMallUI();
+    ASSERT_TRUE(awaitScreen(ScreenId::Mall));
+    EXPECT_TRUE(driver().awaitThat("the step passed over", [&] { return !isMasking(); }, 3));
+    EXPECT_FALSE(tutorials.isTutorialRunning());
+    noticeText("A later notice");
+    EXPECT_THAT(dismissNotices(), ElementsAre(HasSubstr("A later notice")));
+    EXPECT_TRUE(MsgboxMgr::getInstance()->isMsgBoxMgrEmpty());
 }
 
 TEST_F(TutorialJourney, InABattleOnlyThePlayersOwnFightStartsATutorialAndSkippingLetsTheBattleGo) {

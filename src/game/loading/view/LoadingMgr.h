@@ -52,15 +52,21 @@ private:
     std::unique_ptr<PanelProgress> m_progressPanel;
 };
 
-/// Shows the "please wait" dialog for as long as it lives. Keep one in a `std::optional` across a request.
+/// Shows the "please wait" dialog for as long as it lives. Keep one in a `std::optional` across a request. Shows do
+/// not nest: a dialog that was up already is another wait's, and stays up after the guard until that one ends it.
 class ProgressGuard {
 public:
-    explicit ProgressGuard(const ProgressDialog& options = {}) {
-        LoadingMgr::getInstance()->showProgressDialog(options);
-    }
+    explicit ProgressGuard(const ProgressDialog& options = {})
+        : m_isOwn(LoadingMgr::getInstance()->showProgressDialog(options)) {}
     ProgressGuard(const ProgressGuard&) = delete;
     ProgressGuard& operator=(const ProgressGuard&) = delete;
-    ~ProgressGuard() { LoadingMgr::getInstance()->hideProgressDialog(); }
+    ~ProgressGuard() {
+        if (m_isOwn)
+            LoadingMgr::getInstance()->hideProgressDialog();
+    }
+
+private:
+    bool m_isOwn;
 };
 
 } // namespace qf

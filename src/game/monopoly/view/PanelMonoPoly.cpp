@@ -172,7 +172,8 @@ void PanelMonoPoly::onPostEnterScreen() {
     if (std::exchange(m_isEditingDeck, false))
         return;
     m_PanelHead->onShow();
-    internalNextEvent(false);
+    if (!endWaitForTakenBox())
+        internalNextEvent(false);
     updateUi(true);
 }
 
@@ -183,7 +184,7 @@ void PanelMonoPoly::onPostExitScreen() {
 }
 
 void PanelMonoPoly::reset() {
-    m_awaited.clear();
+    stopAwaiting();
     m_bEventPlaying = 0;
     m_curEvent = {};
     m_isEditingDeck = false;
@@ -268,7 +269,7 @@ void PanelMonoPoly::setDiceNumber(int32_t value) {
 }
 
 void PanelMonoPoly::onRollSpriteStop() {
-    m_awaited.clear();
+    stopAwaiting();
     m_Sprite1->setVisible(false);
     m_Sprite1->stop();
     const size_t shown = diceShown(m_shownValue);

@@ -3,11 +3,14 @@
 #include "base/events/Subscriptions.h"
 #include "game/activity/model/MonoPolyRecords.h"
 #include "game/common/model/Guard.h"
+#include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/PanelScreen.h"
 #include "gui/core/WindowPropCache.h"
 #include "gui/layout/RowList.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace qf {
@@ -113,6 +116,14 @@ private:
     bool showCellChange();
     bool showFightSettlement();
     void resumeOn(IEventDispatcher& sender, bool isReward);
+    /// The current event's showing ends when the box closes, with `onClosed`. A box queued under a type of the queue
+    /// of boxes may not be on show yet.
+    void awaitClose(IWindow& box, std::optional<BoxType> queuedAs, std::function<void()> onClosed);
+    /// The store takes every box on show away without closing it. Back on the board, a box that the showing waits for
+    /// and that is neither on show nor waiting in the queue counts as closed: true when its close has been run so.
+    bool endWaitForTakenBox();
+    /// Forgets what would end the current showing.
+    void stopAwaiting();
 
     void onEnterMap(const HandlerActivityEvent& event);
     void onDataUpdate(const HandlerActivityEvent& event);
@@ -175,6 +186,15 @@ private:
 
     /// What ends the showing of the current event, when it is not one of the map's own events.
     Subscriptions m_awaited{*this};
+    /// The box whose close ends it, if that is what it waits for.
+    struct AwaitedBox {
+        const IWindow* box = nullptr;
+        std::optional<BoxType> queuedAs;
+        std::function<void()> onClosed;
+        /// Tells one wait from the next, so that a close told late ends no later wait.
+        uint32_t serial = 0;
+    };
+    AwaitedBox m_awaitedBox;
     /// The deck editor was opened from here: coming back from it does not restart the playback.
     bool m_isEditingDeck = false;
     /// The server waits for the player's decision on the own cell, and the board has offered it.

@@ -17,6 +17,7 @@
 #include "game/monopoly/view/PanelMonoPolyMapEvent.h"
 #include "gui/actions/Actions.h"
 #include "gui/animation/Sprite.h"
+#include "gui/core/UiSystem.h"
 
 #include <algorithm>
 
@@ -102,11 +103,7 @@ void PanelMonoPoly::onDataUpdate(const HandlerActivityEvent& event) {
 void PanelMonoPoly::nextEventAfterNotice() {
     // A refusal is told first: the decision comes again once its notice has gone.
     if (MsgBoxReward& notice = *MsgBoxReward::getInstance(); notice.isShowing()) {
-        m_awaited.clear();
-        m_awaited.listen(notice, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
-            m_awaited.clear();
-            internalNextEvent(true);
-        });
+        awaitClose(notice, std::nullopt, [this] { internalNextEvent(true); });
         return;
     }
     internalNextEvent(true);
@@ -187,7 +184,7 @@ bool PanelMonoPoly::showEvent() {
         m_PanelMap->updateScrollPos(event.ownerUser, 0);
         playRollDice();
         setDiceNumber(event.num);
-        m_awaited.clear();
+        stopAwaiting();
         m_awaited.listen(*m_Sprite1, SpriteEvent::LOOP_COMPLETE, [this] { onRollSpriteStop(); });
         return true;
     case Kind::kFight:
@@ -208,8 +205,7 @@ bool PanelMonoPoly::showEvent() {
     case Kind::kGameOver: {
         MsgBoxMonoPolyCombatResult& box = *MsgBoxMonoPolyCombatResult::getInstance();
         box.setupUi(event);
-        m_awaited.clear();
-        m_awaited.listen(box, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] { onEventGameOver(); });
+        awaitClose(box, BoxType::MonopolyCombatResult, [this] { onEventGameOver(); });
         return true;
     }
     case Kind::kRunMarker: m_PanelMap->updateChar(); return false;
@@ -296,11 +292,7 @@ bool PanelMonoPoly::showFightSettlement() {
     }
     MsgBoxMonoPolyCombatResult& box = *MsgBoxMonoPolyCombatResult::getInstance();
     box.setupUi(gathered, m_curEvent.param1 == kFightWon);
-    m_awaited.clear();
-    m_awaited.listen(box, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
-        m_awaited.clear();
-        internalNextEvent(true);
-    });
+    awaitClose(box, BoxType::MonopolyCombatResult, [this] { internalNextEvent(true); });
     return true;
 }
 
@@ -359,8 +351,38 @@ void PanelMonoPoly::onMovementStep(int32_t cell) {
     m_PanelMap->updateChar(m_curEvent.ownerUser, gain.fightData, kTipSeconds);
 }
 
-void PanelMonoPoly::onEventGameOver() {
+void PanelMonoPoly::awaitClose(IWindow& box, std::optional<BoxType> queuedAs, std::function<void()> onClosed) {
+    stopAwaiting();
+    m_awaitedBox = {
+        .box = &box, .queuedAs = queuedAs, .onClosed = std::move(onClosed), .serial = ++m_awaitedBox.serial};
+    m_awaited.listen(box, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this, serial = m_awaitedBox.serial] {
+        if (m_awaitedBox.serial != serial || !m_awaitedBox.onClosed)
+            return;
+        const std::function<void()> onClosed = std::move(m_awaitedBox.onClosed);
+        stopAwaiting();
+        onClosed();
+    });
+}
+
+bool PanelMonoPoly::endWaitForTakenBox() {
+    const IWindow* box = m_awaitedBox.box;
+    if (!box || !m_awaitedBox.onClosed || UiSystem::getInstance()->isModalWindowShowing(box))
+        return false;
+    if (m_awaitedBox.queuedAs && MsgboxMgr::getInstance()->hasMsgBoxByType(*m_awaitedBox.queuedAs))
+        return false;
+    const std::function<void()> onClosed = std::move(m_awaitedBox.onClosed);
+    stopAwaiting();
+    onClosed();
+    return true;
+}
+
+void PanelMonoPoly::stopAwaiting() {
     m_awaited.clear();
+    m_awaitedBox = {.serial = m_awaitedBox.serial};
+}
+
+void PanelMonoPoly::onEventGameOver() {
+    stopAwaiting();
     m_bEventPlaying = 0;
     activity().getMonoPolyEvents().clear();
     closeOption();
@@ -370,7 +392,7 @@ void PanelMonoPoly::onEventGameOver() {
 void PanelMonoPoly::leaveTurn() {
     if (isBoardOpen())
         return;
-    m_awaited.clear();
+    stopAwaiting();
     m_bEventPlaying = 0;
     m_isDecisionOffered = false;
     resumeHeldBoxes();
@@ -463,11 +485,7 @@ bool PanelMonoPoly::checkOption() {
         m_bEventPlaying = 1;
         boxes.setClose(false);
         temple.setupUi();
-        m_awaited.clear();
-        m_awaited.listen(temple, MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, [this] {
-            m_awaited.clear();
-            internalNextEvent(true);
-        });
+        awaitClose(temple, std::nullopt, [this] { internalNextEvent(true); });
         temple.showModal();
         return true;
     }

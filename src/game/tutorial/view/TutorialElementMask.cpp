@@ -1,6 +1,7 @@
 #include "game/tutorial/view/TutorialElementMask.h"
 
 #include "base/Log.h"
+#include "game/common/view/Guards.h"
 #include "game/tutorial/model/TutorialWindowPath.h"
 #include "game/tutorial/view/MaskMgr.h"
 #include "gui/actions/Actions.h"
@@ -85,7 +86,17 @@ bool TutorialElementMask::internalPlay() {
     logDebug("target from outside id=%s, class=%s", target->getId().c_str(), target->getRtti()->getClsName());
     masks.showMask(target, holeSize, offset, type);
     playArrow(centre, holeSize, offset);
+    if (UiSystem::getInstance()->isModalWindowShowing(masks.getCurrentMask()))
+        m_watch = everySecond({this, &TutorialElementMask::onWatchTick});
     return true;
+}
+
+void TutorialElementMask::onWatchTick() {
+    const IMask* mask = MaskMgr::getInstance()->getCurrentMask();
+    if (mask && UiSystem::getInstance()->isModalWindowShowing(mask))
+        return;
+    logInfo("the mask over %s was taken away with its box: the step is passed over", controlPath.c_str());
+    finish();
 }
 
 Vector3 TutorialElementMask::getHandPosition(ARROW_TYPE arrow, const Vector3& centre, const Vector3& holeSize,
@@ -117,6 +128,7 @@ void TutorialElementMask::playArrow(const Vector3& centre, const Vector3& holeSi
 
 void TutorialElementMask::stop() {
     ITutorialElement::stop();
+    m_watch.release();
     removeHand();
     stopListening();
 }
@@ -130,6 +142,7 @@ void TutorialElementMask::end() {
 }
 
 void TutorialElementMask::finish() {
+    m_watch.release();
     removeHand();
     MaskMgr::getInstance()->clearMask();
     stopListening();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/events/Handle.h"
+#include "game/common/model/Guard.h"
 #include "game/tutorial/model/ITutorialElement.h"
 #include "game/tutorial/model/TutorialElements.h"
 #include "gui/actions/ActionEvent.h"
@@ -41,11 +42,16 @@ public:
 private:
     bool internalPlay() override;
     void finish();
+    /// A mask over a box goes with the box when the store takes every box away: the target has gone, and the step
+    /// is passed over as one whose target cannot be found.
+    void onWatchTick();
     void removeHand();
     void stopListening();
 
     Handle<Picture> m_hand;
     ActionId m_actionId;
+    /// Looks once a second whether the mask laid on the modal layer is still on it.
+    Guard m_watch;
 };
 
 } // namespace qf
