@@ -1,5 +1,4 @@
 #include "base/Digest.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "game/quests/model/HandlerAchievement.h"
@@ -293,12 +292,10 @@ TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     EXPECT_FALSE(quests.requestTakeDaily(2));
     EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
     EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_BtnClaim"));
-    EXPECT_TRUE(isShown("PanelProgress"));
-    // The game finds the answer overdue, and a reconnect of its own brings it.
-    const AwaitedRequest* claim = AwaitedRequest::find(MsgTakeDailyQuestReq::ID);
-    ASSERT_TRUE(claim);
-    const auto limit = static_cast<float>(claim->timeLimitSeconds);
-    ASSERT_TRUE(driver().awaitThat("the claim", [&] { return quests.getEarnCoinById(1)->taken; }, 2 * limit));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    // The break and the reconnect bring the answer.
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
+    ASSERT_TRUE(driver().awaitThat("the claim", [&] { return quests.getEarnCoinById(1)->taken; }));
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
     EXPECT_THAT(server().received<MsgTakeDailyQuestReq>(), SizeIs(1));
     wait(1.5f);

@@ -1,7 +1,6 @@
 #include "game/cards/view/MsgBoxCardView.h"
 #include "game/cards/view/MsgBoxHeroView.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/deck/model/DeckRules.h"
@@ -523,21 +522,16 @@ TEST_F(CrusadeJourney, AResetBegunWhileTheCrusadeIsOffOutlivesLeavingAndABreak) 
 
 // A box's answer lost on its way stands behind the spinner until the game reconnects by itself; the reconnect brings
 // it, and the map, asked again, shows the box open.
-TEST_F(CrusadeJourney, ALostBoxAnswerComesAgainThroughTheReconnect) {
+TEST_F(CrusadeJourney, ALostBoxAnswerPutsUpNoSpinnerAndComesAgainThroughTheReconnect) {
     kept().currentNode = 2;
     enter();
     MessageServer& server = sandbox().messages();
     server.loseAnswerOnce<MsgOpenCursadeBoxReq>();
     tap("m_BtnAction");
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgOpenCursadeBoxReq::ID);
-    ASSERT_TRUE(awaited);
-    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
-    wait(limit - 1);
-    EXPECT_TRUE(isShown("PanelProgress"));
-    EXPECT_TRUE(server.received<MsgClientReConnect>().empty());
-    ASSERT_TRUE(driver().awaitThat(
-        "the answer", [&] { return !server.received<MsgClientReConnect>().empty() && !isShown("PanelProgress"); },
-        limit));
+    wait(3);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_TRUE(flows().isTaskRunning());
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
     dismissNotices();
     ASSERT_TRUE(awaitIdle());
     EXPECT_EQ(server.received<MsgOpenCursadeBoxReq>().size(), 1U);

@@ -1,7 +1,6 @@
 #include "base/TimeUtil.h"
 #include "game/cards/view/IButtonHero.h"
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/dungeon/model/HandlerDungeon.h"
 #include "gui/controls/TipMgr.h"
@@ -312,22 +311,17 @@ TEST_F(DungeonJourney, TheDailyTaskOfTheDungeonLeadsToIt) {
 }
 
 // The list waits behind the spinner for the summary; a lost one comes through a reconnect, and the list with it.
-TEST_F(DungeonJourney, ALostSummaryComesAgainThroughAReconnect) {
+TEST_F(DungeonJourney, ALostSummaryPutsUpNoSpinnerAndComesAgainThroughAReconnect) {
     ASSERT_TRUE(launch());
     MessageServer& server = sandbox().messages();
     server.loseAnswerOnce<MsgRaceSummaryReq>();
     tap("m_BtnPortals");
     tap("m_BtnDungeon");
     ASSERT_TRUE(awaitScreen(ScreenId::Dungeon));
-    const AwaitedRequest* awaited = AwaitedRequest::find(MsgRaceSummaryReq::ID);
-    ASSERT_TRUE(awaited);
-    const auto limit = static_cast<float>(awaited->timeLimitSeconds);
-    wait(limit - 1);
-    EXPECT_TRUE(isShown("PanelProgress"));
+    wait(3);
+    EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_FALSE(isShown("PanelDungeonItem[0]"));
-    ASSERT_TRUE(driver().awaitThat(
-        "the answer", [&] { return server.received<MsgClientReConnect>().size() == 1 && !isShown("PanelProgress"); },
-        limit));
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
     dismissNotices();
     ASSERT_TRUE(await("PanelDungeonItem[3]"));
     EXPECT_EQ(server.received<MsgRaceSummaryReq>().size(), 1U);

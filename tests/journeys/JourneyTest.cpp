@@ -140,6 +140,20 @@ bool JourneyTest::isReconnectedAndAnswered() {
     return !server().received<MsgClientReConnect>().empty() && MsgDelayMgr::getInstance()->getWaitingMsgIds().empty();
 }
 
+void JourneyTest::breakAndReconnect() {
+    const ToleratedError lost("receive message failed");
+    const size_t reconnects = server().received<MsgClientReConnect>().size();
+    server().cut();
+    ASSERT_TRUE(driver().awaitThat("the question about the break", [this] {
+        return isShown("MsgBoxCommon/m_LblMessage") &&
+               driver().text("MsgBoxCommon/m_LblMessage").find("Reconnect?") != std::string::npos;
+    }));
+    tap("MsgBoxCommon/m_BtnYes");
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [&] {
+        return server().received<MsgClientReConnect>().size() > reconnects && isReconnectedAndAnswered();
+    }));
+}
+
 bool JourneyTest::start() {
     if (m_app) {
         m_app.reset();

@@ -51,6 +51,9 @@ public:
     /// Whether the game has made its connection again and awaits no answer any more: the reconnect has brought what the
     /// break had lost. The spinner says nothing of it, since the break has taken it down.
     bool isReconnectedAndAnswered();
+    /// The connection breaks, the player takes up the offer to connect again, and the game does: what it had lost on
+    /// the way comes again then.
+    void breakAndReconnect();
     /// Holds "data/", the application's own folder, which outlives every launch too.
     const TempFolder& folder() const { return m_folder; }
 

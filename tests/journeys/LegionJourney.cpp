@@ -768,6 +768,7 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     server().loseAnswerOnce<MsgCreateGuildReq>();
     tap("MsgBoxLegionCreate/m_BtnCreate");
     wait(0.5f);
+    EXPECT_FALSE(isShown("PanelProgress"));
     back();
     ASSERT_TRUE(awaitGone("MsgBoxLegionCreate"));
     // Shown again while the founding is on its way, the box offers no second one.
@@ -775,13 +776,10 @@ TEST_F(LegionJourney, AFoundingWhoseAnswerIsLostEndsOnTheNewGuildsScreenThoughTh
     MsgBoxLegionCreate::getInstance()->showModal();
     ASSERT_TRUE(await("MsgBoxLegionCreate/m_BtnCreate"));
     EXPECT_FALSE(driver().find("MsgBoxLegionCreate/m_BtnCreate")->isEnabled());
-    bool entered = false;
-    for (int second = 0; second < 45 && !entered; ++second) {
-        wait(1);
-        entered = ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionMgr;
-    }
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
     // The box that the back key closed still hears the answer: the guild that was paid for is shown, and told of.
-    ASSERT_TRUE(entered);
+    ASSERT_TRUE(driver().awaitThat("the guild's screen",
+                                   [] { return ScreenMgr::getInstance()->getCurScreenId() == ScreenId::LegionMgr; }));
     await("MsgBoxReward/m_LblNormal");
     expect("MsgBoxReward/m_LblNormal", "founded");
     dismissNotices();

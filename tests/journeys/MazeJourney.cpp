@@ -1,5 +1,4 @@
 #include "game/combat/model/HandlerCombat.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/view/MsgboxMgr.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/map/view/ScreenMap.h"
@@ -250,34 +249,33 @@ TEST_F(MazeJourney, EveryRefusedRequestLeavesTheMazeUsable) {
 
 // The screen stands still behind the spinner while a roll or a chest is awaited; a lost answer comes through a
 // reconnect of the game's own, and the screen goes on from it.
-TEST_F(MazeJourney, ALostRollAndALostChestComeAgainThroughAReconnect) {
+// The screen's own wait holds while an answer is lost: the die spins, the screen stays, no spinner comes over it. The
+// break and the reconnect bring the answer.
+TEST_F(MazeJourney, ALostRollAndALostChestHoldTheScreenWithoutASpinnerUntilTheReconnect) {
     forceOutcome(sandbox(), true);
     enter();
     MessageServer& server = sandbox().messages();
-    const auto awaitRecovery = [&](MsgId request, size_t reconnects) {
-        const AwaitedRequest* awaited = AwaitedRequest::find(request);
-        ASSERT_TRUE(awaited);
-        const auto limit = static_cast<float>(awaited->timeLimitSeconds);
-        wait(limit - 1);
-        EXPECT_TRUE(isShown("PanelProgress"));
-        EXPECT_EQ(server.received<MsgClientReConnect>().size(), reconnects - 1);
-        ASSERT_TRUE(driver().awaitThat(
-            "the answer",
-            [&] { return server.received<MsgClientReConnect>().size() == reconnects && !isShown("PanelProgress"); },
-            limit));
+    const auto awaitRecovery = [&] {
+        wait(3);
+        EXPECT_FALSE(isShown("PanelProgress"));
+        back();
+        wait(0.5f);
+        EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::Maze);
+        EXPECT_FALSE(isEnabled("m_BtnRoll"));
+        ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
         // The notice of the reconnect, and what the answer brought.
         dismissNotices();
     };
 
     server.loseAnswerOnce<MsgMazeRollDice>();
     tap("m_BtnRoll");
-    awaitRecovery(MsgMazeRollDice::ID, 1);
+    awaitRecovery();
     EXPECT_EQ(server.received<MsgMazeRollDice>().size(), 1U);
     ASSERT_TRUE(await("m_BtnCurr"));
 
     server.loseAnswerOnce<MsgMazeBoxImprove>();
     tap("m_BtnCurr");
-    awaitRecovery(MsgMazeBoxImprove::ID, 2);
+    awaitRecovery();
     EXPECT_EQ(server.received<MsgMazeBoxImprove>().size(), 1U);
     tap("m_BtnRoll");
     playFight();

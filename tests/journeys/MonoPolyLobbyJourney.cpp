@@ -5,7 +5,6 @@
 #include "game/cards/view/ButtonCards.h"
 #include "game/cards/view/ButtonHeros.h"
 #include "game/combat/view/MsgBoxCombatLoading.h"
-#include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/monopoly/view/MsgBoxDiceSelect.h"
@@ -201,14 +200,15 @@ TEST_F(MonoPolyLobbyJourney, AGameEndedWhileTheBoardLoadsLeavesNoLoadingBoxToThe
     EXPECT_TRUE(awaitLoadingClosed());
 }
 
-TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheSpinnerComesAgainThroughTheReconnect) {
+TEST_F(MonoPolyLobbyJourney, AMapLostBehindTheLoadingBoxComesAgainThroughTheReconnect) {
     enterLobby();
     server().loseAnswerOnce<MsgRichmanMapInfoReq>();
     tap(kPlay);
-    const AwaitedRequest* info = AwaitedRequest::find(MsgRichmanMapInfoReq::ID);
-    ASSERT_TRUE(info);
-    ASSERT_TRUE(driver().awaitThat(
-        "the board", [this] { return isBoardLoaded(); }, 3 * static_cast<float>(info->timeLimitSeconds)));
+    wait(3);
+    EXPECT_TRUE(isShown("MsgBoxCombatLoading"));
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
+    ASSERT_TRUE(driver().awaitThat("the board", [this] { return isBoardLoaded(); }));
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
     dismissNotices();
     EXPECT_EQ(vault().tickets, 2);

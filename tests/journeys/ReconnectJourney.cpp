@@ -18,6 +18,7 @@
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
 #include "protocol/messages/ConsumeRanking.h"
+#include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/FactionWar.h"
 #include "protocol/messages/FactionWarRewards.h"
@@ -26,6 +27,7 @@
 #include "protocol/messages/GodRuins.h"
 #include "protocol/messages/Guild.h"
 #include "protocol/messages/GuildBattle.h"
+#include "protocol/messages/GuildDungeon.h"
 #include "protocol/messages/GuildMembership.h"
 #include "protocol/messages/LiveArena.h"
 #include "protocol/messages/MagicBook.h"
@@ -33,6 +35,7 @@
 #include "protocol/messages/Maze.h"
 #include "protocol/messages/PeakArena.h"
 #include "protocol/messages/Plunder.h"
+#include "protocol/messages/Quests.h"
 #include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
@@ -359,6 +362,14 @@ TEST_F(ReconnectJourney, RequestsThatTheirScreensAwaitThemselvesPutUpNoSpinnerAn
     sendUnanswered.
     operator()<MsgGodRuinsBeginchallengeReq, MsgBattleFightExitReq, MsgRichmanCellShopListReq, MsgRichmanBossInfoReq,
                MsgTowerGetRankAwardReq, MsgBattleGetReward, MsgPVPGetAwardReq, MsgRichmanGetAwardReq>();
+    // Their screens hold still by themselves: the maze's die spins, the crusade's and the sky gate's steps wait, the
+    // tower's doors and the guild's founding button stay off, the board game's loading box stays up.
+    sendUnanswered.
+    operator()<MsgMazeRollDice, MsgMazeBoxImprove, MsgZetaTauriInfoReq, MsgZetaTauriFightReq, MsgQueryDailyQuestList,
+               MsgTakeDailyQuestReq, MsgGetCursadeStateReq, MsgGetCursadeCardGoupReq, MsgGetCursadeEnemyReq,
+               MsgOpenCursadeBoxReq, MsgStartCursadeCombatReq, MsgResetCursadeReq, MsgRaceSummaryReq>();
+    sendUnanswered.
+    operator()<MsgCreateGuildReq, MsgLegionCopyCfgReq, MsgTowerFightReq, MsgRichmanMapInfoReq, MsgRichmanEnterMapReq>();
     wait(1);
     EXPECT_FALSE(isShown("PanelProgress"));
     EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");

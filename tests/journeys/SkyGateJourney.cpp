@@ -639,19 +639,19 @@ TEST_F(SkyGateJourney, TheRankingListHoldsOnlyTheRankingsLines) {
     EXPECT_EQ(list->getChildren().size(), 2U);
 }
 
-TEST_F(SkyGateJourney, AClimbStateLostBehindTheSpinnerComesAgainThroughTheReconnect) {
+TEST_F(SkyGateJourney, AClimbStateLostPutsUpNoSpinnerAndComesAgainThroughTheReconnect) {
     climb() = {.curGate = 2, .bestGate = 2};
     ASSERT_TRUE(launch());
     server().loseAnswerOnce<MsgZetaTauriInfoReq>();
     ScreenMgr::getInstance()->pushScreen(ScreenId::SkyGate);
     ASSERT_TRUE(awaitScreen(ScreenId::SkyGate));
-    EXPECT_TRUE(isShown("PanelProgress"));
-    const AwaitedRequest* info = AwaitedRequest::find(MsgZetaTauriInfoReq::ID);
-    ASSERT_TRUE(info);
+    wait(3);
+    EXPECT_TRUE(isBusy());
+    EXPECT_FALSE(isShown("PanelProgress"));
     // The break drops the start of the screen; the reconnect starts it again.
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
     const auto isShowing = [] { return !isBusy() && skyGate().getCurPassedGateId() == 2; };
-    ASSERT_TRUE(driver().awaitThat("the climb", isShowing, 2 * static_cast<float>(info->timeLimitSeconds)));
-    EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
+    ASSERT_TRUE(driver().awaitThat("the climb", isShowing));
     EXPECT_FALSE(isShown("PanelProgress"));
     expect("m_LblPassGate", "2/30 Gates");
     expect("m_LblWarTitle", "Fight");
@@ -688,10 +688,10 @@ TEST_F(SkyGateJourney, AFightThatTheReconnectBringsAfterItsFlowHasGoneLeavesTheN
     forceOutcome(sandbox(), false);
     server().loseAnswerOnce<MsgZetaTauriFightReq>();
     tap("m_BtnWar");
-    const AwaitedRequest* fight = AwaitedRequest::find(MsgZetaTauriFightReq::ID);
-    ASSERT_TRUE(fight);
-    const auto isBack = [this] { return !isBusy() && isReconnectedAndAnswered(); };
-    ASSERT_TRUE(driver().awaitThat("the reconnect", isBack, 2 * static_cast<float>(fight->timeLimitSeconds)));
+    wait(3);
+    EXPECT_TRUE(isBusy());
+    EXPECT_FALSE(isShown("PanelProgress"));
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
     EXPECT_THAT(server().received<MsgClientReConnect>(), SizeIs(1));
     EXPECT_FALSE(isShown("PanelProgress"));
     dismissNotice("You are connected again.");

@@ -217,6 +217,25 @@ TEST_F(TowerJourney, ABreakWhileADoorOpensLeavesTheDoorsClosedAndTheFightGoesAft
     EXPECT_EQ(season().scrolls, 1);
 }
 
+// While the answer is lost the doors wait by themselves, with no spinner over them: closed, the back key ignored. The
+// break and the reconnect bring the fight.
+TEST_F(TowerJourney, AFightWhoseAnswerIsLostKeepsTheDoorsClosedWithoutASpinnerUntilTheReconnect) {
+    enterTower();
+    toTheDoors();
+    server().loseAnswerOnce<MsgTowerFightReq>();
+    tap(kDoor1);
+    wait(3);
+    EXPECT_FALSE(isShown("PanelProgress"));
+    EXPECT_FALSE(isEnabled(kDoor1));
+    back();
+    wait(0.5f);
+    EXPECT_EQ(ScreenMgr::getInstance()->getCurScreenId(), ScreenId::TowerEntry);
+    ASSERT_NO_FATAL_FAILURE(breakAndReconnect());
+    ASSERT_NO_FATAL_FAILURE(awaitResult());
+    ASSERT_THAT(server().received<MsgTowerFightReq>(), testing::SizeIs(1));
+    EXPECT_EQ(season().scrolls, 1);
+}
+
 TEST_F(TowerJourney, WithoutScrollsADoorOffersTheirPurchaseAndABoughtOneIsThere) {
     season().scrolls = 0;
     playerOf(sandbox()).balances[money_type::Cash] = 100;

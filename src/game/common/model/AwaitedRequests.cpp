@@ -5,12 +5,10 @@
 #include "net/local/ServiceMessages.h"
 #include "net/local/StoreMessages.h"
 #include "protocol/messages/BettingTournament.h"
-#include "protocol/messages/BoardGame.h"
 #include "protocol/messages/Campaign.h"
 #include "protocol/messages/CardCollection.h"
 #include "protocol/messages/Cards.h"
 #include "protocol/messages/Combat.h"
-#include "protocol/messages/Crusade.h"
 #include "protocol/messages/DigRooms.h"
 #include "protocol/messages/Equipment.h"
 #include "protocol/messages/Evolution.h"
@@ -43,13 +41,11 @@
 #include "protocol/messages/Player.h"
 #include "protocol/messages/Plunder.h"
 #include "protocol/messages/Quests.h"
-#include "protocol/messages/RaceDungeon.h"
 #include "protocol/messages/Session.h"
 #include "protocol/messages/SevenDays.h"
 #include "protocol/messages/SkillCards.h"
 #include "protocol/messages/SkyGate.h"
 #include "protocol/messages/Tournament.h"
-#include "protocol/messages/Tower.h"
 #include "protocol/messages/Welfare.h"
 
 namespace qf {
@@ -93,22 +89,8 @@ constexpr AwaitedRequest kLapsesAtAMessage{Request::ID, Answer::ID, Seconds, {},
 constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSerOptCardGroupRequest, MsgSerOptCardGroup, kChangeSeconds>,
     kAwaits<MsgMazeInfoReq, MsgMazeInfo, kLookupSeconds>,
-    // The race dungeon's screen is built from its summary.
-    kAwaits<MsgRaceSummaryReq, MsgRaceSummaryResult, kLookupSeconds>,
     kAwaits<MsgMazeReset, MsgMazeReset, kChangeSeconds>,
-    // The maze's screen stands still from a roll, or a chest's opening, to its answer.
-    kAwaits<MsgMazeRollDice, MsgMazeRollDice, kChangeSeconds>,
-    kAwaits<MsgMazeBoxImprove, MsgMazeBoxImprove, kChangeSeconds>,
-    // The crusade's flow waits for each answer before its next step.
-    kAwaits<MsgGetCursadeStateReq, MsgGetCursadeStateResult, kLookupSeconds>,
-    kAwaits<MsgGetCursadeCardGoupReq, MsgGetCursadeCardGoupResult, kLookupSeconds>,
-    kAwaits<MsgGetCursadeEnemyReq, MsgGetCursadeEnemyResult, kLookupSeconds>,
-    kAwaits<MsgOpenCursadeBoxReq, MsgOpenCursadeBoxResult, kChangeSeconds>,
-    kAwaits<MsgStartCursadeCombatReq, MsgStartCursadeCombatResult, kChangeSeconds>,
-    kAwaits<MsgResetCursadeReq, MsgResetCursadeResult, kChangeSeconds>,
     kAwaits<MsgReqFightLogInfo, MsgFightlogInfos, kLookupSeconds>,
-    // The tower's doors; its rankings, rank and score awards, season and scrolls wait for nothing.
-    kAwaits<MsgTowerFightReq, MsgTowerFightRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertiseReq, MsgHeroAdvertiseRes, kChangeSeconds>,
     kAwaits<MsgHeroAdvertise5Req, MsgHeroAdvertise5Res, kChangeSeconds>,
     kAwaits<MsgHeroEvolutReq, MsgHeroEvolutRes, kChangeSeconds>,
@@ -119,11 +101,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgSelectUserSex, MsgSelectUserSexRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriSweetReq, MsgZetaTauriSweetRes, kChangeSeconds>,
     kAwaits<MsgZetaTauriRankInfoReq, MsgZetaTauriRankInfoRes, kLookupSeconds>,
-    kAwaits<MsgZetaTauriInfoReq, MsgZetaTauriInfoRes, kLookupSeconds>,
-    kAwaits<MsgZetaTauriFightReq, MsgZetaTauriFightRes, kChangeSeconds>,
-    // The board game: the way onto a board.
-    kAwaits<MsgRichmanMapInfoReq, MsgRichmanMapInfoRes, kLookupSeconds>,
-    kAwaits<MsgRichmanEnterMapReq, MsgRichmanEnterMapRes, kChangeSeconds>,
     kAwaits<MsgMoneyTreeInfoReq, MsgMoneyTreeInfoRes, kLookupSeconds>,
     kAwaits<MsgMoneyTreeShakeReq, MsgMoneyTreeShakeRes, kChangeSeconds>,
     kAwaits<MsgExchangeCollectionReq, MsgExchangeCollectionResult, kChangeSeconds>,
@@ -147,9 +124,6 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgQueryAchieveListReq, MsgQueryAchieveListResult, kLookupSeconds>,
     kAwaits<MsgTakeAchieveRewardReq, MsgTakeAchieveRewardResult, kChangeSeconds>,
     kAwaits<MsgRequestFetchDailyTaskAwards, MsgFetchDailyTaskAwards, kChangeSeconds>,
-    // The daily quests ask for nothing more while their list, or a claim, is awaited.
-    kAwaits<MsgQueryDailyQuestList, MsgQueryDailyQuestListResult, kLookupSeconds>,
-    kAwaits<MsgTakeDailyQuestReq, MsgTakeDailyQuestResult, kChangeSeconds>,
     kAwaits<MsgQuerySecretShopReq, MsgSecretShopUpdate, kLookupSeconds>,
     kAwaits<MsgQueryCollectionReqEx, MsgQueryCollectionResultEx, kLookupSeconds>,
     kAwaits<MsgCardEvoluteReq, MsgCardEvoluteResult, kChangeSeconds>,
@@ -172,9 +146,7 @@ constexpr AwaitedRequest kAwaitedRequests[] = {
     kAwaits<MsgLegionCopySpoilsAssignReq, MsgLegionCopySpoilsAssignRes, kChangeSeconds>,
     kAwaits<MsgLegionCopyAssignListReq, MsgLegionCopyAssignListRes, kLookupSeconds>,
     kAwaits<MsgLegionCopyMonsterInfoReq, MsgLegionCopyMonsterInfoRes, kLookupSeconds>,
-    kAwaits<MsgLegionCopyCfgReq, MsgLegionCopyCfgRes, kLookupSeconds>,
     kAwaits<MsgQueryGuildShopReq, MsgGuildShopUpdate, kLookupSeconds>,
-    kAwaits<MsgCreateGuildReq, MsgCreateGuildResult, kChangeSeconds>,
     kAwaits<MsgJoinGuildBattleReq, MsgJoinGuildBattleResult, kChangeSeconds>,
     kAwaits<MsgStartShipingTreasureReq, MsgStartShipingTreasureResult, kChangeSeconds>,
     kAwaits<MsgQueryBattleMainReq, MsgQueryBattleMainResult, kLookupSeconds>,
