@@ -25,6 +25,7 @@
 #include "sandbox/server/answers/SandboxGems.h"
 #include "tests/journeys/JourneyTest.h"
 #include "tests/journeys/RowLines.h"
+#include "tests/support/LogGuard.h"
 
 #include <algorithm>
 #include <set>
@@ -68,6 +69,25 @@ protected:
         tap("m_Panel1/m_GridList/ButtonGem[0]/m_SelectAll");
         tap("m_BtnOk");
         ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+    }
+
+    /// Levels the first gem of the bag past its top level with the first material, up to the notice of that.
+    void levelUpToTheTop() {
+        for (auto& [id, gem] : playerOf(sandbox()).state<SandboxGems>().bag)
+            gem.exp = kMoreThanAnyGemTakes;
+        setBalance(money_type::Gold, kGoldForAnyLevelUp);
+        chooseAGem();
+        tap("m_BtnSelectMaterial");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
+        tap("m_GridList/ButtonGem[0]/m_SelectAll");
+        tap("m_Panel1/m_BtnOk");
+        ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
+        tap("m_BtnUpgrade");
+        wait(0.5F);
+        if (isShown("MsgBoxCommon"))
+            tap("MsgBoxCommon/m_BtnYes");
+        ASSERT_TRUE(driver().awaitThat("the notice", [this] { return isShown("MsgBoxReward"); }, 10));
+        expect("MsgBoxReward", "top level");
     }
 
     static PanelGemUpgrade* page() { return &ScreenMgr::getInstance()->getScreen<ScreenGemUpgrade>()->panel(); }
@@ -564,24 +584,28 @@ TEST_F(GemJourney, TheKeyOfALockHeardAfterTheNextLockBeganWaitsForTheNewLock) {
     EXPECT_TRUE(await(kFlash));
 }
 
+// The top-level notice stands over the whole page until it is dismissed: nothing beneath it takes a tap, so nothing
+// can lead away to the store and have it take the notice. Its dismissal clears the page.
+TEST_F(GemJourney, TheTopLevelNoticeCoversThePageUntilItsDismissalClearsIt) {
+    ASSERT_NO_FATAL_FAILURE(levelUpToTheTop());
+    {
+        const ExpectedError covered("a finger cannot reach");
+        for (const std::string_view button : {"m_BtnBack", "m_BtnSelectGem", "m_BtnUpgrade"})
+            EXPECT_FALSE(tap(button)) << button;
+        EXPECT_EQ(covered.count(), 3);
+    }
+    back();
+    EXPECT_TRUE(isShown("MsgBoxReward")) << "the back key stops at the notice";
+    tap("MsgBoxReward");
+    ASSERT_TRUE(awaitGone("MsgBoxReward"));
+    EXPECT_EQ(page()->getUpgradeGemId(), 0);
+    EXPECT_TRUE(tap("m_BtnSelectGem"));
+}
+
 // A level-up that reaches the top level waits for its notice to clear the page. A restart takes that notice away, and
 // the wait with it: the next notice dismissed leaves the gem chosen since on the page.
 TEST_F(GemJourney, ARestartEndsTheLevelUpsWaitForItsTopLevelNotice) {
-    for (auto& [id, gem] : playerOf(sandbox()).state<SandboxGems>().bag)
-        gem.exp = kMoreThanAnyGemTakes;
-    setBalance(money_type::Gold, kGoldForAnyLevelUp);
-    chooseAGem();
-    tap("m_BtnSelectMaterial");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemMaterialSelect));
-    tap("m_GridList/ButtonGem[0]/m_SelectAll");
-    tap("m_Panel1/m_BtnOk");
-    ASSERT_TRUE(awaitScreen(ScreenId::GemUpgrade));
-    tap("m_BtnUpgrade");
-    wait(0.5F);
-    if (isShown("MsgBoxCommon"))
-        tap("MsgBoxCommon/m_BtnYes");
-    ASSERT_TRUE(driver().awaitThat("the notice", [this] { return isShown("MsgBoxReward"); }, 10));
-    expect("MsgBoxReward", "top level");
+    ASSERT_NO_FATAL_FAILURE(levelUpToTheTop());
 
     IApplication::getInstance()->restartGame({});
     ASSERT_TRUE(awaitGame());

@@ -23,6 +23,7 @@
 #include "sandbox/server/answers/Common.h"
 #include "sandbox/server/answers/Map.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/support/LogGuard.h"
 
 #include <optional>
 
@@ -540,6 +541,44 @@ TEST_F(MazeJourney, AResetOnItsWayKeepsItsButtonOffUntilItsAnswer) {
     server().push(*asked);
     wait(0.5f);
     EXPECT_TRUE(isEnabled("MsgBoxMazeEntry/m_BtnReset"));
+}
+
+// A step's notice or card stands over the whole screen until it is dismissed: nothing beneath it takes a tap, the
+// energy purchase whose shortage offers the store and the menu included, so the store cannot take it away. Its
+// dismissal goes on with the step, and the purchase is within reach again.
+TEST_F(MazeJourney, NoWayToTheStoreIsOpenWhileAStepsNoticeShows) {
+    enter();
+    constexpr int32_t kCard = 2200;
+    struct Step {
+        E_MAZE_EVENT type;
+        int32_t param;
+        std::string_view box;
+    };
+    for (const Step& step :
+         {Step{E_MAZE_EVENT::Forward, 2, "MsgBoxReward"}, Step{E_MAZE_EVENT::Card, kCard, "MsgBoxCardReward"}}) {
+        SCOPED_TRACE(step.box);
+        const std::string progress = driver().text("m_LblProgress");
+        sandbox().messages().withNewestSession([&step](Session& session) {
+            MsgMazeEvent steps;
+            for (const auto [type, param] : {std::pair{step.type, step.param}, {E_MAZE_EVENT::Wait, 0}})
+                steps.events.push_back({.type = static_cast<int16_t>(type), .param = param});
+            session.send(steps);
+        });
+        ASSERT_TRUE(await(step.box));
+        {
+            const ExpectedError covered("a finger cannot reach");
+            EXPECT_FALSE(tap("m_BtnAddTicket"));
+            EXPECT_FALSE(tap("m_BtnToggleMenu"));
+            EXPECT_EQ(covered.count(), 2);
+        }
+        tap(step.box);
+        ASSERT_TRUE(awaitGone(step.box));
+        ASSERT_TRUE(driver().awaitThat("the board at rest", [this] { return isEnabled("m_BtnRoll"); }, 10));
+        if (step.type == E_MAZE_EVENT::Forward)
+            EXPECT_NE(driver().text("m_LblProgress"), progress) << "the token walked on";
+    }
+    EXPECT_TRUE(tap("m_BtnAddTicket"));
+    EXPECT_TRUE(await("MsgBoxCommon"));
 }
 
 // Closing the completion box takes the player off the screen that it stands on, whichever that is.
