@@ -456,7 +456,7 @@ TEST_F(MateriaJourney, AWonMultiplierIsToldWithinItsFrame) {
     ASSERT_TRUE(open(ScreenId::EquipMateriaFlop));
     wait(1);
     // The layout checks at rest hold the caption to the frame beside the multiplier's card.
-    expect("m_PictureMulte", "on the next");
+    expect("m_PictureMulte", "next prize");
     EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLMulti", "x2"));
     EXPECT_TRUE(expect("m_PictureMulte/m_BtnGamble_Mult/m_RLCount", "X 2"));
     shot("multiplier");
