@@ -17,9 +17,13 @@
 #include "tests/journeys/ActivityHubTabs.h"
 #include "tests/journeys/CardPicking.h"
 #include "tests/journeys/JourneyTest.h"
+#include "tests/journeys/LayoutChecks.h"
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
+#include <string>
 
 namespace qf {
 namespace {
@@ -156,6 +160,29 @@ TEST_F(CardPacksJourney, LeavingInTheFirstSecondOfTheAnimationOpensTheQueueAndRe
     wait(0.5f);
     EXPECT_FALSE(MsgboxMgr::getInstance()->isClosed());
     EXPECT_EQ(collectionQueries(), asked + 1);
+    dismissNotices();
+}
+
+// Once its layer's actions have played out, the rays rest square about the target and the gained card waits for a tap,
+// only the bursts looping: at every frame of their loop they play on those rays.
+TEST_F(CardPacksJourney, TheBurstsAboutTheTargetPlayOnItsRaysWhileTheGainedCardWaits) {
+    // The longest of the layer's actions is the rays' turn.
+    constexpr float kActionsSeconds = 6.5f;
+    // Two loops of the bursts, at 60 frames a second.
+    constexpr int kLoopFrames = 100;
+    ASSERT_TRUE(openCollections());
+    tap(kCollect);
+    ASSERT_TRUE(await("m_PanelNewCard/m_BtnCardMiddle"));
+    wait(kActionsSeconds);
+    ASSERT_TRUE(isShown("m_PanelSprite/m_Sprite1"));
+    std::set<std::string> faults;
+    for (int frame = 0; frame < kLoopFrames; ++frame) {
+        driver().runFrame();
+        std::ranges::copy(layout_checks::findAll(), std::inserter(faults, faults.end()));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    tap("m_PanelNewCard");
+    EXPECT_TRUE(awaitGone("m_PanelNewCard"));
     dismissNotices();
 }
 

@@ -36,6 +36,14 @@ void addCardPacksSamples(Gallery& gallery) {
         game.await("m_PanelNewCard/m_BtnCardMiddle");
         game.wait(1.5f);
     });
+    // Its layer's actions played out, the gained card waits for a tap.
+    gallery.add("ScreenCardCollection.gained", [](JourneyTest& game) {
+        constexpr float kActionsSeconds = 6.5f;
+        openCollections(game);
+        game.tap("m_PanelCardCollect/m_BtnCollect");
+        game.await("m_PanelNewCard/m_BtnCardMiddle");
+        game.wait(kActionsSeconds);
+    });
     gallery.add("MsgBoxCardCollectionAddPlanView", [](JourneyTest& game) {
         openCollections(game);
         game.tap("m_Panel/m_GridList/CollectionHeadItem[1]/m_BtnCardHead");
