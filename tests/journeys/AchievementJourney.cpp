@@ -278,6 +278,22 @@ TEST_F(AchievementJourney, ASecondLinesClaimTappedWhileTheFirstIsAwaitedShowsNoR
     EXPECT_TRUE(isShown("PanelEarnCoinItem[1]/m_BtnClaim"));
 }
 
+// A new list takes every line away, also the one whose reward is still flying: its flight ends with it, and nothing
+// is delivered to the line that has gone.
+TEST_F(AchievementJourney, AListThatComesWhileAClaimsRewardFliesTakesTheLineAndItsFlightAway) {
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(openAchievements());
+    wait(0.5f);
+    tap("PanelEarnCoinItem[0]/m_BtnClaim");
+    ASSERT_TRUE(isShown("PanelEarnCoinItem[0]/m_PanelAction"));
+    const size_t asked = server().received<MsgQueryDailyQuestList>().size();
+    ASSERT_TRUE(HandlerEarnCoin::getInstance()->requestEarnCoinList());
+    wait(1.5f);
+    EXPECT_THAT(server().received<MsgQueryDailyQuestList>(), SizeIs(asked + 1));
+    EXPECT_EQ(rows().at(0), "Q2");
+    EXPECT_FALSE(isShown("PanelEarnCoinItem[0]/m_PanelAction"));
+}
+
 TEST_F(AchievementJourney, AQuestIsClaimedOnceWhileASecondClaimWaitsItsTurn) {
     ASSERT_TRUE(launch());
     ASSERT_TRUE(openAchievements());

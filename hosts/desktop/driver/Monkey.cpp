@@ -62,6 +62,9 @@ const std::vector<std::string_view>& Monkey::toleratedErrors() {
         // A second fight or replay asked for before the first one's battle comes in is refused and only logged; the
         // screen that asked takes touches until the battle's own screen shows, and longer when its answer is slow.
         "combat is running",
+        // A fight that the server starts by itself, such as a rob, asked for while another battle shows, as when a
+        // search's result brings its target up over a fight log's replay: the new battle takes the shown one's place.
+        "duplicate received combat initialize message",
     };
     return errors;
 }

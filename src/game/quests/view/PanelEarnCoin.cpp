@@ -42,6 +42,11 @@ void leaveAchievements() {
 
 } // namespace
 
+PanelEarnCoinItem::~PanelEarnCoinItem() {
+    ActionMgr::getInstance()->removeActionById(m_flightId);
+    ActionMgr::getInstance()->removeActionById(m_sparkleId);
+}
+
 bool PanelEarnCoinItem::postAttachedFromXml() {
     m_Panel5 = bind<Panel>("m_Panel5");
     m_PicPiece = bind<Picture>("m_PicPiece");

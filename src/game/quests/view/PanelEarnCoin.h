@@ -37,6 +37,9 @@ public:
     /// Between a visit to an outside page and the claim that it earns.
     static constexpr float kVisitDelay = 0.3F;
 
+    /// A new list takes the lines away, also one whose reward is still flying: its flight and sparkle end with it.
+    ~PanelEarnCoinItem() override;
+
     bool postAttachedFromXml() override;
 
     bool setEarnCoin(int32_t questId);
