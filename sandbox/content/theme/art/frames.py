@@ -148,6 +148,17 @@ def pictures():
         rect(0, 5, 16, 3, fill=material("gold")),
         grid="4 10 4 2",
     )
+    # Stands along the two sides of a page as wide as the design area: a gold edge on the page, and its shadow
+    # falling on the backdrop that a wider screen shows beside it.
+    yield "frame_page_sides", svg(
+        32,
+        16,
+        rect(0, 0, 8, 16, fill=linear("#000000/0", "#000000/0.7", to=(1, 0))),
+        rect(24, 0, 8, 16, fill=linear("#000000/0.7", "#000000/0", to=(1, 0))),
+        rect(8, 0, 3, 16, fill=linear(*MATERIALS["gold"], to=(1, 0))),
+        rect(21, 0, 3, 16, fill=linear(*reversed(MATERIALS["gold"]), to=(1, 0))),
+        grid="12 4 12 4",
+    )
     yield "frame_edit", sunken("#070c1c", linear("#6d5426", "#c9a24f"))
     yield "frame_banner", svg(
         160,
