@@ -161,6 +161,7 @@ TEST_F(Events, AnEventForReceiversThatDiedIsStillRaisedAndEachQueuedDeliveryToTh
     sender.registerEvent(DoorEvent::OPENED, &a, &Listener::onDoor);
     EXPECT_TRUE(sender.dispatchEvent(DoorEvent::OPENED, {.door = 2}));
     EXPECT_EQ(drain(), "a2");
+    EXPECT_EQ(gone.count(), 4);
 }
 
 TEST_F(Events, TerminatingFromAHandlerDropsTheRestOfTheQueue) {

@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "base/math/UiMath.h"
 #include "game/activity/view/MsgBoxCardCollectionAddPlanView.h"
 #include "game/cards/model/CardData.h"
@@ -912,8 +913,9 @@ INSTANTIATE_TEST_SUITE_P(, BoxesBesideJourney,
 
 TEST_F(BoxesJourney, ATapOnTheRewardItselfDismissesTheNoticeOnceAndTheBackKeyLeavesIt) {
     std::vector<std::string> closes;
-    MsgBoxReward::getInstance()->registerEvent(MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE, &caller,
-                                               [&closes] { closes.push_back("closed"); });
+    Subscriptions listening{caller};
+    listening.listen(*MsgBoxReward::getInstance(), MsgBoxRewardEvent::MSG_BOX_REWARD_CLOSE,
+                     [&closes] { closes.push_back("closed"); });
     announce(RewardTip{.type = TipType::Card, .id = 501, .count = 3});
     wait(0.4f);
     expect("m_LblItem", "Royal Griffin * 3");

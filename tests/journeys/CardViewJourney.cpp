@@ -1,4 +1,5 @@
 #include "base/Translate.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/cards/model/Libraries.h"
 #include "game/cards/view/CardFastList.h"
@@ -317,7 +318,8 @@ TEST_F(CardViewJourney, TheSourcesPageFollowsExploresAndPiecesAndLeadsToTheMap) 
     MsgBoxCardView& view = *MsgBoxCardView::getInstance();
     int ledToMap = 0;
     IEventDispatcher boxBelow; // As a box that opened the view hears it.
-    view.registerEvent(PanelCardViewEvent::CARD_VIEW_GOTO_MAP, &boxBelow, [&] { ++ledToMap; });
+    Subscriptions boxBelowEvents{boxBelow};
+    boxBelowEvents.listen(view, PanelCardViewEvent::CARD_VIEW_GOTO_MAP, [&] { ++ledToMap; });
     // A box under the view that does not hear of the map: it is left to the player.
     MsgBoxHelp::show(MsgBoxHelp::HELP_MODE::GodRuinsRules);
     ASSERT_TRUE(await("MsgBoxHelp"));

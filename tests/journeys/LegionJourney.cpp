@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/ModuleMgr.h"
 #include "game/common/model/Prompts.h"
@@ -452,16 +453,15 @@ TEST_F(LegionJourney, AnApprovalAnsweredAfterItsBoxWasClosedIsToldOfAndReported)
     ASSERT_EQ(server().received<MsgApproveGuildAppReq>().size(), 1U);
 
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     int reports = 0;
-    ISystemUtil::getInstance()->registerEvent(
-        ISystemUtilEvent::SEND_MESSAGE, &listener,
-        [&reports](const ISystemUtilEvent& sent) { reports += sent.msgId == MsgLocAction::ID ? 1 : 0; });
+    listening.listen(*ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
+                     [&reports](const ISystemUtilEvent& sent) { reports += sent.msgId == MsgLocAction::ID ? 1 : 0; });
     MsgApproveGuildAppResult approved;
     approved.applicantId = server().received<MsgApproveGuildAppReq>()[0].applicantId;
     server().push(approved);
     dismissNotice("joined the guild");
     EXPECT_EQ(reports, 1);
-    ISystemUtil::getInstance()->unregisterEvent(&listener);
 }
 
 // Opened again, the box keeps the rows it drew until the server's list comes; an answer of an unknown code leaves

@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/IButtonCard.h"
 #include "game/combat/model/HandlerCombat.h"
@@ -174,15 +175,16 @@ TEST_F(PlunderJourney, ASecondTapHuntsAgainAndTheServerRefusesItWhileTheFirstFig
     HandlerLootPiece& plunder = *HandlerLootPiece::getInstance();
     const int32_t chances = plunder.getHuntChances();
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     std::vector<int32_t> answers;
-    plunder.registerEvent(HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET, &listener,
-                          [&](const HandlerLootPieceEvent& event) { answers.push_back(event.result); });
+    listening.listen(plunder, HandlerLootPieceEvent::LOOT_TARGET_PIECE_RET,
+                     [&](const HandlerLootPieceEvent& event) { answers.push_back(event.result); });
     // As two taps would, where the second comes before the first one's answer.
     EXPECT_TRUE(plunder.lootTargetPiece(880001, E_PIECE_TYPE::Card, 400));
     EXPECT_TRUE(plunder.lootTargetPiece(880001, E_PIECE_TYPE::Card, 400));
     watchFight();
     leaveResult();
-    plunder.unregisterEvent(&listener);
+    listening.clear();
     EXPECT_EQ(countReceived<MsgHuntForCardPieceReq>(), 2U);
     EXPECT_THAT(answers, testing::ElementsAre(static_cast<int32_t>(MsgHuntForCardPieceResult::Result::Ok),
                                               static_cast<int32_t>(MsgHuntForCardPieceResult::Result::InCombat)));

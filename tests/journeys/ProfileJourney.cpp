@@ -1,3 +1,4 @@
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerCapsule.h"
 #include "game/activity/model/HandlerFinancial.h"
 #include "game/cards/view/PictureCard.h"
@@ -65,6 +66,7 @@ protected:
     HandlerRole& role = *HandlerRole::getInstance();
     HandlerMall& mall = *HandlerMall::getInstance();
     IEventDispatcher listener;
+    Subscriptions listening{listener};
 };
 
 TEST_F(ProfileJourney, ANewcomerAcceptsTheTermsAndPicksGenderAndName) {
@@ -532,8 +534,8 @@ TEST_F(ProfileJourney, PiecesAreCountedOfferedAndExchanged) {
 
     std::vector<bool> answers;
     MsgBoxBuyPiece& box = *MsgBoxBuyPiece::getInstance();
-    box.registerEvent(MsgBoxBuyPieceEvent::MSGBOXBUYPIECE_CONFIRM, &listener,
-                      [&](const MsgBoxBuyPieceEvent& event) { answers.push_back(event.confirmed); });
+    listening.listen(box, MsgBoxBuyPieceEvent::MSGBOXBUYPIECE_CONFIRM,
+                     [&](const MsgBoxBuyPieceEvent& event) { answers.push_back(event.confirmed); });
     box.setupUi(201, 5, true, EShopMoney::Cash, 10);
     for (const char* button : {"m_BtnBuy", "m_BtnClose"}) {
         box.showModal();

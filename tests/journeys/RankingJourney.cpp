@@ -1,3 +1,4 @@
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/activity/view/MsgBoxEventPieceRank.h"
 #include "game/common/view/ScreenMgr.h"
@@ -133,9 +134,10 @@ TEST_F(RankingJourney, ACrossPromotionCodeIsExchangedOnceItIsTyped) {
     sandbox().state<LoginState>().serverList["Update"]["isEnablePelmora"] = "1";
     ASSERT_TRUE(launch());
     IEventDispatcher caller;
+    Subscriptions listening{caller};
     std::vector<int32_t> sent;
-    ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
-                                              [&sent](const ISystemUtilEvent& event) { sent.push_back(event.msgId); });
+    listening.listen(*ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
+                     [&sent](const ISystemUtilEvent& event) { sent.push_back(event.msgId); });
     ASSERT_TRUE(await("m_BtnPelmora"));
     tap("m_BtnPelmora");
     constexpr const char* kTask = "MsgBoxPelmora/PanelPelmoraItem[0]";

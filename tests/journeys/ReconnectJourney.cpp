@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/combat/view/BattleATL.h"
 #include "game/common/model/AwaitedRequests.h"
@@ -144,9 +145,10 @@ TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainI
     // The player asks for something while the reconnect is under way: that request waits, and reaches the server after
     // the purchase that is sent again.
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     bool hasAsked = false;
     IMsgMgr& client = *IMsgMgr::getInstance();
-    client.registerEvent(IMsgMgrEvent::SEND_MESSAGE, &listener, [&](const IMsgMgrEvent& sent) {
+    listening.listen(client, IMsgMgrEvent::SEND_MESSAGE, [&](const IMsgMgrEvent& sent) {
         if (sent.msgId == MsgClientReConnect::ID && !std::exchange(hasAsked, true))
             client.sendMessage(MsgSysEnergyInfoReq{});
     });
@@ -177,7 +179,7 @@ TEST_F(ReconnectJourney, ARequestLostRightAfterTheReconnectThatSentAnotherAgainI
     const float limit = static_cast<float>(AwaitedRequest::find(MsgNormalBuyReq::ID)->timeLimitSeconds);
     ASSERT_TRUE(driver().awaitThat(
         "the second purchase", [this] { return result.done; }, limit + MsgDelayMgr::kCheckSeconds + 2));
-    client.unregisterEvent(&listener);
+    listening.clear();
     EXPECT_EQ(result.outcome, NormalBuyATL::Outcome::Bought);
     EXPECT_THAT(server().received<MsgClientReConnect>(), testing::SizeIs(2));
     EXPECT_THAT(server().received<MsgClientLoginToG>(), testing::SizeIs(1));
@@ -191,9 +193,10 @@ TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconn
     // got, and follows the purchase that the server missed: ahead of it, the server would count that request where
     // the lost purchase stands.
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     bool hasAsked = false;
     IMsgMgr& client = *IMsgMgr::getInstance();
-    client.registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, &listener, [&](const IMsgMgrEvent& dispatched) {
+    listening.listen(client, IMsgMgrEvent::DISPATCH_MESSAGE, [&](const IMsgMgrEvent& dispatched) {
         const bool isConnecting =
             HandlerLogin::getInstance()->getLoginState() == HandlerLogin::LOGIN_STATE_RECONNECTING;
         if (dispatched.msgId == MsgConnectionState::ID && isConnecting && !std::exchange(hasAsked, true))
@@ -210,7 +213,7 @@ TEST_F(ReconnectJourney, ARequestMadeWhileTheSocketConnectsAgainFollowsTheReconn
     server().loseRequestOnce<MsgNormalBuyReq>();
     startBuyingEnergy();
     awaitRecovery();
-    client.unregisterEvent(&listener);
+    listening.clear();
     EXPECT_TRUE(hasAsked);
     EXPECT_EQ(order, (std::vector<std::string>{"MsgClientReConnect", "MsgNormalBuyReq", "MsgSysEnergyInfoReq"}));
     expectBoughtOnce();
@@ -230,19 +233,20 @@ TEST_F(ReconnectJourney, AnAnswerLostBehindTheSpinnerComesAgainWithoutASecondPur
 // the next awaited request shows it again.
 TEST_F(ReconnectJourney, TheBreakAfterAnOverdueAnswerTakesTheSpinnerDown) {
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     bool isReconnectSent = false;
     std::optional<bool> isSpinnerShownAtTheReconnect;
-    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::SEND_MESSAGE, &listener, [&](const IMsgMgrEvent& sent) {
+    listening.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::SEND_MESSAGE, [&](const IMsgMgrEvent& sent) {
         isReconnectSent = isReconnectSent || sent.msgId == MsgClientReConnect::ID;
     });
     // Looked at as the first message after the reconnect's comes in.
-    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::DISPATCH_MESSAGE, &listener, [&] {
+    listening.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::DISPATCH_MESSAGE, [&] {
         if (isReconnectSent && !isSpinnerShownAtTheReconnect)
             isSpinnerShownAtTheReconnect = isShown("PanelProgress");
     });
     std::optional<bool> isSpinnerShownAtTheBreak;
     std::string awaitedAtTheBreak;
-    HandlerLogin::getInstance()->registerEvent(HandlerLoginEvent::CONNECTION_BREAK, &listener, [&] {
+    listening.listen(*HandlerLogin::getInstance(), HandlerLoginEvent::CONNECTION_BREAK, [&] {
         if (!isReconnectSent && !isSpinnerShownAtTheBreak) {
             isSpinnerShownAtTheBreak = isShown("PanelProgress");
             awaitedAtTheBreak = MsgDelayMgr::getInstance()->getWaitingMsgIds();
@@ -251,8 +255,7 @@ TEST_F(ReconnectJourney, TheBreakAfterAnOverdueAnswerTakesTheSpinnerDown) {
     server().loseAnswerOnce<MsgNormalBuyReq>();
     startBuyingEnergy();
     awaitRecovery();
-    IMsgMgr::getInstance()->unregisterEvent(&listener);
-    HandlerLogin::getInstance()->unregisterEvent(&listener);
+    listening.clear();
     ASSERT_TRUE(isSpinnerShownAtTheBreak.has_value()) << "the break was heard before the reconnect went out";
     EXPECT_FALSE(*isSpinnerShownAtTheBreak);
     EXPECT_THAT(awaitedAtTheBreak, testing::HasSubstr(std::to_string(MsgNormalBuyRes::ID)));

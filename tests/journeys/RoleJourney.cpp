@@ -1,3 +1,4 @@
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardData.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/common/model/HandlerCommon.h"
@@ -26,8 +27,7 @@ protected:
     void settle() { wait(0.1f); }
 
     void record(const EventName<RoleEvent>& name, std::string label) {
-        role.registerEvent(name, &listener,
-                           [this, label](const RoleEvent& event) { heard.emplace_back(label, event.value); });
+        listening.listen(role, name, [this, label](const RoleEvent& event) { heard.emplace_back(label, event.value); });
     }
 
     void pushProperty(PlayerProperty kind, int64_t value) {
@@ -54,6 +54,7 @@ protected:
 
     HandlerRole& role = *HandlerRole::getInstance();
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     std::vector<std::pair<std::string, int>> heard;
 };
 

@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/AwaitedRequests.h"
 #include "game/common/model/IApplication.h"
@@ -520,7 +521,8 @@ TEST_F(SellJourney, AGemSaleRefusedOrHeardOnAnotherTabHoldsTheButtonUntilTheNext
     ASSERT_TRUE(launch());
     int heard = 0;
     IEventDispatcher listener;
-    HandlerRole::getInstance()->registerEvent(HandlerRoleEvent::GEM_SELL_UPDATE, &listener, [&heard] { ++heard; });
+    Subscriptions listening{listener};
+    listening.listen(*HandlerRole::getInstance(), HandlerRoleEvent::GEM_SELL_UPDATE, [&heard] { ++heard; });
     const auto toGems = [this] {
         tap("m_TabGems");
         wait(0.2f);

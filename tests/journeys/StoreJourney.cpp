@@ -1,4 +1,5 @@
 #include "base/StringBuilder.h"
+#include "base/events/Subscriptions.h"
 #include "game/activity/view/ScreenShopOverView.h"
 #include "game/cards/model/HandlerCardsInfo.h"
 #include "game/common/model/FunctionLockConfig.h"
@@ -54,11 +55,11 @@ class StoreJourney : public LoginJourney {
 protected:
     /// Counts the purchases that reach the host.
     void countPurchases() {
-        ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
-                                                  [this](const ISystemUtilEvent& sent) {
-                                                      if (sent.msgId == MsgLocChargeRequest::ID)
-                                                          ++purchases;
-                                                  });
+        callerEvents.listen(*ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
+                            [this](const ISystemUtilEvent& sent) {
+                                if (sent.msgId == MsgLocChargeRequest::ID)
+                                    ++purchases;
+                            });
     }
 
     void answerPurchases(Result result) { app().host().answerPurchasesWith({result, "declined"}); }
@@ -73,6 +74,7 @@ protected:
     }
 
     IEventDispatcher caller;
+    Subscriptions callerEvents{caller};
     int purchases = 0;
     HandlerRecharge& store = *HandlerRecharge::getInstance();
     HandlerRole& role = *HandlerRole::getInstance();
@@ -734,8 +736,8 @@ TEST_F(StoreJourney, TheVipBoxOfTheCardPaymentEditionPaysByCardAndAsksTheHostSto
                        [](const WebRequest&) { return WebResponse{R"({"errCode": 0, "msg": "", "sn": "card 1"})"}; });
     ASSERT_TRUE(launch());
     std::vector<int32_t> sent;
-    ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
-                                              [&sent](const ISystemUtilEvent& event) { sent.push_back(event.msgId); });
+    callerEvents.listen(*ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
+                        [&sent](const ISystemUtilEvent& event) { sent.push_back(event.msgId); });
     showRechargePage(*this);
     tap("PanelVIPMallItem[1]/m_Btn");
     ASSERT_TRUE(await("MsgBoxVip"));

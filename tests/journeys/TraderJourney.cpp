@@ -1,3 +1,4 @@
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "gui/controls/Picture.h"
 #include "gui/controls/ScrollContainer.h"
@@ -32,14 +33,15 @@ protected:
     }
     /// Counts the purchases that reach the host.
     void countPurchases() {
-        ISystemUtil::getInstance()->registerEvent(ISystemUtilEvent::SEND_MESSAGE, &caller,
-                                                  [this](const ISystemUtilEvent& sent) {
-                                                      if (sent.msgId == MsgLocChargeRequest::ID)
-                                                          ++purchases;
-                                                  });
+        callerEvents.listen(*ISystemUtil::getInstance(), ISystemUtilEvent::SEND_MESSAGE,
+                            [this](const ISystemUtilEvent& sent) {
+                                if (sent.msgId == MsgLocChargeRequest::ID)
+                                    ++purchases;
+                            });
     }
 
     IEventDispatcher caller;
+    Subscriptions callerEvents{caller};
     int purchases = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "base/events/Subscriptions.h"
 #include "game/common/view/ScreenMgr.h"
 #include "game/lobby/view/MsgBoxMail.h"
 #include "game/tutorial/view/MaskMgr.h"
@@ -19,6 +20,7 @@ protected:
     Vector3 settingsButton() { return CoordinateUtil::getScreenPositionCenter(driver().find("m_BtnSetting")); }
 
     IEventDispatcher listener;
+    Subscriptions listening{listener};
     int ends = 0;
 };
 
@@ -44,7 +46,7 @@ TEST_F(TutorialOverlayJourney, ADialogStepLetsThePlayerTapOnlyItsTarget) {
 
 TEST_F(TutorialOverlayJourney, TheMaskTellsOfTheTargetsTapAndLetsTheGameGoOn) {
     MaskMgr& masks = *MaskMgr::getInstance();
-    masks.registerEvent(MaskMgrEvent::MASK_CLICK, &listener, [this] { ++ends; });
+    listening.listen(masks, MaskMgrEvent::MASK_CLICK, [this] { ++ends; });
     masks.showMask(mailButton(), mailButton()->getSize(), {}, IMask::MASK_TYPE::Circle);
     wait(0.5f);
     driver().tapAt(settingsButton());

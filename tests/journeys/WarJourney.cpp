@@ -1,4 +1,5 @@
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/combat/model/HandlerCombat.h"
 #include "game/common/model/Currency.h"
 #include "game/common/model/HandlerCommon.h"
@@ -196,13 +197,14 @@ TEST_F(WarJourney, TheLobbyAsksForTheWarsRanksAndTiersBeforeItListsTheRewards) {
     enterWar(ScreenId::WarHall);
     dismissNotices();
     EventProbe probe;
+    Subscriptions listening{probe};
     std::vector<MsgId> sent;
-    IMsgMgr::getInstance()->registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
-                                          [&sent](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
+    listening.listen(*IMsgMgr::getInstance(), IMsgMgrEvent::PRE_SEND_MESSAGE,
+                     [&sent](const IMsgMgrEvent& event) { sent.push_back(event.msgId); });
     tap("m_Panel1/m_BtnBack");
     ASSERT_TRUE(awaitScreen(ScreenId::Lobby));
     wait(1);
-    IMsgMgr::getInstance()->unregisterEvent(&probe);
+    listening.clear();
     const auto info = std::ranges::find(sent, MsgBattleInfoReq::ID);
     ASSERT_NE(info, sent.end());
     EXPECT_NE(std::find(info, sent.end(), MsgBattleRewardCfg::ID), sent.end());

@@ -49,8 +49,6 @@ bool IEventDispatcher::addHandler(const EventKey& name, const EVENT_HANDLER& han
         logError("duplicate registe event of %.*s", QF_SV(name.text));
         return false;
     }
-    // Long-lived senders would otherwise collect an entry for every window that ever listened.
-    std::erase_if(m_registrations, [](const Registration& registration) { return !registration.handler.isAlive(); });
     if (m_registrations.capacity() == 0)
         m_registrations.reserve(kFirstRegistrations);
     m_registrations.push_back({name, handler});

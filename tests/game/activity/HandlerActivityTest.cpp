@@ -2,6 +2,7 @@
 
 #include "base/TimeUtil.h"
 #include "base/events/EventDispatcherMgr.h"
+#include "base/events/Subscriptions.h"
 #include "game/activity/model/ActivityConfig.h"
 #include "game/common/model/HandlerCommon.h"
 #include "game/common/model/ServerTextNames.h"
@@ -66,6 +67,7 @@ protected:
     HandlerActivity& activity = *HandlerActivity::getInstance();
     RecordingPrompts prompts;
     EventProbe probe;
+    Subscriptions probeEvents{probe};
     std::vector<MsgId> sent;
     std::vector<int> revealed;
 };
@@ -260,8 +262,8 @@ TEST_F(HandlerActivityTest, MoneyBoxesAreBuiltFromTheConfigurationAndFilledByThe
 
     // The box waits for every answer, refusals included, with the queue of boxes closed.
     std::vector<int> openFlags;
-    activity.registerEvent(HandlerActivityEvent::MONEY_BOX_OPEN, &probe,
-                           [&openFlags](const HandlerActivityEvent& event) { openFlags.push_back(event.flag); });
+    probeEvents.listen(activity, HandlerActivityEvent::MONEY_BOX_OPEN,
+                       [&openFlags](const HandlerActivityEvent& event) { openFlags.push_back(event.flag); });
     MsgMoneyBoxOpenRes refused;
     refused.boxType = 0;
     refused.result = MsgMoneyBoxOpenRes::Result::Closed;
@@ -350,7 +352,7 @@ TEST_F(HandlerActivityTest, TheDailyOfferTellsASellOutAndAnnouncesEveryOtherAnsw
     deliverMessage(answer);
     answer.result = static_cast<MsgConditionBuyRes::Result>(5);
     int updates = 0;
-    activity.registerEvent(HandlerActivityEvent::DAILY_OFF_BUY_UPDATE, &probe, [&updates] { ++updates; });
+    probeEvents.listen(activity, HandlerActivityEvent::DAILY_OFF_BUY_UPDATE, [&updates] { ++updates; });
     deliverMessage(answer);
     EventDispatcherMgr::getInstance()->dispatchEvents();
     EXPECT_EQ(activity.getDailyOff().totalSold, 0);
@@ -505,7 +507,7 @@ TEST_F(HandlerActivityTest, OnlyTheTasksThatTheMaskCanNameAreMarkedClaimed) {
 TEST_F(HandlerActivityTest, TheDailyRewardsFollowTheirAnswersAndRefusalsRaiseNothing) {
     int heard = 0;
     for (const auto& name : {HandlerActivityEvent::ENERGY_TAKE_RESULT, HandlerActivityEvent::ACTIVITY_INFO_UPDATE})
-        activity.registerEvent(name, &probe, [&heard] { ++heard; });
+        probeEvents.listen(activity, name, [&heard] { ++heard; });
     MsgTakeSysEnergyRes refused;
     refused.result = PlainResult::Failed;
     refused.giftIndex = 2;

@@ -1,6 +1,7 @@
 #include "game/shop/model/HandlerMall.h"
 
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/common/model/FunctionLockConfig.h"
 #include "game/login/model/FeatureSwitches.h"
 #include "net/HandlerHeartbeat.h"
@@ -307,10 +308,10 @@ TEST_F(HandlerMallTest, PieceTablesMirrorTheCountsWhileTheReportedPiecesKeepWhat
 
     std::vector<std::string> heard;
     EventProbe probe;
+    Subscriptions listening{probe};
     for (const auto& name : {HandlerMallEvent::CARD_PIECE_INIT, HandlerMallEvent::HERO_PIECE_UPDATE,
                              HandlerMallEvent::CARD_PIECE_UPDATE_EXCHANGABLE})
-        mall.registerEvent(name, &probe,
-                           [&heard](const HandlerMallEvent& event) { heard.emplace_back(event.getName()); });
+        listening.listen(mall, name, [&heard](const HandlerMallEvent& event) { heard.emplace_back(event.getName()); });
 
     MsgOnQueryCardPieces list;
     list.pieces = {{500, 10, 30}, {777, 5, 5}};

@@ -1,6 +1,7 @@
 #include "game/war/model/HandlerWar.h"
 
 #include "base/TimeUtil.h"
+#include "base/events/Subscriptions.h"
 #include "game/cards/model/CardConfig.h"
 #include "game/common/model/CommonRewards.h"
 #include "game/common/model/SkillConfig.h"
@@ -350,12 +351,12 @@ TEST_F(HandlerWarTest, RankRewardsAndScoreTiersFollowTheConfigurationAndTheClaim
 TEST_F(HandlerWarTest, AnAnsweredRankClaimLeavesItsLineInTheOpenRewardList) {
     openWar();
     EventProbe probe;
+    Subscriptions listening{probe};
     std::vector<CommonRewardKind> settled;
-    CommonRewards::getInstance()->registerEvent(
-        CommonRewardsEvent::REWARD_SETTLED, &probe,
-        [&](const CommonRewardsEvent& event) { settled.push_back(event.kind); });
+    listening.listen(*CommonRewards::getInstance(), CommonRewardsEvent::REWARD_SETTLED,
+                     [&](const CommonRewardsEvent& event) { settled.push_back(event.kind); });
     int answered = 0;
-    war.registerEvent(WarEvent::WAR_AWARD_GET_RANK_REWARD, &probe, [&] { ++answered; });
+    listening.listen(war, WarEvent::WAR_AWARD_GET_RANK_REWARD, [&] { ++answered; });
     for (const int32_t category : {BATTLE::REWARD_EXPLOIT_RANK, BATTLE::REWARD_CONSTRUCTION_RANK}) {
         MsgBattleGetRewardR answer;
         answer.result = PlainResult::Ok;
