@@ -1,6 +1,7 @@
 #include "base/TimeUtil.h"
 #include "game/activity/model/HandlerActivity.h"
 #include "game/cards/view/ButtonCards.h"
+#include "game/cards/view/ButtonReward.h"
 #include "game/cards/view/MsgBoxReward.h"
 #include "game/common/view/MsgBoxCommon.h"
 #include "game/common/view/ScreenMgr.h"
@@ -384,6 +385,11 @@ TEST_F(MonoPolyBoxesJourney, SettlementsTakeTheirTurnsAndEachCloseShowsTheNext) 
     box.setupUi({}, false);
 
     ASSERT_TRUE(await("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward"));
+    const auto* lostCard =
+        dynamic_cast<ButtonReward*>(driver().find("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_GridList/ButtonReward"));
+    ASSERT_NE(lostCard, nullptr);
+    EXPECT_TRUE(lostCard->getData().notify) << "a tap on a lost entry opens no detail view";
+    EXPECT_FALSE(lostCard->getData().showCount) << "a lost entry carries no count line";
     expect("MsgBoxMonoPolyCombatResult/m_PanelCombat/m_LblReward", "+600");
     back();
     EXPECT_TRUE(isShown("MsgBoxMonoPolyCombatResult")) << "the back key leaves it";

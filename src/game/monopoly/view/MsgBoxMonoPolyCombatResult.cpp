@@ -118,7 +118,8 @@ void MsgBoxMonoPolyCombatResult::showFight(const std::vector<RICHMAN_ACTION_EVEN
     showOutcome(isWon, false);
     const FightTally result = tally(events);
     m_lost.show(result.lost, [](ButtonReward& button, const RewardItem& item) {
-        button.setData({.type = item.kind, .count = item.count, .id = item.id});
+        // Each lost entry is one card or hero: no count line, and a tap opens no detail view.
+        button.setData({.type = item.kind, .count = item.count, .id = item.id, .notify = true, .showCount = false});
     });
     m_LblReward->setText(formatText(kAmountLine, result.gold, kGoldIcon, result.gold > 0 ? "+" : ""));
     m_LblReward->setVisible(result.gold > 0);

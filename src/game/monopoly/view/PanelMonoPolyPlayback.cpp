@@ -220,7 +220,8 @@ bool PanelMonoPoly::showEvent() {
 bool PanelMonoPoly::showCellChange() {
     const RICHMAN_ACTION_EVENT& event = m_curEvent;
     MONOPOLY_MAP_tag& map = board();
-    // The boss's wound is the board's, whichever cell the event names; the map shows no health below 0.
+    // A boss's wound arrives under cell 0, which is no cell of a board: it is the board's, whatever cell the event
+    // names, or the wound would never show. The map shows no health below 0.
     if (event.param1 == Kind::kBossHurt) {
         map.bossHp -= event.num;
         m_PanelMap->updateBoss();
