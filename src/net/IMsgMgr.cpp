@@ -130,6 +130,9 @@ bool IMsgMgr::sendMessage(const IMsg& message) {
     HeldFrame sent{.id = message.getMsgId(), .className = message.getRtti()->getClsName(), .frame = std::move(*frame)};
     if (m_isHolding) {
         logDebug("message held until the session is open again: %s", sent.className);
+        // Sent as far as the listeners know: the asker's wait begins now, not when the frame goes out.
+        invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = sent.id});
+        sent.isAnnounced = true;
         m_held.push_back(std::move(sent));
         return true;
     }
@@ -158,7 +161,8 @@ bool IMsgMgr::writeFrame(const HeldFrame& frame) {
         return false;
     }
     logDebug("message sent: %s", frame.className);
-    invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = frame.id});
+    if (!frame.isAnnounced)
+        invokeEvent(IMsgMgrEvent::SEND_MESSAGE, {.msgId = frame.id});
     return true;
 }
 

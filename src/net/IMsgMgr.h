@@ -73,7 +73,8 @@ public:
     bool sendMessage(const IMsg& message);
     /// From now on, what is sent is kept in order rather than written: a connection that is opened again must begin
     /// with the message that reopens the session, or the server would count what came ahead of it as sent before.
-    /// The listeners hear of a kept frame when it is written. A disconnect keeps what is held; `reset` drops it.
+    /// The listeners hear of a kept frame as it is kept, and not again when it is written. A disconnect keeps what is
+    /// held; `reset` drops it.
     void holdRequests() { m_isHolding = true; }
     bool isHoldingRequests() const { return m_isHolding; }
     /// Writes `opening` ahead of what is held, which stays held. Returns whether `opening` was written.
@@ -125,6 +126,8 @@ private:
         MsgId id = 0;
         const char* className = nullptr;
         Bytes frame;
+        /// SEND_MESSAGE has been raised for it already.
+        bool isAnnounced = false;
     };
 
     bool writeFrame(const HeldFrame& frame);
@@ -150,6 +153,7 @@ private:
 struct IMsgMgrEvent : Event<IMsgMgrEvent> {
     /// Before the frame is written, whether or not that will succeed.
     QF_EVENT(PRE_SEND_MESSAGE);
+    /// At the sending call: after the frame is written, or as it is kept while requests are held.
     QF_EVENT(SEND_MESSAGE);
     /// Before the message's subscribers are called.
     QF_EVENT(DISPATCH_MESSAGE);

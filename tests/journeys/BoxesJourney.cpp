@@ -906,6 +906,37 @@ TEST_P(BoxesBesideJourney, ACardsPictureTurnsToFillTheScreenAndATouchAnywhereEnd
     EXPECT_FALSE(isShown("MsgBoxCardHd"));
 }
 
+// A request asked while the session is down waits to be written, but counts as sent from the asking: its answer is
+// awaited behind the spinner at once, and the wait is not started a second time when the request goes out. The
+// spinner leaves the question about the break within reach, whatever the screen's shape.
+TEST_P(BoxesBesideJourney, ARequestAskedOverABreakIsAwaitedFromTheAskingAndOnlyOnce) {
+    IMsgMgr& messages = *IMsgMgr::getInstance();
+    IEventDispatcher listener;
+    int heardSent = 0;
+    messages.registerEvent(IMsgMgrEvent::SEND_MESSAGE, &listener, [&heardSent](const IMsgMgrEvent& sent) {
+        heardSent += sent.msgId == MsgGetShopMenuReq::ID ? 1 : 0;
+    });
+    const size_t askedBefore = server().received<MsgGetShopMenuReq>().size();
+    const ToleratedError lost("receive message failed");
+    server().cut();
+    ASSERT_TRUE(await("m_BtnYes"));
+    expect("m_LblMessage", "Reconnect?");
+    EXPECT_TRUE(messages.sendMessage(MsgGetShopMenuReq()));
+    EXPECT_EQ(heardSent, 1);
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "waiting for message id = 3081\n");
+    EXPECT_TRUE(isShown("PanelProgress"));
+    wait(0.5f);
+    shot("spinner over the break question");
+    // The question stays within reach: the player can still take the game back online.
+    ASSERT_TRUE(tap("m_BtnYes"));
+    ASSERT_TRUE(driver().awaitThat("the reconnect", [] { return HandlerLogin::getInstance()->isOnline(); }));
+    ASSERT_TRUE(awaitGone("PanelProgress"));
+    messages.unregisterEvent(&listener);
+    EXPECT_EQ(heardSent, 1);
+    EXPECT_THAT(server().received<MsgGetShopMenuReq>(), testing::SizeIs(askedBefore + 1));
+    EXPECT_EQ(MsgDelayMgr::getInstance()->getWaitingMsgIds(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(, BoxesBesideJourney,
                          testing::Values(DeviceShape{"4x3", {1024, 768}}, DeviceShape{"16x9", {1138, 640}},
                                          DeviceShape{"19_5x9", {2340, 1080}}),

@@ -123,6 +123,9 @@ TEST_F(MsgMgr, RequestsHeldWhileTheSocketConnectsFollowTheMessageThatReopensTheS
     Texts written;
     client.registerEvent(IMsgMgrEvent::PRE_SEND_MESSAGE, &probe,
                          [&](const IMsgMgrEvent& event) { written.push_back(std::to_string(event.msgId)); });
+    Texts sent;
+    client.registerEvent(IMsgMgrEvent::SEND_MESSAGE, &probe,
+                         [&](const IMsgMgrEvent& event) { sent.push_back(std::to_string(event.msgId)); });
     const auto ping = [](int32_t number) {
         MsgPing request;
         request.clientTimeMs = number;
@@ -138,7 +141,8 @@ TEST_F(MsgMgr, RequestsHeldWhileTheSocketConnectsFollowTheMessageThatReopensTheS
     EXPECT_TRUE(client.sendMessage(ping(2)));
     EXPECT_EQ(heard(), Texts{});
     EXPECT_EQ(reached, Texts{});
-    EXPECT_EQ(written, Texts{}) << "a kept frame is heard of when it is written";
+    EXPECT_EQ(written, Texts{}) << "a kept frame is written later";
+    EXPECT_EQ(sent, (Texts{"1004", "1004"})) << "a kept frame is sent as far as the asker knows";
 
     // The opening goes ahead, and the rest waits until it is let go.
     EXPECT_TRUE(client.sendAheadOfHeld(MsgClientReConnect{}));
@@ -150,6 +154,7 @@ TEST_F(MsgMgr, RequestsHeldWhileTheSocketConnectsFollowTheMessageThatReopensTheS
     EXPECT_EQ(heard(), (Texts{"1", "2", "5"}));
     EXPECT_EQ(reached, (Texts{"MsgClientReConnect", "1", "2", "5"}));
     EXPECT_EQ(written, (Texts{"1015", "1004", "1004", "1004"}));
+    EXPECT_EQ(sent, (Texts{"1004", "1004", "1015", "1004"})) << "written, a kept frame is not announced again";
 
     // What a reset finds held is dropped with the session.
     client.holdRequests();

@@ -22,12 +22,7 @@ void MsgOneSendMgr::terminate() {
 }
 
 bool MsgOneSendMgr::sendMessage(const IMsg& message) {
-    const MsgId id = message.getMsgId();
-    if (isSended(id) || !IMsgMgr::getInstance()->sendMessage(message))
-        return false;
-    // A request held back until the session is open again goes out later, but is sent as far as the asker knows.
-    m_sentIds.insert(id);
-    return true;
+    return !isSended(message.getMsgId()) && IMsgMgr::getInstance()->sendMessage(message);
 }
 
 } // namespace qf
